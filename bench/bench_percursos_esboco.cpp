@@ -1,6 +1,7 @@
 // A redraw of the sketch with the tool paths shown, over N parts on a sheet
 // cut by one statement: the first redraw after new CL output (the paths made
-// afresh for it) and a later redraw (the paths as they stand).
+// afresh for it) and a later redraw (the paths as they stand); and the
+// making of the paths from the CL files alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "model/vistas.h"
 #include "platform/superficie.h"
 #include "statements/output/fim_cl.h"
+#include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
@@ -72,6 +74,23 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
     superficieDesenho = nullptr;
     estado.SetComplexityN(quantidade);
 }
+void BM_PercursosDoCL(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("percursos_do_cl", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    if (!cortarPecas(quantidade)) {
+        estado.SkipWithError("the cut failed");
+        return;
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        estadoCorte.saidaCLAberta = true;
+        estado.ResumeTiming();
+        atualizarPercursos();
+    }
+    if (numPercursos < 1 && percursos[0].numElementos < 1) estado.SkipWithError("no tool path was made");
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_PercursosDoCL)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedesenhoComPercursos<true>)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedesenhoComPercursos<false>)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,36 @@ struct PosicaoColocacao {
     float x = 0, y = 0, angulo = 0;
 };
 
+// Tells one document record from another: a record made, copied or assigned
+// takes a value no record had before, so that an index kept beside the
+// tables knows when the document under it was replaced (a new-session reset,
+// a test putting a saved document back).
+class SeloDocumento {
+public:
+    SeloDocumento() : valor_(proximo()) {}
+    SeloDocumento(const SeloDocumento&) : valor_(proximo()) {}
+    SeloDocumento(SeloDocumento&&) noexcept : valor_(proximo()) {}
+    SeloDocumento& operator=(const SeloDocumento&) {
+        valor_ = proximo();
+        return *this;
+    }
+    SeloDocumento& operator=(SeloDocumento&&) noexcept {
+        valor_ = proximo();
+        return *this;
+    }
+    uint64_t valor() const { return valor_; }
+
+private:
+    static uint64_t proximo() {
+        static uint64_t contador = 0;
+        return ++contador;
+    }
+    uint64_t valor_;
+};
+
 struct Documento {
+    SeloDocumento selo;
+
     // The program's lines, numbered from 1.
     Programa programa;
 

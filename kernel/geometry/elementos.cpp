@@ -9,6 +9,7 @@
 #include "model/angulos.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/geometry/indice_elementos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -104,6 +105,7 @@ int32_t guardar(Elemento& e, bool desenhar) {
     calcularCaixaParaGuardar(e);
     Elemento& slot = t.elementos[static_cast<size_t>(n)];
     slot = e;
+    indiceElementos::anotarAlterado(t.tipo, n);
     const int32_t layer = documentoAtual.numeroLayerAtual;
     slot.layer = layer;
     if (layer >= 0 && layer < 31) documentoAtual.layersUsados |= (1 << layer);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/indice_elementos.h"
 #include "statements/geometry/instrucoes_apoio.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/nucleo/nucleo.h"
@@ -105,6 +106,8 @@ CodigoMensagem chanfrar(const LinhaPrograma& linha, const std::string& codigo, b
     Elemento& linhaB = tabela[static_cast<size_t>(indices[1])];
     ajustarLimiteDoElemento(numeros[1] > 0 ? 1 : 2, linhaB, p2, true);
     calcularCaixaParaGuardar(linhaB);
+    indiceElementos::anotarAlterado(tipoReta, indices[0]);
+    indiceElementos::anotarAlterado(tipoReta, indices[1]);
     desenhar = true;
     return 0;
 }

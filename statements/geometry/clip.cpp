@@ -14,6 +14,7 @@
 #include "model/angulos.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/indice_elementos.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/nucleo/nucleo.h"
 #include "statements/geometry/operacoes_elementos.h"
@@ -529,9 +530,28 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
         if (m >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && distancia(s1, s2) > 0.001)
             candidatos.push_back(s2);
     };
-    for (int32_t i = 1; i <= d.numLinhas && static_cast<size_t>(i) < d.tabelaLinhas.size(); ++i)
+    // Only elements whose boxes come near e's can meet it: a crossing lies on
+    // both within the tolerances of the test, so the box is widened by a
+    // margin well beyond them (and beyond the rounding of far coordinates).
+    // Lines before circles, each in number order, as a walk of the tables
+    // would meet them: the nearest crossing keeps the first of equals.
+    Elemento caixa = e;
+    calcularCaixaParaGuardar(caixa);
+    if (e.tipo == tipoCirculo) {
+        // The whole circle, as an arc with equal ends may be read as one.
+        const double r = std::fabs(e.raio);
+        caixa.xMin = e.x - r, caixa.xMax = e.x + r, caixa.yMin = e.y - r, caixa.yMax = e.y + r;
+    }
+    const double escala = std::max({std::fabs(caixa.xMin), std::fabs(caixa.xMax), std::fabs(caixa.yMin),
+                                    std::fabs(caixa.yMax), 1.0});
+    const double margem =
+        10 * (toleranciaCalculo + std::fabs(toleranciaGeometrica)) + 1e-6 + 1e-9 * escala;
+    std::vector<int32_t> retas, circulos;
+    indiceElementos::procurar(caixa.xMin - margem, caixa.yMin - margem, caixa.xMax + margem,
+                              caixa.yMax + margem, retas, circulos);
+    for (const int32_t i : retas)
         if (d.tabelaLinhas[static_cast<size_t>(i)].tipo == tipoReta) examinar(d.tabelaLinhas[static_cast<size_t>(i)]);
-    for (int32_t i = 1; i <= d.numCirculos && static_cast<size_t>(i) < d.tabelaCirculos.size(); ++i) {
+    for (const int32_t i : circulos) {
         const Elemento& x = d.tabelaCirculos[static_cast<size_t>(i)];
         if (x.tipo == tipoCirculo && x.raio != 0) examinar(x);
     }
@@ -936,6 +956,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                         fundirDoisElementos(a, b, d);
                         calcularCaixaParaGuardar(b);
                         *elementoDaTabela(tipo, numeroB) = b;
+                        indiceElementos::anotarAlterado(tipo, numeroB);
                         if (b.numero == 0) {
                             marcarApagado(tipo, numeroB);
                             mudou = true;
@@ -944,6 +965,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
                     if (a.marcaTrabalho == '+') {
                         calcularCaixaParaGuardar(a);
                         *elementoDaTabela(tipo, a.numero) = a;
+                        indiceElementos::anotarAlterado(tipo, a.numero);
                     }
                 }
             }

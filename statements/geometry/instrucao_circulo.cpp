@@ -8,6 +8,7 @@
 
 #include "model/angulos.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/indice_elementos.h"
 #include "statements/geometry/instrucoes_apoio.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/nucleo/nucleo.h"
@@ -227,6 +228,7 @@ struct Circulo {
             // Both boxes follow the new ends, so that picking and framing
             // see the trimmed elements.
             calcularCaixaParaGuardar(*e);
+            indiceElementos::anotarAlterado(e->tipo, e->numero);
         }
     }
 };

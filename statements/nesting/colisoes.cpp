@@ -357,6 +357,25 @@ GeometriaPeca geometriaDaChapa() {
     return g;
 }
 
+bool testarPontoEmAreas(const Elemento& ponto, const std::string& exclusao) {
+    // A geometry whose box does not hold the point cannot hold it: its box is
+    // made of its polygons' points.
+    const auto dentro = [&ponto](const GeometriaPeca& g, const std::string& fora) {
+        if (g.numPerfis < 1) return false;
+        if (g.xMin <= g.xMax && (ponto.x < g.xMin || ponto.x > g.xMax || ponto.y < g.yMin || ponto.y > g.yMax))
+            return false;
+        return testarPontoDentroDaPeca(ponto, g, fora);
+    };
+    if (dentro(geometriaDaChapa(), "")) return true;
+    const Documento& d = documentoAtual;
+    const auto alguma = [&](const std::vector<GeometriaPeca>& lista, int32_t quantas) {
+        for (int32_t k = 1; k <= quantas && k < static_cast<int32_t>(lista.size()); ++k)
+            if (dentro(lista[static_cast<size_t>(k)], exclusao)) return true;
+        return false;
+    };
+    return alguma(d.geometriasPecas, d.numGeometriasPecas) || alguma(d.pecasEncaixadas, d.numEncaixes);
+}
+
 int32_t testarColisaoEncaixe(bool forcar) {
     const GeometriaPeca& g = pecaEncaixeAtual;
     for (int32_t c = 1, n = contornosEmUso(g); c <= n; ++c) {

@@ -68,3 +68,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca();
 // that the frame's margin is the area the part may not touch. No contours
 // without a sheet.
 GeometriaPeca geometriaDaChapa();
+// Whether the point lies in an area a part may not take: the sheet's margin
+// (the sheet as a part, nothing excluded), a part definition, or a placed
+// part (these two without the contours named in `exclusao`, as ",PF3,").
+bool testarPontoEmAreas(const Elemento& ponto, const std::string& exclusao);

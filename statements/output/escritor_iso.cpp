@@ -138,6 +138,7 @@ struct ElementoContorno {
 class EscritorISO {
 public:
     EscritorISO(bool paraArquivo, Transformacao& t) : f_(paraArquivo), t_(t) {}
+    EscritorISO(ReceptorBlocosISO& receptor, Transformacao& t) : f_(receptor), t_(t) {}
 
     // False after reporting files that cannot be read.
     bool carregar();
@@ -776,8 +777,12 @@ Transformacao transformacaoISO;
 
 }  // namespace
 
-void escreverProgramaISO(int32_t destino) {
-    if (!estadoCorte.clComConteudo) return;
+namespace {
+
+// One walk of the writer over the CL files, under the busy cursor; false
+// after reporting files that cannot be read, damaged ones, or a word that
+// does not fit its mask.
+bool executarEscritor(EscritorISO& escritor) {
     const plataforma::Cursor cursorAnterior = plataforma::cursorAtual();
     plataforma::definirCursor(plataforma::Cursor::ocupado);
     struct Restaurar {
@@ -785,24 +790,38 @@ void escreverProgramaISO(int32_t destino) {
         ~Restaurar() { plataforma::definirCursor(c); }
     } restaurar{cursorAnterior};
 
-    transformacaoISO = Transformacao{};
-    EscritorISO escritor(destino != 0, transformacaoISO);
-    if (!escritor.carregar()) return;
+    if (!escritor.carregar()) return false;
     escritor.executar();
     if (!escritor.problema().empty()) {
         // A program built from damaged work files is not handed to the
         // machine: the file keeps what it held, the list shows how far it got.
         reportarErro(conteudoInvalido, escritor.arquivoProblema(), escritor.problema(), "", true);
-        return;
+        return false;
     }
     if (!escritor.formatador().palavraSemLugar().empty()) {
         // A word cut to its kept digits (a bare "T", X23456 for X123456)
         // would send the machine somewhere else: no such program is written.
         reportarErro(valorSemLugarNaPalavra, caminhoArquivoTrabalho("\\EDM.ISO"),
                      escritor.formatador().palavraSemLugar(), "", true);
-        return;
+        return false;
     }
-    if (destino == 0) return;
+    return true;
+}
+
+// The CL output closed and finished as for a fresh program.
+void concluirSaidaCL() {
+    copiarCLFNparaCLFTMP();
+    finalizarArquivosCL(0);
+    estadoCorte.saidaCLAberta = false;
+}
+
+}  // namespace
+
+void escreverProgramaISO(int32_t destino) {
+    if (!estadoCorte.clComConteudo) return;
+    transformacaoISO = Transformacao{};
+    EscritorISO escritor(destino != 0, transformacaoISO);
+    if (!executarEscritor(escritor) || destino == 0) return;
     const std::string caminho = caminhoArquivoTrabalho("EDM.ISO");
     if (!plataforma::gravarArquivoAtomico(caminho, escritor.formatador().texto()))
         reportarErro(erroAcessoArquivo, caminho, "", "", true);
@@ -810,11 +829,19 @@ void escreverProgramaISO(int32_t destino) {
 
 void gerarProgramaISO(int32_t destino) {
     if (!estadoCorte.clComConteudo) return;
-    copiarCLFNparaCLFTMP();
-    finalizarArquivosCL(0);
-    estadoCorte.saidaCLAberta = false;
+    concluirSaidaCL();
     escreverProgramaISO(destino);
+    if (destino == 0) linhasISODesatualizadas = false;
     // Further CL statements go on extending the stream.
+    reabrirCLFN();
+}
+
+void percorrerProgramaISO(ReceptorBlocosISO& receptor) {
+    if (!estadoCorte.clComConteudo) return;
+    concluirSaidaCL();
+    transformacaoISO = Transformacao{};
+    EscritorISO escritor(receptor, transformacaoISO);
+    executarEscritor(escritor);
     reabrirCLFN();
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "statements/output/formatador_iso.h"
+
 // Writes the ISO program from CLF3, TEF3, PRF3 and CONJUNTO: destino not 0
 // to the file EDM.ISO (replaced whole, never left half written), 0 appended
 // to linhasISO group 0. Does nothing while no CL output exists. Work files
@@ -14,6 +16,12 @@ void escreverProgramaISO(int32_t destino);
 // content, then writes it (destino as above), and reopens the CL stream so
 // later CL statements extend it.
 void gerarProgramaISO(int32_t destino);
+// The same road for a reader of the moves that needs no text: the CL output
+// closed and finished, every line of the program handed to `receptor` as it
+// is made (plain blocks as their words, see FormatadorISO), nothing written
+// to the file or to linhasISO, and the CL stream reopened. Does nothing
+// while no CL output exists; damaged work files are reported as above.
+void percorrerProgramaISO(ReceptorBlocosISO& receptor);
 
 // The ISO listing lives in the text window, a floor above: the wiring
 // connects it. Unconnected, a request for the listing fails with

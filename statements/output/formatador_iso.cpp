@@ -105,6 +105,23 @@ std::string formatarPalavraISO(char letra, double valor, const MascaraISO& masca
     return std::string(1, letra) + sinal + numero;
 }
 
+double valorLidoISO(double valor, const MascaraISO& mascara) {
+    static constexpr double potencias[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const int32_t* d = mascara.digitos;
+    if (!std::isfinite(valor)) valor = 0;
+    const double escala = potencias[std::clamp(d[1], 0, 9)];
+    // The digits the text keeps: the rounded magnitude, its last integer
+    // digits and the decimals.
+    double n = std::floor(std::fabs(valor) * escala + 0.5);
+    const double limite = 1e9 * escala;
+    if (n >= limite) n = std::fmod(n, limite);
+    n = std::fmod(n, potencias[std::clamp(d[0], 0, 9)] * escala);
+    double magnitude = n / escala;
+    if (d[3] == 0 && !(std::fabs(valor) > toleranciaComparacao)) magnitude = 0;
+    const bool negativo = std::floor(valor * escala + 0.5) / escala < 0;
+    return negativo ? -magnitude : magnitude;
+}
+
 double capacidadeMascara(const MascaraISO& mascara) {
     static constexpr double potencias[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     return potencias[std::clamp(mascara.digitos[0], 0, 9)];
@@ -122,6 +139,8 @@ FormatadorISO::FormatadorISO(bool paraArquivo) : paraArquivo_(paraArquivo) {
         valores_[k].mascara = mascaraDaLetra(letrasColunas[k]);
     }
 }
+
+FormatadorISO::FormatadorISO(ReceptorBlocosISO& receptor) : FormatadorISO(false) { receptor_ = &receptor; }
 
 void FormatadorISO::definir(ColunaISO coluna, double valor, bool forcarPalavra) {
     Valor& v = valores_[indice(coluna)];
@@ -149,6 +168,7 @@ void FormatadorISO::ajustarNumeroBloco() {
 
 void FormatadorISO::emitirBloco() {
     ajustarNumeroBloco();
+    if (receptor_ != nullptr && prefixo_.empty() && sufixo_.empty() && emitirPalavras()) return;
     std::string linha;
     for (Valor& v : valores_) {
         if (!(std::fabs(v.solicitado - v.escrito) >= toleranciaComparacao)) continue;
@@ -163,6 +183,48 @@ void FormatadorISO::emitirBloco() {
     }
     if (sufixo_.empty() && separar_ && !linha.empty()) linha.pop_back();
     concluirBloco(std::move(linha));
+}
+
+bool FormatadorISO::emitirPalavras() {
+    const auto escreve = [](const Valor& v) { return std::fabs(v.solicitado - v.escrito) >= toleranciaComparacao; };
+    for (const Valor& v : valores_)
+        if (escreve(v) && !cabeNaMascara(v.solicitado, v.mascara)) return false;
+    std::array<PalavraISO, colunasISO> palavras;
+    int32_t n = 0;
+    for (Valor& v : valores_) {
+        if (!escreve(v)) continue;
+        v.escrito = v.solicitado;
+        palavras[static_cast<size_t>(n++)] = PalavraISO{v.letra, valorLidoISO(v.solicitado, v.mascara)};
+    }
+    Valor& numero = valores_[0];
+    // The blocks the text road leaves out (concluirBloco): the number alone,
+    // and a motion code with no coordinates behind it ("G01", "G00",
+    // "G01 M08" at the end).
+    if (n == 1 && palavras[0].letra == 'N') {
+        char texto[48];
+        std::snprintf(texto, sizeof texto, "N%.15g", numero.solicitado);
+        if (formatarPalavraISO('N', numero.solicitado, numero.mascara) == texto) {
+            numero.escrito = nuncaEscrito;
+            return true;
+        }
+    }
+    const auto eh = [&palavras](int32_t k, char letra, double valor) {
+        const PalavraISO& p = palavras[static_cast<size_t>(k)];
+        return p.letra == letra && p.valor == valor && !std::signbit(p.valor);
+    };
+    const bool semCoordenadas =
+        n >= 1 && (eh(n - 1, 'G', 1) || eh(n - 1, 'G', 0) || (n >= 2 && eh(n - 1, 'M', 8) && eh(n - 2, 'G', 1)));
+    if (semCoordenadas) {
+        numero.escrito = nuncaEscrito;
+        valores_[1].escrito = nuncaEscrito;
+        return true;
+    }
+    numero.solicitado += passo_;
+    if (n > 0) {
+        ++linhas_;
+        receptor_->palavras(palavras.data(), n);
+    }
+    return true;
 }
 
 void FormatadorISO::emitirLinhaPronta(const std::string& linha) { concluirBloco(linha); }
@@ -202,6 +264,10 @@ void FormatadorISO::concluirBloco(std::string linha) {
 
 void FormatadorISO::escreverLinha(const std::string& texto) {
     ++linhas_;
+    if (receptor_ != nullptr) {
+        receptor_->linha(texto);
+        return;
+    }
     if (paraArquivo_) {
         texto_ += texto;
         texto_ += "\r\n";

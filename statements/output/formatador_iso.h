@@ -34,10 +34,35 @@ double capacidadeMascara(const MascaraISO& mascara);
 // True when the value's rounded magnitude stays below the mask's capacity.
 bool cabeNaMascara(double valor, const MascaraISO& mascara);
 
+// The number a word's text carries back to a reader of it (the value rounded
+// to the mask's decimals, only its kept digits, "-0" for a negative value
+// that rounds to nothing), computed without the text: the same double a
+// decimal reading of the word's digits gives.
+double valorLidoISO(double valor, const MascaraISO& mascara);
+
+// A word of a block as a reader of its text takes it back.
+struct PalavraISO {
+    char letra = ' ';
+    double valor = 0;
+};
+
+// Where a formatter without a text destination hands its output: the words
+// of a plain block (no prefix, no machine text, every word within its mask),
+// in block order, or the text of any other line (a tool line, a comment, a
+// block with a machine text). Only lines that would be written reach it.
+class ReceptorBlocosISO {
+public:
+    virtual ~ReceptorBlocosISO() = default;
+    virtual void palavras(const PalavraISO* palavras, int32_t quantidade) = 0;
+    virtual void linha(const std::string& texto) = 0;
+};
+
 class FormatadorISO {
 public:
     // destino false: lines go to linhasISO group 0; true: to texto().
     explicit FormatadorISO(bool paraArquivo);
+    // Lines go to `receptor`, plain blocks as their words, never as text.
+    explicit FormatadorISO(ReceptorBlocosISO& receptor);
 
     // The value to write next in a column; forcar writes it even when it is
     // the value last written.
@@ -81,6 +106,10 @@ private:
         char letra = ' ';
     };
     void concluirBloco(std::string linha);
+    // A plain block handed to the receiver as its words, with the same
+    // modal memory, numbering and left-out blocks as its text would have;
+    // false (nothing changed) when a word does not fit its mask.
+    bool emitirPalavras();
     // A block number the N mask cannot hold wraps round: its kept digits
     // carry on, and a number whose kept digits are all zero (the bare
     // letter N) gives way to the next one.
@@ -91,6 +120,7 @@ private:
     std::string prefixo_, sufixo_;
     bool separar_ = true;
     bool paraArquivo_;
+    ReceptorBlocosISO* receptor_ = nullptr;
     std::string texto_;
     int64_t linhas_ = 0;
     std::string palavraSemLugar_;

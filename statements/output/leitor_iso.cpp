@@ -213,7 +213,23 @@ struct Leitor {
         e.yMax = ny * lado;
     }
 
+    // What one line says, read before anything changes.
+    struct Lidos {
+        bool temX = false, temY = false, temI = false, temJ = false;
+        double x = 0, y = 0, i = 0, j = 0;
+        bool temNumeroFerramenta = false;  // a T word with a D or M word after it
+        double numeroFerramenta = 0;
+        bool linhaFerramenta = false, temDiametro = false;
+        FerramentaISO ferramenta;
+        bool temM = false, temG = false;
+        int32_t m = 0, g = 0;  // g -1: a letter follows the G
+    };
+
     void ler(LinhaISO& linha, int32_t indice);
+    // A plain block given as its words (letters and the numbers their text
+    // carries): the same reading as its text would have.
+    void lerPalavras(const PalavraISO* palavras, int32_t quantidade, LinhaISO& linha, int32_t indice);
+    void aplicar(LinhaISO& linha, const Lidos& l);
     void mover(LinhaISO& linha);
 };
 
@@ -239,13 +255,14 @@ void Leitor::ler(LinhaISO& linha, int32_t indice) {
     }
     // Everything the line says is read before anything changes, so that a
     // line with a value that cannot be trusted is left out whole.
-    double x = 0, y = 0, i = 0, j = 0;
-    const bool temX = palavra(t, 'X', x, linhaFerramenta || linhaDeTexto);
-    const bool temY = palavra(t, 'Y', y, linhaFerramenta || linhaDeTexto);
-    const bool temI = palavra(t, 'I', i, linhaFerramenta || linhaDeTexto);
-    const bool temJ = palavra(t, 'J', j, linhaFerramenta || linhaDeTexto);
-    FerramentaISO ferramenta;
-    bool temDiametro = false;
+    Lidos l;
+    l.linhaFerramenta = linhaFerramenta;
+    l.temX = palavra(t, 'X', l.x, linhaFerramenta || linhaDeTexto);
+    l.temY = palavra(t, 'Y', l.y, linhaFerramenta || linhaDeTexto);
+    l.temI = palavra(t, 'I', l.i, linhaFerramenta || linhaDeTexto);
+    l.temJ = palavra(t, 'J', l.j, linhaFerramenta || linhaDeTexto);
+    FerramentaISO& ferramenta = l.ferramenta;
+    bool& temDiametro = l.temDiametro;
     if (linhaFerramenta) {
         const size_t inicioNome = std::min(posFerramenta + 9, t.size());
         const size_t posCodigo = t.find("CODE", inicioNome);
@@ -268,37 +285,95 @@ void Leitor::ler(LinhaISO& linha, int32_t indice) {
             size_t ate = t.find('D', posT);
             if (ate == nenhum) ate = t.find('M', posT);
             if (ate != nenhum) {
-                double n = 0;
-                lerNumeroEm(t.substr(0, ate), posT + 1, n);
-                n = std::nearbyint(n);
-                if (n < 99 && n > grupo.numFerramentas) {
-                    grupo.numFerramentas = static_cast<int32_t>(n);
-                    grupo.ferramentas.resize(static_cast<size_t>(n) + 1);
-                }
+                l.temNumeroFerramenta = true;
+                lerNumeroEm(t.substr(0, ate), posT + 1, l.numeroFerramenta);
             }
         }
     }
-    if (linhaFerramenta) {
-        codigo = 0;
-        inicio = fim = inicioUV = fimUV = PontoISO{};
-        grupo.ferramentas.assign(1, ferramenta);
-        if (temDiametro) raioFerramenta = ferramenta.raio;
+    if (const size_t posM = t.find('M'); posM != nenhum) {
+        l.temM = true;
+        l.m = lerInteiroInicial(std::string(t.substr(posM + 1)));
     }
-    if (const size_t posM = t.find('M'); posM != nenhum)
-        codigo = 100 + lerInteiroInicial(std::string(t.substr(posM + 1)));
     if (const size_t posG = t.find('G'); posG != nenhum) {
         const std::string resto(t.substr(posG + 1));
-        codigo = comecaComLetra(resto.substr(0, 1)) ? -1 : lerInteiroInicial(resto);
+        l.temG = true;
+        l.g = comecaComLetra(resto.substr(0, 1)) ? -1 : lerInteiroInicial(resto);
     }
+    aplicar(linha, l);
+}
+
+void Leitor::lerPalavras(const PalavraISO* palavras, int32_t quantidade, LinhaISO& linha, int32_t indice) {
+    linha.elemento.marca = semCodigo;
+    valorRuim = desconhecida = linhaDeTexto = false;
+    // The first word of each letter counts, as the first occurrence of the
+    // letter in the text; a value beyond the reader's limit leaves the line
+    // out, as its text would.
+    Lidos l;
+    bool temT = false, temD = false;
+    double t = 0;
+    const auto tomar = [&](bool& tem, double& destino, double valor) {
+        if (tem) return;
+        tem = true;
+        destino = valor;
+        if (!(std::fabs(valor) <= limiteValorLeituraISO)) {
+            ++dano.valoresForaDeLimite;
+            valorRuim = true;
+        }
+    };
+    double g = 0, m = 0;
+    for (int32_t k = 0; k < quantidade; ++k) {
+        const PalavraISO& p = palavras[k];
+        switch (p.letra) {
+            case 'X': tomar(l.temX, l.x, p.valor); break;
+            case 'Y': tomar(l.temY, l.y, p.valor); break;
+            case 'I': tomar(l.temI, l.i, p.valor); break;
+            case 'J': tomar(l.temJ, l.j, p.valor); break;
+            case 'T': if (!temT) temT = true, t = p.valor; break;
+            case 'D': temD = true; break;
+            case 'M': if (!l.temM) l.temM = true, m = p.valor; break;
+            case 'G': if (!l.temG) l.temG = true, g = p.valor; break;
+            default: break;
+        }
+    }
+    if (valorRuim) {
+        ++dano.linhasDanificadas;
+        if (dano.primeiraLinha == 0) dano.primeiraLinha = indice + 1;
+        return;
+    }
+    // The D and M words stand after the T word in a block.
+    l.temNumeroFerramenta = temT && (temD || l.temM);
+    l.numeroFerramenta = t;
+    // The G and M words carry whole numbers (their masks keep no decimals).
+    l.m = static_cast<int32_t>(m);
+    l.g = static_cast<int32_t>(g);
+    aplicar(linha, l);
+}
+
+void Leitor::aplicar(LinhaISO& linha, const Lidos& l) {
+    if (l.temNumeroFerramenta) {
+        const double n = std::nearbyint(l.numeroFerramenta);
+        if (n < 99 && n > grupo.numFerramentas) {
+            grupo.numFerramentas = static_cast<int32_t>(n);
+            grupo.ferramentas.resize(static_cast<size_t>(n) + 1);
+        }
+    }
+    if (l.linhaFerramenta) {
+        codigo = 0;
+        inicio = fim = inicioUV = fimUV = PontoISO{};
+        grupo.ferramentas.assign(1, l.ferramenta);
+        if (l.temDiametro) raioFerramenta = l.ferramenta.raio;
+    }
+    if (l.temM) codigo = 100 + l.m;
+    if (l.temG) codigo = l.g;
     if (codigo == 101 || codigo == 106 || codigo == 112) {
         linha.elemento.marca = codigo;
         return;
     }
     if (!ehMovimento(codigo)) return;
-    if (temX) fim.x = fimUV.x = x;
-    if (temY) fim.y = fimUV.y = y;
-    if (temI) centro.x = i;
-    if (temJ) centro.y = j;
+    if (l.temX) fim.x = fimUV.x = l.x;
+    if (l.temY) fim.y = fimUV.y = l.y;
+    if (l.temI) centro.x = l.i;
+    if (l.temJ) centro.y = l.j;
     mover(linha);
 }
 
@@ -385,28 +460,104 @@ double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO&
     return leitor.tempo;
 }
 
+namespace {
+
+Perfil novoRegistroPercurso(const std::string& chave) {
+    Perfil p;
+    p.nome = "percurso";
+    p.cor = parametrosSistema.coresSistema[corPercursos];
+    p.chave = chave;
+    p.numElementos = 0;
+    return p;
+}
+
+bool ehMovimentoDoPercurso(const Elemento& e) { return e.marca >= 0 && e.marca <= 3; }
+
+// The element names of a path: "(e", its index, ",", the profile word, "t)".
+std::string prefixoNomePercurso() { return "(e"; }
+std::string sufixoNomePercurso() { return "," + palavraChave(kw::ELEM_PF) + "t)"; }
+
+// Appends a move to a path record; a new record may already hold an empty
+// first entry.
+void juntarAoPercurso(Perfil& p, Elemento e, const std::string& prefixo, const std::string& sufixo) {
+    e.nome = prefixo + std::to_string(p.numElementos) + sufixo;
+    if (static_cast<int32_t>(p.elementos.size()) > p.numElementos)
+        p.elementos[static_cast<size_t>(p.numElementos)] = std::move(e);
+    else
+        p.elementos.push_back(std::move(e));
+    ++p.numElementos;
+}
+
+bool comecaComParentese(const std::string& texto) {
+    const size_t primeiro = texto.find_first_not_of(" \t");
+    return primeiro != std::string::npos && texto[primeiro] == '(';
+}
+
+// The paths made while the writer walks the CL files: each line it makes is
+// read at once, plain blocks from their words, and grouped as the second
+// pass groups the lines of the program in memory.
+class MontadorPercursos final : public ReceptorBlocosISO {
+public:
+    explicit MontadorPercursos(double espessura)
+        : leitor_(grupo_, dano_, -espessura), prefixo_(prefixoNomePercurso()), sufixo_(sufixoNomePercurso()) {
+        registros_.push_back(novoRegistroPercurso(""));
+    }
+
+    void palavras(const PalavraISO* palavras, int32_t quantidade) override {
+        LinhaISO linha;
+        leitor_.lerPalavras(palavras, quantidade, linha, indice_++);
+        juntar(linha.elemento, false, std::string());
+    }
+    void linha(const std::string& texto) override {
+        LinhaISO linha;
+        linha.texto = texto;
+        leitor_.ler(linha, indice_++);
+        juntar(linha.elemento, comecaComParentese(texto), aparar(texto));
+    }
+
+    std::vector<Perfil>& registros() { return registros_; }
+    const DanoLeituraISO& dano() const { return dano_; }
+    double tempo() const { return leitor_.tempo; }
+
+private:
+    void juntar(const Elemento& e, bool comentario, std::string definicao) {
+        if (comentario) chave_ = estadoCorte.chaveNoFerramenta;
+        if (chave_ != registros_.back().chave) registros_.push_back(novoRegistroPercurso(chave_));
+        if (!ehMovimentoDoPercurso(e)) return;
+        Elemento copia = e;
+        copia.definicao = std::move(definicao);
+        juntarAoPercurso(registros_.back(), std::move(copia), prefixo_, sufixo_);
+    }
+
+    GrupoLinhasISO grupo_;
+    DanoLeituraISO dano_;
+    Leitor leitor_;
+    std::string prefixo_, sufixo_, chave_;
+    std::vector<Perfil> registros_;
+    int32_t indice_ = 0;
+};
+
+void reportarDano(const DanoLeituraISO& dano) {
+    if (dano.linhasDanificadas > 0)
+        reportarErro(mensagemConteudoInvalido, std::to_string(dano.primeiraLinha),
+                     std::to_string(dano.linhasDanificadas), "ISO", true);
+}
+
+}  // namespace
+
 void montarPercursosISO(const GrupoLinhasISO& grupo) {
-    const int32_t cor = parametrosSistema.coresSistema[corPercursos];
-    const auto novoRegistro = [cor](const std::string& chave) {
-        Perfil p;
-        p.nome = "percurso";
-        p.cor = cor;
-        p.chave = chave;
-        p.numElementos = 0;
-        return p;
-    };
+    const auto novoRegistro = novoRegistroPercurso;
     const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
-    const auto ehMovimentoDoPercurso = [](const LinhaISO& l) { return l.elemento.marca >= 0 && l.elemento.marca <= 3; };
     // The record a comment line starts holds at most the moves not yet
     // placed: room for them is made once, not by growing a record of a
     // million elements step by step (record 0 holds the few moves before
     // the first comment).
     int64_t restantes = 0;
-    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.linhas[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.linhas[static_cast<size_t>(i)].elemento);
     numPercursos = 0;
     percursos.assign(1, novoRegistro(""));
     std::string chave;
-    const std::string prefixo = "(e", sufixo = "," + palavraChave(kw::ELEM_PF) + "t)";
+    const std::string prefixo = prefixoNomePercurso(), sufixo = sufixoNomePercurso();
     // The display shows whole percents: asking it every line would cost more
     // than the pass itself; the stop key is polled at the same steps.
     int32_t proximoAviso = 0;
@@ -417,25 +568,17 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
             if (atualizarProgresso(i, n, false)) break;
         }
         const LinhaISO& linha = grupo.linhas[static_cast<size_t>(i)];
-        const size_t primeiro = linha.texto.find_first_not_of(" \t");
-        if (primeiro != std::string::npos && linha.texto[primeiro] == '(') chave = estadoCorte.chaveNoFerramenta;
+        if (comecaComParentese(linha.texto)) chave = estadoCorte.chaveNoFerramenta;
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
             percursos.push_back(novoRegistro(chave));
             percursos.back().elementos.reserve(static_cast<size_t>(restantes));
         }
-        if (!ehMovimentoDoPercurso(linha)) continue;
+        if (!ehMovimentoDoPercurso(linha.elemento)) continue;
         --restantes;
-        Perfil& p = percursos[static_cast<size_t>(numPercursos)];
         Elemento e = linha.elemento;
-        e.nome = prefixo + std::to_string(p.numElementos) + sufixo;
         e.definicao = aparar(linha.texto);
-        // A new record may already hold an empty first entry.
-        if (static_cast<int32_t>(p.elementos.size()) > p.numElementos)
-            p.elementos[static_cast<size_t>(p.numElementos)] = std::move(e);
-        else
-            p.elementos.push_back(std::move(e));
-        ++p.numElementos;
+        juntarAoPercurso(percursos[static_cast<size_t>(numPercursos)], std::move(e), prefixo, sufixo);
     }
     // Nothing was shown for an empty program: a run's display stays.
     if (n > 0) atualizarProgresso(0, 0, false);
@@ -445,19 +588,42 @@ void lerProgramaISOEmMemoria() {
     DanoLeituraISO dano;
     GrupoLinhasISO& grupo = linhasISO[0];
     tempoDeCorte = lerMovimentosISO(grupo, estadoCorte.espessuraChapa, dano);
-    if (dano.linhasDanificadas > 0)
-        reportarErro(mensagemConteudoInvalido, std::to_string(dano.primeiraLinha),
-                     std::to_string(dano.linhasDanificadas), "ISO", true);
+    reportarDano(dano);
     if (simulacaoAtiva) return;
     montarPercursosISO(grupo);
 }
 
 void lerPercursoISO() {
-    if (!estadoCorte.saidaCLAberta) return;
+    if (!estadoCorte.saidaCLAberta && !linhasISODesatualizadas) return;
     tempoDeCorte = 0;
     linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
+    linhasISODesatualizadas = false;
     lerProgramaISOEmMemoria();
+}
+
+void montarPercursosDoCL() {
+    MontadorPercursos montador(estadoCorte.espessuraChapa);
+    percorrerProgramaISO(montador);
+    tempoDeCorte = montador.tempo();
+    reportarDano(montador.dano());
+    percursos = std::move(montador.registros());
+    numPercursos = static_cast<int32_t>(percursos.size()) - 1;
+}
+
+void atualizarPercursos() {
+    if (!estadoCorte.saidaCLAberta) return;
+    // While the 2D simulation runs its program in memory is refreshed as
+    // before, and the paths it shows stay.
+    if (simulacaoAtiva) {
+        lerPercursoISO();
+        return;
+    }
+    const bool comConteudo = estadoCorte.clComConteudo;
+    montarPercursosDoCL();
+    // The program in memory was not made: the simulations and the listing
+    // make it afresh before they read it.
+    if (comConteudo) linhasISODesatualizadas = true;
 }
 
 void limparLeituraISO() {

@@ -1,5 +1,7 @@
-// The path reader: the in-memory ISO program read back into moves, tool
-// entries, the cutting time and the tool paths that the backplot shows.
+// The path reader: the moves, tool entries, cutting time and tool paths of
+// the ISO program, read back from the program in memory (the plot and the
+// simulations) or taken from the CL files as the writer walks them (the
+// sketch), with no program text made or read for the moves.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -50,10 +52,27 @@ void montarPercursosISO(const GrupoLinhasISO& grupo);
 // held lines that cannot come from the writer.
 void lerProgramaISOEmMemoria();
 
-// The cache refresh of the backplot and the simulations: while CL output was
-// written since the last reading, regenerates the program in memory and
-// reads it; otherwise changes nothing.
+// The cache refresh of the simulations: while CL output was written since
+// the last reading, or the program in memory is older than the CL files
+// (linhasISODesatualizadas), regenerates the program in memory and reads it;
+// otherwise changes nothing.
 void lerPercursoISO();
+
+// The tool paths and the cutting time made straight from the CL files: the
+// writer walks them (closing and finishing the CL output as for a program)
+// and each move it makes is read from its words, never from a text, into
+// the same records the second pass makes from the program in memory (a
+// plain block's move carries no text in `definicao`; a line of text, such
+// as a comment or a tool line, carries it). linhasISO is left as it is.
+// Damaged work files and lines that cannot come from the writer are
+// reported as for the program.
+void montarPercursosDoCL();
+
+// The sketch's refresh of the paths: while CL output was written since the
+// last refresh, the paths are made again by montarPercursosDoCL (and the
+// program in memory marked older than the CL files); otherwise nothing
+// changes. While the 2D simulation runs it refreshes as lerPercursoISO.
+void atualizarPercursos();
 
 // The new-session reset of the reader's globals: no time. (The tool key the
 // paths are grouped by, chaveNoFerramenta, is the cutting state's.)

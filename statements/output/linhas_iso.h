@@ -38,8 +38,15 @@ struct GrupoLinhasISO {
 inline constexpr int32_t gruposLinhasISO = 6;
 extern GrupoLinhasISO linhasISO[gruposLinhasISO];
 
-// Tool paths read back from the program: profiles named "percurso";
-// numPercursos is the index of the last record.
+// True while group 0 is older than the CL files although the CL output was
+// closed since: the sketch's paths were made from the CL files without the
+// program (the CL output flag is then clear). Set by that making, cleared by
+// a fresh program in memory and by the new-session reset.
+extern bool linhasISODesatualizadas;
+
+// The tool paths: profiles named "percurso"; numPercursos is the index of
+// the last record. Made for the sketch from the CL files (see leitor_iso.h),
+// or read back from the program in memory for the plot and the simulations.
 extern std::vector<Perfil> percursos;
 extern int32_t numPercursos;
 

@@ -20,9 +20,11 @@
 #include "language/interpretador.h"
 #include "model/angulos.h"
 #include "model/documento.h"
+#include "platform/cursor.h"
 #include "platform/painel_parametros.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/sketch/dialogos_perfis.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 
@@ -72,6 +74,39 @@ int32_t retasEmUso() {
     for (const Elemento& e : documentoAtual.tabelaLinhas)
         if (e.numero != 0 && e.tipo == tipoReta) ++n;
     return n;
+}
+
+// The stop marks of a profile: point elements numbered -1, in order.
+std::vector<std::pair<double, double>> marcasDeParada(const Perfil& p) {
+    std::vector<std::pair<double, double>> r;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoPonto && e.numero == -1) r.emplace_back(e.x, e.y);
+    }
+    return r;
+}
+
+// Every end of the elements (and the middle of every arc) set against the
+// ellipse centred at (cx, cy) with half axes a along x and b along y: 0 when
+// all lie on it within 1e-3, else the largest miss of (x/a)^2 + (y/b)^2 from 1
+// (the statement's lines carry the axes and the displacement to a few
+// thousandths of a millimetre).
+double maiorDesvioDaElipse(const std::vector<Elemento>& elementos, int32_t n, double cx, double cy, double a,
+                           double b) {
+    double pior = 0;
+    const auto medir = [&](double x, double y) {
+        const double u = (x - cx) / a, v = (y - cy) / b;
+        pior = std::fmax(pior, std::fabs(u * u + v * v - 1));
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoPonto) continue;
+        double x1, y1, x2, y2;
+        extremos(e, x1, y1, x2, y2);
+        medir(x1, y1);
+        medir(x2, y2);
+    }
+    return pior < 1e-3 ? 0.0 : pior;
 }
 
 struct CasoBarra {
@@ -211,12 +246,202 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
              EXPECT_EQ(perfil(1).zTopo, -5);
              EXPECT_EQ(perimetroDe(perfil(21)), 60);
          }},
+        // Stop points: the bottom side of PF21 split at P9 (10, 0) by a
+        // point marked -1; the outline keeps its length.
+        {2, "r18", "P9, X10, Y0\r\n", {{{1, "PF21"}, {2, "P9"}}}, false, {}, {"STOP, PF21, P9"},
+         [] {
+             const Perfil& p = perfil(21);
+             EXPECT_EQ(aparar(p.nome), "PFSTOP");
+             EXPECT_EQ(p.numElementos, 6);
+             EXPECT_EQ(marcasDeParada(p), (std::vector<std::pair<double, double>>{{10, 0}}));
+             EXPECT_NEAR(perimetroDe(p), 60, 1e-9);
+         }},
+        // Synchronism points: the line x = 5 crosses PF21 at (5, 0) and
+        // (5, 10); the profile starts and ends at the first one met.
+        {2, "r14", "P8, X5, Y-5\r\nP9, X5, Y15\r\nL9 = P8, P9\r\n", {{{1, "PF21"}, {5, "L9"}}}, false, {},
+         {"PFCP, PF21, L9, CP"},
+         [] {
+             const Perfil& p = perfil(21);
+             ASSERT_GE(p.numElementos, 2);
+             const Elemento& a = p.elementos[0];
+             const Elemento& b = p.elementos[static_cast<size_t>(p.numElementos) - 1];
+             ASSERT_EQ(a.tipo, tipoPonto);
+             ASSERT_EQ(b.tipo, tipoPonto);
+             EXPECT_EQ(std::make_pair(a.x, a.y), std::make_pair(b.x, b.y));
+             int32_t pontos = 0;
+             for (int32_t i = 0; i < p.numElementos; ++i) {
+                 const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                 if (e.tipo != tipoPonto) continue;
+                 ++pontos;
+                 EXPECT_NEAR(e.x, 5, 1e-9);
+                 EXPECT_TRUE(std::fabs(e.y) < 1e-9 || std::fabs(e.y - 10) < 1e-9) << e.y;
+             }
+             EXPECT_EQ(pontos, 3);
+             EXPECT_NEAR(perimetroDe(p), 60, 1e-9);
+         }},
+        // Two profiles by elements ("Point to point" unticked, "By
+        // elements" ticked): the new profile 1 holds PF21's sides over
+        // PF22's.
+        {2, "r15", "", {{{1, "PF21"}, {2, "PF22"}, {3, "#"}, {4, "#"}}}, false, {}, {"TWOPF1, EE, PF21, PF22"},
+         [] {
+             ASSERT_TRUE(existePerfil(1));
+             const Perfil& p = perfil(1);
+             EXPECT_EQ(p.numElementos, 4);
+             EXPECT_EQ(p.numAuxiliares, 4);
+             EXPECT_EQ(p.flags, 2);
+             EXPECT_NEAR(perimetroDe(p), 60, 1e-9);
+             Perfil inferior;
+             inferior.elementos = p.auxiliares;
+             inferior.numElementos = p.numAuxiliares;
+             EXPECT_NEAR(perimetroDe(inferior), 20, 1e-9);
+         }},
+        // The cylinder inclined 30 degrees through a sheet 5 thick: its mouth
+        // an ellipse of axes D / cos 30 along the guidance and D across,
+        // centred on the point; its bottom the same ellipse moved 5 tan 30
+        // along the guidance.
+        {2, "r17", "BLANK, W1000, H500, DP5\r\n", {{{1, "(40, 5)"}, {2, "6"}, {3, "0"}, {4, "30"}}}, false, {},
+         {"PF1,CIL, (40, 5), D6, OA0, IA30"},
+         [pi] {
+             ASSERT_TRUE(existePerfil(1));
+             const Perfil& p = perfil(1);
+             const double b = 6 / std::cos(pi / 6), c = 5 * std::tan(pi / 6);
+             EXPECT_EQ(maiorDesvioDaElipse(p.elementos, p.numElementos, 40, 5, b / 2, 3), 0.0);
+             ASSERT_GT(p.numAuxiliares, 0);
+             EXPECT_EQ(maiorDesvioDaElipse(p.auxiliares, p.numAuxiliares, 40 + c, 5, b / 2, 3), 0.0);
+         }},
+        // Adjust: one statement per picked profile, the outline unchanged.
+        {2, "r5", "", {}, false, {"PF21", "PF22"}, {"ADJUST, PF21", "ADJUST, PF22"},
+         [] {
+             EXPECT_NEAR(areaDe(perfil(21)), 200, 1e-9);
+             EXPECT_NEAR(areaDe(perfil(22)), 24, 1e-9);
+         }},
     };
     executarCasos(*this, casos,
                   [this](const std::string& prefixo) -> JanelaPrincipal& {
                       return iniciar(escreverPrograma("barra2.kvc", prefixo + programaBase));
                   },
                   [] { return linhasDoPrograma(); });
+}
+
+// The Profiles menu's new rows reach their commands through the menu: each
+// item opens its dialog (cancelled here) and stores nothing.
+TEST_F(BarrasPerfisTeste, ProfilesMenuRowsOpenTheirDialogs) {
+    const struct {
+        int32_t linha;
+        const char* legenda;   // the item's English caption
+        const char* primeira;  // first row of the dialog it opens
+    } casos[] = {
+        {14, "Synchronize two profiles", "Profile 1"},
+        {15, "Two profiles", "Profile on XY plan"},
+        {17, "Cylinder", "Point"},
+        {18, "Stop points", "Profiles"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.legenda);
+        JanelaPrincipal& j = iniciar(escreverPrograma("menu2.kvc", std::string("BLANK, W1000, H500, DP5\r\n") +
+                                                                     programaBase));
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        std::string primeira;
+        roteiro::acrescentar({"parametros", 0, "", [&primeira] {
+                                  const std::string r = painelParametros().linha(0).rotulo;
+                                  primeira = aparar(r.substr(0, r.find('\t')));
+                                  painelParametros().pressionarEsc();
+                              }});
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
+            j.mostrarBarraAtual(2);
+            j.janela.gravarCaptura(std::string(pasta) + "/barra_perfis.png");
+        }
+        const int32_t item = j.itemMenuDaLinha("PF", caso.linha);
+        ASSERT_NE(item, 0);
+        EXPECT_EQ(j.janela.legendaMenu(item), caso.legenda);
+        j.menuEscolhido(item);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(primeira, caso.primeira);
+        EXPECT_EQ(linhasDoPrograma().size(), antes);
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        encerrarJanela();
+    }
+}
+
+// A statement of the stop-point or two-profile dialog that fails says why,
+// stores nothing and brings its dialog back with what was typed (the mode
+// the two-profile statement used ticked), until ESC.
+TEST_F(BarrasPerfisTeste, FailedStatementsBringTheirDialogsBack) {
+    const struct {
+        const char* chave;
+        std::vector<std::pair<int, std::string>> celulas;
+        const char* mensagem;
+        std::vector<std::string> deNovo;  // the rows as the dialog comes back; "#" a ticked row
+    } casos[] = {
+        {"r18", {{1, "PF99"}, {2, "P1"}}, "Profile not defined.", {"PF99", "P1"}},
+        // PF21 has four sides, PF20 two: not by elements.
+        {"r15", {{1, "PF21"}, {2, "PF20"}, {3, "#"}, {4, "#"}}, "Profiles with different number of elements",
+         {"PF21", "PF20", "", "#"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        JanelaPrincipal& j = iniciar(escreverPrograma("falha.kvc", programaBase));
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        responderDialogo(caso.celulas);
+        std::vector<std::string> deNovo;
+        roteiro::acrescentar({"parametros", 0, "", [&deNovo] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  for (int i = 0; i < p.contar(); ++i)
+                                      deNovo.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
+                                  p.pressionarEsc();
+                              }});
+        plataforma::BarraFerramentas& barra = j.tb(2);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice(caso.chave));
+        EXPECT_TRUE(roteiro::vazio());
+        ASSERT_FALSE(caixasMostradas().empty());
+        EXPECT_NE(caixasMostradas().front().find(caso.mensagem), std::string::npos) << caixasMostradas().front();
+        EXPECT_EQ(deNovo, caso.deNovo);
+        EXPECT_EQ(linhasDoPrograma().size(), antes);
+        encerrarJanela();
+    }
+}
+
+// The area test (the Profiles bar's "r99"): while it waits the pointer is
+// "forbidden" over a part definition (not over its hole) and the pencil
+// elsewhere; a click ends
+// it without storing a line or picking anything.
+TEST_F(BarrasPerfisTeste, AreaTestFollowsThePointerUntilAClick) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("areas.kvc", std::string(programaBase) + "PRT1, PF21, PF22, NP1\r\n"));
+    ajustarVistaDeTeste(10, 5);
+    const size_t antes = linhasDoPrograma().size();
+    roteiro::limpar();
+    responderComoUsuario();
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    std::vector<plataforma::Cursor> vistos;
+    roteiro::acrescentar({"selecao", 0, "", [&j, &vistos] {
+                              plataforma::SuperficieImagem& area = j.janela.superficie();
+                              // (1, 1): inside PF21; (6, 5): in its hole PF22;
+                              // (30, 20): beside the part.
+                              for (const auto& [x, y] : {std::pair{1.0, 1.0}, {6.0, 5.0}, {30.0, 20.0}, {1.0, 1.0}}) {
+                                  area.simularMouse(Evento::mover, 0, 0, converterXParaTela(x), converterYParaTela(y));
+                                  vistos.push_back(plataforma::cursorAtual());
+                              }
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  j.janela.gravarCaptura(std::string(pasta) + "/teste_areas.png");
+                              const double px = converterXParaTela(30), py = converterYParaTela(20);
+                              area.simularMouse(Evento::pressionar, 1, 0, px, py);
+                              area.simularMouse(Evento::soltar, 1, 0, px, py);
+                          }});
+    plataforma::BarraFerramentas& barra = j.tb(2);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r99"));
+    EXPECT_TRUE(roteiro::vazio());
+    using C = plataforma::Cursor;
+    EXPECT_EQ(vistos, (std::vector<C>{C::vedado, C::lapis, C::lapis, C::vedado}));
+    EXPECT_EQ(plataforma::cursorAtual(), C::lapis);
+    EXPECT_EQ(linhasDoPrograma().size(), antes);
+    EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    encerrarJanela();
 }
 
 // Every key of the profile-operations bar that opens a dialog or picks:

@@ -479,4 +479,78 @@ TEST_F(MenuFormasTeste, PickedProfilesAreInvertedOffsetAndCombined) {
     }
 }
 
+// The text shape's key: the font row opens the font dialog, whose face and
+// bold come back into the dialog and the statement; every contour of the
+// text is a profile of its own. The tree's OK on one of them reopens the
+// dialog with the line's values, and a new height scales the outlines.
+TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree) {
+    JanelaPrincipal& j = abrir();
+    roteiro::limpar();
+    responderComoUsuario();
+    const std::string nome = gerarNomeAutomaticoElemento(6);
+    const int32_t primeiro = obterPrimeiroIndiceLivre(6);
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              p.digitar(0, "Oi");
+                              p.digitar(1, "20");
+                              p.digitar(6, "P4");
+                              p.acionar(7);
+                              p.pressionarOk();
+                          }});
+    roteiro::acrescentar({"fonte", plataforma::respostaOk, "DejaVu Sans;12;1;0", nullptr});
+    plataforma::BarraFerramentas& barra = j.tb(3);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r18"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    ASSERT_EQ(linhasDoPrograma().back(), nome + ", PFTXT, \"Oi\", TH20, P4, FN\"DejaVu Sans\", FB");
+    // "O" and "i" make two contours each, from P4 (0, 0) to the right.
+    const auto contornos = [primeiro] {
+        std::vector<int32_t> r;
+        for (int32_t n = primeiro; n <= documentoAtual.numPerfis; ++n)
+            if (existePerfil(n) && perfil(n).nome == "PFTXT") r.push_back(n);
+        return r;
+    };
+    const auto alturaMaxima = [](const std::vector<int32_t>& perfis) {
+        double topo = -1e9;
+        for (int32_t n : perfis)
+            for (int32_t i = 0; i < perfil(n).numElementos; ++i) {
+                double x1, y1, x2, y2;
+                extremos(perfil(n).elementos[static_cast<size_t>(i)], x1, y1, x2, y2);
+                EXPECT_GE(x1, -0.5);
+                topo = std::fmax(topo, std::fmax(y1, y2));
+            }
+        return topo;
+    };
+    const std::vector<int32_t> antes = contornos();
+    ASSERT_EQ(antes.size(), 4u);
+    const double topo = alturaMaxima(antes);
+    EXPECT_GT(topo, 10);
+    EXPECT_LT(topo, 20);
+
+    roteiro::limpar();
+    responderComoUsuario();
+    std::vector<std::string> mostrado;
+    roteiro::acrescentar({"parametros", 0, "", [&mostrado] {
+                              plataforma::PainelParametros& p = painelParametros();
+                              for (int i : {0, 1, 6, 7}) mostrado.push_back(p.linha(i).valor);
+                              mostrado.push_back(p.linha(8).marcada || !p.linha(8).valor.empty() ? "bold" : "");
+                              p.digitar(1, "30");
+                              p.pressionarOk();
+                          }});
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const int no = arvore.localizar("PF" + std::to_string(antes.front()));
+    ASSERT_GE(no, 0);
+    arvore.selecionar(no);
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(mostrado, (std::vector<std::string>{"Oi", "20", "P4", "DejaVu Sans", "bold"}));
+    EXPECT_EQ(linhasDoPrograma().back(), nome + ", PFTXT, \"Oi\", TH30, P4, FN\"DejaVu Sans\", FB");
+    EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    const std::vector<int32_t> depois = contornos();
+    ASSERT_EQ(depois.size(), 4u);
+    EXPECT_NEAR(alturaMaxima(depois), topo * 1.5, 1e-3);
+    encerrarJanela();
+}
+
 }  // namespace

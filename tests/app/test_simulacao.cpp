@@ -17,7 +17,7 @@
 #include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/area_transferencia.h"
-#include "platform/janela_lista_ferramentas.h"
+#include "windows/app/simulation/janela_lista_ferramentas.h"
 #include "platform/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "texts/listas.h"
@@ -444,7 +444,7 @@ TEST_F(Simulacao, TiltedViewShowsTheAxisThroughTheSheet) {
 // marks; shown modally until its close box.
 TEST_F(Simulacao, ToolListWindowShowsCaptionAndStopMarks) {
     iniciar("");
-    plataforma::JanelaListaFerramentas& janela = janelaListaFerramentas();
+    JanelaListaFerramentas& janela = janelaListaFerramentas();
     EXPECT_EQ(janela.titulo(), "Orvane");
     EXPECT_EQ(janela.contarImagens(), 2);
     bool visivel = false;

@@ -411,3 +411,51 @@ TEST_F(Colisoes, PlacingTestFollowsPlacementsThatMoveAndANewDocument) {
     colocar(outra);
     varrer("new document");
 }
+
+namespace {
+
+// The area test: the sheet's margin, a part definition and a placed part
+// forbid a point; the sheet inside its margin, a hole and a contour the
+// exclusion names do not.
+TEST_F(Colisoes, PointsInTheMarginAPartOrAPlacementAreInAnArea) {
+    definirChapa();
+    Documento& d = documentoAtual;
+    // A part definition 200..220 x 0..20 with a hole 205..215 x 5..15, and a
+    // placement 40..60 x 10..30 made of contour PF7.
+    d.geometriasPecas = {GeometriaPeca{}, pecaDe({{200, 0, 220, 20}, {205, 5, 215, 15}})};
+    d.numGeometriasPecas = 1;
+    GeometriaPeca colocada = pecaDe({{40, 10, 60, 30}});
+    colocada.perfis[1].chave = "PF7";
+    d.pecasEncaixadas = {GeometriaPeca{}, colocada};
+    d.numEncaixes = 1;
+    const struct {
+        double x, y;
+        const char* exclusao;
+        bool esperado;
+    } casos[] = {
+        {-2, 20, "", true},       // in the frame's margin, left of the sheet
+        {50, 53, "", true},       // in the margin above the sheet
+        {20, 20, "", false},      // on the free sheet
+        {-20, 20, "", false},     // outside the frame
+        {202, 2, "", true},       // in the part definition
+        {210, 10, "", false},     // in its hole
+        {50, 20, "", true},       // in the placed part
+        {50, 20, ",PF7,", false}, // the placed part's contour excluded
+        {50, 20, ",PF8,", true},  // another contour excluded
+    };
+    for (const auto& c : casos) {
+        Elemento p;
+        p.tipo = tipoPonto;
+        p.x = c.x, p.y = c.y;
+        EXPECT_EQ(testarPontoEmAreas(p, c.exclusao), c.esperado) << c.x << " " << c.y << " " << c.exclusao;
+    }
+    // Without a sheet, only the parts count.
+    estadoCorte.contornosChapa.assign(1, Perfil{});
+    estadoCorte.numContornosChapa = 0;
+    Elemento p;
+    p.tipo = tipoPonto;
+    p.x = -2, p.y = 20;
+    EXPECT_FALSE(testarPontoEmAreas(p, ""));
+}
+
+}  // namespace

@@ -19,7 +19,7 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/dialogo_luz_ogl.h"
-#include "platform/janela_lista_ferramentas.h"
+#include "windows/app/simulation/janela_lista_ferramentas.h"
 #include "platform/janela_simulacao.h"
 #include "platform/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"

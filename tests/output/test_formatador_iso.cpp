@@ -2,8 +2,10 @@
 // numbering, the dropped blocks and the two destinations.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,8 +90,8 @@ protected:
     void TearDown() override { limparLinhasISO(); }
 };
 
-TEST_F(FormatadorBlocos, SuppressionAndNumbering) {
-    const CasoBlocos casos[] = {
+const std::vector<CasoBlocos>& casosBlocos() {
+    static const std::vector<CasoBlocos> casos = {
         {"modal", "G=1 X=10 Y=5 E X=10.00005 Y=6 E X=10.00009 E X=10.0001 E",
          {"N1 G01 X10 Y5", "N2 Y6", "N3 X10.0001"}},
         {"forced", "X=3 Y=4 E X!3 Y!4 E", {"N1 X3 Y4", "N2 X3 Y4"}},
@@ -110,11 +112,111 @@ TEST_F(FormatadorBlocos, SuppressionAndNumbering) {
         {"column order", "Z=1 M=3 D=1 H=1 T=1 Q=11 B=0 A=0 J=2 I=1 Y=2 X=1 g=40 G=2 E",
          {"N1 G02 G40 X1 Y2 I1 J2 A0 B0 Q11 T1 M03 H1 D1 Z1"}},
         {"forget all but N", "X=1 T=2 E X=1 T=2 E", {"N1 X1 T2"}},
+        {"values by their masks", "G=2 X=-0.00004 Y=123.456789 I=99999.99999 J=0.00005 D=3 E G=1 X=-7.000004 Y=2.5 E",
+         {"N1 G02 X-0 Y123.45679 I99999.99999 J0 D3", "N2 G01 X-7 Y2.5"}},
     };
-    for (const CasoBlocos& c : casos) {
+    return casos;
+}
+
+TEST_F(FormatadorBlocos, SuppressionAndNumbering) {
+    for (const CasoBlocos& c : casosBlocos()) {
         limparLinhasISO();
         EXPECT_EQ(executar(c.passos, false), c.linhas) << c.nome;
     }
+}
+
+// A line as a reader takes it: each blank-separated token that is a capital
+// letter and a number becomes the letter and the number its text carries
+// (read by the standard decimal reading); any other token stays text.
+std::vector<std::string> palavrasDoTexto(const std::string& linha) {
+    std::vector<std::string> palavras;
+    std::istringstream entrada(linha);
+    for (std::string token; entrada >> token;) {
+        double v = 0;
+        const char* fim = token.data() + token.size();
+        const bool numero = token.size() > 1 && token[0] >= 'A' && token[0] <= 'Z' &&
+                            std::from_chars(token.data() + 1, fim, v).ptr == fim;
+        if (!numero) {
+            palavras.push_back(token);
+            continue;
+        }
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%c=%a", token[0], v);
+        palavras.push_back(texto);
+    }
+    return palavras;
+}
+
+// The receiver of a formatter without text: what it was handed, each line
+// as its words.
+struct Recebido final : ReceptorBlocosISO {
+    std::vector<std::vector<std::string>> linhas;
+    int32_t blocosDePalavras = 0;
+    void palavras(const PalavraISO* p, int32_t n) override {
+        ++blocosDePalavras;
+        std::vector<std::string> l;
+        for (int32_t k = 0; k < n; ++k) {
+            char texto[64];
+            std::snprintf(texto, sizeof texto, "%c=%a", p[k].letra, p[k].valor);
+            l.push_back(texto);
+        }
+        linhas.push_back(l);
+    }
+    void linha(const std::string& texto) override { linhas.push_back(palavrasDoTexto(texto)); }
+};
+
+// Without a text destination every block the text road writes arrives, in
+// order, as the words its text reads back to (the same doubles), the blocks
+// it leaves out are left out, and nothing reaches the program in memory.
+TEST_F(FormatadorBlocos, WithoutTextEachBlockArrivesAsTheWordsItsTextReadsBack) {
+    for (const CasoBlocos& c : casosBlocos()) {
+        limparLinhasISO();
+        Recebido recebido;
+        FormatadorISO f(recebido);
+        f.definirNumeroBloco(1);
+        std::istringstream entrada(c.passos);
+        for (std::string passo; entrada >> passo;) {
+            if (passo == "E") {
+                f.emitirBloco();
+                continue;
+            }
+            const std::string valor = passo.substr(2);
+            switch (passo[0]) {
+                case 'S': f.definirSufixo(valor); break;
+                case 'P': f.definirPrefixo(valor == "-" ? "" : valor); break;
+                case 'L': f.emitirLinhaPronta(valor); break;
+                case 'R': f.escreverLinha(valor); f.avancarNumeroBloco(); break;
+                case 'n': f.definirNumeroBloco(std::atof(valor.c_str())); break;
+                default: f.definir(colunaDe(passo.substr(0, 1)), std::atof(valor.c_str()), passo[1] == '!'); break;
+            }
+        }
+        std::vector<std::vector<std::string>> esperado;
+        for (const std::string& l : c.linhas) esperado.push_back(palavrasDoTexto(l));
+        EXPECT_EQ(recebido.linhas, esperado) << c.nome;
+        EXPECT_EQ(f.linhasEscritas(), static_cast<int64_t>(c.linhas.size())) << c.nome;
+        EXPECT_EQ(linhasISO[0].numLinhas, 0) << c.nome;
+        EXPECT_TRUE(f.texto().empty()) << c.nome;
+    }
+}
+
+// The number a word carries back, computed without its text, is the double
+// the decimal reading of the word's text gives, sign of a zero included.
+TEST(FormatadorISO, TheValueReadBackIsTheReadingOfTheWordsText) {
+    const double valores[] = {0, -0.0, 12.5, -3.25, 123.456789, 0.5, 0.0004, -0.00004, -0.000004, 0.00005,
+                              1.00005, 2.675, -2.675, 99999.99999, -99999.99999, 1234.567895, 0.1, 0.7,
+                              41, 1.4, 1.5, 2.5, -0.6, -0.4, 8, 17, 54, 1e-300, 3.14159265358979, -1e-9};
+    for (const char letra : {'X', 'Y', 'I', 'J', 'A', 'G', 'M', 'N', 'T', 'D', 'K'})
+        for (const double v : valores) {
+            const MascaraISO m = mascaraDaLetra(letra);
+            if (!cabeNaMascara(v, m)) continue;
+            const std::string palavra = formatarPalavraISO(letra, v, m);
+            double lido = 0;
+            const char* fim = palavra.data() + palavra.size();
+            ASSERT_EQ(std::from_chars(palavra.data() + 1, fim, lido).ptr, fim) << palavra;
+            const double calculado = valorLidoISO(v, m);
+            EXPECT_EQ(std::memcmp(&lido, &calculado, sizeof lido), 0)
+                << palavra << " read " << lido << " computed " << calculado << " for " << letra << " " << v;
+        }
 }
 
 // No block ever begins with a bare N, however far the numbering runs.

@@ -271,7 +271,7 @@ TEST(LinhasGerais, DisabledEntriesAndSeparators) {
         // Without the nesting program DXF2 5 and NEST0 14 are disabled too.
         EXPECT_EQ(negativos, 5);
         const std::map<std::string, int> separadores = {{"LEFT", 2}, {"EGEO", 4}, {"PONTO", 1},
-                                                        {"PF", 1}, {"MACRO", 5}, {"TOP", 0}};
+                                                        {"PF", 2}, {"MACRO", 5}, {"TOP", 0}};
         for (const auto& [chave, n] : separadores) {
             const auto& linhas = achar(secoes, chave)->linhas;
             EXPECT_EQ(std::count_if(linhas.begin() + 1, linhas.end(),
@@ -304,8 +304,9 @@ TEST(LinhasGerais, NestingEntriesFollowTheInstalledProgram) {
 
 TEST(LinhasGerais, FullTableSize) {
     struct Tamanho { Lingua lingua; size_t linhas; size_t secoes; };
-    // Each table holds the Edit geometry section's Repeat row (r11).
-    const Tamanho tamanhos[] = {{pt, 1013, 148}, {it, 1013, 148}, {en, 1012, 148}, {es, 1007, 146}};
+    // Each table holds the Edit geometry section's Repeat row (r11) and the
+    // Profiles menu's rows 5, 14, 15, 17, 18 and 99 behind a separator.
+    const Tamanho tamanhos[] = {{pt, 1020, 148}, {it, 1020, 148}, {en, 1019, 148}, {es, 1014, 146}};
     for (const auto& t : tamanhos) {
         const auto secoes = construir(t.lingua);
         EXPECT_EQ(linhasGerais.size(), t.linhas) << nomes[t.lingua];

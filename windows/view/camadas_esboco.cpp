@@ -6,6 +6,7 @@
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/indice_elementos.h"
 #include <algorithm>
 
 #include "model/angulos.h"
@@ -61,6 +62,7 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
     for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
         for (size_t i = 1; i < tabela->size(); ++i)
             if (Elemento& e = (*tabela)[i]; e.numero != 0 && doLayer(e.layer)) transformar(e);
+    indiceElementos::esquecer();
     for (size_t k = 1; k < d.tabelaPerfis.size(); ++k) {
         Perfil& p = d.tabelaPerfis[k];
         if (doLayer(p.layer))

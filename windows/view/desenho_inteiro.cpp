@@ -7,6 +7,7 @@
 
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/indice_elementos.h"
 #include "language/interpretador.h"
 #include "model/angulos.h"
 #include "model/documento.h"
@@ -43,6 +44,7 @@ void transformarDocumento(Mudar mudar) {
     Documento& d = documentoAtual;
     for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
         for (size_t i = 1; i < tabela->size(); ++i) elemento((*tabela)[i]);
+    indiceElementos::esquecer();
     for (size_t k = 1; k < d.tabelaPerfis.size(); ++k) {
         Perfil& p = d.tabelaPerfis[k];
         if (p.numElementos == 0 && p.numAuxiliares == 0) continue;

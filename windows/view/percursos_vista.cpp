@@ -41,7 +41,7 @@ void paraCadaPercursoMarcado(Acao acao) {
 void desenharChapaTecnologia() { desenharContornosChapa(); }
 
 void desenharPercursoNaVista() {
-    lerPercursoISO();
+    atualizarPercursos();
     paraCadaPercursoMarcado([](int32_t, const Perfil& p) { desenharPercurso(p); });
 }
 

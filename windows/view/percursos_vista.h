@@ -1,6 +1,6 @@
-// The cutting result on the sketch: the sheet outlines, the tool paths read
-// back from the generated program (the backplot), their hit test, and the
-// plot of the tool path.
+// The cutting result on the sketch: the sheet outlines, the tool paths made
+// from the CL files of the last generation (the backplot), their hit test,
+// and the plot of the tool path.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -16,7 +16,8 @@ void desenharMarcasCorte(std::span<const Elemento> elementos, int32_t cor);
 // The sheet outlines (shown while the tree's technology node is checked).
 void desenharChapaTecnologia();
 // The tool paths of records 1 on whose tree node is checked, after the
-// paths were refreshed from new CL output.
+// paths were made again from new CL output (atualizarPercursos: no ISO
+// program is written or read for a redraw).
 void desenharPercursoNaVista();
 // The path element nearest to the cursor (`cursorElementos` entry 0) strictly
 // closer than `tolerancia`, among the paths whose tree node is checked: a

@@ -16,6 +16,7 @@
 #include "windows/app/banks/apagar_apos_separador.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
+#include "windows/app/banks/menu_banco_perfis.h"
 #include "windows/app/banks/nesting_externo_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/banks/sobra_chapa_janela.h"
@@ -49,17 +50,6 @@
 namespace {
 
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
-
-// The nesting bar's keys of the nesting edit and their modes: move, copy,
-// repeat, delete, repeat a parametric part; -1 for any other key.
-int32_t modoEncaixeDaTecla(const std::string& chave) {
-    if (chave == "r8") return 0;
-    if (chave == "r9") return 1;
-    if (chave == "r10") return 3;
-    if (chave == "r11") return 2;
-    if (chave == "r15") return 4;
-    return -1;
-}
 
 }  // namespace
 
@@ -228,39 +218,12 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             redesenharEsboco();
             break;
         case 2:
-            if (chave == "r10") {
-                mostrarBancoPerfis();
-            } else if (chave == "r3") {
-                montarComandoPFOFF();
-                redesenharEsboco();
-            } else if (chave == "r4") {
-                montarComandoPFALI();
-            } else if (chave == "r6") {
-                inverterPerfisSelecionados();
-                redesenharEsboco();
-            } else if (executarMenuPerfis(chave)) {
-                redesenharEsboco();
-            } else {
-                reportarErro(mensagemNaoHabilitada, dica, "", "", true);
-            }
+            if (!executarMenuPerfis(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            // The bank and the relief draw what they change themselves.
+            else if (chave != "r10" && chave != "r4") redesenharEsboco();
             break;
         case 14:
-            if (chave == "r1") mostrarBancoChapas();
-            else if (chave == "r2") arquivarSobraDeChapa();
-            else if (chave == "r3") apagarArquivoSobras();
-            else if (chave == "r4") mostrarBancoNesting();
-            else if (chave == "r5") girarSobra(1);
-            else if (chave == "r6") girarSobra(0);
-            else if (chave == "r7") moverPontosEntrada();
-            else if (chave == "r12") apagarLinhasAposSeparador(0);
-            else if (chave == "r13") apagarLinhasAposSeparador(1);
-            else if (chave == "r14") encaixarComProgramaNesting();
-            else if (chave == "r16") mostrarInfoEncaixe();
-            else if (chave == "r17") iniciarEncaixe();
-            else if (const int32_t modo = modoEncaixeDaTecla(chave); modo >= 0) {
-                int32_t m = modo;
-                encaixarPerfilDoBanco(m);
-            } else reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (!executarMenuBancoPerfis(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
             // Subsystems whose commands are not built yet say so; a command

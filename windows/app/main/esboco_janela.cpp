@@ -15,6 +15,7 @@
 #include "windows/app/sketch/ferramentas_esboco.h"
 #include "windows/app/sketch/modificar_janela.h"
 #include "windows/app/sketch/previa_cursor.h"
+#include "windows/app/sketch/teste_areas.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "statements/nesting/repeticao.h"
 #include "windows/app/main/selecao_janela.h"
@@ -220,7 +221,8 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
         ultimoCliqueX = x;
         ultimoCliqueY = y;
         if (estadoSelecao >= 0) esconderBarraAtual();
-        pressaoDeSelecao = selecaoEmCurso;
+        // The click that ends the area test picks nothing either.
+        pressaoDeSelecao = selecaoEmCurso || testeAreasEmCurso;
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
@@ -298,6 +300,8 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // What the waiting pick would build follows the cursor.
         if (selecaoEmCurso && modoJanela == 0) atualizarPrevia();
+        // The area test shows at once what lies under the pointer.
+        if (testeAreasEmCurso && modoJanela == 0) testarAreasNoCursor();
         if (modoJanela != 0) {
             setarCursorOgl(shift);
             if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {

@@ -9,7 +9,7 @@
 #include "statements/output/linhas_iso.h"
 #include "texts/texto.h"
 #include "windows/app/simulation/simulacao_ogl.h"
-#include "platform/janela_lista_ferramentas.h"
+#include "windows/app/simulation/janela_lista_ferramentas.h"
 #include "texts/listas.h"
 
 namespace {
@@ -47,11 +47,11 @@ const std::vector<int32_t>& imagemParada(int elemento) {
     return elemento == 3 ? segunda : perfuracao;
 }
 
-plataforma::JanelaListaFerramentas& janelaListaFerramentas() {
+JanelaListaFerramentas& janelaListaFerramentas() {
     // Never destroyed: its widgets must not outlive the application object.
-    static plataforma::JanelaListaFerramentas* janela = nullptr;
+    static JanelaListaFerramentas* janela = nullptr;
     if (!janela) {
-        janela = new plataforma::JanelaListaFerramentas();
+        janela = new JanelaListaFerramentas();
         janela->definirTitulo(obterMensagemGeral(0));
         for (int elemento : {1, 3})
             janela->definirImagem(elemento, ladoImagemParada, ladoImagemParada, imagemParada(elemento));
@@ -82,7 +82,7 @@ void prepararListaDeFerramentas() {
 }
 
 void mostrarListaFerramentas() {
-    plataforma::JanelaListaFerramentas& janela = janelaListaFerramentas();
+    JanelaListaFerramentas& janela = janelaListaFerramentas();
     prepararListaDeFerramentas();
     janela.mostrarModal();
 }

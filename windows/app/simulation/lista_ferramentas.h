@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace plataforma {
 class JanelaListaFerramentas;
-}
 
 // The list the window is to show (the 3D simulation sets 2); kept.
 struct FormSimular2 {
@@ -16,7 +14,7 @@ FormSimular2& simular2();
 
 // The window, created on first use with the caption "Orvane", the program's
 // icon and its pictures.
-plataforma::JanelaListaFerramentas& janelaListaFerramentas();
+JanelaListaFerramentas& janelaListaFerramentas();
 
 // Prepares the tool list: for the 3D simulation (list 2) the tool lines of
 // the ISO program in memory, the one in use at the line simulated marked

@@ -14,7 +14,7 @@
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/dialogo_luz_ogl.h"
-#include "platform/janela_lista_ferramentas.h"
+#include "windows/app/simulation/janela_lista_ferramentas.h"
 #include "platform/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
 #include "statements/output/leitor_iso.h"

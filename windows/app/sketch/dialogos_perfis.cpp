@@ -10,10 +10,13 @@
 
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/profiles/perfis.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "model/documento.h"
 #include "model/selecao.h"
+#include "platform/cursor.h"
+#include "statements/profiles/inversao.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/codigo_mensagem.h"
@@ -22,6 +25,10 @@
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/selecao_janela.h"
+#include "windows/app/banks/visualizador_banco.h"
+#include "windows/app/sketch/comando_alivio.h"
+#include "windows/app/sketch/comandos_perfis.h"
+#include "windows/app/sketch/teste_areas.h"
 #include "windows/app/technology/dialogos_tecnologia.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
@@ -32,7 +39,6 @@ namespace {
 
 constexpr int32_t modoGravar = -1;
 constexpr int32_t mascaraPerfis = 16;
-constexpr int32_t tipoPerfil = 6;
 constexpr int32_t tipoPontoNovo = 1;
 constexpr CodigoMensagem erroSintaxe{113};
 constexpr CodigoMensagem erroEspessuraFalta{64};
@@ -506,17 +512,92 @@ void desconstruirPerfilInterativo() {
     limparMarcas();
 }
 
+// ----------------------------------------------------------------- stop points, synchronism, two profiles
+
+namespace {
+
+// The plane pair of the settings sits on a tab this edition never shows, so
+// its upper plane is never chosen: the two-profile dialog shows the lower
+// plane's picture.
+constexpr bool planoAltoEscolhido = false;
+
+}  // namespace
+
+void pedirParametrosPFSTOP() {
+    std::vector<std::string> r(21);
+    // A failed statement brings the dialog back with what was typed.
+    for (;;) {
+        if (!pedir("PFSTOP", r)) return;
+        std::string linha = kwd(kw::STOP) + ", " + r[1];
+        if (!r[2].empty()) linha += ", " + r[2];
+        if (executarLinha(linha, modoGravar) == 0) return;
+    }
+}
+
+void pedirParametrosPFSINC() {
+    std::vector<std::string> r(21);
+    r[6] = "#";
+    for (;;) {
+        if (!pedir("PFSINC", r)) return;
+        std::string linha = kwd(kw::PCPF) + ", " + r[1];
+        for (size_t k = 2; k <= 5; ++k)
+            if (!r[k].empty()) linha += ", " + r[k];
+        if (!r[6].empty()) linha += ", " + kwd(kw::PCPF_EP);
+        if (executarLinha(linha, modoGravar) == 0) return;
+    }
+}
+
+void pedirParametrosDoisPerfis() {
+    std::vector<std::string> r(21);
+    r[3] = "#";
+    const char* secao = planoAltoEscolhido ? "DOISPF1" : "DOISPF2";
+    for (;;) {
+        if (!pedir(secao, r)) return;
+        const bool pontoAPonto = !r[3].empty();
+        const std::string linha = kwd(kw::PFOP_DPF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil)) + ", " +
+                                  kwd(pontoAPonto ? kw::DEP_PP : kw::DEP_EE) + ", " + r[1] + ", " + r[2];
+        if (executarLinha(linha, modoGravar) == 0) return;
+        // Back with the mode that was used.
+        r[3] = pontoAPonto ? "#" : "";
+        r[4] = pontoAPonto ? "" : "#";
+    }
+}
+
+void ajustarPerfisSelecionados() {
+    for (;;) {
+        bool cancelado = false;
+        const std::string referencia = escolherPerfil(cancelado);
+        if (cancelado) break;
+        if (!referencia.empty()) executarLinha(kwd(kw::AJUSTAR) + ", " + referencia, modoGravar);
+        referenciaSelecionada.clear();
+    }
+    referenciaSelecionada.clear();
+    limparMarcas();
+}
+
 // ----------------------------------------------------------------- the bars
 
 bool executarMenuPerfis(const std::string& chave) {
     if (chave == "r1") definirPerfilInterativo(0, "");
     else if (chave == "r19") definirPerfilInterativo(1, "");
     else if (chave == "r2") montarComandoPFESC();
+    else if (chave == "r3") montarComandoPFOFF();
+    else if (chave == "r4") montarComandoPFALI();
+    else if (chave == "r5") ajustarPerfisSelecionados();
+    else if (chave == "r6") inverterPerfisSelecionados();
     else if (chave == "r7") montarComandoLRR();
     else if (chave == "r8") montarComandoPFCH();
     else if (chave == "r9") montarComandoEPF();
     else if (chave == "r16") montarComandoPFANG();
+    else if (chave == "r10") {
+        // The bank reads its file before it shows: the busy pointer meanwhile.
+        plataforma::definirCursor(plataforma::Cursor::ocupado);
+        mostrarBancoPerfis();
+    } else if (chave == "r14") pedirParametrosPFSINC();
+    else if (chave == "r15") pedirParametrosDoisPerfis();
     else if (chave == "r17") montarComandoCIL();
+    else if (chave == "r18") pedirParametrosPFSTOP();
+    else if (chave == "r99") testarAreasSobCursor();
     else return false;
     return true;
 }

@@ -1,5 +1,6 @@
 // The dialog commands of the Profiles bar and of the profile-operations bar:
-// scale, fillet, chamfer, entry, angle, attributes, linked repetition, the
+// scale, fillet, chamfer, entry, angle, cylinder, stop points, synchronism
+// points, two profiles, adjust, attributes, linked repetition, the
 // barycentres and the disassembly of a profile, each composing its statement
 // from the parameter panel's answers and storing it; and the edit entries
 // that open the entry, addition, repetition and cylinder dialogs again from
@@ -77,6 +78,18 @@ bool editarLinhaCIL(const std::string& texto, std::string& novo);
 // first unless `respondido`); false when the dialog was cancelled.
 bool montarLinhaREPGEO(std::vector<std::string>& respostas, std::string& texto, bool respondido);
 int32_t pedirParametrosREPGEO();
+
+// Stop points: the dialog until it is cancelled or its statement succeeds.
+void pedirParametrosPFSTOP();
+// Synchronism points on profiles: the dialog ("Eliminate" ticked at first)
+// until it is cancelled or its statement succeeds.
+void pedirParametrosPFSINC();
+// A profile from two profiles, under the first free number: the dialog
+// ("Point to point" ticked at first) until it is cancelled or its statement
+// succeeds.
+void pedirParametrosDoisPerfis();
+// Adjust: one statement per picked profile until a pick is cancelled.
+void ajustarPerfisSelecionados();
 
 // The area ("r11") or perimeter ("r12") barycentre of the listed profiles
 // (the islands turned) as a new point, stored once.

@@ -25,6 +25,7 @@
 #include "statements/profiles/formas_pontos.h"
 #include "statements/profiles/formas_texto.h"
 #include "statements/profiles/secoes_catalogo.h"
+#include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "windows/view/previa_forma.h"
@@ -206,14 +207,34 @@ const Forma* formaDaLinha(const std::string& instrucao) {
     return nullptr;
 }
 
-// The line builder: the dialog with the answers, then the statement.
+// The line builder: the dialog with the answers, then the statement. The
+// catalogue sections go through their own builder.
 bool montarLinhaForma(const Forma& forma, Respostas& r, std::string& texto) {
+    const std::string chave = forma.chave;
+    if (chave == "r10" || chave == "r11" || chave == "r12")
+        return montarLinhaPfCat(r, texto, false, chave == "r10" ? 5 : chave == "r11" ? 6 : 7);
     std::string secao = forma.secao, mascara;
     if (!mostrarDialogoParametros(secao, r, 0, mascara)) return false;
     if (r.size() < numRespostas) r.resize(numRespostas);
     texto = forma.compor(r);
     return true;
 }
+
+}  // namespace
+
+bool montarLinhaPfCat(std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t coluna) {
+    if (coluna < 5 || coluna > 7) return false;
+    if (respostas.size() < numRespostas) respostas.resize(numRespostas);
+    if (!mostrado) {
+        std::string secao = coluna == 5 ? "PFCATI" : coluna == 6 ? "PFCATT" : "PFCATL", mascara;
+        if (!mostrarDialogoParametros(secao, respostas, 0, mascara)) return false;
+        if (respostas.size() < numRespostas) respostas.resize(numRespostas);
+    }
+    texto = comporLinhaPfCat(respostas, coluna);
+    return true;
+}
+
+namespace {
 
 // The point of a pick: its reference, or the position where nothing was hit.
 std::string referenciaDaEscolha(int32_t resultado) {
@@ -280,8 +301,41 @@ int32_t colocarForma(const Forma& forma) {
 
 }  // namespace
 
+// ----------------------------------------------------------------- the text shape
+
+bool montarLinhaPFTXT(std::vector<std::string>& respostas, std::string& texto) {
+    const Forma& forma = *formaDaChave("r18");
+    if (respostas.size() < numRespostas) respostas.resize(numRespostas);
+    forma.padroes(respostas, Escolhas{});
+    if (!montarLinhaForma(forma, respostas, texto)) return false;
+    // Without characters there is nothing to outline: no statement.
+    if (aparar(respostas[1]).empty()) {
+        texto.clear();
+        return false;
+    }
+    return true;
+}
+
+int32_t pedirFormaPFTXT() {
+    Respostas& r = respostasDe(*formaDaChave("r18"));
+    r[0].clear();
+    std::string texto;
+    return montarLinhaPFTXT(r, texto) ? executarLinha(texto, -1) : 0;
+}
+
+bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo) {
+    Respostas r = lerRespostasPFTXT(instrucao);
+    if (r.empty()) return false;
+    if (r.size() < numRespostas) r.resize(numRespostas);
+    if (r[20] == "#") r[0].clear();
+    return montarLinhaPFTXT(r, novo);
+}
+
+// ----------------------------------------------------------------- the menu
+
 int32_t executarMenuFormas(const std::string& chave) {
     anguloForma = 0;
+    if (chave == "r18") return pedirFormaPFTXT();
     const Forma* forma = formaDaChave(chave);
     return forma ? colocarForma(*forma) : 0;
 }
@@ -291,6 +345,7 @@ bool ehLinhaDeForma(const std::string& instrucao) { return formaDaLinha(instruca
 bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
     const Forma* forma = formaDaLinha(instrucao);
     if (!forma) return false;
+    if (forma == formaDaChave("r18")) return editarLinhaPFTXT(instrucao, novo);
     Respostas r = forma->ler(instrucao);
     if (r.empty()) return false;
     if (r.size() < numRespostas) r.resize(numRespostas);

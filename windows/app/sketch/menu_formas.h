@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The command of the shapes key `chave` ("r1" to "r19"). A shape placed by
 // two picks (the reference point, then a point that gives its size) asks
@@ -20,6 +21,20 @@ bool ehLinhaDeForma(const std::string& instrucao);
 // `instrucao` (its name and point reference kept); true and the statement
 // composed from the confirmed dialog in `novo`, false when cancelled.
 bool editarLinhaForma(const std::string& instrucao, std::string& novo);
+
+// The catalogue sections: the dialog of section `coluna` (5 the I, 6 the T,
+// 7 the L section) unless already `mostrado`, then the statement from the
+// answers; false when the dialog was cancelled.
+bool montarLinhaPfCat(std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t coluna);
+// The text shape: its dialog (the font row first holding the settings' text
+// font) and its statement; false when cancelled or when no text was given.
+bool montarLinhaPFTXT(std::vector<std::string>& respostas, std::string& texto);
+// The text shape's key: the dialog once, its statement stored; the
+// statement's result, or 0 when nothing ran.
+int32_t pedirFormaPFTXT();
+// A stored text shape line put back into its dialog; true and the statement
+// composed from the confirmed dialog in `novo`, under the line's own name.
+bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo);
 
 // "Link": the profiles to concatenate (closed, through the second
 // intersection), the originals deleted when `cancelarOriginais`; the dialog

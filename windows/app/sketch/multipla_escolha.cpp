@@ -52,22 +52,21 @@ plataforma::JanelaEscolha& frmMultiplaEscolha() {
     return *janela;
 }
 
-int32_t girarSobra(int32_t modo) {
+void pedirRotacaoEspelhamentoSobra(int32_t modo) {
     // Parts already nested would be left off the turned sheet.
     if (documentoAtual.numEncaixes != 0) {
         reportarErro(mensagemPecaEncaixada, "", "", "", true);
-        return 0;
+        return;
     }
     // Only a sheet from a profile or a remnant has an outline to turn.
-    if (!estadoCorte.chapaDePerfil) return 0;
+    if (!estadoCorte.chapaDePerfil) return;
     if (modo != 1) {
         executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
-        return 0;
+        return;
     }
     plataforma::JanelaEscolha& j = frmMultiplaEscolha();
     etiquetaMultiplaEscolha.clear();
     j.posicionar(posicaoAreaTrabalho());
     j.mostrarModal();
     if (etiquetaMultiplaEscolha == "ok") executarLinha(palavraChave(kw::RODARSOBRA) + " " + aparar(j.texto()), modoGravar);
-    return 0;
 }

@@ -19,5 +19,5 @@ extern std::string etiquetaMultiplaEscolha;
 // accepted, "RODARSOBRA angle" stored; any other `modo` stores the remnant
 // mirroring alone. With parts already nested message 1900 is shown instead;
 // a sheet that came from no profile or remnant has nothing to turn, so
-// nothing happens. Always 0.
-int32_t girarSobra(int32_t modo);
+// nothing happens.
+void pedirRotacaoEspelhamentoSobra(int32_t modo);

@@ -1,12 +1,15 @@
 // The small companion window of the simulations: a caption, the program's
-// icon, the list of tools and a row of fixed pictures (the stop marks).
+// icon, the list of tools and a row of fixed pictures (the stop marks),
+// built of the platform's form, list and labels.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace plataforma {
+#include "platform/controles.h"
+#include "platform/formulario.h"
 
 class JanelaListaFerramentas {
 public:
@@ -21,7 +24,8 @@ public:
     void definirLista(const std::vector<std::string>& linhas);
     int contarLista() const;
     std::string itemLista(int indice) const;  // "" beyond the list
-    // A picture of the row (RGB pixels, row by row, red in the low byte).
+    // A picture of the row (RGB pixels, row by row, red in the low byte;
+    // a negative pixel is transparent). Pictures keep the order they first came in.
     void definirImagem(int indice, int largura, int altura, const std::vector<int32_t>& pixels);
     int contarImagens() const;
 
@@ -34,8 +38,10 @@ public:
     void simularFechar();
 
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    // The controls before the form: the form, destroyed first, takes their
+    // widgets with it.
+    plataforma::ListaItens lista_;
+    std::map<int, std::unique_ptr<plataforma::Rotulo>> figuras_;
+    plataforma::Formulario janela_;
+    int linhaFiguras_ = 0;
 };
-
-}  // namespace plataforma

@@ -1,0 +1,559 @@
+// Qt implementation of the form and its plain controls.
+#include "platform/formulario.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSlider>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/aplicacao.h"
+#include "platform/teclas_qt.h"
+
+namespace plataforma {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QColor corQt(int32_t cor) { return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF); }
+QWidget* comoWidget(void* controle) { return static_cast<QWidget*>(controle); }
+
+// The classic code of a key pressed on a form: the numeric pad's + and -
+// have codes of their own.
+int codigoDoFormulario(const QKeyEvent* e) {
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Plus) return 107;
+        if (e->key() == Qt::Key_Minus) return 109;
+    }
+    return codigoTecla(e->key());
+}
+
+class WidgetFormulario : public QWidget {
+public:
+    bool dialogo = true;
+    std::function<void()> pedirFechar;
+    std::function<void(int, int)> tecla;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (dialogo && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            if (pedirFechar) pedirFechar();
+            return;
+        }
+        const int codigo = codigoDoFormulario(e);
+        if (codigo && tecla) tecla(codigo, bitsShift(e->modifiers()));
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (pedirFechar) pedirFechar();
+    }
+};
+
+void deletarSemPai(QWidget* w) {
+    if (w && !w->parent()) delete w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- form
+
+struct Formulario::Dados {
+    QPointer<WidgetFormulario> janela;
+    QVBoxLayout* coluna = nullptr;
+    std::vector<QHBoxLayout*> linhas;
+    bool emEspera = false;
+};
+
+Formulario::Formulario(Tipo tipo) : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    auto* j = new WidgetFormulario;
+    j->dialogo = tipo == Tipo::dialogo;
+    j->setWindowFlags(tipo == Tipo::dialogo ? Qt::Dialog : Qt::Window);
+    d.janela = j;
+    d.coluna = new QVBoxLayout(j);
+    j->pedirFechar = [this] {
+        if (aoPedirFechar) {
+            aoPedirFechar();
+            return;
+        }
+        // No owner for the close box: it closes the form.
+        fechar();
+    };
+    j->tecla = [this](int codigo, int shift) {
+        if (aoTecla) aoTecla(codigo, shift);
+    };
+}
+
+Formulario::~Formulario() {
+    if (WidgetFormulario* j = dados_->janela) {
+        j->pedirFechar = nullptr;
+        j->tecla = nullptr;
+        delete j;
+    }
+}
+
+void Formulario::definirTitulo(const std::string& titulo) {
+    if (dados_->janela) dados_->janela->setWindowTitle(qs(titulo));
+}
+std::string Formulario::titulo() const {
+    return dados_->janela ? dados_->janela->windowTitle().toStdString() : "";
+}
+void Formulario::usarIconeDoPrograma() {
+    if (dados_->janela) dados_->janela->setWindowIcon(QApplication::windowIcon());
+}
+bool Formulario::temIcone() const { return dados_->janela && !dados_->janela->windowIcon().isNull(); }
+void Formulario::definirModal(bool modal) {
+    if (dados_->janela) dados_->janela->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+void Formulario::definirRecebeFoco(bool recebe) {
+    if (dados_->janela) dados_->janela->setFocusPolicy(recebe ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Formulario::definirMargens(int esquerda, int topo, int direita, int baixo) {
+    dados_->coluna->setContentsMargins(esquerda, topo, direita, baixo);
+}
+void Formulario::definirEspacamento(int pixels) {
+    dados_->coluna->setSpacing(pixels);
+    for (QHBoxLayout* l : dados_->linhas) l->setSpacing(pixels);
+}
+int Formulario::adicionarLinha() {
+    auto* linha = new QHBoxLayout;
+    dados_->coluna->addLayout(linha);
+    dados_->linhas.push_back(linha);
+    return static_cast<int>(dados_->linhas.size()) - 1;
+}
+void Formulario::adicionar(int linha, void* controle, int estica) {
+    if (linha < 0 || linha >= static_cast<int>(dados_->linhas.size()) || !controle) return;
+    QWidget* w = comoWidget(controle);
+    w->setParent(dados_->janela);
+    dados_->linhas[static_cast<size_t>(linha)]->addWidget(w, std::max(0, estica));
+    if (estica > 0) dados_->coluna->setStretchFactor(dados_->linhas[static_cast<size_t>(linha)], estica);
+    w->show();
+}
+void Formulario::adicionarEspaco(int linha, int estica) {
+    if (linha < 0 || linha >= static_cast<int>(dados_->linhas.size())) return;
+    dados_->linhas[static_cast<size_t>(linha)]->addStretch(std::max(1, estica));
+}
+void Formulario::alinharAEsquerda(int linha) {
+    if (linha < 0 || linha >= static_cast<int>(dados_->linhas.size())) return;
+    dados_->linhas[static_cast<size_t>(linha)]->setAlignment(Qt::AlignLeft);
+}
+
+void Formulario::mover(int x, int y) {
+    if (dados_->janela) dados_->janela->move(x, y);
+}
+void Formulario::redimensionar(int largura, int altura) {
+    if (dados_->janela) dados_->janela->resize(largura, altura);
+}
+int Formulario::larguraSugerida() const { return dados_->janela ? dados_->janela->sizeHint().width() : 0; }
+int Formulario::alturaSugerida() const { return dados_->janela ? dados_->janela->sizeHint().height() : 0; }
+void Formulario::ajustarTamanho() {
+    if (dados_->janela) dados_->janela->adjustSize();
+}
+void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
+    const QRect r = dados_->janela ? dados_->janela->geometry() : QRect();
+    x = r.x();
+    y = r.y();
+    largura = r.width();
+    altura = r.height();
+}
+
+void Formulario::mostrar() {
+    QWidget* j = dados_->janela;
+    if (!j) return;
+    j->show();
+    j->raise();
+    j->activateWindow();
+    if (j->focusPolicy() != Qt::NoFocus) j->setFocus();
+}
+void Formulario::esconder() {
+    if (dados_->janela) dados_->janela->hide();
+}
+bool Formulario::visivel() const { return dados_->janela && dados_->janela->isVisible(); }
+
+void Formulario::mostrarModal(const std::string& tipo, const std::string& descricao) {
+    Dados& d = *dados_;
+    d.emEspera = true;
+    mostrar();
+    esperarModal(tipo, descricao, [&d] { return !d.emEspera; });
+    d.emEspera = false;
+    esconder();
+}
+void Formulario::fechar() {
+    dados_->emEspera = false;
+    esconder();
+}
+bool Formulario::emEspera() const { return dados_->emEspera; }
+
+void Formulario::simularPedidoFechar() {
+    if (!dados_->janela) return;
+    QCloseEvent evento;
+    QApplication::sendEvent(dados_->janela, &evento);
+}
+void Formulario::simularTecla(int codigo, int shift) {
+    if (!dados_->janela) return;
+    int chave = chaveDoCodigo(codigo);
+    Qt::KeyboardModifiers mod = modificadores(shift);
+    if (codigo == 107) chave = Qt::Key_Plus, mod |= Qt::KeypadModifier;
+    if (codigo == 109) chave = Qt::Key_Minus, mod |= Qt::KeypadModifier;
+    if (!chave) return;
+    QKeyEvent evento(QEvent::KeyPress, chave, mod);
+    QApplication::sendEvent(dados_->janela, &evento);
+}
+
+bool Formulario::gravarCaptura(const std::string& arquivo) const {
+    QWidget* j = dados_->janela;
+    if (!j) return false;
+    if (!j->isVisible()) {
+        // A form never shown has not laid its controls out yet.
+        if (QLayout* l = j->layout()) l->activate();
+        j->resize(j->size().expandedTo(j->sizeHint()));
+    }
+    return j->grab().save(qs(arquivo), "PNG");
+}
+void* Formulario::widget() { return dados_->janela.data(); }
+
+// ---------------------------------------------------------------- label
+
+namespace {
+class WidgetRotulo : public QLabel {
+public:
+    std::function<void()> clicou;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QLabel::mousePressEvent(e);
+        if (clicou) clicou();
+    }
+};
+}  // namespace
+
+struct Rotulo::Dados {
+    QPointer<WidgetRotulo> widget;
+    bool visivel = true;
+};
+
+Rotulo::Rotulo() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetRotulo;
+    w->clicou = [this] {
+        if (aoClicar) aoClicar();
+    };
+    dados_->widget = w;
+}
+Rotulo::~Rotulo() {
+    if (dados_->widget) dados_->widget->clicou = nullptr;
+    deletarSemPai(dados_->widget);
+}
+std::string Rotulo::texto() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
+void Rotulo::definirTexto(const std::string& texto) {
+    if (dados_->widget) dados_->widget->setText(qs(texto));
+}
+void Rotulo::definirImagem(const Imagem& imagem) {
+    if (!dados_->widget || imagem.largura <= 0 || imagem.altura <= 0 ||
+        imagem.pixels.size() != static_cast<size_t>(imagem.largura) * static_cast<size_t>(imagem.altura))
+        return;
+    const QImage q(reinterpret_cast<const uchar*>(imagem.pixels.data()), imagem.largura, imagem.altura,
+                   imagem.largura * 4, QImage::Format_ARGB32);
+    dados_->widget->setPixmap(QPixmap::fromImage(q.copy()));
+}
+bool Rotulo::temImagem() const { return dados_->widget && !dados_->widget->pixmap().isNull(); }
+void Rotulo::definirCorFundo(int32_t cor) {
+    if (!dados_->widget) return;
+    dados_->widget->setAutoFillBackground(true);
+    QPalette p = dados_->widget->palette();
+    p.setColor(QPalette::Window, corQt(cor));
+    dados_->widget->setPalette(p);
+}
+void Rotulo::definirDica(const std::string& dica) {
+    if (dados_->widget) dados_->widget->setToolTip(qs(dica));
+}
+std::string Rotulo::dica() const { return dados_->widget ? dados_->widget->toolTip().toStdString() : ""; }
+bool Rotulo::visivel() const { return dados_->visivel; }
+void Rotulo::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) dados_->widget->setVisible(visivel);
+}
+void Rotulo::definirFonteFixa() {
+    if (!dados_->widget) return;
+    QFont fixa("Monospace");
+    fixa.setStyleHint(QFont::TypeWriter);
+    dados_->widget->setFont(fixa);
+}
+void Rotulo::definirLarguraMinima(int pixels) {
+    if (dados_->widget) dados_->widget->setMinimumWidth(pixels);
+}
+void Rotulo::definirTransparenteAoMouse(bool transparente) {
+    if (dados_->widget) dados_->widget->setAttribute(Qt::WA_TransparentForMouseEvents, transparente);
+}
+void Rotulo::clicar() {
+    if (aoClicar) aoClicar();
+}
+void* Rotulo::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- text box
+
+namespace {
+class WidgetCaixaTexto : public QLineEdit {
+public:
+    std::function<void()> clicou;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QLineEdit::mousePressEvent(e);
+        if (clicou) clicou();
+    }
+};
+}  // namespace
+
+struct CaixaTexto::Dados {
+    QPointer<WidgetCaixaTexto> widget;
+    bool visivel = true;
+};
+
+CaixaTexto::CaixaTexto() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetCaixaTexto;
+    w->clicou = [this] {
+        if (aoClicar) aoClicar();
+    };
+    QObject::connect(w, &QLineEdit::textChanged, [this] {
+        if (aoMudar) aoMudar();
+    });
+    dados_->widget = w;
+}
+CaixaTexto::~CaixaTexto() {
+    if (WidgetCaixaTexto* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        w->clicou = nullptr;
+        deletarSemPai(w);
+    }
+}
+std::string CaixaTexto::texto() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
+void CaixaTexto::definirTexto(const std::string& texto) {
+    if (dados_->widget) dados_->widget->setText(qs(texto));
+}
+void CaixaTexto::definirSomenteLeitura(bool somenteLeitura) {
+    if (dados_->widget) dados_->widget->setReadOnly(somenteLeitura);
+}
+void CaixaTexto::definirCorFundo(int32_t cor) {
+    if (!dados_->widget) return;
+    QPalette p = dados_->widget->palette();
+    p.setColor(QPalette::Base, corQt(cor));
+    dados_->widget->setPalette(p);
+}
+void CaixaTexto::definirDica(const std::string& dica) {
+    if (dados_->widget) dados_->widget->setToolTip(qs(dica));
+}
+std::string CaixaTexto::dica() const { return dados_->widget ? dados_->widget->toolTip().toStdString() : ""; }
+bool CaixaTexto::visivel() const { return dados_->visivel; }
+void CaixaTexto::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) dados_->widget->setVisible(visivel);
+}
+void CaixaTexto::definirLarguraFixa(int pixels) {
+    if (dados_->widget) dados_->widget->setFixedWidth(pixels);
+}
+void CaixaTexto::digitar(const std::string& texto) { definirTexto(texto); }
+void CaixaTexto::clicar() {
+    if (aoClicar) aoClicar();
+}
+void* CaixaTexto::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- panel
+
+struct Painel::Dados {
+    QPointer<QWidget> widget;
+};
+
+Painel::Painel() : dados_(std::make_unique<Dados>()) { dados_->widget = new QWidget; }
+Painel::~Painel() { deletarSemPai(dados_->widget); }
+void Painel::definirTamanhoFixo(int largura, int altura) {
+    if (dados_->widget) dados_->widget->setFixedSize(largura, altura);
+}
+void Painel::colocar(void* controle, int esquerda, int topo, int largura, int altura) {
+    if (!dados_->widget || !controle) return;
+    QWidget* w = comoWidget(controle);
+    w->setParent(dados_->widget);
+    w->setGeometry(esquerda, topo, largura, altura);
+    w->raise();
+    w->show();
+}
+void Painel::colocarSobre(void* base, void* controle, int esquerda, int topo, int largura, int altura) {
+    if (!base || !controle) return;
+    QWidget* w = comoWidget(controle);
+    w->setParent(comoWidget(base));
+    w->setGeometry(esquerda, topo, largura, altura);
+    w->raise();
+    w->show();
+}
+void* Painel::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- command bar
+
+namespace {
+struct ItemBarra {
+    std::string dica;
+    bool visivel = true;
+    bool habilitado = true;
+    QPointer<QAction> acao;
+    bool controle = false;
+};
+}  // namespace
+
+struct BarraComandos::Dados {
+    QPointer<QToolBar> widget;
+    std::map<std::string, ItemBarra> itens;
+    std::vector<QPointer<QWidget>> controles;  // handed back on `limpar`
+    ItemBarra* achar(const std::string& chave) {
+        auto it = itens.find(chave);
+        return it == itens.end() ? nullptr : &it->second;
+    }
+};
+
+BarraComandos::BarraComandos() : dados_(std::make_unique<Dados>()) { dados_->widget = new QToolBar; }
+BarraComandos::~BarraComandos() {
+    limpar();
+    deletarSemPai(dados_->widget);
+}
+void BarraComandos::limpar() {
+    Dados& d = *dados_;
+    // The controls stay their owners': out of the bar before it clears.
+    for (QPointer<QWidget>& w : d.controles)
+        if (w) w->setParent(nullptr);
+    d.controles.clear();
+    if (d.widget) d.widget->clear();
+    d.itens.clear();
+}
+void BarraComandos::adicionarBotao(const std::string& chave, const std::string& legenda, const std::string& dica) {
+    Dados& d = *dados_;
+    if (!d.widget) return;
+    ItemBarra& item = d.itens[chave];
+    item.dica = dica;
+    item.acao = d.widget->addAction(qs(legenda));
+    item.acao->setToolTip(qs(dica));
+    const std::string k = chave;
+    QObject::connect(item.acao, &QAction::triggered, [this, k] { clicar(k); });
+}
+void BarraComandos::adicionarControle(const std::string& chave, void* controle) {
+    Dados& d = *dados_;
+    if (!d.widget || !controle) return;
+    ItemBarra& item = d.itens[chave];
+    item.controle = true;
+    item.acao = d.widget->addWidget(comoWidget(controle));
+    d.controles.push_back(comoWidget(controle));
+}
+bool BarraComandos::existe(const std::string& chave) const { return dados_->itens.count(chave) != 0; }
+std::string BarraComandos::dica(const std::string& chave) const {
+    const ItemBarra* item = dados_->achar(chave);
+    return item ? item->dica : "";
+}
+void BarraComandos::definirDica(const std::string& chave, const std::string& dica) {
+    ItemBarra* item = dados_->achar(chave);
+    if (!item) return;
+    item->dica = dica;
+    if (item->acao && !item->controle) item->acao->setToolTip(qs(dica));
+}
+bool BarraComandos::visivel(const std::string& chave) const {
+    const ItemBarra* item = dados_->achar(chave);
+    return item && item->visivel;
+}
+void BarraComandos::definirVisivel(const std::string& chave, bool visivel) {
+    ItemBarra* item = dados_->achar(chave);
+    if (!item) return;
+    item->visivel = visivel;
+    if (item->acao) item->acao->setVisible(visivel);
+}
+bool BarraComandos::habilitado(const std::string& chave) const {
+    const ItemBarra* item = dados_->achar(chave);
+    return item && item->habilitado;
+}
+void BarraComandos::definirHabilitado(const std::string& chave, bool habilitado) {
+    ItemBarra* item = dados_->achar(chave);
+    if (!item) return;
+    item->habilitado = habilitado;
+    if (item->acao) item->acao->setEnabled(habilitado);
+}
+bool BarraComandos::clicar(const std::string& chave) {
+    const ItemBarra* item = dados_->achar(chave);
+    if (!item || item->controle || !item->visivel || !item->habilitado) return false;
+    if (aoClicar) aoClicar(chave);
+    return true;
+}
+void* BarraComandos::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- slider
+
+struct Deslizador::Dados {
+    QPointer<QSlider> widget;
+    bool deCodigo = false;
+};
+
+Deslizador::Deslizador(int minimo, int maximo) : dados_(std::make_unique<Dados>()) {
+    auto* w = new QSlider(Qt::Horizontal);
+    w->setRange(minimo, std::max(minimo, maximo));
+    w->setPageStep(1);
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setTickPosition(QSlider::TicksBelow);
+    QObject::connect(w, &QSlider::valueChanged, [this](int v) {
+        if (!dados_->deCodigo && aoMudar) aoMudar(v);
+    });
+    dados_->widget = w;
+}
+Deslizador::~Deslizador() {
+    if (QSlider* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        deletarSemPai(w);
+    }
+}
+int Deslizador::valor() const { return dados_->widget ? dados_->widget->value() : 0; }
+void Deslizador::definirValor(int valor) {
+    if (!dados_->widget) return;
+    dados_->deCodigo = true;
+    dados_->widget->setValue(valor);  // the slider keeps it inside its range
+    dados_->deCodigo = false;
+}
+void Deslizador::definirLarguraFixa(int pixels) {
+    if (dados_->widget) dados_->widget->setFixedWidth(pixels);
+}
+void Deslizador::mover(int valor) {
+    if (dados_->widget) dados_->widget->setValue(valor);
+}
+void* Deslizador::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- progress bar
+
+struct BarraProgresso::Dados {
+    QPointer<QProgressBar> widget;
+};
+
+BarraProgresso::BarraProgresso() : dados_(std::make_unique<Dados>()) {
+    auto* w = new QProgressBar;
+    w->setRange(0, 1000);
+    w->setTextVisible(false);
+    dados_->widget = w;
+}
+BarraProgresso::~BarraProgresso() { deletarSemPai(dados_->widget); }
+void BarraProgresso::definirFracao(double fracao) {
+    const double f = std::isfinite(fracao) ? std::clamp(fracao, 0.0, 1.0) : 0.0;
+    if (dados_->widget) dados_->widget->setValue(static_cast<int>(std::lround(f * 1000)));
+}
+double BarraProgresso::fracao() const { return dados_->widget ? dados_->widget->value() / 1000.0 : 0; }
+void BarraProgresso::definirLarguraFixa(int pixels) {
+    if (dados_->widget) dados_->widget->setFixedWidth(pixels);
+}
+void* BarraProgresso::widget() { return dados_->widget.data(); }
+
+}  // namespace plataforma

@@ -1,0 +1,236 @@
+// A window of the program's own making (a form) and the plain controls that
+// are placed on it: labels, text boxes, a container of fixed-place controls,
+// a bar of command buttons, a slider and a progress bar. They know nothing
+// of what the windows built with them mean: captions, texts and what every
+// click does are their owner's.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/controles.h"
+
+namespace plataforma {
+
+// A top-level window. Its client area holds rows of controls, top to
+// bottom, each row left to right (a control is any control's `widget()`).
+// The close box never closes the form by itself when it has an owner for it
+// (`aoPedirFechar`); without one, the close box hides the form and ends its
+// modal wait.
+class Formulario {
+public:
+    // A dialog (its owner's child window; Escape asks to close it) or a
+    // window of its own (Escape is a key like the others).
+    enum class Tipo { dialogo, janela };
+    explicit Formulario(Tipo tipo = Tipo::dialogo);
+    ~Formulario();
+    Formulario(const Formulario&) = delete;
+    Formulario& operator=(const Formulario&) = delete;
+
+    void definirTitulo(const std::string& titulo);
+    std::string titulo() const;
+    // The program's own icon, as the main window gave it to the application.
+    void usarIconeDoPrograma();
+    bool temIcone() const;
+    // While a modal form is shown, the program's other windows take no input.
+    void definirModal(bool modal);
+    // Whether the form itself takes the keyboard focus when shown.
+    void definirRecebeFoco(bool recebe);
+
+    // ---- Layout ----
+    // Pixels between the client area's edge and the rows; between controls.
+    void definirMargens(int esquerda, int topo, int direita, int baixo);
+    void definirEspacamento(int pixels);
+    // A new row at the bottom; its index.
+    int adicionarLinha();
+    // A control at the end of a row; `estica` > 0 makes it take a share of
+    // the room left in its row (and the row a share of the height left).
+    void adicionar(int linha, void* controle, int estica = 0);
+    // Empty room that takes a share of what is left in the row.
+    void adicionarEspaco(int linha, int estica = 1);
+    // The row's controls packed to its left at the size they ask for.
+    void alinharAEsquerda(int linha);
+
+    // ---- Place and size (pixels, screen) ----
+    void mover(int x, int y);
+    void redimensionar(int largura, int altura);
+    // The size the controls ask for, and the form brought to it.
+    int larguraSugerida() const;
+    int alturaSugerida() const;
+    void ajustarTamanho();
+    void posicao(int& x, int& y, int& largura, int& altura) const;
+
+    // ---- Shown ----
+    // Shown without waiting, raised and activated.
+    void mostrar();
+    void esconder();
+    bool visivel() const;
+    // Shown modally: waits (the platform's modal wait of kind `tipo`,
+    // described by `descricao` under the test script) until `fechar` or a
+    // close box that has no owner; hidden afterwards.
+    void mostrarModal(const std::string& tipo, const std::string& descricao);
+    // Ends the modal wait (the form is hidden by it).
+    void fechar();
+    bool emEspera() const;
+
+    // The close box (and Escape on a dialog): the owner decides.
+    std::function<void()> aoPedirFechar;
+    // A key pressed on the form itself: the classic code (the numeric pad's
+    // + and - are 107 and 109) and the shift bits (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int codigo, int shift)> aoTecla;
+
+    // The user's actions through the toolkit's own road, for drivers.
+    void simularPedidoFechar();
+    void simularTecla(int codigo, int shift = 0);
+
+    // The form's picture as shown; a form never shown takes the size its
+    // controls ask for first. False when the file cannot be written.
+    bool gravarCaptura(const std::string& arquivo) const;
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A caption or a picture, with an optional back colour, a tool tip and a
+// click.
+class Rotulo {
+public:
+    Rotulo();
+    ~Rotulo();
+    std::string texto() const;
+    void definirTexto(const std::string& texto);
+    // A picture instead of the text (pixels 0xAARRGGBB, alpha 0 transparent).
+    void definirImagem(const Imagem& imagem);
+    bool temImagem() const;
+    // The back colour (0x00BBGGRR) filled behind the caption.
+    void definirCorFundo(int32_t cor);
+    void definirDica(const std::string& dica);
+    std::string dica() const;
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    // A fixed-pitch font for the caption.
+    void definirFonteFixa();
+    void definirLarguraMinima(int pixels);
+    // Mouse clicks go to what lies beneath (a caption over a picture).
+    void definirTransparenteAoMouse(bool transparente);
+    std::function<void()> aoClicar;
+    void clicar();  // as the mouse does
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A one-line text box: every change of its text is reported (also a change
+// made from code, as a form's text box does), and a click on it.
+class CaixaTexto {
+public:
+    CaixaTexto();
+    ~CaixaTexto();
+    std::string texto() const;
+    void definirTexto(const std::string& texto);
+    void definirSomenteLeitura(bool somenteLeitura);
+    void definirCorFundo(int32_t cor);  // 0x00BBGGRR
+    void definirDica(const std::string& dica);
+    std::string dica() const;
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    void definirLarguraFixa(int pixels);
+    std::function<void()> aoMudar;
+    std::function<void()> aoClicar;
+    void digitar(const std::string& texto);  // replaces the text as typing does
+    void clicar();                           // as the mouse does
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A container of fixed size whose controls sit at fixed places (pixels),
+// each placed later over those placed before.
+class Painel {
+public:
+    Painel();
+    ~Painel();
+    void definirTamanhoFixo(int largura, int altura);
+    void colocar(void* controle, int esquerda, int topo, int largura, int altura);
+    // A control laid over another control placed here, at pixels inside it.
+    void colocarSobre(void* base, void* controle, int esquerda, int topo, int largura, int altura);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A bar of command buttons addressed by key: captions, tool tips, shown and
+// enabled states, which the bar keeps whether or not it is shown. A control
+// (any control's widget) may stand in the bar in place of a button.
+class BarraComandos {
+public:
+    BarraComandos();
+    ~BarraComandos();
+    // Removes every button and control.
+    void limpar();
+    void adicionarBotao(const std::string& chave, const std::string& legenda, const std::string& dica);
+    void adicionarControle(const std::string& chave, void* controle);
+    bool existe(const std::string& chave) const;
+    std::string dica(const std::string& chave) const;
+    void definirDica(const std::string& chave, const std::string& dica);
+    bool visivel(const std::string& chave) const;
+    void definirVisivel(const std::string& chave, bool visivel);
+    bool habilitado(const std::string& chave) const;
+    void definirHabilitado(const std::string& chave, bool habilitado);
+    // A button clicked by the mouse (never while hidden or disabled).
+    std::function<void(const std::string& chave)> aoClicar;
+    // As the mouse clicks it: false (nothing reported) while the button is
+    // missing, hidden or disabled.
+    bool clicar(const std::string& chave);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A horizontal slider over a whole-number range with tick marks below. A
+// move by the user's hand is reported; a value set from code is not.
+class Deslizador {
+public:
+    Deslizador(int minimo, int maximo);
+    ~Deslizador();
+    int valor() const;
+    void definirValor(int valor);  // kept inside the range
+    void definirLarguraFixa(int pixels);
+    std::function<void(int valor)> aoMudar;
+    void mover(int valor);  // as the user's hand does
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A progress bar without text: the share (0 to 1) of the work done.
+class BarraProgresso {
+public:
+    BarraProgresso();
+    ~BarraProgresso();
+    void definirFracao(double fracao);  // not a number counts as 0
+    double fracao() const;
+    void definirLarguraFixa(int pixels);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,35 @@
+// The cursor tool over the areas a part may not take: the pointer follows
+// the sheet's margin, the part definitions and the placed parts under it.
+#include "windows/app/sketch/teste_areas.h"
+
+#include "model/selecao.h"
+#include "platform/aplicacao.h"
+#include "platform/cursor.h"
+#include "statements/nesting/colisoes.h"
+#include "windows/view/desenho.h"
+#include "windows/view/ferramentas_vista.h"
+
+bool testeAreasEmCurso = false;
+
+void testarAreasNoCursor() {
+    const Elemento& cursor = cursorElementos[0];
+    if (testarPontoEmAreas(cursor, "")) {
+        plataforma::definirCursor(plataforma::Cursor::vedado);
+        desenharElementoPonto(cursor);
+    } else {
+        plataforma::definirCursor(plataforma::Cursor::lapis);
+    }
+}
+
+void testarAreasSobCursor() {
+    // A tool already waiting is not started again inside itself.
+    if (testeAreasEmCurso) return;
+    testeAreasEmCurso = true;
+    estadoSelecao = -1;
+    testarAreasNoCursor();
+    plataforma::esperarModal("selecao", "a click or ESC on the sketch to end the area test",
+                             [] { return estadoSelecao != -1; });
+    testeAreasEmCurso = false;
+    estadoSelecao = 0;
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+}
