@@ -165,6 +165,38 @@ void BM_CorteComPontosDeEntrada(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteComPontosDeEntrada)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// N 20 x 12 plates pocketed by one typed statement that takes them all
+// (passes 1.5 apart with a tool of 2): per profile the pocket path and the
+// contour road that cuts it.
+void BM_EsvaziamentoDePecas(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("esvaziamento", "");
+    cortarPecas(estado, "TOOL, D2, LASER", "POCK1 = ALL", [](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x, y + 12}});
+        guardarPerfil(k + 1, p, "PF");
+    });
+}
+BENCHMARK(BM_EsvaziamentoDePecas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// N 20 x 12 plates in rows, each with a square hole, cut as one chain from
+// an entry point: the holes' cut, the bridges and the chain's cut.
+void BM_CorteEmCadeia(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("cadeia", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    std::string corte = "CUT1 = EP1, CCUT";
+    for (int32_t k = 1; k <= 2 * quantidade; ++k) corte += ", PF" + std::to_string(k);
+    cortarPecas(estado, "TOOL, D2, LASER", corte.c_str(), [quantidade](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x, y + 12}});
+        guardarPerfil(2 * k + 1, p, "PF");
+        Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 9, y + 2}, {x + 9, y + 6}, {x + 5, y + 6}});
+        guardarPerfil(2 * k + 2, furo, "PF");
+        if (k + 1 == quantidade) {
+            executarLinha("P1 = X-10, Y-10", 0);
+            executarLinha("EP1, P1, PF1, R2, OFF0", 0);
+        }
+    });
+}
+BENCHMARK(BM_CorteEmCadeia)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.
 void BM_OrdemDeCorte(benchmark::State& estado) {

@@ -2,7 +2,8 @@
 // that a cost growing faster than the work shows in the pair of figures.
 // Deleting elements one by one and by a list (the document tree keeps a node
 // per element), dimensions followed by many other lines (every line sweeps its
-// temporaries), and clipping lines at the program level.
+// temporaries), clipping lines at the program level, and stop points and
+// synchronism crossings put into one profile from a list.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -70,6 +71,35 @@ void BM_Clip0NoPrograma(benchmark::State& estado) {
     rodar(estado, "clip0", texto);
 }
 BENCHMARK(BM_Clip0NoPrograma)->Arg(5000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A strip n long; n points on its bottom side, all marked by one STOP line.
+void BM_PontosDeParada(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string texto = "PF1, PFRET, B" + std::to_string(n + 1) + ", H10, X0, Y0\r\n";
+    std::string pontos;
+    for (int32_t i = 1; i <= n; ++i) {
+        texto += "P" + std::to_string(i) + " = X" + std::to_string(i) + ".5, Y0\r\n";
+        pontos += ", P" + std::to_string(i);
+    }
+    texto += "STOP, PF1" + pontos + "\r\n";
+    rodar(estado, "parada", texto);
+}
+BENCHMARK(BM_PontosDeParada)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A strip n long crossed by n upright lines, all put in by one PFCP line.
+void BM_PontosDeSincronismo(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string texto = "PF1, PFRET, B" + std::to_string(n + 1) + ", H10, X0, Y0\r\n";
+    std::string retas;
+    for (int32_t i = 1; i <= n; ++i) {
+        const std::string x = std::to_string(i) + ".5";
+        texto += "L" + std::to_string(i) + " = X" + x + ", Y-5, X" + x + ", Y15\r\n";
+        retas += ", L" + std::to_string(i);
+    }
+    texto += "PFCP, PF1" + retas + "\r\n";
+    rodar(estado, "sincronismo", texto);
+}
+BENCHMARK(BM_PontosDeSincronismo)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

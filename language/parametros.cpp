@@ -240,7 +240,9 @@ void removerArgumentoTecnologia(ArgumentosCL& argumentos, int32_t i) {
     --argumentos.num;
 }
 
-void reconstruirComandoTecnologia(const ArgumentosCL& argumentos) {
+void reconstruirComandoTecnologia(const ArgumentosCL& argumentos) { interpretador.comandoAtual = textoTecnologia(argumentos); }
+
+std::string textoTecnologia(const ArgumentosCL& argumentos) {
     std::string comando;
     for (int32_t j = 1; j <= argumentos.num; ++j) {
         const std::string& nome = argumentos.nomes[j];
@@ -251,7 +253,20 @@ void reconstruirComandoTecnologia(const ArgumentosCL& argumentos) {
         if (j > 1) comando += ",";
         comando += item;
     }
-    interpretador.comandoAtual = comando;
+    return comando;
+}
+
+void acrescentarArgumentoTecnologia(ArgumentosCL& argumentos, const std::string& nome, double valor, const std::string& texto) {
+    // The arrays hold entries 0 to n + 3.
+    ++argumentos.num;
+    const size_t tamanho = static_cast<size_t>(argumentos.num) + 4;
+    if (argumentos.nomes.size() < tamanho) argumentos.nomes.resize(tamanho);
+    if (argumentos.valores.size() < tamanho) argumentos.valores.resize(tamanho, valorAusente);
+    if (argumentos.textos.size() < tamanho) argumentos.textos.resize(tamanho);
+    const size_t i = static_cast<size_t>(argumentos.num);
+    argumentos.nomes[i] = nome;
+    argumentos.valores[i] = valor;
+    argumentos.textos[i] = texto;
 }
 
 std::vector<double> retirarArgumentosTecnologia(ArgumentosCL& argumentos, kwt::Celula celula) {
@@ -275,35 +290,51 @@ std::vector<double> retirarArgumentosTecnologia(ArgumentosCL& argumentos, kwt::C
         argumentos.valores[static_cast<size_t>(i)] = 0;
         argumentos.textos[static_cast<size_t>(i)].clear();
     }
-    if (!valores.empty()) {
-        argumentos.num = destino - 1;
-        reconstruirComandoTecnologia(argumentos);
-    }
+    if (!valores.empty()) argumentos.num = destino - 1;
     return valores;
 }
 
-bool obterValorParametroTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor, bool remover) {
+namespace {
+
+// The entry of the first argument named by `celula` with its value validated
+// in place; 0 when there is none or the value is refused.
+int32_t localizarArgumentoTecnologia(ArgumentosCL& argumentos, kwt::Celula celula) {
     const std::string palavra = obterPalavraTecnologia(celula);
     const int32_t numero = kwt::numero(celula), grupo = kwt::grupo(celula);
     // A slot without a keyword names no argument (not even a nameless one).
-    if (palavra.empty()) return false;
+    if (palavra.empty()) return 0;
     const int32_t ultimo = std::min<int32_t>(argumentos.num, static_cast<int32_t>(argumentos.nomes.size()) - 1);
     int32_t i = 2;
     while (i <= ultimo && argumentos.nomes[i] != palavra) ++i;
-    if (i > ultimo) return false;
+    if (i > ultimo) return 0;
 
     erroTecnologia = 0;
     argumentos.palavraConsultada = numero;
     argumentos.grupoConsultado = grupo;
     validarParametroTecnologia(argumentos.valores[i], numero, grupo, "");
-    if (erroTecnologia != 0) return false;
-    valor = argumentos.valores[i];
+    if (erroTecnologia != 0) return 0;
+    return i;
+}
 
+}  // namespace
+
+bool obterValorParametroTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor, bool remover) {
+    const int32_t i = localizarArgumentoTecnologia(argumentos, celula);
+    if (i == 0) return false;
+    valor = argumentos.valores[i];
     if (remover) {
         // Names, values and texts move together so that entry j of the three
         // arrays keeps describing the same argument.
         removerArgumentoTecnologia(argumentos, i);
         reconstruirComandoTecnologia(argumentos);
     }
+    return true;
+}
+
+bool retirarValorTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor) {
+    const int32_t i = localizarArgumentoTecnologia(argumentos, celula);
+    if (i == 0) return false;
+    valor = argumentos.valores[i];
+    removerArgumentoTecnologia(argumentos, i);
     return true;
 }

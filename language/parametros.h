@@ -57,9 +57,20 @@ void removerArgumentoTecnologia(ArgumentosCL& argumentos, int32_t i);
 // validates it and returns its value; with `remover` the argument is taken
 // out of the table and `interpretador.comandoAtual` is rebuilt without it.
 bool obterValorParametroTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor, bool remover);
+// As obterValorParametroTecnologia with `remover`, for a table built in code:
+// the argument is taken out and no statement text is made.
+bool retirarValorTecnologia(ArgumentosCL& argumentos, kwt::Celula celula, double& valor);
 // Takes every argument named by cell `celula` out of the table at once
-// (values not checked) and rebuilds `interpretador.comandoAtual` once; their
-// values in statement order.
+// (values not checked); their values in statement order. No statement text
+// is made.
 std::vector<double> retirarArgumentosTecnologia(ArgumentosCL& argumentos, kwt::Celula celula);
 // Rebuilds `interpretador.comandoAtual` from the table.
 void reconstruirComandoTecnologia(const ArgumentosCL& argumentos);
+// The statement the table holds as the language writes it: the arguments by
+// name and value (five decimals), comma-separated, a reversed reference with
+// its "-".
+std::string textoTecnologia(const ArgumentosCL& argumentos);
+// Appends an argument to the table (a statement built in code starts from an
+// empty table: its first argument is the statement's word and value).
+void acrescentarArgumentoTecnologia(ArgumentosCL& argumentos, const std::string& nome, double valor,
+                                    const std::string& texto = {});

@@ -89,6 +89,7 @@ struct JanelaAbas::Dados {
     bool bloquear = false;  // controls are being written by code
     bool aberto = false;
     int focado = -1;        // the field focarCampo named last
+    int x = 0, y = 0;  // where the window was last placed
 
     void mostrarCampo(int i) {
         const Campo& c = campos[static_cast<size_t>(i)];
@@ -449,6 +450,18 @@ void JanelaAbas::fechar() {
 }
 
 bool JanelaAbas::visivel() const { return dados_->aberto; }
+
+void JanelaAbas::mover(int x, int y) {
+    Dados& d = *dados_;
+    d.x = x;
+    d.y = y;
+    d.janela.move(x, y);
+}
+
+void JanelaAbas::posicao(int& x, int& y) const {
+    x = dados_->x;
+    y = dados_->y;
+}
 
 bool JanelaAbas::salvarPng(const std::string& caminho) {
     Dados& d = *dados_;

@@ -100,6 +100,10 @@ public:
     void mostrarModal();
     void fechar();
     bool visivel() const;
+    // The window's top-left corner on the screen, in pixels: where the next
+    // showing puts it.
+    void mover(int x, int y);
+    void posicao(int& x, int& y) const;
 
     bool salvarPng(const std::string& caminho);  // the window as it shows, for a look
 

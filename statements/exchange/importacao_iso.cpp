@@ -2,14 +2,17 @@
 // passes, and the execution of the statements it gives.
 #include "statements/exchange/importacao_iso.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "statements/exchange/perfil_dxf.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "model/documento.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
@@ -221,6 +224,20 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
         servicosJanelas::recusarSomenteLeitura())
         return 607;
     const SomenteLeituraVerificada verificada;
+    // Room for the whole import at once: a table filled line by line would
+    // otherwise be moved to larger storage many times over a big program.
+    int64_t quantos[4] = {0, 0, 0, 0};
+    for (const std::string& instrucao : instrucoes)
+        if (const int32_t tipo = tipoDaInstrucao(instrucao)) ++quantos[tipo];
+    for (const int32_t tipo : {tipoReta, tipoCirculo}) {
+        std::vector<Elemento>& tabela = tabelaDeElementos(tipo);
+        const int64_t preciso =
+            std::min<int64_t>(maiorNumeroDeElementos(tipo) + quantos[tipo], limiteElementos) + 1025;
+        if (quantos[tipo] > 0 && static_cast<size_t>(preciso) > tabela.capacity())
+            tabela.reserve(static_cast<size_t>(preciso));
+    }
+    Programa& programa = documentoAtual.programa;
+    programa.linhas.reserve(static_cast<size_t>(programa.numLinhas) + instrucoes.size() + 33);
     // The program file is written once for the whole import.
     const GrupoDeGravacao gravacao;
     for (std::string& instrucao : instrucoes) {

@@ -30,6 +30,9 @@ constexpr GrupoNo gruposNo[] = {
     {kwt::M, false, "m"},           {kwt::CE, false, "ce"},         {kwt::MOVTRA, true, "movT"},
     {kwt::MOVRAP, true, "movR"},    {kwt::MOVTI, true, "movTi"},    {kwt::MOVRI, true, "movRi"},
     {kwt::CORTE, true, "cortar"},   {kwt::ESVA, true, "esvaziar"},  {kwt::RESERVADA_SAIDA, true, "cortafio"},
+    // A technology repetition gets its node too, so that the tree can
+    // reopen its dialog.
+    {kwt::RTEC, true, "rtec"},
 };
 
 const GrupoNo* grupoDaPalavra(const std::string& palavra) {

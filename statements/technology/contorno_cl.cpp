@@ -16,6 +16,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/parametros.h"
+#include "language/sistema.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/deslocamento_contorno.h"
@@ -34,17 +35,31 @@ namespace {
 constexpr double ausente = 999999;
 
 
-// `texto` becomes the statement to run next, in the interpreter's text and in
-// the argument table.
-void preparar(ArgumentosCL& argumentos, const std::string& texto) {
-    interpretador.comandoAtual = texto;
-    argumentos = analisarLinhaTecnologia(texto);
+// A move of the cut built in code: MOVTRA or MOVRAP, its feed word when it
+// carries a mark (9999 the approach, 8888 the exit), and the end point.
+ArgumentosCL movimento(kwt::Celula palavra, double marca, double x, double y) {
+    ArgumentosCL m = instrucaoGerada(palavra);
+    if (marca != ausente) acrescentarArgumentoTecnologia(m, obterPalavraTecnologia(kwt::FERR_AV), marca);
+    acrescentarArgumentoTecnologia(m, "X", coordenadaEscritaCL(x));
+    acrescentarArgumentoTecnologia(m, "Y", coordenadaEscritaCL(y));
+    return m;
 }
 
-std::string coordenada(double mm) {
-    double v = mm / parametrosSistema.fatorUnidade;
-    if (std::fabs(v) < 0.0001) v = 0;
-    return formatarNumero(v, "...9..");
+// A statement built in code as the language writes it, for the log: each
+// argument's name and value (nine decimals), comma-separated.
+std::string textoGerado(const ArgumentosCL& argumentos) {
+    std::string texto;
+    for (int32_t i = 1; i <= argumentos.num; ++i) {
+        if (i > 1) texto += ",";
+        texto += argumentos.nomes[static_cast<size_t>(i)];
+        const double v = argumentos.valores[static_cast<size_t>(i)];
+        if (std::fabs(v) != ausente) texto += formatarNumero(v, "...9..");
+    }
+    return texto;
+}
+
+void executarGerada(ArgumentosCL& argumentos) {
+    executarInstrucaoGerada(argumentos, [&argumentos] { return textoGerado(argumentos); });
 }
 
 bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
@@ -57,7 +72,7 @@ bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
 // when the option is absent.
 bool lerOpcao(ArgumentosCL& argumentos, kwt::Celula celula, double& valor) {
     double v = ausente;
-    if (!obterValorParametroTecnologia(argumentos, celula, v, true)) return false;
+    if (!retirarValorTecnologia(argumentos, celula, v)) return false;
     valor = v;
     return true;
 }
@@ -286,19 +301,19 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     if (estadoCorte.contadorExpansoesCL == 0) return falhar(19);
     if (estadoCorte.codigoProcesso != 5 && estadoCorte.codigoProcesso != 35 && estadoCorte.codigoProcesso != 45 && estadoCorte.codigoProcesso != 65)
         return falhar(18);
-    std::string texto = interpretador.comandoAtual;
     const bool marcacao = argumentos.nomes.size() > 1 && argumentos.nomes[1] == obterPalavraTecnologia(kwt::MARCA);
     if (marcacao) {
         double v = ausente;
         std::string marca;
         if (lerOpcao(argumentos, kwt::MARCA_OXI, v)) marca = obterPalavraTecnologia(kwt::MARCA_OXI);
         if (lerOpcao(argumentos, kwt::PNEUMA, v)) marca = obterPalavraTecnologia(kwt::PNEUMA);
-        texto = interpretador.comandoAtual;
         if (marca.empty()) return falhar(84);
-        executarTextoCL(obterPalavraTecnologia(kwt::CE) + "," + marca);
+        // The marking tool is named to the machine by an external word.
+        ArgumentosCL externo = instrucaoGerada(kwt::CE);
+        acrescentarArgumentoTecnologia(externo, marca, ausente, marca);
+        executarGerada(externo);
         if (erroTecnologia != 0) return;
     }
-    preparar(argumentos, texto);
     Contorno c;
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
         argumentos.num >= 1 && argumentos.valores[1] != ausente ? argumentos.valores[1] : 0));
@@ -333,13 +348,11 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     lerOpcao(argumentos, kwt::FURA, u);
     lerOpcao(argumentos, kwt::TAQUE, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
-    texto = interpretador.comandoAtual;
     const bool bolsao = argumentos.nomes[1] == obterPalavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
-        preparar(argumentos, texto);
         if (perfil < 1 || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size()) return falhar(9);
         c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
         c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
@@ -349,13 +362,13 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     estadoCorte.registroFimCorte = c.ultimo;
     double n = ausente;
     // The element options name records by the whole part of their value.
-    if (obterValorParametroTecnologia(argumentos, kwt::EIC, n, true)) {
+    if (retirarValorTecnologia(argumentos, kwt::EIC, n)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         estadoCorte.registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
-    if (obterValorParametroTecnologia(argumentos, kwt::EFC, n, true)) {
+    if (retirarValorTecnologia(argumentos, kwt::EFC, n)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         estadoCorte.registroFimCorte = c.primeiro + static_cast<int32_t>(n);
@@ -363,12 +376,12 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     int32_t posicaoParada = 0;
     double distanciaParada = 0;
     n = ausente;
-    if (obterValorParametroTecnologia(argumentos, kwt::EPC, n, true)) {
+    if (retirarValorTecnologia(argumentos, kwt::EPC, n)) {
         if (n == ausente) return falhar(69);
         posicaoParada = static_cast<int32_t>(n) + c.primeiro - estadoCorte.registroInicioCorte;
     }
     n = ausente;
-    if (obterValorParametroTecnologia(argumentos, kwt::DPC, n, true)) {
+    if (retirarValorTecnologia(argumentos, kwt::DPC, n)) {
         distanciaParada = n == ausente ? 0 : n;
         if (posicaoParada == 0) {
             distanciaParada = -std::fabs(distanciaParada);
@@ -391,7 +404,6 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         if (!pontoDoNumero(v, c.xSaida, c.ySaida)) return falhar(39);
         c.saida = true;
     }
-    texto = interpretador.comandoAtual;
     // The prepared range goes on in memory as well as in the file: each step
     // appends its own range and reads none of it back.
     std::vector<RegistroElementoPRF3> faixa;
@@ -416,24 +428,24 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
     const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
     if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {
-        executarTextoCL(obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" + coordenada(x) + ",Y" + coordenada(y) + ")");
+        executarReferenciaGerada(coordenadaEscritaCL(x), coordenadaEscritaCL(y));
         if (erroTecnologia != 0) return;
     }
-    std::string aproximacao;
-    if (comMarcaAproximacao && repeticao == 1) {
-        aproximacao = obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "9999,X" + coordenada(x) + ",Y" + coordenada(y);
-    } else {
-        aproximacao = obterPalavraTecnologia(kwt::MOVRAP) + ",X" + coordenada(x) + ",Y" + coordenada(y);
-        estadoCorte.flagsPerfilCL = cabeca.flags;
-    }
+    const bool aproximacaoMarcada = comMarcaAproximacao && repeticao == 1;
+    ArgumentosCL aproximacao = movimento(aproximacaoMarcada ? kwt::MOVTRA : kwt::MOVRAP, aproximacaoMarcada ? 9999 : ausente, x, y);
+    if (!aproximacaoMarcada) estadoCorte.flagsPerfilCL = cabeca.flags;
     pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
     pontoInicial[1] = std::fabs(y) < 0.0001 ? 0 : y;
-    if (u != ausente && vv != ausente && usarPontoEntrada(x, y))
-        aproximacao += ",U" + formatarNumero(u, "...5..") + ",V" + formatarNumero(vv, "...5..");
-    executarTextoCL(aproximacao);
+    if (u != ausente && vv != ausente && usarPontoEntrada(x, y)) {
+        acrescentarArgumentoTecnologia(aproximacao, "U", valorEscritoCL(u, "...5.."));
+        acrescentarArgumentoTecnologia(aproximacao, "V", valorEscritoCL(vv, "...5.."));
+    }
+    executarGerada(aproximacao);
     estadoCorte.flagsPerfilCL = 0;
     if (erroTecnologia != 0) return;
-    preparar(argumentos, texto);
+    // The log shows the statement as it stands before a marking or a pocket
+    // is cut as a plain cut.
+    const std::string textoCorte = logAtivo ? textoTecnologia(argumentos) : std::string();
     if (marcacao || bolsao) argumentos.nomes[1] = obterPalavraTecnologia(kwt::CORTE);
     if (bolsao)
         // The pocket path is cut as the profile the pocketing stored.
@@ -442,7 +454,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
                 argumentos.valores[static_cast<size_t>(i)] = perfil;
                 break;
             }
-    executarComandoCL(argumentos, 0);
+    executarInstrucaoGerada(argumentos, [&textoCorte] { return textoCorte; });
     if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
         interpretador.comandoAtual.clear();
         estadoCorte.tipoMovimentoCL = 0;
@@ -453,27 +465,25 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
     if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
-    if (comMarcaSaida && repeticao == totalRepeticoes)
-        executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + "," + obterPalavraTecnologia(kwt::FERR_AV) + "8888,X" + coordenada(xs) + ",Y" + coordenada(ys));
-    else
-        executarTextoCL(obterPalavraTecnologia(kwt::MOVTRA) + ",X" + coordenada(xs) + ",Y" + coordenada(ys));
+    ArgumentosCL saida = movimento(kwt::MOVTRA, comMarcaSaida && repeticao == totalRepeticoes ? 8888 : ausente, xs, ys);
+    executarGerada(saida);
     interpretador.comandoAtual.clear();
     estadoCorte.tipoMovimentoCL = 0;
 }
 
-// Every pass of one profile statement; false after a failure.
-bool executarPassagens(ArgumentosCL& argumentos, const std::string& t, double pontoInicial[2]) {
+// Every pass of the statement `instrucao` (one profile); false after a
+// failure. An even pass of alternating passes goes the other way: the side
+// word taken out or added, the profile reversed.
+bool executarPassagens(const ArgumentosCL& instrucao, double pontoInicial[2]) {
     estadoCorte.repeticaoContorno = {0, 0};
-    std::string texto = t;
-    preparar(argumentos, texto);
+    ArgumentosCL base = instrucao;
     int32_t passagens = 1;
     bool alternadas = false;
     double n = ausente;
-    if (obterValorParametroTecnologia(argumentos, kwt::NREP, n, true)) {
+    if (retirarValorTecnologia(base, kwt::NREP, n)) {
         passagens = n == ausente ? 1 : static_cast<int32_t>(std::lround(n));
         double u = ausente;
-        alternadas = !obterValorParametroTecnologia(argumentos, kwt::UNIDIR, u, true);
-        texto = interpretador.comandoAtual;
+        alternadas = !retirarValorTecnologia(base, kwt::UNIDIR, u);
         estadoCorte.repeticaoContorno = {1, passagens};
     }
     // A pass count is a program value: it is bounded by the 16-bit field it
@@ -482,29 +492,29 @@ bool executarPassagens(ArgumentosCL& argumentos, const std::string& t, double po
         mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, "");
         return false;
     }
+    const std::string lado = obterPalavraTecnologia(kwt::MOV_DIR);
+    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
     for (int32_t l = 1; l <= passagens; ++l) {
         if (estadoCorte.repeticaoContorno[0] != 0) estadoCorte.repeticaoContorno[0] = l;
         int32_t inverter = 0;
-        std::string passagem = texto;
+        ArgumentosCL passagem = base;
         if (alternadas && l % 2 == 0) {
             inverter = -1;
-            preparar(argumentos, passagem);
-            const std::string lado = obterPalavraTecnologia(kwt::MOV_DIR);
             bool removido = false;
-            for (int32_t i = 2; i <= argumentos.num && !removido; ++i)
-                if (argumentos.nomes[static_cast<size_t>(i)] == lado) {
-                    double v = ausente;
-                    removido = obterValorParametroTecnologia(argumentos, kwt::MOV_DIR, v, true);
-                }
-            passagem = removido ? interpretador.comandoAtual : passagem + "," + lado;
-            const size_t p = passagem.find(obterPalavraTecnologia(kwt::CORTE_PF));
-            if (p != std::string::npos) {
-                if (p > 0 && passagem[p - 1] == '-') passagem.erase(p - 1, 1);
-                else passagem.insert(p, "-");
+            if (temArgumento(passagem, lado)) {
+                double v = ausente;
+                removido = retirarValorTecnologia(passagem, kwt::MOV_DIR, v);
+            }
+            if (!removido) acrescentarArgumentoTecnologia(passagem, lado, ausente, lado);
+            for (int32_t i = 2; i <= passagem.num; ++i) {
+                if (passagem.nomes[static_cast<size_t>(i)] != pf) continue;
+                double& v = passagem.valores[static_cast<size_t>(i)];
+                v = -v;
+                passagem.textos[static_cast<size_t>(i)] = (v < 0 ? "-" : "") + pf + formatarNumero(std::fabs(v), "...5..");
+                break;
             }
         }
-        preparar(argumentos, passagem);
-        gerarCLContorno(argumentos, inverter, l, passagens, pontoInicial);
+        gerarCLContorno(passagem, inverter, l, passagens, pontoInicial);
         if (subCodigoErroTecnologia != 0 || erroTecnologia != 0) return false;
     }
     return true;
@@ -519,7 +529,7 @@ void guardarInicio(int32_t k, const double pontoInicial[2]) {
 
 }  // namespace
 
-int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia, std::string& textoInstrucao) {
+int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia) {
     repeticoesTecnologia = 0;
     const double valor = argumentos.num >= 1 ? argumentos.valores[1] : ausente;
     const int32_t k = std::fabs(valor) < ausente ? static_cast<int32_t>(std::lround(valor)) : 0;
@@ -531,50 +541,63 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
         estadoCorte.tabelaProcessos.resize(static_cast<size_t>(k) + 1);
         estadoCorte.numProcessos = k;
     }
-    estadoCorte.tabelaProcessos[static_cast<size_t>(k)].texto = interpretador.comandoAtual;
+    estadoCorte.tabelaProcessos[static_cast<size_t>(k)].texto = textoTecnologia(argumentos);
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
-    obterValorParametroTecnologia(argumentos, kwt::NRTEC, numero, true);
-    obterValorParametroTecnologia(argumentos, kwt::XRTEC, x, true);
-    obterValorParametroTecnologia(argumentos, kwt::YRTEC, y, true);
-    obterValorParametroTecnologia(argumentos, kwt::ARTEC, angulo, true);
+    retirarValorTecnologia(argumentos, kwt::NRTEC, numero);
+    retirarValorTecnologia(argumentos, kwt::XRTEC, x);
+    retirarValorTecnologia(argumentos, kwt::YRTEC, y);
+    retirarValorTecnologia(argumentos, kwt::ARTEC, angulo);
     const int32_t contagem = numero == ausente ? 0 : static_cast<int32_t>(std::lround(numero));
     if (contagem <= 0 && (x != ausente || y != ausente || angulo != ausente)) {
         mostrarErroTecnologia(43, linhaCorrente.linhaAtual.texto, "");
         return 0;
     }
     if (contagem > 0) {
-        const std::string guardado = interpretador.comandoAtual;
-        std::string rtec = obterPalavraTecnologia(kwt::RTEC) + ", " + obterPalavraTecnologia(kwt::NREP) + formatarNumero(contagem, "......");
-        if (x != ausente) rtec += ", X " + formatarNumero(x, "...5..");
-        if (y != ausente) rtec += ", Y " + formatarNumero(y, "...5..");
-        if (angulo != ausente) rtec += ", " + obterPalavraTecnologia(kwt::OPC_ANG) + " " + formatarNumero(angulo, "...5..");
-        executarTextoCL(rtec);
+        // The technology repetition opened before the contours.
+        ArgumentosCL rtec = instrucaoGerada(kwt::RTEC);
+        const std::string np = obterPalavraTecnologia(kwt::NREP), ang = obterPalavraTecnologia(kwt::OPC_ANG);
+        acrescentarArgumentoTecnologia(rtec, np, valorEscritoCL(contagem, "......"));
+        if (x != ausente) acrescentarArgumentoTecnologia(rtec, "X", valorEscritoCL(x, "...5.."));
+        if (y != ausente) acrescentarArgumentoTecnologia(rtec, "Y", valorEscritoCL(y, "...5.."));
+        if (angulo != ausente) acrescentarArgumentoTecnologia(rtec, ang, valorEscritoCL(angulo, "...5.."));
+        executarInstrucaoGerada(rtec, [&] {
+            std::string texto = obterPalavraTecnologia(kwt::RTEC) + ", " + np + formatarNumero(contagem, "......");
+            if (x != ausente) texto += ", X " + formatarNumero(x, "...5..");
+            if (y != ausente) texto += ", Y " + formatarNumero(y, "...5..");
+            if (angulo != ausente) texto += ", " + ang + " " + formatarNumero(angulo, "...5..");
+            return texto;
+        });
         if (erroTecnologia != 0) return 1;
         repeticoesTecnologia = contagem;
-        preparar(argumentos, guardado);
     }
     std::vector<int32_t> perfis;
-    // All at once: one at a time would rebuild the statement per profile.
+    // All at once: one at a time would move the arguments per profile.
     for (double v : retirarArgumentosTecnologia(argumentos, kwt::CORTE_PF))
         if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
-    const std::string semPerfis = interpretador.comandoAtual;
+    // A value written as 999999 either way is the absent value.
+    for (int32_t i = 1; i <= argumentos.num; ++i)
+        if (std::fabs(argumentos.valores[static_cast<size_t>(i)]) == ausente) argumentos.valores[static_cast<size_t>(i)] = ausente;
+    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
+    // The statement of one profile: the others' arguments with the profile
+    // named last.
+    auto comPerfil = [&pf](const ArgumentosCL& base, int32_t perfil) {
+        ArgumentosCL instrucao = base;
+        acrescentarArgumentoTecnologia(instrucao, pf, perfil, (perfil < 0 ? "-" : "") + pf + std::to_string(std::abs(perfil)));
+        return instrucao;
+    };
     double pontoInicial[2] = {0, 0};
     if (perfis.size() <= 1) {
-        std::string t = semPerfis;
-        if (!perfis.empty()) t += std::string(",") + (perfis[0] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
-                                   std::to_string(std::abs(perfis[0]));
-        if (!executarPassagens(argumentos, t, pontoInicial)) return 1;
+        if (!executarPassagens(perfis.empty() ? argumentos : comPerfil(argumentos, perfis[0]), pontoInicial)) return 1;
         guardarInicio(k, pontoInicial);
     } else {
         double pe = ausente;
-        const bool entrada = obterValorParametroTecnologia(argumentos, kwt::PINI, pe, true);
-        const bool saida = obterValorParametroTecnologia(argumentos, kwt::PFIN, pe, true);
+        const bool entrada = retirarValorTecnologia(argumentos, kwt::PINI, pe);
+        const bool saida = retirarValorTecnologia(argumentos, kwt::PFIN, pe);
         if (entrada || saida) {
             reportarErro(69, linhaCorrente.linhaAtual.texto, "", "", true);
             erroTecnologia = subCodigoErroTecnologia = 1;
             return 1;
         }
-        const std::string base = interpretador.comandoAtual;
         // The progress display is closed on every way out, the stop key's
         // included; the key is polled once per profile.
         struct Progresso {
@@ -583,13 +606,10 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
         for (size_t i = 0; i < perfis.size(); ++i) {
             atualizarProgresso(static_cast<int32_t>(i + 1), static_cast<int32_t>(perfis.size()), false);
             verificarInterrupcao();
-            const std::string t = base + "," + (perfis[i] < 0 ? "-" : "") + obterPalavraTecnologia(kwt::CORTE_PF) +
-                                  std::to_string(std::abs(perfis[i]));
-            if (!executarPassagens(argumentos, t, pontoInicial)) return 1;
+            if (!executarPassagens(comPerfil(argumentos, perfis[i]), pontoInicial)) return 1;
             if (i == 0) guardarInicio(k, pontoInicial);
         }
     }
-    textoInstrucao = interpretador.comandoAtual;
+    interpretador.comandoAtual.clear();
     return 0;
 }
-

@@ -6,8 +6,8 @@
 
 #include "language/parametros.h"
 
-// Runs the cutting statement in `argumentos` (its technology
-// repetition, each profile and each pass). 1 after a reported failure, else
-// 0; `repeticoesTecnologia` gets the repetition count the caller closes and
-// `textoInstrucao` the statement text left at the end.
-int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia, std::string& textoInstrucao);
+// Runs the cutting statement in `argumentos` (its technology repetition,
+// each profile and each pass), every CL statement it implies built in code.
+// 1 after a reported failure, else 0; `repeticoesTecnologia` gets the
+// repetition count the caller closes.
+int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia);

@@ -27,7 +27,10 @@
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "statements/technology/estado_cl.h"
+#include "language/sistema.h"
+#include "statements/technology/arvore_tecnologia.h"
 #include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/interpretador_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -201,6 +204,24 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
     ponte(cadeia, contornos, b, a, parametro);
 }
 
+// The cut of the holes or of the chain: a statement built in code, run as
+// the cut line of a program runs (logged, the error state cleared, the
+// statement, then numbered with its node in the document tree, the chain
+// statement itself taking none). `texto` is the statement as the language
+// writes it, which the log and the messages quote.
+int32_t executarCorteGerado(const std::string& texto, ArgumentosCL& argumentos) {
+    verificarInterrupcao();
+    escreverLog(texto);
+    limparErro(texto);
+    subCodigoErroTecnologia = 0;
+    LinhaPrograma linha;
+    linha.texto = texto;
+    const int32_t resultado = executarInstrucaoTecnologia(linha, argumentos);
+    interpretador.comandoAtual.clear();
+    if (resultado == 0) obterIconeLinhaTecnologia(obterPalavraTecnologia(kwt::CORTE), obterPalavraTecnologia(kwt::CORTE) + "1");
+    return resultado;
+}
+
 // Closes the progress display whatever way the statement ends.
 struct ProgressoCadeia {
     explicit ProgressoCadeia(int32_t n) { iniciarProgresso(std::max(n, 1)); }
@@ -212,20 +233,7 @@ struct ProgressoCadeia {
 
 }  // namespace
 
-void formatarListaCadeia(std::string& lista) {
-    std::string texto = lista;
-    removerEspacos(texto);
-    std::vector<int32_t> numeros;
-    const std::string pf = palavraChave(kw::ELEM_PF);
-    size_t i = 0;
-    while (i <= texto.size()) {
-        const size_t fim = std::min(texto.find(',', i), texto.size());
-        std::string parte = texto.substr(i, fim - i);
-        if (parte.size() > pf.size() && parte.compare(0, pf.size(), pf) == 0) parte.erase(0, pf.size());
-        if (!parte.empty() && parte.find_first_not_of("0123456789.") == std::string::npos)
-            numeros.push_back(static_cast<int32_t>(arredondarParaPar(std::stod(parte))));
-        i = fim + 1;
-    }
+void ordenarListaCadeia(std::vector<int32_t>& numeros) {
     auto& tabela = documentoAtual.tabelaPerfis;
     const auto perfil = [&](int32_t n) -> Perfil* {
         return n >= 1 && static_cast<size_t>(n) < tabela.size() ? &tabela[static_cast<size_t>(n)] : nullptr;
@@ -245,6 +253,23 @@ void formatarListaCadeia(std::string& lista) {
             }
         if (!trocou) break;
     }
+}
+
+void formatarListaCadeia(std::string& lista) {
+    std::string texto = lista;
+    removerEspacos(texto);
+    std::vector<int32_t> numeros;
+    const std::string pf = palavraChave(kw::ELEM_PF);
+    size_t i = 0;
+    while (i <= texto.size()) {
+        const size_t fim = std::min(texto.find(',', i), texto.size());
+        std::string parte = texto.substr(i, fim - i);
+        if (parte.size() > pf.size() && parte.compare(0, pf.size(), pf) == 0) parte.erase(0, pf.size());
+        if (!parte.empty() && parte.find_first_not_of("0123456789.") == std::string::npos)
+            numeros.push_back(static_cast<int32_t>(arredondarParaPar(std::stod(parte))));
+        i = fim + 1;
+    }
+    ordenarListaCadeia(numeros);
     lista.clear();
     for (int32_t n : numeros) lista += ", " + pf + std::to_string(n);
 }
@@ -298,7 +323,13 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     Elemento entrada = criarPontoXY(0, 0);
     double deslocamento = estadoCorte.diametroFerramenta / 2;
     double parametro = valorAusente;
-    std::string sufixo;
+    // The kerf and entry arguments the cut of the holes takes over as given.
+    struct Sufixo {
+        std::string nome;
+        double valor;
+        std::string texto;
+    };
+    std::vector<Sufixo> sufixo;
     const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         const std::string& nome = argumentos.nomes[static_cast<size_t>(i)];
@@ -318,10 +349,10 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         } else if (nome == obterPalavraTecnologia(kwt::CORTE_OFFSET)) {
             if (v < valorAusente) deslocamento = v;
             if (!aceitarMedidaTecnologia(deslocamento, texto)) return;
-            sufixo += ", " + texto;
+            sufixo.push_back({nome, v, texto});
         } else if (nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
                    nome == palavraChave(kw::MEIAGOTA) || nome == palavraChave(kw::RETA)) {
-            sufixo += ", " + texto;
+            sufixo.push_back({nome, v, texto});
         }
         // The bridge radius is written "ARCO" in every language.
         if (nome == "ARCO" && v < valorAusente) parametro = -v;
@@ -502,7 +533,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
 
     // Holes: each turned the way its depth among the holes asks, contained
     // ones first.
-    std::string furos;
+    std::vector<int32_t> furos;
     for (int32_t n : internos) {
         int32_t profundidade = 0;
         for (int32_t j : internos)
@@ -510,27 +541,46 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         Perfil& p = tabela[static_cast<size_t>(n)];
         const double area = calcularAreaPerfil(p);
         if ((area > 0 && profundidade % 2 == 0) || (area <= 0 && profundidade % 2 == 1)) inverterSentidoPerfil(p);
-        furos += ", " + pf + std::to_string(n);
+        furos.push_back(n);
     }
-    formatarListaCadeia(furos);
-    const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
+    ordenarListaCadeia(furos);
+    const std::string palavraCorte = obterPalavraTecnologia(kwt::CORTE), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
+    const std::string corte = palavraCorte + "1";
     // The holes are turned clockwise (their islands counter-clockwise), so
     // the right side of each lies in the scrap: the hole cut carries that
     // side, whether the statement named it or not, and its kerf never eats
     // into the part. A cut that failed has reported why; the chain statement
     // fails with it (the chain profile stays stored) rather than cut parts
     // whose holes were left.
-    if (!internos.empty() &&
-        executarLinha(corte + furos + sufixo + ", " + obterPalavraTecnologia(kwt::CORTE_DIR) + ", " + obterPalavraTecnologia(kwt::NOT), 0) != 0) {
-        erroTecnologia = 1;
-        return;
+    if (!furos.empty()) {
+        ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
+        std::string texto = corte;
+        for (int32_t n : furos) {
+            acrescentarArgumentoTecnologia(instrucao, pf, n, pf + std::to_string(n));
+            texto += ", " + pf + std::to_string(n);
+        }
+        for (const Sufixo& a : sufixo) {
+            acrescentarArgumentoTecnologia(instrucao, a.nome, a.valor, a.texto);
+            texto += ", " + a.texto;
+        }
+        acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
+        acrescentarArgumentoTecnologia(instrucao, obterPalavraTecnologia(kwt::NOT), valorAusente, obterPalavraTecnologia(kwt::NOT));
+        texto += ", " + direita + ", " + obterPalavraTecnologia(kwt::NOT);
+        if (executarCorteGerado(texto, instrucao) != 0) {
+            erroTecnologia = 1;
+            return;
+        }
     }
     // The chain is cut as drawn: its own bridges already keep the parts
     // apart and its entry point is its first element, so the literal "CCUT"
     // (the same in every language) asks the cut for no entry of its own.
     // In English it is the chain word too, which the executor takes as a
     // plain cut while this statement runs.
-    const int32_t resultado = executarLinha(corte + " = " + pf + std::to_string(m) + ", " + obterPalavraTecnologia(kwt::CORTE_DIR) + ", CCUT", 0);
+    ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
+    acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
+    acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
+    acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
+    const int32_t resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
     if (resultado != 0) erroTecnologia = 1;
 }

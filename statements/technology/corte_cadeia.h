@@ -17,11 +17,14 @@ struct ContornoCadeia {
 };
 
 // The chain statement: reads the profiles, entry point and options of the
-// statement in `argumentos`, stores the chain profile under the name "CCONT" and runs the cut
-// of the holes and then of the chain through the line interpreter.
+// statement in `argumentos`, stores the chain profile under the name "CCONT"
+// and runs the cut of the holes and then of the chain, statements built in
+// code.
 void gerarPerfisDeCadeia(const ArgumentosCL& argumentos);
 // Orders a list ", PF9, PF12" so that contained profiles come first.
 void formatarListaCadeia(std::string& lista);
+// Orders profile numbers so that contained profiles come first.
+void ordenarListaCadeia(std::vector<int32_t>& numeros);
 // Splits every contour's elements at the chain points listed in their
 // definition texts and gives each point the text "(e i, PF c)" of the piece
 // that starts at it.

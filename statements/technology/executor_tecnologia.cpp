@@ -215,8 +215,13 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
 int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed.
     if (interpretador.instrucaoBarrada) return 0;
-    interpretador.comandoAtual = linha.texto;
     ArgumentosCL argumentos = analisarLinhaTecnologia(linha.texto);
+    return executarInstrucaoTecnologia(linha, argumentos);
+}
+
+int32_t executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& argumentos) {
+    if (interpretador.instrucaoBarrada) return 0;
+    interpretador.comandoAtual = linha.texto;
     if (argumentos.num < 1) return 0;
     const std::string primeira = argumentos.nomes[1];
     const std::string& fimPrograma = palavraChave(kw::FIM);

@@ -83,19 +83,40 @@ double valorOu(double valor, double seAusente) { return std::fabs(valor) < ausen
 int32_t numeroDe(double valor) { return static_cast<int32_t>(std::fabs(arredondarParaPar(valor))); }
 
 void acrescentarArgumento(ArgumentosCL& argumentos, const std::string& nome, double valor, const std::string& texto) {
-    // The arrays hold entries 0 to n + 3.
-    ++argumentos.num;
-    const size_t tamanho = em(argumentos.num) + 4;
-    argumentos.nomes.resize(std::max(argumentos.nomes.size(), tamanho));
-    argumentos.valores.resize(std::max(argumentos.valores.size(), tamanho), ausente);
-    argumentos.textos.resize(std::max(argumentos.textos.size(), tamanho));
-    argumentos.nomes[em(argumentos.num)] = nome;
-    argumentos.valores[em(argumentos.num)] = valor;
-    argumentos.textos[em(argumentos.num)] = texto;
+    acrescentarArgumentoTecnologia(argumentos, nome, valor, texto);
+}
+
+// The argument table as the statement goes on: blank arguments left out, and
+// every value as the language writes it, to three decimals (the kerf and the
+// step have been refused finer), so that the cut reads what the statement
+// says. A profile cut backwards keeps its sign with its text "-PF3".
+void compactarInstrucao(ArgumentosCL& argumentos) {
+    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
+    auto escrito = [](double v) { return valorEscritoCL(v, "...3.."); };
+    auto parte = [](double v) { return formatarNumero(v, "...3.."); };
+    ArgumentosCL compacta;
+    const double v1 = argumentos.valores[1];
+    acrescentarArgumentoTecnologia(compacta, argumentos.nomes[1], v1 < ausente ? escrito(v1) : ausente,
+                                   argumentos.nomes[1] + (v1 < ausente ? parte(v1) : ""));
+    for (int32_t i = 2; i <= argumentos.num; ++i) {
+        const std::string& nome = argumentos.nomes[em(i)];
+        if (nome.empty()) continue;
+        const double v = argumentos.valores[em(i)];
+        const bool invertido = v < 0 && nome == pf;
+        double valor = ausente;
+        std::string texto = (invertido ? "-" : "") + nome;
+        if (v < ausente) {
+            valor = invertido ? -escrito(-v) : escrito(v);
+            texto += parte(invertido ? -v : v);
+        }
+        acrescentarArgumentoTecnologia(compacta, nome, valor, texto);
+    }
+    argumentos = std::move(compacta);
 }
 
 // The statement text rebuilt from the argument table, blank arguments left
-// out, and the table made again from it.
+// out, and the table made again from it: the statement that goes on as a
+// general CL statement reads its text.
 void reconstruirInstrucao(ArgumentosCL& argumentos) {
     std::string texto = argumentos.nomes[1];
     if (argumentos.valores[1] < ausente) texto += formatarNumero(argumentos.valores[1], "...3..");
@@ -390,22 +411,27 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
 
 }  // namespace
 
-void gerarPontosEntradaNC(ArgumentosCL& argumentos, double u, double v, const std::vector<int32_t>& perfis) {
+void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
     const Documento& d = documentoAtual;
-    const std::string salvo = interpretador.comandoAtual;
     const double fator = parametrosSistema.fatorUnidade != 0 ? parametrosSistema.fatorUnidade : 1;
     const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
     const std::set<int32_t> listados(perfis.begin(), perfis.end());
+    auto escrito = [](double valor) { return valorEscritoCL(valor, "...5.."); };
     for (int32_t i = 1; i <= n && erroTecnologia == 0; ++i) {
         const PontoEntrada& e = d.pontosEntrada[em(i)];
         if (e.perfil == 0 || listados.count(e.perfil) == 0) continue;
-        // The rapid move word (MOVRAP / GOR) is slot 25 of the first group.
-        executarTextoCL(obterPalavraTecnologia(kwt::MOVRAP) + ",X" + formatarNumero(e.ponto.x / fator, "...5..") + ",Y" +
-                        formatarNumero(e.ponto.y / fator, "...5..") + ",U" + formatarNumero(u, "...5..") + ",V" +
-                        formatarNumero(v, "...5.."));
+        // A rapid move (MOVRAP / GOR) with the pierce and taque values.
+        ArgumentosCL movimento = instrucaoGerada(kwt::MOVRAP);
+        acrescentarArgumentoTecnologia(movimento, "X", escrito(e.ponto.x / fator));
+        acrescentarArgumentoTecnologia(movimento, "Y", escrito(e.ponto.y / fator));
+        acrescentarArgumentoTecnologia(movimento, "U", escrito(u));
+        acrescentarArgumentoTecnologia(movimento, "V", escrito(v));
+        executarInstrucaoGerada(movimento, [&] {
+            return obterPalavraTecnologia(kwt::MOVRAP) + ",X" + formatarNumero(e.ponto.x / fator, "...5..") + ",Y" +
+                   formatarNumero(e.ponto.y / fator, "...5..") + ",U" + formatarNumero(u, "...5..") + ",V" +
+                   formatarNumero(v, "...5..");
+        });
     }
-    interpretador.comandoAtual = salvo;
-    argumentos = analisarLinhaTecnologia(salvo);
 }
 
 bool ehInstrucaoCorte(const std::string& w) {
@@ -564,7 +590,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // default one: said once for the statement.
         if (!entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
     }
-    if (mudou) reconstruirInstrucao(argumentos);
+    if (mudou) compactarInstrucao(argumentos);
 
     // Profiles whose copy came out empty are named once, after the cut.
     struct Aviso {
@@ -573,20 +599,21 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             if (!lista.empty()) mostrarAvisoTecnologia(353, std::to_string(lista.size()));
         }
     } aviso{naoCortados};
-    if (argumentosPerfil(argumentos).empty()) return -1;
+    if (argumentosPerfil(argumentos).empty()) {
+        if (mudou) reconstruirInstrucao(argumentos);
+        return -1;
+    }
     if (o.prefurar) {
-        gerarPontosEntradaNC(argumentos, o.furo, o.taque, originais);
+        gerarPontosEntradaNC(o.furo, o.taque, originais);
         if (erroTecnologia != 0) return 1;
     }
     int32_t rotina = 0;
-    std::string texto;
-    if (gerarMovimentosContorno(argumentos, rotina, texto) == 1 || erroTecnologia != 0) return 1;
+    if (gerarMovimentosContorno(argumentos, rotina) == 1 || erroTecnologia != 0) return 1;
     if (rotina > 0) {
         // The technology repetition opened before the contours is closed.
-        executarTextoCL(obterPalavraTecnologia(kwt::FRTEC));
+        ArgumentosCL fim = instrucaoGerada(kwt::FRTEC);
+        executarInstrucaoGerada(fim, [] { return obterPalavraTecnologia(kwt::FRTEC); });
         if (erroTecnologia != 0) return 1;
-        interpretador.comandoAtual = texto;
-        argumentos = analisarLinhaTecnologia(texto);
     }
     if (existePerfil(ultimoNomeado)) {
         Elemento inicio;

@@ -20,6 +20,5 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos);
 
 // The pre-piercing moves: one rapid move (MOVRAP / GOR) with the pierce value
 // as U and the taque value as V over every stored entry point of a profile
-// in `perfis`, in entry-point order. The statement in `argumentos` is put back
-// afterwards.
-void gerarPontosEntradaNC(ArgumentosCL& argumentos, double u, double v, const std::vector<int32_t>& perfis);
+// in `perfis`, in entry-point order, each built in code.
+void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis);

@@ -535,7 +535,8 @@ bool referenciaPermitida() {
     return true;
 }
 
-// The reference point and its record (type 20).
+}  // namespace
+
 void definirReferenciaCL(double x, double y) {
     if (!referenciaPermitida()) return;
     estadoCorte.referenciaMovimentadaCL = 0;
@@ -547,8 +548,6 @@ void definirReferenciaCL(double x, double y) {
     gravarRegistroCL(modoRegistroDados);
     estadoCorte.retornoCL = retornoFeito;
 }
-
-}  // namespace
 
 void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
     const std::string palavraAvanco = obterPalavraTecnologia(kwt::FERR_AV);

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "kernel/geometry/formatacao.h"
+#include "kernel/geometry/origens.h"
 #include "language/interpretador.h"
+#include "language/linha.h"
+#include "model/parametros_sistema.h"
 #include "language/parametros.h"
 #include "language/sistema.h"
 #include "platform/arquivos_numerados.h"
@@ -137,32 +140,100 @@ void executarTextoCL(const std::string& texto) {
     executarComandoCL(argumentos, 0);
 }
 
-void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
+namespace {
+
+// The NC output commands are enabled once CL output exists; the look for a
+// post-processor program is made when they are enabled, not again after
+// every CL statement of a cut.
+void concluir() {
+    if (estadoCorte.clComConteudo && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
+}
+
+// What every statement does before its handler, typed or built in code: it
+// is counted and its word looked up in group 1 (the code goes to `codigo`).
+// False when it ends there: a technology error pending, no word, an unknown
+// word.
+bool iniciarComandoCL(ArgumentosCL& argumentos, int32_t& codigo) {
     ++estadoCorte.instrucoesCLExecutadas;
-    escreverLog(interpretador.comandoAtual);
-    // The NC output commands are enabled once CL output exists; the look
-    // for a post-processor program is made when they are enabled, not again
-    // after every CL statement of a cut.
-    auto concluir = [] {
-        if (estadoCorte.clComConteudo && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
-    };
     if (erroTecnologia != 0 || argumentos.num < 1) {
         estadoCorte.retornoCL = retornoFalha;
-        return concluir();
+        return false;
     }
     estadoCorte.nomeInstrucaoCL = argumentos.nomes[1];
     estadoCorte.valorInstrucaoCL = argumentos.valores[1];
     estadoCorte.contadorGlobalI = 1;
     estadoCorte.grupoPalavrasCL = kwt::grupoInstrucoes;
     localizarPalavraCL(argumentos, 1);
-    int32_t codigo = estadoCorte.codigoPalavraCL;
+    codigo = estadoCorte.codigoPalavraCL;
     estadoCorte.codigoRegistroCL = codigo;
     if (codigo == 0) {
         sinalizarErroCL(880);
         estadoCorte.retornoCL = retornoFalha;
-        return concluir();
+        return false;
     }
     estadoCorte.retornoCL = retornoSeguir;
+    return true;
+}
+
+// A statement of a cycle with no cycle open: said, and the expansion ends.
+void recusarForaDoCiclo() {
+    mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
+    interpretador.comandoAtual.clear();
+    estadoCorte.contadorExpansoesCL = 0;
+    erroTecnologia = 1;
+    estadoCorte.retornoCL = retornoFalha;
+}
+
+}  // namespace
+
+void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::string()>& texto) {
+    interpretador.comandoAtual = logAtivo ? texto() : std::string();
+    executarComandoCL(argumentos, 0);
+}
+
+ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
+    ArgumentosCL argumentos;
+    acrescentarArgumentoTecnologia(argumentos, obterPalavraTecnologia(palavra), valor);
+    return argumentos;
+}
+
+double valorEscritoCL(double valor, const char* mascara) { return valorLiteralNumerico(formatarNumero(valor, mascara)); }
+
+double coordenadaEscritaCL(double mm) {
+    double v = mm / parametrosSistema.fatorUnidade;
+    if (std::fabs(v) < 0.0001) v = 0;
+    return valorEscritoCL(v, "...9..");
+}
+
+void executarReferenciaGerada(double x, double y) {
+    ArgumentosCL argumentos = instrucaoGerada(kwt::PREF);
+    interpretador.comandoAtual.clear();
+    if (logAtivo)
+        interpretador.comandoAtual = obterPalavraTecnologia(kwt::PREF) + "," + obterPalavraTecnologia(kwt::PREF_PXY) + "(X" +
+                                     formatarNumero(x, "...9..") + ",Y" + formatarNumero(y, "...9..") + ")";
+    escreverLog(interpretador.comandoAtual);
+    int32_t codigo = 0;
+    if (!iniciarComandoCL(argumentos, codigo)) return concluir();
+    if (estadoCorte.cicloAbertoCL == 0) {
+        recusarForaDoCiclo();
+        return concluir();
+    }
+    // The point is placed as a written coordinate point is: in the program's
+    // unit (Y as a radius or diameter as the settings say), about the
+    // current origin.
+    const double fator = parametrosSistema.fatorUnidade;
+    const double yEscrito = valorEscritoCL(y * parametrosSistema.fatorRaioDiametro, "...9..");
+    const Elemento ponto = transformarPonto(x * fator, yEscrito * fator);
+    estadoCorte.grupoPalavrasCL = kwt::grupoReferencia;
+    estadoCorte.codigoPalavraCL = 1;
+    definirReferenciaCL(ponto.x, ponto.y);
+    concluir();
+}
+
+void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
+    escreverLog(interpretador.comandoAtual);
+    int32_t codigo = 0;
+    if (!iniciarComandoCL(argumentos, codigo)) return concluir();
     if (codigo >= 43 && codigo <= 63) {
         if (codigo == cFERR) executarComandoFerramenta(argumentos);
         return concluir();
@@ -197,11 +268,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         return concluir();
     }
     if (estadoCorte.cicloAbertoCL == 0) {
-        mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
-        interpretador.comandoAtual.clear();
-        estadoCorte.contadorExpansoesCL = 0;
-        erroTecnologia = 1;
-        estadoCorte.retornoCL = retornoFalha;
+        recusarForaDoCiclo();
         return concluir();
     }
     estadoCorte.retornoCL = retornoSeguir;

@@ -5,9 +5,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "language/parametros.h"
+#include "vocabulary/celulas_tecnologia.h"
 
 // Runs the statement held in `argumentos` (the handlers may change and take
 // out its arguments). Leaves retornoCL (480 done,
@@ -17,6 +19,25 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
 // Puts `texto` into interpretador.comandoAtual, splits it into a table of its
 // own and runs it.
 void executarTextoCL(const std::string& texto);
+
+// The statements the contour, chain and pocket generators make (approach and
+// exit moves, the reference, the marking tool, the technology repetition, the
+// cut itself) are tables built in code, never text read back: they take the
+// road of a typed statement from its word on. `texto` gives the statement as
+// the language writes it, for the log; it is asked only while the log is on.
+void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::string()>& texto);
+// A statement built in code: its word and value (999999 for none).
+ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor = 999999);
+// The reference statement of a cut built in code, at the point (x, y) given
+// in the program's unit as the language writes a coordinate: placed as the
+// typed statement places its point (the current origin applies).
+void executarReferenciaGerada(double x, double y);
+// The value a number has once written with `mascara` and read back: what a
+// generated statement carries is what its text would have carried.
+double valorEscritoCL(double valor, const char* mascara);
+// A coordinate of a generated statement: millimetres `mm` in the program's
+// unit with nine decimals, below 0.0001 written as 0.
+double coordenadaEscritaCL(double mm);
 
 // Looks the name of argument `n` up in group grupoPalavrasCL; the code (slot)
 // goes to codigoPalavraCL (0 when absent) and the value is checked against
@@ -44,6 +65,10 @@ std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao
                                    const std::array<double, 12>& valores);
 // Appends bytes to the CL stream CLFN.
 bool gravarCLFN(const std::string& bytes);
+
+// The reference point (x, y), millimetres, and its record (type 20); refused
+// once a reference or a move has been written.
+void definirReferenciaCL(double x, double y);
 
 // The signed profile (kind 6) or point-set (kind 7) number `numero` resolved
 // into its record range (registroInicioCorte, registroFimCorte); false after

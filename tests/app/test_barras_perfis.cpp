@@ -406,6 +406,37 @@ TEST_F(BarrasPerfisTeste, FailedStatementsBringTheirDialogsBack) {
     }
 }
 
+// An adjust line has no dialog: Redefine edits it as text, and nothing
+// changes when that is cancelled.
+TEST_F(BarrasPerfisTeste, AdjustLinesAreEditedAsText) {
+    const struct {
+        const char* linha;
+        const char* mostrado;  // the kind of window Redefine shows
+    } casos[] = {
+        {"ADJUST, PF21", "texto"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        JanelaPrincipal& j = iniciar(escreverPrograma("sem.kvc", std::string(programaBase) + caso.linha + "\r\n"));
+        const std::vector<std::string> antes = linhasDoPrograma();
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderSempre("texto", {"texto", plataforma::respostaCancelar, "", nullptr});
+        plataforma::BarraFerramentas& paleta = j.tb(10);
+        paleta.definirVisivel(true);
+        paleta.clicar(paleta.indice("r4"));
+        std::vector<std::string> tipos;
+        for (const auto& r : roteiro::registros()) tipos.push_back(r.tipo);
+        EXPECT_EQ(tipos, std::vector<std::string>{caso.mostrado});
+        if (std::string(caso.mostrado) == "caixa") {
+            ASSERT_FALSE(caixasMostradas().empty());
+            EXPECT_NE(caixasMostradas().front().find("Instruction not enabled."), std::string::npos);
+        }
+        EXPECT_EQ(linhasDoPrograma(), antes);
+        encerrarJanela();
+    }
+}
+
 // The area test (the Profiles bar's "r99"): while it waits the pointer is
 // "forbidden" over a part definition (not over its hole) and the pencil
 // elsewhere; a click ends
@@ -491,7 +522,7 @@ TEST_F(BarrasPerfisTeste, OperationsBarKeysStoreTheirStatements) {
 }
 
 // Redefine (the modify palette's) opens the dialog of a stored addition,
-// entry, repetition, cylinder or set line with the line's values; the confirmed dialog rewrites the line
+// entry, repetition, cylinder, stop-point, synchronism, two-profile or set line with the line's values; the confirmed dialog rewrites the line
 // in place, its comment kept, and the program runs with it.
 TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
     struct Caso {
@@ -537,6 +568,24 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
         {"BLANK, W1000, H500, DP5\r\nPF30,CIL, (40, 5), D6, OA0, IA0 'hole", {"(40,5)", "6", "0", "0", ""},
          {{2, "8"}}, "PF30, CIL, (40, 5), D8, OA0, IA0 'hole",
          [] { EXPECT_NEAR(areaDe(perfil(30)), piSistema * 16, 1e-6); }},
+        // A stop-point line: its profiles and points come back; a second
+        // point typed marks the top side too.
+        {"P9, X10, Y0\r\nP10, X10, Y10\r\nSTOP, PF21, P9 'stops", {"PF21", "P9"}, {{2, "P9, P10"}},
+         "STOP, PF21, P9, P10 'stops",
+         [] { EXPECT_EQ(marcasDeParada(perfil(21)).size(), 2u); }},
+        // A synchronism line: the profile, the line and the removal switch
+        // come back; ticking it adds the removal.
+        {"P8, X5, Y-5\r\nP9, X5, Y15\r\nL9 = P8, P9\r\nPFCP, PF21, L9", {"PF21", "", "", "", "L9", ""}, {{6, "#"}},
+         "PFCP, PF21, L9, CP", [] { EXPECT_EQ(aparar(perfil(21).nome), "PFCP"); }},
+        // A two-profile line keeps its number; by elements comes back ticked.
+        {"TWOPF5, EE, PF21, PF22", {"PF21", "PF22", "", "#"}, {{2, "PF21"}}, "TWOPF5, EE, PF21, PF21",
+         [] {
+             ASSERT_TRUE(existePerfil(5));
+             Perfil inferior;
+             inferior.elementos = perfil(5).auxiliares;
+             inferior.numElementos = perfil(5).numAuxiliares;
+             EXPECT_NEAR(perimetroDe(inferior), 60, 1e-9);
+         }},
         {"SET1 = LIN, (0, 0), NP3, A, D5 'row", {"(0,0)", "3", "", "5", "", ""}, {{2, "4"}},
          "SET1=LIN, (0, 0), NP4, A, D5 'row",
          [] {

@@ -512,7 +512,9 @@ TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
 // The dimension-text dialog asks for the value with the calculator: a double
 // click on the value box or on the composed text opens it on the value under
 // the value's caption; what is typed there becomes the value, a cancel keeps
-// it. The inputs that count stand out by their background.
+// it. The dialog stands at the drawing's top-left corner and is hidden while
+// the calculator is open. The inputs that count stand out by their
+// background.
 TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
     JanelaPrincipal& j = abrir();
     using plataforma::JanelaAbas;
@@ -532,28 +534,42 @@ TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         std::string legenda, inicial, mostrado, anterior;
-        roteiro::acrescentar({"abas", 1, "", [&c, &legenda, &inicial, &mostrado, &anterior] {
+        bool escondido = false;
+        int x = -1, y = -1;
+        roteiro::acrescentar({"abas", 0, "", [&c, &anterior] {
                                   anterior = parametrosTextoCota.valor;
-                                  roteiro::acrescentar({"calculadora", 0, "", [&c, &legenda, &inicial] {
-                                                            plataforma::JanelaCalculadora& k = janelaCalculadora();
-                                                            legenda = k.legenda();
-                                                            inicial = k.texto();
-                                                            if (*c.digitado == 0) {
-                                                                k.pressionarEsc();
-                                                                return;
-                                                            }
-                                                            k.definirTexto("");
-                                                            k.digitar(c.digitado);
-                                                            k.pressionarOk();
-                                                        }});
+                                  janelaDialogoCota().duploClique(campoDialogoCota(c.clicado));
+                              }});
+        roteiro::acrescentar({"calculadora", 0, "", [&c, &legenda, &inicial, &escondido] {
+                                  // The dialog is out of the calculator's way.
+                                  escondido = !janelaDialogoCota().visivel();
+                                  plataforma::JanelaCalculadora& k = janelaCalculadora();
+                                  legenda = k.legenda();
+                                  inicial = k.texto();
+                                  if (*c.digitado == 0) {
+                                      k.pressionarEsc();
+                                      return;
+                                  }
+                                  k.definirTexto("");
+                                  k.digitar(c.digitado);
+                                  k.pressionarOk();
+                              }});
+        // Shown again after the calculator, with what it left.
+        roteiro::acrescentar({"abas", 1, "", [&mostrado, &x, &y] {
                                   JanelaAbas& d = janelaDialogoCota();
-                                  d.duploClique(campoDialogoCota(c.clicado));
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                       d.salvarPng(std::string(pasta) + "/dialogo_cota.png");
                                   mostrado = d.campo(campoDialogoCota(CampoCota::imagem)).valor;
+                                  d.posicao(x, y);
                               }});
         botao(j, 7, "r9");
         EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(escondido);
+        // At the top-left corner of the drawing area.
+        int xArea = 0, yArea = 0;
+        j.janela.superficie().origemNaTela(xArea, yArea);
+        EXPECT_EQ(x, xArea);
+        EXPECT_EQ(y, yArea);
         EXPECT_EQ(legenda, "Value.");
         EXPECT_EQ(inicial, anterior);
         EXPECT_EQ(parametrosTextoCota.valor, c.valor);

@@ -390,3 +390,42 @@ TEST(LinhaDefinicaoPerfil, EntriesComposeOneStatementAndLeaveThePendingList) {
 }
 
 }  // namespace
+
+// The modify-geometry palette is put away while a profile is defined by
+// picks: an open palette closes and its group button is released when the
+// definition starts, and Ctrl on the sketch does not open it during a pick.
+// After the definition it stays closed until its button opens it again.
+TEST_F(DefinicaoPerfilTeste, ThePaletteIsPutAwayWhileAProfileIsDefined) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(dosQuadrados)));
+    ajustarVistaDeTeste(10, 10);
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    const int r10 = grupos.indice("r10");
+    ASSERT_GT(r10, 0);
+    grupos.clicar(r10);
+    ASSERT_TRUE(paleta.visivel());
+    roteiro::limpar();
+    responderComoUsuario();
+    bool visivelNaSelecao = true, pressionadoNaSelecao = true;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              visivelNaSelecao = paleta.visivel();
+                              j.janela.superficie().simularTecla(17, 2);
+                              visivelNaSelecao = visivelNaSelecao || paleta.visivel();
+                              pressionadoNaSelecao = grupos.valor(r10);
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    plataforma::BarraFerramentas& barra = j.tb(2);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r1"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_FALSE(visivelNaSelecao);
+    EXPECT_FALSE(pressionadoNaSelecao);
+    EXPECT_FALSE(paleta.visivel());
+    EXPECT_FALSE(grupos.valor(r10));
+    // Restored: its button opens it again, with its keys enabled.
+    grupos.clicar(r10);
+    EXPECT_TRUE(paleta.visivel());
+    EXPECT_TRUE(grupos.valor(r10));
+    EXPECT_TRUE(paleta.habilitado(paleta.indice("r2")));
+    encerrarJanela();
+}

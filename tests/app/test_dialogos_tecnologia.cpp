@@ -26,6 +26,7 @@
 #include "statements/technology/estado_cl.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
+#include "windows/editor/janela_texto.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
@@ -743,6 +744,83 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     ASSERT_TRUE(editar("BLANK"));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(lerArquivo(programa_).find("\r\nBLANK, DP 6, W 1000, H 500\r\n"), std::string::npos);
+    EXPECT_FALSE(redefinicaoEmCurso);
+}
+
+// A technology repetition has its node; the tree's OK opens its own dialog
+// with the statement's count and steps, and the typed values become the
+// line, its comment kept. A form the dialog cannot hold (absolute
+// positions) is edited as its text.
+TEST_F(DialogosTecnologiaPortuguesTeste, EditOnARepetitionNodeOpensItsDialog) {
+    for (const char* linha : {"CHAPA, COMP300, LARG200, ESP3", "FERR, DIAM0.8, AV900, OXI", "RTEC, NREP3, X 100 ' tres",
+                              "MOVTRA, P1, AV500", "FRTEC", "RTEC, AN2, X10, Y0, X20, Y0", "MOVTRA, P1, AV500", "FRTEC"})
+        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+    // The node of the program line that begins with `inicio` (its Tag is
+    // "t" and the line's number).
+    const auto editar = [](const std::string& inicio) {
+        const Programa& p = documentoAtual.programa;
+        int32_t n = 0;
+        for (int32_t i = 1; i <= p.numLinhas && n == 0; ++i)
+            if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) n = i;
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        for (int k = 1; k <= 20 && n > 0; ++k) {
+            const int no = arvore.localizar("t" + std::to_string(k));
+            if (no < 0 || arvore.tag(no) != "t" + std::to_string(n)) continue;
+            EXPECT_EQ(arvore.texto(no).rfind("RTEC", 0), 0u) << arvore.texto(no);
+            janelaPrincipal().janela.arvore().clicarNo(no);
+            janelaPrincipal().ok1Click();
+            return true;
+        }
+        return false;
+    };
+    struct Caso {
+        Valores valores;
+        std::string esperada;
+    };
+    std::vector<std::string> rotulos, valores;
+    const std::vector<Caso> casos = {
+        // Every row filled, each with its word in the composed line.
+        {{{0, "4"}, {1, "120"}, {2, "-50"}, {3, "2"}, {4, "1.5"}}, "RTEC, NREP4, X 120, Y -50, ATE 2, TAQUE 1.5 ' tres"},
+        // Rows left empty are left out.
+        {{{0, "2"}, {1, ""}, {2, "30"}, {3, ""}, {4, ""}}, "RTEC, NREP2, Y 30 ' tres"},
+    };
+    std::string atual = "RTEC, NREP3, X 100";
+    for (const Caso& caso : casos) {
+        recomecarRoteiro();
+        roteiro::acrescentar({"parametros", 0, "", [&rotulos, &valores, caso] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  rotulos.clear();
+                                  valores.clear();
+                                  for (int i = 0; i < p.contar(); ++i) {
+                                      rotulos.push_back(aparar(p.linha(i).rotulo));
+                                      valores.push_back(p.linha(i).valor);
+                                  }
+                                  for (const auto& [linha, texto] : caso.valores) p.digitar(linha, texto);
+                                  p.pressionarOk();
+                              }});
+        ASSERT_TRUE(editar(atual));
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+        EXPECT_EQ(rotulos, (std::vector<std::string>{"Repetições", "Passo X", "Passo Y", "Até", "Aquecimento"}));
+        const std::vector<std::string> linhas = novasLinhas();
+        ASSERT_EQ(linhas.size(), 8u);
+        EXPECT_EQ(linhas[2], caso.esperada);
+        atual = caso.esperada.substr(0, caso.esperada.find(" '"));
+    }
+    // The second dialog showed what the first one wrote.
+    EXPECT_EQ(valores, (std::vector<std::string>{"4", "120", "-50", "2", "1.5"}));
+    // The program still runs: three then two repeats of the same move.
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+
+    // Absolute positions: the line's text, cancelled, changes nothing.
+    recomecarRoteiro();
+    const std::string arquivo = lerArquivo(programa_);
+    std::string mostrado;
+    roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", [&mostrado] { mostrado = frmTexto().rtb.texto(); }});
+    ASSERT_TRUE(editar("RTEC, AN2"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_NE(mostrado.find("RTEC, AN2, X10, Y0, X20, Y0"), std::string::npos) << mostrado;
+    EXPECT_EQ(lerArquivo(programa_), arquivo);
     EXPECT_FALSE(redefinicaoEmCurso);
 }
 

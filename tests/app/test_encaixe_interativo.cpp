@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cmath>
 #include <string>
@@ -61,7 +62,7 @@ protected:
         JanelaTeste::SetUp();
         estadoAplicacao = EstadoAplicacao{};
         definirControleColisao(false);
-        janela_ = &iniciar(escreverPrograma("encaixe.kvc", programaEncaixe));
+        janela_ = &iniciar(escreverPrograma("encaixe.kvc", programa()));
         plataforma::processarEventos();
         Vista& v = vistas[0];
         v.centroX = 150;
@@ -113,8 +114,79 @@ protected:
         const Programa& p = documentoAtual.programa;
         return p.linhas[static_cast<size_t>(p.numLinhas)].texto;
     }
+    virtual const char* programa() const { return programaEncaixe; }
     JanelaPrincipal* janela_ = nullptr;
 };
+
+// The same part on a sheet without a distance between parts.
+class EncaixeSemDistanciaTeste : public EncaixeTeste {
+protected:
+    const char* programa() const override {
+        return "P1 = X50, Y40\r\nPF1, PFRET, B40, H20, P1\r\nBLANK, W300, H200, DP5, M5\r\nPRT1, PF1, NP50\r\n";
+    }
+};
+
+// With the collision control on, Ctrl + Page Up turns the copy about its
+// reference (70, 80) until it touches the part below it and back by halved
+// steps until it is free: the placed copy ends within 0.001 of the part,
+// the gap measured from the corners by plain distances, none inside the
+// other. The contact angle is the one a plain formula gives for the copy's
+// lower right corner (20, -10) meeting the part's top y = 60.
+TEST_F(EncaixeSemDistanciaTeste, CtrlTurnsTheCopyUntilItTouchesThePart) {
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(16, 0);
+                              j.janela.superficie().simularTecla(33, 2);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "70");
+                              janelaXY().definirValor(1, "80");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    using Ponto = std::array<double, 2>;
+    const auto cantos = [](const Perfil& p) {
+        std::vector<Ponto> r;
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            Elemento inicio;
+            obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
+            r.push_back({inicio.x, inicio.y});
+        }
+        return r;
+    };
+    const std::vector<Ponto> peca = {{50, 40}, {90, 40}, {90, 60}, {50, 60}};
+    const std::vector<Ponto> copia = cantos(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    ASSERT_EQ(copia.size(), 4u);
+    const auto distancia = [](const Ponto& p, const Ponto& a, const Ponto& b) {
+        const double dx = b[0] - a[0], dy = b[1] - a[1];
+        const double t = std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy);
+    };
+    double folga = 1e300;
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t k = 0; k < 4; ++k) {
+            folga = std::min(folga, distancia(copia[i], peca[k], peca[(k + 1) % 4]));
+            folga = std::min(folga, distancia(peca[i], copia[k], copia[(k + 1) % 4]));
+        }
+    EXPECT_LT(folga, 0.001);
+    double yMin = 1e300;
+    for (const Ponto& c : copia) {
+        yMin = std::min(yMin, c[1]);
+        EXPECT_FALSE(c[0] > 50 && c[0] < 90 && c[1] > 40 && c[1] < 60) << c[0] << " " << c[1];
+    }
+    EXPECT_GE(yMin, 60);
+    // 20 sin a + 10 cos a = 80 - 60.
+    const double r = std::hypot(20.0, 10.0);
+    const double a = std::asin(20 / r) - std::atan2(10.0, 20.0);
+    EXPECT_NEAR(std::fmod(2 * std::acos(-1.0) - estadoAplicacao.anguloAplicacao, 2 * std::acos(-1.0)), a, 1e-4);
+}
 
 // "Copy application": the copy starts on the part itself; with the collision
 // control on (Shift), Right pushes it out until it is free, within 0.001 of

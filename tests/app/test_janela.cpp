@@ -1149,6 +1149,44 @@ TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
     EXPECT_EQ(filhos("p").size(), 3u);
 }
 
+// Closing the editor unchanged selects the node of the statement at its
+// caret: the caret's line from the caret on, or the selected text, is looked
+// for in the program; a line whose own name the text holds comes first, else
+// the last line holding it; an empty text leaves the selection.
+TEST_F(JanelaTeste, ClosingTheEditorSelectsTheStatementAtItsCaret) {
+    const std::string texto = "P1 = X0, Y0\r\nP2 = X10, Y0\r\nL1 = P1, P2\r\nP3 = X5, Y5\r\n";
+    JanelaPrincipal& j = iniciar(escreverPrograma("caret.kvc", texto));
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    struct Caso {
+        const char* nome;
+        std::string antes;  // the caret is put before this text
+        int32_t selecionado;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"the caret's line", "L1 = P1", 0, "L1"},
+        {"a selected name", "P2\r\nP3", 2, "P2"},
+        {"a text of no name", "X5, Y5", 0, "P3"},
+        {"an empty line", "", 0, "P1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        j.janela.arvore().clicarNo(arvore.localizar("P1"));
+        roteiro::limpar();
+        const std::string antes = c.antes;
+        const int32_t tamanho = c.selecionado;
+        roteiro::acrescentar({"editor", passoEditorFechar, "", [antes, tamanho] {
+                                  plataforma::TextoRico& rtb = frmEditor().rtb;
+                                  const size_t em = antes.empty() ? rtb.texto().size() : rtb.texto().find(antes);
+                                  rtb.definirSelStart(static_cast<int32_t>(em));
+                                  rtb.definirSelLength(tamanho);
+                              }});
+        j.janela.botaoListar().clicar();
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(arvore.chave(arvore.selecionado()), c.esperado);
+    }
+}
+
 // The cutting lines of a run in the tree: the sheet and the tool under
 // "tec", the cuts and the move under the tool; the tool's check shows and
 // hides the paths read back from the generated program.

@@ -2,6 +2,7 @@
 // tool stores from scripted picks and answers, and the geometry it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "statements/technology/estado_cl.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "model/selecao.h"
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_ajuda.h"
@@ -813,6 +815,113 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
         area += p.x * q.y - q.x * p.y;
     }
     EXPECT_NEAR(area / 2, 200, 1e-6);
+}
+
+// Apply geometry's Ctrl + Page Up while the objects hang on the cursor: they
+// turn until they touch a part (PRT1, the rectangle (10, 0) to (50, 20)) and
+// end free, within 0.001 of it, the gap measured here from the corners by
+// plain distances; the statement places them at the angle reached, which is
+// the angle a plain formula gives for the bar's corner meeting the part's top.
+// Where nothing is within reach a whole turn leaves them as they were.
+TEST_F(ModificarTeste, ApplyGeometryCtrlTurnsTheObjectsUntilTheyTouchAPart) {
+    struct Caso {
+        const char* nome;
+        double x, y;           // the cursor, on a point of the program
+        const char* ponto;     // that point
+        bool toca;
+    };
+    const Caso casos[] = {
+        {"touches the part", 30, 25, "P3", true},
+        {"nothing within reach", -5, 30, "P4", false},
+    };
+    using Ponto = std::array<double, 2>;
+    // The part's corners, from the program's own numbers.
+    const std::vector<Ponto> peca = {{10, 0}, {50, 0}, {50, 20}, {10, 20}};
+    const auto distanciaAoSegmento = [](const Ponto& p, const Ponto& a, const Ponto& b) {
+        const double dx = b[0] - a[0], dy = b[1] - a[1];
+        const double t = std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy);
+    };
+    const auto dentro = [](const Ponto& p, const std::vector<Ponto>& poligono) {
+        bool d = false;
+        for (size_t i = 0, j = poligono.size() - 1; i < poligono.size(); j = i++) {
+            const Ponto& a = poligono[i];
+            const Ponto& b = poligono[j];
+            if ((a[1] > p[1]) != (b[1] > p[1]) && p[0] < (b[0] - a[0]) * (p[1] - a[1]) / (b[1] - a[1]) + a[0]) d = !d;
+        }
+        return d;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir(
+            "P1 = X10, Y0\r\nPF1, PFRET, B40, H20, P1\r\nPRT1, PF1\r\nP2 = X20, Y40\r\nPF2, PFRET, B20, H4, P2\r\n"
+            "P3 = X30, Y25\r\nP4 = X-5, Y30\r\n");
+        ajustarVistaDeTeste(25, 25);
+        roteiro::limpar();
+        const std::vector<std::string> antes = textos();
+        roteiro::acrescentar({"parametros", 0, "", [] {
+                                  plataforma::PainelParametros& p = painelParametros();
+                                  p.clicar(0);
+                                  p.pressionarOk();
+                              }});
+        passoClique(j, 30, 40);
+        roteiro::acrescentar({"escolha", 2, "", nullptr});
+        passoEsc(j);
+        std::vector<Ponto> copia;
+        double xc = 0, yc = 0;
+        roteiro::acrescentar({"selecao", 0, "", [&] {
+                                  using Evento = plataforma::SuperficieImagem::EventoMouse;
+                                  j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(c.x),
+                                                                     converterYParaTela(c.y));
+                                  xc = cursorElementos[0].x;
+                                  yc = cursorElementos[0].y;
+                                  j.janela.superficie().simularTecla(33, 2);
+                                  const Perfil& p = perfilEmMovimento;
+                                  for (int32_t i = 0; i < p.numElementos; ++i) {
+                                      Elemento inicio;
+                                      obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
+                                      copia.push_back({inicio.x, inicio.y});
+                                  }
+                                  const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+                                  if (pasta && c.toca)
+                                      j.janela.gravarCaptura(std::string(pasta) + "/aplicar_girar_ate_tocar.png");
+                                  clicarNoEsboco(j, c.x, c.y);
+                              }});
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        botao(j, "r10");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(caixas().empty()) << caixas().front();
+        ASSERT_EQ(copia.size(), 4u);
+        EXPECT_NEAR(xc, c.x, 0.2);
+        EXPECT_NEAR(yc, c.y, 0.2);
+        // The gap between the two outlines, and no corner of one inside the other.
+        double folga = 1e300;
+        for (size_t i = 0; i < 4; ++i) {
+            for (size_t k = 0; k < 4; ++k) {
+                folga = std::min(folga, distanciaAoSegmento(copia[i], peca[k], peca[(k + 1) % 4]));
+                folga = std::min(folga, distanciaAoSegmento(peca[i], copia[k], copia[(k + 1) % 4]));
+            }
+            EXPECT_FALSE(dentro(copia[i], peca)) << copia[i][0] << " " << copia[i][1];
+            EXPECT_FALSE(dentro(peca[i], copia)) << peca[i][0] << " " << peca[i][1];
+        }
+        const std::string linha = textos().size() == antes.size() + 1 ? textos().back() : "";
+        const std::string inicio = std::string("NEST, (30, 42), ") + c.ponto + ", A";
+        ASSERT_EQ(linha.rfind(inicio, 0), 0u) << linha;
+        const double angulo = std::atof(linha.substr(inicio.size()).c_str());
+        if (c.toca) {
+            EXPECT_LT(folga, 0.001);
+            // Turned clockwise by a: the bar's lower right corner (10, -2)
+            // about the cursor meets y = 20: 10 sin a + 2 cos a = yc - 20.
+            const double h = yc - 20, r = std::hypot(10.0, 2.0);
+            const double a = std::asin(h / r) - std::atan2(2.0, 10.0);
+            EXPECT_NEAR(-angulo, a * 180 / std::acos(-1.0), 0.01) << linha;
+        } else {
+            EXPECT_GT(folga, 4);
+            EXPECT_NEAR(std::fmod(angulo + 360, 360), 0, 1e-9) << linha;
+            EXPECT_NEAR(copia[1][0] - copia[0][0], 20, 1e-9);
+        }
+        encerrarJanela();
+    }
 }
 
 // A tool that is not built says so in a box and stores nothing.

@@ -317,8 +317,7 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         interpretador.comandoAtual = "CUT1=PF1";
         ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
         int32_t rotina = 0;
-        std::string texto;
-        EXPECT_EQ(gerarMovimentosContorno(argumentos, rotina, texto), 1) << faixa[0];
+        EXPECT_EQ(gerarMovimentosContorno(argumentos, rotina), 1) << faixa[0];
         EXPECT_EQ(ultimoErro.numeroErro, 9) << faixa[0];
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << faixa[0];
     }

@@ -16,7 +16,9 @@
 #include "windows/editor/editor_programa.h"
 #include "model/documento.h"
 #include "platform/aplicacao.h"
+#include "language/sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "texts/ini_sistema.h"
 
 namespace {
 
@@ -368,6 +370,66 @@ TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
     plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
     EXPECT_NE(noFim.find("EP1, "), std::string::npos) << noFim;
     EXPECT_NE(noFim.find("EP2, "), std::string::npos) << noFim;
+}
+
+}  // namespace
+
+namespace {
+
+class RastroCorte : public TecnologiaTeste {
+protected:
+    void TearDown() override {
+        logAtivo = false;
+        TecnologiaTeste::TearDown();
+    }
+};
+
+// While a trace runs (TRON) the log lists, after a cut statement, every
+// statement the cut makes as the language writes it: the reference, the
+// approach and exit moves, the marking tool, the technology repetition, the
+// passes, the hole and chain cuts of a chain, and the cut of each working copy.
+TEST_F(RastroCorte, TheTraceListsTheStatementsACutMakes) {
+    struct Caso {
+        std::vector<const char*> programa;  // the last line is the cut
+        std::vector<std::string> depois;    // the log from the cut's line on
+    };
+    const std::vector<const char*> retangulo = {"P1 = X0, Y0", "P5 = X-10, Y25", "PF1, PFRET, B100, H50, P1",
+                                                "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"};
+    auto com = [&retangulo](std::initializer_list<const char*> mais) {
+        std::vector<const char*> p = retangulo;
+        p.insert(p.end(), mais);
+        return p;
+    };
+    const Caso casos[] = {
+        {com({"CUT1 = PF1, SP5, OFF1"}),
+         {"CUT1 = PF1, SP5, OFF1", "EP1, (3,3), PF1, R0, OFF-1", "PREF,PXY(X-10,Y25)", "GOR,X-10,Y25", "CUT1,PF2",
+          "GO,X1,Y1"}},
+        {com({"TRACE1 = PF1, OXI, PNEU"}),
+         {"TRACE1 = PF1, OXI, PNEU", "EXT,PNEU", "PREF,PXY(X0,Y0)", "GOR,X0,Y0", "TRACE1,PF2", "GO,X0,Y0"}},
+        {com({"CUT1 = PF1, NP2"}),
+         {"CUT1 = PF1, NP2", "EP1, (2,2), PF1, R0, OFF0", "PREF,PXY(X2,Y2)", "GOR,X2,Y2", "CUT1,PF2", "GO,X0,Y0",
+          "GOR,X2,Y2", "CUT1,-PF2,RGT", "GO,X0,Y0"}},
+        {com({"CUT1 = PF1, NRTEC3, XRTEC200, YRTEC0"}),
+         {"CUT1 = PF1, NRTEC3, XRTEC200, YRTEC0", "EP1, (2,2), PF1, R0, OFF0", "TRON, NP3, X 200, Y 0",
+          "PREF,PXY(X2,Y2)", "GOR,X2,Y2", "CUT1,PF2", "GO,X0,Y0", "TROF"}},
+        {{"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X200, Y250", "P4 = X120, Y110", "P9 = X50, Y50",
+          "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B100, H50, P3",
+          "PF4, PFRET, B20, H20, P4", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0",
+          "CUT1 = PF1, PF2, PF3, PF4, EP1, CCUT"},
+         {"CUT1 = PF1, PF2, PF3, PF4, EP1, CCUT", "CUT1, PF4, RGT, NOT", "EP2, (122,112), PF4, R0, OFF0",
+          "PREF,PXY(X122,Y112)", "GOR,X122,Y112", "CUT1,RGT,PF6", "GO,X120,Y110", "CUT1 = PF5, RGT, CCUT",
+          "GOR,X50,Y50", "CUT1,RGT,PF6", "GO,X50,Y50"}},
+    };
+    for (const Caso& c : casos) {
+        iniciar(2);
+        ASSERT_EQ(executarLinha("TRON", 0), 0);
+        for (const char* linha : c.programa) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
+        const auto inicio = std::find(linhas.begin(), linhas.end(), c.programa.back());
+        ASSERT_NE(inicio, linhas.end()) << c.programa.back();
+        EXPECT_EQ(std::vector<std::string>(inicio, linhas.end()), c.depois) << c.programa.back();
+        logAtivo = false;
+    }
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(MensagensCorte, MachineFileLabelsAreExactAndDistinct) {
 TEST(ComandosCorte, SizesAndSectionOrderPerLanguage) {
     const std::vector<std::string> ordemIngles = {
         "SIMU", "TEC", "PROCESSO", "PROCESSO0", "PROCESSO1", "PROCESSO2", "SIMU1", "SIMU2",
-        "PTEC", "ETEC", "AVAN", "PECA", "ARQUIVARSOBRA", "ORIGEMCORTE", "FDEF", "PDEF", "MVR",
+        "PTEC", "ETEC", "AVAN", "PECA", "ARQUIVARSOBRA", "ORIGEMCORTE", "FDEF", "PDEF", "REPT1", "MVR",
         "MVT", "MVRI", "MVTI", "INSM", "EPFCUT", "CORTAR", "MARCAR", "M1", "OTIM", "ACAB", "SISCUT",
         "REPRET", "REPOBL", "REPPOLIG", "REPPFCIR", "REPLUG", "REPLUGSF", "REPSUP", "REPSLOT",
         "REPSLOTRD", "REPSLOTSR", "REPNEST"};
@@ -221,8 +221,8 @@ TEST(ComandosCorte, SizesAndSectionOrderPerLanguage) {
         int linhas;
         const std::vector<std::string>* ordem;
     };
-    const Caso casos[] = {{0, 239, &ordemOutras}, {1, 240, &ordemOutras}, {2, 245, &ordemIngles},
-                          {3, 239, &ordemOutras}, {4, 245, &ordemIngles}, {-1, 245, &ordemIngles}};
+    const Caso casos[] = {{0, 245, &ordemOutras}, {1, 246, &ordemOutras}, {2, 251, &ordemIngles},
+                          {3, 245, &ordemOutras}, {4, 251, &ordemIngles}, {-1, 251, &ordemIngles}};
     for (const Caso& c : casos) {
         const auto secoes = carregarSecoesCorte(c.idioma);
         EXPECT_EQ(numLinhasCorte(), c.linhas) << c.idioma;
@@ -237,7 +237,7 @@ TEST(ComandosCorte, SizesAndSectionOrderPerLanguage) {
     idioma = 2;
     carregarComandosCortePorIdioma();
     carregarComandosCortePorIdioma();
-    EXPECT_EQ(numLinhasCorte(), 245);
+    EXPECT_EQ(numLinhasCorte(), 251);
 }
 
 TEST(ComandosCorte, EachBuilderCalledTwiceLeavesOneCopyOfItsRows) {
@@ -248,10 +248,10 @@ TEST(ComandosCorte, EachBuilderCalledTwiceLeavesOneCopyOfItsRows) {
         void (*construtor)();
         int linhas;
     };
-    const Caso casos[] = {{carregarComandosCortePortugues, 239},
-                          {carregarComandosCorteItaliano, 240},
-                          {carregarComandosCorteIngles, 245},
-                          {carregarComandosCorteEspanhol, 239}};
+    const Caso casos[] = {{carregarComandosCortePortugues, 245},
+                          {carregarComandosCorteItaliano, 246},
+                          {carregarComandosCorteIngles, 251},
+                          {carregarComandosCorteEspanhol, 245}};
     for (const Caso& c : casos) {
         linhasCorte = {"OLD,00,Left over"};
         c.construtor();

@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--view] PROGRAM.kvc
+//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] [--view] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
 // default 2, English) and a temporary install folder, starts the system on
@@ -136,6 +136,14 @@
 // With --iso the ISO program the END statement wrote (EDM.ISO in the CLF
 // folder) is copied to FILE after the run; when the run wrote none, a line
 // "ISO none" follows the CL files and FILE is not written.
+//
+// With --cl every file the run left in the CLF folder (the CL work files,
+// the ISO program) is copied, byte for byte, into the folder DIR (made when
+// missing), so that their bytes can be compared by a reader outside the
+// program.
+//
+// With --log the run's log file (what a trace, TRON, wrote) is copied to
+// FILE; when the run wrote none, FILE is not written.
 //
 // With --dxf the drawing the run left is exported to FILE through the DXF
 // export command (every visible profile of the current layer, every visible
@@ -658,7 +666,7 @@ void imprimirArvoreTecnologia(std::ostream& saida) {
 }
 
 int usar() {
-    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--view] PROGRAM.kvc\n";
+    std::cerr << "usage: kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] [--view] PROGRAM.kvc\n";
     return 4;
 }
 
@@ -670,6 +678,8 @@ int main(int argc, char** argv) {
     std::string arquivoPng;
     std::string arquivoIso;
     std::string arquivoDxf;
+    std::string pastaCL;
+    std::string arquivoRegistro;
     int larguraPng = 800, alturaPng = 600;
     bool listarVista = false;
     for (int i = 1; i < argc; ++i) {
@@ -680,6 +690,10 @@ int main(int argc, char** argv) {
             listarVista = true;
         } else if (argumento == "--iso" && i + 1 < argc) {
             arquivoIso = fs::absolute(argv[++i]).string();
+        } else if (argumento == "--log" && i + 1 < argc) {
+            arquivoRegistro = fs::absolute(argv[++i]).string();
+        } else if (argumento == "--cl" && i + 1 < argc) {
+            pastaCL = fs::absolute(argv[++i]).string();
         } else if (argumento == "--dxf" && i + 1 < argc) {
             arquivoDxf = fs::absolute(argv[++i]).string();
         } else if (argumento == "--size" && i + 1 < argc) {
@@ -812,6 +826,27 @@ int main(int argc, char** argv) {
                 saida = 5;
             } else if (!fs::copy_file(iso, arquivoIso, fs::copy_options::overwrite_existing, erro)) {
                 std::cerr << "kvc-run: cannot write " << arquivoIso << "\n";
+                saida = 4;
+            }
+        }
+        if (!pastaCL.empty()) {
+            const fs::path clf = plataforma::caminhoNativo(diretoriosSistema[3]);
+            std::error_code erro;
+            fs::create_directories(pastaCL, erro);
+            for (const auto& arquivo : fs::directory_iterator(clf, erro))
+                if (arquivo.is_regular_file() &&
+                    !fs::copy_file(arquivo.path(), fs::path(pastaCL) / arquivo.path().filename(),
+                                   fs::copy_options::overwrite_existing, erro)) {
+                    std::cerr << "kvc-run: cannot copy " << arquivo.path().string() << " to " << pastaCL << "\n";
+                    saida = 4;
+                }
+        }
+        if (!arquivoRegistro.empty()) {
+            const fs::path registro = plataforma::caminhoNativo(arquivoLog);
+            std::error_code erro;
+            if (fs::is_regular_file(registro) &&
+                !fs::copy_file(registro, arquivoRegistro, fs::copy_options::overwrite_existing, erro)) {
+                std::cerr << "kvc-run: cannot write " << arquivoRegistro << "\n";
                 saida = 4;
             }
         }

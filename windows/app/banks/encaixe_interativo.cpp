@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -483,20 +484,20 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             arrastarPecaEncaixe(x, y);
             break;
         case 36: case 33: {
-            double passo = (shift & 1) ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao;
-            const double sentido = codigo == 36 ? 1 : -1;
-            lacoTeclaAtivo = true;
-            for (int guarda = 0; guarda < 100000; ++guarda) {
-                plataforma::processarEventos();
-                e.anguloAplicacao += sentido * passo;
+            const double passo = ((shift & 1) ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao) *
+                                 (codigo == 36 ? 1 : -1);
+            if (encaixeInterativoAtivo && (shift & 2)) {
+                // Ctrl: until it touches, measured at the part's farthest
+                // point from its reference.
+                const GeometriaPeca& g = pecaEncaixeAtual;
+                const double raio = std::max({std::hypot(g.xMin - x, g.yMin - y), std::hypot(g.xMax - x, g.yMin - y),
+                                              std::hypot(g.xMin - x, g.yMax - y), std::hypot(g.xMax - x, g.yMax - y)});
+                girarAteContato(passo, raio, reconstruir, [&] { return arrastarPecaEncaixe(x, y); });
+            } else {
+                e.anguloAplicacao += passo;
                 if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
                 reconstruir();
-                if (!(encaixeInterativoAtivo && (shift & 2) && lacoTeclaAtivo)) break;
-                const int32_t c = arrastarPecaEncaixe(x, y);
-                if (c != 0 && passo > 0) passo = -passo / 2;
-                if (c == 0 && std::fabs(passo) < piSistema / 180) break;
             }
-            lacoTeclaAtivo = false;
             arrastarPecaEncaixe(x, y);
             break;
         }
@@ -564,6 +565,52 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
     yAtual = y;
     textoStatus(4, formatarAngulo(e.anguloAplicacao));
     encaixeTeclaAtiva = false;
+}
+
+void girarAteContato(double passo, double raio, const std::function<void()>& reconstruir,
+                     const std::function<int32_t()>& colisao) {
+    EstadoAplicacao& e = estadoAplicacao;
+    if (passo == 0) return;
+    const auto girar = [&e](double d) {
+        e.anguloAplicacao += d;
+        if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
+    };
+    const double inicial = e.anguloAplicacao;
+    // The last step taken, when it went to free, is twice the step left.
+    const double minimo = raio > 0 ? 0.0005 / raio : 1e-7;
+    double d = passo, girado = 0;
+    bool tocou = false;
+    int32_t antes = colisao();
+    lacoTeclaAtivo = true;
+    for (int guarda = 0; guarda < 100000 && lacoTeclaAtivo; ++guarda) {
+        girar(d);
+        reconstruir();
+        const int32_t agora = colisao();
+        if (agora != antes) {
+            // The state changed between the last two angles: back by half.
+            tocou = true;
+            antes = agora;
+            d = -d / 2;
+            if (agora == 0 && std::fabs(d) < minimo) break;
+        } else if (!tocou) {
+            girado += std::fabs(d);
+            if (girado >= doisPiSistema) {
+                // Nothing met in a whole turn: as it was.
+                e.anguloAplicacao = inicial;
+                reconstruir();
+                colisao();
+                break;
+            }
+        }
+        plataforma::processarEventos();
+    }
+    lacoTeclaAtivo = false;
+}
+
+bool pararLacoTecla() {
+    if (!lacoTeclaAtivo) return false;
+    lacoTeclaAtivo = false;
+    return true;
 }
 
 bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {

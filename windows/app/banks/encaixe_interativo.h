@@ -4,6 +4,7 @@
 // placement statement (MOV, APL, RAPL) run and stored like any program line.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct BancoPerfis;
@@ -36,6 +37,17 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift);
 // shows it and sets the pointer; the collision test's answer (0 free, 1
 // collision, 3 no copy left).
 int32_t arrastarPecaEncaixe(double x, double y);
+
+// Turns the part hanging on the cursor (the apply state's angle, `reconstruir`
+// rebuilding it at the cursor) by `passo` radians at a time until the answer
+// of `colisao` (0 free) changes, then back and forth by halved steps: it ends
+// free, within 0.001 of contact at the distance `raio` from the turning
+// point. Met nothing in a whole turn, it is put back as it was. Events run
+// between steps; any key stops it (pararLacoTecla).
+void girarAteContato(double passo, double raio, const std::function<void()>& reconstruir,
+                     const std::function<int32_t()>& colisao);
+// Stops a loop of a key that runs: true when one ran.
+bool pararLacoTecla();
 
 // The sketch's key-down while a nesting pick waits: Shift toggles the
 // collision control, every key goes to encaixarPecasInterativo. False when no

@@ -7,6 +7,7 @@
 #include "statements/exchange/cotas.h"
 #include "model/cota.h"
 #include "texts/listas.h"
+#include "windows/app/dialogs/dialogos_valores.h"
 #include "windows/view/redesenho.h"
 #include "texts/codigo_mensagem.h"
 #include "language/funcoes_formula.h"
@@ -24,6 +25,12 @@ constexpr int botaoOk = 1;
 
 std::array<int, 15> campos{};
 bool confirmado = false;
+// True from the opening of the dialog until OK or ESC: showing it again
+// after the calculator keeps the value box as it is.
+bool parmCotaAtiva = false;
+// Set when the value is to be asked with the calculator: the dialog closes
+// for it and opens again.
+bool pedirValor = false;
 
 int numero(CampoCota c) { return campos[static_cast<size_t>(c)]; }
 
@@ -93,19 +100,36 @@ void alterado(int n) {
         cotaValorNominal = p.nominal;
         redesenhar();
     }
-    preencher(j);
-    mostrarTexto(j, montarTextoCota(p.valor));
+    setarTextoCota();
 }
 
-}  // namespace
-
-void pegarValorCota() {
+// The calculator on the value box's text; the box takes what was typed.
+void perguntarValor() {
     JanelaAbas& j = janelaDialogoCota();
     std::string digitado;
     const double valor = pedirValorCalculadora(parametrosTextoCota.valor, obterMensagemGeral(865), &digitado);
     if (valor == valorAusente || digitado.empty()) return;
     // Through the box, as typing would: the text is composed again.
     j.digitar(numero(CampoCota::valor), digitado);
+}
+
+}  // namespace
+
+void setarTextoCota() {
+    JanelaAbas& j = janelaDialogoCota();
+    preencher(j);
+    mostrarTexto(j, montarTextoCota(parametrosTextoCota.valor));
+}
+
+void pegarValorCota() {
+    JanelaAbas& j = janelaDialogoCota();
+    if (!j.visivel()) {
+        perguntarValor();
+        return;
+    }
+    // The dialog gives the calculator the screen and opens again after it.
+    pedirValor = true;
+    j.fechar();
 }
 
 std::string montarTextoCota(const std::string& texto) {
@@ -177,13 +201,27 @@ int campoDialogoCota(CampoCota campo) {
 bool mostrarDialogoCota() {
     JanelaAbas& j = janelaDialogoCota();
     const std::string anterior = cotaAtual.texto;
-    // The value is reloaded from the dimension's text at each opening.
-    parametrosTextoCota.valor = cotaAtual.texto.find('#') != std::string::npos ? "#" : cotaAtual.texto;
-    preencher(j);
-    mostrarTexto(j, montarTextoCota(parametrosTextoCota.valor));
-    cotaAtual.texto = anterior;
     confirmado = false;
-    j.mostrarModal();
+    parmCotaAtiva = false;
+    for (;;) {
+        // The value is reloaded from the dimension's text at each opening,
+        // not when the dialog shows again after the calculator.
+        if (!parmCotaAtiva) {
+            parmCotaAtiva = true;
+            parametrosTextoCota.valor = cotaAtual.texto.find('#') != std::string::npos ? "#" : cotaAtual.texto;
+            setarTextoCota();
+            cotaAtual.texto = anterior;
+        }
+        pedirValor = false;
+        // Over the top-left corner of the drawing, clear of what is dimensioned
+        // in its middle.
+        const AreaNaTela area = areaTrabalhoNaTela();
+        j.mover(area.x, area.y);
+        j.mostrarModal();
+        if (!pedirValor) break;
+        perguntarValor();
+    }
+    parmCotaAtiva = false;
     if (!confirmado) {
         cotaAtual.texto = anterior;
         return false;

@@ -29,15 +29,21 @@ extern ParametrosTextoCota parametrosTextoCota;
 // returns it.
 std::string montarTextoCota(const std::string& texto);
 
+// The inputs' look by their check boxes, then the text composed from the
+// value box (montarTextoCota), shown under the inputs.
+void setarTextoCota();
+
 // The value asked with the calculator, starting from the value box's text
 // under the caption of the value's check box; unless the calculator is
 // cancelled (or its line does not evaluate) the value box takes the text as
 // typed and the text is composed again. A double click on the value box or
-// on the composed text asks so.
+// on the composed text asks so: the dialog hides while the calculator is
+// open and shows again afterwards.
 void pegarValorCota();
 
-// Shows the dialog modally on the text of `cotaAtual`; true after OK, the
-// text then composed into `cotaAtual`; ESC or the close box leave it.
+// Shows the dialog modally on the text of `cotaAtual`, at the top-left
+// corner of the drawing area; true after OK, the text then composed into
+// `cotaAtual`; ESC or the close box leave it.
 bool mostrarDialogoCota();
 
 // The dialog's window and the numbers of its fields, for drivers.

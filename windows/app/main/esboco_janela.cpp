@@ -493,6 +493,23 @@ void JanelaPrincipal::esconderPaleta() {
     if (const int i = tb(0).indice("r10")) tb(0).definirValor(i, false);
 }
 
+FrmModGeo& frmModGeo() {
+    static FrmModGeo paleta;
+    return paleta;
+}
+
+void FrmModGeo::Flip() {
+    if (janelaPrincipalExiste()) janelaPrincipal().alternarBarraModificar();
+}
+
+void FrmModGeo::Inibir() {
+    if (janelaPrincipalExiste()) janelaPrincipal().inibirPaleta();
+}
+
+void FrmModGeo::Restaurar() {
+    if (janelaPrincipalExiste()) janelaPrincipal().restaurarPaleta();
+}
+
 void JanelaPrincipal::inibirPaleta() {
     paletaInibida_ = true;
     plataforma::BarraFerramentas& barra = tb(10);

@@ -117,8 +117,17 @@ public:
     bool treeKeyDown(int codigo);
     void mostrarTree(int32_t modo);
     // The list button: the program editor at the selected node's statement;
-    // a changed program runs again.
+    // a changed program runs again, else the node of the statement at the
+    // editor's caret is selected.
     void listarClick();
+    // Selects the tree node of key `chave` and brings it into view; a key of
+    // no node changes nothing.
+    void selecionarTreeView(const std::string& chave);
+    // Selects the node of the statement at the program editor's caret: the
+    // selected text, or the caret's line from the caret on, is looked for in
+    // the program lines; a line whose name (before "=" or ",") the text holds
+    // comes first, else the last line holding the text.
+    void selecionarTreeView2();
     // Display switch of the display toolbar and menu (tree, keyboard box,
     // kinds shown); `valor` 1 pressed.
     void alternarVisualizacao(const std::string& chave, int32_t valor);
@@ -284,6 +293,19 @@ private:
 // The one main window, created on first use (needs the application object).
 JanelaPrincipal& janelaPrincipal();
 bool janelaPrincipalExiste();
+
+// The modify-geometry palette as the tools speak to it; without the main
+// window each does nothing.
+struct FrmModGeo {
+    // Opens it at the pointer, or closes it; the group bar's "r10" follows.
+    void Flip();
+    // Disabled and hidden, "r10" released: while a profile is defined by
+    // picks, Ctrl on the sketch does not open it.
+    void Inibir();
+    // Enabled again; it stays hidden until it is flipped open.
+    void Restaurar();
+};
+FrmModGeo& frmModGeo();
 // Destroys it (before the application object goes).
 void destruirJanelaPrincipal();
 

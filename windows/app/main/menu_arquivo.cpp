@@ -354,6 +354,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         editor.modificado = false;
         sincronizarEditor();
         if (editor.modificado) executarDoEditor(editor.Tag != tagAbriuAgora);
+        else selecionarTreeView2();
     } else {
         janela.definirHabilitada(true);
         reportarErro(mensagemNaoHabilitada, tb(11).dica(tb(11).indice(chave)), "", "", true);

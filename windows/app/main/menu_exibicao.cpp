@@ -245,7 +245,50 @@ void JanelaPrincipal::listarClick() {
     editor.modificado = false;
     sincronizarEditor();
     if (editor.modificado) executarPrograma(-1, true);
+    else selecionarTreeView2();
     atualizarAposComando();
+}
+
+void JanelaPrincipal::selecionarTreeView(const std::string& chave) {
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const int no = arvore.localizar(chave);
+    if (no < 0) return;
+    arvore.selecionar(no);
+    arvore.garantirVisivel(no);
+    janela.arvore().atualizar();
+}
+
+void JanelaPrincipal::selecionarTreeView2() {
+    const plataforma::TextoRico& rtb = frmEditor().rtb;
+    const std::string& texto = rtb.texto();
+    const size_t inicio = static_cast<size_t>(std::clamp<int32_t>(rtb.selStart(), 0, static_cast<int32_t>(texto.size())));
+    std::string procurado;
+    if (rtb.selLength() >= 1) {
+        procurado = texto.substr(inicio, static_cast<size_t>(rtb.selLength()));
+    } else {
+        const size_t fim = texto.find_first_of("\r\n", inicio);
+        procurado = texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+    }
+    procurado = aparar(procurado);
+    if (procurado.empty()) return;
+    const Programa& p = documentoAtual.programa;
+    const int32_t n = std::min<int32_t>(p.numLinhas, static_cast<int32_t>(p.linhas.size()) - 1);
+    std::string chave, ultimaComTexto;
+    for (int32_t i = 1; i <= n; ++i) {
+        const LinhaPrograma& linha = p.linhas[static_cast<size_t>(i)];
+        if (linha.texto.find(procurado) == std::string::npos) continue;
+        ultimaComTexto = linha.chaveNo;
+        std::string compacta = linha.texto;
+        removerEspacos(compacta);
+        if (compacta.empty() || compacta[0] == '\'') continue;
+        // The statement's name: before "=", else before ",", else all of it.
+        size_t corte = compacta.find('=');
+        if (corte == std::string::npos) corte = compacta.find(',');
+        const std::string nome = compacta.substr(0, corte);
+        if (procurado.find(nome) != std::string::npos) chave = linha.chaveNo;
+    }
+    if (chave.empty()) chave = ultimaComTexto;
+    if (!chave.empty()) selecionarTreeView(chave);
 }
 
 // ---------------------------------------------------------------- keyboard box

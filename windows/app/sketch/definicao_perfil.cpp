@@ -447,13 +447,9 @@ private:
         }
     }
 
-    void restaurarPaleta() {
-        if (janela()) janelaPrincipal().restaurarPaleta();
-    }
+    void restaurarPaleta() { frmModGeo().Restaurar(); }
 
-    void inibirPaleta() {
-        if (janela()) janelaPrincipal().inibirPaleta();
-    }
+    void inibirPaleta() { frmModGeo().Inibir(); }
 
     void concluirPerfil() {
         executarPrevia();
@@ -630,6 +626,9 @@ private:
         const Documento& d = documentoAtual;
         const int32_t total = d.numPontos + d.numLinhas + d.numCirculos;
         for (;;) {
+            // Each pass: the palette, flipped open meanwhile by its group
+            // button, is put out of the way again.
+            inibirPaleta();
             atualizarProgresso(contagem(), total, false);
             bool abrirMenu = testarTeclaInterrupcao();
             if (!abrirMenu) {

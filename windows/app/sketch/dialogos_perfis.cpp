@@ -523,14 +523,43 @@ constexpr bool planoAltoEscolhido = false;
 
 }  // namespace
 
+namespace {
+
+std::string comporLinhaPFSTOP(const std::vector<std::string>& r) {
+    std::string linha = kwd(kw::STOP) + ", " + r[1];
+    if (!r[2].empty()) linha += ", " + r[2];
+    return linha;
+}
+
+std::string comporLinhaPFSINC(const std::vector<std::string>& r) {
+    std::string linha = kwd(kw::PCPF) + ", " + r[1];
+    for (size_t k = 2; k <= 5; ++k)
+        if (!r[k].empty()) linha += ", " + r[k];
+    if (!r[6].empty()) linha += ", " + kwd(kw::PCPF_EP);
+    return linha;
+}
+
+// `nome` the statement's first word with the new profile's number.
+std::string comporLinhaDoisPerfis(const std::vector<std::string>& r, const std::string& nome) {
+    return nome + ", " + kwd(!r[3].empty() ? kw::DEP_PP : kw::DEP_EE) + ", " + r[1] + ", " + r[2];
+}
+
+const char* secaoDoisPerfis() { return planoAltoEscolhido ? "DOISPF1" : "DOISPF2"; }
+
+// `item` appended to the list `lista` after ", ".
+void acrescentarItem(std::string& lista, const std::string& item) {
+    if (!lista.empty()) lista += ", ";
+    lista += aparar(item);
+}
+
+}  // namespace
+
 void pedirParametrosPFSTOP() {
     std::vector<std::string> r(21);
     // A failed statement brings the dialog back with what was typed.
     for (;;) {
         if (!pedir("PFSTOP", r)) return;
-        std::string linha = kwd(kw::STOP) + ", " + r[1];
-        if (!r[2].empty()) linha += ", " + r[2];
-        if (executarLinha(linha, modoGravar) == 0) return;
+        if (executarLinha(comporLinhaPFSTOP(r), modoGravar) == 0) return;
     }
 }
 
@@ -539,28 +568,86 @@ void pedirParametrosPFSINC() {
     r[6] = "#";
     for (;;) {
         if (!pedir("PFSINC", r)) return;
-        std::string linha = kwd(kw::PCPF) + ", " + r[1];
-        for (size_t k = 2; k <= 5; ++k)
-            if (!r[k].empty()) linha += ", " + r[k];
-        if (!r[6].empty()) linha += ", " + kwd(kw::PCPF_EP);
-        if (executarLinha(linha, modoGravar) == 0) return;
+        if (executarLinha(comporLinhaPFSINC(r), modoGravar) == 0) return;
     }
 }
 
 void pedirParametrosDoisPerfis() {
     std::vector<std::string> r(21);
     r[3] = "#";
-    const char* secao = planoAltoEscolhido ? "DOISPF1" : "DOISPF2";
     for (;;) {
-        if (!pedir(secao, r)) return;
+        if (!pedir(secaoDoisPerfis(), r)) return;
         const bool pontoAPonto = !r[3].empty();
-        const std::string linha = kwd(kw::PFOP_DPF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil)) + ", " +
-                                  kwd(pontoAPonto ? kw::DEP_PP : kw::DEP_EE) + ", " + r[1] + ", " + r[2];
-        if (executarLinha(linha, modoGravar) == 0) return;
+        const std::string nome = kwd(kw::PFOP_DPF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil));
+        if (executarLinha(comporLinhaDoisPerfis(r, nome), modoGravar) == 0) return;
         // Back with the mode that was used.
         r[3] = pontoAPonto ? "#" : "";
         r[4] = pontoAPonto ? "" : "#";
     }
+}
+
+bool ehLinhaPFSTOP(const std::string& texto) {
+    LinhaPrograma linha;
+    return tokens(texto, linha) && ehPalavraChave(linha.token(1), kw::STOP);
+}
+
+bool editarLinhaPFSTOP(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!tokens(texto, linha)) return false;
+    std::vector<std::string> r(21);
+    // The statement reads its profiles and points only.
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1], t.texto);
+        else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[2], t.texto);
+    }
+    if (!pedir("PFSTOP", r)) return false;
+    novo = comporLinhaPFSTOP(r);
+    return true;
+}
+
+bool ehLinhaPFSINC(const std::string& texto) {
+    LinhaPrograma linha;
+    return tokens(texto, linha) && ehPalavraChave(linha.token(1), kw::PCPF);
+}
+
+bool editarLinhaPFSINC(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!tokens(texto, linha)) return false;
+    std::vector<std::string> r(21);
+    // The first profile, the others; the points (picked as notable or as
+    // crossings, the statement does not tell) in the first points row; the
+    // lines; the removal of earlier points.
+    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        const Token& t = linha.token(k);
+        if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1].empty() ? r[1] : r[2], t.texto);
+        else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[3], t.texto);
+        else if (ehPalavraChave(t, kw::ELEM_L)) acrescentarItem(r[5], t.texto);
+        else if (ehPalavraChave(t, kw::PCPF_EP)) r[6] = "#";
+    }
+    if (!pedir("PFSINC", r)) return false;
+    novo = comporLinhaPFSINC(r);
+    return true;
+}
+
+bool ehLinhaDoisPerfis(const std::string& texto) {
+    LinhaPrograma linha;
+    return tokens(texto, linha) && ehPalavraChave(linha.token(1), kw::PFOP_DPF);
+}
+
+bool editarLinhaDoisPerfis(const std::string& texto, std::string& novo) {
+    LinhaPrograma linha;
+    if (!tokens(texto, linha) || linha.numTokens < 4) return false;
+    std::vector<std::string> r(21);
+    r[1] = aparar(linha.token(3).texto);
+    r[2] = aparar(linha.token(4).texto);
+    // Any mode other than by elements pairs point to point.
+    if (ehPalavraChave(linha.token(2), kw::DEP_EE)) r[4] = "#";
+    else r[3] = "#";
+    if (!pedir(secaoDoisPerfis(), r)) return false;
+    // The line keeps its own number: later lines name the profile.
+    novo = comporLinhaDoisPerfis(r, aparar(linha.token(1).texto));
+    return true;
 }
 
 void ajustarPerfisSelecionados() {

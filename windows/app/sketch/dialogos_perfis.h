@@ -88,6 +88,16 @@ void pedirParametrosPFSINC();
 // ("Point to point" ticked at first) until it is cancelled or its statement
 // succeeds.
 void pedirParametrosDoisPerfis();
+// Stop-point, synchronism-point and two-profile statements `texto` (without
+// their comments) put back into their dialogs; true and the statement
+// composed from the confirmed dialog in `novo` (the two-profile line under
+// its own number).
+bool ehLinhaPFSTOP(const std::string& texto);
+bool editarLinhaPFSTOP(const std::string& texto, std::string& novo);
+bool ehLinhaPFSINC(const std::string& texto);
+bool editarLinhaPFSINC(const std::string& texto, std::string& novo);
+bool ehLinhaDoisPerfis(const std::string& texto);
+bool editarLinhaDoisPerfis(const std::string& texto, std::string& novo);
 // Adjust: one statement per picked profile until a pick is cancelled.
 void ajustarPerfisSelecionados();
 

@@ -40,6 +40,8 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "statements/nesting/aplicacao.h"
+#include "statements/nesting/colisoes.h"
+#include "windows/app/banks/encaixe_interativo.h"
 #include "platform/caixas.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -442,15 +444,62 @@ namespace {
 // `girada` once a key turned or mirrored them.
 bool geometriaNoCursor = false;
 bool geometriaGirada = false;
+// The objects listed in the panel, and whether the statement deletes them
+// (then they are no obstacle to their own copy).
+std::string objetosAplicados;
+bool objetosCancelados = false;
+
+// The objects rebuilt at the cursor as the keys left them.
+void reconstruirNoCursor() {
+    apagarTemporarios();
+    atualizarPecaEncaixe();
+    moverCopiaMovel(cursorElementos[0].x, cursorElementos[0].y);
+}
+
+// The objects at the cursor against the parts, the placements and the
+// sheet, through the nesting's own test: 0 free, 1 touching or overlapping.
+// The nesting's part being placed is left as it was.
+int32_t colisaoGeometriaAplicada() {
+    const GeometriaPeca salva = pecaEncaixeAtual;
+    const std::string lista = listaPerfisEncaixe;
+    const int32_t modo = modoMoverAplicar;
+    separarSubperfis(pecaEncaixeAtual, perfilEmMovimento);
+    // A copy of geometry uses up no part's quantity.
+    for (Perfil& contorno : pecaEncaixeAtual.perfis) contorno.ordem = 0;
+    reconstruirContornosPeca(pecaEncaixeAtual, 1, 0);
+    listaPerfisEncaixe = objetosAplicados;
+    modoMoverAplicar = objetosCancelados ? 0 : 1;
+    const int32_t c = testarColisaoEncaixe(true) != 0 ? 1 : 0;
+    pecaEncaixeAtual = salva;
+    listaPerfisEncaixe = lista;
+    modoMoverAplicar = modo;
+    return c;
+}
 }  // namespace
 
 bool teclaGeometriaAplicada(int32_t codigo, int32_t shift) {
     if (!geometriaNoCursor) return false;
+    // Any key stops a turn until contact.
+    if (pararLacoTecla()) return true;
     EstadoAplicacao& e = estadoAplicacao;
     const bool fino = (shift & 1) != 0;
+    const double passo = fino ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao;
+    if ((shift & 2) && (codigo == 36 || codigo == 33)) {
+        // Ctrl: turned until the objects touch a part, measured at their
+        // farthest point from the cursor.
+        const Perfil& p = perfilEmMovimento;
+        const double x = cursorElementos[0].x, y = cursorElementos[0].y;
+        const double raio = std::max({std::hypot(p.xMin - x, p.yMin - y), std::hypot(p.xMax - x, p.yMin - y),
+                                      std::hypot(p.xMin - x, p.yMax - y), std::hypot(p.xMax - x, p.yMax - y)});
+        geometriaGirada = true;
+        reconstruirNoCursor();
+        girarAteContato(codigo == 36 ? passo : -passo, raio, reconstruirNoCursor, colisaoGeometriaAplicada);
+        redesenhar();
+        return true;
+    }
     switch (codigo) {
-        case 36: e.anguloAplicacao += fino ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao; break;
-        case 33: e.anguloAplicacao -= fino ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao; break;
+        case 36: e.anguloAplicacao += passo; break;
+        case 33: e.anguloAplicacao -= passo; break;
         case 12: e.anguloAplicacao += fino ? piSistema / 4 : piSistema / 2; break;
         case 35: e.espelharXAplicacao = -e.espelharXAplicacao; break;
         case 34: e.espelharYAplicacao = -e.espelharYAplicacao; break;
@@ -458,8 +507,7 @@ bool teclaGeometriaAplicada(int32_t codigo, int32_t shift) {
     }
     if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
     geometriaGirada = true;
-    apagarTemporarios();
-    atualizarPecaEncaixe();
+    reconstruirNoCursor();
     redesenhar();
     return true;
 }
@@ -491,6 +539,8 @@ int32_t aplicarGeometria() {
             prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + opcoes + "," + respostas[1]);
             int32_t tipos = mascaraPontos, modo = 7;
             copiaMovelAtiva = 1;
+            objetosAplicados = respostas[1];
+            objetosCancelados = !respostas[12].empty();
             geometriaNoCursor = true;
             geometriaGirada = false;
             const int32_t escolha = pedirSelecao(tipos, modo);

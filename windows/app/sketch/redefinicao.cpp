@@ -203,7 +203,16 @@ void redefinirLinha(int32_t n) {
         interpretador.numeroLinhaAtual = n;
 
         ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;
-        if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
+        // The statements on profiles whose first word is their own keyword
+        // (some begin with the letters of a point or profile name).
+        bool (*editorProprio)(const std::string&, std::string&) = nullptr;
+        if (ehLinhaPFSTOP(instrucao)) editorProprio = editarLinhaPFSTOP;
+        else if (ehLinhaPFSINC(instrucao)) editorProprio = editarLinhaPFSINC;
+        else if (ehLinhaDoisPerfis(instrucao)) editorProprio = editarLinhaDoisPerfis;
+        if (editorProprio) {
+            std::string novo;
+            if (editorProprio(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+        } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
             // A standard shape opens its own dialog with the line's values.
             std::string novo;
             if (editarLinhaForma(instrucao, novo)) r = testarEGravar(n, novo, comentario);

@@ -385,6 +385,20 @@ bool montarComandoPDEF(bool reedicao) {
     return aceita;
 }
 
+bool montarComandoREPT1(bool reedicao) {
+    auto& r = respostas();
+    iniciarRespostas(reedicao, 0, 20);
+    while (pedir("REPT1", r)) {
+        std::string linha = palavra(kwt::RTEC) + ", " + palavra(kwt::NREP) + r[1];
+        if (!r[2].empty()) linha += ", X " + r[2];
+        if (!r[3].empty()) linha += ", Y " + r[3];
+        if (!r[4].empty()) linha += ", " + palavra(kwt::ATE) + " " + r[4];
+        if (!r[5].empty()) linha += ", " + palavra(kwt::TAQUE) + " " + r[5];
+        if (concluir(linha, reedicao)) return true;
+    }
+    return false;
+}
+
 bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
                             std::vector<std::string> respostasMovimento) {
     if ((tipo != 0 && tipo != 1) || (incremental != 0 && incremental != 1)) return false;
@@ -665,6 +679,28 @@ void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
     if (!r[15].empty()) r[9].clear();
 }
 
+// The answers of a repetition of the counted form with at most one position
+// (X, Y, up to, heating, each once and in that order): false, with the
+// answers empty, for any other form, which the dialog cannot hold.
+bool respostasDaRepeticao(const LinhaPrograma& linha, std::vector<std::string>& r) {
+    if (linha.token(1).valor < valorAusente || linha.numTokens < 2 || linha.token(2).nome != palavra(kwt::NREP)) return false;
+    const std::string nomes[] = {"X", "Y", palavra(kwt::ATE), palavra(kwt::TAQUE)};
+    size_t proximo = 0;
+    r[1] = valorEscrito(linha.token(2));
+    for (int32_t i = 3; i <= linha.numTokens; ++i) {
+        const Token& t = linha.token(i);
+        size_t k = proximo;
+        while (k < 4 && t.nome != nomes[k]) ++k;
+        if (k == 4 || valorEscrito(t).empty()) {
+            esvaziar(0, 20);
+            return false;
+        }
+        r[2 + k] = valorEscrito(t);
+        proximo = k + 1;
+    }
+    return true;
+}
+
 // The dialog of the statement `linha` (its text `texto`) with its values;
 // the composed statement is left in `comandoReeditado`.
 Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto, bool& semComentario) {
@@ -756,7 +792,9 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         return resultado(montarComandoCortar(true, n >= 1 && n < 1e6 ? static_cast<int32_t>(n) : 0));
     }
     if (eh(kwt::RTEC)) {
-        // The repetition has no table of its own: its text is edited.
+        // The dialog holds one position of the counted form: a repetition
+        // with a level, another mode or several positions is edited as text.
+        if (respostasDaRepeticao(linha, r)) return resultado(montarComandoREPT1(true));
         std::string editado = texto;
         if (!editarLinha(editado)) return Reedicao::cancelada;
         comandoReeditado = aparar(editado);

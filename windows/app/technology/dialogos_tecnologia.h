@@ -33,6 +33,9 @@ bool montarComandoINSM(bool reedicao = false);
 bool montarComandoPeca(bool reedicao = false);
 bool montarComandoOrigemCorte(bool reedicao = false);
 bool montarComandoPDEF(bool reedicao = false);
+// The technology repetition of a cycle: count, X and Y steps, up to and
+// heating, in the counted form.
+bool montarComandoREPT1(bool reedicao = false);
 // `tipo` 0 rapid, 1 at working feed; `incremental` 0 absolute, 1 incremental.
 // `respostasMovimento` are the answers a re-edit starts from.
 bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao = false,
