@@ -6,6 +6,8 @@
 #include "platform/eventos_qt.h"
 #include "platform/teclas_qt.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -456,6 +458,15 @@ void BarraRolagem::definirVisivel(bool visivel) {
     dados_->visivel = visivel;
     if (dados_->widget) dados_->widget->setVisible(visivel);
 }
+void BarraRolagem::definirPassoPagina(int passo) {
+    if (dados_->widget) dados_->widget->setPageStep(std::max(1, passo));
+}
+void BarraRolagem::definirLarguraMinima(int pixels) {
+    if (dados_->widget) dados_->widget->setMinimumWidth(pixels);
+}
+void BarraRolagem::darFoco() {
+    if (dados_->widget) dados_->widget->setFocus();
+}
 void BarraRolagem::passo(int sentido) {
     if (!dados_->widget || !dados_->widget->isEnabled()) return;
     dados_->widget->triggerAction(sentido >= 0 ? QAbstractSlider::SliderSingleStepAdd
@@ -512,6 +523,7 @@ public:
     std::function<void(QKeyEvent*)> tecla;
     QRect contorno;
     bool contornoVisivel = false;
+    bool marcaFoco = false;
 
     WidgetSuperficie() {
         setMouseTracking(true);
@@ -533,6 +545,19 @@ protected:
             p.setBrush(Qt::NoBrush);
             p.drawRect(contorno.adjusted(0, 0, -1, -1));
         }
+        if (marcaFoco && hasFocus()) {
+            p.setPen(QPen(Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        if (marcaFoco) update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        if (marcaFoco) update();
     }
     void wheelEvent(QWheelEvent* e) override {
         if (roda) roda(e);
@@ -655,6 +680,17 @@ void SuperficieImagem::definirHabilitada(bool habilitada) {
 }
 void SuperficieImagem::darFoco() {
     if (dados_->widget) dados_->widget->setFocus();
+}
+void SuperficieImagem::definirDica(const std::string& dica) {
+    if (dados_->widget) dados_->widget->setToolTip(QString::fromStdString(dica));
+}
+std::string SuperficieImagem::dica() const {
+    return dados_->widget ? dados_->widget->toolTip().toStdString() : "";
+}
+void SuperficieImagem::definirMarcaFoco(bool marca) {
+    if (!dados_->widget) return;
+    dados_->widget->marcaFoco = marca;
+    dados_->widget->update();
 }
 void SuperficieImagem::origemNaTela(int& x, int& y) const {
     const QPoint p = dados_->widget ? dados_->widget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);

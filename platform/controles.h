@@ -200,6 +200,10 @@ public:
     // it typed (0 for none).
     std::function<void(int codigo, int shift)> aoTecla;
     std::function<void(int caractere)> aoCaractere;
+    // The step of a click beside the handle (1 unless set).
+    void definirPassoPagina(int passo);
+    void definirLarguraMinima(int pixels);
+    void darFoco();
     // One step to the right (+1) or left (-1), as a click on an arrow does.
     void passo(int sentido);
     // A key pressed on the bar as the user does (classic code; the
@@ -282,6 +286,11 @@ public:
     bool habilitada() const;
     void definirHabilitada(bool habilitada);
     void darFoco();
+    // A tool tip over the surface.
+    void definirDica(const std::string& dica);
+    std::string dica() const;
+    // A dotted frame round the surface while it has the keyboard focus.
+    void definirMarcaFoco(bool marca);
 
     enum class EventoMouse { pressionar, mover, soltar, duploClique };
     std::function<void(EventoMouse evento, int botao, int shift, double x, double y)> aoMouse;

@@ -2,7 +2,9 @@
 #include "platform/formulario.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -22,6 +25,7 @@
 #include <map>
 
 #include "platform/aplicacao.h"
+#include "platform/dialogo_interno.h"
 #include "platform/teclas_qt.h"
 
 namespace plataforma {
@@ -123,6 +127,10 @@ void Formulario::definirRecebeFoco(bool recebe) {
     if (dados_->janela) dados_->janela->setFocusPolicy(recebe ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+void Formulario::definirSempreAcima(bool acima) {
+    if (dados_->janela) dados_->janela->setWindowFlag(Qt::WindowStaysOnTopHint, acima);
+}
+
 void Formulario::definirMargens(int esquerda, int topo, int direita, int baixo) {
     dados_->coluna->setContentsMargins(esquerda, topo, direita, baixo);
 }
@@ -161,6 +169,7 @@ void Formulario::redimensionar(int largura, int altura) {
 }
 int Formulario::larguraSugerida() const { return dados_->janela ? dados_->janela->sizeHint().width() : 0; }
 int Formulario::alturaSugerida() const { return dados_->janela ? dados_->janela->sizeHint().height() : 0; }
+int Formulario::larguraMinima() const { return dados_->janela ? dados_->janela->minimumSizeHint().width() : 0; }
 void Formulario::ajustarTamanho() {
     if (dados_->janela) dados_->janela->adjustSize();
 }
@@ -172,11 +181,12 @@ void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
     altura = r.height();
 }
 
-void Formulario::mostrar() {
+void Formulario::mostrar(bool ativar) {
     QWidget* j = dados_->janela;
     if (!j) return;
     j->show();
     j->raise();
+    if (!ativar) return;
     j->activateWindow();
     if (j->focusPolicy() != Qt::NoFocus) j->setFocus();
 }
@@ -229,26 +239,13 @@ void* Formulario::widget() { return dados_->janela.data(); }
 
 // ---------------------------------------------------------------- label
 
-namespace {
-class WidgetRotulo : public QLabel {
-public:
-    std::function<void()> clicou;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        QLabel::mousePressEvent(e);
-        if (clicou) clicou();
-    }
-};
-}  // namespace
-
 struct Rotulo::Dados {
-    QPointer<WidgetRotulo> widget;
+    QPointer<RotuloClicavel> widget;
     bool visivel = true;
 };
 
 Rotulo::Rotulo() : dados_(std::make_unique<Dados>()) {
-    auto* w = new WidgetRotulo;
+    auto* w = new RotuloClicavel;
     w->clicou = [this] {
         if (aoClicar) aoClicar();
     };
@@ -292,6 +289,11 @@ void Rotulo::definirFonteFixa() {
     QFont fixa("Monospace");
     fixa.setStyleHint(QFont::TypeWriter);
     dados_->widget->setFont(fixa);
+}
+void Rotulo::definirAfundado() {
+    if (!dados_->widget) return;
+    dados_->widget->setFrameShape(QFrame::Panel);
+    dados_->widget->setFrameShadow(QFrame::Sunken);
 }
 void Rotulo::definirLarguraMinima(int pixels) {
     if (dados_->widget) dados_->widget->setMinimumWidth(pixels);
@@ -400,6 +402,85 @@ void Painel::colocarSobre(void* base, void* controle, int esquerda, int topo, in
     w->show();
 }
 void* Painel::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- group
+
+struct Grupo::Dados {
+    QPointer<QWidget> widget;
+    QGridLayout* grade = nullptr;
+    bool visivel = true;
+};
+
+Grupo::Grupo() : dados_(std::make_unique<Dados>()) {
+    dados_->widget = new QWidget;
+    dados_->grade = new QGridLayout(dados_->widget);
+}
+Grupo::~Grupo() { deletarSemPai(dados_->widget); }
+void Grupo::definirMargens(int esquerda, int topo, int direita, int baixo) {
+    if (dados_->widget) dados_->grade->setContentsMargins(esquerda, topo, direita, baixo);
+}
+void Grupo::definirEspacamento(int pixels) {
+    if (dados_->widget) dados_->grade->setSpacing(pixels);
+}
+void Grupo::colocar(void* controle, int linha, int coluna, int linhas, int colunas) {
+    if (!dados_->widget || !controle) return;
+    QWidget* w = comoWidget(controle);
+    dados_->grade->addWidget(w, linha, coluna, std::max(1, linhas), std::max(1, colunas));
+}
+bool Grupo::visivel() const { return dados_->visivel; }
+void Grupo::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) dados_->widget->setVisible(visivel);
+}
+void* Grupo::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- check box
+
+struct CaixaMarcacao::Dados {
+    QPointer<QCheckBox> widget;
+    bool deCodigo = false;
+};
+
+CaixaMarcacao::CaixaMarcacao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
+    auto* w = new QCheckBox(qs(legenda));
+    QObject::connect(w, &QCheckBox::toggled, [this](bool v) {
+        if (!dados_->deCodigo && aoMudar) aoMudar(v);
+    });
+    dados_->widget = w;
+}
+CaixaMarcacao::~CaixaMarcacao() {
+    if (QCheckBox* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        deletarSemPai(w);
+    }
+}
+bool CaixaMarcacao::marcada() const { return dados_->widget && dados_->widget->isChecked(); }
+void CaixaMarcacao::definirMarcada(bool marcada) {
+    if (!dados_->widget) return;
+    dados_->deCodigo = true;
+    dados_->widget->setChecked(marcada);
+    dados_->deCodigo = false;
+}
+void CaixaMarcacao::clicar() {
+    if (dados_->widget && dados_->widget->isEnabled()) dados_->widget->click();
+}
+void* CaixaMarcacao::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- timer
+
+struct Temporizador::Dados {
+    QTimer relogio;
+};
+
+Temporizador::Temporizador() : dados_(std::make_unique<Dados>()) {
+    QObject::connect(&dados_->relogio, &QTimer::timeout, [this] {
+        if (aoDisparar) aoDisparar();
+    });
+}
+Temporizador::~Temporizador() { dados_->relogio.stop(); }
+void Temporizador::ligar(int milissegundos) { dados_->relogio.start(std::max(milissegundos, 1)); }
+void Temporizador::desligar() { dados_->relogio.stop(); }
+bool Temporizador::ligado() const { return dados_->relogio.isActive(); }
 
 // ---------------------------------------------------------------- command bar
 
@@ -537,12 +618,13 @@ void* Deslizador::widget() { return dados_->widget.data(); }
 
 struct BarraProgresso::Dados {
     QPointer<QProgressBar> widget;
+    bool visivel = true;
 };
 
-BarraProgresso::BarraProgresso() : dados_(std::make_unique<Dados>()) {
+BarraProgresso::BarraProgresso(bool comPercentual) : dados_(std::make_unique<Dados>()) {
     auto* w = new QProgressBar;
     w->setRange(0, 1000);
-    w->setTextVisible(false);
+    w->setTextVisible(comPercentual);
     dados_->widget = w;
 }
 BarraProgresso::~BarraProgresso() { deletarSemPai(dados_->widget); }
@@ -553,6 +635,11 @@ void BarraProgresso::definirFracao(double fracao) {
 double BarraProgresso::fracao() const { return dados_->widget ? dados_->widget->value() / 1000.0 : 0; }
 void BarraProgresso::definirLarguraFixa(int pixels) {
     if (dados_->widget) dados_->widget->setFixedWidth(pixels);
+}
+bool BarraProgresso::visivel() const { return dados_->visivel; }
+void BarraProgresso::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    if (dados_->widget) dados_->widget->setVisible(visivel);
 }
 void* BarraProgresso::widget() { return dados_->widget.data(); }
 

@@ -39,6 +39,8 @@ public:
     void definirModal(bool modal);
     // Whether the form itself takes the keyboard focus when shown.
     void definirRecebeFoco(bool recebe);
+    // Kept above the program's other windows.
+    void definirSempreAcima(bool acima);
 
     // ---- Layout ----
     // Pixels between the client area's edge and the rows; between controls.
@@ -60,12 +62,14 @@ public:
     // The size the controls ask for, and the form brought to it.
     int larguraSugerida() const;
     int alturaSugerida() const;
+    int larguraMinima() const;  // the least width its controls accept
     void ajustarTamanho();
     void posicao(int& x, int& y, int& largura, int& altura) const;
 
     // ---- Shown ----
-    // Shown without waiting, raised and activated.
-    void mostrar();
+    // Shown without waiting and raised; activated (the keyboard's) unless
+    // told otherwise.
+    void mostrar(bool ativar = true);
     void esconder();
     bool visivel() const;
     // Shown modally: waits (the platform's modal wait of kind `tipo`,
@@ -115,6 +119,8 @@ public:
     void definirVisivel(bool visivel);
     // A fixed-pitch font for the caption.
     void definirFonteFixa();
+    // A sunken frame round the caption (a read-out).
+    void definirAfundado();
     void definirLarguraMinima(int pixels);
     // Mouse clicks go to what lies beneath (a caption over a picture).
     void definirTransparenteAoMouse(bool transparente);
@@ -170,6 +176,56 @@ private:
     std::unique_ptr<Dados> dados_;
 };
 
+// A container whose controls sit in the cells of a grid (a control may
+// span several rows and columns), shown or hidden as one.
+class Grupo {
+public:
+    Grupo();
+    ~Grupo();
+    void definirMargens(int esquerda, int topo, int direita, int baixo);
+    void definirEspacamento(int pixels);
+    void colocar(void* controle, int linha, int coluna, int linhas = 1, int colunas = 1);
+    bool visivel() const;
+    void definirVisivel(bool visivel);
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A check box with a caption. A change by the user's hand is reported; one
+// made from code is not.
+class CaixaMarcacao {
+public:
+    explicit CaixaMarcacao(const std::string& legenda);
+    ~CaixaMarcacao();
+    bool marcada() const;
+    void definirMarcada(bool marcada);
+    std::function<void(bool marcada)> aoMudar;
+    void clicar();  // as the mouse does
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A timer: one tick every given number of milliseconds while it runs.
+class Temporizador {
+public:
+    Temporizador();
+    ~Temporizador();
+    void ligar(int milissegundos);  // below 1 counts as 1
+    void desligar();
+    bool ligado() const;
+    std::function<void()> aoDisparar;
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
 // A bar of command buttons addressed by key: captions, tool tips, shown and
 // enabled states, which the bar keeps whether or not it is shown. A control
 // (any control's widget) may stand in the bar in place of a button.
@@ -218,14 +274,17 @@ private:
     std::unique_ptr<Dados> dados_;
 };
 
-// A progress bar without text: the share (0 to 1) of the work done.
+// A progress bar: the share (0 to 1) of the work done, with or without
+// its percentage written on it.
 class BarraProgresso {
 public:
-    BarraProgresso();
+    explicit BarraProgresso(bool comPercentual = false);
     ~BarraProgresso();
     void definirFracao(double fracao);  // not a number counts as 0
     double fracao() const;
     void definirLarguraFixa(int pixels);
+    bool visivel() const;
+    void definirVisivel(bool visivel);
     void* widget();
 
 private:

@@ -391,6 +391,15 @@ int BarraFerramentas::largura() const {
 void BarraFerramentas::darFoco() {
     if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
 }
+void BarraFerramentas::definirRecebeFoco(bool recebe) {
+    if (dados_->widget) dados_->widget->setFocusPolicy(recebe ? Qt::StrongFocus : Qt::NoFocus);
+}
+void BarraFerramentas::pedirLarguraInteira() {
+    WidgetBarra* w = dados_->widget;
+    if (!w) return;
+    w->adjustSize();
+    w->setMinimumWidth(w->sizeHint().width());
+}
 void BarraFerramentas::clicar(int botao) {
     BotaoBarra* b = dados_->botao(botao);
     if (!b || !b->habilitado || !b->visivel) return;
@@ -399,6 +408,7 @@ void BarraFerramentas::clicar(int botao) {
     if (aoClicar) aoClicar(botao);
 }
 void* BarraFerramentas::widget() { return dados_->widget.data(); }
+void* BarraFerramentas::widgetExterno() { return dados_->externo(); }
 
 namespace {
 // The button widget that shows a bar button's action, and its row.

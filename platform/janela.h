@@ -71,7 +71,16 @@ public:
     int largura() const;
     // Makes the bar a fly-out over the widget `pai` (the toolkit's widget).
     void tornarFlutuante(void* pai);
+    // The bar's outer widget, to lay it in a form: the frame of its rows
+    // once it floats, else the bar itself.
+    void* widgetExterno();
     void darFoco();
+    // Whether a click on the bar takes the keyboard focus (a window whose
+    // keys are its own keeps the focus off its bar).
+    void definirRecebeFoco(bool recebe);
+    // Every shown button in the first row, never folded behind an overflow
+    // mark: the bar asks for the width they take.
+    void pedirLarguraInteira();
 
     // A button clicked: its pressed state is already toggled.
     std::function<void(int botao)> aoClicar;

@@ -11,7 +11,7 @@
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/listagem_iso.h"
 #include "windows/app/main/janela_principal.h"
-#include "platform/janela_simulacao_ogl.h"
+#include "windows/app/simulation/janela_simulacao_ogl.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "language/interrupcao.h"
 #include "windows/view/imagem_fundo.h"

@@ -21,7 +21,7 @@
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
 #include "statements/nesting/banco_perfis.h"
-#include "platform/janela_banco.h"
+#include "windows/app/banks/janela_banco.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "language/interpretador.h"
 #include "model/documento.h"

@@ -76,8 +76,14 @@ bool respondeNaoHabilitada(JanelaPrincipal& j, const std::string& nome, const st
         alarm(20);
         // What the child prints would only repeat in the parent's log.
         std::freopen("/dev/null", "w", stderr);
-        cancelarTudo(j);
-        acao();
+        // An exception must end the child here: left to the test framework,
+        // the child would go on running the rest of the suite beside its parent.
+        try {
+            cancelarTudo(j);
+            acao();
+        } catch (...) {
+            _exit(saiuSemNaoHabilitada);
+        }
         _exit(mostrouNaoHabilitada() ? saiuComNaoHabilitada : saiuSemNaoHabilitada);
     }
     int estado = 0;

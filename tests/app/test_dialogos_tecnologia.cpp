@@ -17,7 +17,7 @@
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/editor/arquivo_banco.h"
 #include "windows/app/technology/aba_tecnologia.h"
-#include "platform/janela_banco.h"
+#include "windows/app/banks/janela_banco.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "texts/texto.h"

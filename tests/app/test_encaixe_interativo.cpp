@@ -23,7 +23,7 @@
 #include "statements/technology/estado_cl.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/visualizador_banco.h"
-#include "platform/janela_banco.h"
+#include "windows/app/banks/janela_banco.h"
 #include "texts/listas.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "kernel/geometry/formatacao.h"
@@ -62,6 +62,8 @@ protected:
         JanelaTeste::SetUp();
         estadoAplicacao = EstadoAplicacao{};
         definirControleColisao(false);
+        // A sheet of an earlier program may have left its distance between parts.
+        estadoCorte.margemColisao = 0;
         janela_ = &iniciar(escreverPrograma("encaixe.kvc", programa()));
         plataforma::processarEventos();
         Vista& v = vistas[0];

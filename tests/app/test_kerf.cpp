@@ -14,7 +14,7 @@
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
 #include "platform/cores.h"
-#include "platform/janela_simulacao.h"
+#include "windows/app/simulation/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/view/caneta.h"

@@ -18,7 +18,7 @@
 #include "platform/aplicacao.h"
 #include "platform/area_transferencia.h"
 #include "windows/app/simulation/janela_lista_ferramentas.h"
-#include "platform/janela_simulacao.h"
+#include "windows/app/simulation/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "texts/listas.h"
 #include "model/vistas.h"

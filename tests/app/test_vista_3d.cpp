@@ -2,8 +2,8 @@
 // "4 Views" of the 2D simulation says the 3D view cannot be shown, and the
 // main window keeps its sketch.
 #include "model/vistas.h"
-#include "platform/janela_simulacao.h"
-#include "platform/janela_simulacao_ogl.h"
+#include "windows/app/simulation/janela_simulacao.h"
+#include "windows/app/simulation/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "texts/listas.h"

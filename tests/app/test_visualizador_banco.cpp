@@ -24,7 +24,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "platform/caixas.h"
 #include "platform/arquivos.h"
-#include "platform/janela_banco.h"
+#include "windows/app/banks/janela_banco.h"
 #include "platform/painel_parametros.h"
 #include "statements/technology/estado_cl.h"
 #include "language/interpretador.h"
@@ -67,7 +67,7 @@ BancoPerfis bancoDeAneis(int n, bool sobras = false) {
     return b;
 }
 
-plataforma::JanelaBanco& jb() { return frmMostraPF().janela(); }
+JanelaBanco& jb() { return frmMostraPF().janela(); }
 
 class VisualizadorTeste : public JanelaTeste {
 protected:

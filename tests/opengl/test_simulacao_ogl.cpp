@@ -20,8 +20,8 @@
 #include "platform/aplicacao.h"
 #include "platform/dialogo_luz_ogl.h"
 #include "windows/app/simulation/janela_lista_ferramentas.h"
-#include "platform/janela_simulacao.h"
-#include "platform/janela_simulacao_ogl.h"
+#include "windows/app/simulation/janela_simulacao.h"
+#include "windows/app/simulation/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
@@ -293,7 +293,7 @@ TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
 TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
-    plataforma::JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
     FormSimOGL& f = frmSimOGL();
     const GrupoLinhasISO& g = linhasISO[0];
     // The first straight cut of the second part.
@@ -481,7 +481,7 @@ TEST_F(Simulacao3D, TheBarShowsPicturesAndShadesSwitchesTheLighting) {
 TEST_F(Simulacao3D, TheIsoBoxIsEditedAndItsLinesSimulated) {
     JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
-    plataforma::JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
     FormSimOGL& f = frmSimOGL();
     EXPECT_TRUE(f.caixa.bloqueada);
     const std::string antes = f.caixa.texto.texto();

@@ -36,7 +36,7 @@
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/dialogos_comuns.h"
-#include "platform/janela_banco.h"
+#include "windows/app/banks/janela_banco.h"
 #include "platform/superficie.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
@@ -116,21 +116,21 @@ FrmMostraPF& frmMostraPF() {
     return janela;
 }
 
-plataforma::JanelaBanco& FrmMostraPF::janela() {
+JanelaBanco& FrmMostraPF::janela() {
     // Kept until the process ends: its widgets must not outlive the
     // application object in a destructor at exit.
-    static plataforma::JanelaBanco* j = new plataforma::JanelaBanco;
+    static JanelaBanco* j = new JanelaBanco;
     return *j;
 }
 
 FrmMostraPF::FrmMostraPF() {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     std::vector<std::pair<std::string, std::string>> botoes;
     for (const auto& [chave, mensagem] : botoesBarra)
         botoes.emplace_back(chave, mensagem ? obterMensagemGeral(static_cast<int32_t>(mensagem)) : std::string());
     j.definirBotoes(botoes);
     j.definirLegenda(obterMensagemGeral(0));
-    for (int i = 0; i < plataforma::JanelaBanco::numCelulas; ++i) {
+    for (int i = 0; i < JanelaBanco::numCelulas; ++i) {
         j.definirDicaTotal(i, obterMensagemGeral(2101));
         j.definirDicaAplicado(i, obterMensagemGeral(2102));
     }
@@ -182,7 +182,7 @@ std::string FrmMostraPF::showBanco() {
 }
 
 std::string FrmMostraPF::showChapas() {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     j.definirBotaoVisivel("novo", true);
     j.definirBotaoVisivel("abrir", true);
     tipoDeBanco = bancoSobras;
@@ -207,8 +207,8 @@ std::string FrmMostraPF::showNesting() {
 }
 
 void FrmMostraPF::setarMostraPf() {
-    plataforma::JanelaBanco& j = janela();
-    for (int i = 0; i < plataforma::JanelaBanco::numCelulas; ++i) {
+    JanelaBanco& j = janela();
+    for (int i = 0; i < JanelaBanco::numCelulas; ++i) {
         j.definirTotalVisivel(i, false);
         j.definirAplicadoVisivel(i, false);
     }
@@ -233,11 +233,11 @@ void FrmMostraPF::setarMostraPf() {
 }
 
 void FrmMostraPF::formActivate() {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     Pagina = 0;
     Tag.clear();
     selecionado = nenhum;
-    for (int i = 0; i < plataforma::JanelaBanco::numCelulas; ++i) j.definirCorCelula(i, corBotao);
+    for (int i = 0; i < JanelaBanco::numCelulas; ++i) j.definirCorCelula(i, corBotao);
     nPerfis = numeroDePerfisNoBanco();
     angulosEntradas_.resize(static_cast<size_t>(nPerfis) + 1, 0.0);
     j.definirBotaoHabilitado("mais", (nPerfis - 1) / 6 > 0);
@@ -248,7 +248,7 @@ void FrmMostraPF::formActivate() {
 
 void FrmMostraPF::npagChange() {
     if (mudandoPagina_) return;
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     Pagina = std::max(0, inteiroDoTexto(j.pagina()) - 1);
     j.definirBotaoHabilitado("menos", Pagina > 0);
     const int32_t ultima = (nPerfis - 1) / 6;
@@ -269,15 +269,15 @@ int32_t FrmMostraPF::numeroDaPagina() const { return inteiroDoTexto(const_cast<F
 void FrmMostraPF::mudarPagina(int32_t delta) { janela().definirPagina(std::to_string(numeroDaPagina() + delta)); }
 
 void FrmMostraPF::limparDestaqueCelulas() {
-    plataforma::JanelaBanco& j = janela();
-    for (int i = 0; i < plataforma::JanelaBanco::numCelulas; ++i) {
+    JanelaBanco& j = janela();
+    for (int i = 0; i < JanelaBanco::numCelulas; ++i) {
         j.definirCorCelula(i, corBotao);
         j.definirCorTotal(i, corBotao);
     }
 }
 
 void FrmMostraPF::picClick(int32_t indice) {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     indice = std::clamp(indice, 0, 5);
     limparDestaqueCelulas();
     const int32_t entrada = Pagina * 6 + indice;
@@ -360,7 +360,7 @@ void FrmMostraPF::picKeyPress(int32_t /*indice*/, int32_t caractere) {
 }
 
 void FrmMostraPF::tbButtonClick(const std::string& chave) {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     const bool escolhido = selecionado < nenhum;
     if (chave == "esc") {
         Tag.clear();
@@ -436,7 +436,7 @@ void FrmMostraPF::executarOK() {
         // keeps the angle it was last placed at.
         const size_t k = static_cast<size_t>(selecionado);
         if (k < angulosEntradas_.size()) estadoAplicacao.anguloAplicacao = angulosEntradas_[k];
-        plataforma::JanelaBanco& j = janela();
+        JanelaBanco& j = janela();
         j.ocultar();
         habilitarTecladoEncaixe(true);
         selecionarPecaNesting(selecionado, slot);
@@ -455,7 +455,7 @@ void FrmMostraPF::formQueryUnload() {
 }
 
 void FrmMostraPF::desenharBancoDePerfis() {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     const BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     std::array<CelulaMiniatura, 6> celulas;
     for (int i = 0; i < 6; ++i) celulas[static_cast<size_t>(i)] = {&j.celula(i), j.corCelula(i)};
@@ -501,7 +501,7 @@ void FrmMostraPF::mostrarParametrosDaSobra(int32_t k) {
 }
 
 void FrmMostraPF::mostrarTotaisPagina() {
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     const BancoPerfis& slot = slotDoBanco(bancoEncaixe);
     const Documento& d = documentoAtual;
     for (int k = 0; k < 6; ++k) {
@@ -558,7 +558,7 @@ void FrmMostraPF::txtTotalClick(int32_t indice) {
     const int32_t e = Pagina * 6 + indice;
     if (tipoDeBanco != bancoEncaixe || e >= nPerfis) return;
     picClick(indice);
-    plataforma::JanelaBanco& j = janela();
+    JanelaBanco& j = janela();
     const double valor = pedirValorCalculadora(j.total(indice), j.legenda());
     if (!(valor < nenhum) || !(valor >= -0.5)) return;
     const int32_t n = static_cast<int32_t>(std::nearbyint(valor));
@@ -617,7 +617,7 @@ bool abrirArquivoBanco() {
 
 void incluirPerfilNoBanco() {
     FrmMostraPF& visualizador = frmMostraPF();
-    plataforma::JanelaBanco& j = visualizador.janela();
+    JanelaBanco& j = visualizador.janela();
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     j.ocultar();
     std::vector<std::string> respostas(33);
@@ -685,7 +685,7 @@ void aplicarPerfilDoBanco(int32_t indice) {
     if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;
     if (e.espelharXAplicacao == 0) e.espelharXAplicacao = 1;
     if (e.espelharYAplicacao == 0) e.espelharYAplicacao = 1;
-    plataforma::JanelaBanco& j = frmMostraPF().janela();
+    JanelaBanco& j = frmMostraPF().janela();
     const std::string nome = aparar(slot.nomes[static_cast<size_t>(indice)]);
     // The options every placement carries, in the statement's order.
     std::string opcoes;

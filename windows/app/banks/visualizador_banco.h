@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace plataforma {
 class JanelaBanco;
-}
 
 class FrmMostraPF {
 public:
@@ -51,7 +49,7 @@ public:
     void lblAplClick(int32_t indice);
     void formQueryUnload();
 
-    plataforma::JanelaBanco& janela();
+    JanelaBanco& janela();
     // Back to the state of a first opening (page 1, cell 0, no remembered
     // angles or totals), for a fresh session of tests.
     void esquecerEstado();

@@ -6,7 +6,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/angulos.h"
 #include "model/vistas.h"
-#include "platform/janela_simulacao_ogl.h"
+#include "windows/app/simulation/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/simulacao_ogl.h"

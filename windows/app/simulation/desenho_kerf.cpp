@@ -17,7 +17,7 @@
 #include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/cores.h"
-#include "platform/janela_simulacao.h"
+#include "windows/app/simulation/janela_simulacao.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/view/caneta.h"
 #include "windows/view/transformacoes.h"

@@ -27,7 +27,7 @@
 #include "platform/aplicacao.h"
 #include "platform/area_transferencia.h"
 #include "platform/cores.h"
-#include "platform/janela_simulacao.h"
+#include "windows/app/simulation/janela_simulacao.h"
 #include "platform/superficie.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -417,12 +417,12 @@ FormSimular& frmSimular() {
     return f;
 }
 
-plataforma::JanelaSimulacao& janelaSimulacao() {
+JanelaSimulacao& janelaSimulacao() {
     // Kept to the end of the program and never destroyed: its widgets must
     // not outlive the application object in a static destructor.
-    static plataforma::JanelaSimulacao* janela = nullptr;
+    static JanelaSimulacao* janela = nullptr;
     if (!janela) {
-        janela = new plataforma::JanelaSimulacao();
+        janela = new JanelaSimulacao();
         janela->definirTitulo(obterMensagemGeral(0));
         janela->barra().aoClicar = aoClicar;
         janela->aoTecla = aoTecla;
@@ -492,7 +492,7 @@ void simularCorte2D() {
 void ativarSimulacao2D(int32_t tipo) {
     FormSimular& f = frmSimular();
     if (f.formAtivada) return;
-    plataforma::JanelaSimulacao& janela = janelaSimulacao();
+    JanelaSimulacao& janela = janelaSimulacao();
     JanelaPrincipal& principal = janelaPrincipal();
     f.tipo = tipo;
     f.formAtivada = true;

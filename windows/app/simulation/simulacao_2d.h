@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace plataforma {
 class JanelaSimulacao;
-}
 
 // The window's values, kept between runs. `formAtivada` guards against a
 // second activation while one runs the engine.
@@ -21,7 +19,7 @@ FormSimular& frmSimular();
 
 // The one window, created on first use with its caption and the buttons of
 // the simulation's row section (key "r" and the row number, its hint).
-plataforma::JanelaSimulacao& janelaSimulacao();
+JanelaSimulacao& janelaSimulacao();
 
 // A new speed: below 1 becomes 1, above 8 becomes 8, then truncated; the
 // argument is changed in place and the slider shows it.

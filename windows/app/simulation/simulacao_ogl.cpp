@@ -15,7 +15,7 @@
 #include "model/vistas.h"
 #include "platform/dialogo_luz_ogl.h"
 #include "windows/app/simulation/janela_lista_ferramentas.h"
-#include "platform/janela_simulacao_ogl.h"
+#include "windows/app/simulation/janela_simulacao_ogl.h"
 #include "platform/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
@@ -163,7 +163,7 @@ void lerTextoEditado() {
 // an edit is read into the simulation.
 void definirEdicao(bool editavel) {
     FormSimOGL& f = frmSimOGL();
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     if (editavel) {
         definir("r2", false);
         definir("r3", false);
@@ -198,7 +198,7 @@ std::vector<std::pair<char, std::string>> palavras(const std::string& t) {
 
 // The readouts of a line: where the tool stands, and the line's words.
 void mostrarLeituras(int32_t i) {
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     for (int k = 2; k < 11; ++k) j.definirLeitura(k, "");
     if (i < 0 || i >= modeloCena3D.numLinhas()) return;
     const auto& p = modeloCena3D.posicaoFerramenta[static_cast<size_t>(i)];
@@ -231,7 +231,7 @@ bool linhaMarcada(int32_t i) {
 // Shows line i: selected in the box, its readouts, the progress, the scene.
 void mostrarLinha(int32_t i) {
     FormSimOGL& f = frmSimOGL();
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     f.linhaAtual = i;
     linhaCenaOGL = i;
     if (i >= 0 && static_cast<size_t>(i) < inicioLinhas.size()) {
@@ -342,7 +342,7 @@ bool aoTeclaCaixa(int codigo, int shift) {
     escreverBotoesNaCaixa();
     const bool engolida = teclaBaixadaCaixaISO(f.caixa, codigo, shift);
     lerBotoesDaCaixa();
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     j.definirVelocidade(f.caixa.velocidade, f.caixa.velocidadeMinima, f.caixa.velocidadeMaxima);
     j.definirLento(f.caixa.lento);
     if (j.temporizadorLigado()) j.ligarTemporizador(intervaloPasso());
@@ -357,7 +357,7 @@ int aoCaractereCaixa(int c) {
 
 void aoMouseCaixa(int botao, int shift) {
     FormSimOGL& f = frmSimOGL();
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     f.caixa.titulo = j.titulo();
     mouseBaixadoCaixaISO(f.caixa, botao, shift);
     if (j.titulo() != f.caixa.titulo) {
@@ -438,11 +438,11 @@ FormSimOGL& frmSimOGL() {
     return f;
 }
 
-plataforma::JanelaSimulacaoOGL& janelaSimulacaoOGL() {
+JanelaSimulacaoOGL& janelaSimulacaoOGL() {
     // Never destroyed: its widgets must not outlive the application object.
-    static plataforma::JanelaSimulacaoOGL* janela = nullptr;
+    static JanelaSimulacaoOGL* janela = nullptr;
     if (!janela) {
-        janela = new plataforma::JanelaSimulacaoOGL(frmSimOGL().caixa.texto);
+        janela = new JanelaSimulacaoOGL(frmSimOGL().caixa.texto);
         janela->definirTitulo(obterMensagemGeral(0));
         janela->barra().aoClicar = aoClicar;
         janela->aoPedirFechar = aoPedirFechar;
@@ -475,7 +475,7 @@ bool botaoSimOGLPressionado(const char* chave) {
 void abrirSimulacaoOGL(bool quatroVistas) {
     FormSimOGL& f = frmSimOGL();
     if (f.simulacaoOGLAtiva) return;
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     JanelaPrincipal& principal = janelaPrincipal();
     if (!principal.janela.vistaOpenGL().disponivel()) {
         reportarErro(mensagemSemOpenGL, "", "", "", true);
@@ -513,7 +513,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
 void fecharSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
     if (!f.simulacaoOGLAtiva) return;
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     j.desligarTemporizador();
     definir("r2", false);
     definir("r3", false);
@@ -621,7 +621,7 @@ void processarAtalhoOGL(const std::string& tecla, int32_t shift) {
 
 void passoSimulacaoOGL() {
     FormSimOGL& f = frmSimOGL();
-    plataforma::JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
+    JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     // No step while the box is being edited.
     if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2") || !f.caixa.bloqueada) return;
     const int32_t n = modeloCena3D.numLinhas();

@@ -8,8 +8,8 @@
 
 #include "windows/app/simulation/caixa_iso.h"
 
-namespace plataforma {
 class JanelaSimulacaoOGL;
+namespace plataforma {
 class DialogoLuzOGL;
 }
 
@@ -26,7 +26,7 @@ struct FormSimOGL {
 FormSimOGL& frmSimOGL();
 
 // The one window, created on first use with its bar.
-plataforma::JanelaSimulacaoOGL& janelaSimulacaoOGL();
+JanelaSimulacaoOGL& janelaSimulacaoOGL();
 // Whether the bar's button of that key is pressed (false for a key it lacks).
 bool botaoSimOGLPressionado(const char* chave);
 

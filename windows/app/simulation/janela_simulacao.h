@@ -1,14 +1,13 @@
 // The control window of the cutting simulation: a window across the top of
 // the screen with a bar of two-state buttons, a speed slider (1 to 8), the
 // program line being executed, the tool position and the time with its bar.
+// Built of the platform's form, switch bar, slider, labels and progress bar.
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "platform/formulario.h"
 #include "platform/janela.h"
-
-namespace plataforma {
 
 class JanelaSimulacao {
 public:
@@ -18,7 +17,7 @@ public:
     JanelaSimulacao& operator=(const JanelaSimulacao&) = delete;
 
     // The bar of switches (its buttons keep their state whether shown or not).
-    BarraFerramentas& barra();
+    plataforma::BarraFerramentas& barra();
 
     void definirTitulo(const std::string& titulo);
     std::string titulo() const;
@@ -56,8 +55,11 @@ public:
     bool gravarCaptura(const std::string& arquivo) const;
 
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    // The controls before the form: the form, destroyed first, takes their
+    // widgets with it.
+    plataforma::BarraFerramentas barra_;
+    plataforma::Deslizador deslizador_{1, 8};
+    plataforma::Rotulo velocidade_, posicao_, tempo_, linhaISO_;
+    plataforma::BarraProgresso progresso_;
+    plataforma::Formulario janela_{plataforma::Formulario::Tipo::janela};
 };
-
-}  // namespace plataforma

@@ -1,7 +1,10 @@
 // The bank viewer's window: a tool bar with a page box, six picture cells in
 // two rows of three, each with its name label, and above each cell a total
 // box and a total label; shown modally. What the controls do is its owner's.
+// Built of the platform's form, command bar, text boxes, labels and picture
+// surfaces, placed where the window's twips put them.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-namespace plataforma {
-
-class SuperficieRaster;
+#include "platform/controles.h"
+#include "platform/formulario.h"
+#include "platform/superficie.h"
 
 class JanelaBanco {
 public:
@@ -42,7 +45,7 @@ public:
 
     // Cell i (0 to 5): its surface (drawn on by the owner, shown as it is
     // refreshed), back colour (0x00BBGGRR), tool tip and name label.
-    SuperficieRaster& celula(int i);
+    plataforma::SuperficieRaster& celula(int i);
     void definirCorCelula(int i, int32_t cor);
     int32_t corCelula(int i) const;
     void definirDicaCelula(int i, const std::string& dica);
@@ -107,8 +110,19 @@ public:
     bool salvarPng(const std::string& caminho);
 
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    // The controls before the form: the form, destroyed first, takes their
+    // widgets with it; the surfaces outlive the cells that show them.
+    std::array<std::unique_ptr<plataforma::SuperficieRaster>, numCelulas> superficies_;
+    plataforma::CaixaTexto pagina_;
+    plataforma::BarraComandos barra_;
+    std::array<plataforma::SuperficieImagem, numCelulas> celulas_;
+    std::array<plataforma::Rotulo, numCelulas> nomes_;
+    std::array<plataforma::CaixaTexto, numCelulas> totais_;
+    std::array<plataforma::Rotulo, numCelulas> aplicados_;
+    std::array<bool, numCelulas> totalVisivel_{}, aplicadoVisivel_{};
+    std::array<int32_t, numCelulas> coresCelula_{}, coresTotal_{}, coresAplicado_{};
+    plataforma::Painel area_;
+    plataforma::Formulario janela_;
+    bool aberta_ = false;
+    bool oculta_ = false;
 };
-
-}  // namespace plataforma

@@ -2,27 +2,29 @@
 // program in a text box (its lines coloured, read-only or editable), readouts
 // of the coordinates and words of the line being simulated, a progress bar,
 // a speed scroll bar, a slow-motion switch and the step timer. What every
-// control means is its owner's.
+// control means is its owner's. Built of the platform's form, switch bar,
+// rich-text box, read-out labels, scroll bar, check box and timer.
 #pragma once
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/caixa_texto_rico.h"
+#include "platform/controles.h"
+#include "platform/formulario.h"
 #include "platform/janela.h"
 #include "platform/texto_rico.h"
-
-namespace plataforma {
 
 class JanelaSimulacaoOGL {
 public:
     // The box shows `documento`, which outlives the window.
-    explicit JanelaSimulacaoOGL(TextoRico& documento);
+    explicit JanelaSimulacaoOGL(plataforma::TextoRico& documento);
     ~JanelaSimulacaoOGL();
     JanelaSimulacaoOGL(const JanelaSimulacaoOGL&) = delete;
     JanelaSimulacaoOGL& operator=(const JanelaSimulacaoOGL&) = delete;
 
-    BarraFerramentas& barra();
+    plataforma::BarraFerramentas& barra();
 
     void definirTitulo(const std::string& titulo);
     std::string titulo() const;
@@ -81,8 +83,20 @@ public:
     bool gravarCaptura(const std::string& arquivo) const;
 
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    // The controls before the form: the form, destroyed first, takes their
+    // widgets with it.
+    plataforma::BarraFerramentas barra_;
+    plataforma::Grupo lugarBarra_;
+    plataforma::CaixaTextoRico caixa_;
+    std::array<plataforma::Rotulo, 11> leituras_;
+    std::array<plataforma::Rotulo, 9> titulos_;
+    plataforma::Grupo palavrasG_;
+    plataforma::BarraProgresso progresso_{true};
+    plataforma::BarraRolagem velocidade_;
+    plataforma::CaixaMarcacao lento_{"F3"};
+    plataforma::Grupo controles_;
+    plataforma::Temporizador temporizador_;
+    plataforma::Formulario janela_{plataforma::Formulario::Tipo::janela};
+    bool cheia_ = false;
+    bool ajustando_ = false;
 };
-
-}  // namespace plataforma
