@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPalette>
@@ -49,6 +50,26 @@ private:
     std::function<void()> acao_;
 };
 
+// Hands Up and Down in the text box it watches to its owner first; a key the
+// owner takes goes no further.
+class FiltroSetas : public QObject {
+public:
+    FiltroSetas(QObject* pai, std::function<bool(int codigo)> acao) : QObject(pai), acao_(std::move(acao)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            const int codigo = tecla == Qt::Key_Up ? 38 : tecla == Qt::Key_Down ? 40 : 0;
+            if (codigo != 0 && acao_(codigo)) return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<bool(int codigo)> acao_;
+};
+
 }  // namespace
 
 struct JanelaAbas::Dados {
@@ -67,6 +88,7 @@ struct JanelaAbas::Dados {
     std::string nome;
     bool bloquear = false;  // controls are being written by code
     bool aberto = false;
+    int focado = -1;        // the field focarCampo named last
     int x = 0, y = 0;  // where the window was last placed
 
     void mostrarCampo(int i) {
@@ -195,6 +217,8 @@ int JanelaAbas::acrescentarCampo(const Campo& campo) {
     w->setToolTip(qt(campo.dica));
     if (campo.tipo == Tipo::texto || campo.tipo == Tipo::rotulo)
         w->installEventFilter(new FiltroDuploClique(w, [this, numero] { duploClique(numero); }));
+    if (campo.tipo == Tipo::texto)
+        w->installEventFilter(new FiltroSetas(w, [this, numero](int codigo) { return teclaCampo(numero, codigo); }));
     QHBoxLayout*& ultima = d.ultimasLinhas.at(static_cast<size_t>(campo.aba));
     QWidget* legendaCampo = nullptr;
     if (campo.aoLado && ultima) {
@@ -360,6 +384,28 @@ void JanelaAbas::clicar(int numero) {
 void JanelaAbas::duploClique(int numero) {
     if (numero < 0 || numero >= contarCampos()) return;
     if (aoDuploClique) aoDuploClique(numero);
+}
+
+bool JanelaAbas::teclaCampo(int numero, int codigo) {
+    return numero >= 0 && numero < contarCampos() && aoTeclaCampo && aoTeclaCampo(numero, codigo);
+}
+
+void JanelaAbas::focarCampo(int numero) {
+    Dados& d = *dados_;
+    if (numero < 0 || numero >= contarCampos() || d.campos[static_cast<size_t>(numero)].tipo != Tipo::texto) return;
+    d.focado = numero;
+    auto* t = static_cast<QLineEdit*>(d.controles[static_cast<size_t>(numero)]);
+    t->setFocus();
+    t->selectAll();
+}
+
+int JanelaAbas::campoFocado() const { return dados_->focado; }
+
+bool JanelaAbas::textoSelecionado(int numero) const {
+    const Dados& d = *dados_;
+    if (numero < 0 || numero >= contarCampos() || d.campos[static_cast<size_t>(numero)].tipo != Tipo::texto) return false;
+    const auto* t = static_cast<const QLineEdit*>(d.controles[static_cast<size_t>(numero)]);
+    return t->selectedText() == t->text();
 }
 
 void JanelaAbas::pressionar(int botao) {

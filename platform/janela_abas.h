@@ -74,12 +74,20 @@ public:
     std::function<void(int aba)> aoTrocarAba;
     // A double click on a text box or a caption field.
     std::function<void(int numero)> aoDuploClique;
+    // Up (38) or Down (40) in a text box reaches `aoTeclaCampo` first; true
+    // when the owner took the key (the box then never sees it).
+    std::function<bool(int numero, int codigo)> aoTeclaCampo;
+    // A text box takes the focus with its whole text selected.
+    void focarCampo(int numero);
+    int campoFocado() const;  // the field focarCampo named last, -1 none
+    bool textoSelecionado(int numero) const;  // the whole text of a text box is selected
 
     // What a user's hand does, for drivers.
     void digitar(int numero, const std::string& texto);
     void alternar(int numero);  // a click on a check box
     void clicar(int numero);
     void duploClique(int numero);
+    bool teclaCampo(int numero, int codigo);  // a key in a text box, as the filter hands it
     void pressionar(int botao);
     void escolherAba(int aba);
 

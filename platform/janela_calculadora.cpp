@@ -60,8 +60,8 @@ struct JanelaCalculadora::Dados {
 
     // The panel's tabs as the calculator found them, put back when it ends.
     struct Abas {
-        bool habilitada[3] = {true, true, true};
-        QString legenda[3];
+        bool habilitada[4] = {true, true, true, true};
+        QString legenda[4];
         int atual = 0;
         bool ajuda = false;
         bool ok = true;
@@ -71,7 +71,7 @@ struct JanelaCalculadora::Dados {
 
     void abrirPagina() {
         QTabWidget& abas = *painel.abas;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             antes.habilitada[i] = abas.isTabEnabled(i);
             antes.legenda[i] = abas.tabText(i);
         }
@@ -81,26 +81,30 @@ struct JanelaCalculadora::Dados {
         painel.ok->setEnabled(true);
         antes.sobrePainel = painel.janela.isVisible();
         painel.ajuda->hide();
+        // The calculator answers the buttons and the tab changes from here on.
+        painel.calculadoraAberta = true;
         abas.setTabEnabled(JanelaPainel::abaCalculadora, true);
         abas.setCurrentIndex(JanelaPainel::abaCalculadora);
         abas.setTabEnabled(JanelaPainel::abaVariaveis, variaveisHabilitadas);
         abas.setTabEnabled(JanelaPainel::abaParametros, false);
+        abas.setTabEnabled(JanelaPainel::abaAninhada, false);
         const std::string l = legenda->text().toStdString();
         abas.setTabText(JanelaPainel::abaCalculadora, QString::fromStdString(l.empty() ? legendaPagina : l));
         // The parameter page, out of sight, takes no room.
         painel.paginaParametros->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        painel.calculadoraAberta = true;
+        painel.paginaAninhada->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
     void fecharPagina() {
         QTabWidget& abas = *painel.abas;
-        painel.calculadoraAberta = false;
         painel.paginaParametros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        for (int i = 0; i < 3; ++i) abas.setTabEnabled(i, true);
+        painel.paginaAninhada->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        for (int i = 0; i < 4; ++i) abas.setTabEnabled(i, true);
         abas.setCurrentIndex(antes.atual);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             abas.setTabEnabled(i, antes.habilitada[i]);
             abas.setTabText(i, antes.legenda[i]);
         }
+        painel.calculadoraAberta = false;
         painel.ajuda->setVisible(antes.ajuda);
         painel.ok->setEnabled(antes.ok);
     }

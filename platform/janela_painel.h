@@ -1,5 +1,6 @@
-// The parameter panel's one window, which the calculator shares: three tabs
-// (0 the calculator's keys, 1 the variables grid, 2 the parameter rows), the
+// The parameter panel's one window, which the calculator shares: four tabs
+// (0 the calculator's keys, 1 the variables grid, 2 the parameter rows, 3 the
+// rows of a sub-table opened from a row of tab 2), the
 // section picture beside them and one OK and one ESC under them. Whoever is
 // open answers the buttons and the variables grid: the calculator while it
 // runs (also over a parameter dialog that called it), else the parameter
@@ -41,12 +42,13 @@ protected:
 
 class JanelaPainel {
 public:
-    static constexpr int abaCalculadora = 0, abaVariaveis = 1, abaParametros = 2;
+    static constexpr int abaCalculadora = 0, abaVariaveis = 1, abaParametros = 2, abaAninhada = 3;
 
     // What each owner does with the shared buttons, keys and grid.
     struct Dono {
         std::function<void()> ok, esc, okDireito, f1;
         std::function<void(int linha, int coluna)> variavel;
+        std::function<void(int nova, int anterior)> aba;  // the tab shown changed (by hand or by code)
     };
     Dono calculadora, parametros;
     bool calculadoraAberta = false;  // the calculator answers while it runs
@@ -56,6 +58,8 @@ public:
     QWidget* paginaCalculadora = new QWidget;
     QTableWidget* grade = new QTableWidget;
     QWidget* paginaParametros = new QWidget;
+    QWidget* paginaAninhada = new QWidget;
+    int abaAnterior = abaParametros;  // the tab shown before the last change
     QHBoxLayout* botoes = new QHBoxLayout;
     QHBoxLayout* lado = new QHBoxLayout;  // the tabs and what stands beside them
     BotaoDireitoQt* ok = new BotaoDireitoQt(QStringLiteral("OK"));
@@ -113,10 +117,20 @@ public:
     }
 
 private:
+    int abaAtualConhecida = abaCalculadora;
+
     JanelaPainel() {
         abas->addTab(paginaCalculadora, QString());
         abas->addTab(grade, QString());
         abas->addTab(paginaParametros, QString());
+        abas->addTab(paginaAninhada, QString());
+        abas->setTabEnabled(abaAninhada, false);
+        QObject::connect(abas, &QTabWidget::currentChanged, [this](int nova) {
+            const int anterior = abaAtualConhecida;
+            abaAtualConhecida = nova;
+            abaAnterior = anterior;
+            if (dono().aba) dono().aba(nova, anterior);
+        });
         grade->horizontalHeader()->setVisible(false);
         grade->verticalHeader()->setVisible(false);
         grade->setEditTriggers(QAbstractItemView::NoEditTriggers);

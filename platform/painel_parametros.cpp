@@ -77,8 +77,17 @@ protected:
 struct PainelParametros::Dados {
     JanelaPainel& painel = JanelaPainel::instancia();
     DialogoQt& janela = painel.janela;
-    QLabel* legenda = new QLabel;
-    GradeQt* grade = new GradeQt;
+    // The two pages of rows: 0 the main page on tab 2, 1 the nested page on tab 3.
+    struct Pagina {
+        QLabel* legenda = new QLabel;
+        GradeQt* grade = new GradeQt;
+        std::string nome;
+        std::vector<Linha> linhas;
+    };
+    Pagina paginas[2];
+    int kp = 0;  // the page the rows' calls address
+    Pagina& pg() { return paginas[kp]; }
+    const Pagina& pg() const { return paginas[kp]; }
     BotaoDireitoQt* ok = painel.ok;
     QPushButton* ajuda = painel.ajuda;
     RotuloMouse* figura = new RotuloMouse;
@@ -88,14 +97,14 @@ struct PainelParametros::Dados {
     RotuloMouse* marcador(int n) const {
         return n >= 1 && n <= static_cast<int>(marcadores.size()) ? marcadores[static_cast<size_t>(n - 1)] : nullptr;
     }
-    std::string nome;
-    std::vector<Linha> linhas;
     bool bloquear = false;  // the grid is being written by code
     bool aberto = false;    // between mostrarModal and fechar
     bool respondeu = false; // OK or ESC was pressed during a scripted step
 
     void mostrarLinha(int i) {
-        const Linha& l = linhas[static_cast<size_t>(i)];
+        Pagina& p = pg();
+        const Linha& l = p.linhas[static_cast<size_t>(i)];
+        GradeQt* grade = p.grade;
         bloquear = true;
         // The row's cells are rewritten in place: a cell being edited keeps its editor.
         QTableWidgetItem* rotulo = grade->item(i, 0);
@@ -111,7 +120,9 @@ struct PainelParametros::Dados {
         valor->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QColor texto = l.desabilitada ? QColor(128, 128, 128) : QColor(0, 0, 0);
         rotulo->setForeground(texto);
-        rotulo->setBackground(i == realcado - 1 ? QBrush(QColor(255, 255, 0)) : grade->palette().button());
+        // The markers belong to the main page.
+        const bool amarelo = kp == 0 && i == realcado - 1;
+        rotulo->setBackground(amarelo ? QBrush(QColor(255, 255, 0)) : grade->palette().button());
         valor->setForeground(texto);
         if (l.corValor >= 0) {
             valor->setForeground(corDoValor(l.corValor));
@@ -134,12 +145,6 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     d.painel.lado->addWidget(d.figura, 0, Qt::AlignTop);
     d.figura->hide();
     d.figura->evento = [this](int tipo, int botao, int x, int y) { eventoFigura(tipo, botao, x, y); };
-    QFont titulo = d.legenda->font();
-    titulo.setBold(true);
-    d.legenda->setFont(titulo);
-    auto* coluna = new QVBoxLayout(d.painel.paginaParametros);
-    coluna->addWidget(d.legenda);
-    coluna->addWidget(d.grade);
     JanelaPainel::Dono& dono = d.painel.parametros;
     dono.ok = [this] { pressionarOk(); };
     dono.esc = [this] { pressionarEsc(); };
@@ -148,90 +153,124 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     dono.variavel = [this](int l, int c) {
         if (aoClicarVariavel) aoClicarVariavel(l, c);
     };
-    d.grade->setColumnCount(2);
-    d.grade->horizontalHeader()->hide();
-    d.grade->verticalHeader()->hide();
-    d.grade->setColumnWidth(0, 200);
-    d.grade->setColumnWidth(1, 200);
-    d.grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    d.grade->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                             QAbstractItemView::AnyKeyPressed);
-    // The value being edited shows on yellow, as the panel's overlay editor.
-    d.grade->setStyleSheet(QStringLiteral("QTableWidget QLineEdit { background: yellow; color: black; }"
-                                          "QTableWidget::item:selected { background: yellow; color: black; }"));
-
-    QObject::connect(d.grade, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
-        Dados& e = *dados_;
-        if (e.bloquear || item->column() != 1) return;
-        const int i = item->row();
-        if (i < 0 || i >= static_cast<int>(e.linhas.size())) return;
-        e.linhas[static_cast<size_t>(i)].valor = item->text().toStdString();
-        if (aoDigitar) aoDigitar(i, e.linhas[static_cast<size_t>(i)].valor);
-    });
-    QObject::connect(d.grade, &QTableWidget::cellClicked, [this](int i, int coluna) {
-        if (coluna == 1) clicar(i);
-    });
-    QObject::connect(d.grade, &QTableWidget::cellDoubleClicked, [this](int i, int coluna) {
-        if (coluna == 0) acionar(i);
-    });
-    d.grade->enter = [this](int i) {
-        const Linha& l = dados_->linhas[static_cast<size_t>(i)];
-        if (l.digitavel) acionar(i);
-        else clicar(i);
+    dono.aba = [this](int nova, int anterior) {
+        if (aoMudarAba) aoMudarAba(nova, anterior);
     };
+    for (int k = 0; k < 2; ++k) {
+        Dados::Pagina& pagina = d.paginas[k];
+        QFont titulo = pagina.legenda->font();
+        titulo.setBold(true);
+        pagina.legenda->setFont(titulo);
+        auto* coluna = new QVBoxLayout(k == 0 ? d.painel.paginaParametros : d.painel.paginaAninhada);
+        coluna->addWidget(pagina.legenda);
+        coluna->addWidget(pagina.grade);
+        GradeQt* grade = pagina.grade;
+        grade->setColumnCount(2);
+        grade->horizontalHeader()->hide();
+        grade->verticalHeader()->hide();
+        grade->setColumnWidth(0, 200);
+        grade->setColumnWidth(1, 200);
+        grade->setSelectionMode(QAbstractItemView::SingleSelection);
+        grade->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::AnyKeyPressed);
+        // The value being edited shows on yellow, as the panel's overlay editor.
+        grade->setStyleSheet(QStringLiteral("QTableWidget QLineEdit { background: yellow; color: black; }"
+                                            "QTableWidget::item:selected { background: yellow; color: black; }"));
+        // Only the page the rows' calls address answers the hand.
+        QObject::connect(grade, &QTableWidget::itemChanged, [this, k](QTableWidgetItem* item) {
+            Dados& e = *dados_;
+            if (e.bloquear || e.kp != k || item->column() != 1) return;
+            const int i = item->row();
+            if (i < 0 || i >= static_cast<int>(e.pg().linhas.size())) return;
+            e.pg().linhas[static_cast<size_t>(i)].valor = item->text().toStdString();
+            if (aoDigitar) aoDigitar(i, e.pg().linhas[static_cast<size_t>(i)].valor);
+        });
+        QObject::connect(grade, &QTableWidget::cellClicked, [this, k](int i, int coluna) {
+            if (dados_->kp == k && coluna == 1) clicar(i);
+        });
+        QObject::connect(grade, &QTableWidget::cellDoubleClicked, [this, k](int i, int coluna) {
+            if (dados_->kp == k && coluna == 0) acionar(i);
+        });
+        QObject::connect(grade, &QTableWidget::currentCellChanged, [this, k](int i, int, int, int) {
+            Dados& e = *dados_;
+            if (e.kp == k && i >= 0 && i < static_cast<int>(e.pg().linhas.size()) && aoEntrarLinha) aoEntrarLinha(i);
+        });
+        grade->enter = [this, k](int i) {
+            if (dados_->kp != k) return;
+            const Linha& l = dados_->pg().linhas[static_cast<size_t>(i)];
+            if (l.digitavel) acionar(i);
+            else clicar(i);
+        };
+        grade->setMouseTracking(true);
+        grade->passou = [this, k](int linha) {
+            if (dados_->kp == k) passarLinha(linha);
+        };
+    }
     QObject::connect(d.ajuda, &QPushButton::clicked, [this] { pressionarAjuda(); });
-    d.grade->setMouseTracking(true);
-    d.grade->passou = [this](int linha) { passarLinha(linha); };
 }
 
 PainelParametros::~PainelParametros() = default;
 
 void PainelParametros::definir(const std::string& nome, const std::string& legenda, const std::vector<Linha>& linhas) {
     Dados& d = *dados_;
-    d.nome = nome;
-    d.linhas = linhas;
-    d.legenda->setText(QString::fromStdString(legenda));
+    d.pg().nome = nome;
+    d.pg().linhas = linhas;
+    d.pg().legenda->setText(QString::fromStdString(legenda));
     d.bloquear = true;
-    d.grade->clearContents();
-    d.grade->setRowCount(static_cast<int>(linhas.size()));
+    d.pg().grade->clearContents();
+    d.pg().grade->setRowCount(static_cast<int>(linhas.size()));
     d.bloquear = false;
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) d.mostrarLinha(i);
-    int altura = 2 * d.grade->frameWidth() + 2;
-    for (int i = 0; i < d.grade->rowCount(); ++i) altura += d.grade->rowHeight(i);
-    d.grade->setMinimumHeight(std::min(altura, 600));
-    d.grade->setMinimumWidth(d.grade->columnWidth(0) + d.grade->columnWidth(1) + 4);
+    int altura = 2 * d.pg().grade->frameWidth() + 2;
+    for (int i = 0; i < d.pg().grade->rowCount(); ++i) altura += d.pg().grade->rowHeight(i);
+    d.pg().grade->setMinimumHeight(std::min(altura, 600));
+    d.pg().grade->setMinimumWidth(d.pg().grade->columnWidth(0) + d.pg().grade->columnWidth(1) + 4);
 }
 
 void PainelParametros::definirLinha(int linha, const Linha& dados) {
     if (linha < 0 || linha >= contar()) return;
-    dados_->linhas[static_cast<size_t>(linha)] = dados;
+    dados_->pg().linhas[static_cast<size_t>(linha)] = dados;
     dados_->mostrarLinha(linha);
 }
 
-int PainelParametros::contar() const { return static_cast<int>(dados_->linhas.size()); }
+int PainelParametros::contar() const { return static_cast<int>(dados_->pg().linhas.size()); }
 
 const PainelParametros::Linha& PainelParametros::linha(int linha) const {
-    return dados_->linhas.at(static_cast<size_t>(linha));
+    return dados_->pg().linhas.at(static_cast<size_t>(linha));
 }
 
-int PainelParametros::linhaAtual() const { return dados_->grade->currentRow(); }
+int PainelParametros::linhaAtual() const { return dados_->pg().grade->currentRow(); }
 
 void PainelParametros::definirLinhaAtual(int linha) {
     if (linha < 0 || linha >= contar()) return;
     Dados& d = *dados_;
     d.bloquear = true;
-    d.grade->setCurrentCell(linha, 1);
+    d.pg().grade->setCurrentCell(linha, 1);
     d.bloquear = false;
-    if (d.aberto && d.janela.isVisible() && d.grade->item(linha, 1) &&
-        (d.grade->item(linha, 1)->flags() & Qt::ItemIsEditable))
-        d.grade->editItem(d.grade->item(linha, 1));
+    if (d.aberto && d.janela.isVisible() && d.pg().grade->item(linha, 1) &&
+        (d.pg().grade->item(linha, 1)->flags() & Qt::ItemIsEditable))
+        d.pg().grade->editItem(d.pg().grade->item(linha, 1));
 }
+
+void PainelParametros::definirPagina(int kp) {
+    if (kp == 0 || kp == 1) dados_->kp = kp;
+}
+int PainelParametros::pagina() const { return dados_->kp; }
+
+void PainelParametros::definirAbaHabilitada(int aba, bool habilitada) {
+    if (aba >= 0 && aba < dados_->painel.abas->count()) dados_->painel.abas->setTabEnabled(aba, habilitada);
+}
+void PainelParametros::definirLegendaAba(int aba, const std::string& legenda) {
+    if (aba >= 0 && aba < dados_->painel.abas->count())
+        dados_->painel.abas->setTabText(aba, QString::fromStdString(legenda));
+}
+int PainelParametros::abaAnterior() const { return dados_->painel.abaAnterior; }
 
 void PainelParametros::definirOkHabilitado(bool habilitado) { dados_->ok->setEnabled(habilitado); }
 
 void PainelParametros::digitar(int linha, const std::string& texto) {
     if (linha < 0 || linha >= contar()) return;
-    const Linha& l = dados_->linhas[static_cast<size_t>(linha)];
+    const Linha& l = dados_->pg().linhas[static_cast<size_t>(linha)];
     if (l.desabilitada) return;
     if (!l.digitavel) {
         // A key on a row that is not typed acts as a click.
@@ -239,19 +278,19 @@ void PainelParametros::digitar(int linha, const std::string& texto) {
         return;
     }
     // Through the cell, as a keystroke would: the change reaches aoDigitar.
-    if (QTableWidgetItem* item = dados_->grade->item(linha, 1)) item->setText(QString::fromStdString(texto));
+    if (QTableWidgetItem* item = dados_->pg().grade->item(linha, 1)) item->setText(QString::fromStdString(texto));
 }
 
 void PainelParametros::clicar(int linha) {
     if (linha < 0 || linha >= contar()) return;
-    const Linha& l = dados_->linhas[static_cast<size_t>(linha)];
-    dados_->grade->setCurrentCell(linha, 1);
+    const Linha& l = dados_->pg().linhas[static_cast<size_t>(linha)];
+    dados_->pg().grade->setCurrentCell(linha, 1);
     if (l.desabilitada || l.digitavel) return;
     if (aoClicar) aoClicar(linha);
 }
 
 void PainelParametros::acionar(int linha) {
-    if (linha < 0 || linha >= contar() || dados_->linhas[static_cast<size_t>(linha)].desabilitada) return;
+    if (linha < 0 || linha >= contar() || dados_->pg().linhas[static_cast<size_t>(linha)].desabilitada) return;
     if (aoAcao) aoAcao(linha);
 }
 
@@ -290,18 +329,18 @@ void PainelParametros::pressionarEsc() {
 
 void PainelParametros::mostrarModal() {
     Dados& d = *dados_;
-    // The parameter rows show; the calculator's page opens only from a row.
+    // The rows' page shows; the calculator's page only while its tab is
+    // enabled (a number row sends the user there).
     QTabWidget& abas = *d.painel.abas;
     d.painel.calculadoraAberta = false;
-    abas.setTabEnabled(JanelaPainel::abaParametros, true);
-    if (abas.currentIndex() == JanelaPainel::abaCalculadora) abas.setCurrentIndex(JanelaPainel::abaParametros);
-    abas.setTabEnabled(JanelaPainel::abaCalculadora, false);
-    abas.setTabText(JanelaPainel::abaCalculadora, QString());
+    const int pagina = JanelaPainel::abaParametros + d.kp;
+    abas.setTabEnabled(pagina, true);
+    if (!abas.isTabEnabled(abas.currentIndex())) abas.setCurrentIndex(pagina);
     if (roteiro::ativo()) {
         roteiro::Registro registro;
         registro.tipo = "parametros";
-        registro.titulo = d.nome;
-        for (const Linha& l : d.linhas) {
+        registro.titulo = d.pg().nome;
+        for (const Linha& l : d.pg().linhas) {
             if (!registro.texto.empty()) registro.texto += "\n";
             registro.texto += l.rotulo + "\t" + (l.marcada ? std::string(".") : l.valor);
         }
@@ -319,14 +358,14 @@ void PainelParametros::mostrarModal() {
     }
     d.aberto = true;
     d.janela.adjustSize();
-    d.grade->setFocus();
+    d.pg().grade->setFocus();
     d.janela.exec();
     d.aberto = false;
 }
 
 void PainelParametros::fechar() {
     Dados& d = *dados_;
-    if (d.grade->editando()) d.grade->setFocus();
+    if (d.pg().grade->editando()) d.pg().grade->setFocus();
     d.aberto = false;
     if (d.janela.isVisible()) d.janela.accept();
 }
@@ -400,11 +439,12 @@ void PainelParametros::realcar(int n) {
         cores.setColor(QPalette::Window, amarelo ? QColor(255, 255, 0) : d.figura->palette().color(QPalette::Window));
         d.marcadores[i]->setPalette(cores);
     }
+    if (d.kp != 0) return;
     if (antes >= 1 && antes <= contar()) d.mostrarLinha(antes - 1);
     if (d.realcado >= 1 && d.realcado <= contar()) {
         d.mostrarLinha(d.realcado - 1);
         d.bloquear = true;
-        d.grade->setCurrentCell(d.realcado - 1, 1);
+        d.pg().grade->setCurrentCell(d.realcado - 1, 1);
         d.bloquear = false;
     }
 }

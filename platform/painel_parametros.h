@@ -1,5 +1,7 @@
-// The parameter panel's window: a page title, a grid of label and value rows
-// and the OK and ESC buttons, shown modally; what the rows mean is its owner's.
+// The parameter panel's window: two pages of rows (the main page and the
+// nested page of a sub-table), each a title over a grid of label and value
+// rows, and the OK and ESC buttons, shown modally; what the rows mean is its
+// owner's.
 // The calculator (platform/janela_calculadora.h) is the window's first page.
 #pragma once
 #include <cstdint>
@@ -28,6 +30,11 @@ public:
         int32_t corValor = -1;      // text and back colour of the value cell (0xBBGGRR); -1 the default
     };
 
+    // The page that the rows' calls below address (and whose grid answers
+    // the hand): 0 the main page on tab 2, 1 the nested page on tab 3.
+    void definirPagina(int kp);
+    int pagina() const;
+
     // `nome` is the table's key (what the test script records as the title),
     // `legenda` the page title shown above the grid.
     void definir(const std::string& nome, const std::string& legenda, const std::vector<Linha>& linhas);
@@ -44,17 +51,19 @@ public:
     std::function<void(int linha, const std::string& texto)> aoDigitar;
     std::function<void(int linha)> aoClicar;
     std::function<void(int linha)> aoAcao;
+    std::function<void(int linha)> aoEntrarLinha;  // another row became current
     std::function<void()> aoOk, aoEsc;  // ESC also for the close box
     // Under the test script: the step's answer text, handed to the owner
     // before the step's OK or ESC.
     std::function<void(const std::string& texto)> aoTextoRoteiro;
 
     // The window's pages: the calculator's, the variables' and the rows'.
-    static constexpr int abaCalculadora = 0, abaVariaveis = 1, abaParametros = 2;
+    static constexpr int abaCalculadora = 0, abaVariaveis = 1, abaParametros = 2, abaAninhada = 3;
     // The variables page beside the parameter rows (tab 2, captioned
     // `legendaPagina`): tab 1, a grid of the variables (row 0 the header),
     // enabled only while there are variables; a click on a cell reaches
-    // `aoClicarVariavel`. Tab 0, the calculator's, opens only through it.
+    // `aoClicarVariavel`. Tab 0, the calculator's, is enabled by its owner
+    // for the rows it edits; tab 3 holds the nested page (`definirPagina`).
     void definirVariaveis(const std::vector<std::vector<std::string>>& celulas, const std::string& legendaPagina,
                           const std::string& legendaVariaveis);
     void definirAbaVariaveisHabilitada(bool habilitada);
@@ -63,6 +72,11 @@ public:
     void definirAbaAtual(int aba);  // a disabled tab is not shown
     bool abaHabilitada(int aba) const;
     std::string legendaAba(int aba) const;
+    void definirAbaHabilitada(int aba, bool habilitada);  // a disabled tab cannot be clicked
+    void definirLegendaAba(int aba, const std::string& legenda);
+    int abaAnterior() const;  // the tab shown before the last change
+    // Every change of the tab shown, by the hand or by code.
+    std::function<void(int nova, int anterior)> aoMudarAba;
     std::string textoVariavel(int linha, int coluna) const;
     std::function<void(int linha, int coluna)> aoClicarVariavel;
     void clicarVariavel(int linha, int coluna);  // as the mouse does

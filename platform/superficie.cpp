@@ -78,6 +78,12 @@ void pintarTextoFormatado(QPainter& p, int x, int y, double anguloGraus, const E
     font.setPixelSize(celula);
     const double medida = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
     if (medida > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(celula * celula / medida))));
+    // A character width of its own stretches the face to that average width.
+    if (estilo.larguraCaractere > 0) {
+        const double media = QFontMetricsF(font).averageCharWidth();
+        if (media > 0)
+            font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * estilo.larguraCaractere / media)), 1, 4000));
+    }
     const QFontMetricsF metricas(font);
     const QString qtexto = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
     const double largura = metricas.horizontalAdvance(qtexto);

@@ -32,6 +32,7 @@ struct EstiloTexto {
     bool negrito = false;
     bool italico = false;
     int alturaCelula = 0;
+    int larguraCaractere = 0;  // the average character width in pixels; 0 the face's own proportions
     int alinhamentoH = 1;
     int alinhamentoV = -1;
 };

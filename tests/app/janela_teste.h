@@ -48,6 +48,7 @@ protected:
     }
     void TearDown() override {
         encerrarJanela();
+        opcoesCores = OpcoesCores{};
         instalacao_.reset();
     }
 

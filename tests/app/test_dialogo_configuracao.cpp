@@ -34,6 +34,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
+#include "windows/view/exibicao.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ protected:
         limparErro("");
         parametrosSistema = ParametrosSistema{};
         coresFundoOGL = coresFundoOGLPadrao();
+        opcoesCores = OpcoesCores{};
         toleranciaSistema = 0.01;
         instalacao_.reset();
     }
@@ -543,6 +545,84 @@ TEST_F(DialogoConfiguracaoTeste, PreviewsShowWhatTheirTabsSet) {
     // The sketch's grid button and origin are as they were.
     EXPECT_EQ(barra.valor(barra.indice("r12")), gradeAntes);
     EXPECT_EQ(documentoAtual.origemAtual, 0);
+}
+
+// The layer tab's colouring switches: kind colours and layer colours always
+// opposite, the layer preview drawn in the chosen ones; the inactive-layers
+// switch paints every layer but the current one in the inactive colour,
+// whose swatch takes black as 0. Up and Down in a width box move to the
+// width above or below, points to axes only. The font sample's characters
+// are half as wide as its lines are high.
+TEST_F(DialogoConfiguracaoTeste, ColouringSwitchesInactiveColourAndWidthKeys) {
+    ParametrosSistema& p = parametrosSistema;
+    for (int i = 0; i <= 12; ++i) p.coresSistema[static_cast<size_t>(i)] = 0x101010 * (i + 1) + 3;
+    p.coresSistema[0] = 0xFFFFFF;
+    for (int n = 0; n < 16; ++n) p.coresLayers[static_cast<size_t>(n)] = 0x00A000 + n;
+    documentoAtual.layersUsados = 0b11;
+    using P = PreviaConfiguracao;
+    abrir([&](plataforma::JanelaAbas& d) {
+        const auto marcas = [&d] {
+            return std::vector<bool>{d.campo(campoCorGrupos(0)).marcado, d.campo(campoCorGrupos(1)).marcado,
+                                     d.campo(campoCorGrupos(2)).marcado};
+        };
+        EXPECT_EQ(marcas(), (std::vector<bool>{false, true, false}));
+        d.definirAbaAtual(4);
+        // Kind colours: the points in the point colour, none in layer 0's.
+        EXPECT_GT(pixelsDaCor(P::layers, p.coresSistema[1]), 0);
+        EXPECT_EQ(pixelsDaCor(P::layers, p.coresLayers[0]), 0);
+        d.alternar(campoCorGrupos(2));
+        EXPECT_EQ(marcas(), (std::vector<bool>{false, false, true}));
+        EXPECT_FALSE(opcoesCores.usarCoresSistema);
+        EXPECT_GT(pixelsDaCor(P::layers, p.coresLayers[0]), 0);
+        EXPECT_EQ(pixelsDaCor(P::layers, p.coresSistema[1]), 0);
+        d.alternar(campoCorGrupos(2));  // unchecking one checks the other
+        EXPECT_EQ(marcas(), (std::vector<bool>{false, true, false}));
+        EXPECT_TRUE(opcoesCores.usarCoresSistema);
+        // Inactive layers: every colour cell but the current layer's.
+        d.alternar(campoCorGrupos(0));
+        EXPECT_TRUE(opcoesCores.layersInativos);
+        for (int n = 0; n < 16; ++n)
+            EXPECT_EQ(d.campo(campoLayer(n, ColunaLayer::cor)).cor, n == 0 ? p.coresLayers[0] : p.coresSistema[11]) << n;
+        corEscolhida(0);
+        d.clicar(campoCorInativos());
+        EXPECT_EQ(p.coresSistema[11], 0);
+        EXPECT_EQ(d.campo(campoCorInativos()).cor, 0);
+        EXPECT_EQ(d.campo(campo(C::corSistema0, 11)).cor, 0);
+        EXPECT_EQ(d.campo(campoLayer(3, ColunaLayer::cor)).cor, 0);
+        d.alternar(campoCorGrupos(0));
+        for (int n = 0; n < 16; ++n) EXPECT_EQ(d.campo(campoLayer(n, ColunaLayer::cor)).cor, p.coresLayers[static_cast<size_t>(n)]) << n;
+        // The width boxes, rows 1 (points) to 7 (axes).
+        const auto largura = [](int linha) { return campo(C::corSistema0, linha) + 1; };
+        struct Caso {
+            int linha, codigo, focado;
+        };
+        for (const Caso& c : {Caso{1, 38, -1}, Caso{1, 40, 2}, Caso{3, 38, 2}, Caso{7, 40, -1}, Caso{6, 40, 7}}) {
+            const int antes = d.campoFocado();
+            EXPECT_TRUE(d.teclaCampo(largura(c.linha), c.codigo)) << c.linha;
+            EXPECT_EQ(d.campoFocado(), c.focado < 0 ? antes : largura(c.focado)) << c.linha << " " << c.codigo;
+            if (c.focado > 0) EXPECT_TRUE(d.textoSelecionado(largura(c.focado)));
+        }
+        EXPECT_FALSE(d.teclaCampo(campo(C::passoX), 40));  // any other box keeps its keys
+        // The font sample: line A spans its characters at half the line height each.
+        d.definirAbaAtual(2);
+        d.digitar(campo(C::textoAltura), "4");
+        const double b = 4 * 3.7, a = b / 2;
+        const plataforma::SuperficieRaster& amostra = superficiePrevia(P::fonte);
+        int esquerda = amostra.largura(), direita = -1;
+        for (int y = 0; y < static_cast<int>(b); ++y)
+            for (int x = 0; x < amostra.largura(); ++x)
+                if (amostra.corPixel(x, y) != p.coresSistema[0]) esquerda = std::min(esquerda, x), direita = std::max(direita, x);
+        const double esperada = 15 * a;  // "Text 123456789#" before its trailing blank
+        EXPECT_NEAR(direita - esquerda + 1, esperada, 0.2 * esperada);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
+            d.definirAbaAtual(4);
+            d.salvarPng(std::string(pasta) + "/configuracao_grupos.png");
+        }
+        d.pressionar(botaoEsc);
+    });
+    // ESC does not put the switches back.
+    EXPECT_FALSE(opcoesCores.layersInativos);
+    EXPECT_TRUE(opcoesCores.usarCoresSistema);
 }
 
 // A value that is not a positive number is refused with its field named:

@@ -276,23 +276,39 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
     }
 }
 
-// A number row is edited in the calculator (double click on its label): the
-// transfer writes the expression into the row, a cancel keeps the typed value.
+// A number row is edited on the calculator's tab of the same panel (double
+// click on its label): the transfer writes the expression into the row and
+// gives the rows' tab back; ESC there comes back and keeps the typed value.
 TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     plataforma::BarraFerramentas& exibicao = j().tb(21);
     exibicao.definirValor(exibicao.indice("r12"), true);  // the grid point under the click
     j().lerBotoesExibicao();
-    std::string legenda;
-    // The calculator opens as the panel's first page and gives the rows' page back.
+    std::string legenda, linhaInicial, transferido, aposEsc;
     std::vector<int> abas;
-    roteiro::acrescentar({"parametros", 0, "", [&abas] {
+    roteiro::acrescentar({"parametros", 0, "", [&] {
                               plataforma::PainelParametros& p = painelParametros();
                               abas.push_back(p.abaAtual());
                               p.acionar(0);
                               p.digitar(3, "5");
                               p.acionar(1);
                               abas.push_back(p.abaAtual());
+                              legenda = p.legendaAba(plataforma::PainelParametros::abaCalculadora);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/calculadora_sobre_parametros.png"));
+                              janelaCalculadora().digitar("2+1");
+                              janelaCalculadora().pressionar(5);
+                              abas.push_back(p.abaAtual());
+                              transferido = p.linha(1).valor;
+                              // Row 3 on the calculator: its value comes whole and selected.
                               p.acionar(3);
+                              abas.push_back(p.abaAtual());
+                              linhaInicial = janelaCalculadora().texto().substr(
+                                  static_cast<size_t>(janelaCalculadora().cursor()),
+                                  static_cast<size_t>(janelaCalculadora().comprimentoSelecao()));
+                              janelaCalculadora().digitar("7");
+                              p.pressionarEsc();
+                              abas.push_back(p.abaAtual());
+                              aposEsc = p.linha(3).valor;
                               p.pressionarOk();
                           }});
     roteiro::acrescentar({"selecao", 0, "", [this] {
@@ -302,22 +318,15 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
                               area.simularMouse(plataforma::SuperficieImagem::EventoMouse::pressionar, 1, 0, x, y);
                               area.simularMouse(plataforma::SuperficieImagem::EventoMouse::soltar, 1, 0, x, y);
                           }});
-    roteiro::acrescentar({"calculadora", 0, "", [&legenda, &abas] {
-                              plataforma::PainelParametros& p = painelParametros();
-                              abas.push_back(p.abaAtual());
-                              abas.push_back(p.abaHabilitada(plataforma::PainelParametros::abaParametros));
-                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
-                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/calculadora_sobre_parametros.png"));
-                              legenda = janelaCalculadora().legenda();
-                              janelaCalculadora().digitar("2+1");
-                              janelaCalculadora().pressionar(5);
-                          }});
-    roteiro::acrescentar({"calculadora", 0, "", [] { janelaCalculadora().pressionarEsc(); }});
     clicarConjunto("r1");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_FALSE(legenda.empty());
     const int linhas = plataforma::PainelParametros::abaParametros, calculadora = plataforma::PainelParametros::abaCalculadora;
-    EXPECT_EQ(abas, (std::vector<int>{linhas, calculadora, 0, linhas}));
+    EXPECT_EQ(abas, (std::vector<int>{linhas, calculadora, linhas, calculadora, linhas}));
+    EXPECT_EQ(transferido, "(2+1)");
+    EXPECT_EQ(linhaInicial, "5");
+    EXPECT_EQ(aposEsc, "5");
+    EXPECT_EQ(modoCalculadora(), "");
     const Programa& programa = documentoAtual.programa;
     ASSERT_GT(programa.numLinhas, 0);
     EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "SET1 = LIN, (20, 30), NP(2+1), A, D5");
@@ -874,6 +883,58 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
     EXPECT_EQ(respostas[31], "2");
     EXPECT_EQ(respostas[32], "90");
     EXPECT_EQ(respostas[33], "#");
+    EXPECT_EQ(respostas[3], "#");
+}
+
+// The sub-table opens on a tab of its own beside the main page, named by its
+// title; a number row of it goes to the calculator's tab, whose OK transfers
+// into that row and comes back to the sub-table; the main page's tab leaves
+// the sub-table with its values kept and its row ticked.
+TEST_F(DialogoParametrosTeste, TheSubTableHasATabOfItsOwnAndTheCalculatorReturnsToIt) {
+    using P = plataforma::PainelParametros;
+    std::vector<int> abas, paginas;
+    std::string titulo, legendaPrevia, linhaPrincipal0;
+    bool marcada = false;
+    int rotulosPrincipais = 0;
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              P& p = painelParametros();
+                              rotulosPrincipais = p.contar();
+                              linhaPrincipal0 = p.linha(0).rotulo;
+                              p.definirLinhaAtual(3);  // the sub-table row names its table before it opens
+                              legendaPrevia = p.legendaAba(P::abaAninhada);
+                              p.clicar(3);
+                              abas.push_back(p.abaAtual());
+                              paginas.push_back(p.pagina());
+                              titulo = p.legendaAba(P::abaAninhada);
+                              p.acionar(1);  // Angle, a number
+                              abas.push_back(p.abaAtual());
+                              janelaCalculadora().digitar("45*2");
+                              p.pressionarOk();  // on the calculator's tab: the transfer
+                              abas.push_back(p.abaAtual());
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/subtabela_aba.png"));
+                              p.definirAbaAtual(P::abaParametros);  // by hand: the sub-table is left
+                              abas.push_back(p.abaAtual());
+                              paginas.push_back(p.pagina());
+                              marcada = p.linha(3).marcada;
+                              // The main page kept its own rows all along.
+                              EXPECT_EQ(p.contar(), rotulosPrincipais);
+                              EXPECT_EQ(p.linha(0).rotulo, linhaPrincipal0);
+                              EXPECT_FALSE(p.abaHabilitada(P::abaAninhada));
+                              p.pressionarOk();
+                          }});
+    std::vector<std::string> respostas(41);
+    respostas[1] = "PF1";
+    std::string chave = "NEST", mascara;
+    ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_EQ(legendaPrevia, titulo);
+    EXPECT_EQ(abas, (std::vector<int>{P::abaAninhada, P::abaCalculadora, P::abaAninhada, P::abaParametros}));
+    EXPECT_EQ(paginas, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(marcada);
+    EXPECT_EQ(respostas[32], "(45*2)");
     EXPECT_EQ(respostas[3], "#");
 }
 

@@ -929,6 +929,8 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     EXPECT_NE(programa.find(dxf + "\nL2, (0, 0), (30, 40)\nC2, (5, 6), R2, A0, A360\n"), std::string::npos) << programa;
     EXPECT_EQ(programa.find("DXF,"), std::string::npos) << programa;
     EXPECT_EQ(documentoAtual.layersSelecionaveis, -1);
+    // The settings' inactive-layers switch is on from the expansion on.
+    EXPECT_TRUE(opcoesCores.layersInativos);
     ASSERT_EQ(documentoAtual.numCirculos, 2);
     const Elemento& c = documentoAtual.tabelaCirculos.at(2);
     EXPECT_NEAR(c.x, 5, 1e-9);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/dialogs/janela_variaveis.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/main/selecao_lista.h"
@@ -158,7 +159,17 @@ void transferir() {
     if (!s.empty() && !(s.front() == '(' && s.back() == ')') && !verificarNumero(s)) s = "(" + s + ")";
     escrever(s, s.size());
     std::string e = s;
-    avaliarExpressao(e, true);
+    const bool avaliou = avaliarExpressao(e, true) == 0;
+    // Inside a parameter dialog the expression goes to its row, and the
+    // calculator's tab gives the rows back; the panel stays open.
+    if (estado.modo == "par") {
+        if (avaliou && objetoIndex != 0) {
+            escrever(s, s.size());
+            definirTextoObjetoAtual(s);
+            voltarAbaParametros(abaAntesCalculadora);
+        }
+        return;
+    }
     encerrar("-1");
 }
 
@@ -177,7 +188,7 @@ void ligarJanela(plataforma::JanelaCalculadora& janela) {
     };
     janela.aoMudar = aoMudar;
     janela.aoTeclaLinha = [](int codigo) {
-        if (codigo == 13) c_Click(estado.modo == "cal" ? 5 : 0);
+        if (codigo == 13) c_Click(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
         else if (codigo == 27) c_Click(10);
         else if (codigo == 112) abrirManual(1, "");
     };
@@ -213,12 +224,23 @@ plataforma::JanelaCalculadora& janelaCalculadora() {
 }
 
 const std::string& modoCalculadora() { return estado.modo; }
+void definirModoCalculadora(const std::string& modo) { estado.modo = modo; }
+
+void carregarLinhaCalculadora(const std::string& texto) {
+    j().definirTexto(texto);
+    j().definirCursor(0, static_cast<int>(texto.size()));
+}
+
+void inserirNaLinhaCalculadora(const std::string& texto) { inserirNoCursor(texto, true); }
 
 void definirLegendaCalculadora(const std::string& legenda) { j().definirLegenda(legenda); }
 
 std::string showCalculadora(std::string& texto) {
     plataforma::JanelaCalculadora& janela = j();
     const std::string legendaAntes = janela.legenda();
+    // A calculator asked for during a parameter dialog gives the dialog its
+    // mode back when it ends.
+    const std::string modoAntes = estado.modo;
     if (texto == "INFO") {
         janela.definirLegenda("INFO");
         texto.clear();
@@ -238,7 +260,7 @@ std::string showCalculadora(std::string& texto) {
     texto = janela.texto();
     const std::string resultado = estado.resultado != "0" ? texto : std::string();
     estado.resultado.clear();
-    estado.modo.clear();
+    estado.modo = modoAntes == "par" ? modoAntes : std::string();
     janela.definirLegenda(legendaAntes);
     return resultado;
 }
@@ -276,7 +298,8 @@ void c_Click(int indice) {
         else escrever("", 0);
         break;
     case 10:
-        if (estado.modo == "calinfo" && !s.empty()) escrever("", 0);
+        if (estado.modo == "par") voltarAbaParametros(abaAntesCalculadora);
+        else if (estado.modo == "calinfo" && !s.empty()) escrever("", 0);
         else encerrar("0");
         break;
     default:

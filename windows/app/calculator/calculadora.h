@@ -25,8 +25,16 @@ void execUndo();
 // One information function: the picks, then "(tag, references)" at the caret.
 void processarTecla(const std::string& tag);
 
-// The mode of the open calculator: "cal", "calinfo" or "" when closed.
+// The mode of the panel's calculator: "cal", "calinfo" while it runs on its
+// own, "par" while a parameter dialog shows (the calculator's tab then edits
+// one number row and its transfer writes into that row), "" when closed.
 const std::string& modoCalculadora();
+void definirModoCalculadora(const std::string& modo);
+// The line takes `texto`, all of it selected (the calculator's tab entered
+// from a number row).
+void carregarLinhaCalculadora(const std::string& texto);
+// `texto` replaces the selection of the line, at the caret.
+void inserirNaLinhaCalculadora(const std::string& texto);
 
 // The one window, created on first use.
 plataforma::JanelaCalculadora& janelaCalculadora();

@@ -30,6 +30,7 @@
 #include "statements/settings/arquivo_maquinas.h"
 #include "texts/erros.h"
 #include "windows/view/camadas_esboco.h"
+#include "windows/view/exibicao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -83,6 +84,10 @@ std::array<int, 5> camposPastas{};
 std::array<int, 4> camposFundo{};
 constexpr int32_t numLayersDialogo = ultimoLayerComCor + 1;
 std::array<std::array<int, 3>, numLayersDialogo> camposLayers{};
+// The three colouring switches of the layer tab (the inactive layers in
+// their colour; kind colours; layer colours) and the inactive colour.
+std::array<int, 3> chkCorGrupos{};
+int lblCorInativos = 0;
 int& numero(CampoConfiguracao c, int entrada = 0) { return campos.at(static_cast<size_t>(c) + 2 * entrada); }
 
 bool preenchendo = false;  // the fields are being filled from the settings
@@ -199,6 +204,9 @@ void montar(JanelaAbas& j) {
         c[1] = j.acrescentarCampo(visivel);
         c[2] = j.acrescentarCampo(cor);
     }
+    for (size_t k = 0; k < 3; ++k)
+        chkCorGrupos[k] = j.acrescentarCampo(campo(4, Tipo::marca, {obterMensagemGeral(844 + static_cast<int32_t>(k)), ""}));
+    lblCorInativos = j.acrescentarCampo(campo(4, Tipo::cor, linhaTabela("SISCOR", 12)));
     j.acrescentarControle(4, imagemPrevia(PreviaConfiguracao::layers).widget());
     for (size_t k = 0; k < 5; ++k)
         camposPastas[k] = j.acrescentarCampo(campo(5, Tipo::rotulo, {linhasPastas()[k].nome, ""}));
@@ -214,8 +222,15 @@ void mostrarLayers() {
         const auto& c = camposLayers[static_cast<size_t>(n)];
         j.definirMarcado(c[0], n == d.numeroLayerAtual);
         j.definirMarcado(c[1], (d.layersVisiveis >> n) & 1);
-        j.definirCor(c[2], parametrosSistema.coresLayers[static_cast<size_t>(n)]);
+        // With the inactive layers coloured, every layer but the current
+        // one shows the inactive colour.
+        const bool inativa = opcoesCores.layersInativos && n != d.numeroLayerAtual;
+        j.definirCor(c[2], inativa ? parametrosSistema.coresSistema[11] : parametrosSistema.coresLayers[static_cast<size_t>(n)]);
     }
+    j.definirMarcado(chkCorGrupos[0], opcoesCores.layersInativos);
+    j.definirMarcado(chkCorGrupos[1], opcoesCores.usarCoresSistema);
+    j.definirMarcado(chkCorGrupos[2], !opcoesCores.usarCoresSistema);
+    j.definirCor(lblCorInativos, parametrosSistema.coresSistema[11]);
 }
 
 // A length field as the previews read it: a plain number in the current
@@ -375,6 +390,15 @@ void clicarCampo(int n) {
             setDegrade();
             return;
         }
+    if (n == lblCorInativos) {
+        // Starts from the colour it shows; black stays 0.
+        int32_t nova = parametrosSistema.coresSistema[11];
+        if (!escolherCor(nova, false)) return;
+        parametrosSistema.coresSistema[11] = nova;
+        mostrarCor(11);
+        mostrarLayers();
+        return;
+    }
     int entrada = -1;
     bool daGrade = false;
     for (int i = 0; i <= ultimaCorSistema; ++i)
@@ -427,6 +451,17 @@ void alterarCampo(int n) {
             if (j.campo(n).valor != std::to_string(w)) j.definirValor(n, std::to_string(w));
             return;
         }
+    if (n == chkCorGrupos[0]) {
+        opcoesCores.layersInativos = j.campo(n).marcado;
+        mostrarLayers();
+        return;
+    }
+    if (n == chkCorGrupos[1] || n == chkCorGrupos[2]) {
+        // Kind colours and layer colours exclude each other: one is always checked.
+        opcoesCores.usarCoresSistema = n == chkCorGrupos[1] ? j.campo(n).marcado : !j.campo(n).marcado;
+        mostrarLayers();
+        return;
+    }
     for (int32_t k = 0; k < numLayersDialogo; ++k) {
         const auto& c = camposLayers[static_cast<size_t>(k)];
         if (n != c[0] && n != c[1]) continue;
@@ -694,6 +729,18 @@ JanelaAbas& janelaConfiguracao() {
             desenharPreviaDaAba(aba);
         };
         j->aoClicar = clicado;
+        // Up and Down in a width box move to the width of the row above or
+        // below, points to axes; the box there takes the focus, all selected.
+        j->aoTeclaCampo = [](int n, int codigo) {
+            for (int i = 1; i <= 7; ++i) {
+                if (n != numero(CampoConfiguracao::corSistema0, i) + 1) continue;
+                const int destino = codigo == 38 ? i - 1 : codigo == 40 ? i + 1 : i;
+                if (destino >= 1 && destino <= 7 && destino != i)
+                    janelaConfiguracao().focarCampo(numero(CampoConfiguracao::corSistema0, destino) + 1);
+                return true;
+            }
+            return false;
+        };
         j->aoBotao = [](int botao) {
             switch (botao) {
                 case botaoEsc: esc(); break;
@@ -714,6 +761,9 @@ int campoConfiguracao(CampoConfiguracao c, int entrada) { return numero(c, entra
 int campoPasta(int linha) { return camposPastas.at(static_cast<size_t>(linha)); }
 
 int campoCorFundo(int canto) { return camposFundo.at(static_cast<size_t>(canto)); }
+
+int campoCorGrupos(int elemento) { return chkCorGrupos.at(static_cast<size_t>(elemento)); }
+int campoCorInativos() { return lblCorInativos; }
 
 plataforma::SuperficieImagem& previaDegrade() {
     // Never destroyed: its widget belongs to the dialog from the first use.

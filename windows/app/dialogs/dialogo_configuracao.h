@@ -32,6 +32,12 @@ int campoConfiguracao(CampoConfiguracao campo, int entrada = 0);
 // The fields of layer n's row: its current mark, its visible mark and its colour.
 enum class ColunaLayer { atual = 0, visivel, cor };
 int campoLayer(int32_t layer, ColunaLayer coluna);
+// The layer tab's colouring switches: 0 the layers other than the current one
+// in the inactive colour, 1 objects in the colours of their kinds, 2 in the
+// colours of their layers (1 and 2 always opposite); and the swatch of the
+// inactive colour.
+int campoCorGrupos(int elemento);
+int campoCorInativos();
 // The folder rows, from the top: PROG, EXEC, DXF, BMP, ISO.
 int campoPasta(int linha);
 

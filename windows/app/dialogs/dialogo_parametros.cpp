@@ -55,6 +55,9 @@ std::string pastaAjudaDialogo;
 std::string caminhoFiguraDialogo;
 int32_t itemAjudaDialogo = 0;
 bool modoPosicionarRotulos = false;
+ObjetoTransferencia objetoAtual;
+int32_t objetoIndex = 0;
+int16_t abaAntesCalculadora = plataforma::PainelParametros::abaParametros;
 
 namespace {
 
@@ -216,8 +219,17 @@ void abrirSubtabela(int r) {
     estado.copiaSubtabela.clear();
     for (const LinhaGrade& l : estado.linhas) estado.copiaSubtabela.emplace_back(l.slot, valorDe(l));
     estado.aninhada = true;
+    // The sub-table's rows fill the nested page, on a tab of its own under
+    // the sub-table's title; the main page waits beside it as it was.
+    plataforma::PainelParametros& painel = painelParametros();
+    const std::string titulo = tabela.itens.empty() ? "" : aparar(tabela.itens[0].rotulo);
+    objetoIndex = 0;
+    painel.definirPagina(1);
     mostrarPagina(tabela.chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo);
-    painelParametros().definirLinhaAtual(0);
+    painel.definirLegendaAba(plataforma::PainelParametros::abaAninhada, titulo);
+    painel.definirAbaHabilitada(plataforma::PainelParametros::abaAninhada, true);
+    painel.definirAbaAtual(plataforma::PainelParametros::abaAninhada);
+    painel.definirLinhaAtual(0);
     aplicarRegrasTela(-1);
 }
 
@@ -245,9 +257,14 @@ void fecharSubtabela(bool manter) {
     estado.linhas = estado.linhasPrincipais;
     tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
     estado.aninhada = false;
-    mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
+    objetoIndex = 0;
+    plataforma::PainelParametros& painel = painelParametros();
+    painel.definirPagina(0);
+    painel.definirAbaAtual(plataforma::PainelParametros::abaParametros);
+    painel.definirLegendaAba(plataforma::PainelParametros::abaAninhada, "");
+    painel.definirAbaHabilitada(plataforma::PainelParametros::abaAninhada, false);
     ticarSubtabelas();
-    painelParametros().definirLinhaAtual(estado.linhaPrincipal);
+    painel.definirLinhaAtual(estado.linhaPrincipal);
     aplicarRegrasTela(-1);
 }
 
@@ -803,13 +820,18 @@ void acionarLinha(int r) {
         if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
         mostrarLinha(r);
     } else if (l.kind == 'F' || l.kind == 'I') {
-        // A number is edited in the calculator under the row's label: its
-        // transfer writes the expression into the row, a cancel keeps the value.
-        definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
-        std::string texto = valor;
-        const std::string resultado = showCalculadora(texto);
-        if (!resultado.empty()) valor = resultado;
-        mostrarLinha(r);
+        // A number is edited on the calculator's tab under the row's label:
+        // its transfer writes the expression into the row and comes back
+        // here; ESC comes back and keeps the value.
+        plataforma::PainelParametros& painel = painelParametros();
+        const std::string rotulo = aparar(itemDaLinha(l).rotulo);
+        definirLegendaCalculadora(rotulo);
+        painel.definirLegendaAba(plataforma::PainelParametros::abaCalculadora, rotulo);
+        painel.definirAbaHabilitada(plataforma::PainelParametros::abaCalculadora, true);
+        abaAntesCalculadora = static_cast<int16_t>(painel.abaAtual());
+        objetoIndex = 1;
+        objetoAtual = {painel.pagina(), r};
+        painel.definirAbaAtual(plataforma::PainelParametros::abaCalculadora);
     } else if (l.kind == '#') {
         // The hatch type is chosen in the pattern palette; closing it keeps
         // the row as it was.
@@ -855,6 +877,11 @@ int linhaFaltando() {
 }
 
 void confirmar() {
+    // OK on the calculator's tab is its transfer, back to the rows.
+    if (painelParametros().abaAtual() == plataforma::PainelParametros::abaCalculadora) {
+        c_Click(5);
+        return;
+    }
     const int faltando = linhaFaltando();
     if (faltando >= 0) {
         // The panel stays open on the missing row, ready for its value.
@@ -870,6 +897,12 @@ void confirmar() {
 }
 
 void cancelar() {
+    // ESC on the calculator's or the variables' tab goes back to the rows.
+    plataforma::PainelParametros& painel = painelParametros();
+    if (painel.abaAtual() < plataforma::PainelParametros::abaParametros) {
+        voltarAbaParametros(painel.abaAnterior());
+        return;
+    }
     if (estado.aninhada) {
         fecharSubtabela(false);
         return;
@@ -999,6 +1032,29 @@ void abrirAjudaDialogo() {
 
 }  // namespace
 
+std::string textoObjetoAtual() {
+    const plataforma::PainelParametros& painel = painelParametros();
+    if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina() || objetoAtual.linha < 0 ||
+        objetoAtual.linha >= painel.contar())
+        return "";
+    return painel.linha(objetoAtual.linha).valor;
+}
+
+void definirTextoObjetoAtual(const std::string& texto) {
+    plataforma::PainelParametros& painel = painelParametros();
+    if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina()) return;
+    painel.digitar(objetoAtual.linha, texto);
+}
+
+void voltarAbaParametros(int aba) {
+    if (aba != plataforma::PainelParametros::abaAninhada || !estado.aninhada) aba = plataforma::PainelParametros::abaParametros;
+    plataforma::PainelParametros& painel = painelParametros();
+    painel.definirAbaAtual(aba);
+    // The row the calculator edited is the current one again.
+    const int r = objetoIndex != 0 && objetoAtual.pagina == painel.pagina() ? objetoAtual.linha : painel.linhaAtual();
+    if (r >= 0) painel.definirLinhaAtual(r);
+}
+
 void realcarRotulo(int n) {
     plataforma::PainelParametros& painel = painelParametros();
     // The markers belong to the main page.
@@ -1022,6 +1078,39 @@ plataforma::PainelParametros& painelParametros() {
         painel->aoAcao = [](int r) {
             acionarLinha(r);
             aplicarRegrasTela(r);
+        };
+        // A number row opens the calculator's tab to the hand, under its
+        // label, and becomes the calculator's transfer target; any other row
+        // shuts that tab. A sub-table row names its table on the nested tab.
+        painel->aoEntrarLinha = [](int r) {
+            if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+            plataforma::PainelParametros& p = painelParametros();
+            const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
+            const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
+            p.definirLegendaAba(plataforma::PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
+            p.definirAbaHabilitada(plataforma::PainelParametros::abaCalculadora, numero);
+            if (numero) {
+                definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
+                objetoIndex = 1;
+                objetoAtual = {p.pagina(), r};
+            }
+            if (!estado.aninhada) {
+                const int32_t secao = secaoDaSubtabela(l);
+                const auto& itens = tabelaComandos.secoes[static_cast<size_t>(secao)].itens;
+                p.definirLegendaAba(plataforma::PainelParametros::abaAninhada,
+                                    secao != 0 && !itens.empty() ? aparar(itens[0].rotulo) : "");
+            }
+        };
+        // Coming to the calculator from a parameter page, the line takes the
+        // target's text, all selected; the main page's tab leaves the nested
+        // page with its values kept.
+        painel->aoMudarAba = [](int nova, int anterior) {
+            if (modoCalculadora() != "par") return;
+            if (nova == plataforma::PainelParametros::abaCalculadora && anterior >= plataforma::PainelParametros::abaParametros &&
+                objetoIndex != 0)
+                carregarLinhaCalculadora(textoObjetoAtual());
+            else if (nova == plataforma::PainelParametros::abaParametros && estado.aninhada)
+                fecharSubtabela(true);
         };
         painel->aoOk = confirmar;
         painel->aoEsc = cancelar;
@@ -1051,6 +1140,13 @@ plataforma::PainelParametros& painelParametros() {
             const std::string t = referenciaDaVariavel(estado.variaveis, estado.maiorIndice, linha, coluna);
             if (t.empty()) return;
             plataforma::PainelParametros& p = painelParametros();
+            // Come from the calculator's tab: into its line, at the caret.
+            if (p.abaAnterior() == plataforma::PainelParametros::abaCalculadora &&
+                p.abaHabilitada(plataforma::PainelParametros::abaCalculadora)) {
+                inserirNaLinhaCalculadora(t);
+                p.definirAbaAtual(plataforma::PainelParametros::abaCalculadora);
+                return;
+            }
             const int r = p.linhaAtual();
             if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
             p.definirAbaAtual(plataforma::PainelParametros::abaParametros);
@@ -1094,6 +1190,19 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     valoresParametros.emplace_back();
 
     plataforma::PainelParametros& painel = painelParametros();
+    // The main page on tab 2; the calculator's and the nested tabs shut
+    // until a row opens them.
+    painel.definirPagina(0);
+    painel.definirAbaHabilitada(plataforma::PainelParametros::abaParametros, true);
+    painel.definirAbaAtual(plataforma::PainelParametros::abaParametros);
+    for (int aba : {plataforma::PainelParametros::abaCalculadora, plataforma::PainelParametros::abaAninhada}) {
+        painel.definirAbaHabilitada(aba, false);
+        painel.definirLegendaAba(aba, "");
+    }
+    objetoIndex = 0;
+    abaAntesCalculadora = plataforma::PainelParametros::abaParametros;
+    const std::string modoAntes = modoCalculadora();
+    definirModoCalculadora("par");
     estado.chavePrincipal = chave;
     estado.legendaPrincipal = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
     mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
@@ -1112,6 +1221,8 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
 
     painel.limparMarcadores();
     painel.definirFiguraVisivel(false);
+    definirModoCalculadora(modoAntes);
+    objetoIndex = 0;
     const bool confirmado = estado.tagOk == "-1";
     if (confirmado) {
         for (size_t k = 0; k < respostas.size(); ++k) respostas[k] = aparar(valoresParametros[k]);

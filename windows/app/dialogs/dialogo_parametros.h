@@ -57,6 +57,25 @@ void realcarRotulo(int n);
 // number or by a "/" of `mascara` at their number are not offered.
 int32_t mostrarMenuParametro(std::string& chave, std::string& mascara);
 
+// The calculator's transfer target while a parameter dialog shows: the value
+// of row `linha` (from 0) of the page `pagina` (0 the main page, 1 the nested
+// page). `objetoIndex` 0: no target, the calculator's transfer writes nowhere.
+// A number row sets both when it becomes current or is sent to the
+// calculator; `abaAntesCalculadora` is the tab the transfer returns to.
+struct ObjetoTransferencia {
+    int pagina = 0;
+    int linha = 0;
+};
+extern ObjetoTransferencia objetoAtual;
+extern int32_t objetoIndex;
+extern int16_t abaAntesCalculadora;
+// The target's text, and a text written into it as typed (its row reacts).
+std::string textoObjetoAtual();
+void definirTextoObjetoAtual(const std::string& texto);
+// The calculator's or variables' tab left for the parameter page `aba` (2
+// the main page, 3 the nested one; anything else the main page).
+void voltarAbaParametros(int aba);
+
 // The panel's one window (created on first use), for drivers and tests.
 plataforma::PainelParametros& painelParametros();
 

@@ -2,6 +2,7 @@
 // through the sketch's drawing routines under view 6, which no window shows.
 #include "windows/app/dialogs/previas_configuracao.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -157,8 +158,9 @@ void desenharConfigCotas(const EstiloCota& estilo) {
 }
 
 void mostrarFonte(const FonteTexto& fonte) {
-    const double b = fonte.altura * 3.7;
-    if (!(b > 0) || !std::isfinite(b)) return;
+    // The line height b in pixels and the characters half as wide.
+    const double b = fonte.altura * 3.7, a = b / 2;
+    if (!(b > 0) || !(a > 0) || !std::isfinite(b)) return;
     plataforma::SuperficieRaster& s = previa(PreviaConfiguracao::fonte).superficie;
     s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
     plataforma::Caneta c;
@@ -169,6 +171,7 @@ void mostrarFonte(const FonteTexto& fonte) {
     estilo.negrito = fonte.negrito;
     estilo.italico = fonte.italico;
     estilo.alturaCelula = static_cast<int>(std::nearbyint(b));
+    estilo.larguraCaractere = std::max(1, static_cast<int>(std::nearbyint(a)));
     estilo.alinhamentoH = 1;
     estilo.alinhamentoV = -1;
     const std::array<std::string, 2> linhas = {obterMensagemGeral(850) + " ", obterMensagemGeral(851) + " "};

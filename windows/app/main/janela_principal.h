@@ -76,6 +76,8 @@ public:
     // that it is stored in the program; the exports write at once. True when
     // the item is one of them.
     bool trocarDesenho(int32_t numero);
+    // The DXF/DWG import of the external-geometry menu ("r0").
+    void importarDXF(const std::string& chave);
     void exportarDesenhoCADIN(int32_t modo);
     void atualizarMenuRecentes();
     void atualizarTitulo();

@@ -23,6 +23,7 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/view/camadas_esboco.h"
+#include "windows/view/exibicao.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "windows/view/transformacoes.h"
 #include "statements/exchange/leitor_dxf.h"
@@ -173,6 +174,52 @@ void agruparImportados(int32_t linhasAntes) {
 
 }  // namespace
 
+// The external-geometry menu's import item (key "r0"): the file, then the
+// options of the "DXF4" table; a DXF statement read at every run, or the
+// drawing expanded into program lines (all of it or what the user selects).
+// Any other key does nothing: there is nothing to restore here, the file
+// dialog's folder and program name staying as they were.
+void JanelaPrincipal::importarDXF(const std::string& chave) {
+    if (chave != "r0") return;
+    FrmFiles& arquivos = frmFiles();
+    arquivos.ShowOpen("3");
+    if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return;
+    arquivos.nomeDXF = arquivos.nomeDoFile;
+    std::vector<std::string> r(6);
+    r[1] = "\"" + arquivos.nomeDoFile + "\"";
+    if (!pedirTabelaTroca("DXF4", r)) return;
+    std::string nome = aparar(r[1]);
+    if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"') nome = nome.substr(1, nome.size() - 2);
+    if (maiusculas(nome).find(".DWG") != std::string::npos) {
+        // The converter reports its own failure; its answer comes quoted.
+        if (!converterDWG(nome)) return;
+    } else {
+        nome = "\"" + nome + "\"";
+    }
+    const LeituraEmCurso leitura(*this, nome);
+    if (marcada(r, 2) || marcada(r, 3)) {
+        // The layers other than the import's show in the inactive colour
+        // (and stay out of the picks) from here on, as the settings' switch.
+        opcoesCores.layersInativos = true;
+        const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+        if (marcada(r, 2)) expandirDesenho(nome.substr(1, nome.size() - 2), marcada(r, 4));
+        else expandirSelecao(nome.substr(1, nome.size() - 2), marcada(r, 4));
+        // "Generate profile": the chains of the written elements, named.
+        if (marcada(r, 5)) agruparImportados(linhasAntes);
+        executarLinha(palavraChave(kw::VOT), 0);
+        executarPrograma(0, false);
+        return;
+    }
+    // Read at every run: without dimensions and texts unless asked for,
+    // with profiles when asked for.
+    std::string linha = palavraChave(kw::DXF) + ", " + nome;
+    if (!marcada(r, 4)) linha += ", " + palavraChave(kw::NCT);
+    if (marcada(r, 5)) linha += ", " + palavraChave(kw::GPF);
+    executarLinha(linha, -1);
+    executarLinha(palavraChave(kw::VOT), 0);
+    return;
+}
+
 // The drawing-exchange menu's items: each asks for its file, then for its
 // options in its parameter table. A cancelled dialog ends the command
 // without a word.
@@ -195,38 +242,7 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         return true;
     }
     if (numero == 1) {
-        arquivos.ShowOpen("3");
-        if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
-        arquivos.nomeDXF = arquivos.nomeDoFile;
-        std::vector<std::string> r(6);
-        r[1] = "\"" + arquivos.nomeDoFile + "\"";
-        if (!pedirTabelaTroca("DXF4", r)) return true;
-        std::string nome = aparar(r[1]);
-        if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"') nome = nome.substr(1, nome.size() - 2);
-        if (maiusculas(nome).find(".DWG") != std::string::npos) {
-            // The converter reports its own failure; its answer comes quoted.
-            if (!converterDWG(nome)) return true;
-        } else {
-            nome = "\"" + nome + "\"";
-        }
-        const LeituraEmCurso leitura(*this, nome);
-        if (marcada(r, 2) || marcada(r, 3)) {
-            const int32_t linhasAntes = documentoAtual.programa.numLinhas;
-            if (marcada(r, 2)) expandirDesenho(nome.substr(1, nome.size() - 2), marcada(r, 4));
-            else expandirSelecao(nome.substr(1, nome.size() - 2), marcada(r, 4));
-            // "Generate profile": the chains of the written elements, named.
-            if (marcada(r, 5)) agruparImportados(linhasAntes);
-            executarLinha(palavraChave(kw::VOT), 0);
-            executarPrograma(0, false);
-            return true;
-        }
-        // Read at every run: without dimensions and texts unless asked for,
-        // with profiles when asked for.
-        std::string linha = palavraChave(kw::DXF) + ", " + nome;
-        if (!marcada(r, 4)) linha += ", " + palavraChave(kw::NCT);
-        if (marcada(r, 5)) linha += ", " + palavraChave(kw::GPF);
-        executarLinha(linha, -1);
-        executarLinha(palavraChave(kw::VOT), 0);
+        importarDXF("r0");
         return true;
     }
     if (numero == 2) {
