@@ -13,13 +13,62 @@
 
 namespace plataforma {
 
+void CoresDoTexto::atribuir(size_t tamanho, uint32_t cor) {
+    trechos_.clear();
+    tamanho_ = tamanho;
+    if (tamanho > 0) trechos_.push_back({0, cor});
+}
+
+size_t CoresDoTexto::trechoDe(size_t p) const {
+    const auto depois = std::upper_bound(trechos_.begin(), trechos_.end(), p,
+                                         [](size_t x, const Trecho& t) { return x < t.inicio; });
+    return static_cast<size_t>(depois - trechos_.begin()) - 1;
+}
+
+uint32_t CoresDoTexto::em(size_t i) const { return trechos_.empty() ? 0 : trechos_[trechoDe(std::min(i, tamanho_ - 1))].cor; }
+
+void CoresDoTexto::dividirEm(size_t p) {
+    if (p == 0 || p >= tamanho_) return;
+    const size_t k = trechoDe(p);
+    if (trechos_[k].inicio != p) trechos_.insert(trechos_.begin() + static_cast<std::ptrdiff_t>(k + 1), {p, trechos_[k].cor});
+}
+
+void CoresDoTexto::substituir(size_t inicio, size_t removidos, size_t inseridos, uint32_t cor) {
+    inicio = std::min(inicio, tamanho_);
+    removidos = std::min(removidos, tamanho_ - inicio);
+    dividirEm(inicio);
+    dividirEm(inicio + removidos);
+    auto primeiroDesde = [this](size_t p) {
+        return static_cast<size_t>(std::lower_bound(trechos_.begin(), trechos_.end(), p,
+                                                    [](const Trecho& t, size_t x) { return t.inicio < x; }) -
+                                   trechos_.begin());
+    };
+    const size_t a = primeiroDesde(inicio), b = primeiroDesde(inicio + removidos);
+    trechos_.erase(trechos_.begin() + static_cast<std::ptrdiff_t>(a), trechos_.begin() + static_cast<std::ptrdiff_t>(b));
+    for (size_t k = a; k < trechos_.size(); ++k) trechos_[k].inicio = trechos_[k].inicio - removidos + inseridos;
+    if (inseridos > 0) trechos_.insert(trechos_.begin() + static_cast<std::ptrdiff_t>(a), {inicio, cor});
+    tamanho_ = tamanho_ - removidos + inseridos;
+    // Neighbours of one colour become one run: the run put in (or the run
+    // after the removed bytes) with the runs on either side.
+    auto fundir = [this](size_t k) {
+        if (k > 0 && k < trechos_.size() && trechos_[k].cor == trechos_[k - 1].cor)
+            trechos_.erase(trechos_.begin() + static_cast<std::ptrdiff_t>(k));
+    };
+    fundir(a + 1);
+    fundir(a);
+}
+
+bool CoresDoTexto::algumaNaoPreta() const {
+    return std::any_of(trechos_.begin(), trechos_.end(), [](const Trecho& t) { return t.cor != 0; });
+}
+
 void TextoRico::mudou() {
     if (aoMudar) aoMudar();
 }
 
 void TextoRico::definirTexto(const std::string& texto) {
     texto_ = texto;
-    cores_.assign(texto_.size(), 0);
+    cores_.atribuir(texto_.size(), 0);
     selStart_ = 0;
     selLength_ = 0;
     corInsercao_ = 0;
@@ -42,8 +91,7 @@ std::string TextoRico::selText() const { return texto_.substr(selStart_, selLeng
 
 void TextoRico::substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor) {
     texto_.replace(inicio, tamanho, novo);
-    cores_.erase(cores_.begin() + inicio, cores_.begin() + inicio + tamanho);
-    cores_.insert(cores_.begin() + inicio, novo.size(), cor);
+    cores_.substituir(static_cast<size_t>(inicio), static_cast<size_t>(tamanho), novo.size(), cor);
 }
 
 void TextoRico::definirSelText(const std::string& novo) {
@@ -54,24 +102,24 @@ void TextoRico::definirSelText(const std::string& novo) {
 }
 
 bool TextoRico::temCores() const {
-    return std::any_of(cores_.begin(), cores_.end(), [](uint32_t cor) { return cor != 0; });
+    return cores_.algumaNaoPreta();
 }
 
 uint32_t TextoRico::corEm(int32_t posicao) const {
-    if (cores_.empty()) return 0;
-    const auto n = static_cast<int32_t>(cores_.size());
+    if (cores_.vazia()) return 0;
+    const auto n = static_cast<int32_t>(cores_.tamanho());
     // The caret takes the colour of the character before it, as in an editor.
     const int32_t i = std::clamp(posicao > 0 ? posicao - 1 : 0, 0, n - 1);
-    return cores_[i];
+    return cores_.em(static_cast<size_t>(i));
 }
 
 uint32_t TextoRico::selColor() const {
-    if (selLength_ > 0) return cores_[selStart_];
+    if (selLength_ > 0) return cores_.em(static_cast<size_t>(selStart_));
     return corInsercao_;
 }
 
 void TextoRico::definirSelColor(uint32_t cor) {
-    std::fill(cores_.begin() + selStart_, cores_.begin() + selStart_ + selLength_, cor);
+    cores_.substituir(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), static_cast<size_t>(selLength_), cor);
     corInsercao_ = cor;
 }
 
@@ -129,8 +177,8 @@ std::string TextoRico::codigoRtf() const {
     // The \cf index of each colour, found by lookup: a document of many
     // colours would otherwise be written in quadratic time.
     std::unordered_map<uint32_t, size_t> indices;
-    for (uint32_t cor : cores_)
-        if (indices.emplace(cor, tabela.size() + 1).second) tabela.push_back(cor);
+    for (const CoresDoTexto::Trecho& t : cores_.trechos())
+        if (indices.emplace(t.cor, tabela.size() + 1).second) tabela.push_back(t.cor);
     if (tabela.empty()) tabela.push_back(0);
     // The font's name goes into the table as it is, without RTF's own characters.
     std::string nomeFonte;
@@ -147,8 +195,11 @@ std::string TextoRico::codigoRtf() const {
     if (fonte.italico) rtf += "\\i";
     long corAtual = -1;
     size_t i = 0;
+    const std::vector<CoresDoTexto::Trecho>& trechos = cores_.trechos();
+    size_t trecho = 0;
     while (i < texto_.size()) {
-        const uint32_t cor = cores_[i];
+        while (trecho + 1 < trechos.size() && trechos[trecho + 1].inicio <= i) ++trecho;
+        const uint32_t cor = trecho < trechos.size() ? trechos[trecho].cor : 0;
         if (static_cast<long>(cor) != corAtual) {
             rtf += "\\cf" + std::to_string(indices[cor]) + " ";
             corAtual = cor;
@@ -181,7 +232,7 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     std::vector<uint32_t> tabela;
     int vermelho = 0, verde = 0, azul = 0;
     std::string texto;
-    std::vector<uint32_t> cores;
+    CoresDoTexto cores;
     int pular = 0;  // fallback characters still to skip after \u
     bool inicioGrupo = false;
     // The font the text starts in: the table's first name, size and style.
@@ -193,7 +244,7 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     auto acrescentar = [&](const std::string& s) {
         if (pilha.back().ignorar) return;
         texto += s;
-        cores.insert(cores.end(), s.size(), pilha.back().cor);
+        cores.acrescentar(s.size(), pilha.back().cor);
     };
 
     const std::vector<std::string> destinosIgnorados = {"fonttbl", "stylesheet", "info", "pict", "header",
@@ -344,7 +395,7 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     cores_ = std::move(cores);
     selStart_ = 0;
     selLength_ = 0;
-    corInsercao_ = cores_.empty() ? 0 : cores_[0];
+    corInsercao_ = cores_.vazia() ? 0 : cores_.em(0);
     mudou();
     return true;
 }

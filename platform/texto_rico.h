@@ -30,6 +30,36 @@ struct Fonte {
     bool italico = false;
 };
 
+// The colours of a text, one per byte, kept as runs of one colour: a program
+// of a million lines in one colour holds one run instead of four bytes a
+// character, and an edit moves the runs after it, not every colour.
+class CoresDoTexto {
+public:
+    struct Trecho {
+        size_t inicio;  // first byte of the run; the run ends where the next begins
+        uint32_t cor;
+    };
+    size_t tamanho() const { return tamanho_; }
+    bool vazia() const { return tamanho_ == 0; }
+    void atribuir(size_t tamanho, uint32_t cor);
+    // The colour of byte i (i < tamanho()).
+    uint32_t em(size_t i) const;
+    // Removes `removidos` bytes at `inicio` and puts `inseridos` of `cor` there.
+    void substituir(size_t inicio, size_t removidos, size_t inseridos, uint32_t cor);
+    void acrescentar(size_t inseridos, uint32_t cor) { substituir(tamanho_, 0, inseridos, cor); }
+    bool algumaNaoPreta() const;
+    // In order; neighbours never share a colour.
+    const std::vector<Trecho>& trechos() const { return trechos_; }
+
+private:
+    // Makes a run begin at `p` (0 < p < tamanho()).
+    void dividirEm(size_t p);
+    size_t trechoDe(size_t p) const;  // the run holding byte p
+
+    std::vector<Trecho> trechos_;
+    size_t tamanho_ = 0;
+};
+
 class TextoRico {
 public:
     // The font of the text, written into the RTF and read back from it.
@@ -73,7 +103,7 @@ private:
     void mudou();
 
     std::string texto_;
-    std::vector<uint32_t> cores_;  // one colour per byte of texto_
+    CoresDoTexto cores_;  // one colour per byte of texto_
     int32_t selStart_ = 0;
     int32_t selLength_ = 0;
     uint32_t corInsercao_ = 0;

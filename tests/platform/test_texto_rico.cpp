@@ -1,6 +1,9 @@
 // The rich-text document: selection edits, colours, RTF and plain files.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "platform/texto_rico.h"
 #include "support/ambiente_teste.h"
 
@@ -24,6 +27,45 @@ TEST(TextoRico, SelectionReplaceKeepsColoursAndCounts) {
     rtb.definirSelText("");
     EXPECT_EQ(rtb.texto(), "P1=X0,Y0");
     EXPECT_EQ(mudancas, 3);
+}
+
+// The colour runs against one colour a byte: random replacements, fills and
+// appends of few colours, checked byte by byte and for runs that never
+// repeat their neighbour's colour.
+TEST(TextoRico, ColourRunsMatchOneColourPerByte) {
+    std::mt19937 gerador(11);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        CoresDoTexto cores;
+        std::vector<uint32_t> modelo(static_cast<size_t>(gerador() % 30), 0);
+        cores.atribuir(modelo.size(), 0);
+        for (int passo = 0; passo < 60; ++passo) {
+            const size_t n = modelo.size();
+            const size_t inicio = gerador() % (n + 1);
+            const size_t removidos = gerador() % (n - inicio + 1);
+            const uint32_t cor = gerador() % 3;
+            const int forma = static_cast<int>(gerador() % 3);
+            const size_t inseridos = forma == 0 ? removidos : forma == 1 ? 0 : gerador() % 6;
+            if (forma == 2 && gerador() % 2) {
+                cores.acrescentar(inseridos, cor);
+                modelo.insert(modelo.end(), inseridos, cor);
+            } else {
+                cores.substituir(inicio, removidos, inseridos, cor);
+                modelo.erase(modelo.begin() + static_cast<std::ptrdiff_t>(inicio),
+                             modelo.begin() + static_cast<std::ptrdiff_t>(inicio + removidos));
+                modelo.insert(modelo.begin() + static_cast<std::ptrdiff_t>(inicio), inseridos, cor);
+            }
+            ASSERT_EQ(cores.tamanho(), modelo.size()) << rodada << " " << passo;
+            for (size_t i = 0; i < modelo.size(); ++i) ASSERT_EQ(cores.em(i), modelo[i]) << rodada << " " << passo << " " << i;
+            const auto& trechos = cores.trechos();
+            ASSERT_EQ(trechos.empty(), modelo.empty());
+            if (!trechos.empty()) EXPECT_EQ(trechos[0].inicio, 0u);
+            for (size_t k = 1; k < trechos.size(); ++k) {
+                ASSERT_LT(trechos[k - 1].inicio, trechos[k].inicio);
+                ASSERT_NE(trechos[k - 1].cor, trechos[k].cor);
+            }
+            if (!trechos.empty()) ASSERT_LT(trechos.back().inicio, modelo.size());
+        }
+    }
 }
 
 TEST(TextoRico, RtfRoundTripKeepsTextColoursAndSpecialCharacters) {
