@@ -262,6 +262,35 @@ TEST_F(InstrucaoCorte, EntryPointsServeOneApproachMove) {
     EXPECT_EQ(valor(aproximacoes[1], 5), 999999);
 }
 
+// The cut's reference record lies where its first move goes. Under a drawing
+// origin at (100, 50) both are the ones of the same cut without the origin
+// moved by (100, 50) once: the origin placed the drawing, and the reference
+// is not moved by it a second time.
+TEST_F(InstrucaoCorte, TheReferenceOfACutUnderAnOriginIsWhereItsFirstMoveGoes) {
+    struct Ponto {
+        double x, y;
+    };
+    const auto cortar = [&](const char* origem) {
+        plataforma::fecharTodosArquivosNumerados();
+        sistema.reset();
+        iniciar(2);
+        executar({origem, "P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
+                  "CUT1 = PF1, RGT"});
+        const auto referencias = registros(20);
+        const auto movimentos = registros(4);
+        EXPECT_EQ(referencias.size(), 1u) << origem;
+        if (referencias.empty() || movimentos.empty()) return Ponto{999999, 999999};
+        const Ponto r{valor(referencias[0], 1), valor(referencias[0], 2)};
+        EXPECT_EQ(r.x, valor(movimentos[0], 1)) << origem;
+        EXPECT_EQ(r.y, valor(movimentos[0], 2)) << origem;
+        return r;
+    };
+    const Ponto sem = cortar("O1 = X0, Y0");
+    const Ponto com = cortar("O1 = X100, Y50");
+    EXPECT_NEAR(com.x - sem.x, 100, 1e-9);
+    EXPECT_NEAR(com.y - sem.y, 50, 1e-9);
+}
+
 // Pre-piercing: a rapid move with the pierce and taque values over the entry
 // point of every profile cut, in entry-point order, before any contour; the
 // approach moves then pierce no more. A statement whose profiles have no
