@@ -216,6 +216,16 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         {"PF7, PARABOLA, B30, H40, A0, P2, NL4", {"30", "40", "0", "P2", "4", ""}, {1, "20"},
          "PF7, PARABOLA, B30, H20, A0, P2, NL4", 0},
         {"PF0, RET, B40, H20, A0, P1", {"40", "20", "0", "P1", "", "", "."}, {0, "50"}, "PF0, RET, B50, H20, A0, P1", 0},
+        // Every other shape with an edit entry of its own.
+        {"PF7, SLOT, B20, D60, A90, P1", {}, {0, "30"}, "PF7, SLOT, B30, D60, A90, P1", 0},
+        {"PF7, ELIP, B60, H80, A0, P1", {}, {0, "50"}, "PF7, ELIP, B50, H80, A0, P1", 0},
+        {"PF7, POLIG, D60, NL6, (0, 0), A0", {}, {0, "40"}, "PF7, POLIG, D40, NL6, (0, 0), A0", 0},
+        {"PF7, CHIAVETA, D20, B50, H10, A0, P1", {}, {0, "30"}, "PF7, CHIAVETA, D30, B50, H10, A0, P1", 0},
+        {"PF7, SPI, IR10, RF60, AI0, AF1080, IA15, (0, 0)", {}, {0, "20"},
+         "PF7, SPI, IR20, RF60, AI0, AF1080, IA15, (0, 0)", 0},
+        {"PF7, TSINT, IR20, RF35, AI0, AF180, IA5, (0, 0)", {}, {0, "25"},
+         "PF7, TSINT, IR25, RF35, AI0, AF180, IA5, (0, 0)", 0},
+        {"PF7, TCC, P4, P5, P6, P2", {}, {0, "P4, P5, P2"}, "PF7, TCC, P4, P5, P2", 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
@@ -233,7 +243,8 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         paleta.definirVisivel(true);
         paleta.clicar(paleta.indice("r4"));
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(mostrado, caso.mostrado);
+        if (!caso.mostrado.empty()) EXPECT_EQ(mostrado, caso.mostrado);
+        else EXPECT_FALSE(mostrado.empty());
         EXPECT_EQ(linhasDoPrograma().back(), caso.resultado);
         EXPECT_EQ(ultimoErro.numeroErro, 0);
         if (caso.area > 0) {
