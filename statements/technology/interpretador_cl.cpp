@@ -133,12 +133,6 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
     return true;
 }
 
-void executarTextoCL(const std::string& texto) {
-    interpretador.comandoAtual = texto;
-    ArgumentosCL argumentos = analisarLinhaTecnologia(texto);
-    executarComandoCL(argumentos, 0);
-}
-
 namespace {
 
 // The NC output commands are enabled once CL output exists; the look for a

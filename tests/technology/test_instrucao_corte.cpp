@@ -461,4 +461,38 @@ TEST_F(RastroCorte, TheTraceListsTheStatementsACutMakes) {
     }
 }
 
+// The tool, end and parameter-set statements close and call the open cycle
+// and open the next one; the machine texts kept before the first tool follow
+// its cycle's opening. The trace lists each statement the expansions make,
+// after the typed line, as the language writes it.
+TEST_F(RastroCorte, TheTraceListsTheCyclesThatToolEndAndParameterSetsImply) {
+    iniciar(2);
+    ASSERT_EQ(executarLinha("TRON", 0), 0);
+    for (const char* linha : {"P1 = X10, Y20", "P2 = X0, Y0", "BLANK, W1000, H500, DP5", "RE, START", "RE, SECOND",
+                              "PDEF2, A45", "PDEF3", "TOOL, D1.5, FR2000, PLASMA", "GO, X10, Y20, FR1500",
+                              "GO, X40, Y50, FA2", "GO, X50, FA3", "M3", "TOOL, D2", "GO, X60, FA3", "TOOL, D3",
+                              "TOOL, D4, FA2", "GO, X70"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+    const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
+    const auto inicio = std::find(linhas.begin(), linhas.end(), "TOOL, D1.5, FR2000, PLASMA");
+    ASSERT_NE(inicio, linhas.end());
+    const std::vector<std::string> esperado = {
+        "TOOL, D1.5, FR2000, PLASMA", "TOOL, D1.5, FR2000, PLASMA", "CYCLE1", "RE, START", "RE, SECOND",
+        "GO, X10, Y20, FR1500", "GO, X10, Y20, FR1500", "PREF,PXY(X10,Y20)",
+        "GO, X40, Y50, FA2", "GO, X40, Y50",
+        "GO, X50, FA3", "ENDC", "PRI50,CYCLE1,FA2", "CYCLE2", "GO, X50",
+        "M3", "M3",
+        "TOOL, D2", "ENDC", "PRI50,CYCLE2,FA3", "TOOL, D2", "CYCLE3",
+        "GO, X60, FA3", "GO, X60",
+        "TOOL, D3", "ENDC", "PRI50,CYCLE3,FA3", "TOOL, D3", "CYCLE4",
+        "TOOL, D4, FA2", "ENDC", "TOOL, D4", "CYCLE4",
+        "GO, X70", "GO, X70",
+        "END", "ENDC", "PRI50,CYCLE4,FA2", "END"};
+    std::vector<std::string> obtido(inicio, linhas.end());
+    ASSERT_GE(obtido.size(), esperado.size());
+    obtido.resize(esperado.size());  // the closing line carries the time
+    EXPECT_EQ(obtido, esperado);
+}
+
 }  // namespace
