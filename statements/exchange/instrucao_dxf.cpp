@@ -2,6 +2,7 @@
 #include "statements/exchange/instrucao_dxf.h"
 
 #include "statements/exchange/leitor_dxf.h"
+#include "model/opcoes_cores.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "texts/erros.h"
@@ -32,6 +33,11 @@ int16_t executarComandoDXF(LinhaPrograma& linha) {
         gerarPerfilDXF = false;
         return static_cast<int16_t>(mensagemFaltamParametros.numero());
     }
+    // The drawing's layers stand apart from the program's: the other layers
+    // show in the inactive colour and the objects in the kind colours, as
+    // after the import dialog.
+    opcoesCores.layersInativos = true;
+    opcoesCores.usarCoresSistema = true;
     const int16_t resultado = lerArquivoDXF(arquivo, false, semAnotacoes, false);
     gerarPerfilDXF = false;
     return resultado;

@@ -138,7 +138,7 @@ struct ElementoContorno {
 class EscritorISO {
 public:
     EscritorISO(bool paraArquivo, Transformacao& t) : f_(paraArquivo), t_(t) {}
-    EscritorISO(ReceptorBlocosISO& receptor, Transformacao& t) : f_(receptor), t_(t) {}
+    EscritorISO(ReceptorBlocosISO& receptor, Transformacao& t) : f_(receptor), t_(t), receptor_(&receptor) {}
 
     // False after reporting files that cannot be read.
     bool carregar();
@@ -170,6 +170,8 @@ private:
 
     FormatadorISO f_;
     Transformacao& t_;
+    ReceptorBlocosISO* receptor_ = nullptr;
+    bool parado_ = false;
     std::vector<std::string> linhasCL_;
     std::string tef3_, prf3_, conjunto_;
     bool conjuntoLido_ = false;
@@ -194,6 +196,14 @@ void EscritorISO::danificado(const std::string& arquivo, const std::string& desc
 }
 
 bool EscritorISO::orcamento() {
+    // A receiver may end the walk (a stop key): the program is closed as at
+    // its end, nothing is reported.
+    if (parado_) return false;
+    if (receptor_ != nullptr &&
+        !receptor_->continuar(visitados_, static_cast<int64_t>(tef3_.size() / tamanhoRegistroCL))) {
+        parado_ = true;
+        return false;
+    }
     if (++visitados_ <= limiteRegistrosVisitados && f_.linhasEscritas() <= limiteLinhasPrograma) return true;
     danificado("TEF3", "repetitions beyond " + std::to_string(limiteRegistrosVisitados) + " records");
     return false;
@@ -295,7 +305,7 @@ void EscritorISO::executar() {
     f_.definirNumeroBloco(1);
 
     for (const std::string& linha : linhasCL_) {
-        if (!problema_.empty()) break;
+        if (!problema_.empty() || parado_) break;
         const int32_t tipo = static_cast<uint8_t>(linha[0]);
         if (tipo == 0 || tipo >= 5) {
             // A sheet's values: its thickness is the length of the tools
@@ -841,7 +851,14 @@ void percorrerProgramaISO(ReceptorBlocosISO& receptor) {
     concluirSaidaCL();
     transformacaoISO = Transformacao{};
     EscritorISO escritor(receptor, transformacaoISO);
-    executarEscritor(escritor);
+    // A stop confirmed during a statement ends the walk with an error: the
+    // CL stream is reopened all the same, so later CL statements extend it.
+    try {
+        executarEscritor(escritor);
+    } catch (...) {
+        reabrirCLFN();
+        throw;
+    }
     reabrirCLFN();
 }
 

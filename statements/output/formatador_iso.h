@@ -55,6 +55,14 @@ public:
     virtual ~ReceptorBlocosISO() = default;
     virtual void palavras(const PalavraISO* palavras, int32_t quantidade) = 0;
     virtual void linha(const std::string& texto) = 0;
+    // Asked before each work-file record the writer visits (`feito` of the
+    // `total` records; repetitions visit records again); false ends the
+    // walk there, the program closed as at its end.
+    virtual bool continuar(int64_t feito, int64_t total) {
+        (void)feito;
+        (void)total;
+        return true;
+    }
 };
 
 class FormatadorISO {

@@ -29,6 +29,9 @@ constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr int32_t semCodigo = 999999;
 constexpr int32_t corPercursos = 12;  // "Machined profiles" in the colour table
 constexpr size_t nenhum = std::string_view::npos;
+// The work-file records (an element, a tool, a placement) from which making
+// the sketch's paths shows its progress.
+constexpr int64_t registrosParaProgresso = 5000;
 
 enum class Valor { lido, semNumero, foraDoLimite };
 
@@ -533,6 +536,23 @@ public:
         juntar(leitor_.lido.elemento, comecaComParentese(texto), aparar(texto));
     }
 
+    // A big program's walk shows its progress in whole percents and stops
+    // on a confirmed F10 (outside a statement; inside one the stop raises
+    // its error through here). A small one shows nothing: a redraw would
+    // only flash the display.
+    bool continuar(int64_t feito, int64_t total) override {
+        if (total < registrosParaProgresso || feito < proximoAviso_) return true;
+        proximoAviso_ = feito + std::max<int64_t>(1, total / 100);
+        mostrouProgresso_ = true;
+        // Repetitions visit records again: the display stops at the end.
+        const auto limitar = [](int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX)); };
+        if (!atualizarProgresso(limitar(std::min(feito, total)), limitar(total), false)) return true;
+        interrompido_ = true;
+        return false;
+    }
+    bool mostrouProgresso() const { return mostrouProgresso_; }
+    bool interrompido() const { return interrompido_; }
+
     std::vector<Perfil>& registros() { return registros_; }
     const DanoLeituraISO& dano() const { return dano_; }
     double tempo() const { return leitor_.tempo; }
@@ -553,6 +573,8 @@ private:
     std::string prefixo_, sufixo_, chave_;
     std::vector<Perfil> registros_;
     int32_t indice_ = 0;
+    int64_t proximoAviso_ = 0;
+    bool mostrouProgresso_ = false, interrompido_ = false;
 };
 
 void reportarDano(const DanoLeituraISO& dano) {
@@ -622,7 +644,11 @@ void lerPercursoISO() {
 
 void montarPercursosDoCL() {
     MontadorPercursos montador(estadoCorte.espessuraChapa);
+    // The display is given back at the end unless a run holds it (a stop
+    // confirmed during a statement has reset it already).
+    const bool exibicaoLivre = !progressoTravado;
     percorrerProgramaISO(montador);
+    if (exibicaoLivre && montador.mostrouProgresso()) atualizarProgresso(0, 0, false);
     tempoDeCorte = montador.tempo();
     reportarDano(montador.dano());
     percursos = std::move(montador.registros());

@@ -12,6 +12,7 @@
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/view/camadas_esboco.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -49,6 +50,8 @@ protected:
     void TearDown() override {
         encerrarJanela();
         opcoesCores = OpcoesCores{};
+        // The next window's tree starts again with layers 0 and 1.
+        numLayers = 1;
         instalacao_.reset();
     }
 

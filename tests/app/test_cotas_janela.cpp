@@ -17,7 +17,7 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/caneta.h"
 #include "platform/superficie.h"
-#include "platform/janela_calculadora.h"
+#include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/calculator/calculadora.h"
 #include "statements/exchange/cotas.h"
 #include "model/cota.h"
@@ -258,7 +258,8 @@ TEST_F(CotasJanelaTeste, TreeEditPlacesTheDimensionAgain) {
     editar();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(novas().back(), antes);
-    // Placed further out, confirmed in the dialog.
+    // Placed further out, confirmed in the dialog shown for each dimension.
+    parametrosTextoCota.confirmar = true;
     passoClique(j, 35, 32);
     roteiro::acrescentar({"abas", 1, "", nullptr});
     editar();
@@ -276,12 +277,12 @@ TEST_F(CotasJanelaTeste, TreeEditPlacesTheDimensionAgain) {
 }
 
 // A text that shows inches in a millimetre program holds the inch mark inside
-// its quotes (the dialog's inch suffix): the tree's Edit places the dimension
-// again with that text whole, and the line's comment (the first apostrophe
-// outside the quotes) stays once behind it.
+// its quotes: the tree's Edit places the dimension again with that text as it
+// was (the dialog is not shown for each dimension), and the line's comment
+// (the first apostrophe outside the quotes) stays once behind it.
 TEST_F(CotasJanelaTeste, TreeEditKeepsAnInchTextAndTheComment) {
     JanelaPrincipal& j = iniciar(escreverPrograma(
-        "cotas.kvc", std::string(programa) + "DIM1, PP3, P1, P2, TH5, TL0.5, \"#''\" ' the width; P9, X1, Y1\r\n"));
+        "cotas.kvc", std::string(programa) + "DIM1, PP3, P1, P2, TH5, TL0.5, \"# in'\" ' the width; P9, X1, Y1\r\n"));
     plataforma::processarEventos();
     Vista& v = vistas[0];
     v.centroX = 30;
@@ -290,20 +291,14 @@ TEST_F(CotasJanelaTeste, TreeEditKeepsAnInchTextAndTheComment) {
     redesenhar();
     roteiro::limpar();
     ASSERT_EQ(documentoAtual.numCotas, 1);
-    ASSERT_EQ(documentoAtual.tabelaCotas[1].texto, "#''");
+    ASSERT_EQ(documentoAtual.tabelaCotas[1].texto, "# in'");
     // 40 mm shown in inches.
-    EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575''");
+    EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575 in'");
 
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar("DIM1");
     ASSERT_GE(no, 0);
-    // Placed further out; the dialog keeps the inch suffix.
     passoClique(j, 35, 32);
-    roteiro::acrescentar({"abas", 1, "", [] {
-                              plataforma::JanelaAbas& d = janelaDialogoCota();
-                              d.digitar(campoDialogoCota(CampoCota::sufixo), "''");
-                              d.alternar(campoDialogoCota(CampoCota::comSufixo));
-                          }});
     arvore.selecionar(no);
     j.treeNodeClick(no);
     j.ok1Click();
@@ -314,14 +309,14 @@ TEST_F(CotasJanelaTeste, TreeEditKeepsAnInchTextAndTheComment) {
     const std::string& linha = linhas[0];
     EXPECT_EQ(linha.rfind("DIM1, ", 0), 0u) << linha;
     EXPECT_EQ(linha.find("TH5,"), std::string::npos) << linha;
-    const std::string fim = ", \"#''\" ' the width; P9, X1, Y1";
+    const std::string fim = ", \"# in'\" ' the width; P9, X1, Y1";
     ASSERT_GE(linha.size(), fim.size());
     EXPECT_EQ(linha.substr(linha.size() - fim.size()), fim) << linha;
     // The program ran with the new line: the same text, and nothing of the
     // comment executed.
     ASSERT_EQ(documentoAtual.numCotas, 1);
-    EXPECT_EQ(documentoAtual.tabelaCotas[1].texto, "#''");
-    EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575''");
+    EXPECT_EQ(documentoAtual.tabelaCotas[1].texto, "# in'");
+    EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575 in'");
     EXPECT_EQ(documentoAtual.numPontos, 4);
 }
 
@@ -353,7 +348,7 @@ namespace {
 // The calculator's next showing: `texto` typed and confirmed (empty: ESC).
 void passoCalculadora(const std::string& texto, std::string* legenda = nullptr) {
     roteiro::acrescentar({"calculadora", 0, "", [texto, legenda] {
-                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              JanelaCalculadora& c = janelaCalculadora();
                               if (legenda) *legenda = c.legenda();
                               if (texto.empty()) {
                                   c.pressionarEsc();
@@ -536,7 +531,7 @@ TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
     std::string inicial;
     passoClique(j, 50, 20);
     roteiro::acrescentar({"calculadora", 0, "", [&inicial] {
-                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              JanelaCalculadora& c = janelaCalculadora();
                               inicial = c.texto();
                               c.definirTexto("");
                               c.digitar("3");
@@ -593,7 +588,7 @@ TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
         roteiro::acrescentar({"calculadora", 0, "", [&c, &legenda, &inicial, &escondido] {
                                   // The dialog is out of the calculator's way.
                                   escondido = !janelaDialogoCota().visivel();
-                                  plataforma::JanelaCalculadora& k = janelaCalculadora();
+                                  JanelaCalculadora& k = janelaCalculadora();
                                   legenda = k.legenda();
                                   inicial = k.texto();
                                   if (*c.digitado == 0) {

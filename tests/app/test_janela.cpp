@@ -21,6 +21,7 @@
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/view/visibilidade.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
@@ -28,7 +29,7 @@
 #include "language/despacho.h"
 #include "language/servicos_janelas.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/aplicacao.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
@@ -938,6 +939,29 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     EXPECT_NEAR(std::abs(c.raio), 2, 1e-9);
 }
 
+// A DXF statement in a program switches on what the import dialog's expanding
+// import switches on: the other layers in the inactive colour, kept out of a
+// tool's picks, and the kind colours of the system.
+TEST_F(JanelaTeste, TheDxfStatementOfAProgramSwitchesOnTheInactiveLayers) {
+    const std::string dxf = pasta_ / "traco.dxf";
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n30\r\n21\r\n"
+                         "40\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    opcoesCores.usarCoresSistema = false;
+    ASSERT_FALSE(opcoesCores.layersInativos);
+    iniciar(escreverPrograma("dxf.kvc", "LAYER 3\r\nL5 = X0, Y0, X10, Y10\r\nLAYER 0\r\nDXF, \"" + dxf + "\"\r\n"));
+    for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+    ASSERT_GE(documentoAtual.numLinhas, 5);
+    EXPECT_TRUE(opcoesCores.layersInativos);
+    EXPECT_TRUE(opcoesCores.usarCoresSistema);
+    // The line of layer 3 is drawn but out of a tool's reach.
+    const Elemento& l5 = documentoAtual.tabelaLinhas.at(5);
+    EXPECT_EQ(l5.layer, 3);
+    selecaoDeFerramenta = true;
+    EXPECT_TRUE(testarElementoVisivel(l5));
+    EXPECT_FALSE(testarElementoSelecionavel(l5));
+    selecaoDeFerramenta = false;
+}
+
 // Expand selected geometry: the drawing's objects are made ordinary on a
 // layer of their own so that they can be picked; only the picked line is
 // written into the program, and the run rebuilds it alone.
@@ -1018,7 +1042,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.clicar(1);  // not every profile
                               p.clicar(3);  // not every element
                               p.digitar(0, "PF2");

@@ -19,7 +19,7 @@
 #include "language/interpretador.h"
 #include "model/angulos.h"
 #include "model/documento.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/previa_forma.h"
 
@@ -175,7 +175,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
         const int32_t numero = static_cast<int32_t>(std::stod(nome.substr(2)));
         for (const auto& [x, y] : caso.cliques) passoCliqueNoEsboco(j, x, y);
         roteiro::acrescentar({"parametros", 0, "", [&caso] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : caso.celulas) p.digitar(linha, texto);
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                       p.salvarPng(std::string(pasta) + "/forma_" + caso.chave + ".png");
@@ -216,6 +216,16 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         {"PF7, PARABOLA, B30, H40, A0, P2, NL4", {"30", "40", "0", "P2", "4", ""}, {1, "20"},
          "PF7, PARABOLA, B30, H20, A0, P2, NL4", 0},
         {"PF0, RET, B40, H20, A0, P1", {"40", "20", "0", "P1", "", "", "."}, {0, "50"}, "PF0, RET, B50, H20, A0, P1", 0},
+        // Every other shape with an edit entry of its own.
+        {"PF7, SLOT, B20, D60, A90, P1", {}, {0, "30"}, "PF7, SLOT, B30, D60, A90, P1", 0},
+        {"PF7, ELIP, B60, H80, A0, P1", {}, {0, "50"}, "PF7, ELIP, B50, H80, A0, P1", 0},
+        {"PF7, POLIG, D60, NL6, (0, 0), A0", {}, {0, "40"}, "PF7, POLIG, D40, NL6, (0, 0), A0", 0},
+        {"PF7, CHIAVETA, D20, B50, H10, A0, P1", {}, {0, "30"}, "PF7, CHIAVETA, D30, B50, H10, A0, P1", 0},
+        {"PF7, SPI, IR10, RF60, AI0, AF1080, IA15, (0, 0)", {}, {0, "20"},
+         "PF7, SPI, IR20, RF60, AI0, AF1080, IA15, (0, 0)", 0},
+        {"PF7, TSINT, IR20, RF35, AI0, AF180, IA5, (0, 0)", {}, {0, "25"},
+         "PF7, TSINT, IR25, RF35, AI0, AF180, IA5, (0, 0)", 0},
+        {"PF7, TCC, P4, P5, P6, P2", {}, {0, "P4, P5, P2"}, "PF7, TCC, P4, P5, P2", 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
@@ -224,7 +234,7 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         responderComoUsuario();
         std::vector<std::string> mostrado;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) mostrado.push_back(p.linha(i).valor);
                                   p.digitar(caso.digitado.first, caso.digitado.second);
                                   p.pressionarOk();
@@ -233,7 +243,8 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         paleta.definirVisivel(true);
         paleta.clicar(paleta.indice("r4"));
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(mostrado, caso.mostrado);
+        if (!caso.mostrado.empty()) EXPECT_EQ(mostrado, caso.mostrado);
+        else EXPECT_FALSE(mostrado.empty());
         EXPECT_EQ(linhasDoPrograma().back(), caso.resultado);
         EXPECT_EQ(ultimoErro.numeroErro, 0);
         if (caso.area > 0) {
@@ -258,7 +269,7 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
         roteiro::limpar();
         responderComoUsuario();
         roteiro::acrescentar({"parametros", 0, "", [lista] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, lista);
                                   p.clicar(1);
                                   p.pressionarOk();
@@ -490,7 +501,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     const std::string nome = gerarNomeAutomaticoElemento(6);
     const int32_t primeiro = obterPrimeiroIndiceLivre(6);
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "Oi");
                               p.digitar(1, "20");
                               p.digitar(6, "P4");
@@ -532,7 +543,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     responderComoUsuario();
     std::vector<std::string> mostrado;
     roteiro::acrescentar({"parametros", 0, "", [&mostrado] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (int i : {0, 1, 6, 7}) mostrado.push_back(p.linha(i).valor);
                               mostrado.push_back(p.linha(8).marcada || !p.linha(8).valor.empty() ? "bold" : "");
                               p.digitar(1, "30");

@@ -158,6 +158,30 @@ TEST(RegrasEditor, TypingAnApostropheColoursTheRestOfItsLine) {
     digitar(rtb, 'a', true, colorido);
     EXPECT_EQ(cores(rtb), "...gg");
 
+    // An apostrophe typed inside a quoted text is its inch mark: nothing
+    // turns green, neither it nor what follows; the first one after the
+    // closing quote begins the comment.
+    rtb.definirTexto("T, \"5 in\" x");
+    rtb.definirSelStart(8);
+    digitar(rtb, '\'', true, colorido);
+    ASSERT_EQ(rtb.texto(), "T, \"5 in'\" x");
+    rtb.definirSelStart(9);
+    digitar(rtb, 'z', true, colorido);
+    rtb.definirSelStart(12);
+    digitar(rtb, '\'', true, colorido);
+    digitar(rtb, 'c', true, colorido);
+    EXPECT_EQ(rtb.texto(), "T, \"5 in'z\" 'cx");
+    EXPECT_EQ(cores(rtb), "............ggg");
+    // Deleting the inch mark takes no colour away from the comment after it.
+    rtb.definirTexto("T \"a'\" 'b'c");
+    rtb.definirSelStart(0);
+    rtb.definirSelLength(static_cast<int32_t>(rtb.texto().size()));
+    rtb.definirSelColor(corComentario);
+    rtb.definirSelLength(0);
+    rtb.definirSelStart(4);
+    descolorirAoApagar(rtb, false);
+    EXPECT_EQ(cores(rtb), "ggggggggggg");
+
     // Plain-text format colours nothing and leaves the flag alone.
     bool semCor = false;
     rtb.definirTexto("X1 ");

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
 #include "platform/aplicacao.h"
+#include "platform/caixas.h"
+#include "platform/progresso.h"
+#include "platform/roteiro.h"
+#include "platform/teclado.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
@@ -163,6 +169,51 @@ TEST_F(PercursosDoCL, WithoutCLContentThereIsOnlyTheEmptyRecord) {
     EXPECT_EQ(tempoDeCorte, 0);
     EXPECT_TRUE(estadoCorte.saidaCLAberta);
     EXPECT_FALSE(linhasISODesatualizadas);
+}
+
+}  // namespace
+
+namespace {
+
+// A big program's paths: the walk over its CL lines shows its progress and
+// stops on a confirmed F10 like other long work; the CL stream stays open for
+// later statements and what was made is a valid set of records.
+TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF10) {
+    executarPrograma("fim_pecas_furos");
+    // Every cut statement adds its tool and contour lines to the CL files.
+    for (int k = 0; k < 300; ++k) ASSERT_EQ(executarLinha("CUT1 = -PF2, -PF5, PF1, -PF4, PF3, OFF1, RGT", 0), 0);
+    estadoCorte.chaveNoFerramenta = "t1";
+
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::ativar();
+    plataforma::roteiro::responderCaixa(plataforma::respostaSim);
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    interpretador.executandoLinha = true;
+    EXPECT_THROW(montarPercursosDoCL(), ErroInterrupcao);
+    interpretador.executandoLinha = false;
+    plataforma::soltarTodasTeclas();
+    const auto registros = plataforma::roteiro::registros();
+    plataforma::roteiro::desativar();
+    estadoParada = EstadoParada{};
+    // The display was taken, the stop question asked once, and the display
+    // cleared.
+    const plataforma::SuperficieProgresso& exibicao = plataforma::superficieProgresso();
+    EXPECT_EQ(registros.size(), 1u);
+    EXPECT_TRUE(exibicao.visivel());
+    EXPECT_EQ(exibicao.texto(), "");
+    const int32_t parados = numPercursos < 0 ? 0 : percursos[static_cast<size_t>(numPercursos)].numElementos;
+
+    // Without the key the same walk runs through and clears the display.
+    montarPercursosDoCL();
+    EXPECT_EQ(exibicao.texto(), "");
+    EXPECT_EQ(exibicao.fracao(), 0);
+    EXPECT_FALSE(progressoTravado);
+    ASSERT_EQ(numPercursos, 1);
+    int32_t movimentos = 0;
+    for (const Perfil& p : percursos) movimentos += p.numElementos;
+    // 301 cuts of five contours, more than the stopped walk made.
+    EXPECT_GT(movimentos, 301 * 5);
+    EXPECT_LT(parados, movimentos);
 }
 
 }  // namespace

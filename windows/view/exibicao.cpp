@@ -2,5 +2,4 @@
 #include "windows/view/exibicao.h"
 
 BotoesExibicao botoesExibicao;
-OpcoesCores opcoesCores;
 bool vista3DVisivel = false;

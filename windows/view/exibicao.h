@@ -5,6 +5,8 @@
 // window exists they keep the state the sketch starts with.
 #pragma once
 
+#include "model/opcoes_cores.h"
+
 struct BotoesExibicao {
     bool eixos = true;               // display "r7": axes, ticks and origins
     bool grade = true;               // display "r12": the reference grid
@@ -19,14 +21,9 @@ struct BotoesExibicao {
 };
 extern BotoesExibicao botoesExibicao;
 
-// The group-colour options of the settings: objects of inactive layers drawn
-// in the inactive colour and kept out of a tool's picks; kind colours of the
-// system instead of layer colours.
-struct OpcoesCores {
-    bool layersInativos = false;
-    bool usarCoresSistema = true;
-};
-extern OpcoesCores opcoesCores;
+// The group-colour options of the settings (`opcoesCores`) are model state
+// (model/opcoes_cores.h): the DXF statement switches them on from below the
+// windows.
 
 // True while the 3D host of the main window is shown (the 2D tables are then
 // drawn only in the extents pass). Written by the main window.

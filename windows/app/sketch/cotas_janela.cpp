@@ -26,6 +26,7 @@
 #include "windows/view/selecao.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/visibilidade.h"
+#include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "model/parametros_sistema.h"
 #include "texts/texto.h"
@@ -113,6 +114,12 @@ void cotarPontoUnico(int32_t tipo, int32_t mascara, bool repetir) {
         if (!guardar(cotaAtual)) return;
     } while (repetir);
 }
+
+// The tools of one pick, each under its own name.
+void cotarCoordenadasDoPonto() { cotarPontoUnico(cotaNota, mascaraPontos, true); }
+void cotarComprimentoDaReta() { cotarPontoUnico(cotaReta, mascaraRetas, true); }
+void cotarRaio() { cotarPontoUnico(cotaRaio, mascaraCirculos, true); }
+void cotarDiametro() { cotarPontoUnico(cotaDiametro, mascaraCirculos, true); }
 
 // Comments on the drawing: a typed text placed at a picked point, again and
 // again until the text is left empty or a pick is cancelled.
@@ -241,6 +248,9 @@ void cotarPecaDoPonto(int32_t tipo) {
     }
 }
 
+void cotarDiametroDoPonto() { cotarPecaDoPonto(cotaDiametroEixoX); }
+void cotarPosicaoDoPonto() { cotarPecaDoPonto(cotaDistanciaEixoY); }
+
 void cotarCoordenadaDoPonto(bool x) {
     for (;;) {
         if (pedir(mascaraPontos) != 1) return;
@@ -302,7 +312,8 @@ bool confirmarCota(Cota& c, std::string& linha) {
     }
     // The text: a free text's is written already; the others' from the
     // dialog when it is shown for each dimension, else from its current
-    // settings.
+    // settings, except for a dimension placed again from the tree, which
+    // keeps its own text (its inch mark, its words around the value).
     if (c.tipo != cotaTexto) {
         if (parametrosTextoCota.confirmar) {
             if (!mostrarDialogoCota()) {
@@ -310,7 +321,7 @@ bool confirmarCota(Cota& c, std::string& linha) {
                 atualizarTela();
                 return false;
             }
-        } else {
+        } else if (!redefinicaoEmCurso) {
             montarTextoCota(cotaAtual.texto);
         }
     }
@@ -426,18 +437,18 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
         mostrarDialogoCota();
         return true;
     }
-    if (chave == "r1") cotarPontoUnico(cotaNota, mascaraPontos, true);
+    if (chave == "r1") cotarCoordenadasDoPonto();
     else if (chave == "r2") cotarDistanciaEntrePontos();
-    else if (chave == "r3") cotarPontoUnico(cotaReta, mascaraRetas, true);
-    else if (chave == "r4") cotarPontoUnico(cotaRaio, mascaraCirculos, true);
-    else if (chave == "r5") cotarPontoUnico(cotaDiametro, mascaraCirculos, true);
+    else if (chave == "r3") cotarComprimentoDaReta();
+    else if (chave == "r4") cotarRaio();
+    else if (chave == "r5") cotarDiametro();
     else if (chave == "r6") cotarAnguloEntreRetas();
     else if (chave == "r7") cotarTexto();
     else if (chave == "r8") cotarComprimentoDoPerfil();
     else if (chave == "r10") criarDetalhe();
     else if (chave == "r11") cotarComentario();
-    else if (chave == "r12") cotarPecaDoPonto(cotaDiametroEixoX);
-    else if (chave == "r13") cotarPecaDoPonto(cotaDistanciaEixoY);
+    else if (chave == "r12") cotarDiametroDoPonto();
+    else if (chave == "r13") cotarPosicaoDoPonto();
     else if (chave == "r14") cotarCoordenadaDoPonto(true);
     else if (chave == "r15") cotarCoordenadaDoPonto(false);
     else return false;

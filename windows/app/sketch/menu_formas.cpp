@@ -4,7 +4,10 @@
 // the dialog. One entry routine, one builder and one edit routine serve all.
 #include "windows/app/sketch/menu_formas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -342,9 +345,16 @@ int32_t executarMenuFormas(const std::string& chave) {
 
 bool ehLinhaDeForma(const std::string& instrucao) { return formaDaLinha(instrucao) != nullptr; }
 
-bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
+namespace {
+
+// The dialog of the shape of line `instrucao` opened with the line's values,
+// when the line is of one of the shapes of `chaves` (every shape when empty).
+bool editarComForma(const std::string& instrucao, std::string& novo, std::initializer_list<const char*> chaves) {
     const Forma* forma = formaDaLinha(instrucao);
     if (!forma) return false;
+    if (chaves.size() > 0 &&
+        std::none_of(chaves.begin(), chaves.end(), [&](const char* c) { return std::string(c) == forma->chave; }))
+        return false;
     if (forma == formaDaChave("r18")) return editarLinhaPFTXT(instrucao, novo);
     Respostas r = forma->ler(instrucao);
     if (r.empty()) return false;
@@ -353,6 +363,37 @@ bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
     // "Do not generate PF" is cleared.
     if (r[20] == "#") r[0].clear();
     return montarLinhaForma(*forma, r, novo);
+}
+
+}  // namespace
+
+bool editarLinhaPFRET(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r1", "r14"}); }
+bool editarLinhaPFCIR(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r2"}); }
+bool editarLinhaPFOBL(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r3"}); }
+bool editarLinhaELIPSE(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r4"}); }
+bool editarLinhaPOLIGONO(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r5"}); }
+bool editarLinhaPFCHAV(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r6"}); }
+bool editarLinhaPARAB(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r13"}); }
+bool editarLinhaESPIRAL(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r15"}); }
+bool editarLinhaTSINT(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r16"}); }
+bool editarLinhaCCT(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r17"}); }
+
+bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
+    // Each statement goes to its own edit entry; the shapes without one
+    // (half moon, sector, circular slot, the catalogue sections, the text and
+    // the cam) open their dialogs the same way.
+    using Editor = bool (*)(const std::string&, std::string&);
+    static const std::pair<const char*, Editor> entradas[] = {
+        {"r1", editarLinhaPFRET},     {"r14", editarLinhaPFRET},   {"r2", editarLinhaPFCIR},
+        {"r3", editarLinhaPFOBL},     {"r4", editarLinhaELIPSE},   {"r5", editarLinhaPOLIGONO},
+        {"r6", editarLinhaPFCHAV},    {"r13", editarLinhaPARAB},   {"r15", editarLinhaESPIRAL},
+        {"r16", editarLinhaTSINT},    {"r17", editarLinhaCCT},
+    };
+    const Forma* forma = formaDaLinha(instrucao);
+    if (!forma) return false;
+    for (const auto& [chave, editor] : entradas)
+        if (std::string(chave) == forma->chave) return editor(instrucao, novo);
+    return editarComForma(instrucao, novo, {});
 }
 
 void pedirParametrosCONCPF(bool cancelarOriginais) {

@@ -22,6 +22,22 @@ bool ehLinhaDeForma(const std::string& instrucao);
 // composed from the confirmed dialog in `novo`, false when cancelled.
 bool editarLinhaForma(const std::string& instrucao, std::string& novo);
 
+// The edit entries of the shape lines, one per statement: each opens its
+// shape's dialog with the stored line's values as `editarLinhaForma` does,
+// and refuses (false) a line of another shape. PFRET takes both rectangle
+// forms (from a corner and about a centre), CCT the curve through points
+// and its polyline forms.
+bool editarLinhaPFRET(const std::string& instrucao, std::string& novo);
+bool editarLinhaPFCHAV(const std::string& instrucao, std::string& novo);
+bool editarLinhaPFCIR(const std::string& instrucao, std::string& novo);
+bool editarLinhaPFOBL(const std::string& instrucao, std::string& novo);
+bool editarLinhaELIPSE(const std::string& instrucao, std::string& novo);
+bool editarLinhaESPIRAL(const std::string& instrucao, std::string& novo);
+bool editarLinhaTSINT(const std::string& instrucao, std::string& novo);
+bool editarLinhaPOLIGONO(const std::string& instrucao, std::string& novo);
+bool editarLinhaCCT(const std::string& instrucao, std::string& novo);
+bool editarLinhaPARAB(const std::string& instrucao, std::string& novo);
+
 // The catalogue sections: the dialog of section `coluna` (5 the I, 6 the T,
 // 7 the L section) unless already `mostrado`, then the statement from the
 // answers; false when the dialog was cancelled.

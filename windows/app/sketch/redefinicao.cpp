@@ -244,14 +244,12 @@ void redefinirLinha(int32_t n) {
             r = editarComoTexto(n, instrucao, comentario);
         } else if (comecaCom(nome, palavraChave(kw::COTA_DIM))) {
             if (temCota) {
-                // Placed again and its text asked in the dimension dialog;
-                // the line keeps its own name.
-                const bool confirmar = parametrosTextoCota.confirmar;
-                parametrosTextoCota.confirmar = true;
+                // Placed again; its text is asked in the dimension dialog
+                // when the dialog is shown for each dimension, else it stays.
+                // The line keeps its own name.
+                parametrosTextoCota.comValor = true;
                 std::string novo;
-                const bool confirmada = confirmarCota(cotaDaLinha, novo);
-                parametrosTextoCota.confirmar = confirmar;
-                if (confirmada) {
+                if (confirmarCota(cotaDaLinha, novo)) {
                     const size_t virgula = novo.find(',');
                     if (virgula != std::string::npos) novo = partes[0] + novo.substr(virgula);
                     gravarLinha(n, novo, comentario);
