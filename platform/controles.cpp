@@ -482,19 +482,54 @@ void* BarraRolagem::widget() { return dados_->widget.data(); }
 
 // ---------------------------------------------------------------- button
 
+namespace {
+// A push button that also reports a press of the right button.
+class WidgetBotao : public QPushButton {
+public:
+    std::function<void()> direito;
+    using QPushButton::QPushButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton && direito) {
+            direito();
+            return;
+        }
+        QPushButton::mousePressEvent(e);
+    }
+};
+}  // namespace
+
 struct Botao::Dados {
-    QPointer<QPushButton> widget;
+    QPointer<WidgetBotao> widget;
+    bool visivel = true;
 };
 
 Botao::Botao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
-    auto* w = new QPushButton(QString::fromStdString(legenda));
+    auto* w = new WidgetBotao(QString::fromStdString(legenda));
     QObject::connect(w, &QPushButton::clicked, [this] {
         if (aoClicar) aoClicar();
     });
+    w->direito = [this] {
+        if (aoClicarDireito) aoClicarDireito();
+    };
     dados_->widget = w;
 }
 Botao::~Botao() {
-    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+    if (dados_->widget) {
+        QObject::disconnect(dados_->widget, nullptr, nullptr, nullptr);
+        dados_->widget->direito = nullptr;
+        if (!dados_->widget->parent()) delete dados_->widget;
+    }
+}
+bool Botao::visivel() const { return dados_->visivel; }
+void Botao::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    // A button not yet placed on a window would show as a window of its own.
+    if (dados_->widget && (dados_->widget->parent() || !visivel)) dados_->widget->setVisible(visivel);
+}
+void Botao::clicarDireito() {
+    if (aoClicarDireito) aoClicarDireito();
 }
 std::string Botao::legenda() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
 void Botao::definirLegenda(const std::string& legenda) {

@@ -248,9 +248,14 @@ public:
     void definirLegenda(const std::string& legenda);
     bool habilitado() const;
     void definirHabilitado(bool habilitado);
+    bool visivel() const;
+    void definirVisivel(bool visivel);
     std::string Tag;
     std::function<void()> aoClicar;
+    // A press of the right button (the button is not clicked by it).
+    std::function<void()> aoClicarDireito;
     void clicar();  // as the mouse does (nothing while disabled)
+    void clicarDireito();
     void* widget();
 
 private:

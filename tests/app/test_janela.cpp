@@ -28,7 +28,7 @@
 #include "language/despacho.h"
 #include "language/servicos_janelas.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/aplicacao.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
@@ -1018,7 +1018,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.clicar(1);  // not every profile
                               p.clicar(3);  // not every element
                               p.digitar(0, "PF2");

@@ -1,0 +1,138 @@
+// The parameter panel's rows whose value is picked on the sketch through a
+// tool of their own, through the real panel and the real sketch: the placed
+// part, the intersection points and the placement of profiles that hang on
+// the cursor. Each row's
+// value is checked from outside: a point by the coordinates the language
+// gives for it, a placed part by the placement that holds it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/janela_teste.h"
+#include "language/expressoes.h"
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "statements/nesting/aplicacao.h"
+#include "windows/app/dialogs/dialogo_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
+#include "windows/app/main/tabela_comandos.h"
+#include "windows/view/redesenho.h"
+
+namespace {
+
+namespace roteiro = plataforma::roteiro;
+
+// A 20 x 10 part PF1 at the origin, placed once with its lower-left corner on
+// P2 (50, 20); the lines L1 and L2 cross at (120, 60), where no point is
+// defined; P9 (170, 80) stands alone.
+const char* const desenho =
+    "P1 = X0, Y0\r\nP2 = X50, Y20\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W200, H100, DP5\r\n"
+    "PRT1, PF1, NP3\r\nAPL, P2, PF1\r\nP5 = X100, Y60\r\nP6 = X140, Y60\r\nP7 = X120, Y40\r\n"
+    "P8 = X120, Y80\r\nL1, P5, P6\r\nL2, P7, P8\r\nP9 = X170, Y80\r\n";
+
+class AcoesCelulaTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        zerarSelecaoEVistas();
+    }
+    void TearDown() override {
+        zerarSelecaoEVistas();
+        perfilEmMovimento = Perfil{};
+        JanelaTeste::TearDown();
+    }
+};
+
+// The coordinates the language gives for a point reference ("" when it has none).
+bool coordenadas(const std::string& referencia, double& x, double& y) {
+    std::string tx = "(xp, " + referencia + ")", ty = "(yp, " + referencia + ")";
+    if (avaliarExpressao(tx, false) != 0 || avaliarExpressao(ty, false) != 0) return false;
+    x = std::stod(tx);
+    y = std::stod(ty);
+    return true;
+}
+
+TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
+    struct Caso {
+        char tipo;
+        double x, y;       // the click on the sketch
+        bool ponto;        // the value is a point reference at (x, y)
+        std::string valor; // otherwise the value expected ("" the placed copy's name)
+    };
+    const Caso casos[] = {
+        {'J', 50, 25, false, ""},      // the placed copy, picked in the document tree
+        {'N', 120, 60, true, ""},      // where L1 crosses L2
+        {'&', 170, 80, false, "P9"},   // a position for the profiles of row 1
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo));
+        JanelaPrincipal& j = iniciar(escreverPrograma("acoes.kvc", desenho));
+        ASSERT_EQ(documentoAtual.numEncaixes, 1);
+        Vista& v = vistas[0];
+        v.centroX = 95;
+        v.centroY = 50;
+        v.altura = 130;
+        redesenhar();
+        SecaoComandos& s = tabelaComandos.secoes[0];
+        s = SecaoComandos{};
+        s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Profiles", " @", 0, 0, ""}, {2, "Point", " @", 0, 0, ""},
+                   {3, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
+        s.numItens = 3;
+        refazerPosicaoDoIndice(s);
+
+        int elementosNoCursor = -1;
+        roteiro::acrescentar({"parametros", 0, "", [] {
+                                  PainelParametros& p = painelParametros();
+                                  p.acionar(2);
+                                  p.pressionarOk();
+                              }});
+        roteiro::acrescentar({"selecao", 0, "", [&j, &elementosNoCursor, c] {
+                                  elementosNoCursor = perfilEmMovimento.numElementos;
+                                  if (c.tipo == 'J') {
+                                      // The copy picked by its node in the document tree.
+                                      plataforma::Arvore& arvore = estadoJanela().TreeView1;
+                                      j.janela.arvore().clicarNo(
+                                          arvore.localizar(documentoAtual.pecasEncaixadas.at(1).perfis.at(1).chave));
+                                      return;
+                                  }
+                                  clicarNoEsboco(j, c.x, c.y);
+                              }});
+        // The list kinds go on picking until Esc.
+        if (c.tipo != 'J')
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        std::vector<std::string> respostas(8);
+        respostas[1] = "PF1";
+        respostas[2] = "P1";
+        std::string chave, mascara;
+        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(roteiro::vazio());
+        const std::string valor = respostas[3];
+        if (c.ponto) {
+            double x = 0, y = 0;
+            ASSERT_TRUE(coordenadas(valor, x, y)) << valor;
+            EXPECT_NEAR(x, c.x, 1e-6) << valor;
+            EXPECT_NEAR(y, c.y, 1e-6) << valor;
+        } else if (c.tipo == 'J') {
+            // The copy's own name, never the part's profile.
+            const GeometriaPeca& colocada = documentoAtual.pecasEncaixadas.at(1);
+            ASSERT_GT(colocada.perfis.size(), 1u);
+            EXPECT_EQ(valor, colocada.perfis[1].nome);
+            EXPECT_NE(valor, "PF1");
+        } else {
+            EXPECT_EQ(valor, c.valor);
+        }
+        // Only the placement hangs the profiles on the cursor while it picks.
+        if (c.tipo == '&') EXPECT_GT(elementosNoCursor, 0);
+        else EXPECT_EQ(elementosNoCursor, 0);
+        EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+        EXPECT_TRUE(referenciaSelecionada.empty());
+        encerrarJanela();
+        limparEditorPrograma();
+        responderComoUsuario();
+        zerarSelecaoEVistas();
+    }
+}
+
+}  // namespace
