@@ -29,7 +29,7 @@ void reiniciarPilhaBlocos() {
 bool blocoAtualInativo() {
     // A depth the stack does not reach counts as the base: active.
     if (profundidadeBlocos < 0 || profundidadeBlocos >= static_cast<int32_t>(pilhaBlocos.size())) return false;
-    return pilhaBlocos[static_cast<size_t>(profundidadeBlocos)].ativo == 0;
+    return !pilhaBlocos[static_cast<size_t>(profundidadeBlocos)].ativo;
 }
 
 namespace {
@@ -103,7 +103,7 @@ int32_t concluir() {
 // Assigns the loop variable; false when the assignment failed (reported).
 bool atribuir(const std::string& variavel, const std::string& valor) {
     std::string linha = "[" + variavel + "]=" + valor;
-    return executarColchete(linha) == 0;
+    return executarColchete(linha);
 }
 
 int32_t abrirLaco(LinhaPrograma& linha) {
@@ -131,9 +131,9 @@ int32_t abrirLaco(LinhaPrograma& linha) {
     laco.incremento = passo;
     // In a run an empty range skips the body up to the closing line; typed or
     // composed line by line, the body always runs once as it is entered.
-    laco.ativo = -1;
+    laco.ativo = true;
     if (linhaCorrente.executandoPrograma)
-        laco.ativo = (passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor) ? -1 : 0;
+        laco.ativo = passo > 0 ? inicio.valor <= fim.valor : inicio.valor >= fim.valor;
     atribuir(laco.variavel, inicio.sufixo);  // a failure has been reported; the loop goes on
     return concluir();
 }
@@ -218,9 +218,9 @@ int32_t fecharLaco() {
 
 int32_t abrirCondicional(const LinhaPrograma& linha) {
     const bool verdadeira = linha.token(1).valor != 0;
-    const int16_t ativoAcima = blocoAtual().ativo;
+    const bool ativoAcima = blocoAtual().ativo;
     BlocoControle& bloco = empilhar(blocoCondicional);
-    bloco.ativo = verdadeira ? ativoAcima : 0;
+    bloco.ativo = verdadeira && ativoAcima;
     return concluir();
 }
 
@@ -228,7 +228,7 @@ int32_t alternativa() {
     BlocoControle& bloco = blocoAtual();
     if (bloco.tipo == blocoLaco) return falhar(mensagemRepeticaoAberta);
     if (bloco.tipo != blocoCondicional) return falhar(mensagemCondicionalInexistente);
-    bloco.ativo = blocoAnterior().ativo != 0 ? static_cast<int16_t>(bloco.ativo != 0 ? 0 : -1) : 0;
+    bloco.ativo = blocoAnterior().ativo && !bloco.ativo;
     return concluir();
 }
 

@@ -11,7 +11,7 @@
 
 struct BlocoControle {
     int32_t tipo = 0;         // 0 base entry, 1 loop, 2 conditional block
-    int16_t ativo = -1;       // -1 the block's lines are executed, 0 skipped
+    bool ativo = true;        // the block's lines are executed (else skipped)
     int32_t posicaoInicio = 0;  // loops: line index of the opening, or inside an
                                 // EXEC program the text position after it
     double incremento = 0;    // loops: the step, never 0

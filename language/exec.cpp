@@ -315,14 +315,15 @@ void traduzirNumeroElemento(std::string& texto, const std::string& parte, int32_
     // Longer prefixes before the shorter ones that begin them; each with the
     // entry of contagensAntesEXEC that shifts its numbers.
     struct Prefixo {
-        int32_t linha, coluna, contagem;
+        kw::Celula celula;
+        int32_t contagem;
     };
-    static const Prefixo prefixos[] = {{249, 3, 1}, {249, 4, 1}, {249, 1, 1}, {249, 2, 1},
-                                       {106, 7, 7}, {212, 1, 8}, {136, 5, 6}, {106, 6, 6}};
+    static const Prefixo prefixos[] = {{kw::PINIP, 1},     {kw::PFINP, 1}, {kw::PINI, 1},    {kw::PFIN, 1},
+                                       {kw::ELEM_CONJ, 7}, {kw::SUP, 8},   {kw::DEP_PFI, 6}, {kw::ELEM_PF, 6}};
     size_t tamanho = 0;
     int32_t contagem = 0;
     for (const Prefixo& p : prefixos) {
-        const std::string& chave = palavraChave(p.linha, p.coluna);
+        const std::string& chave = palavraChave(p.celula);
         if (!chave.empty() && nome.compare(s, chave.size(), chave) == 0) {
             tamanho = chave.size();
             contagem = p.contagem;

@@ -190,7 +190,7 @@ struct Execucao {
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
     int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
-        const std::string palavra = extrairTextoDaLinha(s, 1, -1);
+        const std::string palavra = extrairTextoDaLinha(s, 1, true);
         if (ehPalavraChave(palavra, kw::SE) || ehPalavraChave(palavra, kw::CTRL_REP)) {
             ++profundidadeSaltoSE;
             return 0;
@@ -315,7 +315,7 @@ struct Execucao {
         }
 
         // A bracket line: its first character but blanks and tabs is "[".
-        if (comecaAparadoCom(local.texto, '[')) return executarColchete(local.texto) != 0 ? -1 : 0;
+        if (comecaAparadoCom(local.texto, '[')) return executarColchete(local.texto) ? 0 : -1;
         if (local.numTokens < 1) return 0;
         return despachar(local);
     }
@@ -434,7 +434,7 @@ struct Execucao {
                 while (b < n && (linha[b] == ' ' || linha[b] == '\t')) ++b;
                 const size_t e = fimAparado[fimDaPalavra[inicio]];
                 if (e > b && e - b <= maiorPalavraTexto &&
-                    testarInstrucaoTexto(linha.substr(inicio, e - inicio)) != 0)
+                    testarInstrucaoTexto(linha.substr(inicio, e - inicio)))
                     p = std::string::npos;
             } else if (p != std::string::npos) {
                 p = std::string::npos;

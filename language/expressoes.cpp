@@ -493,7 +493,7 @@ int32_t substituirVariaveis(std::string& operando) {
         return 0;
     }
     // A variable read in its own defining line before it exists reads 0.
-    std::string cabeca = extrairTextoDaLinha(interpretador.linhaEmExecucao.texto, 0, 0);
+    std::string cabeca = extrairTextoDaLinha(interpretador.linhaEmExecucao.texto, 0, false);
     if (!cabeca.empty() && cabeca[0] == '[') cabeca = cabeca.size() >= 2 ? cabeca.substr(1, cabeca.size() - 2) : "";
     if (!s.empty() && cabeca == s) {
         operando = "0";

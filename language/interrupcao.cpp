@@ -42,10 +42,9 @@ bool perguntarInterrupcao() {
     return parar;
 }
 
-int16_t verificarInterrupcao() {
+void verificarInterrupcao() {
     if ((linhaCorrente.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
         throw ErroInterrupcao();
-    return 0;
 }
 
 bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {

@@ -40,8 +40,8 @@ bool testarTeclaInterrupcao();
 // (`abortado` is then set and the progress display reset).
 bool perguntarInterrupcao();
 // During a run or a statement, raises ErroInterrupcao when the stop is
-// confirmed; otherwise returns 0.
-int16_t verificarInterrupcao();
+// confirmed; otherwise returns.
+void verificarInterrupcao();
 
 // Shows `atual` of `total` on the progress display (a total below 1 hides it
 // and releases the lock), polls the stop key and returns the stop state's

@@ -311,7 +311,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     if (linha.texto.find_first_not_of(" \t") == std::string::npos) return 0;
 
     // Text statements keep their argument verbatim: one split, never at commas.
-    if (testarInstrucaoTexto(linha.texto) != 0) {
+    if (testarInstrucaoTexto(linha.texto)) {
         linha.numTokens = 2;
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
@@ -335,7 +335,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         const int32_t q = posicaoEmMaiusculas(linha.texto, palavraAte);
         const size_t comentario = posicaoComentario(linha.texto);
         if (q > 0 && (comentario == std::string::npos || comentario + 1 > static_cast<size_t>(q)) &&
-            extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(kw::EDIC_REP)) {
+            extrairTextoDaLinha(linha.texto, 1, true) != palavraChave(kw::EDIC_REP)) {
             if (linha.texto.find('(') != std::string::npos) {
                 std::string copia = linha.texto;
                 if (avaliarExpressao(copia, relatar) != 0) return -1;
@@ -406,8 +406,8 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
                 if (aceito) {
                     const std::string nome = maiusculasIdentificador(token.nome);
                     aceito = nome == "-";
-                    for (auto [l, c] : {std::pair{106, 2}, {106, 3}, {106, 6}, {106, 7}, {121, 3}, {121, 4}})
-                        if (!palavraChave(l, c).empty() && nome.compare(1, std::string::npos, palavraChave(l, c)) == 0)
+                    for (kw::Celula celula : {kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ, kw::CIRC_LX, kw::CIRC_LY})
+                        if (!palavraChave(celula).empty() && nome.compare(1, std::string::npos, palavraChave(celula)) == 0)
                             aceito = true;
                 }
                 if (!aceito) {

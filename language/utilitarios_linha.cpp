@@ -51,16 +51,16 @@ void descarregarFilaLinhas() {
     descarregando = false;
 }
 
-int16_t testarInstrucaoTexto(const std::string& linha) {
-    const std::string palavra = extrairTextoDaLinha(linha, 1, -1);
+bool testarInstrucaoTexto(const std::string& linha) {
+    const std::string palavra = extrairTextoDaLinha(linha, 1, true);
     for (kw::Celula c : {kw::TXT_ID, kw::TXT_BM, kw::TXT_RE, kw::TXT_MACRO, kw::TXT_CO}) {
         const std::string& chave = palavraChave(c);
         if (!chave.empty() && palavra == chave) {
             interpretador.corLinhaEditor = corInstrucaoTexto;
-            return -1;
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
 namespace {
@@ -75,7 +75,7 @@ std::string_view apararBrancosVista(std::string_view texto) {
 
 }  // namespace
 
-std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t emMaiusculas) {
+std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, bool emMaiusculas) {
     // Cut on a view, so that only the word itself is copied.
     std::string_view t(linha);
     t = t.substr(0, t.find('\''));

@@ -19,12 +19,12 @@ void enfileirarLinha(const std::string& linha, int32_t modo);
 // and no run is in progress; then empties the queue.
 void descarregarFilaLinhas();
 
-// -1 when the line is a text statement (ID, BM, RE, MACRO and the comment
-// statement), else 0; a text statement also colours its program line.
-int16_t testarInstrucaoTexto(const std::string& linha);
+// True when the line is a text statement (ID, BM, RE, MACRO and the comment
+// statement); a text statement also colours its program line.
+bool testarInstrucaoTexto(const std::string& linha);
 // The leading word of a line: cut at the comment, then "=", then ",";
 // optionally upper-cased and cut at the first "-", digit or "(".
-std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, int16_t maiusculas);
+std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, bool maiusculas);
 // Without leading blanks and tabs, and without trailing blanks, tabs and NULs.
 std::string apararBrancos(const std::string& texto);
 

@@ -100,21 +100,21 @@ Variavel* procurarVariavel(const std::string& nome) {
     return nullptr;
 }
 
-int16_t executarColchete(std::string& texto) {
+bool executarColchete(std::string& texto) {
     std::string t = aparar(texto);
     removerEspacos(t);
     size_t a = t.find('=');
     if (a == std::string::npos) a = t.find(',');
-    if (a == std::string::npos) return -1;
+    if (a == std::string::npos) return false;
     // The name stands between the opening "[" and the "]" just before the
     // separator; anything else would cut the name at the wrong place.
     if (a < 3 || t[0] != '[' || t[a - 1] != ']') {
         reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, t, "", true);
-        return -1;
+        return false;
     }
     std::string nome = t.substr(1, a - 2);
     std::string valor = t.substr(a + 1);
-    if (valor.find('(') != std::string::npos && avaliarExpressao(valor, true) != 0) return -1;
+    if (valor.find('(') != std::string::npos && avaliarExpressao(valor, true) != 0) return false;
 
     bool comIndice = false;
     long indice = 1;
@@ -128,24 +128,24 @@ int16_t executarColchete(std::string& texto) {
     // "[[1]]=5" names no variable: it would create one without a name.
     if (nome.empty()) {
         reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, t, "", true);
-        return -1;
+        return false;
     }
 
     if (Variavel* v = procurarVariavel(nome)) {
         if (valor.find(',') != std::string::npos) {
             reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, "", "", true);
-            return -1;
+            return false;
         }
         // An index comes from program text: one outside the values is refused.
         if (comIndice && (indice < 1 || indice > v->numValores)) {
             reportarErro(erroElementoInexistente, t, nome + "[" + std::to_string(indice) + "]", "", true);
-            return -1;
+            return false;
         }
         avaliarExpressao(valor, true);
         if (v->valores.size() <= static_cast<size_t>(indice)) v->valores.resize(static_cast<size_t>(indice) + 1);
         if (v->numValores < indice) v->numValores = static_cast<int32_t>(indice);
         v->valores[static_cast<size_t>(indice)] = valor;
-        return 0;
+        return true;
     }
 
     auto& tabela = documentoAtual.tabelaVariaveis;
@@ -169,7 +169,7 @@ int16_t executarColchete(std::string& texto) {
         tabela[numero].valores[j] = parte;
     }
     tabela[numero].numValores = n;
-    return 0;
+    return true;
 }
 
 std::string montarLinhaVariavel(const std::vector<std::string>& celulas) {

@@ -12,10 +12,10 @@
 // entry 1..numVariaveis that holds it, or nullptr. Constant time on average.
 Variavel* procurarVariavel(const std::string& nome);
 
-// Executes a line that begins with "[". Returns 0 on success, -1 on failure
-// (a malformed line, a value that does not evaluate, a list assigned to an
-// existing variable, an index outside its values).
-int16_t executarColchete(std::string& texto);
+// Executes a line that begins with "[". False on failure (a malformed line, a
+// value that does not evaluate, a list assigned to an existing variable, an
+// index outside its values).
+bool executarColchete(std::string& texto);
 
 // The bracket line of one row of the variables window: "[" name "]", " = " and
 // the first value, ", " and each further value, blanks removed from the cells;

@@ -355,6 +355,10 @@ enum Celula : int32_t {
     PROC_COR = 22102,  // COR / COLOR
     PROC_A = 22103,  // A
     PROC_B = 22104,  // B
+    PINI = 24901,  // PINI / SP
+    PFIN = 24902,  // PFIN / FP
+    PINIP = 24903,  // PINIP / SPP
+    PFINP = 24904,  // PFINP / FPP
 };
 
 constexpr int32_t linha(Celula c) { return static_cast<int32_t>(c) / 100; }

@@ -5,6 +5,7 @@
 
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/linha_corrente.h"
+#include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 
 namespace servicosGeometria {
@@ -15,13 +16,15 @@ std::string chaveUltimoNo;
 
 namespace {
 
+constexpr kw::Celula semCelula = static_cast<kw::Celula>(0);
+
 // One row of the icon table. A row matches by a list of fixed construction
 // codes, or by one or two keyword cells (with a suffix after the keyword), or
 // as the group's default. Icon "=" means the code itself.
 struct RegraIcone {
     const char* grupo;
     const char* codigos;  // blank-separated fixed codes; "*" the group's default
-    int linha1, coluna1, linha2, coluna2;
+    kw::Celula celula1, celula2;  // semCelula: none
     const char* sufixo;
     const char* icone;
 };
@@ -31,53 +34,53 @@ constexpr const char* codigosTresElementos =
     "CPCPP CCPPP CPLLP CLPLP CLLPP CPCCP CCPCP CCCPP CCCCP CLLCP CLCLP CCLLP CPPPP CLLLP";
 
 constexpr RegraIcone regrasIcone[] = {
-    {"p", "BCA BCP PPP PXY", 0, 0, 0, 0, "", "="},
-    {"p", "PP", 0, 0, 0, 0, "", "PNT"},
-    {"p", "PLL PLC PCL PCC", 0, 0, 0, 0, "", "PIN"},
-    {"p", "*", 0, 0, 0, 0, "", "PNT"},
-    {"l", "LLD LLXD LLYD LLXY LLYX", 0, 0, 0, 0, "", "LLD"},
-    {"l", "LPA LCA LPAL LCAL LPAD LCAD LPADL LCADL", 0, 0, 0, 0, "", "LTADL"},
-    {"l", "*", 0, 0, 0, 0, "", "LTT"},
-    {"c", "CPP", 0, 0, 0, 0, "", "CPP"},
-    {"c", "CPR", 0, 0, 0, 0, "", "CPR"},
-    {"c", "CPPR CLLR CPLR CLPR CCLR CLCR CPCR CCPR CCCR", 0, 0, 0, 0, "", "CEER"},
-    {"c", codigosTresElementos, 0, 0, 0, 0, "", "CEEE"},
-    {"c", "*", 0, 0, 0, 0, "", "CPP"},
-    {"pf", nullptr, 150, 1, 152, 3, "", "retangulo"},
-    {"pf", nullptr, 150, 2, 0, 0, "", "oblongo"},
-    {"pf", nullptr, 150, 3, 0, 0, "", "elipse"},
-    {"pf", nullptr, 150, 4, 0, 0, "", "poligono"},
-    {"pf", nullptr, 150, 9, 0, 0, "", "pfCir"},
-    {"pf", nullptr, 151, 5, 0, 0, "", "perfilI"},
-    {"pf", nullptr, 151, 6, 0, 0, "", "perfilT"},
-    {"pf", nullptr, 151, 7, 0, 0, "", "perfilL"},
-    {"pf", nullptr, 150, 5, 0, 0, "", "arquimedes"},
-    {"pf", nullptr, 150, 6, 0, 0, "", "tsint"},
-    {"pf", nullptr, 150, 7, 0, 0, "", "cct"},
-    {"pf", nullptr, 150, 8, 0, 0, "", "txt"},
-    {"pf", nullptr, 151, 1, 0, 0, "", "chave"},
-    {"pf", nullptr, 151, 2, 0, 0, "", "meiaLua"},
-    {"pf", nullptr, 151, 3, 0, 0, "", "meiaDois"},
-    {"pf", nullptr, 151, 4, 0, 0, "", "torto"},
-    {"pf", nullptr, 130, 3, 0, 0, "", "pfSum"},
-    {"pf", nullptr, 137, 8, 0, 0, "1", "pfAng"},
-    {"pf", nullptr, 137, 8, 0, 0, "2", "doisPf"},
-    {"pf", "*", 0, 0, 0, 0, "", "pf"},
-    {"cnj", nullptr, 171, 1, 0, 0, "", "cnjlin"},
-    {"cnj", nullptr, 171, 2, 0, 0, "", "cnjcir"},
-    {"cnj", nullptr, 171, 3, 0, 0, "", "cnjret"},
-    {"cnj", nullptr, 171, 4, 0, 0, "", "cnjmat"},
-    {"cnj", nullptr, 171, 5, 0, 0, "", "cnjsum"},
-    {"cnj", nullptr, 171, 6, 0, 0, "", "cnj"},
-    {"cnj", nullptr, 171, 7, 0, 0, "", "cnjrep"},
-    {"cnj", nullptr, 171, 8, 0, 0, "", "cnjesp"},
-    {"cnj", nullptr, 171, 9, 0, 0, "", "cnjelin"},
-    {"cnj", nullptr, 172, 6, 0, 0, "", "cnjdmax"},
-    {"cnj", nullptr, 171, 10, 0, 0, "", "cnjdlin"},
-    {"cnj", nullptr, 172, 1, 0, 0, "", "cnjinc"},
-    {"cnj", "*", 0, 0, 0, 0, "", "cnj"},
-    {"d", "*", 0, 0, 0, 0, "", "="},
-    {"v", "*", 0, 0, 0, 0, "", ""},
+    {"p", "BCA BCP PPP PXY", semCelula, semCelula, "", "="},
+    {"p", "PP", semCelula, semCelula, "", "PNT"},
+    {"p", "PLL PLC PCL PCC", semCelula, semCelula, "", "PIN"},
+    {"p", "*", semCelula, semCelula, "", "PNT"},
+    {"l", "LLD LLXD LLYD LLXY LLYX", semCelula, semCelula, "", "LLD"},
+    {"l", "LPA LCA LPAL LCAL LPAD LCAD LPADL LCADL", semCelula, semCelula, "", "LTADL"},
+    {"l", "*", semCelula, semCelula, "", "LTT"},
+    {"c", "CPP", semCelula, semCelula, "", "CPP"},
+    {"c", "CPR", semCelula, semCelula, "", "CPR"},
+    {"c", "CPPR CLLR CPLR CLPR CCLR CLCR CPCR CCPR CCCR", semCelula, semCelula, "", "CEER"},
+    {"c", codigosTresElementos, semCelula, semCelula, "", "CEEE"},
+    {"c", "*", semCelula, semCelula, "", "CPP"},
+    {"pf", nullptr, kw::FORMA_RET, kw::PFRET, "", "retangulo"},
+    {"pf", nullptr, kw::OBL, semCelula, "", "oblongo"},
+    {"pf", nullptr, kw::ELIP, semCelula, "", "elipse"},
+    {"pf", nullptr, kw::POLIG, semCelula, "", "poligono"},
+    {"pf", nullptr, kw::FORMA_CIR, semCelula, "", "pfCir"},
+    {"pf", nullptr, kw::FORMA_PFI, semCelula, "", "perfilI"},
+    {"pf", nullptr, kw::PFT, semCelula, "", "perfilT"},
+    {"pf", nullptr, kw::PFL, semCelula, "", "perfilL"},
+    {"pf", nullptr, kw::FORMA_ESP, semCelula, "", "arquimedes"},
+    {"pf", nullptr, kw::TSINT, semCelula, "", "tsint"},
+    {"pf", nullptr, kw::FORMA_CCT, semCelula, "", "cct"},
+    {"pf", nullptr, kw::PFTXT, semCelula, "", "txt"},
+    {"pf", nullptr, kw::CHAVETA, semCelula, "", "chave"},
+    {"pf", nullptr, kw::MEIALUA, semCelula, "", "meiaLua"},
+    {"pf", nullptr, kw::FORMA_SETOR, semCelula, "", "meiaDois"},
+    {"pf", nullptr, kw::OBLCIR, semCelula, "", "torto"},
+    {"pf", nullptr, kw::PFOP_SOMA, semCelula, "", "pfSum"},
+    {"pf", nullptr, kw::TPF, semCelula, "1", "pfAng"},
+    {"pf", nullptr, kw::TPF, semCelula, "2", "doisPf"},
+    {"pf", "*", semCelula, semCelula, "", "pf"},
+    {"cnj", nullptr, kw::LINEAR, semCelula, "", "cnjlin"},
+    {"cnj", nullptr, kw::CIRC, semCelula, "", "cnjcir"},
+    {"cnj", nullptr, kw::RETANG, semCelula, "", "cnjret"},
+    {"cnj", nullptr, kw::MATRIZ, semCelula, "", "cnjmat"},
+    {"cnj", nullptr, kw::CONJ_SOMA, semCelula, "", "cnjsum"},
+    {"cnj", nullptr, kw::COMB, semCelula, "", "cnj"},
+    {"cnj", nullptr, kw::CONJ_REP, semCelula, "", "cnjrep"},
+    {"cnj", nullptr, kw::CONJ_ESP, semCelula, "", "cnjesp"},
+    {"cnj", nullptr, kw::ELIN, semCelula, "", "cnjelin"},
+    {"cnj", nullptr, kw::DMAX, semCelula, "", "cnjdmax"},
+    {"cnj", nullptr, kw::DLIN, semCelula, "", "cnjdlin"},
+    {"cnj", nullptr, kw::SELCONJ_SETOR, semCelula, "", "cnjinc"},
+    {"cnj", "*", semCelula, semCelula, "", "cnj"},
+    {"d", "*", semCelula, semCelula, "", "="},
+    {"v", "*", semCelula, semCelula, "", ""},
 };
 
 bool contemCodigo(std::string_view lista, std::string_view codigo) {
@@ -90,9 +93,9 @@ bool contemCodigo(std::string_view lista, std::string_view codigo) {
     return false;
 }
 
-bool palavraCoincide(int linha, int coluna, const std::string& sufixo, const std::string& definicao) {
-    if (linha == 0) return false;
-    const std::string palavra = palavraChave(linha, coluna);
+bool palavraCoincide(kw::Celula celula, const std::string& sufixo, const std::string& definicao) {
+    if (celula == semCelula) return false;
+    const std::string palavra = palavraChave(celula);
     return !palavra.empty() && definicao == palavra + sufixo;
 }
 
@@ -107,8 +110,8 @@ std::string escolherIconeNo(const std::string& grupo, const std::string& definic
         if (regra.codigos)
             coincide = std::string(regra.codigos) == "*" || contemCodigo(regra.codigos, definicao);
         else
-            coincide = palavraCoincide(regra.linha1, regra.coluna1, regra.sufixo, definicao) ||
-                       palavraCoincide(regra.linha2, regra.coluna2, regra.sufixo, definicao);
+            coincide = palavraCoincide(regra.celula1, regra.sufixo, definicao) ||
+                       palavraCoincide(regra.celula2, regra.sufixo, definicao);
         if (coincide) return std::string(regra.icone) == "=" ? definicao : regra.icone;
     }
     return "";

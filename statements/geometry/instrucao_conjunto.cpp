@@ -243,8 +243,10 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.nome.empty()) continue;
         bool aceito = false;
-        for (int32_t linhaTabela = 171; linhaTabela <= 175 && !aceito; ++linhaTabela)
-            aceito = localizarColunaDaPalavra(t, linhaTabela, true) != 0;
+        for (kw::Celula linhaTabela : {kw::LINEAR, kw::SELCONJ_SETOR, kw::PARCONJ_CONJ, kw::BASE, kw::IX}) {
+            aceito = localizarColunaDaPalavra(t, kw::linha(linhaTabela), true) != 0;
+            if (aceito) break;
+        }
         if (!aceito) relatar(linha, erroSintaxe, t.nome);
     }
     return ultimoErro.numeroErro != 0;

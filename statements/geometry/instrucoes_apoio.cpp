@@ -33,7 +33,7 @@ std::string montarCodigoConstrucao(LinhaPrograma& linha) {
     for (int32_t k = 1; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         Token& token = linha.tokens[static_cast<size_t>(k)];
         bool aceito = false;
-        for (int32_t linhaTabela : {120, 121, 122}) {
+        for (int32_t linhaTabela : {kw::linha(kw::PONTO_P), kw::linha(kw::CIRC_R), kw::linha(kw::BD)}) {
             for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna) {
                 const std::string& chave = palavraChave(linhaTabela, coluna);
                 if (chave.empty() || token.nome != chave) continue;

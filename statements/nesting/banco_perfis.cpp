@@ -221,7 +221,7 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
 std::string caminhoBanco(const std::string& nomeArquivo) { return plataforma::juntarCaminho(diretoriosSistema[5], nomeArquivo); }
 
 bool lerArquivoBanco(BancoPerfis& slot) {
-    if (slot.nomeArquivo.empty() || slot.carregado != 0) return false;
+    if (slot.nomeArquivo.empty() || slot.carregado) return false;
     const std::string caminho = caminhoBanco(slot.nomeArquivo);
     if (!plataforma::existeArquivo(caminho)) {
         reportarErro(mensagemBancoNaoEncontrado, caminho, "", "", true);
@@ -240,7 +240,7 @@ bool lerArquivoBanco(BancoPerfis& slot) {
         return true;
     }
     slot.nomeArquivo = removerDiretorioDoNome(caminho);
-    slot.carregado = -1;
+    slot.carregado = true;
     return false;
 }
 
@@ -250,7 +250,7 @@ bool gravarArquivoBanco(BancoPerfis& slot) {
         return false;
     }
     if (!gravarArquivoDeAjustes(caminhoBanco(slot.nomeArquivo), codificarBanco(slot, tipoDeBanco))) return false;
-    slot.carregado = 0;
+    slot.carregado = false;
     return true;
 }
 
@@ -540,11 +540,11 @@ int32_t carregarBancoPorComando(LinhaPrograma& linha, int32_t /*modo*/) {
     }
     tipoDeBanco = tipo;
     BancoPerfis& slot = slotDoBanco(tipo);
-    if (maiusculas(nome) != maiusculas(slot.nomeArquivo)) slot.carregado = 0;
+    if (maiusculas(nome) != maiusculas(slot.nomeArquivo)) slot.carregado = false;
     const std::string anterior = slot.nomeArquivo;
     slot.nomeArquivo = nome;
     if (lerArquivoBanco(slot)) {
-        if (slot.carregado == 0) slot.nomeArquivo = anterior;
+        if (!slot.carregado) slot.nomeArquivo = anterior;
         return -1;
     }
     if (tipo == bancoCatalogo) arquivoBancoPerfis = maiusculas(slot.nomeArquivo);

@@ -14,7 +14,7 @@
 // (nomes(i), perfis(i)); both arrays keep one spare record past the last entry.
 struct BancoPerfis {
     int32_t numEntradas = 0;
-    int16_t carregado = 0;       // -1 after a read: reading again does nothing
+    bool carregado = false;      // set by a read: reading again does nothing
     std::string nomeArquivo;     // without folder; the file lies in the DB folder
     std::vector<Perfil> perfis = std::vector<Perfil>(1);
     std::vector<std::string> nomes = std::vector<std::string>(1, std::string(64, ' '));

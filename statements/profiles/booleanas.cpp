@@ -835,8 +835,9 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
         const bool ehPF = ehPalavraChave(token, kw::PFEL_PF) || ehPalavraChave(token, kw::ELEM_PF);
         const bool ehPFI = ehPalavraChave(token, kw::DEP_PFI);
         if (ehPF || ehPFI) {
-            coluna = ehPF ? 7 : 5;
-            if (!validarParametro(token, coluna, ehPF ? 131 : 136, true)) return 1;
+            const kw::Celula celula = ehPF ? kw::PFEL_PF : kw::DEP_PFI;
+            coluna = kw::coluna(celula);
+            if (!validarParametro(token, coluna, kw::linha(celula), true)) return 1;
             const int32_t valor = arredondarInteiroLimitado(token.valor);
             const int32_t numero = std::abs(valor);
             // A number past the profiles in use names nothing; a profile

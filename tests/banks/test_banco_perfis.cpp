@@ -165,7 +165,7 @@ TEST_F(Bancos, WrittenBankReadsBackRenumberedAndCut) {
     limparBanco(slot);
     slot.nomeArquivo = "sobras.blk";
     ASSERT_FALSE(lerArquivoBanco(slot));
-    EXPECT_EQ(slot.carregado, -1);
+    EXPECT_TRUE(slot.carregado);
     ASSERT_EQ(slot.numEntradas, 2);
     EXPECT_EQ(slot.nomes[1], std::string(64, 'n'));
     const Perfil& p = slot.perfis[0];
@@ -245,7 +245,7 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
         EXPECT_EQ(ultimoErro.numeroErro, 2203);
         EXPECT_EQ(slot.numEntradas, 2);
         EXPECT_EQ(slot.perfis[0].numElementos, 3);
-        EXPECT_EQ(slot.carregado, 0);
+        EXPECT_FALSE(slot.carregado);
     }
     // Trailing bytes are no damage.
     escrever("cauda.kgf", bom + "xyz");

@@ -283,7 +283,7 @@ TEST_F(Interpretador, SkippedBlocksFollowTheirNestingAndEndAtTheirOwnKeyword) {
     Textos controle;
     manipuladores.executarControleMacro = [&](LinhaPrograma& linha, int32_t) {
         controle.push_back(linha.texto);
-        if (linha.token(1).nome == "ELSE") pilhaBlocos[1].ativo = -1;
+        if (linha.token(1).nome == "ELSE") pilhaBlocos[1].ativo = true;
         return 0;
     };
     pilhaBlocos.push_back({2, 0});
@@ -295,7 +295,7 @@ TEST_F(Interpretador, SkippedBlocksFollowTheirNestingAndEndAtTheirOwnKeyword) {
     EXPECT_EQ(profundidadeSaltoSE, 0);
 
     // A failing block keyword of the skipped block fails its line.
-    pilhaBlocos[1].ativo = 0;
+    pilhaBlocos[1].ativo = false;
     manipuladores.executarControleMacro = [](LinhaPrograma&, int32_t) { return 1; };
     EXPECT_EQ(executarLinha("ENDIF", -1), 1);
 }

@@ -66,11 +66,11 @@ TEST_F(Progresso, CountingVariantStepsUntilOnePastTheTotal) {
 
 TEST_F(Progresso, StopQuestionOnlyWhenSomethingRunsAndF10IsDown) {
     definirTecla(teclaF10, true);
-    EXPECT_EQ(verificarInterrupcao(), 0);  // nothing running: no question (an unscripted box would abort)
+    EXPECT_NO_THROW(verificarInterrupcao());  // nothing running: no question (an unscripted box would abort)
 
     linhaCorrente.executandoPrograma = true;
     roteiro::responderCaixa(respostaNao);
-    EXPECT_EQ(verificarInterrupcao(), 0);
+    EXPECT_NO_THROW(verificarInterrupcao());
     EXPECT_FALSE(estadoParada.abortado);
     const roteiro::Registro& caixa = roteiro::registros().back();
     EXPECT_EQ(caixa.texto, "Confirm interrupt.");

@@ -245,9 +245,9 @@ TEST_F(Robustez, BracketLinesKeepTheVariablesStored) {
             const Documento copia = documentoAtual;
             vigia.inicio("executarColchete", texto);
             limparErro(texto);
-            const int16_t r = executarColchete(texto);
+            const bool r = executarColchete(texto);
             verificarTabelas(antes);
-            if (r != 0) {
+            if (!r) {
                 // Nothing stored is lost or changed by a failing line.
                 ASSERT_EQ(documentoAtual.numVariaveis, copia.numVariaveis) << antes;
                 for (int32_t v = 1; v <= copia.numVariaveis; ++v)
@@ -458,7 +458,7 @@ TEST_F(Robustez, BracketLineWithoutANameIsRefused) {
     for (const char* linha : {"[[A]]=1", "[[1]]=5", "[[]=2, 3"}) {
         std::string texto = linha;
         limparErro("");
-        EXPECT_EQ(executarColchete(texto), -1) << linha;
+        EXPECT_FALSE(executarColchete(texto)) << linha;
         EXPECT_EQ(ultimoErro.numeroErro, 113) << linha;
         EXPECT_EQ(documentoAtual.numVariaveis, 3) << linha;
     }

@@ -107,13 +107,13 @@ TEST(TextoDaLinha, LeadingWordAndTrimming) {
     struct Caso {
         const char* linha;
         int32_t cortar;
-        int16_t maiusculas;
+        bool maiusculas;
         const char* esperado;
     };
     const Caso casos[] = {
-        {"pf12 = P1", 1, -1, "PF"},   {"pf12 = P1", 0, -1, "PF12"}, {"pf12 = P1", 0, 0, "pf12"},
-        {"  A-3, B", 1, -1, "A"},     {"X(1), Y", 1, -1, "X"},      {"P1 'a=b", 0, 0, "P1"},
-        {"\"a,b\" = c", 0, 0, "\"a"}, {"", 1, -1, ""},              {"12", 1, -1, ""},
+        {"pf12 = P1", 1, true, "PF"},   {"pf12 = P1", 0, true, "PF12"}, {"pf12 = P1", 0, false, "pf12"},
+        {"  A-3, B", 1, true, "A"},     {"X(1), Y", 1, true, "X"},      {"P1 'a=b", 0, false, "P1"},
+        {"\"a,b\" = c", 0, false, "\"a"}, {"", 1, true, ""},              {"12", 1, true, ""},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(extrairTextoDaLinha(c.linha, c.cortar, c.maiusculas), c.esperado) << c.linha;
@@ -142,7 +142,7 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
         for (const Caso& c : casos) {
             interpretador.corLinhaEditor = 0;
             const bool esperado = lingua == 0 ? c.portugues : c.ingles;
-            EXPECT_EQ(testarInstrucaoTexto(c.linha), esperado ? -1 : 0) << lingua << " " << c.linha;
+            EXPECT_EQ(testarInstrucaoTexto(c.linha), esperado) << lingua << " " << c.linha;
             EXPECT_EQ(interpretador.corLinhaEditor, esperado ? 128 : 0);
         }
     }

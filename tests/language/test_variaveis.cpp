@@ -11,7 +11,7 @@
 class Variaveis : public AmbienteExpressoes {
 protected:
     // Executes a bracket line as the interpreter would: it is the line being executed.
-    static int16_t executar(const std::string& linha) {
+    static bool executar(const std::string& linha) {
         interpretador.linhaEmExecucao.texto = linha;
         linhaCorrente.linhaAtual.texto = linha;
         std::string texto = linha;
@@ -22,30 +22,30 @@ protected:
 
 TEST_F(Variaveis, DefineThenAssign) {
     interpretador.numeroLinhaAtual = 4;
-    EXPECT_EQ(executar("[A] = 5"), 0);
+    EXPECT_TRUE(executar("[A] = 5"));
     ASSERT_EQ(documentoAtual.numVariaveis, 1);
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"A", "5"}));
     EXPECT_EQ(variavel(1).numValores, 1);
     EXPECT_EQ(variavel(1).linhaOrigem, 4);
-    EXPECT_EQ(executar("[A] = (A+1)"), 0);
+    EXPECT_TRUE(executar("[A] = (A+1)"));
     EXPECT_EQ(variavel(1).valores[1], "6");
     EXPECT_EQ(documentoAtual.numVariaveis, 1);
     EXPECT_TRUE(caixas().empty());
 }
 
 TEST_F(Variaveis, ReadInItsOwnDefiningLine) {
-    EXPECT_EQ(executar("[X] = (X+1)"), 0);
+    EXPECT_TRUE(executar("[X] = (X+1)"));
     EXPECT_EQ(variavel(1).valores[1], "1");
 }
 
 TEST_F(Variaveis, ListsAndIndexedAssignment) {
-    EXPECT_EQ(executar("[A] = 2"), 0);
-    EXPECT_EQ(executar("[L] = 1, (A*2), 3"), 0);
+    EXPECT_TRUE(executar("[A] = 2"));
+    EXPECT_TRUE(executar("[L] = 1, (A*2), 3"));
     EXPECT_EQ(variavel(2).valores, (std::vector<std::string>{"L", "1", "4", "3"}));
     EXPECT_EQ(variavel(2).numValores, 3);
     EXPECT_EQ(variavel(2).textoArvore, "L[A]");
     EXPECT_EQ(variavel(1).textoArvore, "A");
-    EXPECT_EQ(executar("[L[2]] = 7"), 0);
+    EXPECT_TRUE(executar("[L[2]] = 7"));
     EXPECT_EQ(variavel(2).valores[2], "7");
     std::string texto = "(L[2]+L[3])";
     EXPECT_EQ(avaliarExpressao(texto, true), 0);
@@ -55,7 +55,7 @@ TEST_F(Variaveis, ListsAndIndexedAssignment) {
 TEST_F(Variaveis, ListAssignedToExistingNameIsASyntaxError) {
     executar("[L] = 1, 2, 3");
     aceitarCaixas(1);
-    EXPECT_EQ(executar("[L] = 8, 9"), -1);
+    EXPECT_FALSE(executar("[L] = 8, 9"));
     EXPECT_EQ(caixas(), std::vector<float>{113});
     EXPECT_EQ(ultimoErro.textoErro1, "[L] = 8, 9");
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"L", "1", "2", "3"}));
@@ -66,7 +66,7 @@ TEST_F(Variaveis, IndexOutsideTheValuesFails) {
     for (const char* linha : {"[L[4]] = 7", "[L[0]] = 7", "[L[-1]] = 7", "[L[99999999999]] = 7"}) {
         plataforma::roteiro::limpar();
         aceitarCaixas(1);
-        EXPECT_EQ(executar(linha), -1) << linha;
+        EXPECT_FALSE(executar(linha)) << linha;
         EXPECT_EQ(caixas(), std::vector<float>{1}) << linha;
     }
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"L", "1", "2", "3"}));
@@ -74,17 +74,17 @@ TEST_F(Variaveis, IndexOutsideTheValuesFails) {
 
 TEST_F(Variaveis, MalformedLines) {
     // No separator: a failure that shows nothing.
-    EXPECT_EQ(executar("[A]"), -1);
+    EXPECT_FALSE(executar("[A]"));
     EXPECT_TRUE(caixas().empty());
     // A value that does not evaluate.
     aceitarCaixas(1);
-    EXPECT_EQ(executar("[A] = (1/0)"), -1);
+    EXPECT_FALSE(executar("[A] = (1/0)"));
     EXPECT_EQ(caixas(), std::vector<float>{92});
     // A name not closed by "]" before the separator.
     for (const char* linha : {"[A = 5", "[]=5", "[A]x = 5"}) {
         plataforma::roteiro::limpar();
         aceitarCaixas(1);
-        EXPECT_EQ(executar(linha), -1) << linha;
+        EXPECT_FALSE(executar(linha)) << linha;
         EXPECT_EQ(caixas(), std::vector<float>{113}) << linha;
     }
     EXPECT_EQ(documentoAtual.numVariaveis, 0);
@@ -92,7 +92,7 @@ TEST_F(Variaveis, MalformedLines) {
 
 TEST_F(Variaveis, TableGrowsAndDefinitionInsideMacroFile) {
     interpretador.executandoSubprograma = true;
-    for (int i = 1; i <= 40; ++i) ASSERT_EQ(executar("[V" + std::to_string(i) + "] = " + std::to_string(i)), 0);
+    for (int i = 1; i <= 40; ++i) ASSERT_TRUE(executar("[V" + std::to_string(i) + "] = " + std::to_string(i)));
     interpretador.executandoSubprograma = false;
     EXPECT_EQ(documentoAtual.numVariaveis, 40);
     EXPECT_EQ(variavel(40).valores[1], "40");
@@ -160,8 +160,8 @@ TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
         for (const std::string& nome : nomes) EXPECT_EQ(procurarVariavel(nome), walk(nome)) << nome;
         EXPECT_EQ(procurarVariavel("NADA"), nullptr);
     };
-    ASSERT_EQ(executar("[A] = 1"), 0);
-    ASSERT_EQ(executar("[a] = 2"), 0);
+    ASSERT_TRUE(executar("[A] = 1"));
+    ASSERT_TRUE(executar("[a] = 2"));
     conferir();
     // Entries written straight into the table, duplicates among them.
     for (size_t k = 2; k < nomes.size(); ++k) acrescentar(nomes[k], std::to_string(k));
@@ -175,7 +175,7 @@ TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
     // A new session forgets them all; new ones are found again.
     documentoAtual = Documento{};
     EXPECT_EQ(procurarVariavel("A"), nullptr);
-    ASSERT_EQ(executar("[B] = 5"), 0);
+    ASSERT_TRUE(executar("[B] = 5"));
     EXPECT_EQ(procurarVariavel("B"), &documentoAtual.tabelaVariaveis[1]);
     EXPECT_EQ(procurarVariavel("a"), nullptr);
 }

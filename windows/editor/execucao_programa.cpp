@@ -113,7 +113,7 @@ int32_t executarInstrucao(const std::string& instrucao) {
             while (b < n && (instrucao[b] == ' ' || instrucao[b] == '\t')) ++b;
             const size_t e = fimAparado[fimDaPalavra[inicio]];
             if (e > b && e - b <= maiorPalavraTexto &&
-                testarInstrucaoTexto(instrucao.substr(inicio, e - inicio)) != 0)
+                testarInstrucaoTexto(instrucao.substr(inicio, e - inicio)))
                 p = nenhum;
         }
         if (p != nenhum && comentario != nenhum && comentario < p) p = nenhum;
@@ -376,10 +376,10 @@ void guardarOuRestaurarVista(bool restaurar) {
         vistaGuardada.vista = vistas[0];
         vistaGuardada.marcas.clear();
         if (arvore) percorrerArvore(*arvore, -1, vistaGuardada.marcas);
-        vistaGuardada.guardada = -1;
+        vistaGuardada.guardada = true;
         return;
     }
-    if (vistaGuardada.guardada == 0) return;
+    if (!vistaGuardada.guardada) return;
     vistas[0] = vistaGuardada.vista;
     if (arvore)
         for (const auto& [chave, marcado] : vistaGuardada.marcas) arvore->definirMarcado(arvore->localizar(chave), marcado);

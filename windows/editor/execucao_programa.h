@@ -33,7 +33,7 @@ extern bool programaNaoCarregado;
 // The view and tree check marks saved by a run that keeps the view. Once
 // saved, `guardada` stays set until exit.
 struct VistaGuardada {
-    int16_t guardada = 0;
+    bool guardada = false;
     Vista vista;
     // Check mark of each document-tree node, by key (a rebuilt tree gets its
     // marks back node by node even when nodes were added or removed).

@@ -113,7 +113,7 @@ void arquivarSobraDeChapa() {
         r[1] = arquivo;
         if (arquivo != slot.nomeArquivo || !plataforma::existeArquivo(caminhoBanco(arquivo))) {
             if (plataforma::existeArquivo(caminhoBanco(arquivo))) {
-                slot.carregado = 0;
+                slot.carregado = false;
                 slot.nomeArquivo = arquivo;
                 if (lerArquivoBanco(slot)) continue;
             } else {

@@ -617,9 +617,9 @@ bool abrirArquivoBanco() {
     if (tipoDeBanco != bancoEncaixe && tipoDeBanco != bancoSobras) tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     const std::string anterior = slot.nomeArquivo;
-    const int16_t carregado = slot.carregado;
+    const bool carregado = slot.carregado;
     slot.nomeArquivo = removerDiretorioDoNome(dialogo.FileName);
-    slot.carregado = 0;
+    slot.carregado = false;
     // A file that cannot be read leaves the slot under its old name: what is
     // written next goes to the file the entries came from.
     if (lerArquivoBanco(slot)) {
