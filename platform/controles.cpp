@@ -482,19 +482,63 @@ void* BarraRolagem::widget() { return dados_->widget.data(); }
 
 // ---------------------------------------------------------------- button
 
+namespace {
+class WidgetBotao : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::function<bool()> direito;  // false: no owner for the right button
+    std::function<bool(int, int)> tecla;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton && direito && direito()) return;
+        QPushButton::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla && tecla(codigoTeclaArea(e->key(), e->modifiers()), bitsShift(e->modifiers()))) return;
+        QPushButton::keyPressEvent(e);
+    }
+};
+}  // namespace
+
 struct Botao::Dados {
-    QPointer<QPushButton> widget;
+    QPointer<WidgetBotao> widget;
 };
 
 Botao::Botao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
-    auto* w = new QPushButton(QString::fromStdString(legenda));
+    auto* w = new WidgetBotao(QString::fromStdString(legenda));
     QObject::connect(w, &QPushButton::clicked, [this] {
         if (aoClicar) aoClicar();
     });
+    w->direito = [this] {
+        if (!aoClicarDireito) return false;
+        aoClicarDireito();
+        return true;
+    };
+    w->tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
     dados_->widget = w;
 }
 Botao::~Botao() {
-    if (dados_->widget && !dados_->widget->parent()) delete dados_->widget;
+    if (WidgetBotao* w = dados_->widget) {
+        w->direito = nullptr;
+        w->tecla = nullptr;
+        if (!w->parent()) delete w;
+    }
+}
+void Botao::clicarDireito() {
+    WidgetBotao* w = dados_->widget;
+    if (!w) return;
+    const QPointF ponto(5, 5);
+    QMouseEvent evento(QEvent::MouseButtonPress, ponto, w->mapToGlobal(ponto), Qt::RightButton, Qt::RightButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &evento);
+}
+void Botao::pressionarTecla(int codigo, int shift) {
+    WidgetBotao* w = dados_->widget;
+    const int chave = chaveDoCodigo(codigo);
+    if (!w || !chave) return;
+    QKeyEvent evento(QEvent::KeyPress, chave, modificadores(shift));
+    QCoreApplication::sendEvent(w, &evento);
 }
 std::string Botao::legenda() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
 void Botao::definirLegenda(const std::string& legenda) {

@@ -250,7 +250,15 @@ public:
     void definirHabilitado(bool habilitado);
     std::string Tag;
     std::function<void()> aoClicar;
+    // With an owner for it, a press of the right mouse button goes to it
+    // (the button is not pressed); a key pressed on the button goes to
+    // `aoTecla` first (the classic code as the drawing area's keys give it,
+    // and the shift bits): true takes it.
+    std::function<void()> aoClicarDireito;
+    std::function<bool(int codigo, int shift)> aoTecla;
     void clicar();  // as the mouse does (nothing while disabled)
+    void clicarDireito();                             // through the toolkit's road
+    void pressionarTecla(int codigo, int shift = 0);  // through the toolkit's road
     void* widget();
 
 private:
