@@ -409,15 +409,16 @@ struct Execucao {
         std::string& s = *bufferInstrucao;
         size_t inicio = 0;
         int32_t resultado = 0;
+        // A ";" in the comment splits nothing.
+        const size_t comentario = posicaoComentario(linha);
         for (;;) {
-            // The first ";" outside quotes and parentheses; none when a "'"
-            // stands before it or the statement is a text statement.
+            // The first ";" outside quotes and parentheses; none when the
+            // comment begins before it or the statement is a text statement.
             size_t p = std::string::npos;
-            bool apostrofo = false, entreAspas = false;
+            bool entreAspas = false;
             int32_t profundidade = 0;
             for (size_t i = inicio; i < n && p == std::string::npos; ++i) {
                 const char c = linha[i];
-                if (c == '\'') apostrofo = true;
                 if (c == '"' && profundidade == 0)
                     entreAspas = !entreAspas;
                 else if (!entreAspas && c == '(')
@@ -427,6 +428,7 @@ struct Execucao {
                 else if (c == ';' && !entreAspas && profundidade == 0)
                     p = i;
             }
+            const bool apostrofo = comentario != std::string::npos && comentario < p;
             if (p != std::string::npos && !apostrofo) {
                 size_t b = inicio;
                 while (b < n && (linha[b] == ' ' || linha[b] == '\t')) ++b;

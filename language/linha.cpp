@@ -247,7 +247,7 @@ void inserirEspacoAposVirgula(std::string& texto) {
     std::string saida;
     bool entreAspas = false;
     for (char c : texto) {
-        if (c == '\'') break;
+        if (c == '\'' && !entreAspas) break;
         if (c == '"') entreAspas = !entreAspas;
         saida += c;
         if (c == ',' && !entreAspas) saida += ' ';
@@ -268,8 +268,7 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
     if (igual > 0 && mapa.fimDoGrupo(igual) == 0 && mapa.fimDasAspas(igual) == 0) s[igual - 1] = ',';
     if (separadores.empty()) separadores.assign(1, ',');
     partes.assign(partesIniciais, std::string());
-    const int32_t apostrofo = posicao(s, "'");
-    if (apostrofo > 0 && mapa.fimDasAspas(apostrofo) == 0) s.resize(static_cast<size_t>(apostrofo) - 1);
+    if (const size_t comentario = posicaoComentario(s); comentario != std::string::npos) s.resize(comentario);
 
     int32_t i = 0;
     int32_t j = 1;
@@ -334,8 +333,8 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     const std::string& palavraAte = palavraChave(kw::MOVCONJ_ATE);
     if (!palavraAte.empty()) {
         const int32_t q = posicaoEmMaiusculas(linha.texto, palavraAte);
-        const int32_t apostrofo = posicao(linha.texto, "'");
-        if (q > 0 && (apostrofo == 0 || apostrofo > q) &&
+        const size_t comentario = posicaoComentario(linha.texto);
+        if (q > 0 && (comentario == std::string::npos || comentario + 1 > static_cast<size_t>(q)) &&
             extrairTextoDaLinha(linha.texto, 1, -1) != palavraChave(kw::EDIC_REP)) {
             if (linha.texto.find('(') != std::string::npos) {
                 std::string copia = linha.texto;

@@ -246,7 +246,7 @@ ParametroMacro lerParametroMacro(const std::string& linhaDada, const std::string
     constexpr CodigoMensagem mensagemVariaveis{128};
     ParametroMacro p;
     std::string linha = aparar(linhaDada);
-    const size_t comentario = linha.find('\'');
+    const size_t comentario = posicaoComentario(linha);
     if (comentario == std::string::npos) {
         linha = linha.substr(0, colunasLidas);
         p.dica = obterMensagemCorte(mensagemVariaveis) + " '" + nomeArquivo + "'";

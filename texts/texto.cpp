@@ -60,13 +60,23 @@ int32_t arredondarInteiroLimitado(double valor) {
     return static_cast<int32_t>(std::nearbyint(valor));
 }
 
+size_t posicaoComentario(std::string_view texto) {
+    bool entreAspas = false;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '"') entreAspas = !entreAspas;
+        else if (c == '\'' && !entreAspas) return i;
+    }
+    return std::string::npos;
+}
+
 void removerEspacos(std::string& texto) {
     if (texto.find_first_of(" \t") == std::string::npos) return;
     // Written over itself: what is kept never runs ahead of what is read.
     size_t escrito = 0;
     bool entreAspas = false;
     for (const char c : texto) {
-        if (c == '\'') break;
+        if (c == '\'' && !entreAspas) break;
         if (c == '"') entreAspas = !entreAspas;
         if ((c != ' ' && c != '\t') || entreAspas) texto[escrito++] = c;
     }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Blanks are spaces and tabs.
 std::string aparar(const std::string& texto);
@@ -19,6 +20,13 @@ long arredondarParaPar(double valor);
 // A whole number from a statement's value: halves to the even neighbour,
 // values beyond +-2e9 (and NaN) held at +-2e9, far past any table.
 int32_t arredondarInteiroLimitado(double valor);
+
+// Where the comment of a statement line begins: its first "'" outside double
+// quotes, npos when it has none. An apostrophe inside a quoted text (the inch
+// mark of a dimension's text) is part of the text. Every reader that parts a
+// line from its comment asks this one routine, so that the line runs, is
+// edited, coloured and written back with the same comment.
+size_t posicaoComentario(std::string_view texto);
 
 // Removes blanks and tabs outside quotes and drops a comment; a text without
 // blanks or tabs is left as it is.

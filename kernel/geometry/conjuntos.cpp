@@ -47,7 +47,7 @@ std::string listaRemocao(const std::string& textoLinha) {
     const std::string texto = maiusculas(textoLinha);
     const size_t t = texto.find(palavra);
     if (t == std::string::npos) return "";
-    const size_t a = texto.find('\'');
+    const size_t a = posicaoComentario(texto);
     if (a != std::string::npos && t > a) return "";
     std::string lista = "," + texto.substr(t + palavra.size()) + ",";
     removerEspacos(lista);

@@ -2,6 +2,9 @@
 #include "statements/profiles/pontos_parada.h"
 
 #include <cmath>
+#include <iterator>
+#include <list>
+#include <map>
 #include <vector>
 
 #include "kernel/nucleo/nucleo.h"
@@ -36,57 +39,162 @@ Elemento marcaParada(double x, double y) {
     return m;
 }
 
-// Splits `lista` at element k: the piece up to `pe` (kept when `antes`), the
-// mark, the piece from `pe` on (kept when `depois`).
-void dividir(std::vector<Elemento>& lista, int32_t& quantidade, size_t k, const Elemento& pe, bool antes,
-             bool depois) {
-    Elemento primeiro = lista[k], segundo = lista[k];
-    ajustarLimiteDoElemento(2, primeiro, pe, true);
-    ajustarLimiteDoElemento(1, segundo, pe, true);
-    std::vector<Elemento> pecas;
-    if (antes) pecas.push_back(primeiro);
-    pecas.push_back(marcaParada(pe.x, pe.y));
-    if (depois) pecas.push_back(segundo);
-    lista.resize(static_cast<size_t>(quantidade));
-    lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(k));
-    lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(k), pecas.begin(), pecas.end());
-    quantidade = static_cast<int32_t>(lista.size());
+// The pieces one element of the profile has become: the list of pieces and
+// marks in order along the element, and the pieces filed by the fraction of
+// the element at which each begins, so that a point finds the few pieces
+// near its foot without walking the whole list.
+struct Grupo {
+    struct Item {
+        Elemento elemento;
+        Elemento auxiliar;
+    };
+    Elemento original;
+    double comprimento = 0;
+    std::list<Item> itens;
+    std::multimap<double, std::list<Item>::iterator> pecas;
+};
+
+// The fraction of the element at the foot of `ponto`.
+double fracaoDoPe(const Elemento& original, const Elemento& ponto) {
+    Elemento pe;
+    projetarPontoNoElemento(ponto, original, pe);
+    return calcularFracaoNoElemento(original, pe);
+}
+
+// The pieces of one element a point may lie on, in list order: the first and
+// the last piece (whose fractions may wrap round an arc's ends) and those
+// whose start lies within `margem` of the point's foot, with the piece that
+// holds the near end of that window.
+using IteradorPeca = std::multimap<double, std::list<Grupo::Item>::iterator>::iterator;
+void pecasPerto(Grupo& g, const Elemento& ponto, double tolerancia, std::vector<IteradorPeca>& saida) {
+    saida.clear();
+    if (g.pecas.empty()) return;
+    const double comprimento = g.comprimento;
+    const double f = fracaoDoPe(g.original, ponto);
+    const double margem =
+        comprimento > 0 && std::isfinite(f) ? 4 * (tolerancia + comprimentoMinimo) / comprimento + 1e-9 : 2.0;
+    IteradorPeca de = g.pecas.lower_bound(std::isfinite(f) ? f - margem : -3.0);
+    if (de != g.pecas.begin()) --de;
+    const IteradorPeca primeiro = g.pecas.begin(), ultimo = std::prev(g.pecas.end());
+    if (de != primeiro) saida.push_back(primeiro);
+    IteradorPeca it = de;
+    for (; it != g.pecas.end() && (it == de || it->first <= f + margem); ++it) saida.push_back(it);
+    if (it != g.pecas.end()) saida.push_back(ultimo);
+}
+
+// Splits one piece of a group at `pe` (and its auxiliary at `g`): the piece
+// up to the foot (kept when `antes`), the mark, the piece from the foot on
+// (kept when `depois`).
+void dividirPeca(Grupo& grupo, IteradorPeca peca, const Elemento& pe, const Elemento* g, bool antes, bool depois) {
+    const auto item = peca->second;
+    Grupo::Item primeiro = *item, segundo = *item;
+    ajustarLimiteDoElemento(2, primeiro.elemento, pe, true);
+    ajustarLimiteDoElemento(1, segundo.elemento, pe, true);
+    if (g) {
+        ajustarLimiteDoElemento(2, primeiro.auxiliar, *g, true);
+        ajustarLimiteDoElemento(1, segundo.auxiliar, *g, true);
+    }
+    Grupo::Item marca{marcaParada(pe.x, pe.y), g ? marcaParada(g->x, g->y) : Elemento{}};
+    auto seguinte = std::next(item);
+    const double chaveAntes = peca->first, chaveDepois = fracaoDoPe(grupo.original, pe);
+    grupo.pecas.erase(peca);
+    if (antes) {
+        *item = primeiro;
+        grupo.pecas.emplace(chaveAntes, item);
+    } else {
+        grupo.itens.erase(item);
+    }
+    grupo.itens.insert(seguinte, marca);
+    if (depois) grupo.pecas.emplace(chaveDepois, grupo.itens.insert(seguinte, segundo));
 }
 
 }  // namespace
 
-bool inserirPontoParada(Perfil& perfil, const Elemento& ponto) {
-    if (perfil.numElementos < 1) return false;
-    bool noContorno = true;
-    double distancia = 0;
-    if (!calcularLadoPontoPerfil(ponto, perfil, noContorno, 0, distancia)) return false;
-    Elemento q = ponto;
-    int32_t k = -1;
-    if (procurarElementoMaisProximo(q, perfil, k, valorAusente, -1) >= valorAusente) return false;
-    if (k < 0 || k >= perfil.numElementos) return false;
-    const Elemento& inicio = perfil.elementos[0];
-    if (inicio.tipo == tipoPonto && std::hypot(inicio.x - ponto.x, inicio.y - ponto.y) < comprimentoMinimo)
-        return false;
-    const size_t i = static_cast<size_t>(k);
-    if (!elementoComComprimento(perfil.elementos[i])) return false;
-    Elemento pe;
-    projetarPontoNoElemento(ponto, perfil.elementos[i], pe);
-    Elemento antes = perfil.elementos[i], depois = perfil.elementos[i];
-    ajustarLimiteDoElemento(2, antes, pe, true);
-    ajustarLimiteDoElemento(1, depois, pe, true);
-    const bool ficaAntes = calcularComprimentoDoElemento(antes) >= comprimentoMinimo;
-    const bool ficaDepois = calcularComprimentoDoElemento(depois) > comprimentoMinimo;
-    if (temGeometriaAuxiliar(perfil)) {
-        // The same fraction of the auxiliary element's length.
-        Elemento auxiliar = perfil.auxiliares[i];
-        Elemento origem;
-        obterPontoDoElemento(1, auxiliar, origem);
-        const double fracao = calcularFracaoNoElemento(perfil.elementos[i], pe);
-        const double comprimento = calcularComprimentoDoElemento(auxiliar);
-        const Elemento g = calcularPontoADistanciaNoElemento(auxiliar, origem, fracao * comprimento);
-        dividir(perfil.auxiliares, perfil.numAuxiliares, i, g, ficaAntes, ficaDepois);
+bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
+    if (perfil.numElementos < 1 || pontos.empty()) return false;
+    const size_t n = static_cast<size_t>(perfil.numElementos);
+    if (perfil.elementos.size() < n) return false;
+    const bool comAuxiliar = temGeometriaAuxiliar(perfil) && perfil.auxiliares.size() >= n;
+    // Splitting keeps the outline, so the side of the profile and each
+    // point's distance from it are measured on the profile as given.
+    const double area = calcularAreaPerfil(perfil);
+    const double sentido = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    std::vector<Grupo> grupos(n);
+    for (size_t i = 0; i < n; ++i) {
+        Grupo& g = grupos[i];
+        g.original = perfil.elementos[i];
+        Elemento medida = g.original;
+        g.comprimento = calcularComprimentoDoElemento(medida);
+        g.itens.push_back({perfil.elementos[i], comAuxiliar ? perfil.auxiliares[i] : Elemento{}});
+        g.pecas.emplace(0.0, g.itens.begin());
     }
-    dividir(perfil.elementos, perfil.numElementos, i, pe, ficaAntes, ficaDepois);
+    bool inserido = false;
+    std::vector<IteradorPeca> perto;
+    for (const Elemento& ponto : pontos) {
+        const double distancia = calcularDistanciaComLado(ponto, perfil, sentido);
+        if (distancia == valorAusente) continue;
+        if (!(std::fabs(distancia) < toleranciaGeometrica) && (distancia > 0 ? 1 : -1) == sentido) continue;
+        // The nearest piece, the first in list order among equals; equally
+        // far on both sides of two pieces, the side cannot be told.
+        double melhor = valorAusente;
+        Grupo* grupo = nullptr;
+        IteradorPeca escolhida;
+        for (Grupo& g : grupos) {
+            pecasPerto(g, ponto, toleranciaGeometrica, perto);
+            for (const IteradorPeca& it : perto) {
+                const Elemento& e = it->second->elemento;
+                if ((e.marcaEntrada != 0 && e.marcaEntrada != ' ') || e.tipo == tipoPonto || e.tipo <= 0) continue;
+                double d = 0;
+                if (!testarPontoNoElemento(toleranciaGeometrica, ponto, e, d)) continue;
+                if (std::fabs(d) < std::fabs(melhor)) {
+                    melhor = d;
+                    grupo = &g;
+                    escolhida = it;
+                } else if (std::fabs(d) == std::fabs(melhor) && d != melhor) {
+                    melhor = valorAusente;
+                }
+            }
+        }
+        if (melhor >= valorAusente || !grupo) continue;
+        const Elemento& inicio = grupos[0].itens.front().elemento;
+        if (inicio.tipo == tipoPonto && std::hypot(inicio.x - ponto.x, inicio.y - ponto.y) < comprimentoMinimo)
+            continue;
+        const Grupo::Item& item = *escolhida->second;
+        if (!elementoComComprimento(item.elemento)) continue;
+        Elemento pe;
+        projetarPontoNoElemento(ponto, item.elemento, pe);
+        Elemento antes = item.elemento, depois = item.elemento;
+        ajustarLimiteDoElemento(2, antes, pe, true);
+        ajustarLimiteDoElemento(1, depois, pe, true);
+        const bool ficaAntes = calcularComprimentoDoElemento(antes) >= comprimentoMinimo;
+        const bool ficaDepois = calcularComprimentoDoElemento(depois) > comprimentoMinimo;
+        if (comAuxiliar) {
+            // The same fraction of the auxiliary element's length.
+            Elemento auxiliar = item.auxiliar;
+            Elemento origem;
+            obterPontoDoElemento(1, auxiliar, origem);
+            const double fracao = calcularFracaoNoElemento(item.elemento, pe);
+            const double comprimento = calcularComprimentoDoElemento(auxiliar);
+            const Elemento g = calcularPontoADistanciaNoElemento(auxiliar, origem, fracao * comprimento);
+            dividirPeca(*grupo, escolhida, pe, &g, ficaAntes, ficaDepois);
+        } else {
+            dividirPeca(*grupo, escolhida, pe, nullptr, ficaAntes, ficaDepois);
+        }
+        inserido = true;
+    }
+    if (!inserido) return false;
+    std::vector<Elemento> elementos, auxiliares;
+    for (const Grupo& g : grupos)
+        for (const Grupo::Item& item : g.itens) {
+            elementos.push_back(item.elemento);
+            if (comAuxiliar) auxiliares.push_back(item.auxiliar);
+        }
+    perfil.numElementos = static_cast<int32_t>(elementos.size());
+    perfil.elementos = std::move(elementos);
+    if (comAuxiliar) {
+        perfil.numAuxiliares = static_cast<int32_t>(auxiliares.size());
+        perfil.auxiliares = std::move(auxiliares);
+    }
     return true;
 }
 
@@ -129,9 +237,7 @@ int32_t executarPFSTOP(LinhaPrograma& linha) {
         w.zTopo = guardado.zTopo;
         w.zBase = guardado.zBase;
         w.flags = guardado.flags;
-        bool inserido = false;
-        for (const Elemento& p : pontos) inserido = inserirPontoParada(w, p) || inserido;
-        if (inserido) guardarPerfil(n, w, "PFSTOP");
+        if (inserirPontosParada(w, pontos)) guardarPerfil(n, w, "PFSTOP");
     }
     return 0;
 }

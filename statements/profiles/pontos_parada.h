@@ -3,6 +3,7 @@
 // pieces.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -13,9 +14,10 @@
 // profile) or 86 (no such point) with nothing changed.
 int32_t executarPFSTOP(LinhaPrograma& linha);
 
-// Inserts a stop mark into `perfil` at the foot of `ponto` on its nearest
-// element (the auxiliary list split at the same fraction when it is the
-// profile's own geometry). False, with the profile unchanged, when the
-// point does not qualify or lies on the profile's start point.
-bool inserirPontoParada(Perfil& perfil, const Elemento& ponto);
-
+// Inserts a stop mark into `perfil` at the foot of each of `pontos` in turn,
+// on its nearest element (the auxiliary list split at the same fraction when
+// it is the profile's own geometry). A point that does not qualify, or lies
+// on the profile's start point, is passed over. False, with the profile
+// unchanged, when no point made a mark. Each point looks only at the pieces
+// near its foot, so many points on one profile cost n log n.
+bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos);

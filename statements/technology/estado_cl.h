@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "language/parametros.h"
 #include "model/perfil.h"
 #include "vocabulary/celulas_tecnologia.h"
 
@@ -43,6 +44,12 @@ struct EntradaPDEF {
 struct ProcessoCorte {
     double x = 0, y = 0;
     std::string texto;
+};
+// A cutting statement kept to run again later: its text, which the log and
+// the messages quote, and its argument table as the statement was read.
+struct InstrucaoGuardadaCL {
+    std::string texto;
+    ArgumentosCL argumentos;
 };
 
 // The cutting state: one record, `estadoCorte`. Each field says who writes
@@ -132,8 +139,9 @@ struct EstadoCorte {
     bool saidaCLAberta = false;
     // iniciarArquivosTrabalho and the cycle statements: per cycle its first TEF3 record (entries 0..256).
     std::vector<int32_t> registroInicioCiclo = std::vector<int32_t>(limiteCiclosCL + 1, 0);
-    // iniciarArquivosTrabalho and the RE statement: the machine texts kept for the next cycle.
-    std::vector<std::string> instrucoesGuardadasRE = std::vector<std::string>(2);
+    // iniciarArquivosTrabalho and the RE statement: the machine texts kept for the next cycle, each
+    // as its statement was read (the text for the log, the table to run again).
+    std::vector<InstrucaoGuardadaCL> instrucoesGuardadasRE = std::vector<InstrucaoGuardadaCL>(2);
 
     // ---- The tool, the parameter sets and the PRI statement
     // iniciarArquivosTrabalho and the tool statement: the tool's values.

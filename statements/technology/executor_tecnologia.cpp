@@ -4,6 +4,7 @@
 
 #include "kernel/geometry/servicos_geometria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/interpretador.h"
+#include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "language/servicos_janelas.h"
@@ -49,17 +51,56 @@ constexpr double ausente = 999999;
 std::string textoNumero(double valor) { return formatarNumero(valor, "...9.."); }
 
 
-// `texto` becomes the statement to run next, in the interpreter's text and in
-// the argument table.
-void preparar(ArgumentosCL& argumentos, const std::string& texto) {
-    interpretador.comandoAtual = texto;
-    argumentos = analisarLinhaTecnologia(texto);
+// A statement the expansions make: its argument table built in code and the
+// text the language writes for it, which the log and the messages quote.
+// Each argument's value is the number its text carries, read as the
+// statement reader reads a number, and past the last argument the table has
+// the empty entries a statement read from its text has.
+struct InstrucaoMontada {
+    ArgumentosCL argumentos;
+    std::string texto;
+
+    // The argument written `nome` followed by `numero` (no number when empty).
+    InstrucaoMontada& com(const std::string& nome, const std::string& numero = {}) {
+        const std::string escrito = nome + numero;
+        acrescentarArgumentoTecnologia(argumentos, nome, numero.empty() ? ausente : valorLiteralNumerico(numero), escrito);
+        std::fill(argumentos.valores.begin() + argumentos.num + 1, argumentos.valores.end(), 0.0);
+        argumentos.valores[0] = 0;
+        texto += (argumentos.num > 1 ? "," : "") + escrito;
+        return *this;
+    }
+};
+
+// The end of the open cycle: "ENDC".
+InstrucaoMontada fimDeCiclo() { return InstrucaoMontada{}.com(obterPalavraTecnologia(kwt::ENDC)); }
+
+// A cycle opened: "CYCLE3".
+InstrucaoMontada aberturaCiclo(int32_t ciclo) {
+    return InstrucaoMontada{}.com(obterPalavraTecnologia(kwt::CICLO), std::to_string(ciclo));
 }
 
-std::string chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
-    std::string texto = obterPalavraTecnologia(kwt::PRI) + textoNumero(pri) + "," + obterPalavraTecnologia(kwt::CICLO) + std::to_string(ciclo);
-    if (conjunto < ausente) texto += "," + obterPalavraTecnologia(kwt::FA) + textoNumero(conjunto);
-    return texto;
+// The call of a closed cycle with its priority and, when there is one, its
+// parameter set: "PRI50,CYCLE1,FA2".
+InstrucaoMontada chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
+    InstrucaoMontada m;
+    m.com(obterPalavraTecnologia(kwt::PRI), textoNumero(pri)).com(obterPalavraTecnologia(kwt::CICLO), std::to_string(ciclo));
+    if (conjunto < ausente) m.com(obterPalavraTecnologia(kwt::FA), textoNumero(conjunto));
+    return m;
+}
+
+// Runs a statement made by the expansions.
+void executar(InstrucaoMontada instrucao) {
+    interpretador.comandoAtual = std::move(instrucao.texto);
+    executarComandoCL(instrucao.argumentos, 0);
+}
+
+// `tabela` with its text becomes the statement to run next.
+void preparar(ArgumentosCL& argumentos, ArgumentosCL tabela, std::string texto) {
+    interpretador.comandoAtual = std::move(texto);
+    argumentos = std::move(tabela);
+}
+void preparar(ArgumentosCL& argumentos, InstrucaoMontada instrucao) {
+    preparar(argumentos, std::move(instrucao.argumentos), std::move(instrucao.texto));
 }
 
 // The statement split at its top-level commas (a comma inside brackets
@@ -109,36 +150,41 @@ void expandirComandoCorte(ArgumentosCL& argumentos) {
         if (erroTecnologia != 0) return;
         ++estadoCorte.contadorCiclosCL;
         ++estadoCorte.contadorExpansoesCL;
-        const std::string ciclo = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
-        preparar(argumentos, ciclo);
-        const size_t guardadas = estadoCorte.instrucoesGuardadasRE.size() - 1;
-        if (guardadas >= 2 && !estadoCorte.instrucoesGuardadasRE[guardadas - 1].empty()) {
+        preparar(argumentos, aberturaCiclo(estadoCorte.contadorCiclosCL));
+        // The machine texts kept before the first cycle follow its opening.
+        const auto& guardadas = estadoCorte.instrucoesGuardadasRE;
+        const size_t n = guardadas.size() - 1;
+        if (n >= 2 && !guardadas[n - 1].texto.empty()) {
             executarComandoCL(argumentos, 0);
-            for (size_t k = 1; k < guardadas; ++k) {
-                preparar(argumentos, estadoCorte.instrucoesGuardadasRE[k]);
-                if (k + 1 < guardadas) executarComandoCL(argumentos, 0);
+            for (size_t k = 1; k < n; ++k) {
+                preparar(argumentos, guardadas[k].argumentos, guardadas[k].texto);
+                if (k + 1 < n) executarComandoCL(argumentos, 0);
             }
         }
         estadoCorte.movimentoNoCicloCL = 0;
         return;
     }
-    const std::string instrucao = interpretador.comandoAtual;
-    executarTextoCL(obterPalavraTecnologia(kwt::ENDC));
-    std::string preparada = instrucao;
+    // The statement as it came (a tool or the end), to run again after the
+    // open cycle is closed and called.
+    const ArgumentosCL instrucao = argumentos;
+    const std::string texto = interpretador.comandoAtual;
+    executar(fimDeCiclo());
+    bool reexecutada = false;
     if (estadoCorte.movimentoNoCicloCL != 0) {
-        executarTextoCL(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAtual));
+        executar(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAtual));
         if (!fim) {
-            preparar(argumentos, instrucao);
+            preparar(argumentos, instrucao, texto);
             executarComandoCL(argumentos, 0);
             ++estadoCorte.contadorCiclosCL;
-            preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
+            reexecutada = true;
         }
     } else if (!fim) {
-        preparar(argumentos, instrucao);
+        preparar(argumentos, instrucao, texto);
         executarComandoCL(argumentos, 0);
-        preparada = obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL);
+        reexecutada = true;
     }
-    preparar(argumentos, preparada);
+    if (reexecutada) preparar(argumentos, aberturaCiclo(estadoCorte.contadorCiclosCL));
+    else preparar(argumentos, instrucao, texto);
     estadoCorte.movimentoNoCicloCL = 0;
 }
 
@@ -151,8 +197,10 @@ void expandirComandoMarcacao(ArgumentosCL& argumentos) {
         if (argumentos.nomes[static_cast<size_t>(i)] == fa) indice = i;
     if (indice == 0) return;
     estadoCorte.padraoCorteAtual = argumentos.valores[static_cast<size_t>(indice)];
-    // The argument is taken out by its place in the statement, so that any
-    // spacing around it serves.
+    // The argument leaves the table; the statement's text, which the log
+    // quotes, loses it by its place in the statement, so that any spacing
+    // around it serves.
+    removerArgumentoTecnologia(argumentos, indice);
     std::vector<std::string> partes = separarArgumentos(texto);
     if (static_cast<size_t>(indice - 1) < partes.size()) {
         partes.erase(partes.begin() + (indice - 1));
@@ -171,16 +219,16 @@ void expandirComandoMarcacao(ArgumentosCL& argumentos) {
         } else {
             if (estadoCorte.padraoCorteAnterior != ausente && estadoCorte.padraoCorteAnterior != estadoCorte.padraoCorteAtual && estadoCorte.contadorExpansoesCL > 0 &&
                 estadoCorte.movimentoNoCicloCL != 0) {
-                executarTextoCL(obterPalavraTecnologia(kwt::ENDC));
-                executarTextoCL(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAnterior));
+                executar(fimDeCiclo());
+                executar(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAnterior));
                 estadoCorte.movimentoNoCicloCL = 0;
                 ++estadoCorte.contadorCiclosCL;
-                executarTextoCL(obterPalavraTecnologia(kwt::CICLO) + std::to_string(estadoCorte.contadorCiclosCL));
+                executar(aberturaCiclo(estadoCorte.contadorCiclosCL));
             }
             estadoCorte.padraoCorteAnterior = estadoCorte.padraoCorteAtual;
         }
     }
-    preparar(argumentos, texto);
+    interpretador.comandoAtual = texto;
 }
 
 void executarComandoProcesso(ArgumentosCL& argumentos) {
@@ -204,8 +252,12 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
         const std::string origem = estadoCorte.origemCorteGuardada
                                        ? estadoCorte.instrucaoOrigemCorte
                                        : obterPalavraTecnologia(kwt::ORCOR) + ", " + obterPalavraTecnologia(kwt::PR) + "(0,0)";
-        // The origin statement runs as a cutting statement of its own.
-        preparar(argumentos, origem);
+        // The origin statement runs as a cutting statement of its own, read
+        // from its text as any typed statement is: its point expressions
+        // ("PR(0,0)") make their points under the drawing origin in force
+        // when it runs, which is what putting the cut origin back means.
+        interpretador.comandoAtual = origem;
+        argumentos = analisarLinhaTecnologia(origem);
         executarComandoCL(argumentos, 0);
         resultadoDaInstrucao();
     }

@@ -114,23 +114,17 @@ void compactarInstrucao(ArgumentosCL& argumentos) {
     argumentos = std::move(compacta);
 }
 
-// The statement text rebuilt from the argument table, blank arguments left
-// out, and the table made again from it: the statement that goes on as a
-// general CL statement reads its text.
-void reconstruirInstrucao(ArgumentosCL& argumentos) {
-    std::string texto = argumentos.nomes[1];
-    if (argumentos.valores[1] < ausente) texto += formatarNumero(argumentos.valores[1], "...3..");
-    for (int32_t i = 2; i <= argumentos.num; ++i) {
-        const std::string& nome = argumentos.nomes[em(i)];
-        if (nome.empty()) continue;
-        const double v = argumentos.valores[em(i)];
-        // A profile cut backwards is written as the language writes it, "-PF3".
-        const bool invertido = v < 0 && nome == obterPalavraTecnologia(kwt::CORTE_PF);
-        texto += "," + std::string(invertido ? "-" : "") + nome;
-        if (v < ausente) texto += formatarNumero(invertido ? -v : v, "...3..");
-    }
+// A cut of point sets alone goes on as the CL cut statement on its compacted
+// table, never on a text made from it and read again: read again, its values
+// would be read as typed once more (a set number inside an EXEC shifted a
+// second time). The statement's text, for the log and for the statements that
+// keep it, is the table's arguments as written; the entries past the last
+// argument read as a read statement's do, empty and 0.
+void continuarComoInstrucaoCL(ArgumentosCL& argumentos) {
+    std::string texto;
+    for (int32_t i = 1; i <= argumentos.num; ++i) texto += (i > 1 ? "," : "") + argumentos.textos[em(i)];
     interpretador.comandoAtual = texto;
-    argumentos = analisarLinhaTecnologia(texto);
+    for (size_t i = em(argumentos.num) + 1; i < argumentos.valores.size(); ++i) argumentos.valores[i] = 0;
 }
 
 // The "PF" arguments with a number, in statement order.
@@ -600,7 +594,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
     } aviso{naoCortados};
     if (argumentosPerfil(argumentos).empty()) {
-        if (mudou) reconstruirInstrucao(argumentos);
+        if (mudou) continuarComoInstrucaoCL(argumentos);
         return -1;
     }
     if (o.prefurar) {

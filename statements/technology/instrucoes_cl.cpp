@@ -475,7 +475,11 @@ void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
     std::string t = nomeArg(argumentos, 2);
     if (!t.empty() && t[0] == ' ') t.erase(0, 1);
     if (codigo == 39 && estadoCorte.cicloAbertoCL == 0) {
-        estadoCorte.instrucoesGuardadasRE.back() = interpretador.comandoAtual;
+        // Kept as it was read: argument 1's value as before its check.
+        InstrucaoGuardadaCL& guardada = estadoCorte.instrucoesGuardadasRE.back();
+        guardada.texto = interpretador.comandoAtual;
+        guardada.argumentos = argumentos;
+        if (guardada.argumentos.valores.size() > 1) guardada.argumentos.valores[1] = estadoCorte.valorInstrucaoCL;
         estadoCorte.instrucoesGuardadasRE.emplace_back();
         estadoCorte.retornoCL = retornoFeito;
         return;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "kernel/geometry/formatacao.h"
-#include "kernel/geometry/origens.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "model/parametros_sistema.h"
@@ -134,12 +133,6 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
     return true;
 }
 
-void executarTextoCL(const std::string& texto) {
-    interpretador.comandoAtual = texto;
-    ArgumentosCL argumentos = analisarLinhaTecnologia(texto);
-    executarComandoCL(argumentos, 0);
-}
-
 namespace {
 
 // The NC output commands are enabled once CL output exists; the look for a
@@ -218,15 +211,15 @@ void executarReferenciaGerada(double x, double y) {
         recusarForaDoCiclo();
         return concluir();
     }
-    // The point is placed as a written coordinate point is: in the program's
-    // unit (Y as a radius or diameter as the settings say), about the
-    // current origin.
+    // The point is read in the program's unit (Y as a radius or diameter as
+    // the settings say). It is the contour's start, taken from the drawing,
+    // where a drawing origin has already placed it: the reference lies where
+    // the cut's first move goes, and the origin is not applied a second time.
     const double fator = parametrosSistema.fatorUnidade;
     const double yEscrito = valorEscritoCL(y * parametrosSistema.fatorRaioDiametro, "...9..");
-    const Elemento ponto = transformarPonto(x * fator, yEscrito * fator);
     estadoCorte.grupoPalavrasCL = kwt::grupoReferencia;
     estadoCorte.codigoPalavraCL = 1;
-    definirReferenciaCL(ponto.x, ponto.y);
+    definirReferenciaCL(x * fator, yEscrito * fator);
     concluir();
 }
 

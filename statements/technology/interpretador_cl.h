@@ -16,9 +16,6 @@
 // 600 not applicable, 610 refused with the reason in subCodigoErroTecnologia,
 // 620 failed) and the technology error state; callers test erroTecnologia.
 void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
-// Puts `texto` into interpretador.comandoAtual, splits it into a table of its
-// own and runs it.
-void executarTextoCL(const std::string& texto);
 
 // The statements the contour, chain and pocket generators make (approach and
 // exit moves, the reference, the marking tool, the technology repetition, the

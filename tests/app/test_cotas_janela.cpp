@@ -275,6 +275,56 @@ TEST_F(CotasJanelaTeste, TreeEditPlacesTheDimensionAgain) {
     EXPECT_NE(nova.valor1, original.valor1);
 }
 
+// A text that shows inches in a millimetre program holds the inch mark inside
+// its quotes (the dialog's inch suffix): the tree's Edit places the dimension
+// again with that text whole, and the line's comment (the first apostrophe
+// outside the quotes) stays once behind it.
+TEST_F(CotasJanelaTeste, TreeEditKeepsAnInchTextAndTheComment) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "cotas.kvc", std::string(programa) + "DIM1, PP3, P1, P2, TH5, TL0.5, \"#''\" ' the width; P9, X1, Y1\r\n"));
+    plataforma::processarEventos();
+    Vista& v = vistas[0];
+    v.centroX = 30;
+    v.centroY = 20;
+    v.altura = static_cast<float>(0.1 * v.alturaPixels);
+    redesenhar();
+    roteiro::limpar();
+    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.tabelaCotas[1].texto, "#''");
+    // 40 mm shown in inches.
+    EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575''");
+
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const int no = arvore.localizar("DIM1");
+    ASSERT_GE(no, 0);
+    // Placed further out; the dialog keeps the inch suffix.
+    passoClique(j, 35, 32);
+    roteiro::acrescentar({"abas", 1, "", [] {
+                              plataforma::JanelaAbas& d = janelaDialogoCota();
+                              d.digitar(campoDialogoCota(CampoCota::sufixo), "''");
+                              d.alternar(campoDialogoCota(CampoCota::comSufixo));
+                          }});
+    arvore.selecionar(no);
+    j.treeNodeClick(no);
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+
+    const std::vector<std::string> linhas = novas();
+    ASSERT_EQ(linhas.size(), 1u);
+    const std::string& linha = linhas[0];
+    EXPECT_EQ(linha.rfind("DIM1, ", 0), 0u) << linha;
+    EXPECT_EQ(linha.find("TH5,"), std::string::npos) << linha;
+    const std::string fim = ", \"#''\" ' the width; P9, X1, Y1";
+    ASSERT_GE(linha.size(), fim.size());
+    EXPECT_EQ(linha.substr(linha.size() - fim.size()), fim) << linha;
+    // The program ran with the new line: the same text, and nothing of the
+    // comment executed.
+    ASSERT_EQ(documentoAtual.numCotas, 1);
+    EXPECT_EQ(documentoAtual.tabelaCotas[1].texto, "#''");
+    EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575''");
+    EXPECT_EQ(documentoAtual.numPontos, 4);
+}
+
 // The comment tool: the typed text is placed as a note at the picked point,
 // its text where the click puts it; an empty text ends the tool.
 TEST_F(CotasJanelaTeste, CommentPlacesTheTypedTextAtThePoint) {

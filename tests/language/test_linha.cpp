@@ -339,7 +339,10 @@ TEST(LinhaTexto, BlanksAndCommas) {
         {"P1,X2'nota", "P1,X2'nota", "P1, X2"},  // no blank: even the comment stays
         {"P1, X 2 'nota", "P1,X2", "P1,  X 2 "},
         {"T\"a b, c\" , Y\t3", "T\"a b, c\",Y3", "T\"a b, c\" ,  Y\t3"},
-        {"\"it's\" X", "\"it", "\"it"},  // an apostrophe ends the text even inside quotes
+        // An apostrophe inside quotes is the text's (an inch mark); the first
+        // one outside them begins the comment.
+        {"\"it's\" X", "\"it's\"X", "\"it's\" X"},
+        {"T, \"5' a\" 'nota", "T,\"5' a\"", "T,  \"5' a\" "},
         {"", "", ""},
     };
     for (const Caso& c : casos) {

@@ -77,7 +77,9 @@ protected:
         linhaCorrente.linhaAtual.texto = texto;
         limparErro(texto);
         subCodigoErroTecnologia = 0;
-        executarTextoCL(texto);
+        interpretador.comandoAtual = texto;
+        ArgumentosCL argumentos = analisarLinhaTecnologia(texto);
+        executarComandoCL(argumentos, 0);
     }
     std::string arquivo(const std::string& nome) const { return lerArquivo(sistema->arquivoNaPasta(3, nome)); }
     std::string tef3(int32_t registro) const {

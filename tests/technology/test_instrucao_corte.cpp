@@ -262,6 +262,35 @@ TEST_F(InstrucaoCorte, EntryPointsServeOneApproachMove) {
     EXPECT_EQ(valor(aproximacoes[1], 5), 999999);
 }
 
+// The cut's reference record lies where its first move goes. Under a drawing
+// origin at (100, 50) both are the ones of the same cut without the origin
+// moved by (100, 50) once: the origin placed the drawing, and the reference
+// is not moved by it a second time.
+TEST_F(InstrucaoCorte, TheReferenceOfACutUnderAnOriginIsWhereItsFirstMoveGoes) {
+    struct Ponto {
+        double x, y;
+    };
+    const auto cortar = [&](const char* origem) {
+        plataforma::fecharTodosArquivosNumerados();
+        sistema.reset();
+        iniciar(2);
+        executar({origem, "P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
+                  "CUT1 = PF1, RGT"});
+        const auto referencias = registros(20);
+        const auto movimentos = registros(4);
+        EXPECT_EQ(referencias.size(), 1u) << origem;
+        if (referencias.empty() || movimentos.empty()) return Ponto{999999, 999999};
+        const Ponto r{valor(referencias[0], 1), valor(referencias[0], 2)};
+        EXPECT_EQ(r.x, valor(movimentos[0], 1)) << origem;
+        EXPECT_EQ(r.y, valor(movimentos[0], 2)) << origem;
+        return r;
+    };
+    const Ponto sem = cortar("O1 = X0, Y0");
+    const Ponto com = cortar("O1 = X100, Y50");
+    EXPECT_NEAR(com.x - sem.x, 100, 1e-9);
+    EXPECT_NEAR(com.y - sem.y, 50, 1e-9);
+}
+
 // Pre-piercing: a rapid move with the pierce and taque values over the entry
 // point of every profile cut, in entry-point order, before any contour; the
 // approach moves then pierce no more. A statement whose profiles have no
@@ -430,6 +459,40 @@ TEST_F(RastroCorte, TheTraceListsTheStatementsACutMakes) {
         EXPECT_EQ(std::vector<std::string>(inicio, linhas.end()), c.depois) << c.programa.back();
         logAtivo = false;
     }
+}
+
+// The tool, end and parameter-set statements close and call the open cycle
+// and open the next one; the machine texts kept before the first tool follow
+// its cycle's opening. The trace lists each statement the expansions make,
+// after the typed line, as the language writes it.
+TEST_F(RastroCorte, TheTraceListsTheCyclesThatToolEndAndParameterSetsImply) {
+    iniciar(2);
+    ASSERT_EQ(executarLinha("TRON", 0), 0);
+    for (const char* linha : {"P1 = X10, Y20", "P2 = X0, Y0", "BLANK, W1000, H500, DP5", "RE, START", "RE, SECOND",
+                              "PDEF2, A45", "PDEF3", "TOOL, D1.5, FR2000, PLASMA", "GO, X10, Y20, FR1500",
+                              "GO, X40, Y50, FA2", "GO, X50, FA3", "M3", "TOOL, D2", "GO, X60, FA3", "TOOL, D3",
+                              "TOOL, D4, FA2", "GO, X70"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+    const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
+    const auto inicio = std::find(linhas.begin(), linhas.end(), "TOOL, D1.5, FR2000, PLASMA");
+    ASSERT_NE(inicio, linhas.end());
+    const std::vector<std::string> esperado = {
+        "TOOL, D1.5, FR2000, PLASMA", "TOOL, D1.5, FR2000, PLASMA", "CYCLE1", "RE, START", "RE, SECOND",
+        "GO, X10, Y20, FR1500", "GO, X10, Y20, FR1500", "PREF,PXY(X10,Y20)",
+        "GO, X40, Y50, FA2", "GO, X40, Y50",
+        "GO, X50, FA3", "ENDC", "PRI50,CYCLE1,FA2", "CYCLE2", "GO, X50",
+        "M3", "M3",
+        "TOOL, D2", "ENDC", "PRI50,CYCLE2,FA3", "TOOL, D2", "CYCLE3",
+        "GO, X60, FA3", "GO, X60",
+        "TOOL, D3", "ENDC", "PRI50,CYCLE3,FA3", "TOOL, D3", "CYCLE4",
+        "TOOL, D4, FA2", "ENDC", "TOOL, D4", "CYCLE4",
+        "GO, X70", "GO, X70",
+        "END", "ENDC", "PRI50,CYCLE4,FA2", "END"};
+    std::vector<std::string> obtido(inicio, linhas.end());
+    ASSERT_GE(obtido.size(), esperado.size());
+    obtido.resize(esperado.size());  // the closing line carries the time
+    EXPECT_EQ(obtido, esperado);
 }
 
 }  // namespace

@@ -77,15 +77,13 @@ int32_t executarInstrucao(const std::string& instrucao) {
     const size_t n = instrucao.size();
     // From each position: the end of the first word of the rest as the
     // text-statement test reads it (up to "'", "=", ",", "-", a digit or
-    // "("); the end of a text without its trailing blanks, tabs and NULs; the
-    // apostrophes before it.
-    BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado, bufferApostrofos;
+    // "("); the end of a text without its trailing blanks, tabs and NULs.
+    BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
     std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
     std::vector<size_t>& fimAparado = *bufferFimAparado;
-    std::vector<size_t>& apostrofos = *bufferApostrofos;
     prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
-    apostrofos.assign(n + 1, 0);
-    for (size_t i = 0; i < n; ++i) apostrofos[i + 1] = apostrofos[i] + (instrucao[i] == '\'' ? 1 : 0);
+    // A ";" in the comment splits nothing.
+    const size_t comentario = posicaoComentario(instrucao);
     // A word longer than every keyword cannot name a text statement.
     size_t maiorPalavraTexto = 0;
     for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
@@ -118,7 +116,7 @@ int32_t executarInstrucao(const std::string& instrucao) {
                 testarInstrucaoTexto(instrucao.substr(inicio, e - inicio)) != 0)
                 p = nenhum;
         }
-        if (p != nenhum && apostrofos[p] > apostrofos[inicio]) p = nenhum;
+        if (p != nenhum && comentario != nenhum && comentario < p) p = nenhum;
         // The statement as passed when it is one piece, else the trimmed rest.
         if (p == nenhum && inicio == 0) return executarLinha(instrucao, -1);
         if (p == nenhum) return executarLinha(aparar(instrucao.substr(inicio)), -1);

@@ -114,6 +114,18 @@ void colorirAoDigitar(plataforma::TextoRico& rtb, char caractere, bool formatoRt
     if (!formatoRtf) return;
     const std::string& texto = rtb.texto();
     const int32_t p = rtb.selStart();
+    // The line up to the caret: a comment has begun in it when it holds an
+    // apostrophe outside quotes; an apostrophe typed inside a quoted text
+    // (an inch mark) begins none.
+    const size_t cursor = static_cast<size_t>(std::clamp<int32_t>(p, 0, static_cast<int32_t>(texto.size())));
+    size_t inicioLinha = 0;
+    if (cursor > 0) {
+        const size_t lf = texto.rfind('\n', cursor - 1);
+        if (lf != std::string::npos) inicioLinha = lf + 1;
+    }
+    const std::string_view ateCursor(texto.data() + inicioLinha, cursor - inicioLinha);
+    const bool emComentario = posicaoComentario(ateCursor) != std::string::npos;
+    if (caractere == '\'' && !emComentario && std::count(ateCursor.begin(), ateCursor.end(), '"') % 2 == 1) return;
     if (caractere == '\'') {
         const size_t lf = texto.find('\n', static_cast<size_t>(p));
         const size_t fim = lf == std::string::npos ? texto.size() : lf;
@@ -123,11 +135,7 @@ void colorirAoDigitar(plataforma::TextoRico& rtb, char caractere, bool formatoRt
         textoColorido = true;
         return;
     }
-    if (p <= 0) return;
-    const size_t apostrofo = texto.rfind('\'', static_cast<size_t>(p) - 1);
-    if (apostrofo == std::string::npos) return;
-    const size_t lf = texto.rfind('\n', static_cast<size_t>(p) - 1);
-    if (lf != std::string::npos && lf > apostrofo) return;
+    if (!emComentario) return;
     const int32_t tamanho = rtb.selLength();
     rtb.definirSelLength(0);
     rtb.definirSelColor(corComentario);
@@ -139,10 +147,18 @@ void descolorirAoApagar(plataforma::TextoRico& rtb, bool retrocesso) {
     const std::string& texto = rtb.texto();
     const auto p = static_cast<size_t>(rtb.selStart());
     if (retrocesso ? p < 2 || texto[p - 1] != '\'' : p >= texto.size() || texto[p] != '\'') return;
+    // An apostrophe inside quotes is a mark of its text and takes no colour
+    // away; one outside takes it away up to the next comment mark.
+    const size_t apostrofo = retrocesso ? p - 1 : p;
+    const size_t lfAntes = texto.rfind('\n', apostrofo);
+    const size_t inicioLinha = lfAntes == std::string::npos ? 0 : lfAntes + 1;
     const size_t lf = texto.find('\n', p);
     size_t fim = lf == std::string::npos ? texto.size() : lf;
-    const size_t outro = texto.find('\'', retrocesso ? p : p + 1);
-    if (outro != std::string::npos && outro < fim) fim = outro;
+    const std::string_view linha(texto.data() + inicioLinha, fim - inicioLinha);
+    if (std::count(linha.begin(), linha.begin() + static_cast<std::ptrdiff_t>(apostrofo - inicioLinha), '"') % 2 == 1)
+        return;
+    const size_t outro = posicaoComentario(linha.substr(apostrofo - inicioLinha + 1));
+    if (outro != std::string::npos) fim = apostrofo + 1 + outro;
     const int32_t tamanho = rtb.selLength();
     rtb.definirSelLength(static_cast<int32_t>(fim - p));
     rtb.definirSelColor(corTextoNormal);

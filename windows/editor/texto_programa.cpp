@@ -150,7 +150,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
 
 void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar) {
     if (formatar && aparar(texto).rfind('[', 0) != 0) {
-        const size_t apostrofo = texto.find('\'');
+        const size_t apostrofo = posicaoComentario(texto);
         const std::string comentario = apostrofo == std::string::npos ? std::string() : texto.substr(apostrofo);
         normalizarLinha(texto);
         texto = texto + " " + comentario;

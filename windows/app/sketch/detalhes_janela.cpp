@@ -167,7 +167,7 @@ void editarDetalhe(int32_t n) {
         return;
     }
     std::string texto = programa.linhas[static_cast<size_t>(numLinha)].texto;
-    const size_t apostrofo = texto.find('\'');
+    const size_t apostrofo = posicaoComentario(texto);
     const std::string comentario = apostrofo == std::string::npos ? std::string() : texto.substr(apostrofo);
     texto = texto.substr(0, apostrofo);
     removerEspacos(texto);

@@ -63,9 +63,9 @@ std::string opcional(const std::string& prefixo, const std::string& parte) {
     return parte.empty() ? std::string() : prefixo + parte;
 }
 
-// The text at and after the first "'" of `texto`, removed from it.
+// The line's comment (from its first "'" outside quotes on), removed from it.
 std::string cortarComentario(std::string& texto) {
-    const size_t p = texto.find('\'');
+    const size_t p = posicaoComentario(texto);
     if (p == std::string::npos) return {};
     std::string comentario = texto.substr(p);
     texto.erase(p);

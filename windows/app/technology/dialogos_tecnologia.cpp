@@ -597,9 +597,9 @@ namespace {
 
 constexpr CodigoMensagem mensagemSemDialogo{37};
 
-// The text from the first "'" on, cut off `texto`.
+// The comment (from the first "'" outside quotes on), cut off `texto`.
 std::string separarComentario(std::string& texto) {
-    const size_t p = texto.find('\'');
+    const size_t p = posicaoComentario(texto);
     if (p == std::string::npos) return {};
     std::string comentario = texto.substr(p);
     texto.erase(p);
