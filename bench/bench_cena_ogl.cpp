@@ -21,22 +21,21 @@ GrupoLinhasISO programa(int n) {
     GrupoLinhasISO g;
     double x = 0, y = 0;
     for (int i = 0; i < n; ++i) {
-        LinhaISO l;
+        std::string l;
         const double nx = (i % 100) * 10.0, ny = (i / 100) * 10.0;
         if (i % 50 == 0) {
-            l.texto = "N" + std::to_string(i) + " G00 X" + std::to_string(nx) + " Y" + std::to_string(ny);
+            l = "N" + std::to_string(i) + " G00 X" + std::to_string(nx) + " Y" + std::to_string(ny);
         } else if (i % 2 == 0) {
-            l.texto = "N" + std::to_string(i) + " G01 X" + std::to_string(nx) + " Y" + std::to_string(ny);
+            l = "N" + std::to_string(i) + " G01 X" + std::to_string(nx) + " Y" + std::to_string(ny);
         } else {
             // A half circle from (x, y) to (nx, ny) about their middle.
-            l.texto = "N" + std::to_string(i) + " G03 X" + std::to_string(nx) + " Y" + std::to_string(ny) + " I" +
+            l = "N" + std::to_string(i) + " G03 X" + std::to_string(nx) + " Y" + std::to_string(ny) + " I" +
                       std::to_string((x + nx) / 2) + " J" + std::to_string((y + ny) / 2);
         }
         x = nx;
         y = ny;
-        g.linhas.push_back(l);
+        g.acrescentar(l);
     }
-    g.numLinhas = n;
     DanoLeituraISO dano;
     lerMovimentosISO(g, 5, dano);
     return g;

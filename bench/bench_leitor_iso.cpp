@@ -1,6 +1,7 @@
 // Reading back an ISO program of 1,000,000 lines, as the writer lays it out
 // (numbered blocks of lines and arcs, a contour comment every 1,000 lines):
-// the word parser's pass alone, the lines already in the in-memory list.
+// the word parser's pass alone, the lines already in the in-memory list, at
+// n and 10n lines.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,15 +13,14 @@ namespace {
 
 void preencher(GrupoLinhasISO& g, int32_t n) {
     g = GrupoLinhasISO{};
-    g.linhas.resize(static_cast<size_t>(n));
     const auto numero = [](double v) {
         std::string t = std::to_string(std::round(v * 1000) / 1000);
         while (!t.empty() && t.back() == '0') t.pop_back();
         return t;
     };
-    g.linhas[0].texto = "TOOLNAME PLASMA CODE  35 DIAM. 1.5 LENG. 50 F. 3000";
+    g.acrescentar("TOOLNAME PLASMA CODE  35 DIAM. 1.5 LENG. 50 F. 3000");
+    std::string t;
     for (int32_t i = 1; i < n; ++i) {
-        std::string& t = g.linhas[static_cast<size_t>(i)].texto;
         const std::string bloco = "N" + std::to_string(i * 10);
         const double a = i * 0.001, x = 100 + 80 * std::cos(a), y = 100 + 80 * std::sin(a);
         switch (i % 1000 == 0 ? 4 : i % 4) {
@@ -30,8 +30,8 @@ void preencher(GrupoLinhasISO& g, int32_t n) {
             case 3: t = bloco + " G01 X" + numero(x + 0.5) + " Y" + numero(y) + " M08"; break;
             default: t = "(Cut. " + std::to_string(i / 1000) + ")"; break;
         }
+        g.acrescentar(t);
     }
-    g.numLinhas = n;
 }
 
 void BM_LeituraISO(benchmark::State& estado) {
@@ -45,8 +45,10 @@ void BM_LeituraISO(benchmark::State& estado) {
     }
     if (dano.linhasDanificadas != 0) estado.SkipWithError("the program read as damaged");
     estado.SetItemsProcessed(estado.iterations() * n);
+    // The memory the program in memory takes per line, texts included.
+    estado.counters["bytes_per_line"] = static_cast<double>(g.bytesOcupados()) / n;
 }
-BENCHMARK(BM_LeituraISO)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeituraISO)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

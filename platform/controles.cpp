@@ -483,15 +483,19 @@ void* BarraRolagem::widget() { return dados_->widget.data(); }
 // ---------------------------------------------------------------- button
 
 namespace {
+// A push button that also reports a press of the right button.
 class WidgetBotao : public QPushButton {
 public:
-    using QPushButton::QPushButton;
-    std::function<bool()> direito;  // false: no owner for the right button
+    std::function<void()> direito;
     std::function<bool(int, int)> tecla;
+    using QPushButton::QPushButton;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::RightButton && direito && direito()) return;
+        if (e->button() == Qt::RightButton && direito) {
+            direito();
+            return;
+        }
         QPushButton::mousePressEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
@@ -503,6 +507,7 @@ protected:
 
 struct Botao::Dados {
     QPointer<WidgetBotao> widget;
+    bool visivel = true;
 };
 
 Botao::Botao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
@@ -511,27 +516,24 @@ Botao::Botao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
         if (aoClicar) aoClicar();
     });
     w->direito = [this] {
-        if (!aoClicarDireito) return false;
-        aoClicarDireito();
-        return true;
+        if (aoClicarDireito) aoClicarDireito();
     };
     w->tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
     dados_->widget = w;
 }
 Botao::~Botao() {
-    if (WidgetBotao* w = dados_->widget) {
-        w->direito = nullptr;
-        w->tecla = nullptr;
-        if (!w->parent()) delete w;
+    if (dados_->widget) {
+        QObject::disconnect(dados_->widget, nullptr, nullptr, nullptr);
+        dados_->widget->direito = nullptr;
+        dados_->widget->tecla = nullptr;
+        if (!dados_->widget->parent()) delete dados_->widget;
     }
 }
-void Botao::clicarDireito() {
-    WidgetBotao* w = dados_->widget;
-    if (!w) return;
-    const QPointF ponto(5, 5);
-    QMouseEvent evento(QEvent::MouseButtonPress, ponto, w->mapToGlobal(ponto), Qt::RightButton, Qt::RightButton,
-                       Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &evento);
+bool Botao::visivel() const { return dados_->visivel; }
+void Botao::definirVisivel(bool visivel) {
+    dados_->visivel = visivel;
+    // A button not yet placed on a window would show as a window of its own.
+    if (dados_->widget && (dados_->widget->parent() || !visivel)) dados_->widget->setVisible(visivel);
 }
 void Botao::pressionarTecla(int codigo, int shift) {
     WidgetBotao* w = dados_->widget;
@@ -539,6 +541,9 @@ void Botao::pressionarTecla(int codigo, int shift) {
     if (!w || !chave) return;
     QKeyEvent evento(QEvent::KeyPress, chave, modificadores(shift));
     QCoreApplication::sendEvent(w, &evento);
+}
+void Botao::clicarDireito() {
+    if (aoClicarDireito) aoClicarDireito();
 }
 std::string Botao::legenda() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
 void Botao::definirLegenda(const std::string& legenda) {

@@ -248,16 +248,17 @@ public:
     void definirLegenda(const std::string& legenda);
     bool habilitado() const;
     void definirHabilitado(bool habilitado);
+    bool visivel() const;
+    void definirVisivel(bool visivel);
     std::string Tag;
     std::function<void()> aoClicar;
-    // With an owner for it, a press of the right mouse button goes to it
-    // (the button is not pressed); a key pressed on the button goes to
-    // `aoTecla` first (the classic code as the drawing area's keys give it,
-    // and the shift bits): true takes it.
+    // A press of the right button (the button is not clicked by it).
     std::function<void()> aoClicarDireito;
-    std::function<bool(int codigo, int shift)> aoTecla;
     void clicar();  // as the mouse does (nothing while disabled)
-    void clicarDireito();                             // through the toolkit's road
+    void clicarDireito();
+    // A key pressed on the button goes to `aoTecla` first (the classic code
+    // as the drawing area's keys give it, and the shift bits): true takes it.
+    std::function<bool(int codigo, int shift)> aoTecla;
     void pressionarTecla(int codigo, int shift = 0);  // through the toolkit's road
     void* widget();
 

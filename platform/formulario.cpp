@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QToolBar>
@@ -255,13 +256,30 @@ void Formulario::simularTecla(int codigo, int shift) {
     QApplication::sendEvent(dados_->janela, &evento);
 }
 
+void Formulario::definirAtalho(int codigo, std::function<void()> acao) {
+    const int chave = chaveDoCodigo(codigo);
+    if (!dados_->janela || !chave) return;
+    auto* atalho = new QShortcut(QKeySequence(chave), dados_->janela);
+    atalho->setContext(Qt::WindowShortcut);
+    QObject::connect(atalho, &QShortcut::activated, [acao = std::move(acao)] {
+        if (acao) acao();
+    });
+}
+
 bool Formulario::gravarCaptura(const std::string& arquivo) const {
     QWidget* j = dados_->janela;
     if (!j) return false;
     if (!j->isVisible()) {
-        // A form never shown has not laid its controls out yet.
-        if (QLayout* l = j->layout()) l->activate();
-        j->resize(j->size().expandedTo(j->sizeHint()));
+        // A form never shown has not laid its controls out yet, and its
+        // layouts learn of a changed control through posted requests that
+        // a hidden form does not process: every size is asked afresh.
+        for (QWidget* w : j->findChildren<QWidget*>()) w->updateGeometry();
+        for (QLayout* l : j->findChildren<QLayout*>()) l->invalidate();
+        if (QLayout* l = j->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        j->resize(j->size().expandedTo(j->sizeHint()).expandedTo(j->minimumSizeHint()));
     }
     return j->grab().save(qs(arquivo), "PNG");
 }
@@ -320,6 +338,12 @@ void Rotulo::definirFonteFixa() {
     fixa.setStyleHint(QFont::TypeWriter);
     dados_->widget->setFont(fixa);
 }
+void Rotulo::definirNegrito(bool negrito) {
+    if (!dados_->widget) return;
+    QFont fonte = dados_->widget->font();
+    fonte.setBold(negrito);
+    dados_->widget->setFont(fonte);
+}
 void Rotulo::definirAfundado() {
     if (!dados_->widget) return;
     dados_->widget->setFrameShape(QFrame::Panel);
@@ -350,7 +374,8 @@ protected:
         if (clicou) clicou();
     }
     void keyPressEvent(QKeyEvent* e) override {
-        if (tecla && tecla(codigoTeclaArea(e->key(), e->modifiers()), bitsShift(e->modifiers()))) return;
+        const int codigo = codigoTeclaCompleto(e->key());
+        if (codigo && tecla && tecla(codigo, bitsShift(e->modifiers()))) return;
         QLineEdit::keyPressEvent(e);
     }
 };
@@ -414,6 +439,28 @@ void CaixaTexto::definirVisivel(bool visivel) {
 void CaixaTexto::definirLarguraFixa(int pixels) {
     if (dados_->widget) dados_->widget->setFixedWidth(pixels);
 }
+int CaixaTexto::posicaoCursor() const {
+    const QLineEdit* l = dados_->widget;
+    if (!l) return 0;
+    return l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+}
+int CaixaTexto::comprimentoSelecao() const {
+    return dados_->widget ? static_cast<int>(dados_->widget->selectedText().size()) : 0;
+}
+void CaixaTexto::selecionar(int posicao, int comprimento) {
+    QLineEdit* l = dados_->widget;
+    if (!l) return;
+    const int n = static_cast<int>(l->text().size());
+    posicao = std::clamp(posicao, 0, n);
+    comprimento = std::clamp(comprimento, 0, n - posicao);
+    if (comprimento > 0) {
+        l->setSelection(posicao, comprimento);
+    } else {
+        l->deselect();
+        l->setCursorPosition(posicao);
+    }
+    if (l->isVisible()) l->setFocus();
+}
 bool CaixaTexto::habilitada() const { return dados_->widget && dados_->widget->isEnabled(); }
 void CaixaTexto::definirHabilitada(bool habilitada) {
     if (dados_->widget) dados_->widget->setEnabled(habilitada);
@@ -421,12 +468,19 @@ void CaixaTexto::definirHabilitada(bool habilitada) {
 void CaixaTexto::definirPosicaoCursor(int posicao) {
     if (dados_->widget) dados_->widget->setCursorPosition(std::max(0, posicao));
 }
-int CaixaTexto::posicaoCursor() const { return dados_->widget ? dados_->widget->cursorPosition() : 0; }
 void CaixaTexto::darFoco() {
-    if (dados_->widget) dados_->widget->setFocus();
+    if (dados_->widget && dados_->widget->isVisible()) dados_->widget->setFocus();
 }
-void CaixaTexto::pressionarTecla(int codigo, int shift) { enviarTecla(dados_->widget, codigo, shift); }
 void CaixaTexto::digitar(const std::string& texto) { definirTexto(texto); }
+void CaixaTexto::inserir(const std::string& texto) {
+    if (dados_->widget) dados_->widget->insert(qs(texto));
+}
+void CaixaTexto::pressionarTecla(int codigo, int shift) {
+    const int chave = chaveDoCodigo(codigo);
+    if (!dados_->widget || !chave) return;
+    QKeyEvent evento(QEvent::KeyPress, chave, modificadores(shift));
+    QApplication::sendEvent(dados_->widget, &evento);
+}
 void CaixaTexto::clicar() {
     if (aoClicar) aoClicar();
 }
@@ -484,6 +538,12 @@ void Grupo::colocar(void* controle, int linha, int coluna, int linhas, int colun
     if (!dados_->widget || !controle) return;
     QWidget* w = comoWidget(controle);
     dados_->grade->addWidget(w, linha, coluna, std::max(1, linhas), std::max(1, colunas));
+}
+void Grupo::definirEsticaLinha(int linha, int estica) {
+    if (dados_->widget && linha >= 0) dados_->grade->setRowStretch(linha, std::max(0, estica));
+}
+void Grupo::definirEsticaColuna(int coluna, int estica) {
+    if (dados_->widget && coluna >= 0) dados_->grade->setColumnStretch(coluna, std::max(0, estica));
 }
 bool Grupo::visivel() const { return dados_->visivel; }
 void Grupo::definirVisivel(bool visivel) {

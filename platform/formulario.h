@@ -87,6 +87,10 @@ public:
     void fechar();
     bool emEspera() const;
 
+    // A key that acts wherever the focus is in the form (classic code, no
+    // shift), before the control that has the focus sees it.
+    void definirAtalho(int codigo, std::function<void()> acao);
+
     // The close box (and Escape on a dialog): the owner decides.
     std::function<void()> aoPedirFechar;
     // Each showing of the form (also a showing again after it was hidden),
@@ -130,6 +134,7 @@ public:
     void definirVisivel(bool visivel);
     // A fixed-pitch font for the caption.
     void definirFonteFixa();
+    void definirNegrito(bool negrito);
     // A sunken frame round the caption (a read-out).
     void definirAfundado();
     void definirLarguraMinima(int pixels);
@@ -161,18 +166,26 @@ public:
     void definirLarguraFixa(int pixels);
     bool habilitada() const;
     void definirHabilitada(bool habilitada);
-    // The caret, in characters from the start.
+    // The caret at `posicao` (characters from the start), nothing selected;
+    // the focus stays where it is.
     void definirPosicaoCursor(int posicao);
+    // The caret and the selection, in characters from the start: the
+    // selection's start (or the caret) and its length.
     int posicaoCursor() const;
+    int comprimentoSelecao() const;
+    // The caret at `posicao` with `comprimento` characters selected after it
+    // (kept inside the text); the box takes the focus while it shows.
+    void selecionar(int posicao, int comprimento = 0);
     void darFoco();
     std::function<void()> aoMudar;
     std::function<void()> aoClicar;
-    // A key pressed in the box, before the box sees it (the classic code as
-    // the drawing area's keys give it, and the shift bits): true takes it.
+    // A key pressed in the box (classic code, shift bits), before the box
+    // handles it: true takes the key from the box.
     std::function<bool(int codigo, int shift)> aoTecla;
     void digitar(const std::string& texto);  // replaces the text as typing does
-    void clicar();                           // as the mouse does
+    void inserir(const std::string& texto);  // typed at the caret, over the selection
     void pressionarTecla(int codigo, int shift = 0);  // through the toolkit's road
+    void clicar();                           // as the mouse does
     void* widget();
 
 private:
@@ -206,6 +219,10 @@ public:
     void definirMargens(int esquerda, int topo, int direita, int baixo);
     void definirEspacamento(int pixels);
     void colocar(void* controle, int linha, int coluna, int linhas = 1, int colunas = 1);
+    // The row's share of the height left over, the column's of the width
+    // (0 none, the default).
+    void definirEsticaLinha(int linha, int estica);
+    void definirEsticaColuna(int coluna, int estica);
     bool visivel() const;
     void definirVisivel(bool visivel);
     void* widget();

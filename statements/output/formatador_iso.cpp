@@ -273,15 +273,7 @@ void FormatadorISO::escreverLinha(const std::string& texto) {
         texto_ += "\r\n";
         return;
     }
-    GrupoLinhasISO& g = linhasISO[0];
-    if (g.numLinhas < 0) g.numLinhas = 0;
-    if (g.linhas.size() <= static_cast<size_t>(g.numLinhas)) g.linhas.resize(static_cast<size_t>(g.numLinhas) + 1);
-    // A record kept from an earlier program is new to this one: no move of
-    // the earlier reading may stay behind a line that has none.
-    LinhaISO& linha = g.linhas[static_cast<size_t>(g.numLinhas)];
-    linha.reservado = 0;
-    linha.elemento = Elemento{};
-    linha.elementoUV = Elemento{};
-    linha.texto = texto;
-    ++g.numLinhas;
+    // The line replaces whatever an earlier program kept from here on: no
+    // move of the earlier reading stays behind a line that has none.
+    linhasISO[0].acrescentar(texto);
 }

@@ -225,17 +225,26 @@ struct Leitor {
         int32_t m = 0, g = 0;  // g -1: a letter follows the G
     };
 
-    void ler(LinhaISO& linha, int32_t indice);
+    // What the last line read holds: its move (an empty element with the
+    // line's code when it has none).
+    MovimentoLidoISO lido;
+
+    void ler(std::string_view t, int32_t indice);
     // A plain block given as its words (letters and the numbers their text
     // carries): the same reading as its text would have.
-    void lerPalavras(const PalavraISO* palavras, int32_t quantidade, LinhaISO& linha, int32_t indice);
-    void aplicar(LinhaISO& linha, const Lidos& l);
-    void mover(LinhaISO& linha);
+    void lerPalavras(const PalavraISO* palavras, int32_t quantidade, int32_t indice);
+    void aplicar(const Lidos& l);
+    void mover();
+    void novaLinha() {
+        lido.elemento = Elemento{};
+        lido.elementoUV = Elemento{};
+        lido.elemento.marca = semCodigo;
+        lido.normalPropria = false;
+    }
 };
 
-void Leitor::ler(LinhaISO& linha, int32_t indice) {
-    linha.elemento.marca = semCodigo;
-    const std::string_view t = linha.texto;
+void Leitor::ler(std::string_view t, int32_t indice) {
+    novaLinha();
     valorRuim = desconhecida = false;
     const auto anotar = [&] {
         ++dano.linhasDanificadas;
@@ -299,11 +308,11 @@ void Leitor::ler(LinhaISO& linha, int32_t indice) {
         l.temG = true;
         l.g = comecaComLetra(resto.substr(0, 1)) ? -1 : lerInteiroInicial(resto);
     }
-    aplicar(linha, l);
+    aplicar(l);
 }
 
-void Leitor::lerPalavras(const PalavraISO* palavras, int32_t quantidade, LinhaISO& linha, int32_t indice) {
-    linha.elemento.marca = semCodigo;
+void Leitor::lerPalavras(const PalavraISO* palavras, int32_t quantidade, int32_t indice) {
+    novaLinha();
     valorRuim = desconhecida = linhaDeTexto = false;
     // The first word of each letter counts, as the first occurrence of the
     // letter in the text; a value beyond the reader's limit leaves the line
@@ -346,10 +355,10 @@ void Leitor::lerPalavras(const PalavraISO* palavras, int32_t quantidade, LinhaIS
     // The G and M words carry whole numbers (their masks keep no decimals).
     l.m = static_cast<int32_t>(m);
     l.g = static_cast<int32_t>(g);
-    aplicar(linha, l);
+    aplicar(l);
 }
 
-void Leitor::aplicar(LinhaISO& linha, const Lidos& l) {
+void Leitor::aplicar(const Lidos& l) {
     if (l.temNumeroFerramenta) {
         const double n = std::nearbyint(l.numeroFerramenta);
         if (n < 99 && n > grupo.numFerramentas) {
@@ -366,7 +375,7 @@ void Leitor::aplicar(LinhaISO& linha, const Lidos& l) {
     if (l.temM) codigo = 100 + l.m;
     if (l.temG) codigo = l.g;
     if (codigo == 101 || codigo == 106 || codigo == 112) {
-        linha.elemento.marca = codigo;
+        lido.elemento.marca = codigo;
         return;
     }
     if (!ehMovimento(codigo)) return;
@@ -374,13 +383,20 @@ void Leitor::aplicar(LinhaISO& linha, const Lidos& l) {
     if (l.temY) fim.y = fimUV.y = l.y;
     if (l.temI) centro.x = l.i;
     if (l.temJ) centro.y = l.j;
-    mover(linha);
+    mover();
 }
 
-void Leitor::mover(LinhaISO& linha) {
-    Elemento& e = linha.elemento;
-    Elemento& uv = linha.elementoUV;
-    uv.marca = 0;
+void Leitor::mover() {
+    Elemento& e = lido.elemento;
+    Elemento& uv = lido.elementoUV;
+    // The points the move is made of, before the reader moves on.
+    lido.inicioX = inicio.x;
+    lido.inicioY = inicio.y;
+    lido.fimX = fim.x;
+    lido.fimY = fim.y;
+    lido.inicioUVX = inicioUV.x;
+    lido.inicioUVY = inicioUV.y;
+    lido.raioFerramenta = raioFerramenta;
     const double dx = fim.x - inicio.x, dy = fim.y - inicio.y;
     const double d = std::sqrt(dx * dx + dy * dy);
     e = Elemento{};
@@ -422,7 +438,8 @@ void Leitor::mover(LinhaISO& linha) {
             double a1 = calcularAnguloDoVetor(inicio.x - centro.x, inicio.y - centro.y);
             double a2 = calcularAnguloDoVetor(fim.x - centro.x, fim.y - centro.y);
             normalizarAngulos(a1, a2, r);
-            if (std::fabs(r) > tolerancia) {
+            lido.normalPropria = std::fabs(r) > tolerancia;
+            if (lido.normalPropria) {
                 const double sinal = r < 0 ? -1 : 1;
                 nx = sinal * std::cos(a2);
                 ny = sinal * std::sin(a2);
@@ -455,8 +472,12 @@ double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO&
     dano = DanoLeituraISO{};
     grupo.numFerramentas = 0;
     Leitor leitor(grupo, dano, -espessura);
-    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
-    for (int32_t i = 0; i < n; ++i) leitor.ler(grupo.linhas[static_cast<size_t>(i)], i);
+    const int32_t n = grupo.contar();
+    grupo.iniciarLeitura(-espessura);
+    for (int32_t i = 0; i < n; ++i) {
+        leitor.ler(grupo.texto(static_cast<size_t>(i)), i);
+        grupo.guardarMovimento(static_cast<size_t>(i), leitor.lido);
+    }
     return leitor.tempo;
 }
 
@@ -471,7 +492,7 @@ Perfil novoRegistroPercurso(const std::string& chave) {
     return p;
 }
 
-bool ehMovimentoDoPercurso(const Elemento& e) { return e.marca >= 0 && e.marca <= 3; }
+bool ehMovimentoDoPercurso(int32_t codigo) { return codigo >= 0 && codigo <= 3; }
 
 // The element names of a path: "(e", its index, ",", the profile word, "t)".
 std::string prefixoNomePercurso() { return "(e"; }
@@ -488,9 +509,9 @@ void juntarAoPercurso(Perfil& p, Elemento e, const std::string& prefixo, const s
     ++p.numElementos;
 }
 
-bool comecaComParentese(const std::string& texto) {
+bool comecaComParentese(std::string_view texto) {
     const size_t primeiro = texto.find_first_not_of(" \t");
-    return primeiro != std::string::npos && texto[primeiro] == '(';
+    return primeiro != nenhum && texto[primeiro] == '(';
 }
 
 // The paths made while the writer walks the CL files: each line it makes is
@@ -504,15 +525,12 @@ public:
     }
 
     void palavras(const PalavraISO* palavras, int32_t quantidade) override {
-        LinhaISO linha;
-        leitor_.lerPalavras(palavras, quantidade, linha, indice_++);
-        juntar(linha.elemento, false, std::string());
+        leitor_.lerPalavras(palavras, quantidade, indice_++);
+        juntar(leitor_.lido.elemento, false, std::string());
     }
     void linha(const std::string& texto) override {
-        LinhaISO linha;
-        linha.texto = texto;
-        leitor_.ler(linha, indice_++);
-        juntar(linha.elemento, comecaComParentese(texto), aparar(texto));
+        leitor_.ler(texto, indice_++);
+        juntar(leitor_.lido.elemento, comecaComParentese(texto), aparar(texto));
     }
 
     std::vector<Perfil>& registros() { return registros_; }
@@ -523,7 +541,7 @@ private:
     void juntar(const Elemento& e, bool comentario, std::string definicao) {
         if (comentario) chave_ = estadoCorte.chaveNoFerramenta;
         if (chave_ != registros_.back().chave) registros_.push_back(novoRegistroPercurso(chave_));
-        if (!ehMovimentoDoPercurso(e)) return;
+        if (!ehMovimentoDoPercurso(e.marca)) return;
         Elemento copia = e;
         copia.definicao = std::move(definicao);
         juntarAoPercurso(registros_.back(), std::move(copia), prefixo_, sufixo_);
@@ -547,13 +565,13 @@ void reportarDano(const DanoLeituraISO& dano) {
 
 void montarPercursosISO(const GrupoLinhasISO& grupo) {
     const auto novoRegistro = novoRegistroPercurso;
-    const int32_t n = std::min<int64_t>(std::max(grupo.numLinhas, 0), static_cast<int64_t>(grupo.linhas.size()));
+    const int32_t n = grupo.contar();
     // The record a comment line starts holds at most the moves not yet
     // placed: room for them is made once, not by growing a record of a
     // million elements step by step (record 0 holds the few moves before
     // the first comment).
     int64_t restantes = 0;
-    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.linhas[static_cast<size_t>(i)].elemento);
+    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)));
     numPercursos = 0;
     percursos.assign(1, novoRegistro(""));
     std::string chave;
@@ -567,17 +585,17 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
             proximoAviso = i + passo;
             if (atualizarProgresso(i, n, false)) break;
         }
-        const LinhaISO& linha = grupo.linhas[static_cast<size_t>(i)];
-        if (comecaComParentese(linha.texto)) chave = estadoCorte.chaveNoFerramenta;
+        const std::string_view texto = grupo.texto(static_cast<size_t>(i));
+        if (comecaComParentese(texto)) chave = estadoCorte.chaveNoFerramenta;
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
             percursos.push_back(novoRegistro(chave));
             percursos.back().elementos.reserve(static_cast<size_t>(restantes));
         }
-        if (!ehMovimentoDoPercurso(linha.elemento)) continue;
+        if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
         --restantes;
-        Elemento e = linha.elemento;
-        e.definicao = aparar(linha.texto);
+        Elemento e = grupo.elemento(static_cast<size_t>(i));
+        e.definicao = aparar(std::string(texto));
         juntarAoPercurso(percursos[static_cast<size_t>(numPercursos)], std::move(e), prefixo, sufixo);
     }
     // Nothing was shown for an empty program: a run's display stays.

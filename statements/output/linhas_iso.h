@@ -1,19 +1,34 @@
 // The generated ISO program held in memory (the listing, the backplot and the
 // simulations read it) and the tool paths read back from it.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/elemento.h"
 #include "model/perfil.h"
 
-// One line of the generated program with the move the path reader found in it.
+// One line of the program, compact: a million-line program must stay within
+// a few tens of megabytes. Its text lies in the group's shared text and the
+// numbers of its move in the group's shared numbers; the move's elements are
+// rebuilt from them on demand (GrupoLinhasISO::elemento), bit for bit the
+// elements the path reader made.
 struct LinhaISO {
-    int32_t reservado = 0;
-    Elemento elemento;     // the move in the upper plane; marca = the line's code
-    Elemento elementoUV;   // the same move in the lower plane
-    std::string texto;     // the line as the writer produced it
+    uint32_t inicioTexto = 0;  // low 32 bits of where the text starts
+    uint32_t inicioNumeros = 0;  // first number of the move
+    int32_t marca = 0;         // the line's code as the reader found it
+    uint8_t inicioTextoAlto = 0;  // bits 32 to 39 of where the text starts
+    int8_t tipo = 0;           // the upper move's element kind
+    int8_t lado = 0;           // the compensation side: -1, 0 or 1
+    uint8_t forma = 0;         // how the move is kept (see linhas_iso.cpp)
 };
 
 // A tool met in the program.
@@ -25,14 +40,152 @@ struct FerramentaISO {
     double avanco = 0;
 };
 
+// What the path reader found on one line: the move in the upper plane (its
+// code in marca) and the same move in the lower plane, with the reader's
+// state that the compact record keeps instead of the whole elements.
+struct MovimentoLidoISO {
+    Elemento elemento;
+    Elemento elementoUV;
+    // The move's points as the reader held them: start, end and centre in
+    // the upper plane, the start in the lower plane (the end is shared).
+    double inicioX = 0, inicioY = 0, fimX = 0, fimY = 0;
+    double inicioUVX = 0, inicioUVY = 0;
+    bool normalPropria = false;  // an arc whose compensation normal is its own end's
+    double raioFerramenta = 0;
+};
+
+// A growing array of plain records that gives its memory back to the system
+// allocator to grow (realloc): a large block then grows in place or is moved
+// by the system without a copy, so a million-line program never holds its
+// old and new storage at once.
+template <typename T>
+class ArranjoSimples {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    ArranjoSimples() = default;
+    ArranjoSimples(const ArranjoSimples& outro) { *this = outro; }
+    ArranjoSimples(ArranjoSimples&& outro) noexcept { trocar(outro); }
+    ArranjoSimples& operator=(const ArranjoSimples& outro) {
+        if (this != &outro) {
+            tamanho_ = 0;
+            reservar(outro.tamanho_);
+            if (outro.tamanho_ > 0) std::memcpy(dados_, outro.dados_, outro.tamanho_ * sizeof(T));
+            tamanho_ = outro.tamanho_;
+        }
+        return *this;
+    }
+    ArranjoSimples& operator=(ArranjoSimples&& outro) noexcept {
+        ArranjoSimples vazio;
+        vazio.trocar(outro);
+        trocar(vazio);
+        return *this;
+    }
+    ~ArranjoSimples() { std::free(dados_); }
+
+    size_t size() const { return tamanho_; }
+    size_t capacity() const { return capacidade_; }
+    bool empty() const { return tamanho_ == 0; }
+    T* data() { return dados_; }
+    const T* data() const { return dados_; }
+    T& operator[](size_t i) { return dados_[i]; }
+    const T& operator[](size_t i) const { return dados_[i]; }
+    T& back() { return dados_[tamanho_ - 1]; }
+    T* begin() { return dados_; }
+    T* end() { return dados_ + tamanho_; }
+
+    void clear() { tamanho_ = 0; }
+    // Shrinks (never grows) the count.
+    void truncar(size_t n) {
+        if (n < tamanho_) tamanho_ = n;
+    }
+    void reservar(size_t n) {
+        if (n <= capacidade_) return;
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        void* novo = std::realloc(dados_, n * sizeof(T));
+        if (novo == nullptr) throw std::bad_alloc();
+        dados_ = static_cast<T*>(novo);
+        capacidade_ = n;
+    }
+    void acrescentar(const T* origem, size_t n) {
+        if (tamanho_ + n > capacidade_) reservar(std::max(tamanho_ + n, capacidade_ + capacidade_ / 2 + 16));
+        if (n > 0) std::memcpy(dados_ + tamanho_, origem, n * sizeof(T));
+        tamanho_ += n;
+    }
+    void push_back(const T& v) { acrescentar(&v, 1); }
+
+private:
+    void trocar(ArranjoSimples& outro) noexcept {
+        std::swap(dados_, outro.dados_);
+        std::swap(tamanho_, outro.tamanho_);
+        std::swap(capacidade_, outro.capacidade_);
+    }
+    T* dados_ = nullptr;
+    size_t tamanho_ = 0;
+    size_t capacidade_ = 0;
+};
+
 // One list of lines. The writer appends to group 0; every consumer sets
 // numLinhas to 0 and asks for a fresh program.
-struct GrupoLinhasISO {
+class GrupoLinhasISO {
+public:
     int32_t numLinhas = 0;
-    std::vector<LinhaISO> linhas;
     int32_t numFerramentas = 0;
     std::vector<FerramentaISO> ferramentas;
     int32_t reservado = 0;
+
+    // The lines counted and held: min(numLinhas, stored), never negative.
+    int32_t contar() const;
+    // The records stored (some may lie past numLinhas).
+    size_t guardadas() const { return linhas_.size(); }
+
+    // The writer's road: a new line at index numLinhas, every record from
+    // there on dropped first, numLinhas one more.
+    void acrescentar(std::string_view texto);
+    // The text of line i ("" past the records).
+    std::string_view texto(size_t i) const;
+    // Replaces the text of line i (the rest of the lines keep theirs).
+    void definirTexto(size_t i, std::string_view texto);
+
+    // The code the reader found on line i.
+    int32_t codigo(size_t i) const { return i < linhas_.size() ? linhas_[i].marca : 0; }
+    // The move of line i, upper and lower plane, as the reader made them;
+    // an empty element with the line's code when the line has no move.
+    Elemento elemento(size_t i) const;
+    Elemento elementoUV(size_t i) const;
+    // Sets both elements of line i as given (kept whole, outside the
+    // compact form).
+    void definirMovimento(size_t i, const Elemento& elemento, const Elemento& elementoUV);
+
+    // The reader's road: a reading starts (every move of the last one
+    // forgotten), then stores each line it reads, in order.
+    void iniciarLeitura(double nivelInferior);
+    void guardarLinhaSemMovimento(size_t i, int32_t marca);
+    void guardarMovimento(size_t i, const MovimentoLidoISO& m);
+
+    // The bytes the records, texts and numbers fill.
+    size_t bytesOcupados() const;
+
+private:
+    struct Livre {
+        Elemento elemento, elementoUV;
+    };
+    struct Pontos {
+        double inicioX, inicioY, fimX, fimY, inicioUVX, inicioUVY;
+    };
+    Pontos pontosDaReta(const LinhaISO& l) const;
+    uint64_t inicioTexto(size_t i) const;
+    uint64_t fimTexto(size_t i) const;
+    double raioFerramentaDaLinha(size_t i) const;
+    void camposDoMovimento(Elemento& e, size_t i, const LinhaISO& l, double nx, double ny) const;
+
+    ArranjoSimples<LinhaISO> linhas_;
+    ArranjoSimples<char> textos_;
+    ArranjoSimples<double> numeros_;
+    // The reader's tool radius: from each line on, until the next entry.
+    std::vector<std::pair<size_t, double>> raios_;
+    std::map<size_t, Livre> livres_;
+    double nivelInferior_ = 0;
 };
 
 inline constexpr int32_t gruposLinhasISO = 6;

@@ -22,7 +22,7 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
 #include "platform/teclado.h"
@@ -118,7 +118,7 @@ inline void passoPainel(std::vector<std::pair<int, std::string>> valores, bool o
                         std::function<void()> verificar = nullptr) {
     plataforma::roteiro::acrescentar({"parametros", 0, "", [valores, ok, verificar] {
                                           if (verificar) verificar();
-                                          plataforma::PainelParametros& p = painelParametros();
+                                          PainelParametros& p = painelParametros();
                                           for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
                                           ok ? p.pressionarOk() : p.pressionarEsc();
                                       }});

@@ -29,7 +29,7 @@
 #include "platform/caixas.h"
 #include "platform/controles.h"
 #include "platform/janela_abas.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "statements/settings/arquivo_maquinas.h"
 #include "statements/settings/tabela_maquinas.h"
@@ -51,7 +51,7 @@ const char* const programaPerfil = "P1 = X100, Y100\r\nPF1, PFRET, B100, H50, P1
 // A scripted panel step that keeps the values the panel shows and cancels it.
 roteiro::Passo lerPainelECancelar(std::vector<std::string>& painel) {
     return {"parametros", 0, "", [&painel] {
-                plataforma::PainelParametros& p = painelParametros();
+                PainelParametros& p = painelParametros();
                 for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
                 p.pressionarEsc();
             }};
@@ -513,13 +513,13 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
     const auto ler = [](std::vector<std::string>& destino) {
-        plataforma::PainelParametros& p = painelParametros();
+        PainelParametros& p = painelParametros();
         destino.clear();
         for (int r = 0; r < p.contar(); ++r) destino.push_back(p.linha(r).valor);
     };
     // The tool's dialog: the technology row (row 0) from machine 3.
     roteiro::acrescentar({"parametros", 0, "", [&ler, &ferramenta] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "");
                               p.acionar(0);
                               ler(ferramenta);
@@ -538,7 +538,7 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     tabelaCorte.maquinaAtual = 0;
     roteiro::acrescentar({"abas", 1, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [&ler, &peca] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (int r : {0, 1, 2, 4}) p.digitar(r, "");
                               p.acionar(4);
                               ler(peca);
@@ -567,7 +567,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     };
     const auto painel = [](bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [ok] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
     };
@@ -584,7 +584,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     painel(true);  // the sheet from the chosen thickness
     roteiro::acrescentar({"parametros", 0, "", [] {
                               for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.digitar(1, "0.1");
                               p.pressionarOk();
                           }});

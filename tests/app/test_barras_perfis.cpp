@@ -21,7 +21,7 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "platform/cursor.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/view/transformacoes.h"
@@ -128,7 +128,7 @@ struct CasoBarra {
 // With ORVANE_CAPTURA_DIR set the filled dialog is saved as `captura`.
 void responderDialogo(const std::vector<std::pair<int, std::string>>& celulas, const std::string& captura = "") {
     roteiro::acrescentar({"parametros", 0, "", [celulas, captura] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (const auto& [linha, texto] : celulas) {
                                   if (texto == "#" || texto.rfind("cor:", 0) == 0) p.clicar(linha - 1);
                                   else p.digitar(linha - 1, texto);
@@ -389,7 +389,7 @@ TEST_F(BarrasPerfisTeste, FailedStatementsBringTheirDialogsBack) {
         responderDialogo(caso.celulas);
         std::vector<std::string> deNovo;
         roteiro::acrescentar({"parametros", 0, "", [&deNovo] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i)
                                       deNovo.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
                                   p.pressionarEsc();
@@ -601,7 +601,7 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
         responderComoUsuario();
         std::vector<std::string> mostrado;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i)
                                       mostrado.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
                                   for (const auto& [linha, texto] : caso.celulas) {
@@ -657,7 +657,7 @@ TEST_F(BarrasPerfisTeste, ProfileAngleAsksForThePartStatementWithoutAThickness) 
         for (const Celulas& d : caso.dialogos)
             roteiro::acrescentar({"parametros", 0, "", [d, anotar] {
                                       anotar();
-                                      plataforma::PainelParametros& p = painelParametros();
+                                      PainelParametros& p = painelParametros();
                                       for (const auto& [linha, texto] : d) p.digitar(linha - 1, texto);
                                       p.pressionarOk();
                                   }});

@@ -17,8 +17,8 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_ajuda.h"
-#include "platform/janela_calculadora.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/calculator/janela_calculadora.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
@@ -31,7 +31,7 @@ namespace roteiro = plataforma::roteiro;
 using Evento = plataforma::SuperficieImagem::EventoMouse;
 constexpr int D = teclaDigito, F = teclaFuncao;
 
-plataforma::JanelaCalculadora& jc() { return janelaCalculadora(); }
+JanelaCalculadora& jc() { return janelaCalculadora(); }
 
 class CalculadoraTeste : public JanelaTeste {
 protected:
@@ -278,16 +278,16 @@ TEST_F(CalculadoraTeste, InformationKeysInsertTheirPicks) {
 // Geometry menu opens it on its own under the caption "INFO", the rows' page
 // shut; F1 on its line shows the manual; when it ends the tabs are as they were.
 TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
-    plataforma::PainelParametros& p = painelParametros();
+    PainelParametros& p = painelParametros();
     const int antes = p.abaAtual();
     int aba = -1;
     bool linhas = true, calculadora = false, manual = false;
     std::string legenda, modo;
     roteiro::acrescentar({"calculadora", 0, "", [&] {
                               aba = p.abaAtual();
-                              calculadora = p.abaHabilitada(plataforma::PainelParametros::abaCalculadora);
-                              linhas = p.abaHabilitada(plataforma::PainelParametros::abaParametros);
-                              legenda = p.legendaAba(plataforma::PainelParametros::abaCalculadora);
+                              calculadora = p.abaHabilitada(PainelParametros::abaCalculadora);
+                              linhas = p.abaHabilitada(PainelParametros::abaParametros);
+                              legenda = p.legendaAba(PainelParametros::abaCalculadora);
                               modo = modoCalculadora();
                               jc().teclaLinha(112);
                               manual = plataforma::JanelaAjuda::instancia().visivel();
@@ -299,7 +299,7 @@ TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
     janela_->menuEscolhido(janela_->itemMenuDaLinha("G1", 8));
     plataforma::JanelaAjuda::instancia().fechar();
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(aba, plataforma::PainelParametros::abaCalculadora);
+    EXPECT_EQ(aba, PainelParametros::abaCalculadora);
     EXPECT_TRUE(calculadora);
     EXPECT_FALSE(linhas);
     EXPECT_EQ(legenda, "INFO");
@@ -307,7 +307,7 @@ TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
     EXPECT_TRUE(manual);
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_EQ(p.abaAtual(), antes);
-    EXPECT_TRUE(p.abaHabilitada(plataforma::PainelParametros::abaParametros));
+    EXPECT_TRUE(p.abaHabilitada(PainelParametros::abaParametros));
     EXPECT_EQ(modoCalculadora(), "");
 }
 

@@ -24,7 +24,7 @@
 
 #include "app/janela_teste.h"
 #include "platform/roteiro.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "texts/listas.h"
 #include "windows/app/dialogs/dialogo_parametros.h"

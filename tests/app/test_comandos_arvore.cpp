@@ -28,7 +28,7 @@
 #include "statements/output/linhas_iso.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 #include "support/ambiente_teste.h"

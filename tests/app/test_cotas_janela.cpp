@@ -17,7 +17,7 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/caneta.h"
 #include "platform/superficie.h"
-#include "platform/janela_calculadora.h"
+#include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/calculator/calculadora.h"
 #include "statements/exchange/cotas.h"
 #include "model/cota.h"
@@ -353,7 +353,7 @@ namespace {
 // The calculator's next showing: `texto` typed and confirmed (empty: ESC).
 void passoCalculadora(const std::string& texto, std::string* legenda = nullptr) {
     roteiro::acrescentar({"calculadora", 0, "", [texto, legenda] {
-                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              JanelaCalculadora& c = janelaCalculadora();
                               if (legenda) *legenda = c.legenda();
                               if (texto.empty()) {
                                   c.pressionarEsc();
@@ -536,7 +536,7 @@ TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
     std::string inicial;
     passoClique(j, 50, 20);
     roteiro::acrescentar({"calculadora", 0, "", [&inicial] {
-                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              JanelaCalculadora& c = janelaCalculadora();
                               inicial = c.texto();
                               c.definirTexto("");
                               c.digitar("3");
@@ -593,7 +593,7 @@ TEST_F(CotasJanelaTeste, TheDialogAsksTheValueWithTheCalculator) {
         roteiro::acrescentar({"calculadora", 0, "", [&c, &legenda, &inicial, &escondido] {
                                   // The dialog is out of the calculator's way.
                                   escondido = !janelaDialogoCota().visivel();
-                                  plataforma::JanelaCalculadora& k = janelaCalculadora();
+                                  JanelaCalculadora& k = janelaCalculadora();
                                   legenda = k.legenda();
                                   inicial = k.texto();
                                   if (*c.digitado == 0) {

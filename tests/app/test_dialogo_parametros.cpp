@@ -23,8 +23,8 @@
 #include "model/documento.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
-#include "platform/janela_calculadora.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/calculator/janela_calculadora.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/janela_ajuda.h"
 #include "platform/area_transferencia.h"
 #include "platform/roteiro.h"
@@ -78,7 +78,7 @@ protected:
     // presses OK (`ok`) or ESC.
     static void passo(std::vector<std::pair<int, std::string>> valores, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
@@ -177,7 +177,7 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
     if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
         roteiro::limpar();
         roteiro::acrescentar({"parametros", 0, "", [pasta] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(1, "6");
                                   p.salvarPng(std::string(pasta) + "/painel_parametros.png");
                                   p.pressionarEsc();
@@ -220,7 +220,7 @@ TEST_F(DialogoParametrosTeste, OkWithARequiredRowEmptyKeepsThePanelOpen) {
         roteiro::limpar();
         int linhaAtual = -1;
         roteiro::acrescentar({"parametros", 0, "", [&linhaAtual, &caso] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : caso.primeiro) p.digitar(linha, texto);
                                   p.pressionarOk();
                                   linhaAtual = p.linhaAtual();
@@ -286,13 +286,13 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     std::string legenda, linhaInicial, transferido, aposEsc;
     std::vector<int> abas;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               abas.push_back(p.abaAtual());
                               p.acionar(0);
                               p.digitar(3, "5");
                               p.acionar(1);
                               abas.push_back(p.abaAtual());
-                              legenda = p.legendaAba(plataforma::PainelParametros::abaCalculadora);
+                              legenda = p.legendaAba(PainelParametros::abaCalculadora);
                               if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                   EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/calculadora_sobre_parametros.png"));
                               janelaCalculadora().digitar("2+1");
@@ -321,7 +321,7 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     clicarConjunto("r1");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_FALSE(legenda.empty());
-    const int linhas = plataforma::PainelParametros::abaParametros, calculadora = plataforma::PainelParametros::abaCalculadora;
+    const int linhas = PainelParametros::abaParametros, calculadora = PainelParametros::abaCalculadora;
     EXPECT_EQ(abas, (std::vector<int>{linhas, calculadora, linhas, calculadora, linhas}));
     EXPECT_EQ(transferido, "(2+1)");
     EXPECT_EQ(linhaInicial, "5");
@@ -347,7 +347,7 @@ TEST_F(DialogoParametrosTeste, PointRowIsPickedOnTheSketch) {
     };
     for (const Caso& c : {Caso{true, "SET1 = LIN, (20, 30), NP3, A, D5"}, Caso{false, "SET2 = LIN, (0, 0), NP3, A, D5"}}) {
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.acionar(0);
                                   p.digitar(1, "3");
                                   p.digitar(3, "5");
@@ -436,7 +436,7 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
 TEST_F(DialogoParametrosTeste, TheForDialogsControlVariableIsTyped) {
     roteiro::limpar();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.acionar(0);
                               p.clicar(0);
                               for (const auto& [linha, texto] :
@@ -545,7 +545,7 @@ TEST_F(DialogoParametrosTeste, SumSetSortedByDiameterStoresOneSetPerDiameter) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "(pc,C1), (pc,C2), (pc,C3), P9");
                               p.clicar(1);
                               p.pressionarOk();
@@ -601,7 +601,7 @@ TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
         {4, "15", {true, false}},
     };
     roteiro::acrescentar({"parametros", 0, "", [&casos] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (const Caso& c : casos) {
                                   p.digitar(c.linha, c.texto);
                                   EXPECT_EQ(p.linha(3).desabilitada, c.desabilitadas[0]) << c.texto;
@@ -640,9 +640,9 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     };
     std::vector<std::string> respostas(21);
     respostas[1] = " 12 ", respostas[3] = "7", respostas[4] = "1", respostas[5] = "x", respostas[20] = "255";
-    std::vector<plataforma::PainelParametros::Linha> vistas;
+    std::vector<PainelParametros::Linha> vistas;
     roteiro::acrescentar({"parametros", 0, "", [&vistas] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (int i = 0; i < p.contar(); ++i) vistas.push_back(p.linha(i));
                               p.clicar(3);  // the two-choice row toggles back
                               p.clicar(4);  // the flag clears
@@ -681,7 +681,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     // Information mode: every row disabled, OK refused, the mask all slashes.
     painelSomenteInformacao = true;
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (int i = 0; i < p.contar(); ++i) EXPECT_TRUE(p.linha(i).desabilitada) << i;
                               p.pressionarOk();
                               EXPECT_TRUE(painelParametros().visivel());
@@ -734,7 +734,7 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
     bool controlesLigados = true, ajudaVisivel = false, figuraDepois = true;
     std::string manual;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               plataforma::BarraFerramentas& grupos = j().tb(0);
                               controlesLigados = grupos.habilitado(grupos.indice("r1"));
                               for (int n = 1; n <= p.contarMarcadores(); ++n)
@@ -832,7 +832,7 @@ TEST_F(DialogoParametrosTeste, MarkersAreDraggedInThePlacementModeAndRightOkCanc
     std::vector<std::string> legendas;
     std::string area;
     roteiro::acrescentar({"parametros", 0, "", [&legendas, &area] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               legendas.push_back(p.legendaJanela());
                               p.eventoFigura(0, 2, 3, 4);
                               legendas.push_back(p.legendaJanela());
@@ -862,7 +862,7 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
     std::vector<std::string> titulos;
     bool marcada = false;
     roteiro::acrescentar({"parametros", 0, "", [&titulos, &marcada] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.clicar(3);
                               for (int i = 0; i < p.contar(); ++i) titulos.push_back(aparar(p.linha(i).rotulo));
                               p.digitar(0, "2");
@@ -891,7 +891,7 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
 // into that row and comes back to the sub-table; the main page's tab leaves
 // the sub-table with its values kept and its row ticked.
 TEST_F(DialogoParametrosTeste, TheSubTableHasATabOfItsOwnAndTheCalculatorReturnsToIt) {
-    using P = plataforma::PainelParametros;
+    using P = PainelParametros;
     std::vector<int> abas, paginas;
     std::string titulo, legendaPrevia, linhaPrincipal0;
     bool marcada = false;
@@ -954,7 +954,7 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
     s.numItens = 5;
     refazerPosicaoDoIndice(s);
     roteiro::acrescentar({"parametros", 0, "", [this] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.acionar(0);
                               p.acionar(3);
                               p.acionar(4);

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "platform/impressora.h"
-#include "platform/janela_calculadora.h"
+#include "windows/app/calculator/janela_calculadora.h"
 #include "platform/janela_menu_imagem.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/technology/arquivos_trabalho.h"

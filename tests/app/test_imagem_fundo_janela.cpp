@@ -15,7 +15,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/cursor.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/transformacoes.h"
 
@@ -197,7 +197,7 @@ TEST_F(BarraImagemTeste, HatchTypeIsChosenInThePaletteAndTheCloseBoxKeepsIt) {
     for (const Caso& c : {Caso{3, "HACH, PF1, HT3"}, Caso{0, "HACH, PF1, HT1"}, Caso{6, "HACH, PF1, HT6"}}) {
         std::string tipoNaLinha;
         roteiro::acrescentar({"parametros", 0, "", [&tipoNaLinha] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, "PF1");
                                   p.acionar(5);
                                   tipoNaLinha = p.linha(5).valor;

@@ -28,7 +28,7 @@
 #include "language/despacho.h"
 #include "language/servicos_janelas.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "platform/aplicacao.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
@@ -1018,7 +1018,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.clicar(1);  // not every profile
                               p.clicar(3);  // not every element
                               p.digitar(0, "PF2");
@@ -1218,13 +1218,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     estadoCorte.saidaCLAberta = false;
     limparLinhasISO();
     GrupoLinhasISO& grupo = linhasISO[0];
-    grupo.linhas.clear();
-    for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25"}) {
-        LinhaISO linha;
-        linha.texto = texto;
-        grupo.linhas.push_back(linha);
-    }
-    grupo.numLinhas = static_cast<int32_t>(grupo.linhas.size());
+    for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
     ASSERT_EQ(numPercursos, 1);
     EXPECT_EQ(percursos[1].chave, "t2");

@@ -4,6 +4,7 @@
 // cells, and the variables page of the calculator and the parameter panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "app/janela_teste.h"
 #include "windows/app/dialogs/janela_variaveis.h"
+#include "language/interpretador.h"
 #include "language/variaveis.h"
 #include "model/documento.h"
 #include "windows/app/dialogs/janelas_valores.h"
-#include "platform/janela_calculadora.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/calculator/janela_calculadora.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "texts/listas.h"
+#include "texts/texto.h"
+#include "windows/app/main/tabela_comandos.h"
 
 namespace {
 
@@ -254,7 +258,7 @@ TEST(ReferenciaDaVariavel, IndexedReferencesFromTheSecondRow) {
 // header inserts nothing and the page stays.
 TEST_F(JanelaVariaveisTeste, CalculatorPageInsertsTheClickedVariable) {
     abrir();
-    plataforma::JanelaCalculadora& c = janelaCalculadora();
+    JanelaCalculadora& c = janelaCalculadora();
     int abaAposCabecalho = -1, abaAposClique = -1;
     bool habilitada = false;
     std::string celula;
@@ -283,7 +287,7 @@ TEST_F(JanelaVariaveisTeste, CalculatorPageInsertsTheClickedVariable) {
 // panel takes it.
 TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
     abrir();
-    plataforma::PainelParametros& p = painelParametros();
+    PainelParametros& p = painelParametros();
     roteiro::acrescentar({"parametros", 1, "", [&p] {
                               p.definirLinhaAtual(1);
                               p.definirAbaAtual(1);
@@ -293,7 +297,85 @@ TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
     std::string chave = "LMA", mascara;
     ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     EXPECT_EQ(respostas[2], "(B[3])");
-    EXPECT_EQ(p.abaAtual(), plataforma::PainelParametros::abaParametros);
+    EXPECT_EQ(p.abaAtual(), PainelParametros::abaParametros);
+}
+
+// The tabs a row opens as it becomes current: a number row opens the
+// calculator's tab under its label and, while the program has variables,
+// the variables' tab; a flag or sub-table row shuts both and clears their
+// captions (the sub-table row names its table on the nested tab); a colour
+// row leaves the tabs as the row before left them. A shut variables tab
+// cannot be shown.
+TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
+    abrir("P1 = X0, Y0\r\n");
+    const int32_t nest = localizarTabelaParametros("NEST");
+    ASSERT_NE(nest, 0);
+    std::string tipoSubtabela, tituloSubtabela;
+    for (const ItemSecao& item : tabelaComandos.secoes[static_cast<size_t>(nest)].itens)
+        if (item.tipo.size() > 2 && item.tipo[1] == '*') tipoSubtabela = item.tipo;
+    ASSERT_FALSE(tipoSubtabela.empty());
+    const int32_t sub = localizarTabelaParametros(tipoSubtabela.substr(2));
+    ASSERT_NE(sub, 0);
+    tituloSubtabela = aparar(tabelaComandos.secoes[static_cast<size_t>(sub)].itens.at(0).rotulo);
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Number", " F", 0, 0, ""}, {2, "Colour", " k", 0, 0, ""},
+               {3, "Flag", "  ", 0, 0, ""}, {4, "Sub", tipoSubtabela, 0, 0, ""}, {5, "Whole", " I", 0, 0, ""}};
+    s.numItens = 5;
+    refazerPosicaoDoIndice(s);
+
+    struct Abas {
+        bool calculadora, variaveis;
+        std::string legendaCalculadora, legendaVariaveis, legendaSubtabela;
+        int abaAoPedirVariaveis;
+        bool operator==(const Abas&) const = default;
+    };
+    using P = PainelParametros;
+    const std::string variaveis = obterMensagemGeral(951);
+    // Rows entered in turn, and the tabs each leaves.
+    const std::vector<int> linhas = {0, 1, 2, 1, 3, 4};
+    for (const bool comVariaveis : {false, true}) {
+        if (comVariaveis) ASSERT_EQ(executarLinha("[A] = 5", -1), 0);
+        ASSERT_EQ(documentoAtual.numVariaveis > 0, comVariaveis);
+        const std::string v = comVariaveis ? variaveis : "";
+        const int abaV = comVariaveis ? P::abaVariaveis : P::abaParametros;
+        const std::vector<Abas> esperado = {
+            {true, comVariaveis, "Number", v, "", abaV},  {true, comVariaveis, "Number", v, "", abaV},
+            {false, false, "", "", "", P::abaParametros}, {false, false, "", "", "", P::abaParametros},
+            {false, false, "", "", tituloSubtabela, P::abaParametros}, {true, comVariaveis, "Whole", v, "", abaV},
+        };
+        std::vector<Abas> vistos;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  P& p = painelParametros();
+                                  for (const int r : linhas) {
+                                      p.definirLinhaAtual(r);
+                                      Abas a{p.abaHabilitada(P::abaCalculadora), p.abaHabilitada(P::abaVariaveis),
+                                             p.legendaAba(P::abaCalculadora), p.legendaAba(P::abaVariaveis),
+                                             p.legendaAba(P::abaAninhada), -1};
+                                      p.definirAbaAtual(P::abaVariaveis);
+                                      a.abaAoPedirVariaveis = p.abaAtual();
+                                      if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR");
+                                          pasta && comVariaveis && r == 0)
+                                          EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/variaveis_aba.png"));
+                                      p.definirAbaAtual(P::abaParametros);
+                                      vistos.push_back(a);
+                                  }
+                                  p.pressionarEsc();
+                              }});
+        std::vector<std::string> respostas(6);
+        std::string chave, mascara;
+        EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(roteiro::vazio());
+        ASSERT_EQ(vistos.size(), esperado.size());
+        for (size_t i = 0; i < esperado.size(); ++i) {
+            const Abas& a = vistos[i];
+            EXPECT_TRUE(a == esperado[i]) << "variables " << comVariaveis << ", step " << i << " (row " << linhas[i]
+                                          << "): calculator " << a.calculadora << " \"" << a.legendaCalculadora
+                                          << "\", variables " << a.variaveis << " \"" << a.legendaVariaveis
+                                          << "\", sub-table \"" << a.legendaSubtabela << "\", tab "
+                                          << a.abaAoPedirVariaveis;
+        }
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "language/interpretador.h"
 #include "model/angulos.h"
 #include "model/documento.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/previa_forma.h"
 
@@ -175,7 +175,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
         const int32_t numero = static_cast<int32_t>(std::stod(nome.substr(2)));
         for (const auto& [x, y] : caso.cliques) passoCliqueNoEsboco(j, x, y);
         roteiro::acrescentar({"parametros", 0, "", [&caso] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : caso.celulas) p.digitar(linha, texto);
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                       p.salvarPng(std::string(pasta) + "/forma_" + caso.chave + ".png");
@@ -224,7 +224,7 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         responderComoUsuario();
         std::vector<std::string> mostrado;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) mostrado.push_back(p.linha(i).valor);
                                   p.digitar(caso.digitado.first, caso.digitado.second);
                                   p.pressionarOk();
@@ -258,7 +258,7 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
         roteiro::limpar();
         responderComoUsuario();
         roteiro::acrescentar({"parametros", 0, "", [lista] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, lista);
                                   p.clicar(1);
                                   p.pressionarOk();
@@ -490,7 +490,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     const std::string nome = gerarNomeAutomaticoElemento(6);
     const int32_t primeiro = obterPrimeiroIndiceLivre(6);
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "Oi");
                               p.digitar(1, "20");
                               p.digitar(6, "P4");
@@ -532,7 +532,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     responderComoUsuario();
     std::vector<std::string> mostrado;
     roteiro::acrescentar({"parametros", 0, "", [&mostrado] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               for (int i : {0, 1, 6, 7}) mostrado.push_back(p.linha(i).valor);
                               mostrado.push_back(p.linha(8).marcada || !p.linha(8).valor.empty() ? "bold" : "");
                               p.digitar(1, "30");

@@ -26,7 +26,7 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_ajuda.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
@@ -184,7 +184,7 @@ TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
         // The geometry row's click hands the sketch over for the list of
         // picks (L1, then Esc ends the list) while the panel steps aside.
         roteiro::acrescentar({"parametros", 0, "", [espelho, angulo, geometria, cancelar, ok] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, espelho);
                                   p.digitar(1, angulo);
                                   if (geometria) p.clicar(2);
@@ -520,7 +520,7 @@ TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
         const std::vector<int> marcas = c.marcas;
         const std::string tolerancia = c.tolerancia;
         roteiro::acrescentar({"parametros", 0, "", [marcas, tolerancia] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int linha : marcas) p.clicar(linha);
                                   p.digitar(4, tolerancia);
                                   p.pressionarOk();
@@ -637,7 +637,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
         const std::vector<std::string> antes = textos();
         const auto respostas = c.respostas;
         roteiro::acrescentar({"parametros", 0, "", [respostas] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   // Answer n is row n - 1; "x" ticks a flag row; the
                                   // geometry row's click hands the sketch over for
                                   // its picks.
@@ -706,7 +706,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.clicar(0);
                               p.digitar(3, "90");
                               p.pressionarOk();
@@ -768,7 +768,7 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              plataforma::PainelParametros& p = painelParametros();
+                              PainelParametros& p = painelParametros();
                               p.clicar(0);
                               p.pressionarOk();
                           }});
@@ -860,7 +860,7 @@ TEST_F(ModificarTeste, ApplyGeometryCtrlTurnsTheObjectsUntilTheyTouchAPart) {
         roteiro::limpar();
         const std::vector<std::string> antes = textos();
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.clicar(0);
                                   p.pressionarOk();
                               }});
@@ -962,7 +962,7 @@ TEST_F(ModificarTeste, RepeatGeometryStoresItsStatementFromThePalette) {
         const std::vector<std::string> antes = textos();
         const auto respostas = c.respostas;
         roteiro::acrescentar({"parametros", 0, "", [respostas] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   if (respostas.empty()) return p.pressionarEsc();
                                   // The geometry row's click hands the sketch over for its picks.
                                   for (const auto& [linha, texto] : respostas)

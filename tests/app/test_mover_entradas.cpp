@@ -11,7 +11,7 @@
 #include "app/janela_teste.h"
 #include "model/documento.h"
 #include "platform/aplicacao.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/view/redesenho.h"
@@ -54,7 +54,7 @@ protected:
     // The dialog's answer: the option row clicked (1 keeps the preset), OK.
     static void opcao(int linha) {
         roteiro::acrescentar({"parametros", 0, "", [linha] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   if (linha != 1) p.clicar(linha - 1);  // rows from 0
                                   p.pressionarOk();
                               }});

@@ -320,13 +320,7 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     estadoCorte.saidaCLAberta = false;
     limparLinhasISO();
     GrupoLinhasISO& grupo = linhasISO[0];
-    grupo.linhas.clear();
-    for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25", "G01 X80 Y40"}) {
-        LinhaISO linha;
-        linha.texto = texto;
-        grupo.linhas.push_back(linha);
-    }
-    grupo.numLinhas = static_cast<int32_t>(grupo.linhas.size());
+    for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25", "G01 X80 Y40"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
     ASSERT_EQ(numPercursos, 1);
     j.redesenharEsboco();

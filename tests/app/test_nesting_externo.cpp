@@ -11,7 +11,7 @@
 
 #include "app/janela_teste.h"
 #include "model/documento.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/nesting_externo.h"
 #include "statements/technology/estado_cl.h"
@@ -71,7 +71,7 @@ protected:
     // The NEST2 dialog: the clearance typed, the fill-the-sheet row ticked when asked.
     static void dialogo(const std::string& margem, bool preencher, bool ok = true) {
         roteiro::acrescentar({"parametros", 0, "", [margem, preencher, ok] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, margem);
                                   if (preencher) p.clicar(1);
                                   ok ? p.pressionarOk() : p.pressionarEsc();

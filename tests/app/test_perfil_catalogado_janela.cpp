@@ -9,7 +9,7 @@
 #include "app/janela_teste.h"
 #include "model/documento.h"
 #include "platform/caixas.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/perfil_catalogado.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 
@@ -34,7 +34,7 @@ protected:
     // The panel's answers by row label, then OK.
     static void preencher(std::vector<std::pair<std::string, std::string>> valores) {
         roteiro::acrescentar({"parametros", 0, "", [valores] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [rotulo, texto] : valores)
                                       for (int i = 0; i < p.contar(); ++i)
                                           if (aparar(p.linha(i).rotulo) == rotulo) p.digitar(i, texto);

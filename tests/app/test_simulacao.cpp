@@ -50,7 +50,7 @@ MovimentosTexto lerMovimentosDoTexto() {
     MovimentosTexto m;
     const std::regex movimento(R"(\bG0[0-3]\b)"), palavra(R"(\b([XY])(-?[0-9.]+))");
     for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) {
-        const std::string& t = linhasISO[0].linhas[static_cast<size_t>(i)].texto;
+        const std::string t(linhasISO[0].texto(static_cast<size_t>(i)));
         if (!std::regex_search(t, movimento)) continue;
         bool temXY = false;
         for (std::sregex_iterator it(t.begin(), t.end(), palavra), fim; it != fim; ++it) {
@@ -284,7 +284,7 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
         SCOPED_TRACE(c.corretor);
         GrupoLinhasISO& g = linhasISO[0];
         g = GrupoLinhasISO{};
-        for (const std::string& t : programa) g.linhas.push_back(LinhaISO{0, {}, {}, t});
+        for (const std::string& t : programa) g.acrescentar(t);
         g.numLinhas = static_cast<int32_t>(programa.size());
         lerProgramaISOEmMemoria();
         frmSimular().valorCorretor = c.corretor;
@@ -325,7 +325,7 @@ TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
                                                    "G92 X10 Y30", c.rapido, "G00 X80 Y70", "M30"};
         GrupoLinhasISO& g = linhasISO[0];
         g = GrupoLinhasISO{};
-        for (const std::string& t : programa) g.linhas.push_back(LinhaISO{0, {}, {}, t});
+        for (const std::string& t : programa) g.acrescentar(t);
         g.numLinhas = static_cast<int32_t>(programa.size());
         lerProgramaISOEmMemoria();
         std::vector<int32_t> marcas, esperadas;

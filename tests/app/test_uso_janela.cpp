@@ -20,7 +20,7 @@
 #include "platform/aplicacao.h"
 #include "platform/arvore.h"
 #include "platform/janela_ajuda.h"
-#include "platform/janela_calculadora.h"
+#include "windows/app/calculator/janela_calculadora.h"
 #include "platform/janela_editor.h"
 #include "platform/roteiro.h"
 #include "windows/view/exibicao.h"
@@ -149,7 +149,7 @@ TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
     std::vector<std::string> cortadas;
     bool aberta = false;
     roteiro::acrescentar({"calculadora", 0, "", [&cortadas, &aberta] {
-                              plataforma::JanelaCalculadora& c = janelaCalculadora();
+                              JanelaCalculadora& c = janelaCalculadora();
                               aberta = true;
                               cortadas = c.legendasCortadas();
                               if (!captura("").empty()) c.gravarCaptura(captura("calculadora.png"));

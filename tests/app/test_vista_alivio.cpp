@@ -10,7 +10,7 @@
 #include "app/janela_teste.h"
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "texts/listas.h"
 #include "windows/view/transformacoes.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -191,7 +191,7 @@ TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
     roteiro::limpar();
     auto painel = [](const char* raio, const char* folga) {
         roteiro::acrescentar({"parametros", 1, "", [raio, folga] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, "PF1");
                                   p.digitar(1, raio);
                                   p.digitar(2, folga);

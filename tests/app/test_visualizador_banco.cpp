@@ -25,7 +25,7 @@
 #include "platform/caixas.h"
 #include "platform/arquivos.h"
 #include "windows/app/banks/janela_banco.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/technology/estado_cl.h"
 #include "language/interpretador.h"
 #include "texts/ini_sistema.h"
@@ -377,7 +377,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
     naJanela([&] {
         jb().clicarCelula(0);
         roteiro::acrescentar({"parametros", 0, "", [&rotulos] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       rotulos.push_back(r + "=" + p.linha(i).valor);
@@ -425,7 +425,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
         naJanela([&j, marcar] {
             jb().clicarCelula(0);
             roteiro::acrescentar({"parametros", 0, "", [marcar] {
-                                      plataforma::PainelParametros& p = painelParametros();
+                                      PainelParametros& p = painelParametros();
                                       for (int i = 0; i < p.contar(); ++i) {
                                           const std::string r = aparar(p.linha(i).rotulo);
                                           if ((r == "No PF" || r == "Expand") && p.linha(i).marcada != (r == marcar))
@@ -598,7 +598,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", -1), 0);
     const auto dialogo = [](const char* nome) {
         roteiro::acrescentar({"parametros", 0, "", [nome] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       if (r == "Name") p.digitar(i, "sobras");
@@ -703,7 +703,7 @@ TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
     JanelaPrincipal& j = *janela_;
     for (const Caso& c : casos) {
         roteiro::acrescentar({"parametros", 0, "", [&c] {
-                                  plataforma::PainelParametros& p = painelParametros();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       if (r == "Name") p.digitar(i, "sobras");

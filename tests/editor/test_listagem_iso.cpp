@@ -81,7 +81,7 @@ TEST_F(ListagemISO, LinhasESelecaoDoNo) {
 TEST_F(ListagemISO, PedidoPelaSaidaNCSemConteudoCLMostraJanelaVazia) {
     // Lines of an earlier listing are cleared before the program is generated.
     linhasISO[0].numLinhas = 1;
-    linhasISO[0].linhas[0].texto = "N1 M05";
+    linhasISO[0].definirTexto(0, "N1 M05");
     estadoCorte.clComConteudo = false;
     listar("", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);

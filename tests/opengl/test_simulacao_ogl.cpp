@@ -299,14 +299,14 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     // The first straight cut of the second part.
     int32_t marcada = -1, cortes = 0;
     for (int32_t i = 0; i < g.numLinhas && marcada < 0; ++i)
-        if (g.linhas[static_cast<size_t>(i)].texto.find("G01") != std::string::npos && ++cortes == 7) marcada = i;
+        if (g.texto(static_cast<size_t>(i)).find("G01") != std::string::npos && ++cortes == 7) marcada = i;
     ASSERT_GT(marcada, 0);
     const std::string& texto = f.caixa.texto.texto();
-    const size_t inicio = texto.find(g.linhas[static_cast<size_t>(marcada)].texto);
+    const size_t inicio = texto.find(g.texto(static_cast<size_t>(marcada)));
     ASSERT_NE(inicio, std::string::npos);
     w.simularDuploCliqueCaixa(static_cast<int32_t>(inicio) + 1);
     ASSERT_EQ(numMarcasParadaISO, 1);
-    EXPECT_EQ(marcasParadaISO[0], g.linhas[static_cast<size_t>(marcada)].texto + "\r\n");
+    EXPECT_EQ(marcasParadaISO[0], std::string(g.texto(static_cast<size_t>(marcada))) + "\r\n");
     EXPECT_EQ(f.caixa.texto.corEm(static_cast<int32_t>(inicio) + 1), 255u);  // the caret after its first character
     // The fastest speed, then Enter: continuous run.
     f.caixa.velocidade = f.caixa.velocidadeMaxima;
@@ -316,8 +316,8 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     EXPECT_EQ(f.linhaAtual, marcada);
     EXPECT_EQ(linhaCenaOGL, marcada);
     EXPECT_EQ(f.caixa.texto.selStart(), static_cast<int32_t>(inicio));
-    EXPECT_EQ(f.caixa.texto.selText(), g.linhas[static_cast<size_t>(marcada)].texto + "\r\n");
-    const std::string& linha = g.linhas[static_cast<size_t>(marcada)].texto;
+    EXPECT_EQ(f.caixa.texto.selText(), std::string(g.texto(static_cast<size_t>(marcada))) + "\r\n");
+    const std::string linha(g.texto(static_cast<size_t>(marcada)));
     EXPECT_EQ("N" + w.leitura(10), linha.substr(0, linha.find(' ')));
     EXPECT_EQ(w.leitura(4), "01");
     EXPECT_EQ(w.progresso(), static_cast<int>((marcada + 1) * 100 / modeloCena3D.numLinhas()));
@@ -344,14 +344,14 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     EXPECT_EQ(simular2().indice, 2);
     int32_t linhasFerramenta = 0;
     for (int32_t i = 0; i < g.numLinhas; ++i)
-        linhasFerramenta += g.linhas[static_cast<size_t>(i)].texto.find("TOOLNAME") != std::string::npos;
+        linhasFerramenta += g.texto(static_cast<size_t>(i)).find("TOOLNAME") != std::string::npos;
     ASSERT_EQ(lista.size(), static_cast<size_t>(linhasFerramenta));
     ASSERT_GE(lista.size(), 1u);
     // Each tool line of the program is an entry; the one in use is the last
     // tool line before the line simulated.
     int32_t emUso = -1;
     for (int32_t i = 0; i <= f.linhaAtual; ++i)
-        if (g.linhas[static_cast<size_t>(i)].texto.find("TOOLNAME") != std::string::npos) ++emUso;
+        if (g.texto(static_cast<size_t>(i)).find("TOOLNAME") != std::string::npos) ++emUso;
     ASSERT_GE(emUso, 0);
     for (size_t k = 0; k < lista.size(); ++k) {
         EXPECT_EQ(lista[k].substr(0, 2), static_cast<int32_t>(k) == emUso ? "> " : "  ") << lista[k];

@@ -165,7 +165,7 @@ protected:
     }
     std::vector<std::string> lista() const {
         std::vector<std::string> l;
-        for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) l.push_back(linhasISO[0].linhas[static_cast<size_t>(i)].texto);
+        for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) l.push_back(std::string(linhasISO[0].texto(static_cast<size_t>(i))));
         return l;
     }
     size_t caixas() const {

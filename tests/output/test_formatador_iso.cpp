@@ -80,7 +80,7 @@ std::vector<std::string> executar(const std::string& passos, bool paraArquivo, s
     }
     if (texto) *texto = f.texto();
     std::vector<std::string> linhas;
-    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) linhas.push_back(linhasISO[0].linhas[static_cast<size_t>(i)].texto);
+    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) linhas.push_back(std::string(linhasISO[0].texto(static_cast<size_t>(i))));
     return linhas;
 }
 
@@ -278,26 +278,31 @@ TEST_F(FormatadorBlocos, ForgettingWordsRewritesAllButN) {
     f.definir(ColunaISO::T, 2);
     f.emitirBloco();
     ASSERT_EQ(linhasISO[0].numLinhas, 2);
-    EXPECT_EQ(linhasISO[0].linhas[1].texto, "N2 X1 T2");
+    EXPECT_EQ(linhasISO[0].texto(1), "N2 X1 T2");
 }
 
 // Records kept from an earlier program start empty again: the move the last
 // reading stored there does not outlive its line.
 TEST_F(FormatadorBlocos, ReusedRecordsStartEmpty) {
     GrupoLinhasISO& g = linhasISO[0];
-    g.linhas.resize(3);
-    for (LinhaISO& l : g.linhas) {
-        l.elemento.tipo = l.elementoUV.tipo = tipoReta;
-        l.elemento.marca = l.elementoUV.marca = 1;
-        l.elementoUV.definicao = "G01 X5";
+    g = GrupoLinhasISO{};
+    for (int k = 0; k < 3; ++k) {
+        g.acrescentar("N9 G01 X5");
+        Elemento e;
+        e.tipo = tipoReta;
+        e.marca = 1;
+        Elemento uv = e;
+        uv.definicao = "G01 X5";
+        g.definirMovimento(static_cast<size_t>(k), e, uv);
     }
     g.numLinhas = 0;
     EXPECT_EQ(executar("X=1 E M=3 E", false), (std::vector<std::string>{"N1 X1", "N2 M03"}));
-    ASSERT_EQ(g.linhas.size(), 3u);
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_EQ(g.linhas[static_cast<size_t>(k)].elemento.tipo, tipoVazio) << k;
-        EXPECT_EQ(g.linhas[static_cast<size_t>(k)].elementoUV.marca, 0) << k;
-        EXPECT_EQ(g.linhas[static_cast<size_t>(k)].elementoUV.definicao, "") << k;
+    // The third record, past the new program, is gone with its move.
+    ASSERT_EQ(g.guardadas(), 2u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(g.elemento(static_cast<size_t>(k)).tipo, tipoVazio) << k;
+        EXPECT_EQ(g.elementoUV(static_cast<size_t>(k)).marca, 0) << k;
+        EXPECT_EQ(g.elementoUV(static_cast<size_t>(k)).definicao, "") << k;
     }
 }
 

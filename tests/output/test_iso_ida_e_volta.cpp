@@ -200,7 +200,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     ASSERT_TRUE(estadoCorte.saidaCLAberta);
     lerPercursoISO();
     std::vector<std::string> emMemoria;
-    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) emMemoria.push_back(linhasISO[0].linhas[static_cast<size_t>(i)].texto);
+    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) emMemoria.emplace_back(linhasISO[0].texto(static_cast<size_t>(i)));
     const double tempoEmMemoria = tempoDeCorte;
 
     // END writes the program file: the golden one, line for line the program
@@ -214,9 +214,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     limparLinhasISO();
     GrupoLinhasISO& grupo = linhasISO[0];
     for (const std::string& t : programaISO) {
-        LinhaISO l;
-        l.texto = t;
-        grupo.linhas.push_back(l);
+        grupo.acrescentar(t);
     }
     grupo.numLinhas = static_cast<int32_t>(programaISO.size());
     lerProgramaISOEmMemoria();

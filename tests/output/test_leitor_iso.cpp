@@ -44,13 +44,11 @@ protected:
         GrupoLinhasISO& g = linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : textos) {
-            LinhaISO l;
-            l.texto = t;
-            g.linhas.push_back(l);
+            g.acrescentar(t);
         }
         g.numLinhas = static_cast<int32_t>(textos.size());
     }
-    static const Elemento& elemento(size_t i) { return linhasISO[0].linhas[i].elemento; }
+    static Elemento elemento(size_t i) { return linhasISO[0].elemento(i); }
 };
 
 // Start and end of a line element from its form: the point at abscissa t is
@@ -129,7 +127,7 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
             EXPECT_NEAR(e.yMax, c.lado * -dx / d, 1e-12);
             EXPECT_EQ(e.yMin, c.lado);
             // The lower-plane copy: a feed line at minus the thickness.
-            const Elemento& uv = linhasISO[0].linhas[c.linha].elementoUV;
+            const Elemento& uv = linhasISO[0].elementoUV(c.linha);
             EXPECT_EQ(uv.tipo, tipoReta);
             EXPECT_EQ(uv.valorAuxiliar, -2);
             esperarPerto(pontoDaReta(uv, uv.fim), c.ate, "lower end");
@@ -325,3 +323,63 @@ TEST_F(LeitorISO, CleanTextIsNotReported) {
 }
 
 }  // namespace
+
+// The program in memory keeps each line's text and move compactly: a line
+// written at numLinhas replaces that line and drops the ones after it with
+// their moves, an edited line leaves the others' texts alone, a copy holds
+// the same lines, and the lower move after a position set (G92) starts where
+// the lower plane stood, not at the new position.
+TEST(LinhasISOEmMemoria, TextsMovesAndCopies) {
+    GrupoLinhasISO g;
+    for (const char* t : {"N1 G00 X10 Y10", "N2 G01 X20 Y10", "N3 G92 X50 Y50", "N4 G01 X60 Y50", "N5 G02 X70 Y60 I60 J60"})
+        g.acrescentar(t);
+    ASSERT_EQ(g.contar(), 5);
+    DanoLeituraISO dano;
+    lerMovimentosISO(g, 3, dano);
+    ASSERT_EQ(dano.linhasDanificadas, 0);
+
+    // The moves, checked from their own form.
+    const Elemento corte = g.elemento(1);
+    EXPECT_EQ(corte.tipo, tipoReta);
+    esperarPerto(pontoDaReta(corte, corte.inicio), {10, 10}, "cut start");
+    esperarPerto(pontoDaReta(corte, corte.fim), {20, 10}, "cut end");
+    EXPECT_EQ(g.elemento(0).tipo, 4);  // the rapid
+    EXPECT_EQ(g.elementoUV(0).tipo, tipoReta);
+    EXPECT_EQ(g.elemento(2).tipo, tipoPonto);
+    EXPECT_EQ(g.elemento(2).x, 50);
+    EXPECT_EQ(g.elementoUV(2).tipo, tipoVazio);
+    const Elemento depois = g.elemento(3), inferior = g.elementoUV(3);
+    esperarPerto(pontoDaReta(depois, depois.inicio), {50, 50}, "upper start after G92");
+    esperarPerto(pontoDaReta(inferior, inferior.inicio), {20, 10}, "lower start after G92");
+    esperarPerto(pontoDaReta(inferior, inferior.fim), {60, 50}, "lower end after G92");
+    EXPECT_EQ(inferior.valorAuxiliar, -3);
+    const Elemento arco = g.elemento(4);
+    EXPECT_EQ(arco.tipo, tipoCirculo);
+    EXPECT_EQ(arco.raio, -10);
+    EXPECT_EQ(g.elementoUV(4).raio, -10);
+
+    // A copy is the same program.
+    const GrupoLinhasISO copia = g;
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(copia.texto(i), g.texto(i)) << i;
+        EXPECT_EQ(copia.elemento(i).fim, g.elemento(i).fim) << i;
+    }
+
+    // An edit in the middle.
+    g.definirTexto(1, "N2 G01 X20 Y10 (longer now)");
+    EXPECT_EQ(g.texto(0), "N1 G00 X10 Y10");
+    EXPECT_EQ(g.texto(1), "N2 G01 X20 Y10 (longer now)");
+    EXPECT_EQ(g.texto(4), "N5 G02 X70 Y60 I60 J60");
+
+    // A fresh program over it: the lines past it are gone, moves and all.
+    g.numLinhas = 1;
+    g.acrescentar("N2 M05");
+    EXPECT_EQ(g.contar(), 2);
+    EXPECT_EQ(g.guardadas(), 2u);
+    EXPECT_EQ(g.texto(0), "N1 G00 X10 Y10");
+    EXPECT_EQ(g.texto(1), "N2 M05");
+    EXPECT_EQ(g.texto(2), "");
+    EXPECT_EQ(g.elemento(1).tipo, tipoVazio);
+    EXPECT_EQ(g.elemento(1).marca, 0);
+    EXPECT_EQ(g.elemento(4).tipo, tipoVazio);
+}

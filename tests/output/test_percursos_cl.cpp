@@ -135,10 +135,10 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
     EXPECT_FALSE(linhasISODesatualizadas);
     EXPECT_EQ(percursos[1].chave, "t1");
     const int32_t linhas = linhasISO[0].numLinhas;
-    linhasISO[0].linhas[0].texto = "changed";
+    linhasISO[0].definirTexto(0, "changed");
     lerPercursoISO();
     EXPECT_EQ(linhasISO[0].numLinhas, linhas);
-    EXPECT_EQ(linhasISO[0].linhas[0].texto, "changed");
+    EXPECT_EQ(linhasISO[0].texto(0), "changed");
 
     // New CL output: the sketch's refresh makes the paths again.
     ASSERT_EQ(executarLinha("CUT1 = PF3, OFF1, RGT", 0), 0);

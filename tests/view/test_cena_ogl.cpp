@@ -33,9 +33,7 @@ protected:
         GrupoLinhasISO& g = linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : linhas) {
-            LinhaISO l;
-            l.texto = t;
-            g.linhas.push_back(l);
+            g.acrescentar(t);
         }
         g.numLinhas = static_cast<int32_t>(linhas.size());
         DanoLeituraISO dano;
@@ -254,7 +252,9 @@ TEST_F(CenaOGL, TheModelFollowsTheProgramsMoves) {
 // it, each from where the lower plane stood. A position set (G92) moves the
 // lower plane with the tool, so the cut after it stands upright.
 TEST_F(CenaOGL, KerfFacesFollowTheLowerPlaneFromTheFirstMove) {
-    const auto desviar = [](Elemento& uv, double dx0, double dy0, double dx1, double dy1) {
+    // The lower move of line i shifted at its two ends.
+    const auto desviar = [](GrupoLinhasISO& g, size_t i, double dx0, double dy0, double dx1, double dy1) {
+        Elemento uv = g.elementoUV(i);
         Elemento a, b;
         obterPontoDoElemento(1, uv, a);
         obterPontoDoElemento(2, uv, b);
@@ -264,11 +264,12 @@ TEST_F(CenaOGL, KerfFacesFollowTheLowerPlaneFromTheFirstMove) {
         criarRetaTangenteDoisCirculos(a, b, uv);
         uv.tipo = tipoReta;
         uv.marca = marca;
+        g.definirMovimento(i, g.elemento(i), uv);
     };
     GrupoLinhasISO& g = ler({"N1 G00 X10 Y10", "N2 G01 X110 Y10", "N3 G01 X110 Y60"}, 4);
-    ASSERT_EQ(g.linhas[0].elementoUV.tipo, tipoReta);
-    desviar(g.linhas[0].elementoUV, 0, 0, 1, 2);
-    desviar(g.linhas[1].elementoUV, 1, 2, 1, 2);
+    ASSERT_EQ(g.elementoUV(0).tipo, tipoReta);
+    desviar(g, 0, 0, 0, 1, 2);
+    desviar(g, 1, 1, 2, 1, 2);
     ModeloCena3D m;
     montarModeloCena3D(m, g, nullptr, 4, {}, 0x00FF00);
     ASSERT_EQ(m.fimParedes, (std::vector<size_t>{0, 6, 12}));

@@ -56,13 +56,7 @@ protected:
         limparLeituraISO();
         estadoCorte.saidaCLAberta = false;
         GrupoLinhasISO& g = linhasISO[0];
-        for (const std::string& t : programa) {
-            LinhaISO l;
-            l.texto = t;
-            g.linhas.push_back(l);
-        }
-        g.linhas.erase(g.linhas.begin());  // the cleared list's spare entry
-        g.numLinhas = static_cast<int32_t>(programa.size());
+        for (const std::string& t : programa) g.acrescentar(t);
         estadoCorte.chaveNoFerramenta = "t2";
         lerProgramaISOEmMemoria();
         arvore.adicionar("", "geo", "GEO");

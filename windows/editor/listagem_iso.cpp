@@ -14,8 +14,9 @@ void mostrarListagemISO(const std::string& textoSelecionado) {
 void mostrarLinhasISO(const std::string& textoSelecionado) {
     const GrupoLinhasISO& grupo = linhasISO[0];
     std::string texto;
-    for (int32_t i = 0; i < grupo.numLinhas && static_cast<size_t>(i) < grupo.linhas.size(); ++i) {
-        texto += grupo.linhas[static_cast<size_t>(i)].texto;
+    const int32_t n = grupo.contar();
+    for (int32_t i = 0; i < n; ++i) {
+        texto += grupo.texto(static_cast<size_t>(i));
         texto += "\r\n";
     }
     FrmTexto& janela = frmTexto();

@@ -273,12 +273,12 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
         }
     }
     const double elevacao = std::max(t / 10, 0.5);
-    const size_t numLinhas = std::min(static_cast<size_t>(std::max(grupo.numLinhas, 0)), grupo.linhas.size());
+    const size_t numLinhas = static_cast<size_t>(grupo.contar());
     // The lists sized once: a long program would otherwise copy them over
     // and over as they grow.
     size_t segmentosCorte = 0, segmentosRapidos = 0;
     for (size_t i = 0; i < numLinhas; ++i) {
-        const Elemento& e = grupo.linhas[i].elemento;
+        const Elemento e = grupo.elemento(i);
         if (!ehMovimento(e)) continue;
         (e.marca == 0 ? segmentosRapidos : segmentosCorte) += segmentosDoMovimento(e);
     }
@@ -293,18 +293,18 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
     // position set (G92), as the 2D simulation takes it.
     std::array<double, 2> inferior{0, 0};
     for (size_t i = 0; i < numLinhas; ++i) {
-        const LinhaISO& l = grupo.linhas[i];
-        if (ehMovimento(l.elemento)) {
-            const auto sup = pontosDoMovimento(l.elemento);
+        const Elemento e = grupo.elemento(i);
+        if (ehMovimento(e)) {
+            const auto sup = pontosDoMovimento(e);
             if (!sup.empty()) {
                 // The lower plane's move: the reader's lower line from where
                 // the lower plane stands to its end; an arc keeps its path.
-                Elemento uv = l.elementoUV;
-                uv.marca = l.elemento.marca;
+                Elemento uv = grupo.elementoUV(i);
+                uv.marca = e.marca;
                 auto inf = ehMovimento(uv) ? pontosDoMovimento(uv) : sup;
                 if (inf.size() != sup.size()) inf = sup;
-                if (tipoComoReta(l.elemento.tipo)) inf.front() = inferior;
-                if (l.elemento.marca == 0) {
+                if (tipoComoReta(e.tipo)) inf.front() = inferior;
+                if (e.marca == 0) {
                     segmentos(*modelo.rapidos, sup, elevacao, corRapidoOGL);
                 } else {
                     segmentos(*modelo.cortes, sup, 0, corCortes);
@@ -313,9 +313,9 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
                 ferramenta = sup.back();
                 inferior = inf.back();
             }
-        } else if (l.elemento.marca == 92 && l.elemento.tipo == tipoPonto) {
-            ferramenta = inferior = {l.elemento.x, l.elemento.y};
-        } else if (l.texto.find("TOOLNAME") != std::string::npos) {
+        } else if (e.marca == 92 && e.tipo == tipoPonto) {
+            ferramenta = inferior = {e.x, e.y};
+        } else if (grupo.texto(i).find("TOOLNAME") != std::string::npos) {
             // A tool line starts the reader's planes again at the origin.
             inferior = {0, 0};
         }

@@ -17,7 +17,7 @@
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "model/documento.h"
-#include "platform/janela_calculadora.h"
+#include "windows/app/calculator/janela_calculadora.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -77,7 +77,7 @@ std::string tagInformacao(int indice) { return teclasComando[static_cast<size_t>
 std::string dica(int numero) { return numero ? obterMensagemGeral(static_cast<int32_t>(numero)) : std::string(); }
 
 // The layout: columns and rows in twips, each row's keys from left to right.
-std::vector<plataforma::JanelaCalculadora::Tecla> layout() {
+std::vector<JanelaCalculadora::Tecla> layout() {
     constexpr std::array<int, 13> colunas = {120, 870, 1620, 2040, 2460, 2880, 3300, 3720, 4140, 4560, 4980, 5400, 5820};
     const int F = teclaFuncao, D = teclaDigito;
     const std::array<std::array<int, 13>, 4> linhas = {{
@@ -86,9 +86,9 @@ std::vector<plataforma::JanelaCalculadora::Tecla> layout() {
         {F + 4, F + 5, D + 2, D + 5, 3, D + 8, D + 11, D + 14, D + 19, D + 22, 13, 18, 23},
         {F + 6, F + 7, F + 10, F + 11, 4, D + 15, D + 16, 8, 9, -1, 14, 19, 24},
     }};
-    std::vector<plataforma::JanelaCalculadora::Tecla> teclas;
+    std::vector<JanelaCalculadora::Tecla> teclas;
     const auto acrescentar = [&teclas](int id, int esquerda, int topo, int largura) {
-        plataforma::JanelaCalculadora::Tecla t;
+        JanelaCalculadora::Tecla t;
         t.id = id;
         if (id >= teclaFuncao) {
             const TeclaTexto& k = teclasFuncao[static_cast<size_t>(id - teclaFuncao)];
@@ -126,7 +126,7 @@ std::vector<plataforma::JanelaCalculadora::Tecla> layout() {
     return teclas;
 }
 
-plataforma::JanelaCalculadora& j() { return janelaCalculadora(); }
+JanelaCalculadora& j() { return janelaCalculadora(); }
 
 // The line becomes `texto` with the caret at `cursor`.
 void escrever(const std::string& texto, size_t cursor) {
@@ -179,7 +179,7 @@ void aoMudar(const std::string& texto) {
     estado.historico.back() = texto;
 }
 
-void ligarJanela(plataforma::JanelaCalculadora& janela) {
+void ligarJanela(JanelaCalculadora& janela) {
     janela.definirTeclas(layout());
     janela.aoTecla = [](int id) {
         if (id >= teclaFuncao) inserirNoCursor(teclasFuncao[static_cast<size_t>(id - teclaFuncao)].tag, false, ")");
@@ -214,9 +214,9 @@ void ligarJanela(plataforma::JanelaCalculadora& janela) {
 
 }  // namespace
 
-plataforma::JanelaCalculadora& janelaCalculadora() {
-    static plataforma::JanelaCalculadora* janela = [] {
-        auto* nova = new plataforma::JanelaCalculadora;
+JanelaCalculadora& janelaCalculadora() {
+    static JanelaCalculadora* janela = [] {
+        auto* nova = new JanelaCalculadora;
         ligarJanela(*nova);
         return nova;
     }();
@@ -236,7 +236,7 @@ void inserirNaLinhaCalculadora(const std::string& texto) { inserirNoCursor(texto
 void definirLegendaCalculadora(const std::string& legenda) { j().definirLegenda(legenda); }
 
 std::string showCalculadora(std::string& texto) {
-    plataforma::JanelaCalculadora& janela = j();
+    JanelaCalculadora& janela = j();
     const std::string legendaAntes = janela.legenda();
     // A calculator asked for during a parameter dialog gives the dialog its
     // mode back when it ends.

@@ -4,9 +4,7 @@
 #pragma once
 #include <string>
 
-namespace plataforma {
 class JanelaCalculadora;
-}
 
 // Shows the calculator modally with `texto` as its start line ("INFO": the
 // information calculator, empty line). On return `texto` holds the final
@@ -37,5 +35,5 @@ void carregarLinhaCalculadora(const std::string& texto);
 void inserirNaLinhaCalculadora(const std::string& texto);
 
 // The one window, created on first use.
-plataforma::JanelaCalculadora& janelaCalculadora();
+JanelaCalculadora& janelaCalculadora();
 

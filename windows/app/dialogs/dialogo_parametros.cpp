@@ -39,7 +39,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "windows/view/selecao.h"
 #include <sstream>
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "statements/output/fim_cl.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/arquivos_trabalho.h"
@@ -57,7 +57,7 @@ int32_t itemAjudaDialogo = 0;
 bool modoPosicionarRotulos = false;
 ObjetoTransferencia objetoAtual;
 int32_t objetoIndex = 0;
-int16_t abaAntesCalculadora = plataforma::PainelParametros::abaParametros;
+int16_t abaAntesCalculadora = PainelParametros::abaParametros;
 
 namespace {
 
@@ -127,9 +127,9 @@ std::string escolha(const std::string& rotulo, bool segunda, bool trim) {
     return trim ? aparar(parte) : parte;
 }
 
-plataforma::PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
+PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
     const ItemSecao& item = itemDaLinha(l);
-    plataforma::PainelParametros::Linha p;
+    PainelParametros::Linha p;
     p.negrito = ehNegrito(item);
     p.rotulo = textoRotulo(item, p.negrito);
     p.dica = item.dica;
@@ -194,7 +194,7 @@ int32_t secaoDaSubtabela(const LinhaGrade& l) {
 
 // Shows the rows of `estado.linhas` under the table's key and title.
 void mostrarPagina(const std::string& chave, const std::string& legenda) {
-    std::vector<plataforma::PainelParametros::Linha> linhas;
+    std::vector<PainelParametros::Linha> linhas;
     for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
     painelParametros().definir(chave, legenda, linhas);
 }
@@ -221,15 +221,17 @@ void abrirSubtabela(int r) {
     estado.aninhada = true;
     // The sub-table's rows fill the nested page, on a tab of its own under
     // the sub-table's title; the main page waits beside it as it was.
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     const std::string titulo = tabela.itens.empty() ? "" : aparar(tabela.itens[0].rotulo);
     objetoIndex = 0;
     painel.definirPagina(1);
     mostrarPagina(tabela.chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo);
-    painel.definirLegendaAba(plataforma::PainelParametros::abaAninhada, titulo);
-    painel.definirAbaHabilitada(plataforma::PainelParametros::abaAninhada, true);
-    painel.definirAbaAtual(plataforma::PainelParametros::abaAninhada);
+    painel.definirLegendaAba(PainelParametros::abaAninhada, titulo);
+    painel.definirAbaHabilitada(PainelParametros::abaAninhada, true);
+    painel.definirAbaAtual(PainelParametros::abaAninhada);
     painel.definirLinhaAtual(0);
+    // The row's tabs as entering it sets them, also when it was current already.
+    if (painel.aoEntrarLinha) painel.aoEntrarLinha(0);
     aplicarRegrasTela(-1);
 }
 
@@ -258,13 +260,15 @@ void fecharSubtabela(bool manter) {
     tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
     estado.aninhada = false;
     objetoIndex = 0;
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     painel.definirPagina(0);
-    painel.definirAbaAtual(plataforma::PainelParametros::abaParametros);
-    painel.definirLegendaAba(plataforma::PainelParametros::abaAninhada, "");
-    painel.definirAbaHabilitada(plataforma::PainelParametros::abaAninhada, false);
+    painel.definirAbaAtual(PainelParametros::abaParametros);
+    painel.definirLegendaAba(PainelParametros::abaAninhada, "");
+    painel.definirAbaHabilitada(PainelParametros::abaAninhada, false);
     ticarSubtabelas();
     painel.definirLinhaAtual(estado.linhaPrincipal);
+    // The row's tabs as entering it sets them, also when it was current already.
+    if (painel.aoEntrarLinha) painel.aoEntrarLinha(estado.linhaPrincipal);
     aplicarRegrasTela(-1);
 }
 
@@ -788,7 +792,7 @@ void clicarLinha(int r) {
         mostrarLinha(r);
     } else if (l.kind == '\\') {
         valor = valor == "1" ? "0" : "1";
-        plataforma::PainelParametros::Linha p = linhaDoPainel(l);
+        PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
         painelParametros().definirLinha(r, p);
     } else if (l.kind == '*') {
@@ -823,15 +827,15 @@ void acionarLinha(int r) {
         // A number is edited on the calculator's tab under the row's label:
         // its transfer writes the expression into the row and comes back
         // here; ESC comes back and keeps the value.
-        plataforma::PainelParametros& painel = painelParametros();
+        PainelParametros& painel = painelParametros();
         const std::string rotulo = aparar(itemDaLinha(l).rotulo);
         definirLegendaCalculadora(rotulo);
-        painel.definirLegendaAba(plataforma::PainelParametros::abaCalculadora, rotulo);
-        painel.definirAbaHabilitada(plataforma::PainelParametros::abaCalculadora, true);
+        painel.definirLegendaAba(PainelParametros::abaCalculadora, rotulo);
+        painel.definirAbaHabilitada(PainelParametros::abaCalculadora, true);
         abaAntesCalculadora = static_cast<int16_t>(painel.abaAtual());
         objetoIndex = 1;
         objetoAtual = {painel.pagina(), r};
-        painel.definirAbaAtual(plataforma::PainelParametros::abaCalculadora);
+        painel.definirAbaAtual(PainelParametros::abaCalculadora);
     } else if (l.kind == '#') {
         // The hatch type is chosen in the pattern palette; closing it keeps
         // the row as it was.
@@ -856,7 +860,7 @@ void acionarLinha(int r) {
 // "1", else the first row of a lettered group ("A" to "Z") whose rows are all
 // empty. Disabled rows are not required; lower-case groups are optional.
 int linhaFaltando() {
-    const plataforma::PainelParametros& painel = painelParametros();
+    const PainelParametros& painel = painelParametros();
     const auto vazia = [&painel](size_t i) { return painel.linha(static_cast<int>(i)).valor.empty(); };
     for (size_t i = 0; i < estado.linhas.size(); ++i)
         if (!estado.linhas[i].desabilitada && estado.linhas[i].requisito == '1' && vazia(i)) return static_cast<int>(i);
@@ -878,7 +882,7 @@ int linhaFaltando() {
 
 void confirmar() {
     // OK on the calculator's tab is its transfer, back to the rows.
-    if (painelParametros().abaAtual() == plataforma::PainelParametros::abaCalculadora) {
+    if (painelParametros().abaAtual() == PainelParametros::abaCalculadora) {
         c_Click(5);
         return;
     }
@@ -898,8 +902,8 @@ void confirmar() {
 
 void cancelar() {
     // ESC on the calculator's or the variables' tab goes back to the rows.
-    plataforma::PainelParametros& painel = painelParametros();
-    if (painel.abaAtual() < plataforma::PainelParametros::abaParametros) {
+    PainelParametros& painel = painelParametros();
+    if (painel.abaAtual() < PainelParametros::abaParametros) {
         voltarAbaParametros(painel.abaAnterior());
         return;
     }
@@ -928,7 +932,7 @@ void aplicarTextoRoteiro(const std::string& texto) {
 // section names a picture that the dialog's HELP folder holds; otherwise no
 // picture and no markers, and the "?" button is hidden.
 void mostrarFiguraSecao(const SecaoComandos& tabela) {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     painel.limparMarcadores();
     caminhoFiguraDialogo.clear();
     const std::string figura = aparar(tabela.figura);
@@ -946,7 +950,7 @@ void mostrarFiguraSecao(const SecaoComandos& tabela) {
     }
     const bool temFigura = !caminhoFiguraDialogo.empty();
     if (temFigura) {
-        std::vector<plataforma::PainelParametros::Marcador> marcadores;
+        std::vector<PainelParametros::Marcador> marcadores;
         for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
             const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
             marcadores.push_back({item.xFigura, item.yFigura, item.dica});
@@ -960,7 +964,7 @@ void mostrarFiguraSecao(const SecaoComandos& tabela) {
 
 // The "?" button shows or hides the picture; hidden, no row stays marked.
 void alternarFigura() {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     painel.definirFiguraVisivel(!painel.figuraVisivel());
     if (!painel.figuraVisivel()) realcarRotulo(0);
 }
@@ -969,7 +973,7 @@ void alternarFigura() {
 // picture's top-left corner. Off again, the command tables are read afresh
 // from the row tables, so edited positions show at the next dialog.
 void alternarModoPosicionar() {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     modoPosicionarRotulos = !modoPosicionarRotulos;
     if (modoPosicionarRotulos) {
         legendaGuardada = painel.legendaJanela();
@@ -984,13 +988,13 @@ void alternarModoPosicionar() {
 }
 
 std::string posicaoTexto(int n) {
-    const plataforma::PainelParametros& painel = painelParametros();
+    const PainelParametros& painel = painelParametros();
     return std::to_string(painel.esquerdaMarcador(n)) + ", " + std::to_string(painel.topoMarcador(n));
 }
 
 // A row marker's click edits its row as Enter on it does.
 void clicarMarcador(int n) {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     if (modoPosicionarRotulos || estado.aninhada || n < 1 || n > painel.contar()) return;
     const int r = n - 1;
     if (painel.linha(r).desabilitada) return;
@@ -1008,7 +1012,7 @@ void marcadorPressionado(int n, int botao, int x, int y) {
 }
 
 void marcadorMovido(int n, int botao, int x, int y) {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     if (!modoPosicionarRotulos) {
         if (botao == 0) realcarRotulo(n);
         return;
@@ -1033,7 +1037,7 @@ void abrirAjudaDialogo() {
 }  // namespace
 
 std::string textoObjetoAtual() {
-    const plataforma::PainelParametros& painel = painelParametros();
+    const PainelParametros& painel = painelParametros();
     if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina() || objetoAtual.linha < 0 ||
         objetoAtual.linha >= painel.contar())
         return "";
@@ -1041,14 +1045,14 @@ std::string textoObjetoAtual() {
 }
 
 void definirTextoObjetoAtual(const std::string& texto) {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina()) return;
     painel.digitar(objetoAtual.linha, texto);
 }
 
 void voltarAbaParametros(int aba) {
-    if (aba != plataforma::PainelParametros::abaAninhada || !estado.aninhada) aba = plataforma::PainelParametros::abaParametros;
-    plataforma::PainelParametros& painel = painelParametros();
+    if (aba != PainelParametros::abaAninhada || !estado.aninhada) aba = PainelParametros::abaParametros;
+    PainelParametros& painel = painelParametros();
     painel.definirAbaAtual(aba);
     // The row the calculator edited is the current one again.
     const int r = objetoIndex != 0 && objetoAtual.pagina == painel.pagina() ? objetoAtual.linha : painel.linhaAtual();
@@ -1056,16 +1060,16 @@ void voltarAbaParametros(int aba) {
 }
 
 void realcarRotulo(int n) {
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     // The markers belong to the main page.
     if (estado.aninhada) return;
     painel.realcar(n >= 1 && n <= painel.contarMarcadores() ? n : 0);
 }
 
-plataforma::PainelParametros& painelParametros() {
-    static std::unique_ptr<plataforma::PainelParametros> painel;
+PainelParametros& painelParametros() {
+    static std::unique_ptr<PainelParametros> painel;
     if (!painel) {
-        painel = std::make_unique<plataforma::PainelParametros>();
+        painel = std::make_unique<PainelParametros>();
         painel->aoDigitar = [](int r, const std::string& texto) {
             if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
             valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
@@ -1079,16 +1083,23 @@ plataforma::PainelParametros& painelParametros() {
             acionarLinha(r);
             aplicarRegrasTela(r);
         };
-        // A number row opens the calculator's tab to the hand, under its
-        // label, and becomes the calculator's transfer target; any other row
-        // shuts that tab. A sub-table row names its table on the nested tab.
+        // A number row opens the calculator's and the variables' tabs to the
+        // hand (the variables' only while there are variables), the first
+        // under its label, and becomes the calculator's transfer target; any
+        // other row shuts both tabs and clears their captions, except a
+        // colour row, which leaves the tabs as they were. A sub-table row
+        // names its table on the nested tab.
         painel->aoEntrarLinha = [](int r) {
             if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
-            plataforma::PainelParametros& p = painelParametros();
+            PainelParametros& p = painelParametros();
             const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
+            if (l.kind == 'k') return;
             const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
-            p.definirLegendaAba(plataforma::PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
-            p.definirAbaHabilitada(plataforma::PainelParametros::abaCalculadora, numero);
+            p.definirLegendaAba(PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
+            p.definirAbaHabilitada(PainelParametros::abaCalculadora, numero);
+            const bool variaveis = numero && documentoAtual.numVariaveis > 0;
+            p.definirLegendaAba(PainelParametros::abaVariaveis, variaveis ? obterMensagemGeral(951) : "");
+            p.definirAbaVariaveisHabilitada(variaveis);
             if (numero) {
                 definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
                 objetoIndex = 1;
@@ -1097,7 +1108,7 @@ plataforma::PainelParametros& painelParametros() {
             if (!estado.aninhada) {
                 const int32_t secao = secaoDaSubtabela(l);
                 const auto& itens = tabelaComandos.secoes[static_cast<size_t>(secao)].itens;
-                p.definirLegendaAba(plataforma::PainelParametros::abaAninhada,
+                p.definirLegendaAba(PainelParametros::abaAninhada,
                                     secao != 0 && !itens.empty() ? aparar(itens[0].rotulo) : "");
             }
         };
@@ -1106,10 +1117,10 @@ plataforma::PainelParametros& painelParametros() {
         // page with its values kept.
         painel->aoMudarAba = [](int nova, int anterior) {
             if (modoCalculadora() != "par") return;
-            if (nova == plataforma::PainelParametros::abaCalculadora && anterior >= plataforma::PainelParametros::abaParametros &&
+            if (nova == PainelParametros::abaCalculadora && anterior >= PainelParametros::abaParametros &&
                 objetoIndex != 0)
                 carregarLinhaCalculadora(textoObjetoAtual());
-            else if (nova == plataforma::PainelParametros::abaParametros && estado.aninhada)
+            else if (nova == PainelParametros::abaParametros && estado.aninhada)
                 fecharSubtabela(true);
         };
         painel->aoOk = confirmar;
@@ -1139,17 +1150,17 @@ plataforma::PainelParametros& painelParametros() {
         painel->aoClicarVariavel = [](int linha, int coluna) {
             const std::string t = referenciaDaVariavel(estado.variaveis, estado.maiorIndice, linha, coluna);
             if (t.empty()) return;
-            plataforma::PainelParametros& p = painelParametros();
+            PainelParametros& p = painelParametros();
             // Come from the calculator's tab: into its line, at the caret.
-            if (p.abaAnterior() == plataforma::PainelParametros::abaCalculadora &&
-                p.abaHabilitada(plataforma::PainelParametros::abaCalculadora)) {
+            if (p.abaAnterior() == PainelParametros::abaCalculadora &&
+                p.abaHabilitada(PainelParametros::abaCalculadora)) {
                 inserirNaLinhaCalculadora(t);
-                p.definirAbaAtual(plataforma::PainelParametros::abaCalculadora);
+                p.definirAbaAtual(PainelParametros::abaCalculadora);
                 return;
             }
             const int r = p.linhaAtual();
             if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
-            p.definirAbaAtual(plataforma::PainelParametros::abaParametros);
+            p.definirAbaAtual(PainelParametros::abaParametros);
         };
     }
     return *painel;
@@ -1189,18 +1200,18 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     valoresParametros = respostas;
     valoresParametros.emplace_back();
 
-    plataforma::PainelParametros& painel = painelParametros();
+    PainelParametros& painel = painelParametros();
     // The main page on tab 2; the calculator's and the nested tabs shut
     // until a row opens them.
     painel.definirPagina(0);
-    painel.definirAbaHabilitada(plataforma::PainelParametros::abaParametros, true);
-    painel.definirAbaAtual(plataforma::PainelParametros::abaParametros);
-    for (int aba : {plataforma::PainelParametros::abaCalculadora, plataforma::PainelParametros::abaAninhada}) {
+    painel.definirAbaHabilitada(PainelParametros::abaParametros, true);
+    painel.definirAbaAtual(PainelParametros::abaParametros);
+    for (int aba : {PainelParametros::abaCalculadora, PainelParametros::abaAninhada}) {
         painel.definirAbaHabilitada(aba, false);
         painel.definirLegendaAba(aba, "");
     }
     objetoIndex = 0;
-    abaAntesCalculadora = plataforma::PainelParametros::abaParametros;
+    abaAntesCalculadora = PainelParametros::abaParametros;
     const std::string modoAntes = modoCalculadora();
     definirModoCalculadora("par");
     estado.chavePrincipal = chave;
@@ -1213,10 +1224,12 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
     painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
-    painel.definirAbaAtual(plataforma::PainelParametros::abaParametros);
+    painel.definirAbaAtual(PainelParametros::abaParametros);
     if (!painelSomenteInformacao) aplicarRegrasTela();
     painel.definirOkHabilitado(!painelSomenteInformacao);
     painel.definirLinhaAtual(0);
+    // The first row's tabs as entering it sets them, also when it was current already.
+    if (painel.aoEntrarLinha) painel.aoEntrarLinha(0);
     while (estado.tagOk.empty()) painel.mostrarModal();
 
     painel.limparMarcadores();

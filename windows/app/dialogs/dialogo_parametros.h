@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace plataforma {
 class PainelParametros;
-}
 
 // The working answers while the panel shows, by row number (slot k is the
 // value of the row numbered k). Each dialog call makes it afresh from the
@@ -77,5 +75,5 @@ void definirTextoObjetoAtual(const std::string& texto);
 void voltarAbaParametros(int aba);
 
 // The panel's one window (created on first use), for drivers and tests.
-plataforma::PainelParametros& painelParametros();
+PainelParametros& painelParametros();
 

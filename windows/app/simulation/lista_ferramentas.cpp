@@ -66,13 +66,13 @@ void prepararListaDeFerramentas() {
     std::vector<std::string> linhas;
     if (simular2().indice == 2) {
         const GrupoLinhasISO& g = linhasISO[0];
-        const int32_t n = std::min<int32_t>(g.numLinhas, static_cast<int32_t>(g.linhas.size()));
+        const int32_t n = g.contar();
         const int32_t atual = frmSimOGL().linhaAtual;
         int32_t emUso = -1, k = 0;
         for (int32_t i = 0; i < n; ++i)
-            if (g.linhas[static_cast<size_t>(i)].texto.find("TOOLNAME") != std::string::npos && i <= atual) ++emUso;
+            if (g.texto(static_cast<size_t>(i)).find("TOOLNAME") != std::string::npos && i <= atual) ++emUso;
         for (int32_t i = 0; i < n; ++i) {
-            const std::string& t = g.linhas[static_cast<size_t>(i)].texto;
+            const std::string t(g.texto(static_cast<size_t>(i)));
             if (t.find("TOOLNAME") == std::string::npos) continue;
             linhas.push_back(std::string(k == emUso ? "> " : "  ") + aparar(t));
             ++k;

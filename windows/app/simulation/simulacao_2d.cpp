@@ -155,6 +155,12 @@ bool ehLinhaDeMovimento(const Elemento& e) {
     return e.marca >= 0 && e.marca <= 3 && (e.tipo == tipoCirculo || tipoComoReta(e.tipo));
 }
 
+// One line of the program as the run takes it: its moves and its text.
+struct LinhaSimulada {
+    Elemento elemento, elementoUV;
+    std::string texto;
+};
+
 struct Execucao {
     double comprimentoTotal = 0;
     double comprimentoCoberto = 0;
@@ -311,14 +317,14 @@ Fim executarPrograma() {
     // The events pumped during the run may rebuild the program: each line is
     // copied and the count read again before it is used.
     const GrupoLinhasISO& g = linhasISO[0];
-    const auto contar = [&g] { return std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size())); };
+    const auto contar = [&g] { return g.contar(); };
     const int32_t n = static_cast<int32_t>(contar());
     const double corretor = frmSimular().valorCorretor;
     anguloA = anguloB = 0;
     Execucao ex;
     if (!g.ferramentas.empty() && g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
     for (int32_t i = 0; i < n; ++i) {
-        Elemento e = g.linhas[static_cast<size_t>(i)].elemento;
+        Elemento e = g.elemento(static_cast<size_t>(i));
         if (ehLinhaDeMovimento(e)) ex.comprimentoTotal += calcularComprimentoDoElemento(e);
     }
     mostrarTempo(ex);
@@ -331,7 +337,8 @@ Fim executarPrograma() {
     double u = 0, v = 0;
     bool pedidoParada = false, paradaPendente = false;
     for (int32_t i = 0; i < n && i < contar(); ++i) {
-        const LinhaISO linha = g.linhas[static_cast<size_t>(i)];
+        const LinhaSimulada linha{g.elemento(static_cast<size_t>(i)), g.elementoUV(static_cast<size_t>(i)),
+                                  std::string(g.texto(static_cast<size_t>(i)))};
         const int32_t codigo = linha.elemento.marca;
         if (codigo == 0 && lerPalavra(linha.texto, 'U', u) && lerPalavra(linha.texto, 'V', v)) pedidoParada = true;
         if (!ehLinhaDeMovimento(linha.elemento) && codigo != 92) continue;
@@ -406,9 +413,9 @@ int32_t velocidadeSimulacao() { return velocidadeAtual; }
 
 bool programaISOTemMovimento() {
     const GrupoLinhasISO& g = linhasISO[0];
-    const int32_t n = std::min<int64_t>(g.numLinhas, static_cast<int64_t>(g.linhas.size()));
+    const int32_t n = g.contar();
     for (int32_t i = 0; i < n; ++i)
-        if (ehLinhaDeMovimento(g.linhas[static_cast<size_t>(i)].elemento)) return true;
+        if (ehLinhaDeMovimento(g.elemento(static_cast<size_t>(i)))) return true;
     return false;
 }
 

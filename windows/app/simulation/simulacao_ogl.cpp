@@ -94,10 +94,10 @@ void mostrarPrograma() {
     montarModeloCena3D(modeloCena3D, g, chapa, estadoCorte.espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
     std::string texto;
     inicioLinhas.clear();
-    const size_t n = std::min(static_cast<size_t>(std::max(g.numLinhas, 0)), g.linhas.size());
+    const size_t n = static_cast<size_t>(g.contar());
     for (size_t i = 0; i < n; ++i) {
         inicioLinhas.push_back(static_cast<int32_t>(texto.size()));
-        texto += g.linhas[i].texto;
+        texto += g.texto(i);
         texto += "\r\n";
     }
     FormSimOGL& f = frmSimOGL();
@@ -105,7 +105,7 @@ void mostrarPrograma() {
     // The marks that still match a line keep their red.
     const int32_t marcas = std::min<int32_t>(numMarcasParadaISO, static_cast<int32_t>(marcasParadaISO.size()));
     for (size_t i = 0; i < n; ++i) {
-        const std::string linha = g.linhas[i].texto + "\r\n";
+        const std::string linha = std::string(g.texto(i)) + "\r\n";
         if (std::find(marcasParadaISO.begin(), marcasParadaISO.begin() + marcas, linha) ==
             marcasParadaISO.begin() + marcas)
             continue;
@@ -140,13 +140,11 @@ void lerTextoEditado() {
     while (inicio < texto.size()) {
         size_t fim = texto.find('\n', inicio);
         if (fim == std::string::npos) fim = texto.size();
-        LinhaISO l;
-        l.texto = texto.substr(inicio, fim - inicio);
-        if (!l.texto.empty() && l.texto.back() == '\r') l.texto.pop_back();
-        g.linhas.push_back(std::move(l));
+        std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
+        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+        g.acrescentar(linha);
         inicio = fim + 1;
     }
-    g.numLinhas = static_cast<int32_t>(g.linhas.size());
     DanoLeituraISO dano;
     lerMovimentosISO(g, estadoCorte.espessuraChapa, dano);
     if (dano.linhasDanificadas > 0)
@@ -205,7 +203,7 @@ void mostrarLeituras(int32_t i) {
     j.definirLeitura(0, formatarNumero(p[0], ".1.3.."));
     j.definirLeitura(1, formatarNumero(p[1], ".1.3.."));
     int g = 4;
-    for (const auto& [letra, valor] : palavras(programaOGL.linhas[static_cast<size_t>(i)].texto)) {
+    for (const auto& [letra, valor] : palavras(std::string(programaOGL.texto(static_cast<size_t>(i))))) {
         switch (letra) {
             case 'Z': j.definirLeitura(2, valor); break;
             case 'C': j.definirLeitura(3, valor); break;
@@ -223,7 +221,7 @@ void mostrarLeituras(int32_t i) {
 
 bool linhaMarcada(int32_t i) {
     if (i < 0 || i >= programaOGL.numLinhas) return false;
-    const std::string linha = programaOGL.linhas[static_cast<size_t>(i)].texto + "\r\n";
+    const std::string linha = std::string(programaOGL.texto(static_cast<size_t>(i))) + "\r\n";
     const int32_t n = std::min<int32_t>(numMarcasParadaISO, static_cast<int32_t>(marcasParadaISO.size()));
     return std::find(marcasParadaISO.begin(), marcasParadaISO.begin() + n, linha) != marcasParadaISO.begin() + n;
 }

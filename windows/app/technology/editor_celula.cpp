@@ -24,7 +24,7 @@
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/main/tabela_comandos.h"
-#include "platform/painel_parametros.h"
+#include "windows/app/dialogs/painel_parametros.h"
 #include "model/selecao.h"
 #include "windows/editor/arquivo_banco.h"
 #include "windows/view/ferramentas_vista.h"

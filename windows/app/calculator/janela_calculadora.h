@@ -1,15 +1,13 @@
-// The calculator: the first page of the parameter panel's window (a caption,
-// the expression line and a grid of keys laid out by its owner), with the
-// panel's OK and ESC, shown modally on its own or over a parameter dialog that
-// calls it from a row (the rows' page then waits, and shows again after); what
-// the keys do is its owner's.
+// The calculator's window: the first page of the parameter panel's window (a
+// caption, the expression line and a pad of keys laid out by its owner), with
+// the panel's OK and ESC, shown modally on its own or over a parameter dialog
+// that calls it from a row (the rows' page then waits, and shows again after);
+// what the keys do is the calculator's rules (calculadora.h).
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace plataforma {
 
 class JanelaCalculadora {
 public:
@@ -87,5 +85,3 @@ private:
     struct Dados;
     std::unique_ptr<Dados> dados_;
 };
-
-}  // namespace plataforma

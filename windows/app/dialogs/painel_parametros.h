@@ -1,16 +1,15 @@
-// The parameter panel's window: two pages of rows (the main page and the
-// nested page of a sub-table), each a title over a grid of label and value
-// rows, and the OK and ESC buttons, shown modally; what the rows mean is its
-// owner's.
-// The calculator (platform/janela_calculadora.h) is the window's first page.
+// The parameter panel's rows: two pages (the main page and the nested page
+// of a sub-table) of the panel's window (janela_painel.h), each a title over
+// a grid of label and value rows, with the section picture and its row
+// markers beside them, shown modally; what the rows mean is the parameter
+// dialog's (dialogo_parametros.h). The calculator
+// (windows/app/calculator/janela_calculadora.h) is the window's first page.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace plataforma {
 
 class PainelParametros {
 public:
@@ -154,5 +153,3 @@ private:
     struct Dados;
     std::unique_ptr<Dados> dados_;
 };
-
-}  // namespace plataforma

@@ -1,0 +1,87 @@
+// The parameter panel's shared window laid out from the platform's form,
+// tab set, grid, picture and buttons, with the buttons and keys handed to
+// whoever is open.
+#include "windows/app/dialogs/janela_painel.h"
+
+#include <algorithm>
+
+JanelaPainel& JanelaPainel::instancia() {
+    // Kept until exit, as every window: its widgets cannot outlive the application.
+    static JanelaPainel* unica = new JanelaPainel;
+    return *unica;
+}
+
+JanelaPainel::JanelaPainel() {
+    abas.adicionarAba(paginaCalculadora.widget(), "");
+    abas.adicionarAba(grade.widget(), "");
+    abas.adicionarAba(paginaParametros.widget(), "");
+    abas.adicionarAba(paginaAninhada.widget(), "");
+    abas.definirHabilitada(abaAninhada, false);
+    abas.aoMudar = [this](int nova, int anterior) {
+        if (dono().aba) dono().aba(nova, anterior);
+    };
+    grade.aoClicar = [this](int l, int c) {
+        if (dono().variavel) dono().variavel(l, c);
+    };
+
+    // The tabs over the buttons, the picture beside both.
+    coluna.definirMargens(0, 0, 0, 0);
+    coluna.colocar(abas.widget(), 0, 0, 1, 4);
+    coluna.colocar(ajuda.widget(), 1, 0);
+    coluna.colocar(ok.widget(), 1, 2);
+    coluna.colocar(esc.widget(), 1, 3);
+    coluna.definirEsticaLinha(0, 1);
+    coluna.definirEsticaColuna(1, 1);
+    const int linha = janela.adicionarLinha();
+    janela.adicionar(linha, coluna.widget(), 1);
+    janela.adicionar(linha, figura.widget());
+    figura.definirVisivel(false);
+    ajuda.definirVisivel(false);
+    janela.definirModal(true);
+
+    ok.aoClicar = [this] {
+        if (dono().ok) dono().ok();
+    };
+    esc.aoClicar = [this] {
+        if (dono().esc) dono().esc();
+    };
+    ok.aoClicarDireito = [this] {
+        if (dono().okDireito) dono().okDireito();
+    };
+    // The close box and Escape ask whoever is open, as ESC does.
+    janela.aoPedirFechar = [this] {
+        if (dono().esc) dono().esc();
+    };
+    janela.definirAtalho(112, [this] {
+        if (dono().f1) dono().f1();
+    });
+    definirVariaveis({}, "");
+}
+
+void JanelaPainel::definirVariaveis(const std::vector<std::vector<std::string>>& celulas,
+                                    const std::string& legendaVariaveis) {
+    abas.definirLegenda(abaVariaveis, legendaVariaveis);
+    int colunas = 2;
+    for (const auto& l : celulas) colunas = std::max(colunas, static_cast<int>(l.size()));
+    grade.redimensionar(std::max(2, static_cast<int>(celulas.size())), colunas);
+    for (size_t l = 0; l < celulas.size(); ++l)
+        for (size_t c = 0; c < celulas[l].size(); ++c) {
+            plataforma::GradeCelulas::Celula celula;
+            celula.texto = celulas[l][c];
+            if (l == 0) celula.corFundo = plataforma::GradeCelulas::corFaceBotao;
+            grade.definirCelula(static_cast<int>(l), static_cast<int>(c), celula);
+        }
+}
+
+std::string JanelaPainel::textoVariavel(int linha, int coluna) const { return grade.texto(linha, coluna); }
+
+void JanelaPainel::clicarVariavel(int linha, int coluna) {
+    grade.definirCelulaAtual(linha, coluna);
+    if (dono().variavel) dono().variavel(linha, coluna);
+}
+
+void JanelaPainel::mostrarSeOculta() {
+    if (janela.visivel()) return;
+    janela.ajustarTamanho();
+    janela.mostrar();
+}
