@@ -487,6 +487,7 @@ namespace {
 class WidgetBotao : public QPushButton {
 public:
     std::function<void()> direito;
+    std::function<bool(int, int)> tecla;
     using QPushButton::QPushButton;
 
 protected:
@@ -496,6 +497,10 @@ protected:
             return;
         }
         QPushButton::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla && tecla(codigoTeclaArea(e->key(), e->modifiers()), bitsShift(e->modifiers()))) return;
+        QPushButton::keyPressEvent(e);
     }
 };
 }  // namespace
@@ -513,12 +518,14 @@ Botao::Botao(const std::string& legenda) : dados_(std::make_unique<Dados>()) {
     w->direito = [this] {
         if (aoClicarDireito) aoClicarDireito();
     };
+    w->tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
     dados_->widget = w;
 }
 Botao::~Botao() {
     if (dados_->widget) {
         QObject::disconnect(dados_->widget, nullptr, nullptr, nullptr);
         dados_->widget->direito = nullptr;
+        dados_->widget->tecla = nullptr;
         if (!dados_->widget->parent()) delete dados_->widget;
     }
 }
@@ -527,6 +534,13 @@ void Botao::definirVisivel(bool visivel) {
     dados_->visivel = visivel;
     // A button not yet placed on a window would show as a window of its own.
     if (dados_->widget && (dados_->widget->parent() || !visivel)) dados_->widget->setVisible(visivel);
+}
+void Botao::pressionarTecla(int codigo, int shift) {
+    WidgetBotao* w = dados_->widget;
+    const int chave = chaveDoCodigo(codigo);
+    if (!w || !chave) return;
+    QKeyEvent evento(QEvent::KeyPress, chave, modificadores(shift));
+    QCoreApplication::sendEvent(w, &evento);
 }
 void Botao::clicarDireito() {
     if (aoClicarDireito) aoClicarDireito();

@@ -256,6 +256,10 @@ public:
     std::function<void()> aoClicarDireito;
     void clicar();  // as the mouse does (nothing while disabled)
     void clicarDireito();
+    // A key pressed on the button goes to `aoTecla` first (the classic code
+    // as the drawing area's keys give it, and the shift bits): true takes it.
+    std::function<bool(int codigo, int shift)> aoTecla;
+    void pressionarTecla(int codigo, int shift = 0);  // through the toolkit's road
     void* widget();
 
 private:

@@ -1,4 +1,4 @@
-// The mouse pointer through Qt's override cursor.
+// The mouse pointer through Qt's override cursor, and its place.
 #include "platform/cursor.h"
 
 #include <QApplication>
@@ -32,5 +32,12 @@ void definirCursor(Cursor cursor) {
 }
 
 Cursor cursorAtual() { return atual; }
+
+PontoTela posicaoPonteiroTela() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void definirPosicaoPonteiroTela(const PontoTela& ponto) { QCursor::setPos(ponto.x, ponto.y); }
 
 }  // namespace plataforma

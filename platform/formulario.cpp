@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +22,10 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QBrush>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -52,8 +59,17 @@ public:
     bool dialogo = true;
     std::function<void()> pedirFechar;
     std::function<void(int, int)> tecla;
+    std::function<void()> mostrou, escondeu;
 
 protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (mostrou) mostrou();
+    }
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        if (escondeu) escondeu();
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (dialogo && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
             if (pedirFechar) pedirFechar();
@@ -86,8 +102,11 @@ struct Formulario::Dados {
 Formulario::Formulario(Tipo tipo) : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
     auto* j = new WidgetFormulario;
-    j->dialogo = tipo == Tipo::dialogo;
-    j->setWindowFlags(tipo == Tipo::dialogo ? Qt::Dialog : Qt::Window);
+    j->dialogo = tipo != Tipo::janela;
+    j->setWindowFlags(tipo == Tipo::dialogo   ? Qt::Dialog
+                      : tipo == Tipo::janela ? Qt::Window
+                                             : Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                   Qt::WindowCloseButtonHint);
     d.janela = j;
     d.coluna = new QVBoxLayout(j);
     j->pedirFechar = [this] {
@@ -101,12 +120,19 @@ Formulario::Formulario(Tipo tipo) : dados_(std::make_unique<Dados>()) {
     j->tecla = [this](int codigo, int shift) {
         if (aoTecla) aoTecla(codigo, shift);
     };
+    j->mostrou = [this] {
+        if (aoMostrar) aoMostrar();
+    };
+    j->escondeu = [this] {
+        if (aoEsconder) aoEsconder();
+    };
 }
 
 Formulario::~Formulario() {
     if (WidgetFormulario* j = dados_->janela) {
         j->pedirFechar = nullptr;
         j->tecla = nullptr;
+        j->mostrou = j->escondeu = nullptr;
         delete j;
     }
 }
@@ -174,6 +200,10 @@ int Formulario::larguraMinima() const { return dados_->janela ? dados_->janela->
 void Formulario::ajustarTamanho() {
     if (dados_->janela) dados_->janela->adjustSize();
 }
+void Formulario::definirTamanhoFixo(int largura, int altura) {
+    if (dados_->janela) dados_->janela->setFixedSize(std::max(largura, 0), std::max(altura, 0));
+}
+void Formulario::fixarNoTamanhoSugerido() { dados_->coluna->setSizeConstraint(QLayout::SetFixedSize); }
 void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
     const QRect r = dados_->janela ? dados_->janela->geometry() : QRect();
     x = r.x();
@@ -349,6 +379,15 @@ protected:
         QLineEdit::keyPressEvent(e);
     }
 };
+
+// A key as the user gives it, sent to a widget.
+void enviarTecla(QWidget* w, int codigo, int shift) {
+    if (!w) return;
+    const int chave = chaveDoCodigo(codigo);
+    if (!chave) return;
+    QKeyEvent evento(QEvent::KeyPress, chave, modificadores(shift));
+    QCoreApplication::sendEvent(w, &evento);
+}
 }  // namespace
 
 struct CaixaTexto::Dados {
@@ -421,6 +460,13 @@ void CaixaTexto::selecionar(int posicao, int comprimento) {
         l->setCursorPosition(posicao);
     }
     if (l->isVisible()) l->setFocus();
+}
+bool CaixaTexto::habilitada() const { return dados_->widget && dados_->widget->isEnabled(); }
+void CaixaTexto::definirHabilitada(bool habilitada) {
+    if (dados_->widget) dados_->widget->setEnabled(habilitada);
+}
+void CaixaTexto::definirPosicaoCursor(int posicao) {
+    if (dados_->widget) dados_->widget->setCursorPosition(std::max(0, posicao));
 }
 void CaixaTexto::darFoco() {
     if (dados_->widget && dados_->widget->isVisible()) dados_->widget->setFocus();
@@ -714,5 +760,348 @@ void BarraProgresso::definirVisivel(bool visivel) {
     if (dados_->widget) dados_->widget->setVisible(visivel);
 }
 void* BarraProgresso::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- combo box
+
+namespace {
+// Hands the keys of the combo box and of its text line to the owner first.
+class FiltroTeclas : public QObject {
+public:
+    std::function<bool(int, int)> tecla;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && tecla) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (tecla(codigoTeclaArea(k->key(), k->modifiers()), bitsShift(k->modifiers()))) return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+}  // namespace
+
+struct CaixaCombinacao::Dados {
+    QPointer<QComboBox> widget;
+    FiltroTeclas filtro;
+};
+
+CaixaCombinacao::CaixaCombinacao() : dados_(std::make_unique<Dados>()) {
+    auto* w = new QComboBox;
+    w->setEditable(true);
+    dados_->filtro.tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
+    w->installEventFilter(&dados_->filtro);
+    if (w->lineEdit()) w->lineEdit()->installEventFilter(&dados_->filtro);
+    dados_->widget = w;
+}
+CaixaCombinacao::~CaixaCombinacao() {
+    dados_->filtro.tecla = nullptr;
+    if (QComboBox* w = dados_->widget) {
+        w->removeEventFilter(&dados_->filtro);
+        if (w->lineEdit()) w->lineEdit()->removeEventFilter(&dados_->filtro);
+        deletarSemPai(w);
+    }
+}
+void CaixaCombinacao::limpar() {
+    if (dados_->widget) dados_->widget->clear();
+}
+void CaixaCombinacao::acrescentar(const std::string& item) {
+    if (dados_->widget) dados_->widget->addItem(qs(item));
+}
+std::vector<std::string> CaixaCombinacao::itens() const {
+    std::vector<std::string> r;
+    if (QComboBox* w = dados_->widget)
+        for (int i = 0; i < w->count(); ++i) r.push_back(w->itemText(i).toStdString());
+    return r;
+}
+std::string CaixaCombinacao::texto() const { return dados_->widget ? dados_->widget->currentText().toStdString() : ""; }
+void CaixaCombinacao::definirTexto(const std::string& texto) {
+    if (!dados_->widget) return;
+    dados_->widget->setCurrentIndex(-1);
+    dados_->widget->setEditText(qs(texto));
+}
+void CaixaCombinacao::escolher(int indice) {
+    if (dados_->widget && indice >= 0 && indice < dados_->widget->count()) dados_->widget->setCurrentIndex(indice);
+}
+void CaixaCombinacao::definirLarguraMinima(int pixels) {
+    if (dados_->widget) dados_->widget->setMinimumWidth(pixels);
+}
+void CaixaCombinacao::darFoco() {
+    if (dados_->widget) dados_->widget->setFocus();
+}
+void CaixaCombinacao::selecionarTudo() {
+    if (dados_->widget && dados_->widget->lineEdit()) dados_->widget->lineEdit()->selectAll();
+}
+void CaixaCombinacao::pressionarTecla(int codigo, int shift) {
+    QComboBox* w = dados_->widget;
+    if (w) enviarTecla(w->lineEdit() ? static_cast<QWidget*>(w->lineEdit()) : w, codigo, shift);
+}
+void* CaixaCombinacao::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- tool button
+
+namespace {
+class WidgetBotaoFerramenta : public QToolButton {
+public:
+    std::function<bool(int, int, int, int)> pressionar;  // false: no owner for presses
+    std::function<bool()> soltar;
+    std::function<bool(int, int)> tecla;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (pressionar && pressionar(botaoMouse(e->button()), bitsShift(e->modifiers()),
+                                     static_cast<int>(e->position().x()), static_cast<int>(e->position().y()))) {
+            setDown(true);
+            return;
+        }
+        QToolButton::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (soltar && soltar()) return;
+        QToolButton::mouseReleaseEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla && tecla(codigoTeclaArea(e->key(), e->modifiers()), bitsShift(e->modifiers()))) return;
+        QToolButton::keyPressEvent(e);
+    }
+};
+}  // namespace
+
+struct BotaoFerramenta::Dados {
+    QPointer<WidgetBotaoFerramenta> widget;
+    bool ligado = false;
+};
+
+BotaoFerramenta::BotaoFerramenta() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetBotaoFerramenta;
+    w->pressionar = [this](int botao, int shift, int x, int y) {
+        if (!aoPressionar) return false;
+        aoPressionar(botao, shift, x, y);
+        return true;
+    };
+    w->soltar = [this] {
+        if (!aoPressionar) return false;
+        if (dados_->widget) dados_->widget->setDown(false);
+        if (aoSoltar) aoSoltar();
+        return true;
+    };
+    w->tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
+    // The on look is the owner's: a click puts back what the owner said.
+    QObject::connect(w, &QToolButton::clicked, [this] {
+        if (dados_->widget && dados_->widget->isCheckable()) dados_->widget->setChecked(dados_->ligado);
+        if (aoClicar) aoClicar();
+    });
+    dados_->widget = w;
+}
+BotaoFerramenta::~BotaoFerramenta() {
+    if (WidgetBotaoFerramenta* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        w->pressionar = nullptr;
+        w->soltar = nullptr;
+        w->tecla = nullptr;
+        deletarSemPai(w);
+    }
+}
+std::string BotaoFerramenta::texto() const { return dados_->widget ? dados_->widget->text().toStdString() : ""; }
+void BotaoFerramenta::definirTexto(const std::string& texto) {
+    if (dados_->widget) dados_->widget->setText(qs(texto));
+}
+void BotaoFerramenta::definirImagem(const Imagem& imagem) {
+    QToolButton* w = dados_->widget;
+    if (!w || imagem.largura <= 0 || imagem.altura <= 0 ||
+        imagem.pixels.size() != static_cast<size_t>(imagem.largura) * static_cast<size_t>(imagem.altura))
+        return;
+    const QImage q(reinterpret_cast<const uchar*>(imagem.pixels.data()), imagem.largura, imagem.altura,
+                   imagem.largura * 4, QImage::Format_ARGB32);
+    w->setIcon(QIcon(QPixmap::fromImage(q.copy())));
+    w->setIconSize(QSize(imagem.largura, imagem.altura));
+    w->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+bool BotaoFerramenta::temImagem() const { return dados_->widget && !dados_->widget->icon().isNull(); }
+void BotaoFerramenta::definirDica(const std::string& dica) {
+    if (dados_->widget) dados_->widget->setToolTip(qs(dica));
+}
+std::string BotaoFerramenta::dica() const { return dados_->widget ? dados_->widget->toolTip().toStdString() : ""; }
+bool BotaoFerramenta::ligado() const { return dados_->ligado; }
+void BotaoFerramenta::definirLigado(bool ligado) {
+    dados_->ligado = ligado;
+    if (!dados_->widget) return;
+    dados_->widget->setCheckable(true);
+    dados_->widget->setChecked(ligado);
+}
+void BotaoFerramenta::definirAcinzentado(bool acinzentado) {
+    if (dados_->widget) dados_->widget->setStyleSheet(acinzentado ? QStringLiteral("color: gray") : QString());
+}
+void BotaoFerramenta::definirPlano(bool plano) {
+    if (dados_->widget) dados_->widget->setAutoRaise(plano);
+}
+void BotaoFerramenta::definirTamanhoMinimo(int largura, int altura) {
+    if (dados_->widget) dados_->widget->setMinimumSize(largura, altura);
+}
+void BotaoFerramenta::definirTamanhoImagem(int largura, int altura) {
+    if (dados_->widget) dados_->widget->setIconSize(QSize(largura, altura));
+}
+void BotaoFerramenta::clicar(int shift) {
+    QToolButton* w = dados_->widget;
+    if (!w) return;
+    const QPointF ponto(5, 5);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, ponto, w->mapToGlobal(ponto),
+                                                   Qt::LeftButton, Qt::NoButton, modificadores(shift)));
+    QMouseEvent pressionar(QEvent::MouseButtonPress, ponto, w->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton,
+                           modificadores(shift));
+    QCoreApplication::sendEvent(w, &pressionar);
+    // The release is delivered now unless the owner's handler already pumped it.
+    QCoreApplication::sendPostedEvents(w, QEvent::MouseButtonRelease);
+}
+void BotaoFerramenta::pressionarTecla(int codigo, int shift) { enviarTecla(dados_->widget, codigo, shift); }
+PontoTela BotaoFerramenta::pontoNaTela(int x, int y) const {
+    return plataforma::pontoNaTela(dados_->widget.data(), x, y);
+}
+void* BotaoFerramenta::widget() { return dados_->widget.data(); }
+
+// ---------------------------------------------------------------- grid of texts
+
+namespace {
+class WidgetTabela : public QTableWidget {
+public:
+    std::function<bool(int, int)> tecla;
+    std::function<void(int)> caractere;
+    std::function<void()> duplo;
+    std::function<void(int)> sobre;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tecla && tecla(codigoTeclaArea(e->key(), e->modifiers()), bitsShift(e->modifiers()))) return;
+        const QString t = e->text();
+        if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 256 && caractere) {
+            caractere(t[0].unicode());
+            return;
+        }
+        QTableWidget::keyPressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QTableWidget::mouseDoubleClickEvent(e);
+        if (duplo) duplo();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QTableWidget::mouseMoveEvent(e);
+        if (sobre) sobre(rowAt(static_cast<int>(e->position().y())));
+    }
+};
+}  // namespace
+
+struct TabelaTextos::Dados {
+    QPointer<WidgetTabela> widget;
+    bool bloquear = false;  // the size is being set by code
+
+    QTableWidgetItem* item(int l, int c) {
+        QTableWidgetItem* i = widget->item(l, c);
+        if (!i) {
+            i = new QTableWidgetItem;
+            i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            widget->setItem(l, c, i);
+        }
+        return i;
+    }
+};
+
+TabelaTextos::TabelaTextos() : dados_(std::make_unique<Dados>()) {
+    auto* w = new WidgetTabela;
+    w->horizontalHeader()->setVisible(false);
+    w->verticalHeader()->setVisible(false);
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->setMouseTracking(true);
+    w->tecla = [this](int codigo, int shift) { return aoTecla && aoTecla(codigo, shift); };
+    w->caractere = [this](int c) {
+        if (aoCaractere) aoCaractere(c);
+    };
+    w->duplo = [this] {
+        if (aoDuploClique) aoDuploClique();
+    };
+    w->sobre = [this](int linha) {
+        if (aoMoverSobre) aoMoverSobre(linha);
+    };
+    QObject::connect(w, &QTableWidget::currentCellChanged, [this](int l, int c, int, int) {
+        if (!dados_->bloquear && aoMudarCelula && l >= 0) aoMudarCelula(l, c);
+    });
+    QObject::connect(w, &QTableWidget::cellClicked, [this](int l, int c) {
+        if (aoClicar) aoClicar(l, c);
+    });
+    dados_->widget = w;
+}
+TabelaTextos::~TabelaTextos() {
+    if (WidgetTabela* w = dados_->widget) {
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+        w->tecla = nullptr;
+        w->caractere = nullptr;
+        w->duplo = nullptr;
+        w->sobre = nullptr;
+        deletarSemPai(w);
+    }
+}
+int TabelaTextos::linhas() const { return dados_->widget ? dados_->widget->rowCount() : 0; }
+int TabelaTextos::colunas() const { return dados_->widget ? dados_->widget->columnCount() : 0; }
+void TabelaTextos::definirTamanho(int linhas, int colunas) {
+    if (!dados_->widget) return;
+    dados_->bloquear = true;
+    dados_->widget->setRowCount(std::max(0, linhas));
+    dados_->widget->setColumnCount(std::max(0, colunas));
+    dados_->bloquear = false;
+}
+void TabelaTextos::limpar() {
+    QTableWidget* t = dados_->widget;
+    if (!t) return;
+    for (int l = 0; l < t->rowCount(); ++l)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* i = t->item(l, c)) {
+                i->setText(QString());
+                i->setBackground(QBrush());
+            }
+}
+std::string TabelaTextos::texto(int linha, int coluna) const {
+    const QTableWidgetItem* i = dados_->widget ? dados_->widget->item(linha, coluna) : nullptr;
+    return i ? i->text().toStdString() : std::string();
+}
+void TabelaTextos::definirTexto(int linha, int coluna, const std::string& texto) {
+    if (!dados_->widget || linha < 0 || coluna < 0 || linha >= linhas() || coluna >= colunas()) return;
+    dados_->item(linha, coluna)->setText(qs(texto));
+}
+int32_t TabelaTextos::corFundo(int linha, int coluna) const {
+    const QTableWidgetItem* i = dados_->widget ? dados_->widget->item(linha, coluna) : nullptr;
+    if (!i || i->background().style() == Qt::NoBrush) return -1;
+    const QColor c = i->background().color();
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+void TabelaTextos::definirCorFundo(int linha, int coluna, int32_t cor) {
+    if (!dados_->widget || linha < 0 || coluna < 0 || linha >= linhas() || coluna >= colunas()) return;
+    dados_->item(linha, coluna)->setBackground(cor < 0 ? QBrush() : QBrush(corQt(cor)));
+}
+int TabelaTextos::linhaAtual() const { return dados_->widget ? dados_->widget->currentRow() : -1; }
+int TabelaTextos::colunaAtual() const { return dados_->widget ? dados_->widget->currentColumn() : -1; }
+void TabelaTextos::definirCelulaAtual(int linha, int coluna) {
+    if (!dados_->widget || linha < 0 || coluna < 0 || linha >= linhas() || coluna >= colunas()) return;
+    dados_->widget->setCurrentCell(linha, coluna);
+}
+int TabelaTextos::linhaTopo() const {
+    const int r = dados_->widget ? dados_->widget->rowAt(0) : -1;
+    return r < 0 ? 0 : r;
+}
+void TabelaTextos::definirTamanhoMinimo(int largura, int altura) {
+    if (dados_->widget) dados_->widget->setMinimumSize(largura, altura);
+}
+void TabelaTextos::pressionarTecla(int codigo, int shift, const std::string& caractere) {
+    QWidget* w = dados_->widget;
+    const int chave = chaveDoCodigo(codigo);
+    if (!w || (!chave && caractere.empty())) return;
+    QKeyEvent evento(QEvent::KeyPress, chave, modificadores(shift), qs(caractere));
+    QCoreApplication::sendEvent(w, &evento);
+}
+void* TabelaTextos::widget() { return dados_->widget.data(); }
+
+PontoTela pontoNaTela(void* controle, int x, int y) {
+    if (!controle) return {};
+    const QPoint p = comoWidget(controle)->mapToGlobal(QPoint(x, y));
+    return {p.x(), p.y()};
+}
 
 }  // namespace plataforma

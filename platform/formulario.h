@@ -1,6 +1,7 @@
 // A window of the program's own making (a form) and the plain controls that
-// are placed on it: labels, text boxes, a container of fixed-place controls,
-// a bar of command buttons, a slider and a progress bar. They know nothing
+// are placed on it: labels, text boxes, a combo box, tool buttons, a grid of
+// texts, a container of fixed-place controls, a bar of command buttons, a slider and a
+// progress bar. They know nothing
 // of what the windows built with them mean: captions, texts and what every
 // click does are their owner's.
 #pragma once
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/controles.h"
+#include "platform/cursor.h"
 
 namespace plataforma {
 
@@ -22,9 +24,10 @@ namespace plataforma {
 // modal wait.
 class Formulario {
 public:
-    // A dialog (its owner's child window; Escape asks to close it) or a
-    // window of its own (Escape is a key like the others).
-    enum class Tipo { dialogo, janela };
+    // A dialog (its owner's child window; Escape asks to close it), a window
+    // of its own (Escape is a key like the others) or a small tool window (no
+    // minimise or maximise box, not in the task bar; Escape as on a dialog).
+    enum class Tipo { dialogo, janela, ferramenta };
     explicit Formulario(Tipo tipo = Tipo::dialogo);
     ~Formulario();
     Formulario(const Formulario&) = delete;
@@ -64,6 +67,10 @@ public:
     int alturaSugerida() const;
     int larguraMinima() const;  // the least width its controls accept
     void ajustarTamanho();
+    // A size the user cannot change: the one given (pixels), or always the
+    // size its controls ask for.
+    void definirTamanhoFixo(int largura, int altura);
+    void fixarNoTamanhoSugerido();
     void posicao(int& x, int& y, int& largura, int& altura) const;
 
     // ---- Shown ----
@@ -86,6 +93,10 @@ public:
 
     // The close box (and Escape on a dialog): the owner decides.
     std::function<void()> aoPedirFechar;
+    // Each showing of the form (also a showing again after it was hidden),
+    // and each hiding.
+    std::function<void()> aoMostrar;
+    std::function<void()> aoEsconder;
     // A key pressed on the form itself: the classic code (the numeric pad's
     // + and - are 107 and 109) and the shift bits (1 Shift, 2 Ctrl, 4 Alt).
     std::function<void(int codigo, int shift)> aoTecla;
@@ -153,6 +164,11 @@ public:
     bool visivel() const;
     void definirVisivel(bool visivel);
     void definirLarguraFixa(int pixels);
+    bool habilitada() const;
+    void definirHabilitada(bool habilitada);
+    // The caret at `posicao` (characters from the start), nothing selected;
+    // the focus stays where it is.
+    void definirPosicaoCursor(int posicao);
     // The caret and the selection, in characters from the start: the
     // selection's start (or the caret) and its length.
     int posicaoCursor() const;
@@ -313,5 +329,127 @@ private:
     struct Dados;
     std::unique_ptr<Dados> dados_;
 };
+
+// A list of texts to choose from whose chosen text can also be typed.
+class CaixaCombinacao {
+public:
+    CaixaCombinacao();
+    ~CaixaCombinacao();
+    void limpar();
+    void acrescentar(const std::string& item);
+    std::vector<std::string> itens() const;
+    // The text shown: a chosen item or typed text.
+    std::string texto() const;
+    void definirTexto(const std::string& texto);  // no item chosen
+    void escolher(int indice);                    // the item (from 0) becomes the text
+    void definirLarguraMinima(int pixels);
+    void darFoco();
+    void selecionarTudo();  // the text selected: what is typed replaces it
+    // A key pressed in the box, before it sees it (classic code, shift
+    // bits): true takes it.
+    std::function<bool(int codigo, int shift)> aoTecla;
+    void pressionarTecla(int codigo, int shift = 0);  // through the toolkit's road
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A tool button: a caption or a picture and a tool tip, shown up or down
+// ("on") as its owner says; a click never turns it over by itself.
+class BotaoFerramenta {
+public:
+    BotaoFerramenta();
+    ~BotaoFerramenta();
+    std::string texto() const;
+    void definirTexto(const std::string& texto);
+    // A picture instead of the caption (pixels 0xAARRGGBB, alpha 0
+    // transparent), shown at its own size.
+    void definirImagem(const Imagem& imagem);
+    bool temImagem() const;
+    void definirDica(const std::string& dica);
+    std::string dica() const;
+    bool ligado() const;
+    void definirLigado(bool ligado);
+    // The caption half-toned; the button still answers.
+    void definirAcinzentado(bool acinzentado);
+    // Flat until the pointer is over it.
+    void definirPlano(bool plano);
+    void definirTamanhoMinimo(int largura, int altura);
+    // The room kept for a picture, in pixels.
+    void definirTamanhoImagem(int largura, int altura);
+
+    // A click (press and release over the button).
+    std::function<void()> aoClicar;
+    // With an owner for the presses, the button reports each mouse press
+    // (button 1 left, 2 right, 4 middle; shift bits; the point on the button
+    // in pixels) and each release, is shown down between them, and reports
+    // no click.
+    std::function<void(int botao, int shift, int x, int y)> aoPressionar;
+    std::function<void()> aoSoltar;
+    // A key pressed on the button (the classic code as the drawing area's
+    // keys give it, and the shift bits): true takes it.
+    std::function<bool(int codigo, int shift)> aoTecla;
+
+    // What a user's hand does: a left click through the toolkit's road, the
+    // release queued before the press is delivered, so that an owner that
+    // pumps events while the button is held sees the release come; a key.
+    void clicar(int shift = 0);
+    void pressionarTecla(int codigo, int shift = 0);
+    // The screen point of the button's pixel (x, y).
+    PontoTela pontoNaTela(int x, int y) const;
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// A grid of text cells without headers, one cell current, each cell with
+// its own back colour (0x00BBGGRR, -1 the default). The cells are not
+// edited in place: the keys and characters typed on the grid go to its owner.
+class TabelaTextos {
+public:
+    TabelaTextos();
+    ~TabelaTextos();
+    int linhas() const;
+    int colunas() const;
+    // Keeps the texts that still fit; reports no change of the current cell.
+    void definirTamanho(int linhas, int colunas);
+    void limpar();  // every text empty, every colour the default
+    std::string texto(int linha, int coluna) const;
+    void definirTexto(int linha, int coluna, const std::string& texto);
+    int32_t corFundo(int linha, int coluna) const;
+    void definirCorFundo(int linha, int coluna, int32_t cor);
+    int linhaAtual() const;
+    int colunaAtual() const;
+    void definirCelulaAtual(int linha, int coluna);
+    int linhaTopo() const;  // the first row shown
+    void definirTamanhoMinimo(int largura, int altura);
+
+    // A key pressed on the grid (the classic code as the drawing area's keys
+    // give it, and the shift bits): true takes it; a key not taken that types
+    // a character from 32 to 255 gives that character instead of moving in
+    // the grid. A double click; the pointer moved over a row (-1 none); the
+    // current cell changed (by the user or from code); a cell clicked (it is
+    // current already).
+    std::function<bool(int codigo, int shift)> aoTecla;
+    std::function<void(int caractere)> aoCaractere;
+    std::function<void()> aoDuploClique;
+    std::function<void(int linha)> aoMoverSobre;
+    std::function<void(int linha, int coluna)> aoMudarCelula;
+    std::function<void(int linha, int coluna)> aoClicar;
+    // Through the toolkit's road: a key with the character it types ("" none).
+    void pressionarTecla(int codigo, int shift = 0, const std::string& caractere = "");
+    void* widget();
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> dados_;
+};
+
+// The screen point of the pixel (x, y) of a control (any control's widget).
+PontoTela pontoNaTela(void* controle, int x, int y);
 
 }  // namespace plataforma

@@ -16,7 +16,7 @@
 #include "app/janela_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "platform/superficie.h"
 #include "windows/view/caneta.h"
@@ -27,7 +27,7 @@ namespace {
 namespace roteiro = plataforma::roteiro;
 using Evento = plataforma::SuperficieImagem::EventoMouse;
 
-plataforma::JanelaValores& xy() { return janelaXY(); }
+JanelaValores& xy() { return janelaXY(); }
 
 class DialogosValoresTeste : public JanelaTeste {
 protected:
@@ -226,7 +226,7 @@ TEST(PosicaoJanelaXY, BottomRightCornerAtThePointer) {
                                            {400, 300, 3000, 1500, 3015, 3015},
                                            {199, 500, 3000, 1500, 0, 6015},
                                            {201, 99, 3000, 1500, 30, 0}}) {
-        const plataforma::PosicaoJanela p = posicaoJanelaXY(c.x, c.y, c.largura, c.altura);
+        const PosicaoJanela p = posicaoJanelaXY(c.x, c.y, c.largura, c.altura);
         EXPECT_EQ(p.esquerda, c.esquerda) << c.x << "," << c.y;
         EXPECT_EQ(p.topo, c.topo) << c.x << "," << c.y;
     }
@@ -245,7 +245,7 @@ TEST_F(DialogosValoresTeste, ListOfValuesReturnsTheChoiceOrEmpty) {
         const char* legenda;
         const char* itens;
     };
-    plataforma::JanelaEscolha& e = janelaEscolha();
+    JanelaEscolha& e = janelaEscolha();
     const std::vector<Caso> casos = {
         {"", {"Standard 2"}, nullptr, 1, "Standard 2", " ", ""},
         {"Standards", {"", "Standard 1", "Standard 2"}, [&e] { e.escolher(1); }, 1, "Standard 2", "Standards",
@@ -274,7 +274,7 @@ TEST_F(DialogosValoresTeste, ListOfValuesReturnsTheChoiceOrEmpty) {
 // took the greyed state, and the slot and lug variants keep theirs.
 TEST_F(DialogosValoresTeste, ShapePickerTellsTheChosenBox) {
     abrir();
-    plataforma::JanelaBotoesImagem& f = janelaFormasCatalogadas();
+    JanelaBotoesImagem& f = janelaFormasCatalogadas();
     f.definirValor(9, 1);
     f.definirValor(7, 1);
     roteiro::acrescentar({"botoes", 10, "", nullptr});
@@ -313,7 +313,7 @@ TEST_F(DialogosValoresTeste, PerElementValuesFromThePanelRow) {
                              "L1 = P1, P2\r\nL2 = P2, P3\r\nL3 = P3, P4\r\nL4 = P4, P1\r\nPF2, L1, L2, L3, L4\r\n"));
     ASSERT_EQ(documentoAtual.tabelaPerfis.at(2).numElementos, 4);
     PainelParametros& p = painelParametros();
-    plataforma::JanelaGrade& g = janelaValoresElementos();
+    JanelaGrade& g = janelaValoresElementos();
     std::string valor, cancelado, primeira;
     int linhas = 0;
     roteiro::acrescentar({"parametros", 0, "", [&] {

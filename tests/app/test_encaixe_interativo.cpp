@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@
 #include "texts/listas.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "kernel/geometry/formatacao.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/banks/teclado_encaixe.h"
+#include "platform/cursor.h"
 
 namespace {
 
@@ -348,7 +350,7 @@ TEST_F(EncaixeTeste, KeyPadPushesPlacesAndEnds) {
                               janelaXY().pressionarTecla(1, 13);
                           }});
     roteiro::acrescentar({"teclado", 0, "", [&dicas] {
-                              plataforma::JanelaTecladoEncaixe& pad = tecladoEncaixe();
+                              JanelaTecladoEncaixe& pad = tecladoEncaixe();
                               dicas = pad.dica(1) + "|" + pad.dica(13);
                               pad.clicar(11);
                               pad.clicar(5);
@@ -396,7 +398,7 @@ TEST_F(EncaixeTeste, KeyPadShowsPicturesAndKeepsThePointerOnEscWhileOpen) {
     std::string legendaEsc;
     plataforma::PontoTela noPad, esperadoNoPad, escCanto;
     roteiro::acrescentar({"teclado", 0, "", [&] {
-                              plataforma::JanelaTecladoEncaixe& pad = tecladoEncaixe();
+                              JanelaTecladoEncaixe& pad = tecladoEncaixe();
                               for (int i = 0; i < pad.quantidade(); ++i)
                                   if (!pad.temImagemTecla(i)) semFigura.push_back(i);
                               legendaEsc = pad.legendaTecla(13);
@@ -419,6 +421,51 @@ TEST_F(EncaixeTeste, KeyPadShowsPicturesAndKeepsThePointerOnEscWhileOpen) {
     EXPECT_NE(ponto(noPad), ponto(antes));
     EXPECT_EQ(ponto(plataforma::posicaoPonteiroTela()), ponto(antes));
     EXPECT_FALSE(tecladoEncaixe().aberta());
+}
+
+// The pad closing, by its ESC key or by Ctrl with a key on it, gives the
+// sketch the search pointer (the nesting waits for a pick again) and puts the
+// pointer back where it was when the pad opened; while it shows the pointer
+// is the pencil.
+TEST_F(EncaixeTeste, KeyPadClosingGivesTheSearchPointerWhereThePointerWas) {
+    // The Ctrl road only hides the pad: Esc on the sketch then ends the pick.
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaTecladoEncaixe&)> fechar;
+        bool escNoEsboco;
+    };
+    const std::vector<Caso> casos = {
+        {"ESC key", [](JanelaTecladoEncaixe& pad) { pad.clicar(13); }, false},
+        {"Ctrl on a key", [](JanelaTecladoEncaixe& pad) { pad.pressionarTecla(4, 'K', 2); }, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        passoEscolherPF1();
+        JanelaPrincipal& j = *janela_;
+        const plataforma::PontoTela antes{307, 199};
+        roteiro::acrescentar({"selecao", 0, "", [&j, antes, &caso] {
+                                  plataforma::definirPosicaoPonteiroTela(antes);
+                                  j.janela.superficie().simularTecla(17, 2);
+                                  if (caso.escNoEsboco) j.janela.superficie().simularTecla(27, 0);
+                              }});
+        plataforma::Cursor aberto = plataforma::Cursor::padrao, fechado = plataforma::Cursor::padrao;
+        bool abertaDepois = true;
+        plataforma::PontoTela depois;
+        roteiro::acrescentar({"teclado", 0, "", [&] {
+                                  JanelaTecladoEncaixe& pad = tecladoEncaixe();
+                                  aberto = plataforma::cursorAtual();
+                                  caso.fechar(pad);
+                                  abertaDepois = pad.aberta();
+                                  fechado = plataforma::cursorAtual();
+                                  depois = plataforma::posicaoPonteiroTela();
+                              }});
+        clicar(14, "r9");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(aberto, plataforma::Cursor::lapis);
+        EXPECT_FALSE(abertaDepois);
+        EXPECT_EQ(fechado, plataforma::Cursor::cruz);
+        EXPECT_EQ(std::pair(depois.x, depois.y), std::pair(antes.x, antes.y));
+    }
 }
 
 // "Fill sheet": the picked profile's part (1) fills the sheet. The grid

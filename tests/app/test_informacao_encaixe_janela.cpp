@@ -8,7 +8,7 @@
 
 #include "app/janela_teste.h"
 #include "model/documento.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(InformacaoEncaixeJanela, TheNestingBarsInfoShowsTheSummaryAndCopiesItInto
     roteiro::limpar();
     std::vector<std::string> linhas;
     roteiro::acrescentar({"grade", 0, "", [&linhas] {
-                              plataforma::JanelaGrade& g = janelaInfoEncaixe();
+                              JanelaGrade& g = janelaInfoEncaixe();
                               for (int i = 0; i < g.linhas(); ++i) linhas.push_back(g.texto(i, 0) + "|" + g.texto(i, 1));
                           }});
     plataforma::BarraFerramentas& barra = j.tb(14);

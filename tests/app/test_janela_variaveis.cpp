@@ -16,7 +16,7 @@
 #include "language/interpretador.h"
 #include "language/variaveis.h"
 #include "model/documento.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "texts/listas.h"
@@ -27,7 +27,7 @@ namespace {
 
 namespace roteiro = plataforma::roteiro;
 
-plataforma::JanelaGrade& gv() { return janelaVariaveis(); }
+JanelaGrade& gv() { return janelaVariaveis(); }
 
 // A (one value), B (three values) and C (one value); P1 takes its x from A.
 const char* const programaVariaveis = "[A] = 5\r\n[B] = 1, 2, 3\r\n[C] = 4\r\nP1, X(A), Y(B[2])\r\n";

@@ -14,7 +14,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "statements/technology/estado_cl.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "texts/listas.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
         const std::vector<std::string> antes = textos();
         bool recusouZero = false, recusouVazio = false;
         roteiro::acrescentar({"escolha", c.resposta, c.angulo, [&] {
-                                  plataforma::JanelaEscolha& w = frmMultiplaEscolha();
+                                  JanelaEscolha& w = frmMultiplaEscolha();
                                   w.definirTexto("0");
                                   w.pressionarOk();
                                   recusouZero = w.aberta();

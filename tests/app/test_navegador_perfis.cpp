@@ -270,7 +270,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
 TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
     JanelaPrincipal& j = abrir();
     plataforma::BarraRolagem& b = j.janela.barraRolagem();
-    plataforma::JanelaGrade& grade = janelaValoresElementos();
+    JanelaGrade& grade = janelaValoresElementos();
     const Perfil& perfil = documentoAtual.tabelaPerfis[3];
     std::vector<std::string> marcados;
     std::string tag;

@@ -170,9 +170,9 @@ TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
     const AreaNaTela area = areaTrabalhoNaTela();
     ASSERT_GT(area.y, 0) << "the drawing area lies below the menu bar";
     // The XY entry with the pointer up on the menu bar.
-    plataforma::JanelaValores& xy = janelaXY();
+    JanelaValores& xy = janelaXY();
     plataforma::definirPosicaoPonteiroTela({area.x + 5, 2});
-    const plataforma::PosicaoJanela p =
+    const PosicaoJanela p =
         posicaoJanelaXY(area.x + 5, 2, xy.largura(), xy.altura());
     EXPECT_GE(p.topo / 15, area.y);
     EXPECT_GE(p.esquerda / 15, area.x);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/banks/visualizador_banco.h"

@@ -27,7 +27,7 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/cursor.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/banks/teclado_encaixe.h"
 #include "platform/teclado.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/nesting/aplicacao.h"
@@ -264,9 +264,9 @@ int codigoDaTecla(int indice) {
 
 void pressionarTeclaPad(int i, int botao, int shift);
 
-plataforma::JanelaTecladoEncaixe& padEncaixe() {
-    static plataforma::JanelaTecladoEncaixe* pad = [] {
-        auto* p = new plataforma::JanelaTecladoEncaixe(15);
+JanelaTecladoEncaixe& padEncaixe() {
+    static JanelaTecladoEncaixe* pad = [] {
+        auto* p = new JanelaTecladoEncaixe(15);
         p->definirLegendaJanela(obterMensagemGeral(0));
         for (const TeclaPad& t : teclasPad) {
             p->definirTecla(t.indice, t.esquerda, t.topo, t.indice == 13 ? 840 : 420, 420, t.legenda);
@@ -284,7 +284,10 @@ plataforma::JanelaTecladoEncaixe& padEncaixe() {
             p->definirAjuda(1680, 0, 4215, 1665, obterMensagemGeral(2300));
             p->definirLargura(p->largura());
         };
+        // The pad gone, the pointer is back where it was and shows the search
+        // pointer: the nesting waits for a pick on the sketch again.
         p->aoDesativar = [] {
+            plataforma::definirCursor(plataforma::Cursor::cruz);
             if (!ponteiroGuardado) return;
             ponteiroGuardado = false;
             plataforma::definirPosicaoPonteiroTela(ponteiroAoAbrir);
@@ -326,7 +329,7 @@ void colocarPelaTeclado() {
 
 void pressionarTeclaPad(int i, int botao, int shift) {
     if (botao != 1) return;
-    plataforma::JanelaTecladoEncaixe& p = padEncaixe();
+    JanelaTecladoEncaixe& p = padEncaixe();
     ponteiroAoPressionar = plataforma::posicaoPonteiroTela();
     int codigo = 0;
     if ((i >= 0 && i <= 9) || i > 14) {
@@ -386,7 +389,7 @@ bool tecladoEncaixeHabilitado() { return tecladoHabilitado; }
 
 void flipTecladoEncaixe() {
     if (!tecladoHabilitado) return;
-    plataforma::JanelaTecladoEncaixe& p = padEncaixe();
+    JanelaTecladoEncaixe& p = padEncaixe();
     if (p.aberta()) {
         p.ocultar();
         return;
@@ -395,7 +398,7 @@ void flipTecladoEncaixe() {
     p.mostrarModal();
 }
 
-plataforma::JanelaTecladoEncaixe& tecladoEncaixe() { return padEncaixe(); }
+JanelaTecladoEncaixe& tecladoEncaixe() { return padEncaixe(); }
 
 void definirControleColisao(bool ligado) {
     controleColisaoEncaixe = ligado;

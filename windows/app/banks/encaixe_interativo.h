@@ -65,10 +65,8 @@ void definirControleColisao(bool ligado);
 void habilitarTecladoEncaixe(bool habilitado);
 bool tecladoEncaixeHabilitado();
 void flipTecladoEncaixe();
-namespace plataforma {
 class JanelaTecladoEncaixe;
-}
-plataforma::JanelaTecladoEncaixe& tecladoEncaixe();
+JanelaTecladoEncaixe& tecladoEncaixe();
 
 // The reference point the part being nested has reached.
 double xPecaEncaixe();

@@ -3,23 +3,23 @@
 #include "windows/app/banks/informacao_encaixe_janela.h"
 
 #include "platform/controles.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "statements/nesting/informacao_encaixe.h"
 #include "texts/listas.h"
 #include "windows/app/main/janela_principal.h"
 
 namespace {
 
-void escrever(plataforma::JanelaGrade& j, const InformacaoEncaixe& info, int primeira, int ultima) {
+void escrever(JanelaGrade& j, const InformacaoEncaixe& info, int primeira, int ultima) {
     for (int i = primeira; i <= ultima; ++i)
         for (int c = 0; c < 2; ++c) j.definirTexto(i, c, info.linhas[static_cast<size_t>(i)][static_cast<size_t>(c)]);
 }
 
 }  // namespace
 
-plataforma::JanelaGrade& janelaInfoEncaixe() {
-    static plataforma::JanelaGrade* janela = [] {
-        auto* nova = new plataforma::JanelaGrade;
+JanelaGrade& janelaInfoEncaixe() {
+    static JanelaGrade* janela = [] {
+        auto* nova = new JanelaGrade;
         nova->definirLegendaJanela(obterMensagemGeral(0));
         nova->aoOk = [] { janelaInfoEncaixe().fechar(); };
         nova->aoEsc = [] { janelaInfoEncaixe().fechar(); };
@@ -32,7 +32,7 @@ namespace {
 
 // The summary's rows 0 to 4 into the window and the main window's grid.
 InformacaoEncaixe preencher() {
-    plataforma::JanelaGrade& j = janelaInfoEncaixe();
+    JanelaGrade& j = janelaInfoEncaixe();
     j.definirTamanho(8, 2);
     InformacaoEncaixe info = calcularInformacaoEncaixe();
     // Without a sheet the labels alone are written and the values keep
@@ -57,7 +57,7 @@ void frmInfoNesting::setInfo() { preencher(); }
 
 void mostrarInfoEncaixe() {
     InformacaoEncaixe info = preencher();
-    plataforma::JanelaGrade& j = janelaInfoEncaixe();
+    JanelaGrade& j = janelaInfoEncaixe();
     if (info.comChapa) {
         // The weights follow the values the rows show.
         for (int i = 0; i <= 1; ++i) info.linhas[static_cast<size_t>(i)][1] = j.texto(i, 1);

@@ -3,11 +3,9 @@
 // window's information grid.
 #pragma once
 
-namespace plataforma {
 class JanelaGrade;
-}
 
-plataforma::JanelaGrade& janelaInfoEncaixe();
+JanelaGrade& janelaInfoEncaixe();
 namespace frmInfoNesting {
 // Fills rows 0 to 4 (labels only without a sheet of positive area) and, with
 // a sheet, copies them into rows 1 to 5 of the main window's information grid.

@@ -37,7 +37,7 @@ void fecharXY(const char* tag) {
 // The calculator for box `i`, under the button's caption; a cancelled
 // calculator leaves the box as it was.
 void calcularValorXY(int i) {
-    plataforma::JanelaValores& j = janelaXY();
+    JanelaValores& j = janelaXY();
     j.ocultar();
     std::string digitado;
     const double v = pedirValorCalculadora("", j.legenda(i), &digitado);
@@ -48,7 +48,7 @@ void calcularValorXY(int i) {
 // The base point picked on the sketch: a pick that ends on a bare position
 // is asked again; a cancelled one leaves the box as it was.
 void escolherPontoXY() {
-    plataforma::JanelaValores& j = janelaXY();
+    JanelaValores& j = janelaXY();
     j.ocultar();
     int32_t resultado = 0;
     do {
@@ -60,10 +60,10 @@ void escolherPontoXY() {
     j.reexibir();
 }
 
-void ligarJanelaXY(plataforma::JanelaValores& j) {
+void ligarJanelaXY(JanelaValores& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
     j.aoAtivar = [] {
-        plataforma::JanelaValores& janela = janelaXY();
+        JanelaValores& janela = janelaXY();
         estadoXY.tagOk.clear();
         const plataforma::PontoTela ponteiro = plataforma::posicaoPonteiroTela();
         janela.posicionar(posicaoJanelaXY(ponteiro.x, ponteiro.y, janela.largura(), janela.altura()));
@@ -77,7 +77,7 @@ void ligarJanelaXY(plataforma::JanelaValores& j) {
         else calcularValorXY(i);
     };
     j.aoTecla = [](int i, int codigo) {
-        plataforma::JanelaValores& janela = janelaXY();
+        JanelaValores& janela = janelaXY();
         if (codigo == 13) fecharXY("ok");
         else if (codigo == 27) fecharXY("esc");
         else if ((codigo == 38 || codigo == 33) && i >= 1) janela.focar(i - 1);
@@ -93,7 +93,7 @@ struct EstadoEscolha {
 };
 EstadoEscolha estadoEscolha;
 
-void ligarJanelaEscolha(plataforma::JanelaEscolha& j) {
+void ligarJanelaEscolha(JanelaEscolha& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
     j.definirPonteiroNoEsc(50, 10);
     j.aoOk = [] {
@@ -119,14 +119,14 @@ void escolherForma(int i) {
 // Each box's caption and tip: its shape's keyword, the same in every
 // language; read at each showing, so a window made before the keyword
 // tables were read shows them all the same.
-void nomearFormas(plataforma::JanelaBotoesImagem& j) {
+void nomearFormas(JanelaBotoesImagem& j) {
     for (int i = 0; i < j.quantidade(); ++i) {
         const std::string palavra = palavraPerfilCatalogado(i);
         j.definirBotao(i, palavra, palavra);
     }
 }
 
-void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
+void ligarJanelaFormas(JanelaBotoesImagem& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
     nomearFormas(j);
     // The first six shapes start greyed at each showing; the slot variants
@@ -151,7 +151,7 @@ void ligarJanelaFormas(plataforma::JanelaBotoesImagem& j) {
 // texts out; a third value without a caption is not asked for. The boxes
 // are handed over and emptied, so a later entry starts clean.
 void mostrarDialogoXY(DialogoXY& dialogo) {
-    plataforma::JanelaValores& j = janelaXY();
+    JanelaValores& j = janelaXY();
     for (int i = 0; i < 3; ++i) {
         j.definirLegenda(i, dialogo.tecla[static_cast<size_t>(i)]);
         if (!dialogo.valor[static_cast<size_t>(i)].empty()) j.definirValor(i, dialogo.valor[static_cast<size_t>(i)]);
@@ -187,7 +187,7 @@ void manterNaAreaTrabalho(int& x, int& y, int largura, int altura) {
     y = std::max(a.y, std::min(y, a.y + a.altura - altura));
 }
 
-plataforma::PosicaoJanela posicaoAreaTrabalho() {
+PosicaoJanela posicaoAreaTrabalho() {
     if (!janelaPrincipalExiste()) return {};
     int x = 0, y = 0;
     janelaPrincipal().janela.superficie().origemNaTela(x, y);
@@ -196,9 +196,9 @@ plataforma::PosicaoJanela posicaoAreaTrabalho() {
 
 // ---- The two-value entry
 
-plataforma::JanelaValores& janelaXY() {
-    static plataforma::JanelaValores* janela = [] {
-        auto* nova = new plataforma::JanelaValores;
+JanelaValores& janelaXY() {
+    static JanelaValores* janela = [] {
+        auto* nova = new JanelaValores;
         ligarJanelaXY(*nova);
         return nova;
     }();
@@ -207,8 +207,8 @@ plataforma::JanelaValores& janelaXY() {
 
 const std::string& tagOkXY() { return estadoXY.tagOk; }
 
-plataforma::PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura) {
-    plataforma::PosicaoJanela p;
+PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura) {
+    PosicaoJanela p;
     p.esquerda = std::max(0, x * 15 - largura + 15);
     p.topo = std::max(0, y * 15 - altura + 15);
     if (janelaPrincipalExiste()) {
@@ -229,9 +229,9 @@ void comecarValorXY(char caractere) { janelaXY().definirValor(0, std::string(1, 
 
 // ---- The list of values
 
-plataforma::JanelaEscolha& janelaEscolha() {
-    static plataforma::JanelaEscolha* janela = [] {
-        auto* nova = new plataforma::JanelaEscolha;
+JanelaEscolha& janelaEscolha() {
+    static JanelaEscolha* janela = [] {
+        auto* nova = new JanelaEscolha;
         ligarJanelaEscolha(*nova);
         return nova;
     }();
@@ -239,7 +239,7 @@ plataforma::JanelaEscolha& janelaEscolha() {
 }
 
 std::string escolherValorInterno(const std::string& titulo, const std::vector<std::string>& lista) {
-    plataforma::JanelaEscolha& j = janelaEscolha();
+    JanelaEscolha& j = janelaEscolha();
     j.limpar();
     j.definirLegendaJanela(titulo.empty() ? " " : titulo);
     for (size_t i = 1; i < lista.size(); ++i) j.acrescentar(lista[i]);
@@ -252,9 +252,9 @@ std::string escolherValorInterno(const std::string& titulo, const std::vector<st
 
 // ---- The catalogued shapes
 
-plataforma::JanelaBotoesImagem& janelaFormasCatalogadas() {
-    static plataforma::JanelaBotoesImagem* janela = [] {
-        auto* nova = new plataforma::JanelaBotoesImagem(quantidadeFormasCatalogadas);
+JanelaBotoesImagem& janelaFormasCatalogadas() {
+    static JanelaBotoesImagem* janela = [] {
+        auto* nova = new JanelaBotoesImagem(quantidadeFormasCatalogadas);
         ligarJanelaFormas(*nova);
         return nova;
     }();

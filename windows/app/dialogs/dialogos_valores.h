@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 
 // The top-left corner of the main window's drawing area on the screen, in
 // twips, where the small dialogs put themselves; (0, 0) without the window.
-plataforma::PosicaoJanela posicaoAreaTrabalho();
+PosicaoJanela posicaoAreaTrabalho();
 
 // The drawing area on the screen, in pixels; all 0 without the window.
 struct AreaNaTela {
@@ -26,14 +26,14 @@ void manterNaAreaTrabalho(int& x, int& y, int largura, int altura);
 // ---- The two-value entry (frmXY)
 
 // The one window, created on first use; its caption is general message 000.
-plataforma::JanelaValores& janelaXY();
+JanelaValores& janelaXY();
 // The outcome: "" while open, "ok" confirmed, "esc" cancelled.
 const std::string& tagOkXY();
 // Where the window puts itself: its bottom-right corner one pixel beyond the
 // pointer (`x`, `y` in screen pixels), in twips at 15 a pixel; never left of
 // or above the screen's corner, and inside the drawing area when the main
 // window is there.
-plataforma::PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura);
+PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura);
 // Shows the window modally until OK or ESC; the calculator and pick buttons
 // hide it while they run and show it again.
 void mostrarJanelaXY();
@@ -47,7 +47,7 @@ void comecarValorXY(char caractere);
 
 // ---- The list of values (frmParmInterno)
 
-plataforma::JanelaEscolha& janelaEscolha();
+JanelaEscolha& janelaEscolha();
 // Shows `lista` (entry 0 the text shown at first, entries 1 on the choices)
 // under `titulo` (one blank when empty); the text of the list when
 // confirmed, "" when cancelled.
@@ -55,7 +55,7 @@ std::string escolherValorInterno(const std::string& titulo, const std::vector<st
 
 // ---- The catalogued shapes (FrmFormaPfcat)
 
-plataforma::JanelaBotoesImagem& janelaFormasCatalogadas();
+JanelaBotoesImagem& janelaFormasCatalogadas();
 // Shows the ten shapes; the box chosen (0 to 9), -1 when none.
 int escolherFormaCatalogada();
 // The catalogued profile statement: the shape picked, then its parameter

@@ -28,7 +28,7 @@ constexpr CodigoMensagem mensagemValorVariavel{419}; // "Variable value."
 
 int32_t indexadas = 0;
 
-plataforma::JanelaGrade& g() { return janelaVariaveis(); }
+JanelaGrade& g() { return janelaVariaveis(); }
 
 void marcarVariou() { g().Tag = "variou"; }
 
@@ -39,7 +39,7 @@ void acrescentarLinha() { g().definirTamanho(g().linhas() + 1, g().colunas()); }
 
 // One more value column, headed by its index.
 void acrescentarColuna() {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     const int c = j.colunas();
     j.definirTamanho(j.linhas(), c + 1);
     j.definirTexto(0, c, std::to_string(c));
@@ -55,7 +55,7 @@ bool desviarDaLinhaUm(int r, int c) {
 }
 
 void duploClique() {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     const int r = j.linhaAtual(), c = j.colunaAtual();
     if (r < 1 || c < 0) return;  // the header is not edited
     const std::string atual = j.texto(r, c);
@@ -89,7 +89,7 @@ void duploClique() {
 }
 
 void caractere(int codigo) {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     const int r = j.linhaAtual(), c = j.colunaAtual();
     if (r < 1 || c < 0 || codigo <= 0 || codigo > 255) return;
     const std::string ch(1, static_cast<char>(codigo));
@@ -111,7 +111,7 @@ void caractere(int codigo) {
 }
 
 bool tecla(int codigo) {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     const int r = j.linhaAtual(), c = j.colunaAtual();
     if (codigo == 112) {
         abrirManual(1, "");
@@ -132,13 +132,13 @@ bool tecla(int codigo) {
 }
 
 void ativar() {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     j.posicionar(posicaoAreaTrabalho());
     for (int c = 2; c < j.colunas(); ++c) j.definirCorFundo(1, c, corFaceBotao);
     j.definirCelulaAtual(1, 1);
 }
 
-void ligar(plataforma::JanelaGrade& j) {
+void ligar(JanelaGrade& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
     j.definirPonteiroNoEsc(35, 10);
     j.aoAtivar = ativar;
@@ -151,9 +151,9 @@ void ligar(plataforma::JanelaGrade& j) {
 
 }  // namespace
 
-plataforma::JanelaGrade& janelaVariaveis() {
-    static plataforma::JanelaGrade* janela = [] {
-        auto* nova = new plataforma::JanelaGrade;
+JanelaGrade& janelaVariaveis() {
+    static JanelaGrade* janela = [] {
+        auto* nova = new JanelaGrade;
         ligar(*nova);
         return nova;
     }();
@@ -163,7 +163,7 @@ plataforma::JanelaGrade& janelaVariaveis() {
 int32_t variaveisIndexadas() { return indexadas; }
 
 bool showVariaveis(std::vector<std::vector<std::string>>& grade) {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     j.Tag = "var";
     // The grid as given: at least the header row and the spare row, two columns.
     const int linhas = std::max<int>(2, static_cast<int>(grade.size()));

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 
 // ---- The variables window (frmVariaveis)
 
-plataforma::JanelaGrade& janelaVariaveis();
+JanelaGrade& janelaVariaveis();
 // The largest value count minus 1 at the last showing; 0 without variables.
 int32_t variaveisIndexadas();
 // Shows `grade` (row 0 the header, one row per variable with its name in

@@ -24,7 +24,7 @@ constexpr CodigoMensagem mensagemPerfilInexistente{61};  // "Profile not existen
 
 std::string tagOk;  // "ok" after OK
 
-plataforma::JanelaGrade& g() { return janelaValoresElementos(); }
+JanelaGrade& g() { return janelaValoresElementos(); }
 
 // A click on row r: the calculator under the element's name with the row's
 // value (without its letter); what the user leaves in the line becomes the
@@ -46,7 +46,7 @@ void navegarParaLinha(int linha) {
     janelaPrincipal().janela.barraRolagem().definirValor(linha - 1);
 }
 
-void ligar(plataforma::JanelaGrade& j) {
+void ligar(JanelaGrade& j) {
     j.definirLegendaJanela(obterMensagemGeral(0));
     j.definirPonteiroNoEsc(35, 10);
     j.aoClicar = clicar;
@@ -64,9 +64,9 @@ void ligar(plataforma::JanelaGrade& j) {
 
 }  // namespace
 
-plataforma::JanelaGrade& janelaValoresElementos() {
-    static plataforma::JanelaGrade* janela = [] {
-        auto* nova = new plataforma::JanelaGrade;
+JanelaGrade& janelaValoresElementos() {
+    static JanelaGrade* janela = [] {
+        auto* nova = new JanelaGrade;
         ligar(*nova);
         return nova;
     }();
@@ -74,7 +74,7 @@ plataforma::JanelaGrade& janelaValoresElementos() {
 }
 
 std::string textoValoresElementos() {
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     std::string t = "e1," + (j.linhas() > 1 ? j.texto(1, 1) : std::string());
     for (int i = 2; i < j.linhas(); ++i) {
         const std::string v = j.texto(i, 1);
@@ -96,7 +96,7 @@ std::string editarValoresElementos(const std::string& perfil) {
         return std::string();
     }
     Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
-    plataforma::JanelaGrade& j = g();
+    JanelaGrade& j = g();
     // Every row is rebuilt, so no value of an earlier profile shows again.
     j.definirTamanho(p.numElementos + 1, 2);
     j.limpar();

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 
-plataforma::JanelaGrade& janelaValoresElementos();
+JanelaGrade& janelaValoresElementos();
 // Shows the grid for the profile named by `perfil` (the profile keyword and
 // its number); the result text when confirmed, "" when cancelled or when
 // `perfil` names no profile with elements (that is said in a message).

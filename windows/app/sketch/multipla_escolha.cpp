@@ -5,7 +5,7 @@
 #include "language/interpretador.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
-#include "platform/dialogos_valores.h"
+#include "windows/app/dialogs/janelas_valores.h"
 #include "model/documento.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
@@ -33,9 +33,9 @@ void cancelar() {
 
 }  // namespace
 
-plataforma::JanelaEscolha& frmMultiplaEscolha() {
-    static plataforma::JanelaEscolha* janela = [] {
-        auto* j = new plataforma::JanelaEscolha;
+JanelaEscolha& frmMultiplaEscolha() {
+    static JanelaEscolha* janela = [] {
+        auto* j = new JanelaEscolha;
         j->definirLegendaJanela(tituloSistema);
         j->definirTexto("180");
         for (const char* angulo : {"90", "180", "270"}) j->acrescentar(angulo);
@@ -64,7 +64,7 @@ void pedirRotacaoEspelhamentoSobra(int32_t modo) {
         executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
         return;
     }
-    plataforma::JanelaEscolha& j = frmMultiplaEscolha();
+    JanelaEscolha& j = frmMultiplaEscolha();
     etiquetaMultiplaEscolha.clear();
     j.posicionar(posicaoAreaTrabalho());
     j.mostrarModal();

@@ -60,11 +60,11 @@ FrmHach& estadoFrmHach() {
     return estado;
 }
 
-plataforma::JanelaPaleta& frmHach() {
-    static std::unique_ptr<plataforma::JanelaPaleta> janela;
+JanelaPaleta& frmHach() {
+    static std::unique_ptr<JanelaPaleta> janela;
     if (!janela) {
-        janela = std::make_unique<plataforma::JanelaPaleta>(numeroPadroes);
-        plataforma::JanelaPaleta& j = *janela;
+        janela = std::make_unique<JanelaPaleta>(numeroPadroes);
+        JanelaPaleta& j = *janela;
         j.posicionar(posicaoAreaTrabalho());
         for (int i = 1; i <= numeroPadroes; ++i)
             j.definirBotao(i - 1, ladoImagemHachura, ladoImagemHachura, imagemPadraoHachura(i),

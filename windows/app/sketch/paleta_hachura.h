@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogos_valores.h"
+#include "windows/app/sketch/janela_paleta.h"
+#include "platform/cursor.h"
 
 // The palette's own state. `Tag` is the result: "" while the palette is open
 // and after a close without a choice; the chosen button's index "1" to "6"
@@ -20,7 +21,7 @@ FrmHach& estadoFrmHach();
 
 // The palette's window, created on first use at the drawing area's top-left
 // corner and kept (later showings reuse the place it last had).
-plataforma::JanelaPaleta& frmHach();
+JanelaPaleta& frmHach();
 
 // Shows the palette modally; its `Tag` afterwards.
 std::string escolherPadraoHachura();

@@ -1,28 +1,39 @@
-// The small modal value windows: three value boxes with a button beside each,
-// a list to choose one value from, a row of picture buttons to choose one of,
-// and a grid of cells edited in place; each with OK and ESC (the picture row
-// with ESC only). What their keys and buttons mean is their owner's.
+// The small modal value windows, laid out of platform controls: three value
+// boxes with a button beside each, a list to choose one value from, a row of
+// picture buttons to choose one of, and a grid of cells edited in place; each
+// with OK and ESC (the picture row with ESC only). What their keys and
+// buttons mean is their owner's.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/controles.h"
+#include "platform/cursor.h"
+#include "platform/formulario.h"
 
-namespace plataforma {
-
-// Window placement, sizes and the pointer position in twips (15 per pixel).
+// Window placement in twips (15 per pixel).
 struct PosicaoJanela {
     int esquerda = 0, topo = 0;
 };
-// The mouse pointer's position on the screen, in pixels.
-struct PontoTela {
-    int x = 0, y = 0;
+
+// The mouse pointer kept on a window's ESC button while the window shows:
+// where it was is put back when the window hides.
+class PonteiroNoEsc {
+public:
+    void definir(int dx, int dy);
+    void mover(void* esc);
+    void devolver();
+
+private:
+    bool ativo_ = false;
+    int dx_ = 0, dy_ = 0;
+    plataforma::PontoTela salvo_;
+    bool movido_ = false;
 };
-PontoTela posicaoPonteiroTela();
-void definirPosicaoPonteiroTela(const PontoTela& ponto);
 
 // Three value boxes, each with a button beside it, and OK and ESC.
 class JanelaValores {
@@ -75,9 +86,19 @@ public:
     void reexibir();  // back, activated again
     bool aberta() const;
 
+    // The window as it is drawn, written to a PNG file; false when it fails.
+    bool gravarImagem(const std::string& arquivo) const;
+
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    plataforma::Grupo grade_;
+    std::array<std::unique_ptr<plataforma::Botao>, 3> botoes_;
+    std::array<plataforma::CaixaTexto, 3> caixas_;
+    plataforma::Botao ok_{"OK"}, esc_{"ESC"};
+    int caixaFocada_ = -1;
+    // Last: destroyed first, it takes the controls' widgets with it.
+    plataforma::Formulario janela_;
+    bool aberta_ = false;
+    bool roteiro_ = false;  // a scripted showing: nothing is shown
 };
 
 // A list of values of which one is chosen (or typed), with OK and ESC.
@@ -118,9 +139,15 @@ public:
     void fechar();
     bool aberta() const;
 
+    bool gravarImagem(const std::string& arquivo) const;
+
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    plataforma::CaixaCombinacao lista_;
+    plataforma::Botao ok_{"OK"}, esc_{"ESC"};
+    PonteiroNoEsc ponteiro_;
+    // Last: destroyed first, it takes the controls' widgets with it.
+    plataforma::Formulario janela_;
+    bool aberta_ = false;
 };
 
 // A row of picture buttons of which one is chosen, and ESC. Each button has a
@@ -157,114 +184,16 @@ public:
     void fechar();
     bool aberta() const;
 
-private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
-};
-
-// A small tool window (no minimise or maximise box, not in the task bar,
-// fixed size) holding one row of picture buttons and nothing else: a click
-// on a button or the close box is all it answers.
-class JanelaPaleta {
-public:
-    explicit JanelaPaleta(int quantidade);
-    ~JanelaPaleta();
-    JanelaPaleta(const JanelaPaleta&) = delete;
-    JanelaPaleta& operator=(const JanelaPaleta&) = delete;
-
-    int quantidade() const;
-    void definirLegendaJanela(const std::string& legenda);
-    std::string legendaJanela() const;
-    // Button i's picture (`largura` by `altura` pixels, row by row, RGB with
-    // red in the low byte) and tip.
-    void definirBotao(int i, int largura, int altura, const std::vector<int32_t>& pixels, const std::string& dica);
-    std::string dica(int i) const;
-    void posicionar(const PosicaoJanela& posicao);  // twips
-    PosicaoJanela posicao() const;
-
-    // Each showing; a button clicked; the close box; the window hidden.
-    std::function<void()> aoAtivar;
-    std::function<void(int i)> aoBotao;
-    std::function<void()> aoFechar;
-    std::function<void()> aoDesativar;
-
-    void clicarBotao(int i);
-    void pressionarFechar();
-
-    // Modal until `ocultar`. Scripted: step "paleta" (recorded: the caption
-    // as title, the tips one a line); after its action, unless hidden, an
-    // answer k from 1 clicks button k - 1, any other answer the close box.
-    void mostrarModal();
-    void ocultar();
-    bool aberta() const;
+    bool gravarImagem(const std::string& arquivo) const;
 
 private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
-};
-
-// A small tool window of check keys laid out by their positions in twips,
-// each on or off, and a text box beside them: the nesting key pad. Presses
-// and releases go to the owner, which also sets the values (a click turns
-// the clicked key's value over between its press and its release).
-class JanelaTecladoEncaixe {
-public:
-    explicit JanelaTecladoEncaixe(int quantidade);
-    ~JanelaTecladoEncaixe();
-    JanelaTecladoEncaixe(const JanelaTecladoEncaixe&) = delete;
-    JanelaTecladoEncaixe& operator=(const JanelaTecladoEncaixe&) = delete;
-
-    int quantidade() const;
-    void definirLegendaJanela(const std::string& legenda);
-    std::string legendaJanela() const;
-    // Key i's place and size (twips), caption and tip.
-    void definirTecla(int i, int esquerda, int topo, int largura, int altura, const std::string& legenda);
-    // Key i shows the picture instead of its caption (a negative pixel is
-    // transparent); whether it has one.
-    void definirImagemTecla(int i, const Bitmap& imagem);
-    bool temImagemTecla(int i) const;
-    std::string legendaTecla(int i) const;
-    // The screen point of the pixel (x, y) of key i.
-    PontoTela pontoDaTecla(int i, int x, int y) const;
-    void definirDica(int i, const std::string& dica);
-    std::string dica(int i) const;
-    bool valor(int i) const;
-    void definirValor(int i, bool ligado);
-    // The text box's place (twips) and text.
-    void definirAjuda(int esquerda, int topo, int largura, int altura, const std::string& texto);
-    std::string ajuda() const;
-    // The client width in twips (the text box shows only where it fits).
-    void definirLargura(int twips);
-    int largura() const;
-    void posicionar(const PosicaoJanela& posicao);
-
-    // Shown; hidden; a key pressed with the left (1) or another button, the
-    // shift mask and the point on the key in twips; released; a keyboard key
-    // with its code and shift mask while key i has the focus.
-    std::function<void()> aoAtivar;
-    std::function<void()> aoDesativar;
-    std::function<void(int i, int botao, int shift, int x, int y)> aoPressionar;
-    std::function<void(int i)> aoSoltar;
-    std::function<void(int i, int codigo, int shift)> aoTecla;
-
-    // A click as the user gives it with the left button: the release is
-    // queued first, so that an owner that pumps events while the key is
-    // held sees it come.
-    void clicar(int i, int shift = 0);
-    void pressionarTecla(int i, int codigo, int shift);
-
-    // Modal until `ocultar`. Scripted: step "teclado" (recorded: the caption
-    // as title, the tips one a line); its action runs while the pad is
-    // shown, then the pad hides unless the action hid it.
-    void mostrarModal();
-    void ocultar();
-    bool aberta() const;
-    // The pad as it is drawn, written to a PNG file; false when it fails.
-    bool gravarImagem(const std::string& arquivo);
-
-private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
+    plataforma::Grupo grade_;
+    std::vector<std::unique_ptr<plataforma::BotaoFerramenta>> botoes_;
+    std::vector<int> valores_;
+    plataforma::Botao esc_{"ESC"};
+    // Last: destroyed first, it takes the controls' widgets with it.
+    plataforma::Formulario janela_;
+    bool aberta_ = false;
 };
 
 // A grid of text cells (row 0 the header) edited by its owner, with OK and
@@ -328,9 +257,14 @@ public:
     void reexibir();
     bool aberta() const;
 
-private:
-    struct Dados;
-    std::unique_ptr<Dados> dados_;
-};
+    bool gravarImagem(const std::string& arquivo) const;
 
-}  // namespace plataforma
+private:
+    plataforma::TabelaTextos tabela_;
+    plataforma::Botao ok_{"OK"}, esc_{"ESC"};
+    PonteiroNoEsc ponteiro_;
+    // Last: destroyed first, it takes the controls' widgets with it.
+    plataforma::Formulario janela_;
+    bool aberta_ = false;
+    bool roteiro_ = false;
+};
