@@ -962,6 +962,18 @@ TEST_F(JanelaTeste, TheDxfStatementOfAProgramSwitchesOnTheInactiveLayers) {
     selecaoDeFerramenta = false;
 }
 
+// A new session rebuilds the tree with layers 0 and 1 only; a layer
+// statement of the next program makes the nodes up to one beyond it again.
+TEST_F(JanelaTeste, ANewSessionLetsTheNextProgramMakeItsLayerNodes) {
+    iniciar(escreverPrograma("camadas.kvc", "LAYER 3\r\nL1 = X0, Y0, X10, Y10\r\n"));
+    for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+    EXPECT_EQ(filhos("layer"), (std::vector<std::string>{"layer0", "layer1", "layer2", "layer3", "layer4"}));
+    iniciarNovaSessao();
+    EXPECT_EQ(filhos("layer"), (std::vector<std::string>{"layer0", "layer1"}));
+    definirLayerAtual(2);
+    EXPECT_EQ(filhos("layer"), (std::vector<std::string>{"layer0", "layer1", "layer2", "layer3"}));
+}
+
 // Expand selected geometry: the drawing's objects are made ordinary on a
 // layer of their own so that they can be picked; only the picked line is
 // written into the program, and the run rebuilds it alone.

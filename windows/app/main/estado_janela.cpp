@@ -4,6 +4,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
+#include "windows/view/camadas_esboco.h"
 
 EstadoJanela& estadoJanela() {
     static EstadoJanela janela;
@@ -21,6 +22,10 @@ void zerarArvoreDocumento(plataforma::Arvore& arvore) {
     arvore.adicionar("geo", "d", palavraChave(kw::COTA_DIM), "d");
     arvore.adicionar("geo", "v", "VAR", "var");
     arvore.adicionar("geo", "layer", palavraChave(kw::ELEM_PAG), "lay");
+    // The branch holds layers 0 and 1 again, and the count says so: a count
+    // left from the last program would keep the next program's layer
+    // statements from making their nodes.
+    numLayers = 1;
     for (int n = 0; n <= 1; ++n) {
         const int no = arvore.adicionar("layer", "layer" + std::to_string(n), std::to_string(n), "layer");
         arvore.definirTag(no, "g0");
