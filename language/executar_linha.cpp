@@ -17,6 +17,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/linha.h"
+#include "language/linhas_em_lote.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/servicos_janelas.h"
 #include "language/servicos_linha.h"
@@ -357,7 +358,8 @@ struct Execucao {
         // Inside a run, or inside a statement that runs lines of its own, the
         // pump waits a few milliseconds between calls; a line of its own lets
         // the window catch up at once.
-        if (linhaCorrente.executandoPrograma || profundidadeLinhas > 1) plataforma::processarEventosAoIntervalo();
+        if (linhaCorrente.executandoPrograma || profundidadeLinhas > 1 || LinhasEmLote::ativas > 0)
+            plataforma::processarEventosAoIntervalo();
         else plataforma::processarEventos();
         ocultarProgresso();
     }

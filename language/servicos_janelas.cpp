@@ -48,5 +48,6 @@ std::function<bool()> recusarSomenteLeitura;
 std::function<std::string()> nomePrograma;
 std::function<std::string()> nomeDesenho;
 std::function<void(bool)> agruparGravacao;
+std::function<void(bool)> agruparTexto;
 std::function<void()> salvarLinhasPendentes;
 }  // namespace servicosJanelas

@@ -52,6 +52,10 @@ extern std::function<std::string()> nomeDesenho;
 // file saves once, when the last group closes; unconnected, every line is
 // saved as it is stored.
 extern std::function<void(bool abrir)> agruparGravacao;
+// Opens (true) or closes (false) a batch of stored lines whose text joins
+// the program editor in one go when the last batch closes; unconnected, each
+// line joins it as it is stored.
+extern std::function<void(bool abrir)> agruparTexto;
 // Saves at once the lines an open group holds back, before the program ends
 // in the middle of a group (the end statement); unconnected, nothing waits.
 extern std::function<void()> salvarLinhasPendentes;
@@ -83,4 +87,18 @@ public:
     }
     GrupoDeGravacao(const GrupoDeGravacao&) = delete;
     GrupoDeGravacao& operator=(const GrupoDeGravacao&) = delete;
+};
+
+// While one lives, the lines stored join the program editor's text together,
+// once (an import of many statements changes the editor's text once).
+class LoteDeTexto {
+public:
+    LoteDeTexto() {
+        if (servicosJanelas::agruparTexto) servicosJanelas::agruparTexto(true);
+    }
+    ~LoteDeTexto() {
+        if (servicosJanelas::agruparTexto) servicosJanelas::agruparTexto(false);
+    }
+    LoteDeTexto(const LoteDeTexto&) = delete;
+    LoteDeTexto& operator=(const LoteDeTexto&) = delete;
 };

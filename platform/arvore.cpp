@@ -1,30 +1,55 @@
 // The tree control's node model.
 #include "platform/arvore.h"
 
+#include <cstdint>
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 
 namespace plataforma {
 
 namespace {
+// A node keeps what differs from node to node compactly: its key and Tag
+// (short texts, held inside the strings themselves), its icon as an index
+// into the tree's few icon names, and its text only when it is not the key
+// (a document tree names almost every node by its key). A tree of a big
+// program holds one node per statement.
 struct No {
     bool vivo = false;
-    std::string chave, texto, imagem, tag;
     bool marcado = false;
     bool expandido = false;
+    bool textoProprio = false;  // the text differs from the key: kept in `textos`
+    uint32_t imagem = 0;        // index into `imagens`
     int pai = -1;
     // Children form a doubly linked list, so that removing a node costs the
     // same whatever the number of its siblings (a document tree holds one
     // node per statement under a few parents).
     int primeiroFilho = -1, ultimoFilho = -1;
     int anterior = -1, proximo = -1;
+    std::string chave, tag;
 };
 }  // namespace
 
 struct Arvore::Dados {
-    // A deque never moves the nodes it holds when it grows.
+    // A deque never moves the nodes it holds when it grows, so the index by
+    // key can view each node's own key instead of copying it.
     std::deque<No> nos;
-    std::unordered_map<std::string, int> porChave;
+    std::unordered_map<std::string_view, int> porChave;
+    std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
+    std::vector<std::string> imagens{std::string()};
+    std::unordered_map<std::string, uint32_t> indiceImagens{{std::string(), 0}};
+
+    uint32_t indiceImagem(const std::string& imagem) {
+        const auto [it, novo] = indiceImagens.try_emplace(imagem, static_cast<uint32_t>(imagens.size()));
+        if (novo) imagens.push_back(imagem);
+        return it->second;
+    }
+    void guardarTexto(int id, const std::string& texto) {
+        No& no = nos[id];
+        no.textoProprio = texto != no.chave;
+        if (no.textoProprio) textos[id] = texto;
+        else textos.erase(id);
+    }
     int primeiroTopo = -1, ultimoTopo = -1;
     int selecionado = -1;
     int visto = -1;
@@ -68,6 +93,7 @@ struct Arvore::Dados {
             for (int f = nos[k].primeiroFilho; f >= 0; f = nos[f].proximo) pilha.push_back(f);
             No& no = nos[k];
             if (!no.chave.empty()) porChave.erase(no.chave);
+            if (no.textoProprio) textos.erase(k);
             if (selecionado == k) selecionado = -1;
             if (visto == k) visto = -1;
             no = No{};
@@ -88,15 +114,14 @@ int Arvore::adicionar(const std::string& chaveRelativo, const std::string& chave
         if (pai < 0) return -1;
     }
     const int id = static_cast<int>(dados_->nos.size());
-    No no;
+    No& no = dados_->nos.emplace_back();
     no.vivo = true;
     no.chave = chave;
-    no.texto = texto;
-    no.imagem = imagem;
+    no.imagem = dados_->indiceImagem(imagem);
     no.pai = pai;
-    dados_->nos.push_back(std::move(no));
+    dados_->guardarTexto(id, texto);
     dados_->ligarNoFim(pai, id);
-    if (!chave.empty()) dados_->porChave[chave] = id;
+    if (!no.chave.empty()) dados_->porChave.emplace(no.chave, id);
     ++dados_->vivos;
     return id;
 }
@@ -129,17 +154,18 @@ std::string Arvore::chave(int no) const {
 }
 std::string Arvore::texto(int no) const {
     const No* n = dados_->obter(no);
-    return n ? n->texto : std::string();
+    if (!n) return std::string();
+    return n->textoProprio ? dados_->textos.at(no) : n->chave;
 }
 void Arvore::definirTexto(int no, const std::string& texto) {
-    if (No* n = dados_->obter(no)) n->texto = texto;
+    if (dados_->obter(no)) dados_->guardarTexto(no, texto);
 }
 std::string Arvore::imagem(int no) const {
     const No* n = dados_->obter(no);
-    return n ? n->imagem : std::string();
+    return n ? dados_->imagens[n->imagem] : std::string();
 }
 void Arvore::definirImagem(int no, const std::string& imagem) {
-    if (No* n = dados_->obter(no)) n->imagem = imagem;
+    if (No* n = dados_->obter(no)) n->imagem = dados_->indiceImagem(imagem);
 }
 std::string Arvore::tag(int no) const {
     const No* n = dados_->obter(no);

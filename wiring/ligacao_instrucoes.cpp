@@ -163,6 +163,7 @@ void ligarLinguagemAsJanelas() {
     };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
     servicosJanelas::salvarLinhasPendentes = [] { salvarLinhasPendentes(); };
+    servicosJanelas::agruparTexto = [](bool abrir) { abrir ? abrirLoteTexto() : fecharLoteTexto(); };
     // The sketch's temporaries and emphasis, for the statements below it.
     servicosEntrada::apagarTemporarios = [] { apagarTemporarios(); };
     servicosOperacoes::destacarPonto = [](const Elemento& ponto) { destacarElemento(ponto); };

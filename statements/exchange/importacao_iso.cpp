@@ -16,6 +16,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
+#include "language/linhas_em_lote.h"
 #include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
@@ -172,6 +173,8 @@ bool traduzirISO(const std::string& texto, const std::string& arquivo, bool cent
     LeitorISO leitor;
     leitor.texto = texto;
     leitor.incremental = centrosIncrementais;
+    // About one statement a line: the list is not moved as it grows.
+    instrucoes.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 3);
     instrucoes.push_back("'" + arquivo);
     try {
         leitor.passo(false, instrucoes);
@@ -238,8 +241,11 @@ int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
     }
     Programa& programa = documentoAtual.programa;
     programa.linhas.reserve(static_cast<size_t>(programa.numLinhas) + instrucoes.size() + 33);
-    // The program file is written once for the whole import.
+    // The program file is written once for the whole import, and the
+    // editor's text changed once; the window catches up at intervals.
     const GrupoDeGravacao gravacao;
+    const LoteDeTexto lote;
+    const LinhasEmLote emLote;
     for (std::string& instrucao : instrucoes) {
         if (const int32_t tipo = tipoDaInstrucao(instrucao))
             instrucao.replace(1, 1, std::to_string(obterPrimeiroIndiceLivre(tipo)));

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +19,11 @@
 #include "statements/exchange/importacao_iso.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "statements/exchange/leitor_dxf.h"
+#include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/servicos_geometria.h"
+#include "language/servicos_janelas.h"
+#include "wiring/nova_sessao.h"
 #include "statements/exchange/perfil_dxf.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "texts/listas.h"
@@ -154,6 +160,100 @@ TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
     // Writable: every line is made.
     ASSERT_EQ(importarISO(arquivo, false), 0);
     EXPECT_EQ(documentoAtual.numLinhas, 4);
+}
+
+// What an import leaves, as text: the editor's text with its colours and
+// caret, the program file, the line records, the stored lines and circles,
+// the layer state and the document tree's nodes in order.
+std::string retratoDoPrograma(const plataforma::Arvore& arvore) {
+    std::ostringstream s;
+    s.precision(17);
+    const plataforma::TextoRico& rtb = frmEditor().rtb;
+    s << rtb.codigoRtf() << "\ncaret " << rtb.selStart() << ' ' << rtb.selLength() << ' ' << rtb.selColor()
+      << " modified " << frmEditor().modificado << ' ' << frmEditor().salvoSemMudanca << '\n';
+    std::string arquivo;
+    plataforma::lerArquivoBytes(plataforma::caminhoNativo(frmFiles().nomePROG), arquivo);
+    s << "file " << arquivo << '\n';
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t k = 1; k <= programa.numLinhas; ++k) {
+        const LinhaPrograma& l = programa.linhas[static_cast<size_t>(k)];
+        s << k << ' ' << l.texto << " | " << l.chaveNo << " | " << l.posicaoEditor << '\n';
+    }
+    for (const int32_t tipo : {tipoReta, tipoCirculo})
+        for (int32_t k = 1; k <= maiorNumeroDeElementos(tipo); ++k) {
+            const Elemento& e = tabelaDeElementos(tipo)[static_cast<size_t>(k)];
+            s << e.nome << ' ' << e.definicao << ' ' << e.layer << ' ' << e.x << ' ' << e.y << ' ' << e.raio << ' '
+              << e.inicio << ' ' << e.fim << '\n';
+        }
+    s << "layer " << documentoAtual.numeroLayerAtual << ' ' << documentoAtual.layersUsados << '\n';
+    std::vector<int> pilha = arvore.filhos(-1);
+    std::reverse(pilha.begin(), pilha.end());
+    while (!pilha.empty()) {
+        const int no = pilha.back();
+        pilha.pop_back();
+        s << arvore.chave(no) << ' ' << arvore.texto(no) << ' ' << arvore.imagem(no) << ' ' << arvore.tag(no) << ' '
+          << arvore.marcado(no) << ' ' << arvore.pai(no) << '\n';
+        std::vector<int> filhos = arvore.filhos(no);
+        pilha.insert(pilha.end(), filhos.rbegin(), filhos.rend());
+    }
+    s << "selected " << arvore.selecionado() << " last " << chaveUltimoNo << '\n';
+    return s.str();
+}
+
+// The import stores its statements in one go (the editor's text changed
+// once, the file written once); the result is what storing them one by one
+// through the interpreter leaves, in every respect: a failing statement, a
+// line in another colour before it, arcs, a full circle and a second contour
+// on layer 1 included.
+TEST_F(Importacao, ImportingInOneGoLeavesWhatStatementByStatementLeaves) {
+    const std::string iso = gravar("peca.iso",
+                                   "G1 X0. Y0.\nX100.\nY50.\nG2 X120. Y70. I120. J50.\nG3 X120. Y70. I130. J70.\n"
+                                   "G1 X120.0000001\nX0. Y70.\nG92 X0. Y0.\nG1 X10. U1. V2.\nY10. U0.5\nX0.\n");
+    plataforma::Arvore arvore;
+    servicosGeometria::arvoreDocumento = &arvore;
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
+    std::string retratos[2];
+    size_t caixas[2] = {0, 0};
+    for (int vez = 0; vez < 2; ++vez) {
+        iniciarNovaSessao();
+        arvore.limpar();
+        for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
+        documentoAtual.programa = Programa{};
+        frmEditor().rtb.definirTexto("");
+        chaveUltimoNo.clear();
+        layerDaUltimaLinha = 0;
+        // A point, then a text statement (dark red; the comment after it keeps that colour).
+        ASSERT_EQ(executarLinha("P1 = X1, Y1", 1), 0);
+        ASSERT_EQ(executarLinha("RE, nota", 1), 0);
+        const size_t caixasAntes = plataforma::roteiro::registros().size();
+        if (vez == 0) {
+            ASSERT_EQ(importarISO(iso, false), 0);
+        } else {
+            // Statement by statement, each stored and saved on its own.
+            std::string texto;
+            ASSERT_TRUE(plataforma::lerArquivoBytes(iso, texto));
+            std::vector<std::string> instrucoes;
+            int64_t danificada = 0;
+            ASSERT_TRUE(traduzirISO(texto, iso, false, instrucoes, danificada));
+            for (std::string& instrucao : instrucoes) {
+                if (instrucao.size() > 1 && instrucao[1] == '#')
+                    instrucao.replace(1, 1, std::to_string(obterPrimeiroIndiceLivre(instrucao[0] == 'L' ? tipoReta : tipoCirculo)));
+                executarLinhaComposta(instrucao, 1);
+            }
+        }
+        caixas[vez] = plataforma::roteiro::registros().size() - caixasAntes;
+        retratos[vez] = retratoDoPrograma(arvore);
+    }
+    servicosGeometria::arvoreDocumento = nullptr;
+    plataforma::roteiro::limpar();
+    EXPECT_EQ(retratos[0], retratos[1]);
+    EXPECT_EQ(caixas[0], caixas[1]);
+    // The import did make all of it: lines on both layers, an arc and a full circle.
+    EXPECT_NE(retratos[0].find("L8 "), std::string::npos) << retratos[0];
+    // The move too short for the numbers written made a line statement that failed.
+    EXPECT_GE(caixas[0], 1u);
+    EXPECT_NE(retratos[0].find("C2 "), std::string::npos) << retratos[0];
+    EXPECT_NE(retratos[0].find("LAYER1"), std::string::npos) << retratos[0];
 }
 
 // The four polyline cases: closed after CONTINUOUS, closed flag without a

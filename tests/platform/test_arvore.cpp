@@ -97,3 +97,53 @@ TEST(Arvore, ADeepBranchIsRemovedWhole) {
     EXPECT_FALSE(a.existe("n200000"));
     EXPECT_TRUE(a.filhos(-1).empty());
 }
+
+// A node's text is its key unless given otherwise, and stays what was last
+// given through every change; a removed node's text and icon do not pass to
+// a node that takes its key or its id's place.
+TEST(Arvore, TextsAndIconsFollowEveryChange) {
+    Arvore a;
+    a.adicionar("", "l", "Lines", "grupo");
+    struct Caso {
+        const char* chave;
+        const char* texto;
+        const char* imagem;
+    };
+    const Caso casos[] = {{"L1", "L1", "LTT"}, {"L2", "", ""}, {"L3", "line three", "LLD"}, {"", "no key", "LTT"}};
+    std::vector<int> ids;
+    for (const Caso& c : casos) ids.push_back(a.adicionar("l", c.chave, c.texto, c.imagem));
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        EXPECT_EQ(a.texto(ids[k]), casos[k].texto) << k;
+        EXPECT_EQ(a.imagem(ids[k]), casos[k].imagem) << k;
+        EXPECT_EQ(a.chave(ids[k]), casos[k].chave) << k;
+    }
+    // Changed, then back to the key; an icon changed to one never seen.
+    a.definirTexto(ids[0], "first");
+    EXPECT_EQ(a.texto(ids[0]), "first");
+    a.definirTexto(ids[0], "L1");
+    EXPECT_EQ(a.texto(ids[0]), "L1");
+    a.definirTexto(ids[1], "L2");
+    EXPECT_EQ(a.texto(ids[1]), "L2");
+    a.definirImagem(ids[2], "novo");
+    EXPECT_EQ(a.imagem(ids[2]), "novo");
+    EXPECT_EQ(a.imagem(ids[3]), "LTT");
+    // Removed and added again under the same key: the new node's own text and icon.
+    ASSERT_TRUE(a.remover("L3"));
+    EXPECT_EQ(a.texto(ids[2]), "");
+    EXPECT_EQ(a.imagem(ids[2]), "");
+    const int outra = a.adicionar("l", "L3", "L3");
+    EXPECT_EQ(a.texto(outra), "L3");
+    EXPECT_EQ(a.imagem(outra), "");
+    EXPECT_EQ(a.localizar("L3"), outra);
+    // Many keys: each still found, after removals in between.
+    for (int i = 10; i < 2000; ++i) a.adicionar("l", "L" + std::to_string(i), "L" + std::to_string(i), i % 2 ? "LTT" : "LLD");
+    for (int i = 10; i < 2000; i += 3) ASSERT_TRUE(a.remover("L" + std::to_string(i)));
+    for (int i = 10; i < 2000; ++i) {
+        const int no = a.localizar("L" + std::to_string(i));
+        ASSERT_EQ(no >= 0, (i - 10) % 3 != 0) << i;
+        if (no >= 0) {
+            EXPECT_EQ(a.texto(no), "L" + std::to_string(i));
+            EXPECT_EQ(a.imagem(no), i % 2 ? "LTT" : "LLD");
+        }
+    }
+}

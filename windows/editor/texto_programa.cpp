@@ -55,7 +55,84 @@ void salvarLinhaAcrescentada() {
     else salvarTextoPrograma();
 }
 
+// Lines appended while a text batch is open wait here and join the editor
+// text in one replacement when the last batch closes, or before anything
+// reads, changes or saves that text: a million imported lines would otherwise
+// move the editor's text and colours a million times. The waiting text is
+// exactly what the appends one by one would have left at the editor's end.
+struct TextoEmLote {
+    int32_t abertos = 0;
+    bool ativo = false;       // some text waits
+    size_t inicio = 0;        // where the waiting text replaces the editor's end
+    size_t substituidos = 0;  // bytes of the editor's end it replaces
+    std::string texto;
+    // Colour runs of `texto`: first byte and colour, neighbours differing.
+    std::vector<std::pair<size_t, uint32_t>> cores;
+};
+TextoEmLote lote;
+
+// Appends `linha` (already indented and trimmed) as acrescentarLinhaPrograma
+// does: the trailing line ends of the text are absorbed and the text ends
+// with one CR LF. Returns the line's 1-based position in the resulting text.
+int32_t acrescentarAoLote(const std::string& linha, uint32_t cor) {
+    size_t ultimo;  // the last byte that is no line end, in the whole text
+    if (!lote.ativo) {
+        const std::string& atual = frmEditor().rtb.texto();
+        ultimo = atual.find_last_not_of("\r\n");
+        lote.inicio = ultimo == std::string::npos ? 0 : ultimo + 1;
+        lote.substituidos = atual.size() - lote.inicio;
+        lote.texto.clear();
+        lote.cores.clear();
+        lote.ativo = true;
+    } else {
+        const size_t u = lote.texto.find_last_not_of("\r\n");
+        // Before the waiting text the editor's text ends with a byte that is
+        // no line end (or is empty).
+        ultimo = u != std::string::npos ? lote.inicio + u
+                                        : (lote.inicio > 0 ? lote.inicio - 1 : std::string::npos);
+    }
+    const size_t inicio = ultimo == std::string::npos ? 0 : ultimo + 1;
+    const size_t corte = inicio - lote.inicio;
+    lote.texto.resize(corte);
+    while (!lote.cores.empty() && lote.cores.back().first >= corte) lote.cores.pop_back();
+    if (lote.cores.empty() || lote.cores.back().second != cor) lote.cores.emplace_back(corte, cor);
+    if (ultimo != std::string::npos) lote.texto += fimDeLinha;
+    lote.texto += linha;
+    lote.texto += fimDeLinha;
+    return static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1);
+}
+
 }  // namespace
+
+void descarregarTextoEmLote() {
+    if (!lote.ativo) return;
+    lote.ativo = false;
+    plataforma::TextoRico& rtb = frmEditor().rtb;
+    const std::string texto = std::move(lote.texto);
+    lote.texto.clear();
+    substituirTexto(lote.inicio, lote.substituidos, texto, static_cast<int32_t>(lote.cores.front().second));
+    if (lote.cores.size() > 1) {
+        for (size_t k = 1; k < lote.cores.size(); ++k) {
+            const size_t fim = k + 1 < lote.cores.size() ? lote.cores[k + 1].first : texto.size();
+            rtb.definirSelStart(static_cast<int32_t>(lote.inicio + lote.cores[k].first));
+            rtb.definirSelLength(static_cast<int32_t>(fim - lote.cores[k].first));
+            rtb.definirSelColor(lote.cores[k].second);
+        }
+        // The caret after the text, taking the last line's colour.
+        rtb.definirSelStart(static_cast<int32_t>(lote.inicio + texto.size()));
+    }
+    lote.cores.clear();
+    // Every append leaves the editor unmodified: the file holds (or, in a
+    // save group, will hold) its text.
+    frmEditor().modificado = false;
+}
+
+void abrirLoteTexto() { ++lote.abertos; }
+
+void fecharLoteTexto() {
+    if (lote.abertos == 0) return;
+    if (--lote.abertos == 0) descarregarTextoEmLote();
+}
 
 void abrirGrupoGravacao() { ++gruposDeGravacao; }
 
@@ -71,6 +148,7 @@ void salvarLinhasPendentes() {
 }
 
 int32_t salvarTextoPrograma() {
+    descarregarTextoEmLote();
     FrmFiles& arquivos = frmFiles();
     FrmEditor& editor = frmEditor();
     const int erro = editor.rtb.salvarArquivo(arquivos.nomePROG, formatoPrograma());
@@ -120,6 +198,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     if (comecaCom(linha, palavraChave(kw::SIST_ID))) {
         // The identification goes to the head of the program; the run that
         // follows reloads the line store from the file.
+        descarregarTextoEmLote();
         substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, interpretador.corLinhaEditor);
         salvarTextoPrograma();
         executarPrograma(-1, true);
@@ -130,6 +209,13 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     LinhaPrograma& registro = programa.linhas[n];
     registro.texto = recuo + aparar(linha);
     registro.chaveNo = chaveUltimoNo;
+    if (lote.abertos > 0) {
+        registro.posicaoEditor = acrescentarAoLote(registro.texto, static_cast<uint32_t>(interpretador.corLinhaEditor));
+        salvarLinhaAcrescentada();
+        editor.modificado = false;
+        atualizarProgresso(0, 0, false);
+        return;
+    }
     std::string novo = registro.texto + fimDeLinha;
     const std::string& atual = editor.rtb.texto();
     // Trailing line ends (empty lines included) are absorbed: the text ends
@@ -158,6 +244,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     texto = aparar(texto);
     ultimoErro.numeroErro = 0;
     if (recusarSomenteLeitura()) return;
+    descarregarTextoEmLote();
 
     Programa& programa = documentoAtual.programa;
     if (numLinha < 1 || numLinha > programa.numLinhas) return;
@@ -196,6 +283,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
 void editarUltimaLinha() {
     if (documentoAtual.programa.numLinhas <= 0) return;
     if (recusarSomenteLeitura()) return;
+    descarregarTextoEmLote();
     FrmEditor& editor = frmEditor();
     const std::string atual = editor.rtb.texto();
     const size_t total = atual.size();

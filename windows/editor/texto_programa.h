@@ -33,6 +33,14 @@ void fecharGrupoGravacao();
 // program file must find them there); nothing when none waits.
 void salvarLinhasPendentes();
 
+// Between opening and closing a text batch, appended lines are stored as
+// usual but join the editor text in one go, when the last batch closes (or
+// earlier, before the text is read, changed or saved here): the result is
+// the same text, colours and line positions as appending one by one.
+void abrirLoteTexto();
+void fecharLoteTexto();
+void descarregarTextoEmLote();
+
 // Replaces the text of line `numLinha` in the store and, when the line has a
 // valid position in the editor text, there too (an empty text removes the
 // line with its line end); later line positions move by the difference.
