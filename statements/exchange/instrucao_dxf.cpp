@@ -11,6 +11,7 @@
 
 namespace {
 constexpr CodigoMensagem mensagemFaltamParametros{114};  // "Parameters missing."
+constexpr CodigoMensagem mensagemDesenhoInexistente{179};  // the reader's answer for a missing file
 }
 
 CodigoMensagem executarComandoDXF(LinhaPrograma& linha) {
@@ -41,4 +42,9 @@ CodigoMensagem executarComandoDXF(LinhaPrograma& linha) {
     const CodigoMensagem resultado = lerArquivoDXF(arquivo, false, semAnotacoes, false);
     gerarPerfilDXF = false;
     return resultado;
+}
+
+int32_t codigoFalhaDXF(CodigoMensagem mensagem) {
+    if (mensagem == mensagemDesenhoInexistente) return 1;
+    return static_cast<int32_t>(mensagem);
 }
