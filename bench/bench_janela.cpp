@@ -1,6 +1,7 @@
 // The desktop program's start-up: system start to a shown main window with an
-// empty program, and opening and running a program of 10,000 statements to
-// a window showing its document tree. Runs on the display it finds (under
+// empty program, and opening and running a program of 10,000 statements, and
+// the 100,000-statement program of the in-process run (BM_ProgramaGeometria),
+// to a window showing its document tree. Runs on the display it finds (under
 // xvfb-run for a real X server), else on the offscreen platform.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "wiring/inicio.h"
 #include "windows/app/main/janela_principal.h"
 #include "bench/ambiente_bench.h"
+#include "bench/programa_geometria.h"
 #include "platform/aplicacao.h"
 #include "wiring/inicializacao.h"
 
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 struct Ambiente {
     fs::path raiz = fs::temp_directory_path() / ("bench-janela-" + std::to_string(getpid()));
     fs::path programa = raiz / "grande.kvc";
+    fs::path geometria = raiz / "geometria.kvc";
     Ambiente() {
         fs::create_directories(raiz / "windows");
         fs::create_directories(raiz / "orvane" / "Sarpel");
@@ -30,6 +33,7 @@ struct Ambiente {
         setenv("ORVANE_WINDOWS_DIR", (raiz / "windows").c_str(), 1);
         std::ofstream texto(programa, std::ios::binary);
         for (int i = 1; i <= 10000; ++i) texto << "P" << i << ", X" << (i % 100) << ", Y" << (i / 100) << "\r\n";
+        std::ofstream(geometria, std::ios::binary) << gerarProgramaGeometria(100000);
     }
     ~Ambiente() {
         std::error_code ec;
@@ -41,7 +45,9 @@ void iniciarUmaVez(benchmark::State& estado, const std::string& linhaComando) {
     Ambiente ambiente;
     for (auto _ : estado) {
         iniciarArquivoSistema();
-        iniciarJanelas(linhaComando == "grande" ? ambiente.programa.string() : linhaComando);
+        iniciarJanelas(linhaComando == "grande"      ? ambiente.programa.string()
+                       : linhaComando == "geometria" ? ambiente.geometria.string()
+                                                     : linhaComando);
         plataforma::processarEventos();
         benchmark::DoNotOptimize(janelaPrincipal().janela.visivel());
         estado.PauseTiming();
@@ -56,6 +62,11 @@ BENCHMARK(BM_InicioJanelaVazia)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AbrirPrograma10000(benchmark::State& estado) { iniciarUmaVez(estado, "grande"); }
 BENCHMARK(BM_AbrirPrograma10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// To be set beside BM_ProgramaGeometria/100000: the same program, opened and
+// run by the desktop program until its window is idle.
+void BM_AbrirPrograma100000(benchmark::State& estado) { iniciarUmaVez(estado, "geometria"); }
+BENCHMARK(BM_AbrirPrograma100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
