@@ -479,7 +479,7 @@ bool escolherNoEsboco(int r) {
         if (e->listar) pressionarListar(true);
         int32_t mascara = e->mascara, modo = 0;
         const int32_t resultado = pedirSelecao(mascara, modo);
-        if (resultado > 0 || (resultado == 0 && e->posicaoLivre)) {
+        if (selecaoDeObjeto(resultado) || (resultado == 0 && e->posicaoLivre)) {
             std::string t = referenciaSelecionada;
             if (l.kind == 'b') {
                 // An element of a profile, "(e" k "," profile ")", is the
@@ -515,40 +515,6 @@ void habilitarBarraEncaixe(bool habilitar) {
     for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, habilitar);
 }
 
-// The notable points of the profiles a row names (their elements' ends and
-// the centres of their arcs), offered to the next pick.
-void pontosNotaveisDosPerfis(const std::string& nomes) {
-    pontosNotaveis.clear();
-    std::string lista = nomes;
-    for (char& c : lista)
-        if (c == ',') c = ' ';
-    std::istringstream partes(maiusculas(lista));
-    const std::string& pf = palavraChave(kw::ELEM_PF);
-    for (std::string nome; partes >> nome;) {
-        if (nome.rfind(pf, 0) != 0) continue;
-        const std::vector<Elemento>* elementos = elementosDoPerfil(lerInteiroInicial(nome.substr(pf.size())));
-        if (!elementos) continue;
-        for (const Elemento& e : *elementos) {
-            if (e.tipo == tipoVazio) continue;
-            for (int32_t qual : {1, 2}) {
-                Elemento p;
-                obterPontoDoElemento(qual, e, p);
-                p.tipo = tipoPonto;
-                pontosNotaveis.push_back(p);
-            }
-            if (e.tipo == tipoCirculo) {
-                Elemento c;
-                c.tipo = tipoPonto;
-                c.x = e.x;
-                c.y = e.y;
-                c.nome = "(pc," + e.nome + ")";
-                pontosNotaveis.push_back(c);
-            }
-        }
-    }
-    pontosNotaveisAtivos = pontosNotaveis.empty() ? 0 : 1;
-}
-
 // The part (or, `colocada`, the placed copy) owning the profile picked on the
 // sketch: the part's name, or the copy's; a failed pick empties the row, a
 // profile of no part leaves it.
@@ -556,7 +522,9 @@ void escolherPeca(std::string& valor, bool colocada) {
     painelParametros().fechar();
     realceAtivo = 0;
     int32_t mascara = 16, modo = 0;
-    if (pedirSelecao(mascara, modo) < 1) {
+    // A profile picked on the sketch comes back by its name alone, as the
+    // tree's pick of it does with an element.
+    if (!selecaoDeObjeto(pedirSelecao(mascara, modo))) {
         valor.clear();
         return;
     }
@@ -664,11 +632,20 @@ bool acaoDoKind(int r) {
             habilitarBarraEncaixe(false);
             const std::string perfis = (valoresParametros.size() > 1 ? valoresParametros[1] : "") + "," +
                                        (valoresParametros.size() > 2 ? valoresParametros[2] : "");
-            pontosNotaveisDosPerfis(perfis);
+            // Only the points of the profiles named in rows 1 and 2 are
+            // offered: the pick keeps them instead of searching its own.
+            procurarPontosNotaveisPerfis(perfis);
+            struct Devolver {
+                ~Devolver() {
+                    pontosNotaveisDoChamador = false;
+                    pontosNotaveis.clear();
+                    pontosNotaveisAtivos = 0;
+                }
+            } devolver;
+            pontosNotaveisDoChamador = true;
             redesenhar();
+            valor.clear();
             valor = escolherLista(128, false);
-            pontosNotaveis.clear();
-            pontosNotaveisAtivos = 0;
             pressionarEncaixe("r35", false);
             habilitarBarraEncaixe(true);
             break;
