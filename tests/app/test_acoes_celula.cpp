@@ -92,7 +92,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
 
         int elementosNoCursor = -1;
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   p.acionar(2);
                                   p.pressionarOk();
                               }});
