@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Growth table of the list statements: each case's benchmark run at n and 10n
 under callgrind, its instruction count less the program's own start-up, and
-the growth per x10 (linear work gives about x10; above x12 the case is marked).
+the growth per x10 (linear work gives about x10; above x12 the case is marked;
+a pair of sizes not ten apart is scaled to x10).
 
 Instruction counts do not depend on the machine's load, as wall time does.
 Each benchmark runs one iteration (--benchmark_min_time=0 for those that do
@@ -13,6 +14,7 @@ Cases whose 10n run takes many minutes under callgrind are marked "longo" and
 left out unless --longos is given.
 """
 import argparse
+import math
 import os
 import re
 import subprocess
@@ -42,12 +44,12 @@ CASOS = [
     ("STOP of n points", "bench_listas", "BM_PontosDeParada", "300", "3000", False),
     ("PFCP of n lines", "bench_listas", "BM_PontosDeSincronismo", "300", "3000", False),
     ("PFCP of n lines on arcs", "bench_listas", "BM_PontosDeSincronismoNoArco", "300", "3000", False),
-    ("Element tables to 1M", "bench_elementos", "BM_GuardarPontosERetas", "100000", "1000000", True),
+    ("Element tables to 1M", "bench_elementos", "BM_GuardarPontosERetas", "100000", "1000000", False),
     ("Program of 100k statements, in process", "bench_geometria_programa", "BM_ProgramaGeometria", "10000", "100000", False),
     ("Memory per element (stores)", "bench_armazens", "BM_BytesPorElemento", "600000", "1000000", True),
-    ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", True),
+    ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", False),
     ("ISO import", "bench_dxf", "BM_ImportarISO", "100000", "1000000", True),
-    ("ISO read-back", "bench_leitor_iso", "BM_LeituraISO", "100000", "1000000", True),
+    ("ISO read-back", "bench_leitor_iso", "BM_LeituraISO", "100000", "1000000", False),
 ]
 
 
@@ -106,7 +108,10 @@ def main():
                 fixo = iteracoes_fixas(os.path.join(raiz, binario + ".cpp"), nome)
                 i1 = instrucoes(caminho, "^" + nome + "/" + n + "(/|$)", fixo) - base[caminho]
                 i10 = instrucoes(caminho, "^" + nome + "/" + n10 + "(/|$)", fixo) - base[caminho]
-                g = i10 / i1 if i1 > 0 else float("inf")
+                # Growth per x10 of the input, for a pair whose sizes are
+                # not ten apart too.
+                passo = int(n10.split("/")[0]) / int(n.split("/")[0])
+                g = (i10 / i1) ** (1 / math.log10(passo)) if i1 > 0 and i10 > 0 else float("inf")
                 estado = "linear" if g <= 12 else "OVER x12"
                 linha = f"| {caso} | {nome} | {n} | {n10} | {i1:,} | {i10:,} | x{g:.1f} | {estado} |"
             except RuntimeError as e:
