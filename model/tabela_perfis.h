@@ -9,7 +9,11 @@
 // copies and moves of the table). A read through a non-const table notes the
 // entry too: the journal may say more than what changed, never less. An entry
 // is noted once until the journal is taken, so the journal never outgrows the
-// table and taking it costs no more than the accesses it records.
+// table and taking it costs no more than the accesses it records. A reference
+// kept from such a member is noted when it is taken, not when it is written
+// through: take the journal only where no such reference is still to be
+// written through (between statements, never inside a hook called in the
+// middle of a change).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // its kerf offset, and the reference, approach, cut and exit statements.
 #include "statements/technology/contorno_cl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -574,6 +575,14 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
     // All at once: one at a time would move the arguments per profile.
     for (double v : retirarArgumentosTecnologia(argumentos, kwt::CORTE_PF))
         if (std::fabs(v) < ausente) perfis.push_back(static_cast<int32_t>(std::lround(v)));
+    // The profiles' entries are taken out, but the lists keep their length:
+    // cut them to the entries in use and the spare ones after them, so that
+    // each profile's copy of the statement costs the same however many
+    // profiles the statement named.
+    const size_t emUso = static_cast<size_t>(std::max(argumentos.num, 0)) + 5;
+    if (argumentos.nomes.size() > emUso) argumentos.nomes.resize(emUso);
+    if (argumentos.valores.size() > emUso) argumentos.valores.resize(emUso);
+    if (argumentos.textos.size() > emUso) argumentos.textos.resize(emUso);
     // A value written as 999999 either way is the absent value.
     for (int32_t i = 1; i <= argumentos.num; ++i)
         if (std::fabs(argumentos.valores[static_cast<size_t>(i)]) == ausente) argumentos.valores[static_cast<size_t>(i)] = ausente;
