@@ -254,7 +254,7 @@ Fim pontoNoElemento(const Consulta& c, Resposta& r) {
         const double distancia = valor * fu();
         pontoResposta(r, inicio.x + distancia * e.y, inicio.y + distancia * e.x);
     } else {
-        const double sentido = e.raio > 0 ? 1 : e.raio < 0 ? -1 : 0;
+        const double sentido = sinal(e.raio);
         const double angulo = e.inicio + sentido * radianos(valor);
         pontoResposta(r, e.x + std::fabs(e.raio) * std::cos(angulo), e.y + std::fabs(e.raio) * std::sin(angulo));
     }

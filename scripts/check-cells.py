@@ -12,6 +12,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
+from fonte_cpp import sem_comentarios  # noqa: E402
+
 PASTAS = ("vocabulary", "model", "kernel", "language", "statements", "windows", "wiring", "texts", "platform")
 # The look-ups that take a cell as numbers (a row and a column, a group and a
 # slot), and the names of our own helpers over them ("palavra", "palavraCorte"):
@@ -43,38 +46,6 @@ CONSULTA_POR_VALORES = re.compile(
 PAR_NUMERADO = re.compile(r"(?<=[{,=])\s*\{\s*\d+\s*,\s*\d+\s*[,}]")
 
 
-def semComentarios(texto):
-    """The text with comments and the contents of string and character
-    literals blanked, lines kept, so that a match's line is the source's."""
-    saida = []
-    i, n = 0, len(texto)
-    while i < n:
-        c = texto[i]
-        if texto.startswith("//", i):
-            fim = texto.find("\n", i)
-            fim = n if fim < 0 else fim
-            saida.append(" " * (fim - i))
-            i = fim
-        elif texto.startswith("/*", i):
-            fim = texto.find("*/", i + 2)
-            fim = n if fim < 0 else fim + 2
-            saida.append("".join(ch if ch == "\n" else " " for ch in texto[i:fim]))
-            i = fim
-        elif c == "'" and i > 0 and texto[i - 1].isalnum():
-            saida.append(c)  # a digit separator (20'000)
-            i += 1
-        elif c in "\"'":
-            j = i + 1
-            while j < n and texto[j] != c and texto[j] != "\n":
-                j += 2 if texto[j] == "\\" else 1
-            saida.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
-            i = j + 1
-        else:
-            saida.append(c)
-            i += 1
-    return "".join(saida)
-
-
 def declaracao(texto, posicao):
     """The statement that holds `posicao`: back to the last ';' outside the
     brackets it opens into, or to the file's start."""
@@ -101,7 +72,7 @@ def achados(raiz):
                 caminho = os.path.join(base, nome)
                 with open(caminho, encoding="utf-8", errors="replace") as f:
                     original = f.read()
-                codigo = semComentarios(original)
+                codigo = sem_comentarios(original)
                 linhas = original.splitlines()
                 vistos = set()
 

@@ -25,6 +25,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
+from fonte_cpp import sem_comentarios  # noqa: E402
+
 # Top folders that are not the program.
 FORA_DO_PROGRAMA = {"tests", "bench", "scripts", "build", "examples", "recursos"}
 EXTENSOES = (".h", ".cpp", ".inc")
@@ -33,40 +36,6 @@ GLOBAL_DESPACHO = "manipuladores"
 LISTA_NAO_CONSTRUIDOS = os.path.join("scripts", "hooks-not-built.txt")
 SECAO_README = "## What the system does not do yet"
 PASTA_LIGACOES = "wiring"
-
-
-def sem_comentarios(texto):
-    """The source with comments and literals blanked out, line breaks kept."""
-    saida = []
-    i, n = 0, len(texto)
-    while i < n:
-        c = texto[i]
-        if texto.startswith("//", i):
-            fim = texto.find("\n", i)
-            fim = n if fim < 0 else fim
-            i = fim
-        elif texto.startswith("/*", i):
-            fim = texto.find("*/", i + 2)
-            fim = n if fim < 0 else fim + 2
-            saida.append(re.sub(r"[^\n]", " ", texto[i:fim]))
-            i = fim
-        elif c == 'R' and texto.startswith('R"', i) and (i == 0 or not (texto[i - 1].isalnum() or texto[i - 1] == "_")):
-            abre = texto.find("(", i)
-            delim = texto[i + 2:abre]
-            fim = texto.find(")" + delim + '"', abre)
-            fim = n if fim < 0 else fim + len(delim) + 2
-            saida.append('""' + re.sub(r"[^\n]", " ", texto[i + 2:fim]))
-            i = fim
-        elif c in "\"'":
-            j = i + 1
-            while j < n and texto[j] != c and texto[j] != "\n":
-                j += 2 if texto[j] == "\\" else 1
-            saida.append(c + " " * (min(j, n) - i - 1) + c)
-            i = j + 1
-        else:
-            saida.append(c)
-            i += 1
-    return "".join(saida)
 
 
 def fontes(raiz, pastas):

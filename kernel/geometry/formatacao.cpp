@@ -47,7 +47,7 @@ std::string formatarNumero(double valor, const std::string& mascaraDada) {
     // A mask without a digit in position 4 serves whole values; a fraction
     // under it is rounded to a whole number.
     const int n = ehDigito(mascara[3]) ? mascara[3] - '0' : 0;
-    const int sinal = valor > 0 ? 1 : (valor < 0 ? -1 : 0);
+    const int sinalValor = static_cast<int>(sinal(valor));
     std::string t = textoQuinzeDigitos(std::fabs(valor));
 
     size_t p = t.find('.');
@@ -104,8 +104,8 @@ std::string formatarNumero(double valor, const std::string& mascaraDada) {
         else
             t[p] = mascara[2];
     }
-    if (mascara[0] == '+' && sinal >= 0) t = "+" + t;
-    if (sinal < 0) t = "-" + t;
+    if (mascara[0] == '+' && sinalValor >= 0) t = "+" + t;
+    if (sinalValor < 0) t = "-" + t;
     if (t.rfind(".", 0) == 0)
         t = "0" + t;
     else if (t.rfind("-.", 0) == 0)

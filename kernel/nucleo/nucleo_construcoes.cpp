@@ -32,8 +32,8 @@ Elemento calcularPontoMedio(const Elemento& a, const Elemento& b) {
     return p;
 }
 
-int32_t criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
-                                  Elemento& c) {
+CodigoMensagem criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
+                                         Elemento& c) {
     const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
     const double m = (x1 - x2) * (y1 - y3);
     const double n = (x1 - x3) * (y1 - y2);
@@ -55,7 +55,7 @@ int32_t criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const 
     return 0;
 }
 
-int32_t criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r) {
+CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r) {
     const double ax = a.x, ay = a.y, ar = a.raio, bx = b.x, by = b.y;
     const double dx = bx - ax, dy = by - ay, dr = b.raio - ar;
     const double q = dx * dx + dy * dy;
@@ -74,13 +74,13 @@ int32_t criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elem
     return 0;
 }
 
-int32_t criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r) {
+CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r) {
     Elemento a = criarPontoXYZ(p.x, p.y, 0);
     Elemento b = criarPontoXYZ(q.x, q.y, 0);
     return criarRetaTangenteDoisCirculos(a, b, r);
 }
 
-int32_t criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r) {
+CodigoMensagem criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r) {
     const double px = p.x, py = p.y, pr = p.raio;
     const double seno = std::sin(angulo), cosseno = std::cos(angulo);
     r.tipo = tipoReta;
@@ -177,7 +177,7 @@ Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2, bool g
     return resultado;
 }
 
-int32_t calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3) {
+CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3) {
     const double a = calcularDistanciaEntrePontos(p0, p3);
     if (a == 0) return erroPontosCoincidentes;
     auto braco = [a](double alfa) {

@@ -5,30 +5,31 @@
 #include <cstdint>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // Error codes of the kernel (numbers of the general message table).
-inline constexpr int32_t erroRetasParalelas = 22;      // "Parallel straight lines."
-inline constexpr int32_t erroRetaNaoCortaCirculo = 23; // "Straight lines or circles intersecting as secants."
-inline constexpr int32_t erroCirculosNaoSecantes = 25; // "Circles not intersecting as secants."
-inline constexpr int32_t erroPontosAlinhados = 26;     // "Aligned points."
-inline constexpr int32_t erroTangenciaImpossivel = 27; // "Tangence impossible."
-inline constexpr int32_t erroCirculosConcentricos = 28; // "Concentric circles."
-inline constexpr int32_t erroRetasCoincidentes = 35;   // "Coincident straight lines."
-inline constexpr int32_t erroPontosCoincidentes = 44;  // "Coincident points."
+inline constexpr CodigoMensagem erroRetasParalelas{22};      // "Parallel straight lines."
+inline constexpr CodigoMensagem erroRetaNaoCortaCirculo{23}; // "Straight lines or circles intersecting as secants."
+inline constexpr CodigoMensagem erroCirculosNaoSecantes{25}; // "Circles not intersecting as secants."
+inline constexpr CodigoMensagem erroPontosAlinhados{26};     // "Aligned points."
+inline constexpr CodigoMensagem erroTangenciaImpossivel{27}; // "Tangence impossible."
+inline constexpr CodigoMensagem erroCirculosConcentricos{28}; // "Concentric circles."
+inline constexpr CodigoMensagem erroRetasCoincidentes{35};   // "Coincident straight lines."
+inline constexpr CodigoMensagem erroPontosCoincidentes{44};  // "Coincident points."
 
 Elemento criarPontoXYZ(double x, double y, double z);
 Elemento calcularPontoMedio(const Elemento& a, const Elemento& b);
 
 // Circle through three points (radius positive when they run counter-clockwise);
 // 0, or 26 with only c.raio set to 0.
-int32_t criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
-                                  Elemento& c);
+CodigoMensagem criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
+                                         Elemento& c);
 
 // Line tangent to two circles with signed radii (points are radius 0), running
 // the way both circles travel; 0, or 27 with r untouched.
-int32_t criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r);
-int32_t criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r);
-int32_t criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r);
+CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r);
+CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r);
+CodigoMensagem criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r);
 
 // Arc from p1, tangent there to the line `tangente`, through p2; a line when
 // the radius would be above 10^6 or not above 0.01.
@@ -41,7 +42,7 @@ Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2,
                                   bool geometriaEstendida = false);
 
 // Inner control points of a cubic that follows a circular arc; 0 or 44.
-int32_t calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3);
+CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3);
 Elemento calcularPontoBezier(double t, const Elemento& p0, const Elemento& p1, const Elemento& p2,
                              const Elemento& p3);
 

@@ -50,7 +50,7 @@ bool ehPontoOuCirculo(const Elemento& e) { return e.tipo == tipoPonto || e.tipo 
 
 }  // namespace
 
-int32_t calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento& c, double& tol) {
+CodigoMensagem calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento& c, double& tol) {
     usarToleranciaGeometricaSeZero(tol);
     const double r = c.raio;
     const double e1 = l1.raio - r, e2 = l2.raio - r;
@@ -66,8 +66,8 @@ int32_t calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento
     return 0;
 }
 
-int32_t calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, const Elemento& c, Elemento& p,
-                                      double& tol) {
+CodigoMensagem calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, const Elemento& c, Elemento& p,
+                                             double& tol) {
     usarToleranciaGeometricaSeZero(tol);
     const double seno = l.x, cosseno = l.y, cx = c.x, cy = c.y, r = c.raio;
     const double a = l.raio - seno * cx + cosseno * cy;
@@ -78,8 +78,8 @@ int32_t calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, const Elem
     return 0;
 }
 
-int32_t calcularIntersecaoCirculos(int32_t sel, const Elemento& a, const Elemento& b, Elemento& p,
-                                   double& tol) {
+CodigoMensagem calcularIntersecaoCirculos(int32_t sel, const Elemento& a, const Elemento& b, Elemento& p,
+                                          double& tol) {
     usarToleranciaGeometricaSeZero(tol);
     const double ax = a.x, ay = a.y, ar = a.raio, bx = b.x, by = b.y, br = b.raio;
     const double g = hipot2(bx - ax, by - ay);
@@ -95,7 +95,7 @@ int32_t calcularIntersecaoCirculos(int32_t sel, const Elemento& a, const Element
     return 0;
 }
 
-int32_t criarCirculoCentroTangenteReta(const Elemento& p, const Elemento& l, Elemento& c) {
+CodigoMensagem criarCirculoCentroTangenteReta(const Elemento& p, const Elemento& l, Elemento& c) {
     const double raio = p.y * l.y - p.x * l.x + l.raio;
     if (&c != &p) c = p;
     c.tipo = tipoCirculo;
@@ -103,8 +103,8 @@ int32_t criarCirculoCentroTangenteReta(const Elemento& p, const Elemento& l, Ele
     return 0;
 }
 
-int32_t calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const Elemento& c,
-                                        Elemento& r) {
+CodigoMensagem calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const Elemento& c,
+                                               Elemento& r) {
     const double raio = r.raio;
     if (c.raio != 0) {
         const double k = raio == 0 ? 1 : raio;
@@ -118,7 +118,7 @@ int32_t calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const E
     const Elemento circulo = circuloDe(c.x, c.y, c.raio - raio);
     Elemento p;
     double tol = 0;
-    const int32_t codigo = calcularIntersecaoRetaCirculo(sel, deslocada, circulo, p, tol);
+    const CodigoMensagem codigo = calcularIntersecaoRetaCirculo(sel, deslocada, circulo, p, tol);
     if (codigo != 0) return codigo;
     r.x = p.x;
     r.y = p.y;
@@ -127,7 +127,7 @@ int32_t calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const E
     return 0;
 }
 
-int32_t calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Elemento& r, double sel) {
+CodigoMensagem calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Elemento& r, double sel) {
     const double raio = r.raio;
     const double g = hipot2(b.x - a.x, b.y - a.y);
     if (toleranciaGeometrica * toleranciaGeometrica > g) {
@@ -154,11 +154,11 @@ int32_t calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Eleme
     return 0;
 }
 
-int32_t criarCirculoTangenteDoisElementos(const Elemento& a, const Elemento& b, Elemento& r,
-                                          double raio, double sel) {
+CodigoMensagem criarCirculoTangenteDoisElementos(const Elemento& a, const Elemento& b, Elemento& r,
+                                                 double raio, double sel) {
     const Elemento ea = a, eb = b;  // r may be one of the inputs
     r.raio = raio;
-    int32_t codigo;
+    CodigoMensagem codigo;
     if (ehPontoOuCirculo(ea) && ehPontoOuCirculo(eb)) {
         codigo = calcularConcordanciaCirculos(ea, eb, r, sel);
     } else if (ehPontoOuCirculo(ea) && eb.tipo == tipoReta) {
@@ -195,12 +195,12 @@ namespace {
 
 // Bisector of two lines: from their crossing to the centre of the circle of
 // radius 0.01 tangent to both.
-int32_t bissetrizInterna(const Elemento& a, const Elemento& b, Elemento& bissetriz) {
+CodigoMensagem bissetrizInterna(const Elemento& a, const Elemento& b, Elemento& bissetriz) {
     Elemento i, k;
     i.raio = 0;
     k.raio = 0.01;
     double tol = 0;
-    int32_t codigo = calcularIntersecaoRetas(a, b, i, tol);
+    CodigoMensagem codigo = calcularIntersecaoRetas(a, b, i, tol);
     if (codigo != 0) return codigo;
     tol = 0;
     codigo = calcularIntersecaoRetas(a, b, k, tol);
@@ -212,10 +212,10 @@ int32_t bissetrizInterna(const Elemento& a, const Elemento& b, Elemento& bissetr
 
 }  // namespace
 
-int32_t criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& b, const Elemento& c,
-                                      Elemento& r) {
+CodigoMensagem criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& b, const Elemento& c,
+                                             Elemento& r) {
     Elemento bab, bbc;
-    int32_t codigo = bissetrizInterna(a, b, bab);
+    CodigoMensagem codigo = bissetrizInterna(a, b, bab);
     if (codigo != 0) return codigo;
     codigo = bissetrizInterna(b, c, bbc);
     if (codigo != 0) return codigo;
@@ -233,7 +233,7 @@ int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d
                                      double c2, double d2, double& x, double& y, int32_t& codigo) {
     Elemento c = circuloDe(0, 0, raio);
     double tol = 0;
-    codigo = calcularIntersecaoRetas(retaDe(s1, c1, d1), retaDe(s2, c2, d2), c, tol);
+    codigo = static_cast<int32_t>(calcularIntersecaoRetas(retaDe(s1, c1, d1), retaDe(s2, c2, d2), c, tol));
     if (codigo != 0) return 0;
     x = c.x;
     y = c.y;
@@ -243,7 +243,7 @@ int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d
 int32_t calcularRetaTangenteCoord(double xa, double ya, double ra, double xb, double yb, double rb,
                                   double& s, double& c, double& d, int32_t& codigo) {
     Elemento r;
-    codigo = criarRetaTangenteDoisCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r);
+    codigo = static_cast<int32_t>(criarRetaTangenteDoisCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r));
     if (codigo != 0) return 0;
     s = r.x;
     c = r.y;
@@ -256,7 +256,7 @@ int32_t calcularConcordanciaCirculosCoord(double raio, double xa, double ya, dou
                                           int32_t& codigo) {
     Elemento r;
     r.raio = raio;
-    codigo = calcularConcordanciaCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, 1);
+    codigo = static_cast<int32_t>(calcularConcordanciaCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, 1));
     if (codigo != 0) return 0;
     x = r.x;
     y = r.y;
@@ -268,7 +268,7 @@ int32_t calcularConcordanciaRetaCirculoCoord(int32_t& sel, double raio, double s
                                              int32_t& codigo) {
     Elemento r;
     r.raio = raio;
-    codigo = calcularConcordanciaRetaCirculo(sel, retaDe(s, c, d), circuloDe(xc, yc, rc), r);
+    codigo = static_cast<int32_t>(calcularConcordanciaRetaCirculo(sel, retaDe(s, c, d), circuloDe(xc, yc, rc), r));
     if (codigo != 0) return 0;
     x = r.x;
     y = r.y;
@@ -277,13 +277,13 @@ int32_t calcularConcordanciaRetaCirculoCoord(int32_t& sel, double raio, double s
 
 namespace {
 
-int32_t duasSolucoes(int32_t primeiro, int32_t segundo, const Elemento& p1, const Elemento& p2,
+int32_t duasSolucoes(CodigoMensagem primeiro, CodigoMensagem segundo, const Elemento& p1, const Elemento& p2,
                      double& x1, double& y1, double& x2, double& y2, int32_t& codigo) {
-    codigo = primeiro;
+    codigo = static_cast<int32_t>(primeiro);
     if (primeiro != 0) return 0;
     x1 = p1.x;
     y1 = p1.y;
-    codigo = segundo;
+    codigo = static_cast<int32_t>(segundo);
     x2 = p2.x;
     y2 = p2.y;
     return hipot2(x2 - x1, y2 - y1) > 0.001 ? 2 : 1;
@@ -297,8 +297,8 @@ int32_t calcularIntersecaoRetaCirculoCoord(int32_t sel, double s, double c, doub
     const Elemento l = retaDe(s, c, d), k = circuloDe(xc, yc, rc);
     Elemento p1, p2;
     double t1 = 0, t2 = 0;
-    const int32_t c1 = calcularIntersecaoRetaCirculo(sel, l, k, p1, t1);
-    const int32_t c2 = c1 == 0 ? calcularIntersecaoRetaCirculo(-sel, l, k, p2, t2) : c1;
+    const CodigoMensagem c1 = calcularIntersecaoRetaCirculo(sel, l, k, p1, t1);
+    const CodigoMensagem c2 = c1 == 0 ? calcularIntersecaoRetaCirculo(-sel, l, k, p2, t2) : c1;
     return duasSolucoes(c1, c2, p1, p2, x1, y1, x2, y2, codigo);
 }
 
@@ -308,8 +308,8 @@ int32_t calcularIntersecaoCirculosCoord(int32_t sel, double xa, double ya, doubl
     const Elemento a = circuloDe(xa, ya, ra), b = circuloDe(xb, yb, rb);
     Elemento p1, p2;
     double t1 = 0, t2 = 0;
-    const int32_t c1 = calcularIntersecaoCirculos(sel, a, b, p1, t1);
-    const int32_t c2 = c1 == 0 ? calcularIntersecaoCirculos(-sel, a, b, p2, t2) : c1;
+    const CodigoMensagem c1 = calcularIntersecaoCirculos(sel, a, b, p1, t1);
+    const CodigoMensagem c2 = c1 == 0 ? calcularIntersecaoCirculos(-sel, a, b, p2, t2) : c1;
     return duasSolucoes(c1, c2, p1, p2, x1, y1, x2, y2, codigo);
 }
 

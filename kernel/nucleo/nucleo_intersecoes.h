@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // Every `tol` below is a variable of the caller: 0 stands for
 // toleranciaGeometrica and is replaced by it in that variable.
@@ -15,25 +16,25 @@
 
 // Centre of the circle of signed radius c.raio tangent to both lines (c.raio 0:
 // the crossing point); 0, 22 or 35.
-int32_t calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento& c, double& tol);
-int32_t calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, const Elemento& c, Elemento& p,
-                                      double& tol);
-int32_t calcularIntersecaoCirculos(int32_t sel, const Elemento& a, const Elemento& b, Elemento& p,
-                                   double& tol);
+CodigoMensagem calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento& c, double& tol);
+CodigoMensagem calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, const Elemento& c, Elemento& p,
+                                             double& tol);
+CodigoMensagem calcularIntersecaoCirculos(int32_t sel, const Elemento& a, const Elemento& b, Elemento& p,
+                                          double& tol);
 
-int32_t criarCirculoCentroTangenteReta(const Elemento& p, const Elemento& l, Elemento& c);
+CodigoMensagem criarCirculoCentroTangenteReta(const Elemento& p, const Elemento& l, Elemento& c);
 
 // Fillet centres: r.raio holds the fillet radius on entry.
-int32_t calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const Elemento& c,
-                                        Elemento& r);
-int32_t calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Elemento& r, double sel);
+CodigoMensagem calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const Elemento& c,
+                                               Elemento& r);
+CodigoMensagem calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Elemento& r, double sel);
 
 // The fillet arc of radius `raio` between two points, lines or circles, from
 // its tangent point on a to its tangent point on b (a point when raio is 0).
-int32_t criarCirculoTangenteDoisElementos(const Elemento& a, const Elemento& b, Elemento& r,
-                                          double raio, double sel);
-int32_t criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& b, const Elemento& c,
-                                      Elemento& r);
+CodigoMensagem criarCirculoTangenteDoisElementos(const Elemento& a, const Elemento& b, Elemento& r,
+                                                 double raio, double sel);
+CodigoMensagem criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& b, const Elemento& c,
+                                             Elemento& r);
 
 // Plain-coordinate forms for the cutting technology: lines as (sin, cos, d),
 // circles as (x, y, signed radius). They return 1 on success and 0 on failure

@@ -296,8 +296,8 @@ bool normalDoElemento(const Elemento& e, const Elemento& base, Elemento& normal)
 
 }  // namespace
 
-int32_t calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
-                                             Elemento& circulo) {
+CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
+                                                    Elemento& circulo) {
     const Elemento* elementos[3] = {&a, &b, &c};
     Elemento t[3];
     for (int k = 0; k < 3; ++k) {

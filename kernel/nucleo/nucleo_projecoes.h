@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // Foot of a point on an element (lines infinite, circles full) into `pe`;
 // returns the signed distance (right of a line positive, outside a
@@ -42,5 +43,5 @@ double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, dou
 // Circle tangent to three points, lines or circles, refined from the circle
 // given in `circulo` (a circle with a negative `marca` is touched on its far
 // side); 0 or 27.
-int32_t calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
-                                             Elemento& circulo);
+CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
+                                                    Elemento& circulo);

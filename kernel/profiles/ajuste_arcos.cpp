@@ -34,7 +34,7 @@ Elemento deslocarParaCentro(const Elemento& vizinho, const Elemento& centro, dou
     } else if (vizinho.tipo == tipoReta) {
         Elemento pe;
         const double lado = projetarPontoNoElemento(centro, vizinho, pe);
-        r.raio = vizinho.raio + raio * (lado > 0 ? 1 : (lado < 0 ? -1 : 0));
+        r.raio = vizinho.raio + raio * sinal(lado);
     } else if (vizinho.tipo == tipoCirculo) {
         const double rv = std::fabs(vizinho.raio);
         const double e = std::hypot(vizinho.x - centro.x, vizinho.y - centro.y);
@@ -60,7 +60,7 @@ Elemento pe(const Elemento& ponto, const Elemento& elemento) {
 
 void ajustarArcosTangentes(Perfil& perfil, int32_t) {
     encadearElementosPerfil(perfil, distanciaEncadeamento);
-    const int32_t total = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t total = emUso(perfil);
     auto valido = [&](int32_t k, int32_t i) { return k >= 0 && k < total && k != i; };
     for (int32_t i = 0; i < total; ++i) {
         Elemento arco = perfil.elementos[static_cast<size_t>(i)];

@@ -108,8 +108,8 @@ double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& 
             pontoB = pb;
         }
     };
-    const int32_t na = std::min<int32_t>(a.numElementos, static_cast<int32_t>(a.elementos.size()));
-    const int32_t nb = std::min<int32_t>(b.numElementos, static_cast<int32_t>(b.elementos.size()));
+    const int32_t na = emUso(a);
+    const int32_t nb = emUso(b);
     for (int32_t i = 0; i < na; ++i)
         for (int32_t j = 0; j < nb; ++j) {
             const Elemento pa = extremoDoElemento(1, a.elementos[static_cast<size_t>(i)]);
@@ -484,11 +484,11 @@ IndiceEntradas::~IndiceEntradas() {
 
 bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
                           int32_t tipo, bool vizinhos) {
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t n = emUso(perfil);
     if (n < 1) return true;
     Perfil teste = perfil;
     const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
-    const int32_t s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    const int32_t s = static_cast<int32_t>(sinal(area));
     if (s == 0) {
         marcarInicioAberto(perfil, comprimento);
         return true;

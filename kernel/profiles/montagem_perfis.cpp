@@ -23,7 +23,7 @@ void anexarElemento(Perfil& perfil, const Elemento& e) {
 }
 
 void normalizarArcosPerfil(Perfil& perfil) {
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t n = emUso(perfil);
     for (int32_t i = 0; i < n; ++i) {
         Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoCirculo) normalizarAngulosArco(e);

@@ -508,7 +508,7 @@ bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& 
     double s = sinal;
     if (s == 0) {
         const double area = calcularAreaPerfil(perfil);
-        s = area > 0 ? 1 : (area < 0 ? -1 : 0);
+        s = ::sinal(area);
     }
     distancia = calcularDistanciaComLado(ponto, perfil, s);
     if (distancia == valorAusente) return false;
@@ -614,7 +614,7 @@ void ligarPerfis() {
 }
 
 int32_t inverterSentidoPerfil(Perfil& perfil) {
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t n = emUso(perfil);
     if (n <= 0) return 1;
     const bool paralelo = (perfil.flags & 3) != 0;
     // The auxiliary list runs with the elements only when it has one entry

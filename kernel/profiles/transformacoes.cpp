@@ -89,7 +89,7 @@ void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, doub
                        int32_t espelhoY) {
     const double xr = perfil.xReferencia, yr = perfil.yReferencia;
     // The counts are bounded by the arrays they describe.
-    const int32_t n = std::clamp<int32_t>(perfil.numElementos, 0, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t n = emUso(perfil);
     const int32_t m = std::clamp<int32_t>(perfil.numAuxiliares, 0, static_cast<int32_t>(perfil.auxiliares.size()));
     for (int32_t i = 0; i < n; ++i) {
         transformarElemento(perfil.elementos[static_cast<size_t>(i)], angulo, xr, yr, dx, dy, escala, escala,
@@ -110,7 +110,7 @@ void espelharPerfilNoEixo(Perfil& perfil, int32_t eixo) {
     espelho.x = eixo == 1 ? 0 : 1;
     espelho.y = eixo == 1 ? 1 : 0;
     espelho.raio = 0;
-    const int32_t n = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t n = emUso(perfil);
     for (int32_t i = 0; i < n; ++i) {
         Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         Elemento r = e;

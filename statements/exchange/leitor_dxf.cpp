@@ -524,7 +524,6 @@ private:
             criarRetaPorDoisPontos(a, b, r);
             return r;
         };
-        auto sinal = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
         if (tipoDXF <= 1) {
             const double a = k.valor3;
             if (p0.x != p3.x && (a == 0 || a == graus(180) || a == graus(360))) {

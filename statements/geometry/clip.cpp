@@ -800,7 +800,6 @@ int32_t apararExtremos(LinhaPrograma& linha) {
 bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
     const Elemento s1 = pontoDoElemento(1, a), e1 = pontoDoElemento(2, a);
     const Elemento s2 = pontoDoElemento(1, b), e2 = pontoDoElemento(2, b);
-    auto sinal = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
     bool mesmo = false;
     if (a.tipo == tipoCirculo) mesmo = sinal(a.raio) == sinal(b.raio);
     else if (a.x != 0) mesmo = sinal(a.x) == sinal(b.x);

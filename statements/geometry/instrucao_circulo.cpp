@@ -104,15 +104,15 @@ struct Circulo {
         } else if (codigo == "CPL") {
             criarCirculoCentroTangenteReta(criarPontoXY(a.x, a.y), b, circulo);
         } else if (codigosConcordancia().count(codigo)) {
-            if (const int32_t r = criarCirculoTangenteDoisElementos(a, b, circulo, raio, 1); r != 0)
+            if (const CodigoMensagem r = criarCirculoTangenteDoisElementos(a, b, circulo, raio, 1); r != 0)
                 return static_cast<int32_t>(r);
             circulo.tipo = tipoCirculo;
             definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, b));
         } else if (codigo == "CPPP") {
-            if (const int32_t r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
+            if (const CodigoMensagem r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
             definirLimites(a, c);
         } else if (codigo == "CLLL") {
-            if (const int32_t r = criarCirculoTangenteTresRetas(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
+            if (const CodigoMensagem r = criarCirculoTangenteTresRetas(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
             Elemento pa, pc;
             const Elemento centro = criarPontoXY(circulo.x, circulo.y);
             projetarPontoNoElemento(centro, a, pa);
@@ -122,7 +122,7 @@ struct Circulo {
             const Elemento g = obterElementoPLC(tipoPonto, numero(linha, 5), true);
             if (g.tipo == tipoVazio) return erroElementoInexistente;
             circulo = criarPontoXY(g.x, g.y);
-            if (const int32_t r = calcularCirculoTangenteTresElementos(a, b, c, circulo); r != 0)
+            if (const CodigoMensagem r = calcularCirculoTangenteTresElementos(a, b, c, circulo); r != 0)
                 return static_cast<int32_t>(r);
             circulo.tipo = tipoCirculo;
             definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, c));

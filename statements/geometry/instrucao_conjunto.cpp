@@ -345,7 +345,7 @@ int32_t gerarConjuntoCircular(LinhaPrograma& linha) {
         }
         t = (e - s) / (n - 1);
     }
-    t *= r > 0 ? 1.0 : (r < 0 ? -1.0 : 0.0);
+    t *= sinal(r);
     const Elemento centro = referencia.absoluto();
     const double raio = std::fabs(r);
     ConjuntoPontos c = novoConjunto(linha);

@@ -508,9 +508,9 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
                 seguinte.definicao = e.definicao;
         }
         const double area = calcularAreaPerfil(p);
-        const int32_t sinal = area > 0 ? 1 : (area < 0 ? -1 : 0);
+        const int32_t sentido = static_cast<int32_t>(sinal(area));
         double angulo = pedido.angulo, raio = pedido.raio;
-        const double distancia = -pedido.distancia * sinal * pedido.lado;
+        const double distancia = -pedido.distancia * sentido * pedido.lado;
         const bool anguloDado = angulo < valorAusente;
         std::optional<Elemento> inicio;
         int32_t maisProximo = -1;
@@ -527,7 +527,7 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
                 int32_t indice = -1;
                 const double d = procurarElementoMaisProximo(q, p, indice, anguloDado ? angulo : valorAusente, -1);
                 if (d >= valorAusente) return;
-                const double dist = std::fabs(d * sinal);
+                const double dist = std::fabs(d * sentido);
                 if (comRaio ? (precisaRaio && dist <= raio) : dist <= 0) return;
                 if (dist < melhor) {
                     melhor = dist;
@@ -576,7 +576,7 @@ int32_t executarEntradasPerfil(LinhaPrograma& linha) {
                 if (noContorno || indiceFace >= 0) raio = comprimento(c - s);
             }
         }
-        std::optional<Perfil> caminho = construirCaminhoEntrada(p, sinal, *inicio, angulo, raio, distancia, pedido.tipo);
+        std::optional<Perfil> caminho = construirCaminhoEntrada(p, sentido, *inicio, angulo, raio, distancia, pedido.tipo);
         // Rails that miss the contour leave the profile without an entry:
         // said, so that a statement that made nothing does not pass for done.
         if (!caminho) {

@@ -56,7 +56,7 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
     if (fonte < 1 || !existePerfil(fonte) || static_cast<size_t>(fonte) >= perfis.size())
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     const Perfil origem = perfis[static_cast<size_t>(fonte)];
-    const int32_t total = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
+    const int32_t total = emUso(origem);
     if (total < 1 || !std::isfinite(r0) || !std::isfinite(a1) || !std::isfinite(a2))
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
     Elemento s, t;

@@ -159,8 +159,8 @@ using namespace formas;
 
 int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
     Elemento reta;
-    const int32_t codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
-    if (codigo != 0) return codigo;
+    const CodigoMensagem codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
+    if (codigo != 0) return static_cast<int32_t>(codigo);
     anexarElemento(perfil, reta);
     return 0;
 }
@@ -184,8 +184,8 @@ int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio,
 
 int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
     Elemento arco;
-    const int32_t codigo = criarCirculoPorTresPontos(a, b, c, arco);
-    if (codigo != 0) return codigo;
+    const CodigoMensagem codigo = criarCirculoPorTresPontos(a, b, c, arco);
+    if (codigo != 0) return static_cast<int32_t>(codigo);
     arco.tipo = tipoCirculo;
     ajustarLimiteDoElemento(1, arco, a);
     ajustarLimiteDoElemento(2, arco, c);

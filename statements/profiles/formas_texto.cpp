@@ -62,7 +62,7 @@ void colocar(const Elemento& e, double t, double meiaLargura, double angulo, Ele
 
 std::vector<Perfil> separarContornos(Perfil& elementos) {
     std::vector<Perfil> perfis;
-    const int32_t n = std::min<int32_t>(elementos.numElementos, static_cast<int32_t>(elementos.elementos.size()));
+    const int32_t n = emUso(elementos);
     if (n <= 0) return perfis;
     encadearElementosPerfil(elementos, 0.1);
     Perfil atual;
@@ -86,7 +86,7 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
     // The base moved off by the base-line distance.
     Perfil guia;
     iniciarElementos(guia);
-    const int32_t nBase = std::min<int32_t>(base.numElementos, static_cast<int32_t>(base.elementos.size()));
+    const int32_t nBase = emUso(base);
     if (nBase <= 0) return falhar(mensagemValoresImpossiveis, textoLinha, "");
     if (nBase == 1) {
         Elemento e = base.elementos[0];
@@ -107,7 +107,7 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
     } else {
         guia = base;
     }
-    const int32_t nGuia = std::min<int32_t>(guia.numElementos, static_cast<int32_t>(guia.elementos.size()));
+    const int32_t nGuia = emUso(guia);
     std::vector<double> comprimentos;
     for (int32_t j = 0; j < nGuia; ++j) comprimentos.push_back(calcularComprimentoDoElemento(guia.elementos[static_cast<size_t>(j)]));
 

@@ -49,7 +49,7 @@ const Perfil* perfilComElementos(int32_t numero) {
 // numAuxiliares is in the arrays.
 Perfil copiaAparada(const Perfil& origem) {
     Perfil copia = origem;
-    copia.numElementos = std::clamp<int32_t>(copia.numElementos, 0, static_cast<int32_t>(copia.elementos.size()));
+    copia.numElementos = emUso(copia);
     copia.numAuxiliares =
         std::clamp<int32_t>(copia.numAuxiliares, 0, static_cast<int32_t>(copia.auxiliares.size()));
     return copia;

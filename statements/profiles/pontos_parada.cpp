@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -118,7 +119,7 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
     // Splitting keeps the outline, so the side of the profile and each
     // point's distance from it are measured on the profile as given.
     const double area = calcularAreaPerfil(perfil);
-    const double sentido = area > 0 ? 1 : (area < 0 ? -1 : 0);
+    const double sentido = sinal(area);
     std::vector<Grupo> grupos(n);
     for (size_t i = 0; i < n; ++i) {
         Grupo& g = grupos[i];

@@ -54,7 +54,7 @@ int32_t construirSecao(const Elemento& p0, const MedidasSecao& m, const std::vec
         const Direcao& d = direcoes[i];
         const Elemento a = deslocado(i, d, raio(i)), b = deslocado(j, d, -raio(j));
         if (std::hypot(b.x - a.x, b.y - a.y) < comprimentoNulo)
-            codigo = erroTangenciaImpossivel;
+            codigo = static_cast<int32_t>(erroTangenciaImpossivel);
         else
             codigo = acrescentarRetaTangente(a, b, perfil);
         const double r = raio(j);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/angulos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
@@ -29,8 +30,7 @@ constexpr double limitePassesEsvaziamento = 100000;
 void impossivel() { mostrarErroTecnologia(104, linhaCorrente.linhaAtual.texto, ""); }
 
 double sinalArea(const Perfil& p) {
-    const double a = calcularAreaPerfil(p);
-    return a > 0 ? 1 : a < 0 ? -1 : 0;
+    return sinal(calcularAreaPerfil(p));
 }
 
 bool temComprimento(const RegistroElementoPRF3& r) {
@@ -55,7 +55,7 @@ RegistroElementoPRF3 registroPonto(double x, double y, const RegistroElementoPRF
 // One closed loop: each element starts where the one before ends (an offset
 // that split into separate contours jumps from one to the next).
 bool umSoContorno(const Perfil& p) {
-    const int32_t n = std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size()));
+    const int32_t n = emUso(p);
     if (n < 1) return false;
     for (int32_t i = 0; i < n; ++i) {
         double xf = 0, yf = 0, xi = 0, yi = 0;
@@ -69,7 +69,7 @@ bool umSoContorno(const Perfil& p) {
 // Every element an arc about one centre and radius (short joining lines
 // aside): a full circle.
 bool circuloCompleto(const Perfil& p) {
-    const int32_t n = std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size()));
+    const int32_t n = emUso(p);
     const Elemento* primeiro = nullptr;
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];

@@ -406,7 +406,9 @@ TEST_F(Conjuntos, AttributeDialogShowsTheSetAndComposesTheStatement) {
         r[5] = "255";
         return true;
     };
-    plataforma::roteiro::responderCaixa(1);  // the attribute statement is not built yet
+    // This test program connects no attribute statement: its box says so,
+    // and the error record keeps the statement the dialog made.
+    plataforma::roteiro::responderCaixa(1);
     editarAtributosConjunto("SET2");
     EXPECT_EQ(mostradas, (std::vector<std::string>{"", "SET2", "5", "", "-3", "", "4", ""}));
     EXPECT_EQ(ultimoErro.textoErro1, "ATT, SET2, ZTOP5, ZBOT-3, COLOR255, D4");

@@ -61,7 +61,7 @@ TEST(NucleoIntersecoes, LineTangentAtTheToleranceLimit) {
     const Elemento c = circulo(0, 0, 5);
     struct Caso {
         double y;
-        int32_t codigo;
+        CodigoMensagem codigo;
     } casos[] = {{5, 0}, {5 + 0.5 * t, 0}, {5 + 2 * t, erroRetaNaoCortaCirculo}};
     for (const auto& k : casos) {
         const Elemento l = reta(-10, k.y, 10, k.y);
@@ -174,7 +174,7 @@ TEST(NucleoIntersecoes, FilletBetweenCircles) {
     struct Caso {
         Elemento a, b;
         double raio;
-        int32_t codigo;
+        CodigoMensagem codigo;
     } casos[] = {
         {ponto(1, 1), ponto(1, 1), 3, erroPontosCoincidentes},
         {ponto(1, 1), circulo(1, 1, 4), 3, erroTangenciaImpossivel},

@@ -226,7 +226,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             if (!executarMenuBancoPerfis(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
-            // Subsystems whose commands are not built yet say so; a command
+            // A group this window routes nothing of says so: a command
             // never passes as done when nothing ran.
             reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;

@@ -6,8 +6,8 @@
 
 class JanelaPrincipal;
 
-// Routes a palette key ("r1".."r17") to its tool; a key of a tool not built
-// says so, any other key does nothing. The drawing surface takes the focus.
+// Routes a palette key ("r1".."r17") to its tool; any other key does
+// nothing. The drawing surface takes the focus.
 void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave);
 
 // The mirror tool: the mirror and the elements asked in one panel, then

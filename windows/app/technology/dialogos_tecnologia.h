@@ -51,7 +51,7 @@ bool montarComandoMarcar();
 
 // The buttons of the technology parameter bar and of the execution bar.
 void executarBotaoTecnologia(const std::string& chave);
-// The execution bar: false for a key whose command is not built.
+// The execution bar: false for a key the bar does not have.
 bool executarBotaoCorte(const std::string& chave);
 
 // The tree's OK or Edit on the technology node whose Tag is `tag` ("t" and
