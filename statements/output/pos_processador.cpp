@@ -10,6 +10,7 @@
 #include "platform/arquivos.h"
 #include "platform/processos.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
@@ -67,7 +68,7 @@ bool executarPosProcessador(const std::string& nome) {
     }
     if (nome.empty() && lista.empty()) {
         reportarErro(mensagemArquivoInexistente, procurado, "", "", true);
-        comandoPosProcessadorHabilitado = false;
+        estadoCorte.comandoPosProcessadorHabilitado = false;
         return false;
     }
     const Programa* escolhido = nullptr;

@@ -26,10 +26,6 @@
 #include "texts/ini_sistema.h"
 #include "texts/codigo_mensagem.h"
 
-bool comandosSaidaNCHabilitados = false;
-bool comandoPosProcessadorHabilitado = false;
-bool comandoOrigemCorteHabilitado = true;
-
 namespace {
 
 constexpr CodigoMensagem erroAcessoArquivo{606};
@@ -227,12 +223,12 @@ bool lerPontoConjunto(int32_t registro, double& x, double& y) {
 }
 
 void habilitarComandosSaidaNC(bool habilitar) {
-    comandosSaidaNCHabilitados = habilitar;
-    comandoPosProcessadorHabilitado = false;
+    estadoCorte.comandosSaidaNCHabilitados = habilitar;
+    estadoCorte.comandoPosProcessadorHabilitado = false;
     struct Mostrar {
         ~Mostrar() {
             if (servicosTecnologia::mostrarComandosSaidaNC)
-                servicosTecnologia::mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+                servicosTecnologia::mostrarComandosSaidaNC(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
         }
     } mostrar;
     if (!habilitar) return;
@@ -243,7 +239,7 @@ void habilitarComandosSaidaNC(bool habilitar) {
         std::string nome = entrada.path().extension().string();
         for (char& ch : nome) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (entrada.is_regular_file(ec) && nome == ".EXE") {
-            comandoPosProcessadorHabilitado = true;
+            estadoCorte.comandoPosProcessadorHabilitado = true;
             break;
         }
     }
@@ -364,7 +360,7 @@ void iniciarArquivosTrabalho() {
     estadoCorte.referenciaXCL = estadoCorte.referenciaYCL = 999999;
     estadoCorte.origemCorteGuardada = false;
     estadoCorte.processoEmExecucao = false;
-    comandoOrigemCorteHabilitado = true;
+    estadoCorte.comandoOrigemCorteHabilitado = true;
     estadoCorte.tabelaProcessos.assign(1, ProcessoCorte{});
     estadoCorte.numProcessos = 0;
     estadoCorte.chapaDePerfil = false;

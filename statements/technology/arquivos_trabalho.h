@@ -95,10 +95,8 @@ void iniciarArquivosTrabalho();
 
 // The NC output commands (listing, CL file, job list, simulation, and the
 // post-processor call when a post-processor exists): switched on after CL
-// output, off at every new session; the main window shows them through
-// `servicosTecnologia::mostrarComandosSaidaNC`.
-extern bool comandosSaidaNCHabilitados;
-extern bool comandoPosProcessadorHabilitado;
-extern bool comandoOrigemCorteHabilitado;
+// output, off at every new session; the switches are fields of the cutting
+// state (`estadoCorte.comandosSaidaNCHabilitados`, ...), and the main window
+// shows them through `servicosTecnologia::mostrarComandosSaidaNC`.
 void habilitarComandosSaidaNC(bool habilitar);
 

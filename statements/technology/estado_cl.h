@@ -149,6 +149,13 @@ struct EstadoCorte {
     bool clComConteudo = false;
     // gravarRegistroCL, the set-up, the CL finishing and the ISO writer: CL output is open.
     bool saidaCLAberta = false;
+    // habilitarComandosSaidaNC (on once CL output exists, off at every new session): the main
+    // window's NC output commands are enabled.
+    bool comandosSaidaNCHabilitados = false;
+    // habilitarComandosSaidaNC (on when a post-processor program exists, off otherwise), the
+    // post-processor call and the cutting tables' post-processor row (off when there is none):
+    // the main window's post-processor command is enabled.
+    bool comandoPosProcessadorHabilitado = false;
     // iniciarArquivosTrabalho and the cycle statements: per cycle its first TEF3 record (entries 0..256).
     std::vector<int32_t> registroInicioCiclo = std::vector<int32_t>(limiteCiclosCL + 1, 0);
     // iniciarArquivosTrabalho and the RE statement: the machine texts kept for the next cycle, each
@@ -189,6 +196,9 @@ struct EstadoCorte {
     InstrucaoComExpressoesCL instrucaoOrigemCorte;
     // iniciarArquivosTrabalho and executarTecnologia: a process statement is running.
     bool processoEmExecucao = false;
+    // iniciarArquivosTrabalho (on) and ORCOR (off once a cut origin is kept): the main window's
+    // cut-origin command is enabled.
+    bool comandoOrigemCorteHabilitado = true;
     // iniciarArquivosTrabalho and the cut: the mark point of the cut (999999 none).
     std::array<double, 2> pontoMarcadorCorte{999999, 999999};
     // iniciarArquivosTrabalho ((0, 0)) and the cut statement: where the cut order of the next cut

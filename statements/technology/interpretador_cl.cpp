@@ -139,7 +139,7 @@ namespace {
 // post-processor program is made when they are enabled, not again after
 // every CL statement of a cut.
 void concluir() {
-    if (estadoCorte.clComConteudo && !comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
+    if (estadoCorte.clComConteudo && !estadoCorte.comandosSaidaNCHabilitados) habilitarComandosSaidaNC(true);
 }
 
 // What every statement does before its handler, typed or built in code: it

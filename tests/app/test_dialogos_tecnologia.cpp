@@ -537,7 +537,7 @@ TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolde
         std::filesystem::remove_all(pos);
         std::filesystem::create_directories(pos);
         for (const char* nome : c.arquivos) escreverArquivo((pos / nome).string(), "#!/bin/sh\n");
-        comandoPosProcessadorHabilitado = true;
+        estadoCorte.comandoPosProcessadorHabilitado = true;
         const size_t antes = novasLinhas().size();
         std::string valor;
         roteiro::acrescentar({"parametros", 0, "", [&valor] {
@@ -564,11 +564,11 @@ TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolde
             EXPECT_EQ(menus[0].texto, c.menu);
         }
         EXPECT_EQ(valor, c.valor);
-        EXPECT_EQ(comandoPosProcessadorHabilitado, c.comandoHabilitado);
+        EXPECT_EQ(estadoCorte.comandoPosProcessadorHabilitado, c.comandoHabilitado);
         // The panel was left by Esc: nothing stored.
         EXPECT_EQ(novasLinhas().size(), antes);
     }
-    comandoPosProcessadorHabilitado = true;
+    estadoCorte.comandoPosProcessadorHabilitado = true;
 }
 
 // The mark key composes the marking statement: its kind, the profiles, the

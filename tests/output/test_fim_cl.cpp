@@ -11,6 +11,7 @@
 #include "platform/arquivos.h"
 #include "technology/apoio_tecnologia.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
 #include "model/documento.h"
 #include "kernel/geometry/elementos.h"
 #include "texts/ini_sistema.h"
@@ -370,11 +371,11 @@ TEST_F(PosProcessador, WithoutANameTheUserChoosesFromTheFolder) {
     // An empty folder: message 744 with the pattern, and the command is off.
     fs::remove(pos / "a.exe");
     fs::remove(pos / "B.EXE");
-    comandoPosProcessadorHabilitado = true;
+    estadoCorte.comandoPosProcessadorHabilitado = true;
     EXPECT_FALSE(executarPosProcessador(""));
     EXPECT_EQ(ultimoErro.numeroErro, 744);
     EXPECT_EQ(ultimoErro.textoErro1, pos.string() + "/*.exe");
-    EXPECT_FALSE(comandoPosProcessadorHabilitado);
+    EXPECT_FALSE(estadoCorte.comandoPosProcessadorHabilitado);
     servicosSaidaNC::escolherPosProcessador = ligada;
 }
 

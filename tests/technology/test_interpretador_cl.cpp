@@ -402,7 +402,7 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
     const std::string origem = dados(19, 1, "1", {"10", "19", "90", "0", "0"});
     EXPECT_EQ(saidaCL().back(), origem);
-    EXPECT_FALSE(comandoOrigemCorteHabilitado);
+    EXPECT_FALSE(estadoCorte.comandoOrigemCorteHabilitado);
     cl("ORCOR, A0");
     EXPECT_EQ(ultimaCaixa(), "The instruction may be declared one time only in the program.\n\n");
 
@@ -498,22 +498,37 @@ TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNo
     EXPECT_FALSE(estadoCorte.processoEmExecucao);
 }
 
-TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
-    EXPECT_FALSE(comandosSaidaNCHabilitados);
+// The work-file set-up before a run turns the cut-origin command back on; the
+// NC output commands are the new session's to switch off, not the set-up's.
+TEST_F(InterpretadorCL, TheWorkFileSetUpTurnsOnlyTheCutOriginCommandBackOn) {
     cl("CYCLE1");
-    EXPECT_FALSE(comandosSaidaNCHabilitados);  // a cycle alone is no output
+    cl("ORCOR, A0");
+    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_FALSE(estadoCorte.comandoOrigemCorteHabilitado);
+    estadoCorte.comandosSaidaNCHabilitados = estadoCorte.comandoPosProcessadorHabilitado = true;
+    iniciarArquivosTrabalho();
+    EXPECT_TRUE(estadoCorte.comandoOrigemCorteHabilitado);
+    EXPECT_TRUE(estadoCorte.comandosSaidaNCHabilitados);
+    EXPECT_TRUE(estadoCorte.comandoPosProcessadorHabilitado);
+    EXPECT_FALSE(estadoCorte.origemCorteGuardada);
+}
+
+TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
+    EXPECT_FALSE(estadoCorte.comandosSaidaNCHabilitados);
+    cl("CYCLE1");
+    EXPECT_FALSE(estadoCorte.comandosSaidaNCHabilitados);  // a cycle alone is no output
     cl("GO, X1, Y1");
-    EXPECT_TRUE(comandosSaidaNCHabilitados);
-    EXPECT_FALSE(comandoPosProcessadorHabilitado);  // no post-processor
+    EXPECT_TRUE(estadoCorte.comandosSaidaNCHabilitados);
+    EXPECT_FALSE(estadoCorte.comandoPosProcessadorHabilitado);  // no post-processor
     // With a post-processor program the call is enabled too.
     const std::string pos = sistema->instalacao().edicao() + "/POS";
     ASSERT_TRUE(plataforma::criarPasta(pos));
     escreverArquivo(pos + "/post.exe", "");
     habilitarComandosSaidaNC(true);
-    EXPECT_TRUE(comandoPosProcessadorHabilitado);
+    EXPECT_TRUE(estadoCorte.comandoPosProcessadorHabilitado);
     iniciarNovaSessao();
-    EXPECT_FALSE(comandosSaidaNCHabilitados);
-    EXPECT_FALSE(comandoPosProcessadorHabilitado);
+    EXPECT_FALSE(estadoCorte.comandosSaidaNCHabilitados);
+    EXPECT_FALSE(estadoCorte.comandoPosProcessadorHabilitado);
 }
 
 // Statements made of random words and values (huge, negative, fractional,

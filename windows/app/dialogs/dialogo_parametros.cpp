@@ -43,6 +43,7 @@
 #include "statements/output/fim_cl.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -767,9 +768,9 @@ bool escolherPosProcessadorDaLinha(int r) {
     if (estado.modulo == 0 || l.kind != 'J') return false;
     const std::vector<std::string> nomes = nomesPosProcessadores();
     if (nomes.empty()) {
-        comandoPosProcessadorHabilitado = false;
+        estadoCorte.comandoPosProcessadorHabilitado = false;
         if (janelaPrincipalExiste())
-            janelaPrincipal().mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+            janelaPrincipal().mostrarComandosSaidaNC(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
         return true;
     }
     std::vector<plataforma::ItemMenuFlutuante> itens;

@@ -8,6 +8,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "statements/technology/estado_cl.h"
 #include "texts/texto.h"
 #include "windows/app/main/tabela_comandos.h"
 
@@ -121,7 +122,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
         definirEstadoBotoesConfig();
         lerBotoesExibicao();
         // The NC output commands as the cutting state has them.
-        mostrarComandosSaidaNC(comandosSaidaNCHabilitados, comandoPosProcessadorHabilitado);
+        mostrarComandosSaidaNC(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
     };
 }
 
