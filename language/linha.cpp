@@ -305,6 +305,91 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
     return separarPartes(texto, partes, separadores, *s);
 }
 
+namespace {
+
+// Token k of a statement read from its part `parte` (as the split leaves it)
+// into `token`, with `p` and `resto` as working texts: the name, the value, a
+// parenthesised group evaluated on the way. False after a failure, reported
+// with `textoLinha` when `relatar`.
+bool lerToken(Token& token, const std::string& parte, int32_t k, const std::string& textoLinha, bool relatar,
+              std::string& p, std::string& resto) {
+    // The parts are stored trimmed.
+    p = parte;
+    if (!p.empty() && p[0] == '/') p.erase(0, 1);
+    token.texto = p;
+    removerEspacos(p);
+    token.sufixo.assign(p, static_cast<size_t>(calcularTamanhoIdentificador(p)));
+
+    const size_t parentese = p.find('(');
+    if (parentese != std::string::npos) {
+        if (avaliarExpressao(p, relatar) != 0) return false;
+        // An expression that yields an element reference brings its own
+        // kind letter: L(...) giving L5 must read L5, not LL5.
+        if (parentese > 0 && p[parentese - 1] != '-' && parentese < p.size() &&
+            (p[parentese] == 'P' || p[parentese] == 'L' || p[parentese] == 'C'))
+            p.erase(parentese, 1);
+    }
+
+    if (interpretador.executandoEXEC[0]) traduzirNumeroElemento(p, parte, k);
+
+    if ((!p.empty() && p[0] == '"') || (!p.empty() && p[0] == '[')) {
+        token.nome = p;
+        token.texto = p;
+        token.valor = valorAusente;
+    } else {
+        token.valor = 0;
+        const int32_t tamanhoNome = calcularTamanhoIdentificador(p);
+        token.nome.assign(p, 0, static_cast<size_t>(tamanhoNome));
+        resto.assign(p, static_cast<size_t>(tamanhoNome));
+        if (resto.empty()) {
+            token.valor = valorAusente;
+        } else if (verificarNumero(resto)) {
+            if (!lerValorLiteral(resto, token.valor)) {
+                if (relatar) reportarErro(erroSintaxe, textoLinha, resto, "", true);
+                return false;
+            }
+        } else if (resto[0] == '"') {
+            token.valor = valorAusente;
+            token.texto = resto.size() >= 2 ? resto.substr(1, resto.size() - 2) : std::string();
+        } else if (resto[0] == '{') {
+            // the braced text stays in the suffix; the value stays 0
+        } else {
+            if (relatar) reportarErro(erroSintaxe, textoLinha, resto, "", true);
+            return false;
+        }
+
+        // A leading "-" reverses a line, circle, profile, set or LX/LY
+        // reference, or negates a plain number.
+        if (!token.nome.empty() && token.nome[0] == '-') {
+            bool aceito = token.valor >= 0;
+            if (aceito) {
+                const std::string nome = maiusculasIdentificador(token.nome);
+                aceito = nome == "-";
+                for (kw::Celula celula : {kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ, kw::CIRC_LX, kw::CIRC_LY})
+                    if (!palavraChave(celula).empty() && nome.compare(1, std::string::npos, palavraChave(celula)) == 0)
+                        aceito = true;
+            }
+            if (!aceito) {
+                if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, token.texto, "", true);
+                return false;
+            }
+            token.nome.erase(0, 1);
+            token.valor = -token.valor;
+        }
+    }
+    token.nomeDigitado = token.nome;
+    token.nome = maiusculasIdentificador(token.nome);
+    return true;
+}
+
+}  // namespace
+
+bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const std::string& textoLinha, bool relatar) {
+    BufferReutilizado<BuffersAnalise> buffers;
+    token = Token{};
+    return lerToken(token, parte, k, textoLinha, relatar, buffers->parte, buffers->resto);
+}
+
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = 1;
     prepararTokens(linha, 9);
@@ -350,77 +435,8 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = separarPartes(linha.texto, partes, buffers->separadores, buffers->texto) + 1;
     prepararTokens(linha, linha.numTokens + tokensReserva);
 
-    for (int32_t k = 1; k <= linha.numTokens; ++k) {
-        Token& token = linha.tokens[k];
-        // The parts are stored trimmed.
-        std::string& p = buffers->parte;
-        p = partes[k - 1];
-        if (!p.empty() && p[0] == '/') p.erase(0, 1);
-        token.texto = p;
-        removerEspacos(p);
-        token.sufixo.assign(p, static_cast<size_t>(calcularTamanhoIdentificador(p)));
-
-        const size_t parentese = p.find('(');
-        if (parentese != std::string::npos) {
-            if (avaliarExpressao(p, relatar) != 0) return k;
-            // An expression that yields an element reference brings its own
-            // kind letter: L(...) giving L5 must read L5, not LL5.
-            if (parentese > 0 && p[parentese - 1] != '-' && parentese < p.size() &&
-                (p[parentese] == 'P' || p[parentese] == 'L' || p[parentese] == 'C'))
-                p.erase(parentese, 1);
-        }
-
-        if (interpretador.executandoEXEC[0]) traduzirNumeroElemento(p, partes[k - 1], k);
-
-        if ((!p.empty() && p[0] == '"') || (!p.empty() && p[0] == '[')) {
-            token.nome = p;
-            token.texto = p;
-            token.valor = valorAusente;
-        } else {
-            token.valor = 0;
-            const int32_t tamanhoNome = calcularTamanhoIdentificador(p);
-            token.nome.assign(p, 0, static_cast<size_t>(tamanhoNome));
-            std::string& resto = buffers->resto;
-            resto.assign(p, static_cast<size_t>(tamanhoNome));
-            if (resto.empty()) {
-                token.valor = valorAusente;
-            } else if (verificarNumero(resto)) {
-                if (!lerValorLiteral(resto, token.valor)) {
-                    if (relatar) reportarErro(erroSintaxe, linha.texto, resto, "", true);
-                    return k;
-                }
-            } else if (resto[0] == '"') {
-                token.valor = valorAusente;
-                token.texto = resto.size() >= 2 ? resto.substr(1, resto.size() - 2) : std::string();
-            } else if (resto[0] == '{') {
-                // the braced text stays in the suffix; the value stays 0
-            } else {
-                if (relatar) reportarErro(erroSintaxe, linha.texto, resto, "", true);
-                return k;
-            }
-
-            // A leading "-" reverses a line, circle, profile, set or LX/LY
-            // reference, or negates a plain number.
-            if (!token.nome.empty() && token.nome[0] == '-') {
-                bool aceito = token.valor >= 0;
-                if (aceito) {
-                    const std::string nome = maiusculasIdentificador(token.nome);
-                    aceito = nome == "-";
-                    for (kw::Celula celula : {kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ, kw::CIRC_LX, kw::CIRC_LY})
-                        if (!palavraChave(celula).empty() && nome.compare(1, std::string::npos, palavraChave(celula)) == 0)
-                            aceito = true;
-                }
-                if (!aceito) {
-                    if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, token.texto, "", true);
-                    return k;
-                }
-                token.nome.erase(0, 1);
-                token.valor = -token.valor;
-            }
-        }
-        token.nomeDigitado = token.nome;
-        token.nome = maiusculasIdentificador(token.nome);
-    }
+    for (int32_t k = 1; k <= linha.numTokens; ++k)
+        if (!lerToken(linha.tokens[k], partes[k - 1], k, linha.texto, relatar, buffers->parte, buffers->resto)) return k;
     linha.estado = -1;
     return 0;
 }

@@ -14,6 +14,13 @@
 // the index of the failing token. With `relatar` failures are reported.
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar);
 
+// Token k of a statement, read from its part as written (`parte`, one
+// argument of the split line) the way analisarLinha reads it: the name, the
+// value, a parenthesised group evaluated now. False after a failure, reported
+// with `textoLinha` when `relatar`. A statement kept to run later keeps the
+// parts of its expressions and reads them again with this when it runs.
+bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const std::string& textoLinha, bool relatar);
+
 // Splits `texto` at the separator characters (tried in their order; "" means
 // ","), after turning the first "=" into "," and dropping a comment. Separators
 // inside brackets or quotes do not split. Returns the index of the last part.

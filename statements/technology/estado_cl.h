@@ -51,6 +51,18 @@ struct InstrucaoGuardadaCL {
     std::string texto;
     ArgumentosCL argumentos;
 };
+// A cutting statement kept to run again later whose arguments may be
+// expressions ("PR(0,0)"): its text for the log, its argument table as the
+// statement was read, and, for each argument written with a parenthesised
+// group, the argument as written (empty for the others). Such an argument is
+// read again when the statement runs again, so its point is made under the
+// drawing origin in force then: the point its first reading made was a
+// temporary one, gone with its line.
+struct InstrucaoComExpressoesCL {
+    std::string texto;
+    ArgumentosCL argumentos;
+    std::vector<std::string> expressoes;
+};
 
 // The cutting state: one record, `estadoCorte`. Each field says who writes
 // it; the work-file set-up (iniciarArquivosTrabalho, run at every new-session
@@ -174,7 +186,7 @@ struct EstadoCorte {
     double referenciaXCL = 999999, referenciaYCL = 999999;
     // iniciarArquivosTrabalho and ORCOR: a cut origin is kept, and its statement.
     bool origemCorteGuardada = false;
-    std::string instrucaoOrigemCorte;
+    InstrucaoComExpressoesCL instrucaoOrigemCorte;
     // iniciarArquivosTrabalho and executarTecnologia: a process statement is running.
     bool processoEmExecucao = false;
     // iniciarArquivosTrabalho and the cut: the mark point of the cut (999999 none).

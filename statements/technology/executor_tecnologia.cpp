@@ -88,6 +88,16 @@ InstrucaoMontada chamadaCiclo(double pri, int32_t ciclo, double conjunto) {
     return m;
 }
 
+// The cut origin at the drawing origin in force, "ORCOR, PR(0,0)", as a
+// kept statement whose point is read when it runs.
+InstrucaoComExpressoesCL origemCorteNaOrigem() {
+    const std::string ponto = obterPalavraTecnologia(kwt::PR) + "(0,0)";
+    InstrucaoMontada m = InstrucaoMontada{}.com(obterPalavraTecnologia(kwt::ORCOR));
+    acrescentarArgumentoTecnologia(m.argumentos, obterPalavraTecnologia(kwt::PR), 0, ponto);
+    std::fill(m.argumentos.valores.begin() + m.argumentos.num + 1, m.argumentos.valores.end(), 0.0);
+    return guardarInstrucaoComExpressoes(m.texto + ", " + ponto, m.argumentos);
+}
+
 // Runs a statement made by the expansions.
 void executar(InstrucaoMontada instrucao) {
     interpretador.comandoAtual = std::move(instrucao.texto);
@@ -249,17 +259,21 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
     }
     if (erroTecnologia == 0) {
         estadoCorte.processoEmExecucao = true;
-        const std::string origem = estadoCorte.origemCorteGuardada
-                                       ? estadoCorte.instrucaoOrigemCorte
-                                       : obterPalavraTecnologia(kwt::ORCOR) + ", " + obterPalavraTecnologia(kwt::PR) + "(0,0)";
-        // The origin statement runs as a cutting statement of its own, read
-        // from its text as any typed statement is: its point expressions
-        // ("PR(0,0)") make their points under the drawing origin in force
-        // when it runs, which is what putting the cut origin back means.
-        interpretador.comandoAtual = origem;
-        argumentos = analisarLinhaTecnologia(origem);
-        executarComandoCL(argumentos, 0);
-        resultadoDaInstrucao();
+        // The origin statement runs as a cutting statement of its own. It was
+        // read once, when it was kept; its point expressions ("PR(0,0)") are
+        // read now, so that their points are made under the drawing origin in
+        // force when the process runs, which is what putting the cut origin
+        // back means.
+        const InstrucaoComExpressoesCL origem =
+            estadoCorte.origemCorteGuardada ? estadoCorte.instrucaoOrigemCorte : origemCorteNaOrigem();
+        interpretador.comandoAtual = origem.texto;
+        if (!lerInstrucaoComExpressoes(origem, argumentos)) {
+            // The expression's own message was given; the origin stays as it was.
+            erroTecnologia = 1;
+        } else {
+            executarComandoCL(argumentos, 0);
+            resultadoDaInstrucao();
+        }
     }
     estadoCorte.processoEmExecucao = false;
 }

@@ -696,6 +696,9 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
             return;
         }
     }
+    // The statement as it was read, before its values are checked in place:
+    // the table kept for the process statement.
+    const ArgumentosCL comoLida = estadoCorte.processoEmExecucao ? ArgumentosCL{} : argumentos;
     estadoCorte.grupoPalavrasCL = kwt::grupoOrigem;
     double angulo = 0, xa = 0, ya = 0, xr = 0, yr = 0;
     for (int32_t i = 2; i <= argumentos.num; ++i) {
@@ -731,7 +734,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     gravarRegistroCL(modoRegistroDados);
     estadoCorte.retornoCL = retornoFeito;
     if (!estadoCorte.processoEmExecucao) {
-        estadoCorte.instrucaoOrigemCorte = interpretador.comandoAtual;
+        estadoCorte.instrucaoOrigemCorte = guardarInstrucaoComExpressoes(interpretador.comandoAtual, comoLida);
         estadoCorte.origemCorteGuardada = true;
         comandoOrigemCorteHabilitado = false;
     }

@@ -190,6 +190,29 @@ ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
     return argumentos;
 }
 
+InstrucaoComExpressoesCL guardarInstrucaoComExpressoes(const std::string& texto, const ArgumentosCL& argumentos) {
+    InstrucaoComExpressoesCL instrucao{texto, argumentos, std::vector<std::string>(argumentos.textos.size())};
+    for (int32_t i = 1; i <= argumentos.num && static_cast<size_t>(i) < argumentos.textos.size(); ++i) {
+        const std::string& escrito = argumentos.textos[static_cast<size_t>(i)];
+        if (escrito.find('(') != std::string::npos) instrucao.expressoes[static_cast<size_t>(i)] = escrito;
+    }
+    return instrucao;
+}
+
+bool lerInstrucaoComExpressoes(const InstrucaoComExpressoesCL& instrucao, ArgumentosCL& argumentos) {
+    argumentos = instrucao.argumentos;
+    for (int32_t i = 1; i <= argumentos.num && static_cast<size_t>(i) < instrucao.expressoes.size(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (instrucao.expressoes[k].empty()) continue;
+        Token token;
+        if (!analisarArgumento(token, instrucao.expressoes[k], i, instrucao.texto, true)) return false;
+        argumentos.nomes[k] = token.nome;
+        argumentos.valores[k] = token.valor;
+        argumentos.textos[k] = token.texto;
+    }
+    return true;
+}
+
 double valorEscritoCL(double valor, const char* mascara) { return valorLiteralNumerico(formatarNumero(valor, mascara)); }
 
 double coordenadaEscritaCL(double mm) {

@@ -25,6 +25,15 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
 void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::string()>& texto);
 // A statement built in code: its word and value (999999 for none).
 ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor = 999999);
+
+struct InstrucaoComExpressoesCL;
+// The statement `texto`, read into `argumentos`, kept to run again later:
+// the arguments written with a parenthesised group keep that writing.
+InstrucaoComExpressoesCL guardarInstrucaoComExpressoes(const std::string& texto, const ArgumentosCL& argumentos);
+// The argument table of a kept statement with its expressions read now (their
+// points made under the drawing origin in force). False after a failed
+// expression, reported as a typed statement's is.
+bool lerInstrucaoComExpressoes(const InstrucaoComExpressoesCL& instrucao, ArgumentosCL& argumentos);
 // The reference statement of a cut built in code, at the point (x, y) given
 // in the program's unit as the language writes a coordinate: placed as the
 // typed statement places its point (the current origin applies).

@@ -424,6 +424,80 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     EXPECT_EQ(saidaCL().size(), 3u);
 }
 
+// The cut origin a process statement puts back: the points of the kept
+// statement's expressions are made under the drawing origin in force when the
+// process runs, not the one in force when the statement was kept. Expected
+// values worked by hand: a point (u, v) under an origin (ox, oy, b) lies at
+// (u cos b - v sin b + ox, u sin b + v cos b + oy); the record holds
+// PA.x - (PR.x cos a - PR.y sin a), PA.y - (PR.y cos a + PR.x sin a), a.
+TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingOriginThenInForce) {
+    struct Caso {
+        const char* nome;
+        const char* guardada;  // the cut-origin statement kept, empty for none
+        std::vector<double> aoGuardar;
+        const char* origemDoProcesso;
+        std::vector<double> noProcesso;
+    };
+    const std::vector<Caso> casos = {
+        // Nothing kept: "ORCOR, PR(0,0)"; PR = (3, 4).
+        {"no origin kept", "", {}, "O2, X3, Y4, A90", {-3, -4, 0}},
+        // Kept under O1 (10, 20): PA = (11, 20), PR = (10, 22): 11 + 22, 20 - 10.
+        // Under O2 (3, 4, 90 degrees): PA = (3, 5), PR = (1, 4): 3 + 4, 5 - 1.
+        {"points by expression", "ORCOR, A90, PA(1,0), PR(0,2)", {33, 10, 90}, "O2, X3, Y4, A90", {7, 4, 90}},
+        // An expression inside a group and a numbered point side by side:
+        // PA is P1 (10, 20) both times; PR (5, 0) is (15, 20), then (8, 4).
+        {"numbered point and expression", "ORCOR, PA1, PR(5,0)", {-5, 0, 0}, "O2, X3, Y4", {2, 16, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        iniciar(2);
+        ASSERT_EQ(executarLinha("O1, X10, Y20", 0), 0);
+        ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
+        cl("CYCLE1");
+        if (*c.guardada) {
+            cl(c.guardada);
+            ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+            const std::string r = saidaCL().back();
+            for (int k = 1; k <= 3; ++k) EXPECT_NEAR(valor(r, k), c.aoGuardar[k - 1], 1e-9) << k;
+        }
+        ASSERT_EQ(executarLinha(c.origemDoProcesso, 0), 0);
+        const size_t antes = saidaCL().size();
+        LinhaPrograma linha;
+        linha.texto = "7";
+        linhaCorrente.linhaAtual = linha;
+        limparErro(linha.texto);
+        EXPECT_EQ(executarTecnologia(linha, 0), 0);
+        ASSERT_EQ(saidaCL().size(), antes + 1);
+        const std::string r = saidaCL().back();
+        EXPECT_EQ(static_cast<unsigned char>(r[0]), 19);
+        for (int k = 1; k <= 3; ++k) EXPECT_NEAR(valor(r, k), c.noProcesso[k - 1], 1e-9) << k;
+        EXPECT_FALSE(estadoCorte.processoEmExecucao);
+    }
+}
+
+// A kept expression that no longer reads (its circle deleted) stops the
+// process statement with the expression's own messages; no origin is written.
+TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNothing) {
+    ASSERT_EQ(executarLinha("C1 = X5, Y6, R2", 0), 0);
+    cl("CYCLE1");
+    cl("ORCOR, PR(PC,C1)");
+    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_NEAR(valor(saidaCL().back(), 1), -5, 1e-9);
+    ASSERT_EQ(executarLinha("DEL, C1", 0), 0);
+    const size_t antes = saidaCL().size();
+    const size_t caixasAntes = caixas();
+    LinhaPrograma linha;
+    linha.texto = "7";
+    linhaCorrente.linhaAtual = linha;
+    limparErro(linha.texto);
+    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(saidaCL().size(), antes);
+    // The circle's reading and the query each say so, as for a typed line.
+    EXPECT_EQ(caixas(), caixasAntes + 2);
+    EXPECT_EQ(ultimaCaixa(), "Element not existent.\n\n\nPC,C1");
+    EXPECT_FALSE(estadoCorte.processoEmExecucao);
+}
+
 TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
     EXPECT_FALSE(comandosSaidaNCHabilitados);
     cl("CYCLE1");
