@@ -16,7 +16,7 @@
 bool existeObjetoNumerado(const std::string& palavra, int32_t numero) {
     const std::string nome = maiusculas(palavra);
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
-    auto ocupado = [n](const std::vector<Elemento>& tabela, int32_t maior) {
+    auto ocupado = [n](const TabelaElementos& tabela, int32_t maior) {
         return n <= maior && n < static_cast<int64_t>(tabela.size()) && tabela[n].numero > 0;
     };
     if (nome.empty()) return false;

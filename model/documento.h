@@ -12,6 +12,7 @@
 
 #include "model/conjunto.h"
 #include "model/elemento.h"
+#include "model/tabela_elementos.h"
 #include "model/numeracao.h"
 #include "model/variavel.h"
 #include "model/peca.h"
@@ -64,9 +65,9 @@ struct Documento {
 
     // Element tables, indexed by element number; slot 0 never holds an element.
     // The highest number is the largest number stored and not trimmed off.
-    std::vector<Elemento> tabelaPontos = std::vector<Elemento>(1);
-    std::vector<Elemento> tabelaLinhas = std::vector<Elemento>(1);
-    std::vector<Elemento> tabelaCirculos = std::vector<Elemento>(1);
+    TabelaElementos tabelaPontos = TabelaElementos(1);
+    TabelaElementos tabelaLinhas = TabelaElementos(1);
+    TabelaElementos tabelaCirculos = TabelaElementos(1);
     int32_t numPontos = 0;
     int32_t numLinhas = 0;
     int32_t numCirculos = 0;

@@ -29,7 +29,7 @@ namespace {
 
 // What differs between the three tables.
 struct Tabela {
-    std::vector<Elemento>& elementos;
+    TabelaElementos& elementos;
     int32_t& maior;
     int32_t tipo;
     const char* grupo;
@@ -178,7 +178,7 @@ void calcularCaixaParaGuardar(Elemento& e) {
     }
 }
 
-std::vector<Elemento>& tabelaDeElementos(int32_t tipo) { return tabelaDoTipo(tipo).elementos; }
+TabelaElementos& tabelaDeElementos(int32_t tipo) { return tabelaDoTipo(tipo).elementos; }
 
 int32_t maiorNumeroDeElementos(int32_t tipo) {
     return tipo >= tipoPonto && tipo <= tipoCirculo ? tabelaDoTipo(tipo).maior : 0;
@@ -344,7 +344,7 @@ constexpr CodigoMensagem erroElementoInexistentePLC{1};
 
 Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros) {
     Elemento copia;
-    const std::vector<Elemento>* tabela = nullptr;
+    const TabelaElementos* tabela = nullptr;
     int32_t maior = 0;
     switch (tipoElemento) {
     case 1: tabela = &documentoAtual.tabelaPontos; maior = documentoAtual.numPontos; break;
@@ -404,7 +404,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         return numero >= 1 && numero <= maior && numero < static_cast<long>(tamanho);
     };
     // A deleted slot keeps its coordinates but names nothing.
-    auto elemento = [&dentro, numero](const std::vector<Elemento>& tabela, int32_t maior) -> const Elemento* {
+    auto elemento = [&dentro, numero](const TabelaElementos& tabela, int32_t maior) -> const Elemento* {
         if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
         return &tabela[static_cast<size_t>(numero)];
     };

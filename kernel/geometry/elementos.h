@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/elemento.h"
+#include "model/tabela_elementos.h"
 
 // Registration marks besides a positive number (the number to give) and 0
 // (the first free number).
@@ -77,7 +78,7 @@ void anotarElementoTemporario(int32_t tipo, int32_t numero);
 // The table of a kind (1 points, 2 lines, 3 circles) and its highest number;
 // and slot n of a kind, or null for another kind, for 0, negative numbers and
 // numbers beyond the highest or beyond the slots that exist.
-std::vector<Elemento>& tabelaDeElementos(int32_t tipo);  // other kinds: the circles
+TabelaElementos& tabelaDeElementos(int32_t tipo);  // other kinds: the circles
 int32_t maiorNumeroDeElementos(int32_t tipo);             // other kinds: 0
 Elemento* elementoDaTabela(int32_t tipo, int64_t numero);
 

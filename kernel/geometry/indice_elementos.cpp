@@ -56,7 +56,7 @@ Indice indice;
 
 int32_t tipoDaTabela(int t) { return t == 0 ? tipoReta : tipoCirculo; }
 
-std::vector<Elemento>& elementosDaTabela(int t) {
+TabelaElementos& elementosDaTabela(int t) {
     return t == 0 ? documentoAtual.tabelaLinhas : documentoAtual.tabelaCirculos;
 }
 
@@ -73,7 +73,7 @@ int32_t maiorDaTabela(int t) {
 // slot, so that a writer that forgot to refresh the record's box still files
 // the element where it is. False when the slot holds no line or circle.
 bool caixaDoSlot(int t, int32_t n, double& x0, double& y0, double& x1, double& y1) {
-    const std::vector<Elemento>& elementos = elementosDaTabela(t);
+    const TabelaElementos& elementos = elementosDaTabela(t);
     if (n < 1 || static_cast<size_t>(n) >= elementos.size()) return false;
     const Elemento& slot = elementos[static_cast<size_t>(n)];
     if (slot.tipo != tipoDaTabela(t)) return false;

@@ -166,7 +166,7 @@ bool escreverListaPerfis(const std::string& lista, Escrever escrever) {
     return true;
 }
 
-const Elemento* elementoDaLista(const std::vector<Elemento>& tabela, int32_t n, int32_t quantos) {
+const Elemento* elementoDaLista(const TabelaElementos& tabela, int32_t n, int32_t quantos) {
     if (n < 1 || n > quantos || n >= static_cast<int32_t>(tabela.size())) return nullptr;
     const Elemento& e = tabela[static_cast<size_t>(n)];
     return e.numero > 0 ? &e : nullptr;

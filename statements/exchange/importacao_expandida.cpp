@@ -20,7 +20,7 @@ namespace {
 
 // The store of a point, line or circle turned ordinary under `numero`.
 bool promoverElemento(int32_t tipo, int32_t i, int32_t numero, bool comNos) {
-    std::vector<Elemento>& tabela = tabelaDeElementos(tipo);
+    TabelaElementos& tabela = tabelaDeElementos(tipo);
     if (i >= static_cast<int32_t>(tabela.size()) || tabela[static_cast<size_t>(i)].marca != marcaManterNumero)
         return false;
     Elemento copia = tabela[static_cast<size_t>(i)];

@@ -233,7 +233,7 @@ int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
     for (const std::string& instrucao : instrucoes)
         if (const int32_t tipo = tipoDaInstrucao(instrucao)) ++quantos[tipo];
     for (const int32_t tipo : {tipoReta, tipoCirculo}) {
-        std::vector<Elemento>& tabela = tabelaDeElementos(tipo);
+        TabelaElementos& tabela = tabelaDeElementos(tipo);
         const int64_t preciso =
             std::min<int64_t>(maiorNumeroDeElementos(tipo) + quantos[tipo], limiteElementos) + 1025;
         if (quantos[tipo] > 0 && static_cast<size_t>(preciso) > tabela.capacity())

@@ -297,7 +297,7 @@ public:
             if (proximo[tipo] + quantos[tipo] > limiteElementos)
                 throw FalhaDXF{mensagemConteudoInvalido, std::to_string(quantos[tipo])};
             // Room for the whole read at once, not doubled past it.
-            std::vector<Elemento>& tabela = tabelaDeElementos(tipo);
+            TabelaElementos& tabela = tabelaDeElementos(tipo);
             const size_t preciso = static_cast<size_t>(proximo[tipo] + quantos[tipo]) + 1025;
             if (quantos[tipo] > 0 && preciso > tabela.capacity()) tabela.reserve(preciso);
         }

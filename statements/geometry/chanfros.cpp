@@ -99,7 +99,7 @@ CodigoMensagem chanfrar(const LinhaPrograma& linha, const std::string& codigo, b
 
     // The two lines are trimmed only once the chamfer is stored (the store
     // may have grown the table: the lines are looked up again).
-    std::vector<Elemento>& tabela = documentoAtual.tabelaLinhas;
+    TabelaElementos& tabela = documentoAtual.tabelaLinhas;
     Elemento& linhaA = tabela[static_cast<size_t>(indices[0])];
     ajustarLimiteDoElemento(numeros[0] > 0 ? 2 : 1, linhaA, p1, true);
     calcularCaixaParaGuardar(linhaA);

@@ -206,7 +206,7 @@ struct Circulo {
         const int32_t tipo = tipoDaPalavra(linha.token(k).nome);
         const int64_t n = std::llabs(static_cast<int64_t>(numero(linha, k)));
         Documento& d = documentoAtual;
-        std::vector<Elemento>* tabela = tipo == tipoReta ? &d.tabelaLinhas : tipo == tipoCirculo ? &d.tabelaCirculos : nullptr;
+        TabelaElementos* tabela = tipo == tipoReta ? &d.tabelaLinhas : tipo == tipoCirculo ? &d.tabelaCirculos : nullptr;
         const int32_t maior = tipo == tipoReta ? d.numLinhas : d.numCirculos;
         if (tabela == nullptr || n < 1 || n > maior || n >= static_cast<int64_t>(tabela->size())) return nullptr;
         Elemento& e = (*tabela)[static_cast<size_t>(n)];

@@ -63,7 +63,7 @@ Tipo tipoDoParametro(const Token& token) {
     return Tipo::nenhum;
 }
 
-std::vector<Elemento>* tabelaDoTipo(Tipo tipo, int32_t& maior) {
+TabelaElementos* tabelaDoTipo(Tipo tipo, int32_t& maior) {
     Documento& d = documentoAtual;
     switch (tipo) {
         case Tipo::ponto: maior = d.numPontos; return &d.tabelaPontos;
@@ -116,7 +116,7 @@ bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referen
         return false;
     };
     int32_t maior = 0;
-    std::vector<Elemento>* tabela = tabelaDoTipo(tipo, maior);
+    TabelaElementos* tabela = tabelaDoTipo(tipo, maior);
     if (tipo == Tipo::perfil) maior = documentoAtual.numPerfis;
     if (tipo == Tipo::conjunto) maior = documentoAtual.numConjuntos;
     // Checked before the rounding: a value far outside the table must not
@@ -320,7 +320,7 @@ int32_t copiarTudoParaPagina() {
     int32_t contados = 0;
 
     struct Grupo {
-        std::vector<Elemento>* tabela;
+        TabelaElementos* tabela;
         int32_t maior;
         bool soImportados;
     };

@@ -54,7 +54,7 @@ protected:
     }
     CodigoMensagem ler(const std::string& texto) { return lerArquivoDXF(gravar(texto), false, false, false); }
 
-    static std::vector<Elemento> usados(const std::vector<Elemento>& tabela) {
+    static std::vector<Elemento> usados(const TabelaElementos& tabela) {
         std::vector<Elemento> r;
         for (size_t i = 1; i < tabela.size(); ++i)
             if (tabela[i].numero > 0) r.push_back(tabela[i]);

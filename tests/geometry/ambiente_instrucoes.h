@@ -102,7 +102,7 @@ protected:
     static std::vector<std::string> tabelas() {
         std::vector<std::string> t;
         const Documento& d = documentoAtual;
-        auto uma = [&t](const std::vector<Elemento>& tabela, int32_t maior) {
+        auto uma = [&t](const TabelaElementos& tabela, int32_t maior) {
             t.push_back(std::to_string(maior));
             for (int32_t i = 1; i <= maior; ++i) {
                 const Elemento& e = tabela[static_cast<size_t>(i)];

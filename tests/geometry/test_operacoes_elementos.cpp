@@ -50,9 +50,9 @@ protected:
     std::string mudancas() const {
         std::string texto;
         const Documento& d = documentoAtual;
-        auto comparar = [&texto](const char* letra, const std::vector<Elemento>& antes, int32_t maiorAntes,
-                                 const std::vector<Elemento>& agora, int32_t maiorAgora) {
-            auto descrever = [](const std::vector<Elemento>& t, int32_t maior, int32_t i) -> std::string {
+        auto comparar = [&texto](const char* letra, const TabelaElementos& antes, int32_t maiorAntes,
+                                 const TabelaElementos& agora, int32_t maiorAgora) {
+            auto descrever = [](const TabelaElementos& t, int32_t maior, int32_t i) -> std::string {
                 if (i > maior || static_cast<size_t>(i) >= t.size()) return "-";
                 const Elemento& e = t[static_cast<size_t>(i)];
                 if (e.numero == 0 || e.marca == marcaTemporaria) return "-";

@@ -47,7 +47,7 @@ protected:
     static std::string layers() {
         std::string texto;
         const Documento& d = documentoAtual;
-        auto tabela = [&texto](const char* letra, const std::vector<Elemento>& t, int32_t maior) {
+        auto tabela = [&texto](const char* letra, const TabelaElementos& t, int32_t maior) {
             for (int32_t i = 1; i <= maior; ++i)
                 if (t[static_cast<size_t>(i)].numero != 0)
                     texto += letra + std::to_string(i) + " " + std::to_string(t[static_cast<size_t>(i)].layer) + " ";

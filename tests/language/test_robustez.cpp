@@ -57,14 +57,16 @@ void responderTudo() {
 // its table.
 void verificarTabelas(const std::string& entrada) {
     const Documento& d = documentoAtual;
+    // The origins are a plain list: taken as a table for the same checks.
+    const TabelaElementos origens(d.tabelaOrigens);
     const struct {
-        const std::vector<Elemento>* tabela;
+        const TabelaElementos* tabela;
         int32_t quantidade;
         const char* nome;
     } tabelas[] = {{&d.tabelaPontos, d.numPontos, "points"},
                    {&d.tabelaLinhas, d.numLinhas, "lines"},
                    {&d.tabelaCirculos, d.numCirculos, "circles"},
-                   {&d.tabelaOrigens, d.numOrigens, "origins"}};
+                   {&origens, d.numOrigens, "origins"}};
     for (const auto& t : tabelas) {
         ASSERT_GE(t.quantidade, 0) << t.nome << " after <<" << entrada << ">>";
         ASSERT_LT(t.quantidade, static_cast<int32_t>(t.tabela->size())) << t.nome << " after <<" << entrada << ">>";

@@ -22,7 +22,7 @@ struct Contagens {
 // Entries in use, counted from the tables themselves.
 Contagens contar() {
     const Documento& d = documentoAtual;
-    auto emUso = [](const std::vector<Elemento>& t) {
+    auto emUso = [](const TabelaElementos& t) {
         int32_t n = 0;
         for (size_t i = 1; i < t.size(); ++i) n += t[i].numero > 0;
         return n;

@@ -242,6 +242,44 @@ void escrever(const fs::path& caminho, const std::string& conteudo) {
     arquivo << conteudo;
 }
 
+// The report goes to standard output line by line as it is written, the
+// run's temporary folder named "<temp>" in each line: a report of millions of
+// lines is never held whole, so the process's memory is the system's.
+class SaidaRelatorio : public std::streambuf {
+public:
+    explicit SaidaRelatorio(std::string temporaria) : temporaria_(std::move(temporaria)) {}
+    ~SaidaRelatorio() override { despejar(); }
+    // Writes out the line begun, if any.
+    void despejar() {
+        if (linha_.empty()) return;
+        for (size_t p = linha_.find(temporaria_); p != std::string::npos; p = linha_.find(temporaria_, p))
+            linha_.replace(p, temporaria_.size(), "<temp>");
+        std::cout.write(linha_.data(), static_cast<std::streamsize>(linha_.size()));
+        linha_.clear();
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        linha_.push_back(traits_type::to_char_type(c));
+        if (c == '\n') despejar();
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        for (std::streamsize i = 0; i < n; ++i) overflow(traits_type::to_int_type(s[i]));
+        return n;
+    }
+    int sync() override {
+        despejar();
+        std::cout.flush();
+        return 0;
+    }
+
+private:
+    std::string temporaria_;
+    std::string linha_;
+};
+
 // Answers every box OK; the script records each one.
 void responderCaixasComOk() {
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
@@ -311,7 +349,7 @@ void imprimirVista(std::ostream& saida) {
 
 void imprimirTabelas(std::ostream& saida) {
     const Documento& d = documentoAtual;
-    auto emUso = [](const std::vector<Elemento>& tabela) {
+    auto emUso = [](const TabelaElementos& tabela) {
         std::vector<const Elemento*> lista;
         for (size_t k = 1; k < tabela.size(); ++k)
             if (tabela[k].numero > 0) lista.push_back(&tabela[k]);
@@ -719,8 +757,6 @@ int main(int argc, char** argv) {
         std::cerr << "kvc-run: cannot read " << programa << "\n";
         return 4;
     }
-    std::stringstream conteudo;
-    conteudo << entrada.rdbuf();
 
     PastaTemporaria raiz;
     const fs::path windows = raiz.caminho / "windows";
@@ -733,7 +769,13 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_RUNTIME_DIR", raiz.caminho.c_str(), 1);
     const fs::path copia = instalacao / fs::path(programa).filename();
-    escrever(copia, conteudo.str());
+    {
+        // Copied through a stream: a new file of the default permissions,
+        // whatever the original's.
+        std::ofstream destino(copia, std::ios::binary);
+        destino << entrada.rdbuf();
+        entrada.close();
+    }
     for (const char* extensao : {".dxf", ".iso", ".bmp"}) {
         const fs::path desenho = fs::path(programa).replace_extension(extensao);
         if (fs::is_regular_file(desenho)) {
@@ -752,7 +794,8 @@ int main(int argc, char** argv) {
     plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
 
     int saida = 0;
-    std::ostringstream relatorio;
+    SaidaRelatorio saidaRelatorio(raiz.caminho.string());
+    std::ostream relatorio(&saidaRelatorio);
     relatorio << "kvc-run 2\n";
     try {
         iniciarArquivoSistema();
@@ -883,12 +926,8 @@ int main(int argc, char** argv) {
         saida = 3;
     }
     // The run's temporary folder differs from run to run: paths name it
-    // "<temp>" so that a golden comparison holds.
-    std::string texto = relatorio.str();
-    const std::string temporaria = raiz.caminho.string();
-    for (size_t p = texto.find(temporaria); p != std::string::npos; p = texto.find(temporaria, p))
-        texto.replace(p, temporaria.size(), "<temp>");
-    std::cout << texto;
+    // "<temp>" so that a golden comparison holds (the report's filter does it).
+    relatorio.flush();
     std::cout.flush();
     plataforma::finalizarAplicacao();
     unsetenv("ORVANE_WINDOWS_DIR");

@@ -142,7 +142,7 @@ namespace {
 // the entry's colour is applied, then `desenhar` is asked for each entry that
 // `aceitar` takes and the visibility rule shows.
 template <class Aceitar, class Desenhar>
-void percorrerTabela(const std::vector<Elemento>& tabela, int32_t maior, size_t primeiro, int32_t tipo,
+void percorrerTabela(const TabelaElementos& tabela, int32_t maior, size_t primeiro, int32_t tipo,
                      Aceitar aceitar, Desenhar desenhar) {
     const size_t fim = std::min(static_cast<size_t>(std::max(maior, 0)) + 1, tabela.size());
     for (size_t i = primeiro; i < fim; ++i) {

@@ -107,7 +107,7 @@ void acrescentarConjunto(Perfil& destino, const ConjuntoPontos& c) {
 
 // The element of a point, line or circle table, or null when the number is
 // not an element of it.
-const Elemento* elementoDaTabela(const std::vector<Elemento>& tabela, double n) {
+const Elemento* elementoDaTabela(const TabelaElementos& tabela, double n) {
     if (!(n >= 1 && n < static_cast<double>(tabela.size()))) return nullptr;
     const Elemento& e = tabela[static_cast<size_t>(n)];
     return e.numero != 0 && e.tipo != tipoVazio ? &e : nullptr;

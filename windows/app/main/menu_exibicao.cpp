@@ -99,7 +99,7 @@ void JanelaPrincipal::zerarTreeView() {
 
 void JanelaPrincipal::montarTreeView() {
     zerarTreeView();
-    const auto acrescentar = [](const std::vector<Elemento>& tabela, const char* grupo) {
+    const auto acrescentar = [](const TabelaElementos& tabela, const char* grupo) {
         for (size_t i = 1; i < tabela.size(); ++i) {
             const Elemento& e = tabela[i];
             if (e.tipo != 0 && e.marca >= 0 && !e.nome.empty()) classificarNoArvore(grupo, e.nome, e.definicao, "");

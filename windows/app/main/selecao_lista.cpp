@@ -122,7 +122,7 @@ bool marcarItem(const std::string& prefixo, int64_t n) {
     }
     if (prefixo == palavraChave(kw::ELEM_P) || prefixo == palavraChave(kw::ELEM_L) ||
         prefixo == palavraChave(kw::ELEM_C)) {
-        const std::vector<Elemento>& t = prefixo == palavraChave(kw::ELEM_P)   ? d.tabelaPontos
+        const TabelaElementos& t = prefixo == palavraChave(kw::ELEM_P)   ? d.tabelaPontos
                                          : prefixo == palavraChave(kw::ELEM_L) ? d.tabelaLinhas
                                                                                : d.tabelaCirculos;
         if (!dentro(n, t.size()) || t[static_cast<size_t>(n)].tipo == tipoVazio) return false;
@@ -220,7 +220,7 @@ void seguirCadeia(const Elemento& inicio, int32_t mascara, std::string& lista) {
     bool acrescentou = true;
     while (acrescentou) {
         acrescentou = false;
-        for (const std::vector<Elemento>* tabela : {&d.tabelaLinhas, &d.tabelaCirculos}) {
+        for (const TabelaElementos* tabela : {&d.tabelaLinhas, &d.tabelaCirculos}) {
             if (tabela == &d.tabelaLinhas && !(mascara & 2)) continue;
             if (tabela == &d.tabelaCirculos && !(mascara & 4)) continue;
             for (size_t i = 1; i < tabela->size(); ++i) {
@@ -280,7 +280,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
         for (size_t i = 0; i < marcasPontosEntrada.size(); ++i)
             if (w.contem(marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
     }
-    const auto tabela = [&](const std::vector<Elemento>& t, size_t primeiro) {
+    const auto tabela = [&](const TabelaElementos& t, size_t primeiro) {
         for (size_t i = primeiro; i < t.size(); ++i) {
             const Elemento& e = t[i];
             if (e.tipo == tipoVazio || e.nome.empty() || !testarElementoSelecionavel(e)) continue;

@@ -265,7 +265,7 @@ public:
         itens_.clear();
         sempre_.clear();
         std::vector<CaixaIndice> caixas;
-        const auto juntar = [&](const std::vector<Elemento>& t, int32_t ultimo, int32_t tabela) {
+        const auto juntar = [&](const TabelaElementos& t, int32_t ultimo, int32_t tabela) {
             for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
                 const Elemento& e = t[static_cast<size_t>(i)];
                 const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
@@ -838,7 +838,7 @@ private:
             testar(e);
             return !pedidoSegmento_.empty();
         };
-        const auto tabela = [&](const std::vector<Elemento>& t, int32_t ultimo, int32_t tipo, const char* no) {
+        const auto tabela = [&](const TabelaElementos& t, int32_t ultimo, int32_t tipo, const char* no) {
             if (!noArvoreMarcado(no)) return;
             for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i)
                 if (candidato(t[static_cast<size_t>(i)], tipo)) return;
@@ -853,7 +853,7 @@ private:
         if (lote() && grade_.vizinhos(elementoAnterior_, perto)) {
             for (const int32_t t : {0, 1}) {
                 if (!noArvoreMarcado(t == 0 ? "l" : "c")) continue;
-                const std::vector<Elemento>& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                const TabelaElementos& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
                 const int32_t ultimo = t == 0 ? d.numLinhas : d.numCirculos;
                 for (const GradeElementos::Item& item : perto) {
                     if (item.tabela != t || item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;

@@ -161,7 +161,7 @@ std::string parteDaUniao(const Elemento& e, const std::string& nome, const Eleme
 // layer, each on both elements; two solutions closer than 0.001 count once.
 std::vector<Elemento> cruzamentosDoElemento(const Elemento& e, const std::string& nome) {
     std::vector<Elemento> pontos;
-    const auto procurar = [&](const std::vector<Elemento>& tabela, int32_t ultimo, bool circulos) {
+    const auto procurar = [&](const TabelaElementos& tabela, int32_t ultimo, bool circulos) {
         for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
             const Elemento& c = tabela[static_cast<size_t>(i)];
             if (c.tipo == 0 || c.numero == 0 || !testarElementoSelecionavel(c)) continue;
@@ -191,10 +191,10 @@ std::string filtrarElementosExistentes(const std::string& lista) {
     for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
         const std::string nome = maiusculas(aparar(partes[static_cast<size_t>(i)]));
         if (nome.size() < 2) continue;
-        const std::vector<Elemento>* tabela = nome[0] == 'P'   ? &documentoAtual.tabelaPontos
-                                              : nome[0] == 'L' ? &documentoAtual.tabelaLinhas
-                                              : nome[0] == 'C' ? &documentoAtual.tabelaCirculos
-                                                               : nullptr;
+        const TabelaElementos* tabela = nome[0] == 'P'   ? &documentoAtual.tabelaPontos
+                                        : nome[0] == 'L' ? &documentoAtual.tabelaLinhas
+                                        : nome[0] == 'C' ? &documentoAtual.tabelaCirculos
+                                                         : nullptr;
         if (!tabela || !std::isdigit(static_cast<unsigned char>(nome[1]))) continue;
         const double n = lerValorAposNome(nome);
         if (!(n >= 1 && n < static_cast<double>(tabela->size()))) continue;
@@ -208,7 +208,7 @@ std::string filtrarElementosExistentes(const std::string& lista) {
 
 std::string listarElementosSelecionaveis() {
     std::string lista;
-    const auto juntar = [&lista](const std::vector<Elemento>& tabela, int32_t ultimo) {
+    const auto juntar = [&lista](const TabelaElementos& tabela, int32_t ultimo) {
         for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
             const Elemento& e = tabela[static_cast<size_t>(i)];
             if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;

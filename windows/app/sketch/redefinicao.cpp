@@ -122,7 +122,7 @@ bool codigoCEEE(const std::string& c) {
 // "P", lines for "L", circles for "A" and "C"; empty when there is none.
 std::string codigoDoElemento(const std::string& nome) {
     if (nome.size() < 2) return {};
-    const std::vector<Elemento>* tabela = nullptr;
+    const TabelaElementos* tabela = nullptr;
     switch (nome[0]) {
         case 'P': tabela = &documentoAtual.tabelaPontos; break;
         case 'L': tabela = &documentoAtual.tabelaLinhas; break;
