@@ -24,15 +24,15 @@ constexpr CodigoMensagem mensagemNaoIniciado{744, 1};
 constexpr CodigoMensagem mensagemFimComErro{744, 2};
 constexpr const char* extensaoPrograma = ".EXE";
 
-struct Programa {
+struct ProgramaPos {
     std::string nome;     // the file name as the folder holds it
     std::string caminho;  // native absolute path
 };
 
 // The post-processors of the POS folder: its files whose extension is ".EXE"
 // in any case, by name.
-std::vector<Programa> listarPosProcessadores() {
-    std::vector<Programa> lista;
+std::vector<ProgramaPos> listarPosProcessadores() {
+    std::vector<ProgramaPos> lista;
     std::error_code erro;
     const std::filesystem::path pasta = plataforma::caminhoNativo(diretoriosSistema[9]);
     for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
@@ -41,17 +41,17 @@ std::vector<Programa> listarPosProcessadores() {
         if (maiusculas(nome.substr(nome.size() - 4)) != extensaoPrograma) continue;
         lista.push_back({nome, std::filesystem::absolute(entrada.path(), erro).string()});
     }
-    std::sort(lista.begin(), lista.end(), [](const Programa& a, const Programa& b) { return a.nome < b.nome; });
+    std::sort(lista.begin(), lista.end(), [](const ProgramaPos& a, const ProgramaPos& b) { return a.nome < b.nome; });
     return lista;
 }
 
-std::string rotuloDoPrograma(const Programa& p) { return maiusculas(p.nome.substr(0, p.nome.size() - 4)); }
+std::string rotuloDoPrograma(const ProgramaPos& p) { return maiusculas(p.nome.substr(0, p.nome.size() - 4)); }
 
 }  // namespace
 
 std::vector<std::string> nomesPosProcessadores() {
     std::vector<std::string> nomes;
-    for (const Programa& p : listarPosProcessadores()) nomes.push_back(rotuloDoPrograma(p));
+    for (const ProgramaPos& p : listarPosProcessadores()) nomes.push_back(rotuloDoPrograma(p));
     return nomes;
 }
 
@@ -61,7 +61,7 @@ bool executarPosProcessador(const std::string& nome) {
     // never reaches a program elsewhere.
     const bool nomeSimples = nome.find_first_of("\\/") == std::string::npos && nome != "." && nome != "..";
     const std::string procurado = plataforma::juntarCaminho(pastaPos, nome.empty() ? "*.exe" : nome);
-    std::vector<Programa> lista = listarPosProcessadores();
+    std::vector<ProgramaPos> lista = listarPosProcessadores();
     if (!nome.empty() && (!nomeSimples || !plataforma::existeArquivo(procurado))) {
         reportarErro(mensagemArquivoInexistente, procurado, "", "", true);
         return false;
@@ -71,9 +71,9 @@ bool executarPosProcessador(const std::string& nome) {
         estadoCorte.comandoPosProcessadorHabilitado = false;
         return false;
     }
-    const Programa* escolhido = nullptr;
+    const ProgramaPos* escolhido = nullptr;
     if (!nome.empty()) {
-        for (const Programa& p : lista)
+        for (const ProgramaPos& p : lista)
             if (maiusculas(p.nome) == maiusculas(nome)) {
                 escolhido = &p;
                 break;
@@ -88,7 +88,7 @@ bool executarPosProcessador(const std::string& nome) {
             return false;
         }
         std::vector<std::string> rotulos;
-        for (const Programa& p : lista) rotulos.push_back(rotuloDoPrograma(p));
+        for (const ProgramaPos& p : lista) rotulos.push_back(rotuloDoPrograma(p));
         const int32_t escolha = servicosSaidaNC::escolherPosProcessador(rotulos);
         // Nothing chosen starts nothing, and is no failure.
         if (escolha < 1 || escolha > static_cast<int32_t>(lista.size())) return true;
