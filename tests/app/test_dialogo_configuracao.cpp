@@ -492,17 +492,17 @@ TEST_F(DialogoConfiguracaoTeste, PreviewsShowWhatTheirTabsSet) {
         const auto cor = [&p](int i) { return p.coresSistema[static_cast<size_t>(i)]; };
         // Tab 0: the grid lines and the axes, the y axis on the typed origin.
         d.definirAbaAtual(0);
-        EXPECT_GT(pixelsDaCor(P::grade, cor(6)), 100);
-        EXPECT_GT(pixelsDaCorNaColuna(P::grade, cor(7), 120), 100);
+        EXPECT_GT(pixelsDaCor(P::pictureGrade, cor(6)), 100);
+        EXPECT_GT(pixelsDaCorNaColuna(P::pictureGrade, cor(7), 120), 100);
         d.digitar(campo(C::origemX), "30");
-        EXPECT_GT(pixelsDaCorNaColuna(P::grade, cor(7), 140), 100);
-        EXPECT_LT(pixelsDaCorNaColuna(P::grade, cor(7), 120), 20);
-        const int linhas10 = pixelsDaCor(P::grade, cor(6));
+        EXPECT_GT(pixelsDaCorNaColuna(P::pictureGrade, cor(7), 140), 100);
+        EXPECT_LT(pixelsDaCorNaColuna(P::pictureGrade, cor(7), 120), 20);
+        const int linhas10 = pixelsDaCor(P::pictureGrade, cor(6));
         d.digitar(campo(C::passoX), "20");
         d.digitar(campo(C::passoY), "20");
-        EXPECT_LT(pixelsDaCor(P::grade, cor(6)), linhas10);
+        EXPECT_LT(pixelsDaCor(P::pictureGrade, cor(6)), linhas10);
         d.digitar(campo(C::passoX), "0");  // a zero step leaves the picture
-        EXPECT_LT(pixelsDaCor(P::grade, cor(6)), linhas10);
+        EXPECT_LT(pixelsDaCor(P::pictureGrade, cor(6)), linhas10);
         // Tab 1: the dimension style in the dimension colour; a new colour redraws it.
         EXPECT_GT(pixelsDaCor(P::cotas, cor(10)), 50);
         corEscolhida(0x0000C0);

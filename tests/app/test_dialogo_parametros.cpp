@@ -23,6 +23,8 @@
 #include "model/documento.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "platform/cursor.h"
+#include "platform/formulario.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "platform/janela_ajuda.h"
@@ -988,4 +990,42 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
     EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     EXPECT_EQ(respostas[8], "DejaVu Sans");
     EXPECT_EQ(respostas[9], "#");
+}
+
+// The pointer stands on ESC while the panel shows; while the sketch is
+// picked on, and after the panel closed, it is where it stood before the
+// panel opened.
+TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Point", " p", 0, 0, ""}};
+    s.numItens = 1;
+    refazerPosicaoDoIndice(s);
+    const plataforma::PontoTela antes{301, 207};
+    plataforma::definirPosicaoPonteiroTela(antes);
+    std::vector<std::pair<int, int>> vistos;
+    std::pair<int, int> noEsc{-1, -1};
+    const auto ver = [&vistos] {
+        const plataforma::PontoTela p = plataforma::posicaoPonteiroTela();
+        vistos.emplace_back(p.x, p.y);
+    };
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              const plataforma::PontoTela e = plataforma::pontoNaTela(frmDados().controleEsc(), 35, 10);
+                              noEsc = {e.x, e.y};
+                              ver();
+                              frmDados().acionar(0);
+                              frmDados().pressionarEsc();
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              ver();
+                              j().janela.superficie().simularTecla(27, 0);
+                          }});
+    std::vector<std::string> respostas(3);
+    std::string chave, mascara;
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    ver();
+    const std::pair<int, int> fora{antes.x, antes.y};
+    ASSERT_NE(noEsc, fora);
+    EXPECT_EQ(vistos, (std::vector<std::pair<int, int>>{noEsc, fora, fora}));
 }

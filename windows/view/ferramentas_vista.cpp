@@ -2,6 +2,8 @@
 // rubber band, the view-bar commands and view keys, the pick history.
 #include "windows/view/ferramentas_vista.h"
 
+#include "platform/formulario.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,6 +87,13 @@ void desempilharSelecao() {
 }
 
 double xSelecao = 0, ySelecao = 0;
+
+plataforma::PontoTela pontoCursorTela;
+
+void posicionarCursorTela(void* controle, int x, int y) {
+    pontoCursorTela = plataforma::pontoNaTela(controle, x, y);
+    plataforma::definirPosicaoPonteiroTela(pontoCursorTela);
+}
 
 void confirmarSelecao() {
     estadoSelecao = 0;

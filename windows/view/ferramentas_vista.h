@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/elemento.h"
+#include "platform/cursor.h"
 
 // The state of the view tool: 0 none, 1 zoom window waiting for its first
 // corner, 2 for its second, 3 pan, 4 rotate, 5 dynamic zoom. Written by the
@@ -70,6 +71,13 @@ extern double xSelecao, ySelecao;
 // both coordinates (its first mark '+'). The result's name becomes the
 // reference text.
 void confirmarSelecao();
+
+// The screen point the pointer was last put on, or seen at over the sketch:
+// a pop-up list gives the pointer back there when it closes.
+extern plataforma::PontoTela pontoCursorTela;
+// Puts the pointer on the pixel (x, y) of a control (its widget), and keeps
+// the screen point in `pontoCursorTela`.
+void posicionarCursorTela(void* controle, int x, int y);
 
 // The cursor point of the sketch from the pointer's pixel (x, y): world
 // coordinates into `cursorElementos`(0), the coordinate texts relative to the

@@ -159,7 +159,7 @@ void montar(JanelaAbas& j) {
         camposFundo[static_cast<size_t>(k)] = j.acrescentarCampo(c);
     }
     j.acrescentarControle(0, previaDegrade().widget());
-    j.acrescentarControle(0, imagemPrevia(PreviaConfiguracao::grade).widget());
+    j.acrescentarControle(0, imagemPrevia(PreviaConfiguracao::pictureGrade).widget());
     JanelaAbas::Campo fontes = campo(1, Tipo::lista, {"", ""});
     fontes.itens = plataforma::nomesDasFontes();
     numero(C::fonteCota) = j.acrescentarCampo(fontes);

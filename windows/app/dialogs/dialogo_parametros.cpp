@@ -37,7 +37,9 @@
 #include "language/linha.h"
 #include "statements/nesting/aplicacao.h"
 #include "vocabulary/palavras_chave.h"
+#include "windows/view/ferramentas_vista.h"
 #include "windows/view/selecao.h"
+#include "platform/cursor.h"
 #include <sstream>
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/output/fim_cl.h"
@@ -99,6 +101,9 @@ EstadoDialogo estado;
 // The largest value count of the variables less one (0 without variables):
 // other than 0, a click on a value of the variables page names it indexed.
 int32_t maiorIndiceVariaveis = 0;
+// Where the pointer stood when the panel opened: it goes back there whenever
+// the panel steps aside or closes, and onto ESC whenever it shows.
+plataforma::PontoTela posicaoCursorAnterior;
 // The panel's caption while the marker-placement mode hides it.
 std::string legendaGuardada;
 
@@ -1185,6 +1190,7 @@ bool showParametros(int32_t modulo) {
         painel.definirLegendaAba(aba, "");
     }
     carregarVariaveis();
+    posicaoCursorAnterior = plataforma::posicaoPonteiroTela();
     painel.definirAbaAtual(PainelParametros::abaParametros);
     painel.definirLinhaAtual(0);
     // The first row's tabs as entering it sets them, also when it was current already.
@@ -1256,6 +1262,8 @@ PainelParametros& frmDados() {
         painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
         painel->aoClicarVariavel = varClick;
+        painel->aoAtivar = [] { posicionarCursorTela(frmDados().controleEsc(), 35, 10); };
+        painel->aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(posicaoCursorAnterior); };
     }
     return *painel;
 }
@@ -1334,6 +1342,8 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
             if (item.indice >= 0 && !mascarada) itens.emplace_back(i, item.rotulo);
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
+        // The pointer goes back to where it was last put or seen on the sketch.
+        if (pontoCursorTela.x != 0 || pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(pontoCursorTela);
         if (posicao > 0 && posicao <= s.numItens) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

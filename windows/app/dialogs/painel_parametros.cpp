@@ -250,6 +250,7 @@ void PainelParametros::mostrarModal() {
         // The step's action runs inside consumir, while the panel counts as open.
         d.aberto = true;
         d.respondeu = false;
+        if (aoAtivar) aoAtivar();
         const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("parametros", registro);
         if (!passo.texto.empty() && aoTextoRoteiro) aoTextoRoteiro(passo.texto);
         if (!d.respondeu) {
@@ -257,18 +258,25 @@ void PainelParametros::mostrarModal() {
             else pressionarEsc();
         }
         d.aberto = false;
+        if (aoDesativar) aoDesativar();
         return;
     }
     d.aberto = true;
     d.painel.mostrarSeOculta();
     d.pg().gridParm.darFoco();
+    if (aoAtivar) aoAtivar();
     plataforma::esperarModal("parametros", d.pg().nome, [&d] { return !d.aberto; });
     d.aberto = false;
+    if (aoDesativar) aoDesativar();
 }
+
+void* PainelParametros::controleEsc() { return dados_->painel.esc.widget(); }
 
 void PainelParametros::fechar() {
     Dados& d = *dados_;
     d.pg().gridParm.encerrarEdicao();
+    // Stepping aside for a pick gives the pointer back at once.
+    if (d.aberto && aoDesativar) aoDesativar();
     d.aberto = false;
     d.painel.janela.esconder();
 }

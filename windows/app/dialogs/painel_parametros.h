@@ -52,6 +52,10 @@ public:
     std::function<void(int linha)> aoAcao;
     std::function<void(int linha)> aoEntrarLinha;  // another row became current
     std::function<void()> aoOk, aoEsc;  // ESC also for the close box
+    // The window shown (also again after a pick) and hidden, for the owner
+    // that puts the pointer on ESC and gives it back; ESC's widget.
+    std::function<void()> aoAtivar, aoDesativar;
+    void* controleEsc();
     // Under the test script: the step's answer text, handed to the owner
     // before the step's OK or ESC.
     std::function<void(const std::string& texto)> aoTextoRoteiro;

@@ -110,7 +110,7 @@ plataforma::SuperficieImagem& imagemPrevia(PreviaConfiguracao qual) { return pre
 plataforma::SuperficieRaster& superficiePrevia(PreviaConfiguracao qual) { return previa(qual).superficie; }
 
 void desenharConfigGrade(double x, double y, double angulo, double passoX, double passoY) {
-    quadroPrevia(PreviaConfiguracao::grade, 240, 0, 0, [&] {
+    quadroPrevia(PreviaConfiguracao::pictureGrade, 240, 0, 0, [&] {
         Elemento origem = criarPontoXY(x, y);
         origem.inicio = angulo;
         ParametrosSistema& p = parametrosSistema;

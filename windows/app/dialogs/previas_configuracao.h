@@ -13,7 +13,9 @@ class SuperficieImagem;
 class SuperficieRaster;
 }  // namespace plataforma
 
-enum class PreviaConfiguracao { grade, cotas, fonte, cores, layers };
+// pictureGrade is the grid and origin tab's picture; the others the dimension
+// style, font, colour and layer tabs'.
+enum class PreviaConfiguracao { pictureGrade, cotas, fonte, cores, layers };
 
 // The picture box of a preview (its widget goes on the dialog's tab) and the
 // surface it shows.

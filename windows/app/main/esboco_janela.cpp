@@ -282,6 +282,7 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
 void JanelaPrincipal::j0MouseMove(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
     if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    pontoCursorTela = plataforma::posicaoPonteiroTela();
     tratarMouseMoveCroqui(botaoMouse, shift, x, y);
     if (!emSimulacao() && botaoMouse == 0 && !janela.caixaTeclado().visivel() && !tb(10).visivel())
         janela.superficie().darFoco();
