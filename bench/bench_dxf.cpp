@@ -253,7 +253,7 @@ void BM_ImportarISO(benchmark::State& estado) {
     int32_t resultado = 0;
     for (auto _ : estado) {
         documentoAtual = Documento{};
-        resultado |= converterISOemGeometria(arquivo, false);
+        resultado |= importarISO(arquivo, false);
     }
     if (resultado != 0 || documentoAtual.numLinhas == 0) estado.SkipWithError("the program was not imported");
     estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));

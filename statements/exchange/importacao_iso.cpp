@@ -188,7 +188,7 @@ bool traduzirISO(const std::string& texto, const std::string& arquivo, bool cent
     return true;
 }
 
-int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncrementais) {
+int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(caminho)) {
         reportarErro(mensagemArquivoInexistente, interpretador.instrucaoEmExecucao, arquivo, "", true);
@@ -249,7 +249,7 @@ int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncremen
     return 0;
 }
 
-int32_t executarISOPF(LinhaPrograma& linha) {
+int32_t converterISOemGeometria(LinhaPrograma& linha) {
     // The file name is the quoted text after the keyword (ISOPF "name"),
     // wherever the tokenizer put it.
     const std::string arquivo = textoEntreAspas(linha.texto);
@@ -260,5 +260,5 @@ int32_t executarISOPF(LinhaPrograma& linha) {
         if (valor != 0 && valor != valorAusente && linha.token(k).texto.find('"') == std::string::npos)
             incremental = true;
     }
-    return converterISOemGeometria(arquivo, incremental);
+    return importarISO(arquivo, incremental);
 }

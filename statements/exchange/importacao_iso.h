@@ -28,8 +28,8 @@ bool traduzirISO(const std::string& texto, const std::string& arquivo, bool cent
 // 2201 when it cannot be read, 2203 (with the line) when it is damaged; then
 // nothing was stored. A generated statement that fails is reported by the
 // interpreter and the import goes on with the next.
-int32_t converterISOemGeometria(const std::string& arquivo, bool centrosIncrementais);
+int32_t importarISO(const std::string& arquivo, bool centrosIncrementais);
 
 // The ISOPF statement: the file name in double quotes as second token, and a
 // further argument with a value other than 0 for incremental centres.
-int32_t executarISOPF(LinhaPrograma& linha);
+int32_t converterISOemGeometria(LinhaPrograma& linha);

@@ -86,7 +86,7 @@ int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
     // The ISO import's statement is a word of the cutting language but needs
     // none of it; a switched-off import is not run, but is numbered below
     // like any other line.
-    if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return executarISOPF(linha);
+    if (ehPalavraChave(linha.token(1), kw::ISOPF) && !interpretador.instrucaoBarrada) return converterISOemGeometria(linha);
     const std::string palavra = linha.token(1).nome;
     const std::string texto = linha.token(1).texto;
     const bool barrada = interpretador.instrucaoBarrada;

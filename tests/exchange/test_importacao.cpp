@@ -144,7 +144,7 @@ TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
     frmEditor().somenteLeitura = true;
     plataforma::roteiro::limpar();
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-    const int32_t resultado = converterISOemGeometria(arquivo, false);
+    const int32_t resultado = importarISO(arquivo, false);
     frmEditor().somenteLeitura = false;
     EXPECT_EQ(resultado, 607);
     EXPECT_EQ(ultimoErro.numeroErro, 607);
@@ -152,7 +152,7 @@ TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
     EXPECT_EQ(documentoAtual.numLinhas, 0);
     plataforma::roteiro::limpar();
     // Writable: every line is made.
-    ASSERT_EQ(converterISOemGeometria(arquivo, false), 0);
+    ASSERT_EQ(importarISO(arquivo, false), 0);
     EXPECT_EQ(documentoAtual.numLinhas, 4);
 }
 
