@@ -129,16 +129,17 @@ struct Instalacao {
         std::error_code ec;
         fs::remove_all(raiz, ec);
     }
-    int16_t ler() const {
+    // The whole message number of a refused read, 0 when it was read.
+    int32_t ler() const {
         documentoAtual = Documento{};
-        return lerArquivoDXF(desenho.string(), false, true, false);
+        return static_cast<int32_t>(lerArquivoDXF(desenho.string(), false, true, false));
     }
 };
 
 void BM_LerDXF(benchmark::State& estado) {
     Instalacao instalacao;
     const auto bytes = static_cast<int64_t>(fs::file_size(instalacao.desenho));
-    int16_t resultado = 0;
+    int32_t resultado = 0;
     for (auto _ : estado) resultado |= instalacao.ler();
     if (resultado != 0) estado.SkipWithError("the generated drawing was refused");
     if (documentoAtual.numLinhas == 0) estado.SkipWithError("nothing was read");
@@ -167,7 +168,7 @@ void BM_LerDXFMuitosBlocos(benchmark::State& estado) {
     const fs::path arquivo = instalacao.raiz / "blocos.dxf";
     std::ofstream(arquivo, std::ios::binary) << t;
     instalacao.desenho = arquivo;
-    int16_t resultado = 0;
+    int32_t resultado = 0;
     for (auto _ : estado) resultado |= instalacao.ler();
     if (resultado != 0) estado.SkipWithError("the generated drawing was refused");
     if (documentoAtual.numLinhas != blocos) estado.SkipWithError("not every insert was read");

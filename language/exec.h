@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 
 // 1-based position in the text of the sub-program being read where its next
@@ -33,7 +34,7 @@ extern std::vector<std::string> pilhaEXEC;
 // lowered by the two statements' level guards.
 extern int32_t profundidadeChamadas;
 inline constexpr int32_t profundidadeMaximaChamadas = 200;
-inline constexpr int32_t mensagemProfundidadeChamadas = 912;
+inline constexpr CodigoMensagem mensagemProfundidadeChamadas{912};
 // Before a sub-program or macro file starts one more level: false, after
 // message 912 with `texto` and `arquivo`, when that would pass the limit.
 bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo);

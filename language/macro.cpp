@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int32_t erroSintaxe = 113;
-constexpr int32_t mensagemMacroInexistente = 900;
-constexpr int32_t mensagemRecursao = 910;
+constexpr CodigoMensagem erroSintaxe{113};
+constexpr CodigoMensagem mensagemMacroInexistente{900};
+constexpr CodigoMensagem mensagemRecursao{910};
 
 // The upper-cased paths of the macro files in progress, outermost first: a
 // macro that calls itself, directly or through others, would nest without
@@ -207,24 +207,24 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
     std::vector<Substituicao> substituicoes;
     if (!lerParametros(partes, ultima, substituicoes)) {
         reportarErro(erroSintaxe, linha.texto, "", "", true);
-        return erroSintaxe;
+        return static_cast<int32_t>(erroSintaxe);
     }
 
     const std::string nomeArquivo = partes.size() > 1 ? aparar(partes[1]) : std::string();
     const std::string arquivo = plataforma::juntarCaminho(diretoriosSistema[6], nomeArquivo);
     if (nomeArquivo.empty() || !plataforma::existeArquivo(arquivo)) {
         reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
-        return mensagemMacroInexistente;
+        return static_cast<int32_t>(mensagemMacroInexistente);
     }
 
     const std::string nomeMaiusculo = maiusculas(arquivo);
     for (const std::string& emCurso : macrosEmCurso) {
         if (emCurso == nomeMaiusculo) {
             reportarErro(mensagemRecursao, linha.texto, arquivo, "", true);
-            return mensagemRecursao;
+            return static_cast<int32_t>(mensagemRecursao);
         }
     }
-    if (!admitirChamadaAninhada(linha.texto, arquivo)) return mensagemProfundidadeChamadas;
+    if (!admitirChamadaAninhada(linha.texto, arquivo)) return static_cast<int32_t>(mensagemProfundidadeChamadas);
     MacroEmCurso emCurso(nomeMaiusculo);
 
     EstadoChamador chamador;
@@ -234,7 +234,7 @@ int32_t executarProgramaExterno(LinhaPrograma& linha) {
     if (carregarPrograma(arquivo, documentoAtual.programa, leitor) != 0) {
         // A file that exists but cannot be read is not run as if it were empty.
         reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
-        return mensagemMacroInexistente;
+        return static_cast<int32_t>(mensagemMacroInexistente);
     }
     prepararCorpo(documentoAtual.programa, substituicoes);
     return executarCorpo();

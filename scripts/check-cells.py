@@ -13,12 +13,17 @@ import re
 import sys
 
 PASTAS = ("vocabulary", "model", "kernel", "language", "statements", "windows", "wiring", "texts", "platform")
+# The look-ups that take a cell as numbers (a row and a column, a group and a
+# slot), and the names of our own helpers over them ("palavra", "palavraCorte"):
+# a literal number in either place is a numbered cell.
+CHAMADA_NUMERADA = r"\b\w*[Pp]alavra\w*\(\s*\d+\s*,\s*\d+\s*[,)]"
 PADROES = [
-    # a row or column written as a number
+    # a row or column written as a number (also spread over lines)
     re.compile(r"\b(?:palavraChave|celulaPalavraChave|ehPalavraChave)\(\s*\d+\s*,"),
     re.compile(r"\b(?:palavraChave|celulaPalavraChave|ehPalavraChave)\([^(),]+,\s*\d+\s*\)"),
     re.compile(r"\behPalavraChave\([^(),]+,\s*\d+\s*,"),
     re.compile(r"\bkwt?::(?:celula|naLinhaDe|noGrupoDe)\(\s*\d+\s*,"),
+    re.compile(CHAMADA_NUMERADA),
     # a row written as a number where a statement's arguments are checked
     re.compile(r"\bvalidarParametro\([^(),]+,[^(),]+,\s*\d+\s*,"),
     re.compile(r"\blocalizarColunaDaPalavra\([^(),]+,\s*\d+\s*,"),
@@ -26,6 +31,65 @@ PADROES = [
     re.compile(r"\b(?:localizarPalavraTecnologia|validarParametroTecnologia)\(\s*\d+\s*,"),
     re.compile(r"\bgrupoPalavrasCL\s*=\s*\d+\s*;"),
 ]
+# A look-up handed a cell as two values at run time (not through a kw:: or
+# kwt:: name): the values may come from a table of numbered cells.
+CONSULTA_POR_VALORES = re.compile(
+    r"\b(?:palavraChave|celulaPalavraChave)\(\s*(?!kwt?::)[^(),]+,[^()]+\)"
+    r"|\behPalavraChave\([^(),]+,\s*(?!kwt?::)[^(),]+,[^()]+\)"
+    r"|\bkwt?::(?:celula|naLinhaDe|noGrupoDe)\(\s*(?!kwt?::)[^(),]+,"
+    r"|\b(?!palavraChave\()palavra\w*\(\s*[\w.\[\]]+\s*,\s*[\w.\[\]]+\s*\)")
+# One entry of a table written as numbers, {row, column} (more fields may
+# follow), as a table's element or a record's value: after "{", "," or "=".
+PAR_NUMERADO = re.compile(r"(?<=[{,=])\s*\{\s*\d+\s*,\s*\d+\s*[,}]")
+
+
+def semComentarios(texto):
+    """The text with comments and the contents of string and character
+    literals blanked, lines kept, so that a match's line is the source's."""
+    saida = []
+    i, n = 0, len(texto)
+    while i < n:
+        c = texto[i]
+        if texto.startswith("//", i):
+            fim = texto.find("\n", i)
+            fim = n if fim < 0 else fim
+            saida.append(" " * (fim - i))
+            i = fim
+        elif texto.startswith("/*", i):
+            fim = texto.find("*/", i + 2)
+            fim = n if fim < 0 else fim + 2
+            saida.append("".join(ch if ch == "\n" else " " for ch in texto[i:fim]))
+            i = fim
+        elif c == "'" and i > 0 and texto[i - 1].isalnum():
+            saida.append(c)  # a digit separator (20'000)
+            i += 1
+        elif c in "\"'":
+            j = i + 1
+            while j < n and texto[j] != c and texto[j] != "\n":
+                j += 2 if texto[j] == "\\" else 1
+            saida.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
+            i = j + 1
+        else:
+            saida.append(c)
+            i += 1
+    return "".join(saida)
+
+
+def declaracao(texto, posicao):
+    """The statement that holds `posicao`: back to the last ';' outside the
+    brackets it opens into, or to the file's start."""
+    nivel = 0
+    i = posicao - 1
+    while i >= 0:
+        c = texto[i]
+        if c in ")}]":
+            nivel += 1
+        elif c in "({[" and nivel > 0:
+            nivel -= 1
+        elif c == ";" and nivel == 0:
+            break
+        i -= 1
+    return texto[i + 1:posicao]
 
 
 def achados(raiz):
@@ -36,10 +100,35 @@ def achados(raiz):
                     continue
                 caminho = os.path.join(base, nome)
                 with open(caminho, encoding="utf-8", errors="replace") as f:
-                    for numero, linha in enumerate(f, 1):
-                        codigo = linha.split("//", 1)[0]
-                        if any(p.search(codigo) for p in PADROES):
-                            yield f"{os.path.relpath(caminho, raiz)}:{numero}: {linha.strip()}"
+                    original = f.read()
+                codigo = semComentarios(original)
+                linhas = original.splitlines()
+                vistos = set()
+
+                def achado(posicao, motivo=""):
+                    numero = codigo.count("\n", 0, posicao) + 1
+                    if numero in vistos:
+                        return None
+                    vistos.add(numero)
+                    texto = linhas[numero - 1].strip() if numero <= len(linhas) else ""
+                    return f"{os.path.relpath(caminho, raiz)}:{numero}: {texto}{motivo}"
+
+                for padrao in PADROES:
+                    for m in padrao.finditer(codigo):
+                        a = achado(m.start())
+                        if a:
+                            yield a
+                # A table of numbered cells feeding a look-up: the file hands
+                # cells to a look-up as values and writes pairs of numbers
+                # outside any table of message codes.
+                if pasta != "vocabulary" and CONSULTA_POR_VALORES.search(codigo):
+                    for m in PAR_NUMERADO.finditer(codigo):
+                        chave = m.start() + len(m.group(0)) - len(m.group(0).lstrip())
+                        if "CodigoMensagem" in declaracao(codigo, chave):
+                            continue
+                        a = achado(chave, "  (a table of numbered cells)")
+                        if a:
+                            yield a
 
 
 def ler(raiz, caminho):

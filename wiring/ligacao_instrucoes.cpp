@@ -101,7 +101,7 @@ void restaurarManipuladores() {
     };
     manipuladores.executarComandoCopiar = [](LinhaPrograma& linha, int32_t) { return executarComandoCopiar(linha); };
     manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
-        return static_cast<int32_t>(executarComandoDXF(linha));
+        return codigoFalhaDXF(executarComandoDXF(linha));
     };
     manipuladores.lerPerfilDXF = [](LinhaPrograma& linha, int32_t) { return lerPerfilDXF(linha.texto); };
     manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };

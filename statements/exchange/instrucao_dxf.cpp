@@ -11,9 +11,10 @@
 
 namespace {
 constexpr CodigoMensagem mensagemFaltamParametros{114};  // "Parameters missing."
+constexpr CodigoMensagem mensagemDesenhoInexistente{179};  // the reader's answer for a missing file
 }
 
-int16_t executarComandoDXF(LinhaPrograma& linha) {
+CodigoMensagem executarComandoDXF(LinhaPrograma& linha) {
     gerarPerfilDXF = false;
     bool semAnotacoes = false;
     const std::string& semCotas = palavraChave(kw::NCT);
@@ -31,14 +32,19 @@ int16_t executarComandoDXF(LinhaPrograma& linha) {
         // A statement naming no file would otherwise succeed without reading anything.
         reportarErro(mensagemFaltamParametros, linha.texto, "", "", true);
         gerarPerfilDXF = false;
-        return static_cast<int16_t>(mensagemFaltamParametros.numero());
+        return mensagemFaltamParametros;
     }
     // The drawing's layers stand apart from the program's: the other layers
     // show in the inactive colour and the objects in the kind colours, as
     // after the import dialog.
     opcoesCores.layersInativos = true;
     opcoesCores.usarCoresSistema = true;
-    const int16_t resultado = lerArquivoDXF(arquivo, false, semAnotacoes, false);
+    const CodigoMensagem resultado = lerArquivoDXF(arquivo, false, semAnotacoes, false);
     gerarPerfilDXF = false;
     return resultado;
+}
+
+int32_t codigoFalhaDXF(CodigoMensagem mensagem) {
+    if (mensagem == mensagemDesenhoInexistente) return 1;
+    return static_cast<int32_t>(mensagem);
 }

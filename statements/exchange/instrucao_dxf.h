@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 
 // The handler the interpreter dispatches the DXF statement to: the file name
 // (in double quotes) as second token, then the options in any order. Returns
-// the reader's result: 0, or the failure code after the failure was reported.
-int16_t executarComandoDXF(LinhaPrograma& linha);
+// the reader's result: 0, or the message reported (114 when no file is named).
+CodigoMensagem executarComandoDXF(LinhaPrograma& linha);
+// The failure code the DXF statement hands the interpreter for the message
+// its handler reported: 1 for a drawing that does not exist (179), as the
+// statement has always answered, else the whole message number; 0 for none.
+int32_t codigoFalhaDXF(CodigoMensagem mensagem);
 
 // Makes the temporary objects of an expanding read (mark -3) ordinary, so
 // that they can be picked: each temporary point, line and circle i is stored

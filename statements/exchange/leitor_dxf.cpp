@@ -1012,17 +1012,17 @@ private:
 
 }  // namespace
 
-int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo) {
+CodigoMensagem lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo) {
     if (arquivo.empty()) return 0;
     const bool perfis = gerarPerfilDXF && !expandindo;
     if (perfis && !gerarPerfisDaGeometriaDXF) {
         reportarErro(mensagemNaoHabilitada, arquivo, palavraChave(kw::GPF), "", true);
-        return static_cast<int16_t>(mensagemNaoHabilitada.numero());
+        return mensagemNaoHabilitada;
     }
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(caminho)) {
         reportarErro(mensagemArquivoIncompativel, arquivo, "", "", true);
-        return 1;
+        return mensagemArquivoIncompativel;
     }
     // The file dialogs start from the drawing read last.
     if (servicosDXF::desenhoLido) servicosDXF::desenhoLido(arquivo);
@@ -1051,16 +1051,16 @@ int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnota
         leitor.guardarTudo(perfis);
     } catch (const FalhaDXF& falha) {
         reportarErro(falha.mensagem, arquivo, falha.detalhe, "", true);
-        return static_cast<int16_t>(falha.mensagem.numero());
+        return falha.mensagem;
     } catch (const std::bad_alloc&) {
         reportarErro(mensagemConteudoInvalido, arquivo, "", "", true);
-        return static_cast<int16_t>(mensagemConteudoInvalido.numero());
+        return mensagemConteudoInvalido;
     }
     // Read and stored: what was left out or changed is said once.
     const std::string relatorio = leitor.relatorio();
     if (!relatorio.empty())
         plataforma::mostrarCaixa(arquivo + "\n\n" + relatorio, plataforma::Botoes::ok, plataforma::Icone::aviso,
                                  tituloSistema);
-    if (perfis) return static_cast<int16_t>(gerarPerfisDaGeometriaDXF());
+    if (perfis) return gerarPerfisDaGeometriaDXF();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 // Set by the DXF statement before a read (profiles from the geometry read);
 // read by lerArquivoDXF. Cleared by the statement at its start.
 extern bool gerarPerfilDXF;
@@ -34,15 +36,16 @@ inline constexpr double limiteCoordenadaDXF = 1e9;
 // document. `expandindo`: the elements are temporary (kept numbers, no tree
 // node) with the definition text "pDXF"; `semAnotacoes`: dimensions and texts
 // are skipped; `interativo`: the elements are temporary.
-// Result: 0 when the read ran (also when nothing was found); 1 when the file
-// does not exist (message 179); 2201 when it cannot be read; 2203 when it is
-// empty, malformed, truncated or beyond a limit; 37 when profiles were asked
-// for and nothing builds them. On any failure the message was reported and
+// Result: 0 when the read ran (also when nothing was found), otherwise the
+// message reported: 179 when the file does not exist; 2201 when it cannot be
+// read; 2203 when it is empty, malformed, truncated or beyond a limit; 37 when
+// profiles were asked for and nothing builds them; or the failure of the
+// profiles built after the read. On any failure the message was reported and
 // nothing was stored: the document is left as it was. An entity with
 // impossible values is repaired or skipped and the read goes on; after the
 // read one box says how many were repaired or skipped (the first line of each
 // kind), and how many dimensions and texts were left out unread.
-int16_t lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo);
+CodigoMensagem lerArquivoDXF(const std::string& arquivo, bool expandindo, bool semAnotacoes, bool interativo);
 
 namespace servicosDXF {
 // Told the name of each drawing file about to be read, so that the file

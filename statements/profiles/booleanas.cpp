@@ -586,20 +586,27 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
     return combinar(a, Sabido{}, b, Sabido{}, sinalA, sinalB, sabido);
 }
 
-int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
-                                int32_t sinalB, bool mostrarErro) {
+namespace {
+// The message of a step that leaves nothing, by the operands' signs: a sum,
+// a difference or an intersection.
+CodigoMensagem mensagemDaOperacao(int32_t sinalA, int32_t sinalB) {
+    return (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
+           : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
+                                        : mensagemIntersecaoImpossivel;
+}
+}  // namespace
+
+CodigoMensagem aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
+                                       int32_t sinalB, bool mostrarErro) {
     Perfil r = combinarDoisPerfis(a, b, sinalA, sinalB);
-    int32_t codigo = 0;
+    CodigoMensagem codigo = 0;
     if (emUso(r) > 0) {
         resultado = std::move(r);
     } else {
         resultado = Perfil{};
         if (mostrarErro) {
-            const CodigoMensagem mensagem = (sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
-                                   : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
-                                                                : mensagemIntersecaoImpossivel;
-            reportarErro(mensagem, linhaCorrente.linhaAtual.texto, "", "", true);
-            codigo = static_cast<int32_t>(mensagem);
+            codigo = mensagemDaOperacao(sinalA, sinalB);
+            reportarErro(codigo, linhaCorrente.linhaAtual.texto, "", "", true);
         }
     }
     resultado.cor = a.cor;
@@ -613,12 +620,6 @@ int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& result
 }
 
 namespace {
-
-int32_t mensagemDaOperacao(int32_t sinalA, int32_t sinalB) {
-    return static_cast<int32_t>((sinalA > 0 && sinalB > 0)   ? mensagemSomaImpossivel
-                                : (sinalA > 0 || sinalB > 0) ? mensagemSubtracaoImpossivel
-                                                             : mensagemIntersecaoImpossivel);
-}
 
 // Joins (or intersects) the regions of the profiles pair by pair, level by
 // level, left to right: three profiles give ((a, b), c), as the steps one by
@@ -732,7 +733,7 @@ bool combinarGrupo(std::vector<Perfil> grupo, bool uniao, Perfil& resultado, Sab
 
 }  // namespace
 
-int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Perfil& resultado) {
+CodigoMensagem combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Perfil& resultado) {
     resultado = Perfil{};
     if (operandos.empty()) return 0;
     const int32_t sinalPrimeiro = operandos[0].sinal;
@@ -878,7 +879,7 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
         return 1;
     }
     Perfil acumulado;
-    const int32_t codigo = combinarListaBooleana(operandos, acumulado);
+    const CodigoMensagem codigo = combinarListaBooleana(operandos, acumulado);
     if (codigo != 0 || emUso(acumulado) == 0) {
         if (codigo != 0) reportarErro(codigo, linhaCorrente.linhaAtual.texto, "", "", true);
         reportarErro(mensagemSomaImpossivel, linha.texto, "", "", true);

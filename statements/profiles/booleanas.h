@@ -8,6 +8,7 @@
 
 #include "vocabulary/token.h"
 #include "model/perfil.h"
+#include "texts/codigo_mensagem.h"
 
 // The combination of a and b, each taken with the orientation it has and the
 // sign given: (+,+) union, (+,-) and (-,+) difference, (-,-) intersection
@@ -21,8 +22,8 @@ Perfil combinarDoisPerfis(const Perfil& a, const Perfil& b, int32_t sinalA, int3
 // colour, heights and box. An empty combination leaves `resultado` without
 // elements and, with `mostrarErro`, reports 107, 108 or 109 by the signs and
 // returns that number; otherwise 0.
-int32_t aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
-                                int32_t sinalB, bool mostrarErro);
+CodigoMensagem aplicarOperacaoBooleana(const Perfil& a, const Perfil& b, Perfil& resultado, int32_t sinalA,
+                                       int32_t sinalB, bool mostrarErro);
 
 // An operand of a list, oriented by its sign (a negative one runs clockwise).
 struct OperandoBooleano {
@@ -41,7 +42,7 @@ struct OperandoBooleano {
 // steps one by one (a union of unions is one union, a difference of several
 // is a difference of their union). 0, or the message (107, 108, 109) of the
 // run whose combination leaves nothing, `resultado` then without elements.
-int32_t combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Perfil& resultado);
+CodigoMensagem combinarListaBooleana(const std::vector<OperandoBooleano>& operandos, Perfil& resultado);
 
 // Splits a result into its closed loops (elements joined end to start within
 // the chaining distance). False when some elements form no closed loop.

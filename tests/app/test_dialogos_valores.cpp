@@ -6,6 +6,7 @@
 
 #include "statements/nesting/perfil_catalogado.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,9 @@ TEST_F(DialogosValoresTeste, KeysConfirmCancelAndMoveBetweenBoxes) {
     // The right button on a key button is ESC; the texts stay.
     EXPECT_EQ(mostrar([] {
                   xy().definirValor(0, "4");
+                  // The window as drawn, for a look (ORVANE_CAPTURA_DIR set).
+                  if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                      EXPECT_TRUE(xy().gravarImagem(std::string(pasta) + "/janela_xy.png"));
                   xy().pressionarBotaoDireito(1);
               }, 1),
               "esc");

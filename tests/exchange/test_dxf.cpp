@@ -16,6 +16,7 @@
 #include "kernel/nucleo/nucleo.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
+#include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"
@@ -51,7 +52,7 @@ protected:
         std::ofstream(caminho, std::ios::binary) << texto;
         return caminho;
     }
-    int ler(const std::string& texto) { return lerArquivoDXF(gravar(texto), false, false, false); }
+    CodigoMensagem ler(const std::string& texto) { return lerArquivoDXF(gravar(texto), false, false, false); }
 
     static std::vector<Elemento> usados(const std::vector<Elemento>& tabela) {
         std::vector<Elemento> r;
@@ -325,10 +326,18 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + windows + "\"", 0), 0);
     ASSERT_EQ(pontos().size(), 2u);
 
-    // A missing file: message 179, the statement fails.
+    // A missing file: message 179, the statement fails; the reader and the
+    // handler answer the message they reported.
     plataforma::roteiro::responderCaixa(1);
     EXPECT_NE(executarLinha(dxfPalavra + ", \"" + (pasta / "nada.dxf") + "\"", 0), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 179);
+    plataforma::roteiro::responderCaixa(1);
+    EXPECT_EQ(lerArquivoDXF(pasta / "nada.dxf", false, false, false), 179);
+    plataforma::roteiro::responderCaixa(1);
+    LinhaPrograma semArquivo;
+    semArquivo.texto = dxfPalavra;
+    ASSERT_EQ(analisarLinha(semArquivo, true), 0);
+    EXPECT_EQ(executarComandoDXF(semArquivo), 114);
 
     // No file named: a statement that reads nothing does not pass for done.
     plataforma::roteiro::responderCaixa(1);

@@ -223,7 +223,7 @@ int32_t passoAPasso(const std::vector<OperandoBooleano>& lista, Perfil& acumulad
     acumulado = lista[0].perfil;
     for (size_t k = 1; k < lista.size(); ++k) {
         Perfil r;
-        const int32_t codigo = aplicarOperacaoBooleana(acumulado, lista[k].perfil, r, lista[0].sinal, lista[k].sinal, false);
+        const CodigoMensagem codigo = aplicarOperacaoBooleana(acumulado, lista[k].perfil, r, lista[0].sinal, lista[k].sinal, false);
         if (r.numElementos <= 0) {
             const int32_t s0 = lista[0].sinal, s = lista[k].sinal;
             return (s0 > 0 && s > 0) ? 107 : (s0 > 0 || s > 0) ? 108 : 109;

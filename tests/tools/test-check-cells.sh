@@ -2,8 +2,9 @@
 # Tests scripts/check-cells.py on small temporary trees: a tree whose cells
 # are all named, and whose names give their tables' words, passes; a row
 # written as a number, a column written as a number, a cutting group written
-# as a number, a raw cell made from numbers and a name whose comment gives
-# another cell's words each fail and are named.
+# as a number, a raw cell made from numbers, cells written as numbers over
+# several lines, through a helper or as a table of entries, and a name whose
+# comment gives another cell's words each fail and are named.
 set -u
 verificador=$(cd "$(dirname "$0")/../../scripts" && pwd)/check-cells.py
 tmp=$(mktemp -d) || exit 2
@@ -67,6 +68,55 @@ for errado in 'palavraChave(106, 1)' 'palavraChave(linha, 3)' 'kwt::celula(13, 2
     echo "auto x = $errado" > "$tmp/a/statements/mau.cpp"
     espera "$errado" 1 "statements/mau.cpp:1"
 done
+# Cells written as numbers over several lines, through a helper of our own,
+# or as a table of {row, column} entries handed to a look-up: the line where
+# the number (or the table's entry) is written is named.
+caso() {  # caso NAME LINE: statements/mau.cpp (from stdin) fails at LINE
+    arvore
+    cat > "$tmp/a/statements/mau.cpp"
+    espera "$1" 1 "statements/mau.cpp:$2:"
+}
+printf 'auto x = palavraChave(\n    106,\n    1);\n' | caso spread-over-lines 1
+printf 'int a;\nauto x = kwt::celula(\n    13, 2);\n' | caso spread-cutting 2
+printf 'auto x = palavra(17, 13);\n' | caso helper 1
+printf 'int a;\nauto x = palavraCorte(\n    17,\n    13);\n' | caso helper-spread 2
+caso pair-table 1 <<'T'
+constexpr std::pair<int32_t, int32_t> celulas[] = {{106, 1}, {106, 3}};
+void f(std::string& x) { for (auto [r, c] : celulas) x += palavraChave(r, c); }
+T
+caso record-table 3 <<'T'
+struct C { int32_t linha, coluna; const char* nome; };
+const C tabela[] = {
+    {106, 1, "ponto"},
+    {106, 3, "conjunto"},
+};
+bool g(const std::string& n) { for (const C& t : tabela) if (n == palavraChave(t.linha, t.coluna)) return true; return false; }
+T
+caso cutting-table 2 <<'T'
+const std::vector<std::pair<int, int>> grupos = {
+    {13, 2}};
+std::string h() { return obterPalavraTecnologia(kwt::celula(grupos[0].first, grupos[0].second)); }
+T
+caso helper-table 1 <<'T'
+const int celulas[][2] = {{17, 13}, {17, 14}};
+std::string h(int k) { return palavra(celulas[k][0], celulas[k][1]); }
+T
+# Sound: message codes with their sub-codes beside a look-up by a named row,
+# a range of plain numbers, numbers inside a comment or a text.
+arvore
+cat > "$tmp/a/statements/bom2.cpp" <<'T'
+constexpr CodigoMensagem mensagens[] = {
+    {120}, {120, 1}, {120, 2}};
+int32_t achar(const std::string& n) {
+    for (int32_t c = 1; c <= 9; ++c) if (n == palavraChave(kw::linha(kw::ELEM_P), c)) return c;
+    for (int32_t k : {1, 2}) if (k) return 0;
+    /* palavraChave(
+       106, 1) */
+    return std::string("palavraChave(106, 1)").size();
+}
+T
+espera sound-tables 0 "every keyword cell is named"
+
 arvore
 sed -i 's/ELEM_CONJ = 10603/ELEM_CONJ = 10602/' "$tmp/a/vocabulary/celulas_palavras.h"
 espera misnamed-main 1 "ELEM_CONJ = 10602 says CONJ / SET"

@@ -30,7 +30,7 @@ namespace {
 
 constexpr CodigoMensagem mensagemParametrosChapa{833};
 constexpr CodigoMensagem mensagemNomeExistente{831};
-constexpr int32_t mensagemConfirmarRetalho = 2199;
+constexpr CodigoMensagem mensagemConfirmarRetalho{2199};
 
 // The profile turned to run counter-clockwise (`antiHorario`) or clockwise.
 void orientar(Perfil& p, bool antiHorario) {

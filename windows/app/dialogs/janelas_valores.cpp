@@ -1,5 +1,6 @@
 // The small modal value windows laid out of platform controls: the three
-// value boxes, the choice list, the picture-button row and the cell grid.
+// value boxes, the choice list, the picture-button row and the cell grid, and
+// the one way they show modally and close.
 #include "windows/app/dialogs/janelas_valores.h"
 
 #include <algorithm>
@@ -35,6 +36,44 @@ void PonteiroNoEsc::devolver() {
     movido_ = false;
     plataforma::definirPosicaoPonteiroTela(salvo_);
 }
+
+// ---- The showing
+
+void ExibicaoModal::mostrarModal(const Modo& modo) {
+    aberta_ = true;
+    if (roteiro::ativo()) {
+        roteiro_ = true;
+        if (modo.ativar) modo.ativar();
+        roteiro::Registro registro;
+        registro.tipo = modo.tipo;
+        registro.titulo = janela_.titulo();
+        registro.texto = modo.textoRegistrado();
+        const roteiro::Passo passo = roteiro::consumir(modo.tipo, registro);
+        if (aberta_) modo.responder(passo.resposta, passo.texto);
+        aberta_ = false;
+        roteiro_ = false;
+        return;
+    }
+    if (modo.preparar) modo.preparar();
+    janela_.mostrarModal(modo.tipo, modo.descricao());
+    aberta_ = false;
+}
+void ExibicaoModal::fechar() {
+    aberta_ = false;
+    janela_.fechar();
+}
+void ExibicaoModal::ocultar() {
+    if (!roteiro_) janela_.esconder();
+}
+void ExibicaoModal::reexibir(const std::function<void()>& ativar) {
+    if (!aberta_) return;
+    if (roteiro_) {
+        if (ativar) ativar();
+    } else {
+        janela_.mostrar();
+    }
+}
+bool ExibicaoModal::gravarImagem(const std::string& arquivo) const { return janela_.gravarCaptura(arquivo); }
 
 // ---- JanelaValores
 
@@ -139,48 +178,30 @@ void JanelaValores::pressionarEsc() {
 }
 
 void JanelaValores::mostrarModal() {
-    aberta_ = true;
+    // Sized also under the script, where its size is read.
     janela_.ajustarTamanho();
-    if (roteiro::ativo()) {
-        roteiro_ = true;
+    ExibicaoModal::Modo modo;
+    modo.tipo = "xy";
+    modo.ativar = [this] {
         if (aoAtivar) aoAtivar();
-        roteiro::Registro registro;
-        registro.tipo = "xy";
-        registro.titulo = janela_.titulo();
-        registro.texto = legenda(0) + "\n" + legenda(1) + "\n" + legenda(2);
-        const roteiro::Passo passo = roteiro::consumir("xy", registro);
-        if (aberta_) {
-            if (!passo.texto.empty()) {
-                const std::vector<std::string> textos = roteiro::linhasDoTexto(passo.texto);
-                for (size_t i = 0; i < 3 && i < textos.size(); ++i) definirValor(static_cast<int>(i), textos[i]);
-            }
-            if (passo.resposta != 0) pressionarOk();
-            else pressionarEsc();
+    };
+    modo.textoRegistrado = [this] { return legenda(0) + "\n" + legenda(1) + "\n" + legenda(2); };
+    modo.responder = [this](int resposta, const std::string& texto) {
+        if (!texto.empty()) {
+            const std::vector<std::string> textos = roteiro::linhasDoTexto(texto);
+            for (size_t i = 0; i < 3 && i < textos.size(); ++i) definirValor(static_cast<int>(i), textos[i]);
         }
-        aberta_ = false;
-        roteiro_ = false;
-        return;
-    }
-    janela_.mostrarModal("xy", "Values: " + legenda(0) + ", " + legenda(1) + ", " + legenda(2));
-    aberta_ = false;
+        if (resposta != 0) pressionarOk();
+        else pressionarEsc();
+    };
+    modo.descricao = [this] { return "Values: " + legenda(0) + ", " + legenda(1) + ", " + legenda(2); };
+    exibicao_.mostrarModal(modo);
 }
-void JanelaValores::fechar() {
-    aberta_ = false;
-    janela_.fechar();
-}
-void JanelaValores::ocultar() {
-    if (!roteiro_) janela_.esconder();
-}
-void JanelaValores::reexibir() {
-    if (!aberta_) return;
-    if (roteiro_) {
-        if (aoAtivar) aoAtivar();
-    } else {
-        janela_.mostrar();
-    }
-}
-bool JanelaValores::aberta() const { return aberta_; }
-bool JanelaValores::gravarImagem(const std::string& arquivo) const { return janela_.gravarCaptura(arquivo); }
+void JanelaValores::fechar() { exibicao_.fechar(); }
+void JanelaValores::ocultar() { exibicao_.ocultar(); }
+void JanelaValores::reexibir() { exibicao_.reexibir(aoAtivar); }
+bool JanelaValores::aberta() const { return exibicao_.aberta(); }
+bool JanelaValores::gravarImagem(const std::string& arquivo) const { return exibicao_.gravarImagem(arquivo); }
 
 // ---- JanelaEscolha
 
@@ -229,34 +250,30 @@ void JanelaEscolha::pressionarEsc() {
 }
 
 void JanelaEscolha::mostrarModal() {
-    aberta_ = true;
-    if (roteiro::ativo()) {
-        roteiro::Registro registro;
-        registro.tipo = "escolha";
-        registro.titulo = legendaJanela();
-        for (const std::string& item : itens()) registro.texto += (registro.texto.empty() ? "" : "\n") + item;
-        const roteiro::Passo passo = roteiro::consumir("escolha", registro);
-        if (aberta_) {
-            if (!passo.texto.empty()) definirTexto(passo.texto);
-            if (passo.resposta != 0) pressionarOk();
-            else pressionarEsc();
-        }
-        aberta_ = false;
-        return;
-    }
-    // The text shown first is selected: a value typed replaces it.
-    lista_.darFoco();
-    lista_.selecionarTudo();
-    janela_.ajustarTamanho();
-    janela_.mostrarModal("escolha", "Choice: " + legendaJanela());
-    aberta_ = false;
+    ExibicaoModal::Modo modo;
+    modo.tipo = "escolha";
+    modo.textoRegistrado = [this] {
+        std::string texto;
+        for (const std::string& item : itens()) texto += (texto.empty() ? "" : "\n") + item;
+        return texto;
+    };
+    modo.responder = [this](int resposta, const std::string& texto) {
+        if (!texto.empty()) definirTexto(texto);
+        if (resposta != 0) pressionarOk();
+        else pressionarEsc();
+    };
+    modo.preparar = [this] {
+        // The text shown first is selected: a value typed replaces it.
+        lista_.darFoco();
+        lista_.selecionarTudo();
+        janela_.ajustarTamanho();
+    };
+    modo.descricao = [this] { return "Choice: " + legendaJanela(); };
+    exibicao_.mostrarModal(modo);
 }
-void JanelaEscolha::fechar() {
-    aberta_ = false;
-    janela_.fechar();
-}
-bool JanelaEscolha::aberta() const { return aberta_; }
-bool JanelaEscolha::gravarImagem(const std::string& arquivo) const { return janela_.gravarCaptura(arquivo); }
+void JanelaEscolha::fechar() { exibicao_.fechar(); }
+bool JanelaEscolha::aberta() const { return exibicao_.aberta(); }
+bool JanelaEscolha::gravarImagem(const std::string& arquivo) const { return exibicao_.gravarImagem(arquivo); }
 
 // ---- JanelaBotoesImagem
 
@@ -323,31 +340,27 @@ void JanelaBotoesImagem::pressionarEsc() {
 }
 
 void JanelaBotoesImagem::mostrarModal() {
-    aberta_ = true;
-    if (roteiro::ativo()) {
+    ExibicaoModal::Modo modo;
+    modo.tipo = "botoes";
+    modo.ativar = [this] {
         if (aoAtivar) aoAtivar();
-        roteiro::Registro registro;
-        registro.tipo = "botoes";
-        registro.titulo = janela_.titulo();
-        for (int i = 0; i < quantidade(); ++i) registro.texto += (i ? "\n" : "") + dica(i);
-        const roteiro::Passo passo = roteiro::consumir("botoes", registro);
-        if (aberta_) {
-            if (passo.resposta >= 1 && passo.resposta <= quantidade()) soltarSobre(passo.resposta - 1);
-            else pressionarEsc();
-        }
-        aberta_ = false;
-        return;
-    }
-    janela_.ajustarTamanho();
-    janela_.mostrarModal("botoes", "Picture buttons: " + janela_.titulo());
-    aberta_ = false;
+    };
+    modo.textoRegistrado = [this] {
+        std::string texto;
+        for (int i = 0; i < quantidade(); ++i) texto += (i ? "\n" : "") + dica(i);
+        return texto;
+    };
+    modo.responder = [this](int resposta, const std::string&) {
+        if (resposta >= 1 && resposta <= quantidade()) soltarSobre(resposta - 1);
+        else pressionarEsc();
+    };
+    modo.preparar = [this] { janela_.ajustarTamanho(); };
+    modo.descricao = [this] { return "Picture buttons: " + janela_.titulo(); };
+    exibicao_.mostrarModal(modo);
 }
-void JanelaBotoesImagem::fechar() {
-    aberta_ = false;
-    janela_.fechar();
-}
-bool JanelaBotoesImagem::aberta() const { return aberta_; }
-bool JanelaBotoesImagem::gravarImagem(const std::string& arquivo) const { return janela_.gravarCaptura(arquivo); }
+void JanelaBotoesImagem::fechar() { exibicao_.fechar(); }
+bool JanelaBotoesImagem::aberta() const { return exibicao_.aberta(); }
+bool JanelaBotoesImagem::gravarImagem(const std::string& arquivo) const { return exibicao_.gravarImagem(arquivo); }
 
 // ---- JanelaGrade
 
@@ -446,44 +459,29 @@ void JanelaGrade::pressionarEsc() {
 }
 
 void JanelaGrade::mostrarModal() {
-    aberta_ = true;
-    if (roteiro::ativo()) {
-        roteiro_ = true;
+    ExibicaoModal::Modo modo;
+    modo.tipo = "grade";
+    modo.ativar = [this] {
         if (aoAtivar) aoAtivar();
-        roteiro::Registro registro;
-        registro.tipo = "grade";
-        registro.titulo = janela_.titulo();
+    };
+    modo.textoRegistrado = [this] {
+        std::string registro;
         for (int l = 0; l < linhas(); ++l) {
-            if (l) registro.texto += "\n";
-            for (int c = 0; c < colunas(); ++c) registro.texto += (c ? "\t" : "") + texto(l, c);
+            if (l) registro += "\n";
+            for (int c = 0; c < colunas(); ++c) registro += (c ? "\t" : "") + texto(l, c);
         }
-        const roteiro::Passo passo = roteiro::consumir("grade", registro);
-        if (aberta_) {
-            if (passo.resposta != 0) pressionarOk();
-            else pressionarEsc();
-        }
-        aberta_ = false;
-        roteiro_ = false;
-        return;
-    }
-    janela_.ajustarTamanho();
-    janela_.mostrarModal("grade", "Grid: " + janela_.titulo());
-    aberta_ = false;
+        return registro;
+    };
+    modo.responder = [this](int resposta, const std::string&) {
+        if (resposta != 0) pressionarOk();
+        else pressionarEsc();
+    };
+    modo.preparar = [this] { janela_.ajustarTamanho(); };
+    modo.descricao = [this] { return "Grid: " + janela_.titulo(); };
+    exibicao_.mostrarModal(modo);
 }
-void JanelaGrade::fechar() {
-    aberta_ = false;
-    janela_.fechar();
-}
-void JanelaGrade::ocultar() {
-    if (!roteiro_) janela_.esconder();
-}
-void JanelaGrade::reexibir() {
-    if (!aberta_) return;
-    if (roteiro_) {
-        if (aoAtivar) aoAtivar();
-    } else {
-        janela_.mostrar();
-    }
-}
-bool JanelaGrade::aberta() const { return aberta_; }
-bool JanelaGrade::gravarImagem(const std::string& arquivo) const { return janela_.gravarCaptura(arquivo); }
+void JanelaGrade::fechar() { exibicao_.fechar(); }
+void JanelaGrade::ocultar() { exibicao_.ocultar(); }
+void JanelaGrade::reexibir() { exibicao_.reexibir(aoAtivar); }
+bool JanelaGrade::aberta() const { return exibicao_.aberta(); }
+bool JanelaGrade::gravarImagem(const std::string& arquivo) const { return exibicao_.gravarImagem(arquivo); }

@@ -35,6 +35,49 @@ private:
     bool movido_ = false;
 };
 
+// How a value window shows modally and closes, the same for all four. It
+// does not own the form: each window keeps its form last among its members,
+// so that the form, which takes the controls' widgets with it, is destroyed
+// before the controls.
+class ExibicaoModal {
+public:
+    explicit ExibicaoModal(plataforma::Formulario& janela) : janela_(janela) {}
+
+    // What one window adds to a showing.
+    struct Modo {
+        const char* tipo = "";  // the kind of step the test script gives it
+        // Under the script, run first (the window's activation); may be empty.
+        std::function<void()> ativar;
+        // Under the script, what the step records as the window's text.
+        std::function<std::string()> textoRegistrado;
+        // Under the script, the step's answer and text, while the window is open.
+        std::function<void(int resposta, const std::string& texto)> responder;
+        // Before a real showing (size, focus); may be empty.
+        std::function<void()> preparar;
+        // The real showing's description, after `preparar`.
+        std::function<std::string()> descricao;
+    };
+
+    // Shows the form modally until `fechar`. Under the test script nothing is
+    // shown: the window activates, the step of its kind is taken (recording
+    // the form's title and the window's text), its action runs while the
+    // window counts as open, and unless the action closed it the answer is
+    // given to the window.
+    void mostrarModal(const Modo& modo);
+    void fechar();
+    void ocultar();  // out of sight while a pick or the calculator runs
+    // Back, activated again by `ativar` under the script.
+    void reexibir(const std::function<void()>& ativar);
+    bool aberta() const { return aberta_; }
+    // The form as it is drawn, written to a PNG file; false when it fails.
+    bool gravarImagem(const std::string& arquivo) const;
+
+private:
+    plataforma::Formulario& janela_;
+    bool aberta_ = false;
+    bool roteiro_ = false;  // a scripted showing: nothing is shown
+};
+
 // Three value boxes, each with a button beside it, and OK and ESC.
 class JanelaValores {
 public:
@@ -95,10 +138,9 @@ private:
     std::array<plataforma::CaixaTexto, 3> caixas_;
     plataforma::Botao ok_{"OK"}, esc_{"ESC"};
     int caixaFocada_ = -1;
-    // Last: destroyed first, it takes the controls' widgets with it.
+    // After the controls: destroyed before them, it takes their widgets with it.
     plataforma::Formulario janela_;
-    bool aberta_ = false;
-    bool roteiro_ = false;  // a scripted showing: nothing is shown
+    ExibicaoModal exibicao_{janela_};
 };
 
 // A list of values of which one is chosen (or typed), with OK and ESC.
@@ -145,9 +187,9 @@ private:
     plataforma::CaixaCombinacao lista_;
     plataforma::Botao ok_{"OK"}, esc_{"ESC"};
     PonteiroNoEsc ponteiro_;
-    // Last: destroyed first, it takes the controls' widgets with it.
+    // After the controls: destroyed before them, it takes their widgets with it.
     plataforma::Formulario janela_;
-    bool aberta_ = false;
+    ExibicaoModal exibicao_{janela_};
 };
 
 // A row of picture buttons of which one is chosen, and ESC. Each button has a
@@ -191,9 +233,9 @@ private:
     std::vector<std::unique_ptr<plataforma::BotaoFerramenta>> botoes_;
     std::vector<int> valores_;
     plataforma::Botao esc_{"ESC"};
-    // Last: destroyed first, it takes the controls' widgets with it.
+    // After the controls: destroyed before them, it takes their widgets with it.
     plataforma::Formulario janela_;
-    bool aberta_ = false;
+    ExibicaoModal exibicao_{janela_};
 };
 
 // A grid of text cells (row 0 the header) edited by its owner, with OK and
@@ -263,8 +305,7 @@ private:
     plataforma::TabelaTextos tabela_;
     plataforma::Botao ok_{"OK"}, esc_{"ESC"};
     PonteiroNoEsc ponteiro_;
-    // Last: destroyed first, it takes the controls' widgets with it.
+    // After the controls: destroyed before them, it takes their widgets with it.
     plataforma::Formulario janela_;
-    bool aberta_ = false;
-    bool roteiro_ = false;
+    ExibicaoModal exibicao_{janela_};
 };

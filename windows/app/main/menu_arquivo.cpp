@@ -103,7 +103,7 @@ private:
 // what the reader answered.
 struct DesenhoEmCamada {
     int32_t anterior, camada, bit;
-    int16_t lido;
+    CodigoMensagem lido;
 };
 DesenhoEmCamada lerDesenhoEmCamadaPropria(const std::string& arquivo, bool semAnotacoes) {
     DesenhoEmCamada r{};
