@@ -330,7 +330,7 @@ TEST_F(VisualizadorTeste, SaveAsWritesTheBankShownUnderTheChosenName) {
     gravarBanco("BAN_PF_P.kgf", bancoDeAneis(4), bancoCatalogo);
     naJanela([] {
         roteiro::acrescentar({"banco", 0, "", [] {
-                                  frmArquivoBanco().digitar("copia");
+                                  frmArquivoBanco().digitar("copia.kgf");
                                   frmArquivoBanco().okClick();
                               }});
         jb().clicarBotao("salvar");
