@@ -1,7 +1,9 @@
 // Booleans of long lists as the SUM statement combines them (a row of 100 to
 // 1,000 overlapping slotted circles, the same of squares), the hatching of a
 // sheet with 300 to 3,000 islands as the HACH statement builds its boundary
-// and lines, and the hatching of a sheet-size profile at spacing 1.
+// and lines, and the hatching of a sheet-size profile at spacing 1. Where
+// Clipper is installed, the same slotted circles flattened to polygons are
+// united by it all at once, the yardstick for our own union.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +12,10 @@
 #include "apoio_bench.h"
 #include "statements/profiles/booleanas.h"
 #include "statements/profiles/hachura.h"
+
+#ifdef ORVANE_COM_CLIPPER
+#include <clipper.hpp>
+#endif
 
 namespace {
 
@@ -53,6 +59,50 @@ void BM_UniaoCirculosComRanhura(benchmark::State& estado) {
     unir(estado, lista);
 }
 BENCHMARK(BM_UniaoCirculosComRanhura)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+#ifdef ORVANE_COM_CLIPPER
+// The slotted circle of circuloComRanhura as Clipper's integer polygon: the
+// arc flattened to chords within 0.001 mm of it, coordinates in units of
+// 0.0001 mm.
+ClipperLib::Path circuloComRanhuraClipper(double cx) {
+    constexpr double escala = 1e4, raio = 5, desvio = 0.001;
+    const double a = 20 * pi / 180;
+    const double passoMaximo = 2 * std::acos(1 - desvio / raio);
+    const int32_t passos = static_cast<int32_t>(std::ceil((2 * pi - 2 * a) / passoMaximo));
+    ClipperLib::Path p;
+    const auto ponto = [&p](double x, double y) {
+        p.emplace_back(static_cast<ClipperLib::cInt>(std::llround(x * escala)),
+                       static_cast<ClipperLib::cInt>(std::llround(y * escala)));
+    };
+    for (int32_t k = 0; k <= passos; ++k) {
+        const double t = a + (2 * pi - 2 * a) * k / passos;
+        ponto(cx + raio * std::cos(t), raio * std::sin(t));
+    }
+    const double yb = raio * std::sin(a);
+    ponto(cx + 1, -yb);
+    ponto(cx + 1, yb);
+    return p;
+}
+
+// Clipper's union of the same row of slotted circles, all at once.
+void BM_UniaoCirculosComRanhuraClipper(benchmark::State& estado) {
+    ClipperLib::Paths lista;
+    for (int64_t i = 0; i < estado.range(0); ++i) lista.push_back(circuloComRanhuraClipper(7.0 * static_cast<double>(i)));
+    ClipperLib::Paths r;
+    for (auto _ : estado) {
+        ClipperLib::Clipper c;
+        c.AddPaths(lista, ClipperLib::ptSubject, true);
+        c.Execute(ClipperLib::ctUnion, r, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        benchmark::DoNotOptimize(r.size());
+    }
+    size_t vertices = 0;
+    for (const auto& p : r) vertices += p.size();
+    estado.counters["vertices"] = static_cast<double>(vertices);
+    estado.counters["poligonos"] = static_cast<double>(r.size());
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(BM_UniaoCirculosComRanhuraClipper)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+#endif
 
 // The same over squares of side 10, 7 mm apart.
 void BM_UniaoQuadradosEmFila(benchmark::State& estado) {

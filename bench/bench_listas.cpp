@@ -3,7 +3,8 @@
 // Deleting elements one by one and by a list (the document tree keeps a node
 // per element), dimensions followed by many other lines (every line sweeps its
 // temporaries), clipping lines at the program level, and stop points and
-// synchronism crossings put into one profile from a list.
+// synchronism crossings put into one profile from a list (on lines and on
+// arcs).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -100,6 +101,24 @@ void BM_PontosDeSincronismo(benchmark::State& estado) {
     rodar(estado, "sincronismo", texto);
 }
 BENCHMARK(BM_PontosDeSincronismo)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A square of side 2n whose corners are quarter circles of radius n, crossed
+// by n upright lines, all put in by one PFCP line: every crossing lies on the
+// two left corner arcs, and on the upper one the lines come against its sense.
+void BM_PontosDeSincronismoNoArco(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const std::string lado = std::to_string(2 * n);
+    std::string texto = "PF1, PFRET, B" + lado + ", H" + lado + ", X0, Y0, R" + std::to_string(n) + "\r\n";
+    std::string retas;
+    for (int32_t i = 1; i <= n; ++i) {
+        const std::string x = std::to_string(i - 1) + ".5";
+        texto += "L" + std::to_string(i) + " = X" + x + ", Y-5, X" + x + ", Y" + std::to_string(2 * n + 5) + "\r\n";
+        retas += ", L" + std::to_string(i);
+    }
+    texto += "PFCP, PF1" + retas + "\r\n";
+    rodar(estado, "sincronismo_arco", texto);
+}
+BENCHMARK(BM_PontosDeSincronismoNoArco)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "model/variavel.h"
 #include "model/peca.h"
 #include "model/perfil.h"
+#include "model/tabela_perfis.h"
 #include "model/registro_entrada.h"
 
 // Every table is indexed from 0 and objects are numbered from 1, so a cleared
@@ -92,7 +93,7 @@ struct Documento {
 
     // Profiles (the highest number in use) and the polygon of each.
     int32_t numPerfis = 0;
-    std::vector<Perfil> tabelaPerfis = std::vector<Perfil>(1);
+    TabelaPerfis tabelaPerfis = TabelaPerfis(1);
     std::vector<PoligonoPerfil> tabelaPoligonosPerfis = std::vector<PoligonoPerfil>(1);
     // Sets of points (the highest number in use).
     int32_t numConjuntos = 0;

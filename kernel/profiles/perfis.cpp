@@ -111,7 +111,7 @@ void garantirTamanho() {
     Documento& d = documentoAtual;
     if (static_cast<int64_t>(d.tabelaPerfis.size()) - 1 < d.numPerfis) {
         const size_t tamanho = static_cast<size_t>(d.numPerfis) + 33;
-        crescerTabela(d.tabelaPerfis, tamanho);
+        d.tabelaPerfis.crescer(tamanho);
         crescerTabela(d.tabelaPoligonosPerfis, tamanho);
     }
     if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size()) d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());

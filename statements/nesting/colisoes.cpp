@@ -449,25 +449,91 @@ void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo) {
     }
 }
 
+namespace {
+
+// The count of copies on the sheet kept between placements: the part each
+// profile was counted for (0 for none), the totals by part, and what they
+// were measured against. The profile table's journal says which profiles to
+// look at again; anything else that changed starts the count over.
+struct ContagemNaChapa {
+    bool valida = false;
+    int32_t pecas = 0;
+    int32_t numPerfis = 0;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    std::vector<int32_t> pecaDoPerfil;  // by profile number
+    std::vector<int32_t> contagem;      // by part number, 0..pecas
+};
+ContagemNaChapa contagemNaChapa;
+std::vector<int32_t> perfisAlterados;
+
+// The part profile i counts for on the sheet, 0 for none.
+int32_t pecaNaChapa(const Documento& d, const GeometriaPeca& chapa, int32_t pecas, int32_t i) {
+    if (i < 1 || i > d.numPerfis || i >= static_cast<int32_t>(d.tabelaPerfis.size())) return 0;
+    const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+    if (p.numElementos < 1 || p.indiceColocacao == 0) return 0;
+    // The part whose number the order value is, when it is one.
+    if (!(p.ordem >= 1 && p.ordem <= static_cast<float>(pecas)) || p.ordem != std::trunc(p.ordem)) return 0;
+    if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax)
+        return static_cast<int32_t>(p.ordem);
+    return 0;
+}
+
+void recontarPerfil(ContagemNaChapa& c, const Documento& d, const GeometriaPeca& chapa, int32_t i) {
+    if (i < 1) return;
+    const int32_t nova = pecaNaChapa(d, chapa, c.pecas, i);
+    if (static_cast<size_t>(i) >= c.pecaDoPerfil.size()) {
+        if (nova == 0) return;
+        c.pecaDoPerfil.resize(std::max<size_t>(static_cast<size_t>(i) + 1, c.pecaDoPerfil.size() * 2), 0);
+    }
+    int32_t& antiga = c.pecaDoPerfil[static_cast<size_t>(i)];
+    if (antiga == nova) return;
+    if (antiga > 0) --c.contagem[static_cast<size_t>(antiga)];
+    if (nova > 0) ++c.contagem[static_cast<size_t>(nova)];
+    antiga = nova;
+}
+
+}  // namespace
+
 std::vector<int32_t> contarCopiasNaChapaPorPeca() {
     const Documento& d = documentoAtual;
+    ContagemNaChapa& c = contagemNaChapa;
+    bool tudo = false;
+    documentoAtual.tabelaPerfis.tomarAlteracoes(tudo, perfisAlterados);
     const int32_t pecas = std::max(d.numPecas, 0);
     std::vector<int32_t> contagem(static_cast<size_t>(pecas) + 1, 0);
     // Part numbers a float cannot tell apart are counted one by one.
     if (pecas >= (1 << 24)) {
+        c.valida = false;
         for (int32_t k = 0; k <= pecas; ++k) contagem[static_cast<size_t>(k)] = contarCopiasNaChapa(k);
         return contagem;
     }
-    if (estadoCorte.numContornosChapa == 0) return contagem;
-    const GeometriaPeca chapa = geometriaDaChapa();
-    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
-        if (p.numElementos < 1 || p.indiceColocacao == 0) continue;
-        // The part whose number the order value is, when it is one.
-        if (!(p.ordem >= 1 && p.ordem <= static_cast<float>(pecas)) || p.ordem != std::trunc(p.ordem)) continue;
-        if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax)
-            ++contagem[static_cast<size_t>(p.ordem)];
+    if (estadoCorte.numContornosChapa == 0) {
+        c.valida = false;
+        return contagem;
     }
+    const GeometriaPeca chapa = geometriaDaChapa();
+    if (!c.valida || tudo || c.pecas != pecas || c.xMin != chapa.xMin || c.xMax != chapa.xMax ||
+        c.yMin != chapa.yMin || c.yMax != chapa.yMax) {
+        c = ContagemNaChapa{};
+        c.pecas = pecas;
+        c.xMin = chapa.xMin, c.xMax = chapa.xMax, c.yMin = chapa.yMin, c.yMax = chapa.yMax;
+        c.contagem.assign(static_cast<size_t>(pecas) + 1, 0);
+        c.numPerfis = d.numPerfis;
+        for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i)
+            recontarPerfil(c, d, chapa, i);
+        // A sheet box that compares unequal with itself is measured afresh
+        // every time.
+        c.valida = c.xMin == chapa.xMin && c.xMax == chapa.xMax && c.yMin == chapa.yMin && c.yMax == chapa.yMax;
+    } else {
+        // Profiles between the old and the new highest number join or leave
+        // the count, besides those the table says were reached for writing.
+        const int32_t de = std::min(c.numPerfis, d.numPerfis), ate = std::max(c.numPerfis, d.numPerfis);
+        c.numPerfis = d.numPerfis;
+        for (int32_t i = de + 1; i <= ate; ++i) recontarPerfil(c, d, chapa, i);
+        for (const int32_t i : perfisAlterados) recontarPerfil(c, d, chapa, i);
+    }
+    perfisAlterados.clear();
+    std::copy(c.contagem.begin(), c.contagem.end(), contagem.begin());
     return contagem;
 }
 

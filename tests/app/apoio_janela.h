@@ -118,7 +118,7 @@ inline void passoPainel(std::vector<std::pair<int, std::string>> valores, bool o
                         std::function<void()> verificar = nullptr) {
     plataforma::roteiro::acrescentar({"parametros", 0, "", [valores, ok, verificar] {
                                           if (verificar) verificar();
-                                          PainelParametros& p = painelParametros();
+                                          PainelParametros& p = frmDados();
                                           for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
                                           ok ? p.pressionarOk() : p.pressionarEsc();
                                       }});

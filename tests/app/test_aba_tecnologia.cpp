@@ -51,7 +51,7 @@ const char* const programaPerfil = "P1 = X100, Y100\r\nPF1, PFRET, B100, H50, P1
 // A scripted panel step that keeps the values the panel shows and cancels it.
 roteiro::Passo lerPainelECancelar(std::vector<std::string>& painel) {
     return {"parametros", 0, "", [&painel] {
-                PainelParametros& p = painelParametros();
+                PainelParametros& p = frmDados();
                 for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
                 p.pressionarEsc();
             }};
@@ -513,13 +513,13 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
     const auto ler = [](std::vector<std::string>& destino) {
-        PainelParametros& p = painelParametros();
+        PainelParametros& p = frmDados();
         destino.clear();
         for (int r = 0; r < p.contar(); ++r) destino.push_back(p.linha(r).valor);
     };
     // The tool's dialog: the technology row (row 0) from machine 3.
     roteiro::acrescentar({"parametros", 0, "", [&ler, &ferramenta] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.digitar(0, "");
                               p.acionar(0);
                               ler(ferramenta);
@@ -538,7 +538,7 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     tabelaCorte.maquinaAtual = 0;
     roteiro::acrescentar({"abas", 1, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [&ler, &peca] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int r : {0, 1, 2, 4}) p.digitar(r, "");
                               p.acionar(4);
                               ler(peca);
@@ -567,7 +567,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     };
     const auto painel = [](bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [ok] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
     };
@@ -584,7 +584,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     painel(true);  // the sheet from the chosen thickness
     roteiro::acrescentar({"parametros", 0, "", [] {
                               for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.digitar(1, "0.1");
                               p.pressionarOk();
                           }});
@@ -626,8 +626,8 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaNao, "", nullptr});
     roteiro::acrescentar({"abas", 1, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
     janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;

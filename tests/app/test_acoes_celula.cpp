@@ -1,7 +1,7 @@
 // The parameter panel's rows whose value is picked on the sketch through a
 // tool of their own, through the real panel and the real sketch: the placed
-// part, the intersection points and the placement of profiles that hang on
-// the cursor. Each row's
+// part, the intersection points, the notable points of named profiles and
+// the placement of profiles that hang on the cursor. Each row's
 // value is checked from outside: a point by the coordinates the language
 // gives for it, a placed part by the placement that holds it.
 #include <gtest/gtest.h>
@@ -60,14 +60,22 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         double x, y;       // the click on the sketch
         bool ponto;        // the value is a point reference at (x, y)
         std::string valor; // otherwise the value expected ("" the placed copy's name)
+        bool arvore = false;  // picked by its node in the document tree
     };
     const Caso casos[] = {
-        {'J', 50, 25, false, ""},      // the placed copy, picked in the document tree
-        {'N', 120, 60, true, ""},      // where L1 crosses L2
-        {'&', 170, 80, false, "P9"},   // a position for the profiles of row 1
+        {'J', 50, 25, false, "", true},  // the placed copy, picked in the document tree
+        {'J', 60, 20, false, ""},        // the same copy, its lower edge clicked on the sketch
+        {'A', 60, 20, false, "PF2"},     // a profile: the copy's own, by its name
+        {'N', 120, 60, true, ""},        // where L1 crosses L2
+        {'&', 170, 80, false, "P9"},     // a position for the profiles of row 1
+        // The points of PF1 (20 x 10 from the origin), named in row 1: its
+        // upper right corner, and the middle of its lower edge.
+        {'n', 20, 10, true, ""},
+        {'n', 10, 0, true, ""},
+        {'n', 170, 80, false, ""},  // P9 is no point of PF1: the click is passed over
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(1, c.tipo));
+        SCOPED_TRACE(std::string(1, c.tipo) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
         JanelaPrincipal& j = iniciar(escreverPrograma("acoes.kvc", desenho));
         ASSERT_EQ(documentoAtual.numEncaixes, 1);
         Vista& v = vistas[0];
@@ -84,13 +92,13 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
 
         int elementosNoCursor = -1;
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   p.acionar(2);
                                   p.pressionarOk();
                               }});
         roteiro::acrescentar({"selecao", 0, "", [&j, &elementosNoCursor, c] {
                                   elementosNoCursor = perfilEmMovimento.numElementos;
-                                  if (c.tipo == 'J') {
+                                  if (c.arvore) {
                                       // The copy picked by its node in the document tree.
                                       plataforma::Arvore& arvore = estadoJanela().TreeView1;
                                       j.janela.arvore().clicarNo(
@@ -100,7 +108,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
                                   clicarNoEsboco(j, c.x, c.y);
                               }});
         // The list kinds go on picking until Esc.
-        if (c.tipo != 'J')
+        if (c.tipo == 'N' || c.tipo == 'n' || c.tipo == '&')
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         std::vector<std::string> respostas(8);
         respostas[1] = "PF1";

@@ -298,7 +298,7 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
 
     // Edit reopens the table of the line; ESC leaves it as it was.
     roteiro::acrescentar({"menu", 2, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
     j.janela.arvore().clicarNoDireito(no("L1"));
     ASSERT_EQ(registrosDe("parametros").size(), 1u);
     EXPECT_EQ(registrosDe("parametros")[0].titulo, "LTT");

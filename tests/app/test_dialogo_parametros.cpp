@@ -78,7 +78,7 @@ protected:
     // presses OK (`ok`) or ESC.
     static void passo(std::vector<std::pair<int, std::string>> valores, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
@@ -87,8 +87,8 @@ protected:
     // picked in the document tree while the pick waits, then OK.
     void escolherNaArvore(const std::vector<std::string>& nomes) {
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  painelParametros().clicar(0);
-                                  painelParametros().pressionarOk();
+                                  frmDados().clicar(0);
+                                  frmDados().pressionarOk();
                               }});
         for (const std::string& nome : nomes)
             roteiro::acrescentar({"selecao", 0, "", [this, nome] {
@@ -177,7 +177,7 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
     if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
         roteiro::limpar();
         roteiro::acrescentar({"parametros", 0, "", [pasta] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   p.digitar(1, "6");
                                   p.salvarPng(std::string(pasta) + "/painel_parametros.png");
                                   p.pressionarEsc();
@@ -220,7 +220,7 @@ TEST_F(DialogoParametrosTeste, OkWithARequiredRowEmptyKeepsThePanelOpen) {
         roteiro::limpar();
         int linhaAtual = -1;
         roteiro::acrescentar({"parametros", 0, "", [&linhaAtual, &caso] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (const auto& [linha, texto] : caso.primeiro) p.digitar(linha, texto);
                                   p.pressionarOk();
                                   linhaAtual = p.linhaAtual();
@@ -256,8 +256,8 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         if (caso.valores.empty()) {
             roteiro::acrescentar({"parametros", 0, "", [] {
-                                      painelParametros().acionar(0);
-                                      painelParametros().pressionarEsc();
+                                      frmDados().acionar(0);
+                                      frmDados().pressionarEsc();
                                   }});
         } else {
             passo(caso.valores, true);
@@ -286,7 +286,7 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     std::string legenda, linhaInicial, transferido, aposEsc;
     std::vector<int> abas;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               abas.push_back(p.abaAtual());
                               p.acionar(0);
                               p.digitar(3, "5");
@@ -347,7 +347,7 @@ TEST_F(DialogoParametrosTeste, PointRowIsPickedOnTheSketch) {
     };
     for (const Caso& c : {Caso{true, "SET1 = LIN, (20, 30), NP3, A, D5"}, Caso{false, "SET2 = LIN, (0, 0), NP3, A, D5"}}) {
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   p.acionar(0);
                                   p.digitar(1, "3");
                                   p.digitar(3, "5");
@@ -436,7 +436,7 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
 TEST_F(DialogoParametrosTeste, TheForDialogsControlVariableIsTyped) {
     roteiro::limpar();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.acionar(0);
                               p.clicar(0);
                               for (const auto& [linha, texto] :
@@ -545,7 +545,7 @@ TEST_F(DialogoParametrosTeste, SumSetSortedByDiameterStoresOneSetPerDiameter) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.digitar(0, "(pc,C1), (pc,C2), (pc,C3), P9");
                               p.clicar(1);
                               p.pressionarOk();
@@ -601,7 +601,7 @@ TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
         {4, "15", {true, false}},
     };
     roteiro::acrescentar({"parametros", 0, "", [&casos] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (const Caso& c : casos) {
                                   p.digitar(c.linha, c.texto);
                                   EXPECT_EQ(p.linha(3).desabilitada, c.desabilitadas[0]) << c.texto;
@@ -642,7 +642,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     respostas[1] = " 12 ", respostas[3] = "7", respostas[4] = "1", respostas[5] = "x", respostas[20] = "255";
     std::vector<PainelParametros::Linha> vistas;
     roteiro::acrescentar({"parametros", 0, "", [&vistas] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int i = 0; i < p.contar(); ++i) vistas.push_back(p.linha(i));
                               p.clicar(3);  // the two-choice row toggles back
                               p.clicar(4);  // the flag clears
@@ -681,10 +681,10 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     // Information mode: every row disabled, OK refused, the mask all slashes.
     painelSomenteInformacao = true;
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int i = 0; i < p.contar(); ++i) EXPECT_TRUE(p.linha(i).desabilitada) << i;
                               p.pressionarOk();
-                              EXPECT_TRUE(painelParametros().visivel());
+                              EXPECT_TRUE(frmDados().visivel());
                               p.pressionarEsc();
                           }});
     EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
@@ -734,7 +734,7 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
     bool controlesLigados = true, ajudaVisivel = false, figuraDepois = true;
     std::string manual;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               plataforma::BarraFerramentas& grupos = j().tb(0);
                               controlesLigados = grupos.habilitado(grupos.indice("r1"));
                               for (int n = 1; n <= p.contarMarcadores(); ++n)
@@ -780,15 +780,15 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
     EXPECT_EQ(respostas[1], "7");
     EXPECT_EQ(respostas[3], "Plate");
     EXPECT_FALSE(manual.empty());
-    EXPECT_EQ(painelParametros().contarMarcadores(), 0);
+    EXPECT_EQ(frmDados().contarMarcadores(), 0);
 
     // The picture missing: no markers, no "?" and no path.
     std::filesystem::remove(ajuda + "/figura.png");
     int contados = -1;
     roteiro::acrescentar({"parametros", 0, "", [&contados, &ajudaVisivel] {
-                              contados = painelParametros().contarMarcadores();
-                              ajudaVisivel = painelParametros().ajudaVisivel();
-                              painelParametros().pressionarOk();
+                              contados = frmDados().contarMarcadores();
+                              ajudaVisivel = frmDados().ajudaVisivel();
+                              frmDados().pressionarOk();
                           }});
     EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     EXPECT_EQ(contados, 0);
@@ -803,9 +803,9 @@ TEST_F(DialogoParametrosTeste, F1OpensTheManualAtTheTablesHelpItem) {
     int32_t item = -1;
     roteiro::acrescentar({"parametros", 0, "", [&visto, &item] {
                               item = itemAjudaDialogo;
-                              painelParametros().pressionarF1();
+                              frmDados().pressionarF1();
                               visto = plataforma::JanelaAjuda::instancia().textoVisivel();
-                              painelParametros().pressionarEsc();
+                              frmDados().pressionarEsc();
                           }});
     std::vector<std::string> respostas(20);
     std::string chave = "pfret", mascara;
@@ -832,7 +832,7 @@ TEST_F(DialogoParametrosTeste, MarkersAreDraggedInThePlacementModeAndRightOkCanc
     std::vector<std::string> legendas;
     std::string area;
     roteiro::acrescentar({"parametros", 0, "", [&legendas, &area] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               legendas.push_back(p.legendaJanela());
                               p.eventoFigura(0, 2, 3, 4);
                               legendas.push_back(p.legendaJanela());
@@ -862,7 +862,7 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
     std::vector<std::string> titulos;
     bool marcada = false;
     roteiro::acrescentar({"parametros", 0, "", [&titulos, &marcada] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.clicar(3);
                               for (int i = 0; i < p.contar(); ++i) titulos.push_back(aparar(p.linha(i).rotulo));
                               p.digitar(0, "2");
@@ -897,7 +897,7 @@ TEST_F(DialogoParametrosTeste, TheSubTableHasATabOfItsOwnAndTheCalculatorReturns
     bool marcada = false;
     int rotulosPrincipais = 0;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              P& p = painelParametros();
+                              P& p = frmDados();
                               rotulosPrincipais = p.contar();
                               linhaPrincipal0 = p.linha(0).rotulo;
                               p.definirLinhaAtual(3);  // the sub-table row names its table before it opens
@@ -954,7 +954,7 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
     s.numItens = 5;
     refazerPosicaoDoIndice(s);
     roteiro::acrescentar({"parametros", 0, "", [this] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.acionar(0);
                               p.acionar(3);
                               p.acionar(4);
@@ -981,8 +981,8 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
 
     // A cancelled font dialog leaves the three rows as they were.
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              painelParametros().acionar(0);
-                              painelParametros().pressionarOk();
+                              frmDados().acionar(0);
+                              frmDados().pressionarOk();
                           }});
     roteiro::acrescentar({"fonte", plataforma::respostaCancelar, "", nullptr});
     EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));

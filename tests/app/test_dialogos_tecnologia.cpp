@@ -85,7 +85,7 @@ protected:
     // A panel step: types `valores` (grid row, text), then OK or ESC.
     static void painel(Valores valores, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
@@ -266,7 +266,7 @@ TEST_F(DialogosTecnologiaTeste, TechnologyRowsExcludeEachOther) {
         std::vector<std::vector<int>> vistas;
         if (caso.chave == "r2" && caso.grupo == 30) escolhaTecnologia(true);
         roteiro::acrescentar({"parametros", 0, "", [&caso, &vistas] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (const Passo& passo : caso.passos) {
                                       if (passo.linha >= 0) p.digitar(passo.linha, passo.texto);
                                       std::vector<int> d;
@@ -393,7 +393,7 @@ TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
     const size_t antes = novasLinhas().size();
     std::vector<std::string> titulos;
     roteiro::acrescentar({"parametros", 0, "", [&titulos] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.digitar(0, "pf1");
                               // Cutting strategy: the continuous cut from P9.
                               p.clicar(3);
@@ -436,7 +436,7 @@ TEST_F(DialogosTecnologiaTeste, TheStartTableSetsTheLeadInOfTheComposedCut) {
     const size_t antes = novasLinhas().size();
     std::vector<std::string> vistos;
     roteiro::acrescentar({"parametros", 0, "", [&vistos] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.digitar(0, "PF1");
                               p.clicar(2);  // Start =>
                               vistos.push_back(p.linha(3).rotulo);
@@ -472,7 +472,7 @@ TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTa
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
     const size_t antes = novasLinhas().size();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.digitar(0, "PF1");
                               p.clicar(4);
                               p.digitar(3, "(2-2)");
@@ -541,7 +541,7 @@ TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolde
         const size_t antes = novasLinhas().size();
         std::string valor;
         roteiro::acrescentar({"parametros", 0, "", [&valor] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   int linha = -1;
                                   for (int i = 0; i < p.contar(); ++i)
                                       if (aparar(p.linha(i).rotulo) == "Posprocessar") linha = i;
@@ -612,7 +612,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
                           }});
     std::vector<std::string> mostradas;
     roteiro::acrescentar({"parametros", 0, "", [&mostradas] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int r = 0; r < 4; ++r) mostradas.push_back(p.linha(r).valor);
                               p.pressionarOk();
                           }});
@@ -694,7 +694,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     // The cut: the strategy, corners and lead-in come back; the offset is changed.
     std::vector<std::string> valores;
     roteiro::acrescentar({"parametros", 0, "", [&valores] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               valores = {p.linha(0).valor, p.linha(5).valor, aparar(p.linha(8).valor)};
                               p.clicar(3);
                               valores.push_back(p.linha(1).marcada ? "least X" : "");
@@ -788,7 +788,7 @@ TEST_F(DialogosTecnologiaPortuguesTeste, EditOnARepetitionNodeOpensItsDialog) {
     for (const Caso& caso : casos) {
         recomecarRoteiro();
         roteiro::acrescentar({"parametros", 0, "", [&rotulos, &valores, caso] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   rotulos.clear();
                                   valores.clear();
                                   for (int i = 0; i < p.contar(); ++i) {
@@ -885,7 +885,7 @@ TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsV
     JanelaPrincipal& j = janelaPrincipal();
     // One showing of the panel: each row's editor in turn, then OK.
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int r = 1; r <= 7; ++r) p.acionar(r);
                               p.pressionarOk();
                           }});

@@ -267,7 +267,7 @@ TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
     passoTeclasDesde(70, 50, {38, 38, 38, 38, 39, 39, 39, 39, 39, 13});
     std::vector<std::string> proposto;
     passoPainel({}, true, [&proposto] {
-        PainelParametros& p = painelParametros();
+        PainelParametros& p = frmDados();
         for (int i = 0; i < 6 && i < p.contar(); ++i) proposto.push_back(p.linha(i).valor);
     });
     roteiro::responderCaixa(plataforma::respostaNao);
@@ -518,7 +518,7 @@ std::vector<Elemento> cantosDe(const Perfil& p) {
 TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     roteiro::acrescentar({"botoes", 1, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int i = 0; i < p.contar(); ++i) {
                                   const std::string r = aparar(p.linha(i).rotulo);
                                   if (r == "Width") p.digitar(i, "100");
@@ -732,7 +732,7 @@ TEST_F(EncaixeTeste, InsertTakesTheNestingParametersAndF1ShowsTheInformation) {
                               j.janela.superficie().simularTecla(13, 0);
                           }});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               for (int i = 0; i < p.contar(); ++i)
                                   if (aparar(p.linha(i).rotulo) == "Angle") p.digitar(i, "30");
                               p.pressionarOk();

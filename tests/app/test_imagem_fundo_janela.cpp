@@ -197,7 +197,7 @@ TEST_F(BarraImagemTeste, HatchTypeIsChosenInThePaletteAndTheCloseBoxKeepsIt) {
     for (const Caso& c : {Caso{3, "HACH, PF1, HT3"}, Caso{0, "HACH, PF1, HT1"}, Caso{6, "HACH, PF1, HT6"}}) {
         std::string tipoNaLinha;
         roteiro::acrescentar({"parametros", 0, "", [&tipoNaLinha] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   p.digitar(0, "PF1");
                                   p.acionar(5);
                                   tipoNaLinha = p.linha(5).valor;

@@ -397,7 +397,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
                                            [&] { statusDuranteComando = j.janela.textoStatus(1); }});
         // A command that asks for a rectangle on the sketch is cancelled by a right press.
         // A sketch tool's parameter panel is cancelled.
-        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
         roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         // A shape picker is left with ESC.
         roteiro::responderSempre("botoes", {"botoes", 0, "", nullptr});
@@ -564,7 +564,7 @@ TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
     // the button released.
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
     j.tb(1).definirVisivel(true);
     j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 9));
     EXPECT_TRUE(roteiro::vazio());
@@ -885,8 +885,8 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     escreverArquivo(iso, "G1 X0. Y0.\r\nX100.\r\nY50.\r\n");
     const auto passoPainel = [](std::vector<int> linhas, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [linhas, ok] {
-                                  for (int r : linhas) painelParametros().clicar(r);
-                                  ok ? painelParametros().pressionarOk() : painelParametros().pressionarEsc();
+                                  for (int r : linhas) frmDados().clicar(r);
+                                  ok ? frmDados().pressionarOk() : frmDados().pressionarEsc();
                               }});
     };
     const auto ultima = [] {
@@ -987,8 +987,8 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              painelParametros().clicar(2);  // Expand selected geometry
-                              painelParametros().pressionarOk();
+                              frmDados().clicar(2);  // Expand selected geometry
+                              frmDados().pressionarOk();
                           }});
     // The read's line and circle are ordinary now, past the counts: L2 and
     // C2; the geometry row is answered with the line.
@@ -1054,7 +1054,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = painelParametros();
+                              PainelParametros& p = frmDados();
                               p.clicar(1);  // not every profile
                               p.clicar(3);  // not every element
                               p.digitar(0, "PF2");

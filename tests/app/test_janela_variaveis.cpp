@@ -111,7 +111,7 @@ TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     EXPECT_TRUE(caixasMostradas().empty());
 
     // A point's node opens the point's own table instead.
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
     arvore.selecionar(arvore.localizar("P1"));
     j.ok1Click();
     EXPECT_TRUE(roteiro::vazio());
@@ -297,7 +297,7 @@ TEST_F(JanelaVariaveisTeste, CalculatorPageInsertsTheClickedVariable) {
 // panel takes it.
 TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
     abrir();
-    PainelParametros& p = painelParametros();
+    PainelParametros& p = frmDados();
     roteiro::acrescentar({"parametros", 1, "", [&p] {
                               p.definirLinhaAtual(1);
                               p.definirAbaAtual(1);
@@ -356,7 +356,7 @@ TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
         };
         std::vector<Abas> vistos;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  P& p = painelParametros();
+                                  P& p = frmDados();
                                   for (const int r : linhas) {
                                       p.definirLinhaAtual(r);
                                       Abas a{p.abaHabilitada(P::abaCalculadora), p.abaHabilitada(P::abaVariaveis),

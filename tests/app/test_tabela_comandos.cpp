@@ -155,20 +155,20 @@ TEST_F(TabelaComandosTeste, PositionMapsFollowAbsoluteNumbers) {
     };
     lerSecoesGerais();
     const SecaoComandos& cir = tabelaComandos.secoes[1];
-    ASSERT_EQ(cir.posicaoDoIndice.size(), 11u);
-    EXPECT_EQ(cir.posicaoDoIndice[6], 1);
-    EXPECT_EQ(cir.posicaoDoIndice[10], 2);
-    EXPECT_EQ(cir.posicaoDoIndice[7], 5);  // the later of two wins
-    EXPECT_EQ(cir.posicaoDoIndice[3], 4);
-    EXPECT_EQ(cir.posicaoDoIndice[0], 6);  // the separator, never the opening row
-    EXPECT_EQ(cir.posicaoDoIndice[1], 0);
+    ASSERT_EQ(cir.posicaoPorNumero.size(), 11u);
+    EXPECT_EQ(cir.posicaoPorNumero[6], 1);
+    EXPECT_EQ(cir.posicaoPorNumero[10], 2);
+    EXPECT_EQ(cir.posicaoPorNumero[7], 5);  // the later of two wins
+    EXPECT_EQ(cir.posicaoPorNumero[3], 4);
+    EXPECT_EQ(cir.posicaoPorNumero[0], 6);  // the separator, never the opening row
+    EXPECT_EQ(cir.posicaoPorNumero[1], 0);
     EXPECT_EQ(posicaoDoNumero(cir, -3), 4);
     EXPECT_EQ(posicaoDoNumero(cir, 11), 0);
     EXPECT_EQ(posicaoDoNumero(cir, -2147483647 - 1), 0);
 
     const SecaoComandos& so = tabelaComandos.secoes[2];
     EXPECT_EQ(so.numItens, 0);
-    EXPECT_EQ(so.posicaoDoIndice, std::vector<int16_t>{0});
+    EXPECT_EQ(so.posicaoPorNumero, std::vector<int16_t>{0});
 }
 
 TEST_F(TabelaComandosTeste, CuttingSectionsFollowTheGeneralOnes) {
@@ -195,7 +195,7 @@ TEST_F(TabelaComandosTeste, CuttingSectionsFollowTheGeneralOnes) {
     EXPECT_EQ(tabelaComandos.secoes[2].numItens, 0);
     EXPECT_EQ(tabelaComandos.secoes[3].chave, "TEC");
     EXPECT_EQ(tabelaComandos.secoes[3].numItens, 2);
-    EXPECT_EQ(tabelaComandos.secoes[3].posicaoDoIndice[20], 2);
+    EXPECT_EQ(tabelaComandos.secoes[3].posicaoPorNumero[20], 2);
     EXPECT_EQ(tabelaComandos.secoes[4].itens[1].dica, "Stop on piercing.");
     EXPECT_EQ(localizarTabelaParametros("tec"), 2);
 }

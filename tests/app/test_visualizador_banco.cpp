@@ -252,7 +252,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
     // A cancelled dialog adds nothing and ends the viewer.
     bool depois = false;
     naJanela([&] {
-        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+        roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
         jb().clicarBotao("incluir");
         depois = true;
         EXPECT_FALSE(jb().aberta());
@@ -404,7 +404,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
     naJanela([&] {
         jb().clicarCelula(0);
         roteiro::acrescentar({"parametros", 0, "", [&rotulos] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       rotulos.push_back(r + "=" + p.linha(i).valor);
@@ -452,7 +452,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
         naJanela([&j, marcar] {
             jb().clicarCelula(0);
             roteiro::acrescentar({"parametros", 0, "", [marcar] {
-                                      PainelParametros& p = painelParametros();
+                                      PainelParametros& p = frmDados();
                                       for (int i = 0; i < p.contar(); ++i) {
                                           const std::string r = aparar(p.linha(i).rotulo);
                                           if ((r == "No PF" || r == "Expand") && p.linha(i).marcada != (r == marcar))
@@ -625,7 +625,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", -1), 0);
     const auto dialogo = [](const char* nome) {
         roteiro::acrescentar({"parametros", 0, "", [nome] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       if (r == "Name") p.digitar(i, "sobras");
@@ -660,7 +660,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
 
     // The same name again: refused, and the dialog comes back.
     dialogo("R1");
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
     clicar(14, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
@@ -730,7 +730,7 @@ TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
     JanelaPrincipal& j = *janela_;
     for (const Caso& c : casos) {
         roteiro::acrescentar({"parametros", 0, "", [&c] {
-                                  PainelParametros& p = painelParametros();
+                                  PainelParametros& p = frmDados();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       if (r == "Name") p.digitar(i, "sobras");

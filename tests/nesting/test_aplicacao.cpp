@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "language/linha.h"
 #include "model/documento.h"
+#include "platform/caixas.h"
+#include "platform/roteiro.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
 #include "profiles/apoio_perfis.h"
@@ -297,6 +301,92 @@ TEST_F(Aplicacao, DeletingAPlacementDeletesAllItsProfiles) {
     // Numbers beyond the placements change nothing.
     EXPECT_EQ(executar("DEL, APL9"), 0);
     EXPECT_TRUE(existePerfil(5));
+}
+
+// The placed counts an apply statement leaves must be the full recount over
+// every profile whatever happened to the copies in between: placements,
+// copies moved off the sheet and back, deleted one by one or by placement,
+// other profiles stored and deleted, the sheet and the parts changed. A
+// table of hand counts first, then a long random run compared step by step.
+TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
+    Documento& d = documentoAtual;
+    const auto conferir = [&d](const std::string& passo) {
+        const std::vector<int32_t> porPeca = contarCopiasNaChapaPorPeca();
+        ASSERT_EQ(porPeca.size(), static_cast<size_t>(d.numPecas) + 1) << passo;
+        for (int32_t k = 0; k <= d.numPecas; ++k)
+            ASSERT_EQ(porPeca[static_cast<size_t>(k)], contarCopiasNaChapa(k)) << passo << " part " << k;
+    };
+    programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1", "PF2, PFRET, B6, H6, P1", "BLANK, W2000, H1000, DP5",
+              "PRT1, PF1, NP500", "PRT2, PF2, NP500"});
+    struct Passo {
+        std::string linha;
+        int32_t peca1, peca2;  // the copies on the sheet after the line
+    };
+    const std::vector<Passo> passos = {
+        {"APL 1, (50,50), PF1", 1, 0},        // PF3
+        {"APL, (100,50), PF2", 1, 1},         // PF4
+        {"APL, (150,50), A90, PF1", 2, 1},    // PF5
+        {"MOV, (5000,5000), PF3", 1, 1},      // off the sheet
+        {"PF9, PFRET, B3, H3, P1", 1, 1},     // a profile of no part
+        {"APL, (200,50), PF2", 1, 2},         // PF6
+        {"MOV, (300,300), PF3", 2, 2},        // back on it
+        {"DEL, PF4", 2, 1},
+        {"DEL, PF9", 2, 1},
+        {"APL, (400,400), PF1, PF2", 3, 2},  // PF4 and PF7, placements 5 and 6
+        {"DEL, APL5", 2, 2},                 // PF4
+        {"BLANK, W250, H1000, DP5", 1, 1},   // PF5 and PF6 stay on, PF3 and PF7 are off
+        {"PRT3, PF2, NP500", 1, 1},
+        {"BLANK, W2000, H1000, DP5", 2, 2},
+    };
+    for (const Passo& p : passos) {
+        ASSERT_EQ(executar(p.linha), 0) << p.linha;
+        conferir(p.linha);
+        const std::vector<int32_t> porPeca = contarCopiasNaChapaPorPeca();
+        EXPECT_EQ(porPeca[1], p.peca1) << p.linha;
+        EXPECT_EQ(porPeca[2], p.peca2) << p.linha;
+        if (p.linha.rfind("APL", 0) == 0) {
+            EXPECT_EQ(d.tabelaPecas[1].colocadas, p.peca1) << p.linha;
+            EXPECT_EQ(d.tabelaPecas[2].colocadas, p.peca2) << p.linha;
+        }
+    }
+    // Random placements, moves and deletions of the copies; a refused
+    // placement's message is answered.
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
+    std::mt19937 gerador(5);
+    for (int32_t i = 0; i < 300; ++i) {
+        const int32_t x = 20 + static_cast<int32_t>(gerador() % 1960), y = 20 + static_cast<int32_t>(gerador() % 960);
+        const std::string ponto = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        std::vector<int32_t> copias;
+        for (int32_t k = 1; k <= d.numPerfis; ++k) {
+            const Perfil& q = std::as_const(d.tabelaPerfis)[static_cast<size_t>(k)];
+            if (q.numElementos > 0 && q.indiceColocacao != 0) copias.push_back(k);
+        }
+        const uint32_t sorte = gerador() % 10;
+        std::string linha;
+        if (sorte < 5 || copias.empty()) {
+            linha = "APL, " + ponto + (sorte % 2 ? ", PF1" : ", PF2");
+        } else {
+            const std::string copia = "PF" + std::to_string(copias[gerador() % copias.size()]);
+            if (sorte < 7)
+                linha = "MOV, " + ponto + ", " + copia;
+            else if (sorte < 8)
+                linha = "MOV, (" + std::to_string(3000 + x) + "," + std::to_string(y) + "), " + copia;
+            else
+                linha = "DEL, " + copia;
+        }
+        const int32_t resultado = executar(linha);  // a placement may collide and be refused
+        conferir(linha);
+        if (resultado == 0 && linha.rfind("APL", 0) == 0 && !HasFatalFailure()) {
+            for (int32_t k = 1; k <= d.numPecas; ++k)
+                EXPECT_EQ(d.tabelaPecas[static_cast<size_t>(k)].colocadas, contarCopiasNaChapa(k)) << linha;
+        }
+        if (HasFatalFailure()) return;
+    }
+    // The run placed, moved and deleted a good many copies.
+    int32_t naChapa = 0;
+    for (int32_t k = 1; k <= d.numPecas; ++k) naChapa += contarCopiasNaChapa(k);
+    EXPECT_GT(naChapa, 40);
+    EXPECT_GT(d.numEncaixes, 100);
 }
 
 }  // namespace

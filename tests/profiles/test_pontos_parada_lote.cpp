@@ -212,4 +212,69 @@ TEST_F(PontosParadaLote, PointsAlongALineSortAsNeighbourExchangesDid) {
     }
 }
 
+// Arcs of both senses, short, near half a turn, long, near a whole turn and
+// whole: points on the arc, off its circle, beyond its ends, repeated, at its
+// ends and its middle, in runs of equal keys; the order is the exchange's.
+TEST_F(PontosParadaLote, PointsAlongAnArcSortAsNeighbourExchangesDid) {
+    std::mt19937 gerador(11);
+    std::uniform_real_distribution<double> unidade(0, 1);
+    struct Caso {
+        double raio, inicio, fim;
+    };
+    const std::vector<Caso> arcos = {{20, 0.3, 0.8},   {-20, 0.8, 0.3},  {15, 1.0, 4.1},  {-15, 4.1, 1.0},
+                                     {30, 2.0, 7.5},   {-30, 7.5, 2.0},  {10, -0.2, 5.9}, {-10, 5.9, -0.2},
+                                     {25, 0, 6.28318530717958},          {-25, 0, 6.28318530717958},
+                                     {12, 5.5, 0.4},   {-12, 0.4, 5.5}};
+    // Which points a list holds: on the arc only, or with every awkward kind.
+    for (const bool limpa : {true, false}) {
+        for (const Caso& c : arcos) {
+            Elemento arco;
+            arco.tipo = tipoCirculo;
+            arco.x = 3;
+            arco.y = -4;
+            arco.raio = c.raio;
+            arco.inicio = c.inicio;
+            arco.fim = c.fim;
+            Elemento normal = arco;
+            normalizarAngulosArco(normal);
+            Elemento inicio, meio, fim;
+            obterPontoDoElemento(1, normal, inicio);
+            obterPontoDoElemento(3, normal, meio);
+            obterPontoDoElemento(2, normal, fim);
+            std::vector<Elemento> pontos;
+            for (int32_t i = 0; i < 400; ++i) {
+                Elemento p = obterPontoNaFracaoDoElemento(arco, unidade(gerador));
+                if (!limpa) {
+                    const int32_t tipo = i % 11;
+                    if (tipo == 1 && !pontos.empty()) p = pontos[gerador() % pontos.size()];
+                    if (tipo == 2) p = inicio;
+                    if (tipo == 3) p = fim;
+                    if (tipo == 4) p = meio;
+                    if (tipo == 5) {  // off the circle, on the same radius
+                        const double k = 0.5 + unidade(gerador);
+                        p.x = arco.x + (p.x - arco.x) * k;
+                        p.y = arco.y + (p.y - arco.y) * k;
+                    }
+                    if (tipo == 6) {  // anywhere round the circle, the gap too
+                        const double a = 7 * unidade(gerador);
+                        p.x = arco.x + std::fabs(arco.raio) * std::cos(a);
+                        p.y = arco.y + std::fabs(arco.raio) * std::sin(a);
+                    }
+                }
+                p.tipo = tipoPonto;
+                p.numero = i;
+                p.inicio = limpa ? 0 : (i % 53 == 0 ? 1 : 0);
+                pontos.push_back(p);
+            }
+            std::vector<Elemento> esperado = pontos;
+            ordenarPorTrocas(esperado, arco);
+            ordenarPontosNoElemento(pontos, static_cast<int32_t>(pontos.size()), arco, 0, true);
+            for (size_t i = 0; i < pontos.size(); ++i) {
+                ASSERT_EQ(pontos[i].numero, esperado[i].numero) << c.raio << " " << c.inicio << " " << i;
+                ASSERT_EQ(std::memcmp(&pontos[i].x, &esperado[i].x, sizeof(double)), 0);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "statements/geometry/entrada_pontos.h"
+#include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "model/vistas.h"
@@ -130,6 +131,62 @@ TEST_F(SelecaoVista, NotablePointsFollowTheModeText) {
     ASSERT_EQ(pontosNotaveis.size(), 1u);
     EXPECT_NEAR(pontosNotaveis[0].x, 45, 1e-9);
     EXPECT_NEAR(pontosNotaveis[0].y, 20, 1e-9);
+}
+
+// The points of named profiles: every one the profiles have, seen or not
+// (PF12 lies beyond the view), matched by name anywhere in the text and
+// without regard to case, so that naming PF12 also takes PF1. Each point
+// sits where the language puts its reference.
+TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
+    for (const char* linha : {"PF1, PFRET, B20, H10, X0, Y0", "PF12, CIR, D20, A0, (100,0)"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    const std::vector<std::string> retangulo = {"(pi,(e1,PF1))", "(pm,(e1,PF1))", "(pe,(e1,PF1))",
+                                                "(pm,(e2,PF1))", "(pe,(e2,PF1))", "(pm,(e3,PF1))",
+                                                "(pe,(e3,PF1))", "(pm,(e4,PF1))", "(pe,(e4,PF1))"};
+    struct Caso {
+        const char* nomes;
+        size_t deRetangulo;  // the leading entries that are the rectangle's
+        bool circulo;        // PF12's follow
+    };
+    const Caso casos[] = {{"PF1,P1", 9, false}, {"pf12", 9, true}, {"PF3, L1", 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nomes);
+        procurarPontosNotaveisPerfis(c.nomes);
+        std::vector<std::string> achados;
+        for (const Elemento& p : pontosNotaveis) achados.push_back(p.nome);
+        ASSERT_GE(achados.size(), c.deRetangulo);
+        EXPECT_EQ(std::vector<std::string>(achados.begin(), achados.begin() + static_cast<long>(c.deRetangulo)),
+                  std::vector<std::string>(retangulo.begin(), retangulo.begin() + static_cast<long>(c.deRetangulo)));
+        const auto tem = [&achados](const std::string& n) {
+            return std::find(achados.begin(), achados.end(), n) != achados.end();
+        };
+        if (c.circulo) {
+            // The right half-arc holds only the quadrant point at 0 degrees
+            // within its span; the left one the point at 180.
+            EXPECT_TRUE(tem("(pi,(e1,PF12))"));
+            EXPECT_TRUE(tem("(t0,(e2,PF12))"));
+            EXPECT_TRUE(tem("(t2,(e4,PF12))"));
+            EXPECT_FALSE(tem("(t2,(e2,PF12))"));
+            EXPECT_FALSE(tem("(pi,(e2,PF12))"));  // only the first element gives its start
+        } else {
+            EXPECT_EQ(achados.size(), c.deRetangulo);
+        }
+        for (const Elemento& p : pontosNotaveis) {
+            std::string x = "(xp, " + p.nome + ")", y = "(yp, " + p.nome + ")";
+            ASSERT_EQ(avaliarExpressao(x, false), 0) << p.nome;
+            ASSERT_EQ(avaliarExpressao(y, false), 0) << p.nome;
+            EXPECT_NEAR(std::stod(x), p.x, 1e-6) << p.nome;
+            EXPECT_NEAR(std::stod(y), p.y, 1e-6) << p.nome;
+        }
+    }
+    // The rectangle's corners and middles, worked by hand.
+    procurarPontosNotaveisPerfis("PF1");
+    ASSERT_EQ(pontosNotaveis.size(), 9u);
+    const double esperados[9][2] = {{0, 0}, {10, 0}, {20, 0}, {20, 5}, {20, 10}, {10, 10}, {0, 10}, {0, 5}, {0, 0}};
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_NEAR(pontosNotaveis[i].x, esperados[i][0], 1e-9) << i;
+        EXPECT_NEAR(pontosNotaveis[i].y, esperados[i][1], 1e-9) << i;
+    }
 }
 
 TEST_F(SelecaoVista, IntersectionOfTwoPicksNamesBothSolutions) {

@@ -29,6 +29,7 @@ Perfil perfilSobCursor;
 std::vector<Elemento> elementosEscolhidos;
 std::vector<Elemento> pontosNotaveis;
 int32_t pontosNotaveisAtivos = 0;
+bool pontosNotaveisDoChamador = false;
 std::vector<Elemento> marcasPontosEntrada;
 
 namespace {
@@ -205,6 +206,7 @@ void limparEstadoSelecao() {
     elementosEscolhidos.clear();
     pontosNotaveis.clear();
     pontosNotaveisAtivos = 0;
+    pontosNotaveisDoChamador = false;
     marcasPontosEntrada.clear();
 }
 
@@ -370,6 +372,50 @@ void procurarPontosNotaveis(const std::string& modos, double& tolerancia) {
                 double dist = 0;
                 if (testarPontoNoElemento(0, p, *c, dist))
                     adicionarPontoNotavel(qx[k], qy[k], "(t" + std::to_string(k) + "," + c->nome + ")");
+            }
+        }
+    }
+}
+
+void procurarPontosNotaveisPerfis(const std::string& nomes) {
+    pontosNotaveis.clear();
+    const std::string lista = maiusculas(nomes);
+    const Documento& d = documentoAtual;
+    const auto acrescentar = [](const Elemento& p, const std::string& nome) {
+        Elemento n;
+        n.tipo = tipoPonto;
+        n.x = p.x;
+        n.y = p.y;
+        n.nome = nome;
+        pontosNotaveis.push_back(n);
+    };
+    for (size_t i = 1; i <= static_cast<size_t>(std::max(d.numPerfis, 0)) && i < d.tabelaPerfis.size(); ++i) {
+        const Perfil& perfil = d.tabelaPerfis[i];
+        const size_t n = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
+        if (n < 1 || perfil.chave.empty() || lista.find(maiusculas(perfil.chave)) == std::string::npos) continue;
+        // A leading point (a start given apart) is no element of the outline.
+        const size_t k0 = perfil.elementos[0].tipo == tipoPonto ? 1 : 0;
+        if (k0 >= n) continue;
+        Elemento p;
+        obterPontoDoElemento(1, perfil.elementos[k0], p);
+        acrescentar(p, "(pi," + perfil.elementos[k0].nome + ")");
+        for (size_t k = k0; k < n; ++k) {
+            const Elemento& e = perfil.elementos[k];
+            if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+            obterPontoDoElemento(3, e, p);
+            acrescentar(p, "(pm," + e.nome + ")");
+            obterPontoDoElemento(2, e, p);
+            acrescentar(p, "(pe," + e.nome + ")");
+            if (e.tipo != tipoCirculo) continue;
+            const double r = std::fabs(e.raio);
+            const double qx[] = {e.x + r, e.x, e.x - r, e.x}, qy[] = {e.y, e.y + r, e.y, e.y - r};
+            for (int q = 0; q < 4; ++q) {
+                Elemento t;
+                t.tipo = tipoPonto;
+                t.x = qx[q];
+                t.y = qy[q];
+                double dist = 0;
+                if (testarPontoNoElemento(0, t, e, dist)) acrescentar(t, "(t" + std::to_string(q) + "," + e.nome + ")");
             }
         }
     }

@@ -70,6 +70,18 @@ bool procurarElementosNoCursor();
 // "pt" quadrant points). A tolerance of 999999 becomes the geometric one.
 void procurarPontosNotaveis(const std::string& modos, double& tolerancia);
 
+// Fills `pontosNotaveis` with the points of the profiles whose names (their
+// keys, PF12) occur anywhere in `nomes`, upper-cased: the start of the first
+// element that is not a point, then of each line its middle and end, of each
+// arc its middle, end and the quadrant points that lie on it. Every point is
+// kept, seen or not; the list then belongs to its caller (below).
+void procurarPontosNotaveisPerfis(const std::string& nomes);
+// Set while the list holds what a caller searched for itself (the points of
+// named profiles): the pick request and the selection list offer it as it is
+// instead of searching the snap buttons' points again. Cleared by whoever set
+// it, and by `limparEstadoSelecao`.
+extern bool pontosNotaveisDoChamador;
+
 // The intersection of two picked elements, both solutions named by their
 // reference texts: 0 none, 1 one point (or two within 0.001), 3 two points.
 int32_t calcularIntersecaoSelecionada(const Elemento& e1, const Elemento& e2, Elemento& s1, Elemento& s2);

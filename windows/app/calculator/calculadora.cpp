@@ -45,7 +45,7 @@ struct TeclaTexto {
 };
 
 // Digit and operator keys: the key inserts its text.
-const std::array<TeclaTexto, 23> teclasDigito = {{
+const std::array<TeclaTexto, 23> ff = {{
     {">", ">", 350}, {"<", "<", 351}, {"=", "=", 352}, {"PI", "PI", 353}, {"(", "(", 354}, {")", ")", 355},
     {"7", "7", 0},   {"4", "4", 0},   {"1", "1", 0},   {"8", "8", 0},     {"5", "5", 0},   {"2", "2", 0},
     {"9", "9", 0},   {"6", "6", 0},   {"3", "3", 0},   {"0", "0", 0},     {".", ".", 0},   {"^", "^", 360},
@@ -53,7 +53,7 @@ const std::array<TeclaTexto, 23> teclasDigito = {{
 }};
 
 // Function keys: the key inserts its text and a closing parenthesis.
-const std::array<TeclaTexto, 12> teclasFuncao = {{
+const std::array<TeclaTexto, 12> f = {{
     {"SQR(", "SQR", 370}, {"INT(", "INT", 371}, {"ABS(", "ABS", 372}, {"SGN(", "SGN", 373},
     {"SIN(", "SIN", 374}, {"ASN(", "ASN", 375}, {"COS(", "COS", 376}, {"ACS(", "ACS", 377},
     {"TAN(", "TAN", 378}, {"ATN(", "ATN", 379}, {"mil(", "mm", 380},  {"pol(", "\"", 381},
@@ -91,11 +91,11 @@ std::vector<JanelaCalculadora::Tecla> layout() {
         JanelaCalculadora::Tecla t;
         t.id = id;
         if (id >= teclaFuncao) {
-            const TeclaTexto& k = teclasFuncao[static_cast<size_t>(id - teclaFuncao)];
+            const TeclaTexto& k = f[static_cast<size_t>(id - teclaFuncao)];
             t.legenda = k.legenda;
             t.dica = dica(k.dica);
         } else if (id >= teclaDigito) {
-            const TeclaTexto& k = teclasDigito[static_cast<size_t>(id - teclaDigito)];
+            const TeclaTexto& k = ff[static_cast<size_t>(id - teclaDigito)];
             t.legenda = k.legenda;
             t.dica = dica(k.dica);
         } else {
@@ -179,11 +179,17 @@ void aoMudar(const std::string& texto) {
     estado.historico.back() = texto;
 }
 
+// A digit or operator key replaces the selection by its text; a function
+// key puts its text and a closing parenthesis at the caret, the caret
+// between them.
+void ffClick(int indice) { inserirNoCursor(ff[static_cast<size_t>(indice)].tag, true); }
+void fClick(int indice) { inserirNoCursor(f[static_cast<size_t>(indice)].tag, false, ")"); }
+
 void ligarJanela(JanelaCalculadora& janela) {
     janela.definirTeclas(layout());
     janela.aoTecla = [](int id) {
-        if (id >= teclaFuncao) inserirNoCursor(teclasFuncao[static_cast<size_t>(id - teclaFuncao)].tag, false, ")");
-        else if (id >= teclaDigito) inserirNoCursor(teclasDigito[static_cast<size_t>(id - teclaDigito)].tag, true);
+        if (id >= teclaFuncao) fClick(id - teclaFuncao);
+        else if (id >= teclaDigito) ffClick(id - teclaDigito);
         else c_Click(id);
     };
     janela.aoMudar = aoMudar;

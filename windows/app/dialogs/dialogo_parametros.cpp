@@ -79,7 +79,6 @@ struct LinhaGrade {
 struct EstadoDialogo {
     std::vector<LinhaGrade> linhas;
     std::vector<std::vector<std::string>> variaveis;  // the variables page's cells
-    int32_t maiorIndice = 0;                           // largest value count - 1
     std::string tagOk;  // "" open, "-1" confirmed, "0" cancelled
     int32_t modulo = 0;  // non-zero for the cutting tables
     // The nested page: a sub-table opened from a row of the main table, on
@@ -91,11 +90,14 @@ struct EstadoDialogo {
     int32_t secaoPrincipal = 0;
     int linhaPrincipal = 0;
     std::string chavePrincipal, legendaPrincipal;
-    std::vector<std::pair<size_t, std::string>> copiaSubtabela;
+    std::vector<std::pair<size_t, std::string>> copiaValoresSubtabela;
     // The marker-placement mode's drag: where the pointer took the marker.
     int origemArrasteX = 0, origemArrasteY = 0;
 };
 EstadoDialogo estado;
+// The largest value count of the variables less one (0 without variables):
+// other than 0, a click on a value of the variables page names it indexed.
+int32_t maiorIndiceVariaveis = 0;
 // The panel's caption while the marker-placement mode hides it.
 std::string legendaGuardada;
 
@@ -162,7 +164,7 @@ PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
 }
 
 void mostrarLinha(int r) {
-    painelParametros().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
+    frmDados().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
 }
 
 // The grid rows of a table: one per item, with its value slot, requirement
@@ -196,11 +198,45 @@ int32_t secaoDaSubtabela(const LinhaGrade& l) {
 void mostrarPagina(const std::string& chave, const std::string& legenda) {
     std::vector<PainelParametros::Linha> linhas;
     for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
-    painelParametros().definir(chave, legenda, linhas);
+    frmDados().definir(chave, legenda, linhas);
 }
 
 void aplicarRegrasTela(int r);
 void naoHabilitada(int r);
+void setTics();
+void ticarSubMenus(int32_t secao);
+void mostrarFiguraSecao(const SecaoComandos& tabela);
+
+}  // namespace
+
+void preencherGradeParametros(std::string& chave, int32_t pagina, const std::string& mascara) {
+    chave = maiusculas(chave);
+    const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
+    if (secao == 0 && !chave.empty()) return;
+    tabelaComandos.indiceTabelaComandos = secao;
+    const SecaoComandos& tabela = secaoAtual();
+    estado.linhas = linhasDaSecao(tabela, mascara);
+    PainelParametros& painel = frmDados();
+    painel.definirPagina(pagina);
+    const std::string legenda = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
+    mostrarPagina(chave, legenda);
+    if (pagina == 0) {
+        estado.chavePrincipal = chave;
+        estado.legendaPrincipal = legenda;
+        ticarSubMenus(secao);
+        mostrarFiguraSecao(tabela);
+    } else {
+        // The sub-table's rows fill the nested page, on a tab of its own
+        // under the sub-table's title; the main page waits beside it.
+        painel.definirLegendaAba(PainelParametros::abaAninhada, aparar(legenda));
+        painel.definirAbaHabilitada(PainelParametros::abaAninhada, true);
+        setTics();
+    }
+    // Information mode shows the rows as the mask left them.
+    if (pagina != 0 || !painelSomenteInformacao) aplicarRegrasTela(-1);
+}
+
+namespace {
 
 // A sub-table row opens its table on the nested page, over the same answers.
 void abrirSubtabela(int r) {
@@ -213,59 +249,61 @@ void abrirSubtabela(int r) {
     estado.linhasPrincipais = estado.linhas;
     estado.secaoPrincipal = tabelaComandos.indiceTabelaComandos;
     estado.linhaPrincipal = r;
-    tabelaComandos.indiceTabelaComandos = secao;
-    const SecaoComandos& tabela = secaoAtual();
-    estado.linhas = linhasDaSecao(tabela, "");
-    estado.copiaSubtabela.clear();
-    for (const LinhaGrade& l : estado.linhas) estado.copiaSubtabela.emplace_back(l.slot, valorDe(l));
+    std::string chave = tabelaComandos.secoes[static_cast<size_t>(secao)].chave;
+    // ESC on the nested page puts the sub-table's values back as they were.
+    estado.copiaValoresSubtabela.clear();
+    for (const LinhaGrade& l : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(secao)], ""))
+        estado.copiaValoresSubtabela.emplace_back(l.slot, valorDe(l));
     estado.aninhada = true;
-    // The sub-table's rows fill the nested page, on a tab of its own under
-    // the sub-table's title; the main page waits beside it as it was.
-    PainelParametros& painel = painelParametros();
-    const std::string titulo = tabela.itens.empty() ? "" : aparar(tabela.itens[0].rotulo);
     objetoIndex = 0;
-    painel.definirPagina(1);
-    mostrarPagina(tabela.chave, tabela.itens.empty() ? "" : tabela.itens[0].rotulo);
-    painel.definirLegendaAba(PainelParametros::abaAninhada, titulo);
-    painel.definirAbaHabilitada(PainelParametros::abaAninhada, true);
+    preencherGradeParametros(chave, 1, "");
+    PainelParametros& painel = frmDados();
     painel.definirAbaAtual(PainelParametros::abaAninhada);
     painel.definirLinhaAtual(0);
     // The row's tabs as entering it sets them, also when it was current already.
     if (painel.aoEntrarLinha) painel.aoEntrarLinha(0);
-    aplicarRegrasTela(-1);
 }
 
-// The sub-table rows of the shown table carry a tick exactly while any row
-// of their table holds a value; their own slot says so ("#" or "").
-void ticarSubtabelas() {
+// The tick of every flag and sub-table row shown: a set flag holds "#", a
+// clear one "".
+void setTics() {
+    for (size_t r = 0; r < estado.linhas.size(); ++r)
+        if (estado.linhas[r].kind == ' ' || estado.linhas[r].kind == '*') mostrarLinha(static_cast<int>(r));
+}
+
+// The sub-table rows of section `secao`, when it is the one shown, carry a
+// tick exactly while any row of their table holds a value; their own slot
+// says so ("#" or "").
+void ticarSubMenus(int32_t secao) {
+    if (secao != tabelaComandos.indiceTabelaComandos) return;
     for (size_t r = 0; r < estado.linhas.size(); ++r) {
         const LinhaGrade& l = estado.linhas[r];
-        const int32_t secao = secaoDaSubtabela(l);
-        if (secao == 0) continue;
+        const int32_t sub = secaoDaSubtabela(l);
+        if (sub == 0) continue;
         bool algum = false;
-        for (const LinhaGrade& m : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(secao)], ""))
+        for (const LinhaGrade& m : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(sub)], ""))
             if (m.slot < valoresParametros.size() && !aparar(valoresParametros[m.slot]).empty()) algum = true;
         valorDe(l) = algum ? "#" : "";
-        mostrarLinha(static_cast<int>(r));
     }
+    setTics();
 }
 
 // Back to the main page: OK keeps what the nested page holds, ESC puts the
 // sub-table's values back as they were.
 void fecharSubtabela(bool manter) {
     if (!manter)
-        for (const auto& [slot, valor] : estado.copiaSubtabela)
+        for (const auto& [slot, valor] : estado.copiaValoresSubtabela)
             if (slot < valoresParametros.size()) valoresParametros[slot] = valor;
     estado.linhas = estado.linhasPrincipais;
     tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
     estado.aninhada = false;
     objetoIndex = 0;
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     painel.definirPagina(0);
     painel.definirAbaAtual(PainelParametros::abaParametros);
     painel.definirLegendaAba(PainelParametros::abaAninhada, "");
     painel.definirAbaHabilitada(PainelParametros::abaAninhada, false);
-    ticarSubtabelas();
+    ticarSubMenus(tabelaComandos.indiceTabelaComandos);
     painel.definirLinhaAtual(estado.linhaPrincipal);
     // The row's tabs as entering it sets them, also when it was current already.
     if (painel.aoEntrarLinha) painel.aoEntrarLinha(estado.linhaPrincipal);
@@ -289,7 +327,7 @@ int linhaDoNumero(int numero) {
 // A row counts as empty when its value cell shows nothing.
 bool vazia(int numero) {
     const int r = linhaDoNumero(numero);
-    return r < 0 || painelParametros().linha(r).valor.empty();
+    return r < 0 || frmDados().linha(r).valor.empty();
 }
 std::function<bool()> vazias(std::vector<int> numeros) {
     return [numeros] { return std::all_of(numeros.begin(), numeros.end(), vazia); };
@@ -346,10 +384,11 @@ bool desabilitada(int numero) {
 }
 
 // The cutting tables' rows that exclude or need each other, after an edit of
-// row number `e` (0 when no row is named). A sheet is given by its sizes or
+// row number `e` (0 when no row is named); run for every row once the grid
+// is filled. A sheet is given by its sizes or
 // by a profile: the profile row is open exactly while both sizes are empty,
 // so that OK never waits for the row the sizes exclude.
-void aplicarRegrasTecnologia(int e) {
+void aplicarRegrasGradeParametros(int e) {
     const std::string& chave = secaoAtual().chave;
     const auto tem = [](int numero) { return !vazia(numero); };
     if (chave == "PECA") {
@@ -382,18 +421,10 @@ void aplicarRegrasTecnologia(int e) {
     }
 }
 
-// Applies the rules of the current table, in their order, to the shown rows;
-// `r` the grid row just edited, or -1 after the whole grid was filled.
-void aplicarRegrasTela(int r = -1) {
-    if (estado.modulo != 0) {
-        if (r >= 0 && static_cast<size_t>(r) < estado.linhas.size()) {
-            aplicarRegrasTecnologia(static_cast<int>(estado.linhas[static_cast<size_t>(r)].slot));
-        } else {
-            for (size_t i = 0; i < estado.linhas.size(); ++i)
-                aplicarRegrasTecnologia(static_cast<int>(estado.linhas[i].slot));
-        }
-        return;
-    }
+// The general tables' screens: the rules of the current table, in their
+// order, on the shown rows, after row `n` (its position from 1; 0 after the
+// whole grid was filled) changed. Every rule looks at its own rows.
+void definirTelaDados(int n) {
     const std::string& chave = secaoAtual().chave;
     for (const RegraTela& regra : regrasTela()) {
         if (chave != regra.chave) continue;
@@ -404,6 +435,19 @@ void aplicarRegrasTela(int r = -1) {
             estado.linhas[static_cast<size_t>(r)].desabilitada = !habilitar;
             mostrarLinha(r);
         }
+    }
+}
+
+// The row reaction: the rules of the current table after grid row `r`
+// changed, or -1 after the whole grid was filled.
+void aplicarRegrasTela(int r = -1) {
+    if (estado.modulo == 0) {
+        definirTelaDados(r + 1);
+    } else if (r >= 0 && static_cast<size_t>(r) < estado.linhas.size()) {
+        aplicarRegrasGradeParametros(static_cast<int>(estado.linhas[static_cast<size_t>(r)].slot));
+    } else {
+        for (size_t i = 0; i < estado.linhas.size(); ++i)
+            aplicarRegrasGradeParametros(static_cast<int>(estado.linhas[i].slot));
     }
 }
 
@@ -460,7 +504,7 @@ bool escolherNoEsboco(int r) {
     for (const EscolhaNoEsboco& c : escolhasNoEsboco)
         if (c.kind == l.kind) e = &c;
     if (!e) return false;
-    painelParametros().fechar();
+    frmDados().fechar();
     realceAtivo = 0;
     // While the sketch waits, the status bar says what the pick is for: the
     // row's hint (its label when it has none), as the tools say their own.
@@ -479,7 +523,7 @@ bool escolherNoEsboco(int r) {
         if (e->listar) pressionarListar(true);
         int32_t mascara = e->mascara, modo = 0;
         const int32_t resultado = pedirSelecao(mascara, modo);
-        if (resultado > 0 || (resultado == 0 && e->posicaoLivre)) {
+        if (selecaoDeObjeto(resultado) || (resultado == 0 && e->posicaoLivre)) {
             std::string t = referenciaSelecionada;
             if (l.kind == 'b') {
                 // An element of a profile, "(e" k "," profile ")", is the
@@ -515,48 +559,16 @@ void habilitarBarraEncaixe(bool habilitar) {
     for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, habilitar);
 }
 
-// The notable points of the profiles a row names (their elements' ends and
-// the centres of their arcs), offered to the next pick.
-void pontosNotaveisDosPerfis(const std::string& nomes) {
-    pontosNotaveis.clear();
-    std::string lista = nomes;
-    for (char& c : lista)
-        if (c == ',') c = ' ';
-    std::istringstream partes(maiusculas(lista));
-    const std::string& pf = palavraChave(kw::ELEM_PF);
-    for (std::string nome; partes >> nome;) {
-        if (nome.rfind(pf, 0) != 0) continue;
-        const std::vector<Elemento>* elementos = elementosDoPerfil(lerInteiroInicial(nome.substr(pf.size())));
-        if (!elementos) continue;
-        for (const Elemento& e : *elementos) {
-            if (e.tipo == tipoVazio) continue;
-            for (int32_t qual : {1, 2}) {
-                Elemento p;
-                obterPontoDoElemento(qual, e, p);
-                p.tipo = tipoPonto;
-                pontosNotaveis.push_back(p);
-            }
-            if (e.tipo == tipoCirculo) {
-                Elemento c;
-                c.tipo = tipoPonto;
-                c.x = e.x;
-                c.y = e.y;
-                c.nome = "(pc," + e.nome + ")";
-                pontosNotaveis.push_back(c);
-            }
-        }
-    }
-    pontosNotaveisAtivos = pontosNotaveis.empty() ? 0 : 1;
-}
-
 // The part (or, `colocada`, the placed copy) owning the profile picked on the
 // sketch: the part's name, or the copy's; a failed pick empties the row, a
 // profile of no part leaves it.
 void escolherPeca(std::string& valor, bool colocada) {
-    painelParametros().fechar();
+    frmDados().fechar();
     realceAtivo = 0;
     int32_t mascara = 16, modo = 0;
-    if (pedirSelecao(mascara, modo) < 1) {
+    // A profile picked on the sketch comes back by its name alone, as the
+    // tree's pick of it does with an element.
+    if (!selecaoDeObjeto(pedirSelecao(mascara, modo))) {
         valor.clear();
         return;
     }
@@ -651,7 +663,7 @@ bool acaoDoKind(int r) {
             escolherPeca(valor, l.kind == 'J');
             break;
         case 'N':
-            painelParametros().fechar();
+            frmDados().fechar();
             pressionarEncaixe("r22", true);
             habilitarBarraEncaixe(false);
             valor = escolherLista(1, false);
@@ -659,23 +671,32 @@ bool acaoDoKind(int r) {
             habilitarBarraEncaixe(true);
             break;
         case 'n': {
-            painelParametros().fechar();
+            frmDados().fechar();
             pressionarEncaixe("r35", true);
             habilitarBarraEncaixe(false);
             const std::string perfis = (valoresParametros.size() > 1 ? valoresParametros[1] : "") + "," +
                                        (valoresParametros.size() > 2 ? valoresParametros[2] : "");
-            pontosNotaveisDosPerfis(perfis);
+            // Only the points of the profiles named in rows 1 and 2 are
+            // offered: the pick keeps them instead of searching its own.
+            procurarPontosNotaveisPerfis(perfis);
+            struct Devolver {
+                ~Devolver() {
+                    pontosNotaveisDoChamador = false;
+                    pontosNotaveis.clear();
+                    pontosNotaveisAtivos = 0;
+                }
+            } devolver;
+            pontosNotaveisDoChamador = true;
             redesenhar();
+            valor.clear();
             valor = escolherLista(128, false);
-            pontosNotaveis.clear();
-            pontosNotaveisAtivos = 0;
             pressionarEncaixe("r35", false);
             habilitarBarraEncaixe(true);
             break;
         }
         case '&':
             pressionarListar(true);
-            painelParametros().fechar();
+            frmDados().fechar();
             valor.clear();
             prepararPerfilEmMovimento();
             valor = escolherLista(161, true, 7);
@@ -768,25 +789,34 @@ bool somenteDigitada(int r) {
     return estado.modulo == 0 && l.kind == 'v';
 }
 
+bool alterarTelaDados(int r);
+
+// A set flag of a lettered group clears the other flags of its letter; `n`
+// the flag's row position from 1, 0 nothing.
+void limparGrupoExclusivo(int n) {
+    if (n < 1 || static_cast<size_t>(n) > estado.linhas.size()) return;
+    const LinhaGrade& l = estado.linhas[static_cast<size_t>(n - 1)];
+    if (!std::isalpha(static_cast<unsigned char>(l.requisito))) return;
+    for (size_t i = 0; i < estado.linhas.size(); ++i) {
+        const LinhaGrade& outra = estado.linhas[i];
+        if (static_cast<int>(i) == n - 1 || outra.requisito != l.requisito) continue;
+        valorDe(outra).clear();
+        mostrarLinha(static_cast<int>(i));
+    }
+}
+
 // A click on a row whose value is not typed: flags and two-choice rows toggle;
 // picks on the sketch take their value there; the editors of the other
 // kinds (sub-tables and the like) are not there yet and say so.
-void clicarLinha(int r) {
+void gridParmClick(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     std::string& valor = valorDe(l);
     if (l.kind == ' ') {
         const bool ligar = valor.empty();
         valor = ligar ? "#" : "";
-        // A set flag of a lettered group clears the other flags of its letter.
-        if (ligar && std::isalpha(static_cast<unsigned char>(l.requisito))) {
-            for (size_t i = 0; i < estado.linhas.size(); ++i) {
-                const LinhaGrade& outra = estado.linhas[i];
-                if (static_cast<int>(i) == r || outra.requisito != l.requisito) continue;
-                valorDe(outra).clear();
-                mostrarLinha(static_cast<int>(i));
-            }
-        }
-        mostrarLinha(r);
+        if (ligar) limparGrupoExclusivo(r + 1);
+        objetoIndex = 0;
+        setTics();
     } else if (l.kind == 'k') {
         // The colour chosen, in decimal; black is kept as 1, since 0 reads as no colour.
         uint32_t cor = static_cast<uint32_t>(std::max(0, lerInteiroInicial(valor)));
@@ -796,25 +826,47 @@ void clicarLinha(int r) {
         valor = valor == "1" ? "0" : "1";
         PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
-        painelParametros().definirLinha(r, p);
+        frmDados().definirLinha(r, p);
     } else if (l.kind == '*') {
         abrirSubtabela(r);
-    } else if (!escolherPosProcessadorDaLinha(r) && !editarTecnologia(r) && !escolherTecnologia(r) &&
-               !somenteDigitada(r) && !acaoDoKind(r) && !escolherNoEsboco(r)) {
+    } else if (!alterarTelaDados(r)) {
         naoHabilitada(r);
     }
 }
 
 // Double click or Enter on a row: flags, choices and colours act as a click;
-// a free text is asked in the input box (cancel empties it) and a file name
-// in the file dialog (quoted), a number in the calculator; a pick on the
-// sketch as a click does.
-void acionarLinha(int r) {
+// a number goes to the calculator; any other kind to its own action.
+void gridParmDblClick(int r) {
+    const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
+    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k' || l.kind == '*') {
+        gridParmClick(r);
+    } else if (l.kind == 'F' || l.kind == 'I') {
+        // A number is edited on the calculator's tab under the row's label:
+        // its transfer writes the expression into the row and comes back
+        // here; ESC comes back and keeps the value.
+        PainelParametros& painel = frmDados();
+        const std::string rotulo = aparar(itemDaLinha(l).rotulo);
+        definirLegendaCalculadora(rotulo);
+        painel.definirLegendaAba(PainelParametros::abaCalculadora, rotulo);
+        painel.definirAbaHabilitada(PainelParametros::abaCalculadora, true);
+        abaAntesCalculadora = static_cast<int16_t>(painel.abaAtual());
+        objetoIndex = 1;
+        objetoAtual = {painel.pagina(), r};
+        painel.definirAbaAtual(PainelParametros::abaCalculadora);
+    } else if (!alterarTelaDados(r)) {
+        naoHabilitada(r);
+    }
+}
+
+// What a row of a kind that is asked for rather than typed takes its value
+// from: in a cutting table the technology editors; otherwise a free text in
+// the input box (a cancel empties it), a file name in the file dialog
+// (quoted), a hatch type from the palette, a value per element of a profile,
+// a font, a part, or picks on the sketch. False for a kind that has none.
+bool alterarTelaDados(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     std::string& valor = valorDe(l);
-    if (l.kind == ' ' || l.kind == '\\' || l.kind == 'k' || l.kind == '*') {
-        clicarLinha(r);
-    } else if (editarTecnologia(r)) {
+    if (editarTecnologia(r)) {
         // The technology dialog's own editor has written the row.
     } else if (l.kind == '@') {
         std::string resposta;
@@ -825,19 +877,6 @@ void acionarLinha(int r) {
         arquivos.ShowOpen(std::string(1, l.kind));
         if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
         mostrarLinha(r);
-    } else if (l.kind == 'F' || l.kind == 'I') {
-        // A number is edited on the calculator's tab under the row's label:
-        // its transfer writes the expression into the row and comes back
-        // here; ESC comes back and keeps the value.
-        PainelParametros& painel = painelParametros();
-        const std::string rotulo = aparar(itemDaLinha(l).rotulo);
-        definirLegendaCalculadora(rotulo);
-        painel.definirLegendaAba(PainelParametros::abaCalculadora, rotulo);
-        painel.definirAbaHabilitada(PainelParametros::abaCalculadora, true);
-        abaAntesCalculadora = static_cast<int16_t>(painel.abaAtual());
-        objetoIndex = 1;
-        objetoAtual = {painel.pagina(), r};
-        painel.definirAbaAtual(PainelParametros::abaCalculadora);
     } else if (l.kind == '#') {
         // The hatch type is chosen in the pattern palette; closing it keeps
         // the row as it was.
@@ -847,22 +886,23 @@ void acionarLinha(int r) {
     } else if (l.kind == '<') {
         // The profile typed in the row gets one value per element; the
         // panel steps aside meanwhile. A cancel keeps what the row held.
-        if (aparar(valor).empty()) return;
-        painelParametros().fechar();
+        if (aparar(valor).empty()) return true;
+        frmDados().fechar();
         const std::string resultado = editarValoresElementos(aparar(valor));
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
-    } else if (!escolherTecnologia(r) && !escolherPosProcessadorDaLinha(r) && !somenteDigitada(r) &&
-               !acaoDoKind(r) && !escolherNoEsboco(r)) {
-        naoHabilitada(r);
+    } else {
+        return escolherTecnologia(r) || escolherPosProcessadorDaLinha(r) || somenteDigitada(r) || acaoDoKind(r) ||
+               escolherNoEsboco(r);
     }
+    return true;
 }
 
 // The grid row of the first required row left empty, or -1: a row of class
 // "1", else the first row of a lettered group ("A" to "Z") whose rows are all
 // empty. Disabled rows are not required; lower-case groups are optional.
 int linhaFaltando() {
-    const PainelParametros& painel = painelParametros();
+    const PainelParametros& painel = frmDados();
     const auto vazia = [&painel](size_t i) { return painel.linha(static_cast<int>(i)).valor.empty(); };
     for (size_t i = 0; i < estado.linhas.size(); ++i)
         if (!estado.linhas[i].desabilitada && estado.linhas[i].requisito == '1' && vazia(i)) return static_cast<int>(i);
@@ -882,16 +922,16 @@ int linhaFaltando() {
     return -1;
 }
 
-void confirmar() {
+void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
-    if (painelParametros().abaAtual() == PainelParametros::abaCalculadora) {
+    if (frmDados().abaAtual() == PainelParametros::abaCalculadora) {
         c_Click(5);
         return;
     }
     const int faltando = linhaFaltando();
     if (faltando >= 0) {
         // The panel stays open on the missing row, ready for its value.
-        painelParametros().definirLinhaAtual(faltando);
+        frmDados().definirLinhaAtual(faltando);
         return;
     }
     if (estado.aninhada) {
@@ -899,12 +939,12 @@ void confirmar() {
         return;
     }
     estado.tagOk = "-1";
-    painelParametros().fechar();
+    frmDados().fechar();
 }
 
-void cancelar() {
+void escClick() {
     // ESC on the calculator's or the variables' tab goes back to the rows.
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     if (painel.abaAtual() < PainelParametros::abaParametros) {
         voltarAbaParametros(painel.abaAnterior());
         return;
@@ -914,7 +954,7 @@ void cancelar() {
         return;
     }
     estado.tagOk = "0";
-    painelParametros().fechar();
+    frmDados().fechar();
 }
 
 // The test script's answer text: one value per line for rows 1, 2, ...
@@ -934,7 +974,7 @@ void aplicarTextoRoteiro(const std::string& texto) {
 // section names a picture that the dialog's HELP folder holds; otherwise no
 // picture and no markers, and the "?" button is hidden.
 void mostrarFiguraSecao(const SecaoComandos& tabela) {
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     painel.limparMarcadores();
     caminhoFiguraDialogo.clear();
     const std::string figura = aparar(tabela.figura);
@@ -965,8 +1005,8 @@ void mostrarFiguraSecao(const SecaoComandos& tabela) {
 }
 
 // The "?" button shows or hides the picture; hidden, no row stays marked.
-void alternarFigura() {
-    PainelParametros& painel = painelParametros();
+void helpClick() {
+    PainelParametros& painel = frmDados();
     painel.definirFiguraVisivel(!painel.figuraVisivel());
     if (!painel.figuraVisivel()) realcarRotulo(0);
 }
@@ -975,7 +1015,7 @@ void alternarFigura() {
 // picture's top-left corner. Off again, the command tables are read afresh
 // from the row tables, so edited positions show at the next dialog.
 void alternarModoPosicionar() {
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     modoPosicionarRotulos = !modoPosicionarRotulos;
     if (modoPosicionarRotulos) {
         legendaGuardada = painel.legendaJanela();
@@ -990,13 +1030,13 @@ void alternarModoPosicionar() {
 }
 
 std::string posicaoTexto(int n) {
-    const PainelParametros& painel = painelParametros();
+    const PainelParametros& painel = frmDados();
     return std::to_string(painel.esquerdaMarcador(n)) + ", " + std::to_string(painel.topoMarcador(n));
 }
 
 // A row marker's click edits its row as Enter on it does.
-void clicarMarcador(int n) {
-    PainelParametros& painel = painelParametros();
+void lbClick(int n) {
+    PainelParametros& painel = frmDados();
     if (modoPosicionarRotulos || estado.aninhada || n < 1 || n > painel.contar()) return;
     const int r = n - 1;
     if (painel.linha(r).desabilitada) return;
@@ -1005,16 +1045,16 @@ void clicarMarcador(int n) {
     else painel.clicar(r);
 }
 
-void marcadorPressionado(int n, int botao, int x, int y) {
+void lbMouseDown(int n, int botao, int x, int y) {
     if (!modoPosicionarRotulos || botao != 1) return;
     estado.origemArrasteX = x;
     estado.origemArrasteY = y;
-    painelParametros().definirLegendaJanela(posicaoTexto(n));
+    frmDados().definirLegendaJanela(posicaoTexto(n));
     plataforma::copiarTextoAreaTransferencia(posicaoTexto(n));
 }
 
-void marcadorMovido(int n, int botao, int x, int y) {
-    PainelParametros& painel = painelParametros();
+void lbMouseMove(int n, int botao, int x, int y) {
+    PainelParametros& painel = frmDados();
     if (!modoPosicionarRotulos) {
         if (botao == 0) realcarRotulo(n);
         return;
@@ -1025,7 +1065,7 @@ void marcadorMovido(int n, int botao, int x, int y) {
     painel.definirLegendaJanela(posicaoTexto(n));
 }
 
-void marcadorSolto(int n, int botao, int, int) {
+void lbMouseUp(int n, int botao, int, int) {
     if (modoPosicionarRotulos && botao == 1) plataforma::copiarTextoAreaTransferencia(posicaoTexto(n));
 }
 
@@ -1036,10 +1076,127 @@ void abrirAjudaDialogo() {
         plataforma::JanelaAjuda::instancia().seguirLink("#item" + std::to_string(itemAjudaDialogo));
 }
 
+// A value typed into a row's cell, committed at every change.
+void text3Change(int r, const std::string& texto) {
+    if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+    valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
+    aplicarRegrasTela(r);
+}
+
+// A row became current. A number row opens the calculator's and the
+// variables' tabs to the hand (the variables' only while there are
+// variables), the first under its label, and becomes the calculator's
+// transfer target; any other row shuts both tabs and clears their captions,
+// except a colour row, which leaves the tabs as they were. A sub-table row
+// names its table on the nested tab.
+void gridParmEnterCell(int r) {
+    if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+    PainelParametros& p = frmDados();
+    const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
+    if (l.kind == 'k') return;
+    const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
+    p.definirLegendaAba(PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
+    p.definirAbaHabilitada(PainelParametros::abaCalculadora, numero);
+    const bool variaveis = numero && documentoAtual.numVariaveis > 0;
+    p.definirLegendaAba(PainelParametros::abaVariaveis, variaveis ? obterMensagemGeral(951) : "");
+    p.definirAbaVariaveisHabilitada(variaveis);
+    if (numero) {
+        definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
+        objetoIndex = 1;
+        objetoAtual = {p.pagina(), r};
+    }
+    if (!estado.aninhada) {
+        const int32_t secao = secaoDaSubtabela(l);
+        const auto& itens = tabelaComandos.secoes[static_cast<size_t>(secao)].itens;
+        p.definirLegendaAba(PainelParametros::abaAninhada, secao != 0 && !itens.empty() ? aparar(itens[0].rotulo) : "");
+    }
+}
+
+// The tab shown changed. Coming to the calculator from a parameter page, the
+// line takes the target's text, all selected; the main page's tab leaves the
+// nested page with its values kept.
+void SSTab1Click(int nova, int anterior) {
+    if (modoCalculadora() != "par") return;
+    if (nova == PainelParametros::abaCalculadora && anterior >= PainelParametros::abaParametros && objetoIndex != 0)
+        carregarLinhaCalculadora(textoObjetoAtual());
+    else if (nova == PainelParametros::abaParametros && estado.aninhada)
+        fecharSubtabela(true);
+}
+
+// A right click on OK cancels, as ESC does.
+void okMouseDown() { escClick(); }
+
+// The marker-placement mode turns on and off by a right click in the
+// picture's top-left corner.
+void picMouseDown(int botao, int x, int y) {
+    if (botao == 2 && x < 8 && y < 8) alternarModoPosicionar();
+}
+// The pointer on the picture beside the markers marks no row.
+void picMouseMove(int, int, int) {
+    if (frmDados().figuraVisivel()) realcarRotulo(0);
+}
+// With the picture shown, the row under the pointer is marked on it.
+void gridParmMouseMove(int linha) {
+    if (frmDados().figuraVisivel() && linha >= 0) realcarRotulo(linha + 1);
+}
+
+// A variable clicked on the variables page (the cell under the pointer)
+// becomes the value of the current row, in parentheses, when that row is
+// typed; the parameter page shows again. A click on the header does nothing.
+void varClick(int linhaVariavel, int colunaVariavel) {
+    const std::string t = referenciaDaVariavel(estado.variaveis, maiorIndiceVariaveis, linhaVariavel, colunaVariavel);
+    if (t.empty()) return;
+    PainelParametros& p = frmDados();
+    // Come from the calculator's tab: into its line, at the caret.
+    if (p.abaAnterior() == PainelParametros::abaCalculadora && p.abaHabilitada(PainelParametros::abaCalculadora)) {
+        inserirNaLinhaCalculadora(t);
+        p.definirAbaAtual(PainelParametros::abaCalculadora);
+        return;
+    }
+    const int r = p.linhaAtual();
+    if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
+    p.definirAbaAtual(PainelParametros::abaParametros);
+}
+
+// The variables page as the program left them (row 0 the header, a row for
+// each variable, its name and values); the largest value count less one, 0
+// without variables.
+int32_t carregarVariaveis() {
+    PainelParametros& painel = frmDados();
+    maiorIndiceVariaveis = carregarListaVariaveis(estado.variaveis);
+    painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
+    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    return maiorIndiceVariaveis;
+}
+
+// The panel shown modally on the main page until OK or ESC: the calculator's
+// and the nested tabs shut until a row opens them, the variables reloaded,
+// the first row current. A pick on the sketch hides the panel, and it shows
+// again as it was. True when confirmed.
+bool showParametros(int32_t modulo) {
+    PainelParametros& painel = frmDados();
+    estado.modulo = modulo;
+    painel.definirPagina(0);
+    painel.definirAbaHabilitada(PainelParametros::abaParametros, true);
+    painel.definirAbaAtual(PainelParametros::abaParametros);
+    for (int aba : {PainelParametros::abaCalculadora, PainelParametros::abaAninhada}) {
+        painel.definirAbaHabilitada(aba, false);
+        painel.definirLegendaAba(aba, "");
+    }
+    carregarVariaveis();
+    painel.definirAbaAtual(PainelParametros::abaParametros);
+    painel.definirLinhaAtual(0);
+    // The first row's tabs as entering it sets them, also when it was current already.
+    if (painel.aoEntrarLinha) painel.aoEntrarLinha(0);
+    estado.tagOk.clear();
+    while (estado.tagOk.empty()) painel.mostrarModal();
+    return estado.tagOk == "-1";
+}
+
 }  // namespace
 
 std::string textoObjetoAtual() {
-    const PainelParametros& painel = painelParametros();
+    const PainelParametros& painel = frmDados();
     if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina() || objetoAtual.linha < 0 ||
         objetoAtual.linha >= painel.contar())
         return "";
@@ -1047,14 +1204,14 @@ std::string textoObjetoAtual() {
 }
 
 void definirTextoObjetoAtual(const std::string& texto) {
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina()) return;
     painel.digitar(objetoAtual.linha, texto);
 }
 
 void voltarAbaParametros(int aba) {
     if (aba != PainelParametros::abaAninhada || !estado.aninhada) aba = PainelParametros::abaParametros;
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     painel.definirAbaAtual(aba);
     // The row the calculator edited is the current one again.
     const int r = objetoIndex != 0 && objetoAtual.pagina == painel.pagina() ? objetoAtual.linha : painel.linhaAtual();
@@ -1062,108 +1219,42 @@ void voltarAbaParametros(int aba) {
 }
 
 void realcarRotulo(int n) {
-    PainelParametros& painel = painelParametros();
+    PainelParametros& painel = frmDados();
     // The markers belong to the main page.
     if (estado.aninhada) return;
     painel.realcar(n >= 1 && n <= painel.contarMarcadores() ? n : 0);
 }
 
-PainelParametros& painelParametros() {
+PainelParametros& frmDados() {
     static std::unique_ptr<PainelParametros> painel;
     if (!painel) {
         painel = std::make_unique<PainelParametros>();
-        painel->aoDigitar = [](int r, const std::string& texto) {
-            if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
-            valorDe(estado.linhas[static_cast<size_t>(r)]) = texto;
-            aplicarRegrasTela(r);
-        };
+        painel->aoDigitar = text3Change;
         painel->aoClicar = [](int r) {
-            clicarLinha(r);
+            gridParmClick(r);
             aplicarRegrasTela(r);
         };
         painel->aoAcao = [](int r) {
-            acionarLinha(r);
+            gridParmDblClick(r);
             aplicarRegrasTela(r);
         };
-        // A number row opens the calculator's and the variables' tabs to the
-        // hand (the variables' only while there are variables), the first
-        // under its label, and becomes the calculator's transfer target; any
-        // other row shuts both tabs and clears their captions, except a
-        // colour row, which leaves the tabs as they were. A sub-table row
-        // names its table on the nested tab.
-        painel->aoEntrarLinha = [](int r) {
-            if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
-            PainelParametros& p = painelParametros();
-            const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
-            if (l.kind == 'k') return;
-            const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
-            p.definirLegendaAba(PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
-            p.definirAbaHabilitada(PainelParametros::abaCalculadora, numero);
-            const bool variaveis = numero && documentoAtual.numVariaveis > 0;
-            p.definirLegendaAba(PainelParametros::abaVariaveis, variaveis ? obterMensagemGeral(951) : "");
-            p.definirAbaVariaveisHabilitada(variaveis);
-            if (numero) {
-                definirLegendaCalculadora(aparar(itemDaLinha(l).rotulo));
-                objetoIndex = 1;
-                objetoAtual = {p.pagina(), r};
-            }
-            if (!estado.aninhada) {
-                const int32_t secao = secaoDaSubtabela(l);
-                const auto& itens = tabelaComandos.secoes[static_cast<size_t>(secao)].itens;
-                p.definirLegendaAba(PainelParametros::abaAninhada,
-                                    secao != 0 && !itens.empty() ? aparar(itens[0].rotulo) : "");
-            }
-        };
-        // Coming to the calculator from a parameter page, the line takes the
-        // target's text, all selected; the main page's tab leaves the nested
-        // page with its values kept.
-        painel->aoMudarAba = [](int nova, int anterior) {
-            if (modoCalculadora() != "par") return;
-            if (nova == PainelParametros::abaCalculadora && anterior >= PainelParametros::abaParametros &&
-                objetoIndex != 0)
-                carregarLinhaCalculadora(textoObjetoAtual());
-            else if (nova == PainelParametros::abaParametros && estado.aninhada)
-                fecharSubtabela(true);
-        };
-        painel->aoOk = confirmar;
-        painel->aoEsc = cancelar;
-        painel->aoOkDireito = cancelar;
+        painel->aoEntrarLinha = gridParmEnterCell;
+        painel->aoMudarAba = SSTab1Click;
+        painel->aoOk = okClick;
+        painel->aoEsc = escClick;
+        painel->aoOkDireito = okMouseDown;
         painel->aoF1 = abrirAjudaDialogo;
-        painel->aoAjuda = alternarFigura;
-        painel->aoClicarMarcador = clicarMarcador;
-        painel->aoMarcadorPressionado = marcadorPressionado;
-        painel->aoMarcadorMovido = marcadorMovido;
-        painel->aoMarcadorSolto = marcadorSolto;
-        painel->aoFiguraPressionada = [](int botao, int x, int y) {
-            if (botao == 2 && x < 8 && y < 8) alternarModoPosicionar();
-        };
-        painel->aoFiguraMovida = [](int, int, int) {
-            if (painelParametros().figuraVisivel()) realcarRotulo(0);
-        };
-        // With the picture shown, the row under the pointer is marked on it.
-        painel->aoPassarLinha = [](int linha) {
-            if (painelParametros().figuraVisivel() && linha >= 0) realcarRotulo(linha + 1);
-        };
+        painel->aoAjuda = helpClick;
+        painel->aoClicarMarcador = lbClick;
+        painel->aoMarcadorPressionado = lbMouseDown;
+        painel->aoMarcadorMovido = lbMouseMove;
+        painel->aoMarcadorSolto = lbMouseUp;
+        painel->aoFiguraPressionada = picMouseDown;
+        painel->aoFiguraMovida = picMouseMove;
+        painel->aoPassarLinha = gridParmMouseMove;
         painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
-        // A variable clicked on the variables page becomes the value of the
-        // current row, in parentheses, when that row is typed; the
-        // parameter page shows again. A click on the header does nothing.
-        painel->aoClicarVariavel = [](int linha, int coluna) {
-            const std::string t = referenciaDaVariavel(estado.variaveis, estado.maiorIndice, linha, coluna);
-            if (t.empty()) return;
-            PainelParametros& p = painelParametros();
-            // Come from the calculator's tab: into its line, at the caret.
-            if (p.abaAnterior() == PainelParametros::abaCalculadora &&
-                p.abaHabilitada(PainelParametros::abaCalculadora)) {
-                inserirNaLinhaCalculadora(t);
-                p.definirAbaAtual(PainelParametros::abaCalculadora);
-                return;
-            }
-            const int r = p.linhaAtual();
-            if (r >= 0 && r < p.contar() && p.linha(r).digitavel && !p.linha(r).desabilitada) p.digitar(r, "(" + t + ")");
-            p.definirAbaAtual(PainelParametros::abaParametros);
-        };
+        painel->aoClicarVariavel = varClick;
     }
     return *painel;
 }
@@ -1188,11 +1279,10 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
 
     estado = EstadoDialogo{};
     estado.modulo = modulo;
-    estado.linhas = linhasDaSecao(tabela, mascara);
     // The answers must reach the highest row number of the table and of the
     // sub-tables its rows open, which share them.
     size_t maiorSlot = 0;
-    for (const LinhaGrade& l : estado.linhas) {
+    for (const LinhaGrade& l : linhasDaSecao(tabela, mascara)) {
         maiorSlot = std::max(maiorSlot, l.slot);
         if (const int32_t sub = secaoDaSubtabela(l))
             for (const LinhaGrade& m : linhasDaSecao(tabelaComandos.secoes[static_cast<size_t>(sub)], ""))
@@ -1202,37 +1292,15 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     valoresParametros = respostas;
     valoresParametros.emplace_back();
 
-    PainelParametros& painel = painelParametros();
-    // The main page on tab 2; the calculator's and the nested tabs shut
-    // until a row opens them.
-    painel.definirPagina(0);
-    painel.definirAbaHabilitada(PainelParametros::abaParametros, true);
-    painel.definirAbaAtual(PainelParametros::abaParametros);
-    for (int aba : {PainelParametros::abaCalculadora, PainelParametros::abaAninhada}) {
-        painel.definirAbaHabilitada(aba, false);
-        painel.definirLegendaAba(aba, "");
-    }
+    PainelParametros& painel = frmDados();
     objetoIndex = 0;
     abaAntesCalculadora = PainelParametros::abaParametros;
     const std::string modoAntes = modoCalculadora();
     definirModoCalculadora("par");
-    estado.chavePrincipal = chave;
-    estado.legendaPrincipal = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
-    mostrarPagina(estado.chavePrincipal, estado.legendaPrincipal);
-    ticarSubtabelas();
-    mostrarFiguraSecao(tabela);
+    preencherGradeParametros(chave, 0, mascara);
     itemAjudaDialogo = lerInteiroInicial(buscarLinhaPalavraChave(chave));
-    // The variables as the program left them, at each dialog.
-    estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
-    painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
-    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
-    painel.definirAbaAtual(PainelParametros::abaParametros);
-    if (!painelSomenteInformacao) aplicarRegrasTela();
     painel.definirOkHabilitado(!painelSomenteInformacao);
-    painel.definirLinhaAtual(0);
-    // The first row's tabs as entering it sets them, also when it was current already.
-    if (painel.aoEntrarLinha) painel.aoEntrarLinha(0);
-    while (estado.tagOk.empty()) painel.mostrarModal();
+    showParametros(modulo);
 
     painel.limparMarcadores();
     painel.definirFiguraVisivel(false);

@@ -26,6 +26,15 @@ extern bool painelSomenteInformacao;
 bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& respostas, int32_t modulo,
                               std::string& mascara);
 
+// Fills page `pagina` of the panel (0 the main page, 1 the nested page of a
+// sub-table) with the rows of the table named `chave` (upper-cased in place;
+// "" the section 0 the caller has just filled): one row per item in table
+// order, each showing the working value of its row number, disabled by a
+// negative number or a "/" of `mascara` at its number; the main page also
+// takes the section picture and its row markers. The table's row rules run
+// once for every row. A key that names no table fills nothing.
+void preencherGradeParametros(std::string& chave, int32_t pagina, const std::string& mascara);
+
 // The item position of the row tagged `tag` (a letter and the row number,
 // "r7") in the section named `chave`; 0 when the section or row is missing.
 int32_t localizarLinhaSecao(const std::string& chave, const std::string& tag);
@@ -75,5 +84,5 @@ void definirTextoObjetoAtual(const std::string& texto);
 void voltarAbaParametros(int aba);
 
 // The panel's one window (created on first use), for drivers and tests.
-PainelParametros& painelParametros();
+PainelParametros& frmDados();
 

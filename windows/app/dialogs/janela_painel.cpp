@@ -34,8 +34,8 @@ JanelaPainel::JanelaPainel() {
     coluna.definirEsticaColuna(1, 1);
     const int linha = janela.adicionarLinha();
     janela.adicionar(linha, coluna.widget(), 1);
-    janela.adicionar(linha, figura.widget());
-    figura.definirVisivel(false);
+    janela.adicionar(linha, pic.widget());
+    pic.definirVisivel(false);
     ajuda.definirVisivel(false);
     janela.definirModal(true);
 

@@ -31,7 +31,7 @@ public:
     plataforma::Grupo paginaCalculadora, paginaParametros, paginaAninhada;
     plataforma::GradeCelulas grade;  // the variables, row 0 the header
     plataforma::ConjuntoAbas abas;
-    plataforma::FiguraMarcada figura;  // the section picture, beside the tabs
+    plataforma::FiguraMarcada pic;  // the section picture, beside the tabs
     plataforma::Botao ajuda{"?"}, ok{"OK"}, esc{"ESC"};
     plataforma::Grupo coluna;  // the tabs over the buttons
     plataforma::Formulario janela;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t preto = 0x000000, cinza = 0x808080, amarelo = 0x00FFFF;  // 0x00BBGGRR
 // The tick of a set flag or a filled sub-table, in the value cell.
-const char* const marcaTique = "\u2714";
+const char* const tic = "\u2714";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ struct PainelParametros::Dados {
     // The two pages of rows: 0 the main page on tab 2, 1 the nested page on tab 3.
     struct Pagina {
         plataforma::Rotulo legenda;
-        plataforma::GradeCelulas grade;
+        plataforma::GradeCelulas gridParm;
         std::string nome;
         std::vector<Linha> linhas;
     };
@@ -50,20 +50,20 @@ struct PainelParametros::Dados {
         // The markers belong to the main page.
         rotulo.corFundo = kp == 0 && i == realcado - 1 ? amarelo : plataforma::GradeCelulas::corFaceBotao;
         plataforma::GradeCelulas::Celula valor;
-        valor.texto = l.marcada ? std::string(marcaTique) : l.valor;
+        valor.texto = l.marcada ? std::string(tic) : l.valor;
         valor.dica = l.dica;
         valor.corTexto = l.corValor >= 0 ? l.corValor : texto;
         valor.corFundo = l.corValor >= 0 ? l.corValor : plataforma::GradeCelulas::corPadrao;
         valor.editavel = l.digitavel && !l.desabilitada;
-        p.grade.definirCelula(i, 0, rotulo);
-        p.grade.definirCelula(i, 1, valor);
+        p.gridParm.definirCelula(i, 0, rotulo);
+        p.gridParm.definirCelula(i, 1, valor);
     }
 };
 
 PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
-    d.painel.figura.aoMouseFigura = [this](int evento, int botao, int x, int y) { eventoFigura(evento, botao, x, y); };
-    d.painel.figura.aoMouseMarca = [this](int indice, int evento, int botao, int x, int y) {
+    d.painel.pic.aoMouseFigura = [this](int evento, int botao, int x, int y) { eventoFigura(evento, botao, x, y); };
+    d.painel.pic.aoMouseMarca = [this](int indice, int evento, int botao, int x, int y) {
         eventoMarcador(indice + 1, evento, botao, x, y);
     };
     JanelaPainel::Dono& dono = d.painel.parametros;
@@ -82,9 +82,9 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
         pagina.legenda.definirNegrito(true);
         plataforma::Grupo& grupo = k == 0 ? d.painel.paginaParametros : d.painel.paginaAninhada;
         grupo.colocar(pagina.legenda.widget(), 0, 0);
-        grupo.colocar(pagina.grade.widget(), 1, 0);
+        grupo.colocar(pagina.gridParm.widget(), 1, 0);
         grupo.definirEsticaLinha(1, 1);
-        plataforma::GradeCelulas& grade = pagina.grade;
+        plataforma::GradeCelulas& grade = pagina.gridParm;
         grade.redimensionar(0, 2);
         grade.definirLarguraColuna(0, 200);
         grade.definirLarguraColuna(1, 200);
@@ -130,9 +130,9 @@ void PainelParametros::definir(const std::string& nome, const std::string& legen
     d.pg().nome = nome;
     d.pg().linhas = linhas;
     d.pg().legenda.definirTexto(legenda);
-    d.pg().grade.redimensionar(static_cast<int>(linhas.size()), 2);
+    d.pg().gridParm.redimensionar(static_cast<int>(linhas.size()), 2);
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) d.mostrarLinha(i);
-    d.pg().grade.ajustarTamanhoMinimo(600);
+    d.pg().gridParm.ajustarTamanhoMinimo(600);
 }
 
 void PainelParametros::definirLinha(int linha, const Linha& dados) {
@@ -147,13 +147,13 @@ const PainelParametros::Linha& PainelParametros::linha(int linha) const {
     return dados_->pg().linhas.at(static_cast<size_t>(linha));
 }
 
-int PainelParametros::linhaAtual() const { return dados_->pg().grade.linhaAtual(); }
+int PainelParametros::linhaAtual() const { return dados_->pg().gridParm.linhaAtual(); }
 
 void PainelParametros::definirLinhaAtual(int linha) {
     if (linha < 0 || linha >= contar()) return;
     Dados& d = *dados_;
-    d.pg().grade.definirCelulaAtual(linha, 1);
-    if (d.aberto) d.pg().grade.editarCelula(linha, 1);
+    d.pg().gridParm.definirCelulaAtual(linha, 1);
+    if (d.aberto) d.pg().gridParm.editarCelula(linha, 1);
 }
 
 void PainelParametros::definirPagina(int kp) {
@@ -181,13 +181,13 @@ void PainelParametros::digitar(int linha, const std::string& texto) {
         return;
     }
     // Through the cell, as a keystroke would: the change reaches aoDigitar.
-    dados_->pg().grade.digitar(linha, 1, texto);
+    dados_->pg().gridParm.digitar(linha, 1, texto);
 }
 
 void PainelParametros::clicar(int linha) {
     if (linha < 0 || linha >= contar()) return;
     const Linha& l = dados_->pg().linhas[static_cast<size_t>(linha)];
-    dados_->pg().grade.definirCelulaAtual(linha, 1);
+    dados_->pg().gridParm.definirCelulaAtual(linha, 1);
     if (l.desabilitada || l.digitavel) return;
     if (aoClicar) aoClicar(linha);
 }
@@ -261,14 +261,14 @@ void PainelParametros::mostrarModal() {
     }
     d.aberto = true;
     d.painel.mostrarSeOculta();
-    d.pg().grade.darFoco();
+    d.pg().gridParm.darFoco();
     plataforma::esperarModal("parametros", d.pg().nome, [&d] { return !d.aberto; });
     d.aberto = false;
 }
 
 void PainelParametros::fechar() {
     Dados& d = *dados_;
-    d.pg().grade.encerrarEdicao();
+    d.pg().gridParm.encerrarEdicao();
     d.aberto = false;
     d.painel.janela.esconder();
 }
@@ -277,7 +277,7 @@ bool PainelParametros::visivel() const { return dados_->aberto; }
 
 bool PainelParametros::salvarPng(const std::string& caminho) { return dados_->painel.capturar(caminho); }
 
-bool PainelParametros::carregarFigura(const std::string& caminho) { return dados_->painel.figura.carregar(caminho); }
+bool PainelParametros::carregarFigura(const std::string& caminho) { return dados_->painel.pic.carregar(caminho); }
 
 void PainelParametros::definirMarcadores(const std::vector<Marcador>& marcadores) {
     std::vector<plataforma::FiguraMarcada::Marca> marcas;
@@ -290,41 +290,41 @@ void PainelParametros::definirMarcadores(const std::vector<Marcador>& marcadores
         m.visivel = marcadores[i].x > 0;
         marcas.push_back(m);
     }
-    dados_->painel.figura.definirMarcas(marcas);
+    dados_->painel.pic.definirMarcas(marcas);
     dados_->realcado = 0;
 }
 
 void PainelParametros::limparMarcadores() {
-    dados_->painel.figura.limparMarcas();
+    dados_->painel.pic.limparMarcas();
     dados_->realcado = 0;
 }
 
-int PainelParametros::contarMarcadores() const { return dados_->painel.figura.contarMarcas(); }
-bool PainelParametros::marcadorVisivel(int n) const { return dados_->painel.figura.marcaVisivel(n - 1); }
-std::string PainelParametros::legendaMarcador(int n) const { return dados_->painel.figura.textoMarca(n - 1); }
-int PainelParametros::esquerdaMarcador(int n) const { return dados_->painel.figura.esquerdaMarca(n - 1); }
-int PainelParametros::topoMarcador(int n) const { return dados_->painel.figura.topoMarca(n - 1); }
+int PainelParametros::contarMarcadores() const { return dados_->painel.pic.contarMarcas(); }
+bool PainelParametros::marcadorVisivel(int n) const { return dados_->painel.pic.marcaVisivel(n - 1); }
+std::string PainelParametros::legendaMarcador(int n) const { return dados_->painel.pic.textoMarca(n - 1); }
+int PainelParametros::esquerdaMarcador(int n) const { return dados_->painel.pic.esquerdaMarca(n - 1); }
+int PainelParametros::topoMarcador(int n) const { return dados_->painel.pic.topoMarca(n - 1); }
 void PainelParametros::moverMarcador(int n, int esquerda, int topo) {
-    dados_->painel.figura.moverMarca(n - 1, esquerda, topo);
+    dados_->painel.pic.moverMarca(n - 1, esquerda, topo);
 }
 
 void PainelParametros::realcar(int n) {
     Dados& d = *dados_;
     const int antes = d.realcado;
     d.realcado = n >= 1 ? n : 0;
-    for (int i = 0; i < contarMarcadores(); ++i) d.painel.figura.definirCorMarca(i, i + 1 == d.realcado ? amarelo : -1);
+    for (int i = 0; i < contarMarcadores(); ++i) d.painel.pic.definirCorMarca(i, i + 1 == d.realcado ? amarelo : -1);
     if (d.kp != 0) return;
     if (antes >= 1 && antes <= contar()) d.mostrarLinha(antes - 1);
     if (d.realcado >= 1 && d.realcado <= contar()) {
         d.mostrarLinha(d.realcado - 1);
-        d.pg().grade.definirCelulaAtual(d.realcado - 1, 1);
+        d.pg().gridParm.definirCelulaAtual(d.realcado - 1, 1);
     }
 }
 int PainelParametros::realcado() const { return dados_->realcado; }
 
 void PainelParametros::definirFiguraVisivel(bool visivel) {
     dados_->figuraVisivel = visivel;
-    dados_->painel.figura.definirVisivel(visivel);
+    dados_->painel.pic.definirVisivel(visivel);
     dados_->painel.janela.ajustarTamanho();
 }
 bool PainelParametros::figuraVisivel() const { return dados_->figuraVisivel; }

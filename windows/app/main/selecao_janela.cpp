@@ -81,6 +81,12 @@ void liberarBotoesPontosNotaveis(JanelaPrincipal& j) {
 
 // The notable points of the pressed snap buttons, searched and shown.
 void mostrarPontosNotaveis(JanelaPrincipal& j) {
+    // A caller's own points (of the profiles a row names) are offered as they are.
+    if (pontosNotaveisDoChamador) {
+        pontosNotaveisAtivos = pontosNotaveis.empty() ? 0 : -1;
+        atualizarTela();
+        return;
+    }
     std::string modos;
     if (!pressionado(j, "r35")) {
         modos = "*";
@@ -361,6 +367,11 @@ void desligarPontosNotaveis(JanelaPrincipal& j) {
     pontosNotaveis.clear();
     pontosNotaveisAtivos = 0;
     atualizarTela();
+}
+
+bool selecaoDeObjeto(int32_t resultado) {
+    const std::string& ref = referenciaSelecionada;
+    return resultado > 0 || (resultado == 0 && !ref.empty() && ref[0] != '(');
 }
 
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {

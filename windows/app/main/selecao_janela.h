@@ -16,6 +16,10 @@ class JanelaPrincipal;
 // when cancelled (then `mascara` reads 0). A request asked for while one
 // waits is refused (-1), as is one without the main window.
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo);
+// Whether a pick's result `resultado` took an object: above 0, or 0 when
+// the reference names one (a profile or set is picked by its name, without
+// an element record); a bare position "(x, y)" is no object.
+bool selecaoDeObjeto(int32_t resultado);
 
 // The snap bar's click: one snap kind at a time unless "r24" combines them,
 // the relative-point buttons wake a waiting pick, "r99" follows to the

@@ -370,7 +370,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     const Perfil salvo = perfilRealcado;
     const int32_t realceSalvo = realceAtivo;
     j.habilitarControlesCroqui(false);
-    pontosNotaveis.clear();
+    if (!pontosNotaveisDoChamador) pontosNotaveis.clear();
     habilitarBotao(j, "r28", true);
     j.janela.botaoOk().Tag.clear();
     std::string l = ",";
@@ -409,8 +409,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
         // A profile or set is picked by its name without an element record:
         // a named pick counts as an object, a bare position is "(x, y)".
         const std::string ref = referenciaSelecionada;
-        const bool nomeado = r == 0 && !ref.empty() && ref[0] != '(';
-        if (r > 0 || nomeado || (r == 0 && posicoesLivres)) {
+        if (selecaoDeObjeto(r) || (r == 0 && posicoesLivres)) {
             if (j.janela.botaoOk().Tag == "OK") {
                 l = "," + ref + ",";
                 break;

@@ -131,16 +131,16 @@ void refazerPosicaoDoIndice(SecaoComandos& secao) {
     const int32_t ultimo = std::min<int32_t>(secao.numItens, static_cast<int32_t>(secao.itens.size()) - 1);
     int32_t maior = 0;
     for (int32_t i = 1; i <= ultimo; ++i) maior = std::max<int32_t>(maior, std::abs(secao.itens[i].indice));
-    secao.posicaoDoIndice.assign(static_cast<size_t>(maior) + 1, 0);
+    secao.posicaoPorNumero.assign(static_cast<size_t>(maior) + 1, 0);
     // A position beyond 16 bits cannot be recorded; the number keeps no entry.
     for (int32_t i = 1; i <= ultimo && i <= INT16_MAX; ++i)
-        secao.posicaoDoIndice[std::abs(secao.itens[i].indice)] = static_cast<int16_t>(i);
+        secao.posicaoPorNumero[std::abs(secao.itens[i].indice)] = static_cast<int16_t>(i);
 }
 
 int32_t posicaoDoNumero(const SecaoComandos& secao, int32_t numero) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
-    if (n >= static_cast<int64_t>(secao.posicaoDoIndice.size())) return 0;
-    return secao.posicaoDoIndice[static_cast<size_t>(n)];
+    if (n >= static_cast<int64_t>(secao.posicaoPorNumero.size())) return 0;
+    return secao.posicaoPorNumero[static_cast<size_t>(n)];
 }
 
 void lerSecoesGerais() {

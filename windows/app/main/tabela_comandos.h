@@ -26,7 +26,7 @@ struct SecaoComandos {
     std::vector<ItemSecao> itens;    // 0..numItens; 0 is the opening row
     // For each absolute row number, the position of the item carrying it (the
     // later one when two carry it); 0 where none does. Bounds 0..largest number.
-    std::vector<int16_t> posicaoDoIndice;
+    std::vector<int16_t> posicaoPorNumero;
 
     bool operator==(const SecaoComandos&) const = default;
 };

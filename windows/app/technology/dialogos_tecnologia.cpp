@@ -40,7 +40,7 @@
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
-std::vector<std::string> respostasTecnologia(51);
+std::vector<std::string> respostasDialogo(51);
 std::string comandoReeditado;
 
 namespace {
@@ -51,8 +51,8 @@ constexpr CodigoMensagem mensagemChapaJaDefinida{600};
 constexpr const char* separadorCorte = "'=======";
 
 std::vector<std::string>& respostas() {
-    if (respostasTecnologia.size() < 51) respostasTecnologia.resize(51);
-    return respostasTecnologia;
+    if (respostasDialogo.size() < 51) respostasDialogo.resize(51);
+    return respostasDialogo;
 }
 
 void esvaziar(size_t de, size_t ate) {
@@ -91,8 +91,10 @@ Tecnologia tecnologiaSelecionada() {
     return t;
 }
 
-// Shows the cutting table `tabela` on `r`; false after a cancel.
-bool pedir(const std::string& tabela, std::vector<std::string>& r) {
+// Shows the cutting table `tabela` on the answers `r` (the shared
+// `respostasDialogo`, or a builder's own); false after a cancel, when slot 1
+// holds ESC.
+bool pedirParametrosComando(const std::string& tabela, std::vector<std::string>& r) {
     std::string chave = tabela, mascara;
     return mostrarDialogoParametros(chave, r, 1, mascara) && !(r.size() > 1 && r[1] == "\x1b");
 }
@@ -246,7 +248,7 @@ bool montarComandoFDEF(bool reedicao) {
         if (t.valores.potencia > 0) r[7] = tresDecimais(t.valores.potencia);
     }
     bool aceita = false;
-    while (!aceita && pedir("FDEF", r)) {
+    while (!aceita && pedirParametrosComando("FDEF", r)) {
         std::string linha = palavra(kwt::FERR) + " = ";
         // The process follows the technology's name: laser, oxy-fuel,
         // plasma, water-jet; another name gives none.
@@ -275,7 +277,7 @@ namespace {
 bool montarComandoValor(const char* tabela, kwt::Celula instrucao, bool reedicao) {
     auto& r = respostas();
     iniciarRespostas(reedicao, 0, 20);
-    while (pedir(tabela, r))
+    while (pedirParametrosComando(tabela, r))
         if (concluir(palavra(instrucao) + " " + r[1], reedicao)) return true;
     return false;
 }
@@ -318,7 +320,7 @@ bool montarComandoPeca(bool reedicao) {
         r[10] = tresDecimais(v.distanciaPecas);
     }
     while (true) {
-        if (!pedir("PECA", r) || r[1].empty()) {
+        if (!pedirParametrosComando("PECA", r) || r[1].empty()) {
             esvaziar(1, 20);
             return false;
         }
@@ -359,7 +361,7 @@ bool montarComandoOrigemCorte(bool reedicao) {
     if (!reedicao && !exigirFerramenta()) return false;
     auto& r = respostas();
     iniciarRespostas(reedicao, 0, 20);
-    while (pedir("ORIGEMCORTE", r)) {
+    while (pedirParametrosComando("ORIGEMCORTE", r)) {
         std::string linha = palavra(kwt::ORCOR) + ", " + palavra(kwt::PA) + r[1];
         if (!r[2].empty()) linha += ", " + palavra(kwt::PR) + r[2];
         if (!r[3].empty()) linha += ", " + palavra(kwt::ORCOR_A) + " " + r[3];
@@ -372,7 +374,7 @@ bool montarComandoPDEF(bool reedicao) {
     auto& r = respostas();
     iniciarRespostas(reedicao, 0, 40);
     bool aceita = false;
-    while (!aceita && pedir("PDEF", r)) {
+    while (!aceita && pedirParametrosComando("PDEF", r)) {
         std::string linha = palavra(kwt::PDEF) + " " + r[1];
         if (!r[2].empty()) linha += ",  " + palavra(kwt::PDEF_A) + " " + r[2];
         for (int32_t k = 3; k <= 6; ++k)
@@ -388,7 +390,7 @@ bool montarComandoPDEF(bool reedicao) {
 bool montarComandoREPT1(bool reedicao) {
     auto& r = respostas();
     iniciarRespostas(reedicao, 0, 20);
-    while (pedir("REPT1", r)) {
+    while (pedirParametrosComando("REPT1", r)) {
         std::string linha = palavra(kwt::RTEC) + ", " + palavra(kwt::NREP) + r[1];
         if (!r[2].empty()) linha += ", X " + r[2];
         if (!r[3].empty()) linha += ", Y " + r[3];
@@ -408,7 +410,7 @@ bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
     const auto& [tabela, instrucao] = formas[tipo][incremental];
     std::vector<std::string> r = reedicao ? std::move(respostasMovimento) : std::vector<std::string>{};
     r.resize(8);
-    while (pedir(tabela, r)) {
+    while (pedirParametrosComando(tabela, r)) {
         std::string linha = palavra(instrucao) + ", " + r[1];
         if (!r[2].empty()) linha += ", " + r[2];
         if (r.size() > 3 && !r[3].empty()) linha += ", " + palavra(kwt::FERR_AV) + r[3];
@@ -435,7 +437,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
     const auto marcada = [&r](size_t k) { return !r[k].empty(); };
     while (true) {
         subCodigoErroTecnologia = 0;
-        if (!pedir("CORTAR", r)) return false;
+        if (!pedirParametrosComando("CORTAR", r)) return false;
         std::string argumentos;
         std::string perfis = maiusculas(r[1]);
         removerEspacos(perfis);
@@ -519,7 +521,7 @@ bool montarComandoMarcar() {
     r[8] = "1";
     while (true) {
         subCodigoErroTecnologia = 0;
-        if (!pedir("MARCAR", r)) return false;
+        if (!pedirParametrosComando("MARCAR", r)) return false;
         std::string linha = palavra(kwt::MARCA) + " = ";
         // The marking kind: pneumatic, else zinc, else the machine's own.
         if (!r[22].empty()) linha += " " + palavra(kwt::PNEUMA) + ", ";

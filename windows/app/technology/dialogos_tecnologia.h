@@ -8,7 +8,7 @@
 
 // The answers of the technology dialogs, by row number (0 to 50); slot 1
 // holds ESC after a cancel. Every builder empties the range it uses.
-extern std::vector<std::string> respostasTecnologia;
+extern std::vector<std::string> respostasDialogo;
 
 // The statement a builder composed while re-editing a stored statement: the
 // builder does not run it; the re-edit writes it in place of the line.

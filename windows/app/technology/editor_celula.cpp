@@ -52,7 +52,7 @@ void escolherBancoSobras(std::string& valor) {
 // A cut or pocketing statement clicked in the document tree: its number. A
 // node of another kind keeps the wait; Esc on the sketch ends it unchanged.
 void escolherNoDaArvore(std::string& valor) {
-    painelParametros().fechar();
+    frmDados().fechar();
     // While the wait lasts, a click on the tree is a pick.
     selecaoEmCurso = true;
     mascaraTiposSelecao = 0;
@@ -81,7 +81,7 @@ void escolherNoDaArvore(std::string& valor) {
 // element number. Among several candidates under the pointer the first of
 // that profile wins; none leaves the row.
 void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
-    painelParametros().fechar();
+    frmDados().fechar();
     const std::string nome = maiusculas(aparar(perfil));
     int32_t mascara = 6, modo = 0;
     if (pedirSelecao(mascara, modo) <= 0 || nome.empty()) return;
@@ -96,7 +96,7 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
 
 // A profile picked on the sketch: its reference.
 void escolherPerfil(std::string& valor) {
-    painelParametros().fechar();
+    frmDados().fechar();
     realceAtivo = 0;
     int32_t mascara = 16, modo = 0;
     // A profile clicked on its outline comes back as a position with the

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Growth table of the list statements: each case's benchmark run at n and 10n
+under callgrind, its instruction count less the program's own start-up, and
+the growth per x10 (linear work gives about x10; above x12 the case is marked;
+a pair of sizes not ten apart is scaled to x10).
+
+Instruction counts do not depend on the machine's load, as wall time does.
+Each benchmark runs one iteration (--benchmark_min_time=0 for those that do
+not fix their own count).
+
+    bench/crescimento.py [--build build] [--casos REGEX] [--saida FILE.md]
+
+Cases whose 10n run takes many minutes under callgrind are marked "longo" and
+left out unless --longos is given.
+"""
+import argparse
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# (case, benchmark binary, benchmark name, n argument, 10n argument, long run)
+# An argument is the text after "NAME/" in the benchmark's own name.
+CASOS = [
+    ("Booleans: slotted circles united", "bench_booleanas_hachura", "BM_UniaoCirculosComRanhura", "100", "1000", False),
+    ("Booleans: Clipper, the same circles at once", "bench_booleanas_hachura", "BM_UniaoCirculosComRanhuraClipper", "100", "1000", False),
+    ("Booleans: squares in a row", "bench_booleanas_hachura", "BM_UniaoQuadradosEmFila", "100", "1000", False),
+    ("Hatching with islands", "bench_booleanas_hachura", "BM_HachuraComIlhas", "300", "3000", False),
+    ("NESTAPL at n set points", "bench_encaixe", "BM_ColocarNosPontosDeUmConjunto", "1000", "10000", False),
+    ("n APL statements", "bench_encaixe", "BM_AplicacoesUmaAUma", "1000", "10000", False),
+    ("Repeat grid of n copies (RAPL)", "bench_encaixe", "BM_RepetirEmGrade", "100", "1000", False),
+    ("Cutting with ALL, parts with holes and kerf", "bench_corte", "BM_CorteDePecasComKerf", "200", "2000", False),
+    ("Cut order, nearest first", "bench_corte", "BM_OrdemDeCorte", "1000/0", "10000/0", False),
+    ("Cut order, least X", "bench_corte", "BM_OrdemDeCorte", "1000/-1", "10000/-1", False),
+    ("Cutting with entry points", "bench_corte", "BM_CorteComPontosDeEntrada", "500", "5000", False),
+    ("PRF3 records (n rectangles stored and cut)", "bench_corte", "BM_CorteDeRetangulos", "1000", "10000", False),
+    ("DEL of a list", "bench_listas", "BM_ApagarLista", "10000", "100000", False),
+    ("DEL one by one", "bench_listas", "BM_ApagarUmAUm", "10000", "100000", False),
+    ("CLIP0 at program level", "bench_listas", "BM_Clip0NoPrograma", "5000", "50000", False),
+    ("Bank look-up PFCAT", "bench_banco", "BM_PerfilDoBancoPorNome", "5000", "50000", False),
+    ("Dimension table per line", "bench_listas", "BM_CotasELinhas", "4000", "40000", False),
+    ("STOP of n points", "bench_listas", "BM_PontosDeParada", "300", "3000", False),
+    ("PFCP of n lines", "bench_listas", "BM_PontosDeSincronismo", "300", "3000", False),
+    ("PFCP of n lines on arcs", "bench_listas", "BM_PontosDeSincronismoNoArco", "300", "3000", False),
+    ("Element tables to 1M", "bench_elementos", "BM_GuardarPontosERetas", "100000", "1000000", False),
+    ("Program of 100k statements, in process", "bench_geometria_programa", "BM_ProgramaGeometria", "10000", "100000", False),
+    ("Memory per element (stores)", "bench_armazens", "BM_BytesPorElemento", "600000", "1000000", True),
+    ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", False),
+    ("ISO import", "bench_dxf", "BM_ImportarISO", "100000", "1000000", True),
+    ("ISO read-back", "bench_leitor_iso", "BM_LeituraISO", "100000", "1000000", False),
+]
+
+
+def instrucoes(binario, filtro, fixo):
+    with tempfile.TemporaryDirectory() as pasta:
+        saida = os.path.join(pasta, "cg.out")
+        comando = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + saida, binario,
+                   "--benchmark_filter=" + filtro]
+        if not fixo:
+            comando.append("--benchmark_min_time=0")
+        r = subprocess.run(comando, capture_output=True, text=True)
+        achado = re.search(r"Collected : (\d+)", r.stderr)
+        if not achado:
+            raise RuntimeError("no count from " + " ".join(comando) + "\n" + r.stderr[-2000:])
+        if filtro != "^$" and "Failed to match" in r.stdout + r.stderr:
+            raise RuntimeError("no benchmark matches " + filtro)
+        if "error_occurred" in r.stdout or "ERROR OCCURRED" in r.stdout:
+            raise RuntimeError("the benchmark failed: " + filtro + "\n" + r.stdout[-2000:])
+        return int(achado.group(1))
+
+
+def iteracoes_fixas(fonte, nome):
+    """Whether the benchmark fixes its own iteration count."""
+    try:
+        texto = open(fonte).read()
+    except OSError:
+        return False
+    m = re.search(r"BENCHMARK\(" + re.escape(nome) + r"\)([^;]*);", texto)
+    return bool(m and "Iterations(" in m.group(1))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default="build")
+    ap.add_argument("--casos", default="", help="only the cases whose benchmark or case name matches")
+    ap.add_argument("--longos", action="store_true", help="also the cases marked long")
+    ap.add_argument("--saida", default="", help="also write the table to this file")
+    a = ap.parse_args()
+    raiz = os.path.dirname(os.path.abspath(__file__))
+    base = {}
+    linhas = ["| case | benchmark | n | 10n | instructions n | instructions 10n | growth | status |",
+              "|---|---|---|---|---|---|---|---|"]
+    print("\n".join(linhas), flush=True)
+    for caso, binario, nome, n, n10, longo in CASOS:
+        if a.casos and not re.search(a.casos, caso + " " + nome):
+            continue
+        caminho = os.path.join(a.build, "bench", binario)
+        if longo and not a.longos:
+            linha = f"| {caso} | {nome} | {n} | {n10} | | | | long, not run (--longos) |"
+        elif not os.path.exists(caminho):
+            linha = f"| {caso} | {nome} | {n} | {n10} | | | | no {binario} built |"
+        else:
+            try:
+                if caminho not in base:
+                    base[caminho] = instrucoes(caminho, "^$", False)
+                fixo = iteracoes_fixas(os.path.join(raiz, binario + ".cpp"), nome)
+                i1 = instrucoes(caminho, "^" + nome + "/" + n + "(/|$)", fixo) - base[caminho]
+                i10 = instrucoes(caminho, "^" + nome + "/" + n10 + "(/|$)", fixo) - base[caminho]
+                # Growth per x10 of the input, for a pair whose sizes are
+                # not ten apart too.
+                passo = int(n10.split("/")[0]) / int(n.split("/")[0])
+                g = (i10 / i1) ** (1 / math.log10(passo)) if i1 > 0 and i10 > 0 else float("inf")
+                estado = "linear" if g <= 12 else "OVER x12"
+                linha = f"| {caso} | {nome} | {n} | {n10} | {i1:,} | {i10:,} | x{g:.1f} | {estado} |"
+            except RuntimeError as e:
+                linha = f"| {caso} | {nome} | {n} | {n10} | | | | failed: {str(e).splitlines()[0]} |"
+        print(linha, flush=True)
+        linhas.append(linha)
+    if a.saida:
+        with open(a.saida, "w") as f:
+            f.write("\n".join(linhas) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
