@@ -122,7 +122,7 @@ TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     roteiro::acrescentar({"grade", 1, "", [] {}});
     j.janela.arvore().duploClicarNo(arvore.localizar("v2"));
     EXPECT_TRUE(roteiro::vazio());
-    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
     j.janela.arvore().duploClicarNo(arvore.localizar("P1"));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
