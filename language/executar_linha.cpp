@@ -49,7 +49,15 @@ struct Regra {
     Acao acao;
     ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
     bool redesenhoCompleto;
+    // The statement's own routine where it succeeds doing nothing.
+    int32_t (*vazia)(LinhaPrograma&) = nullptr;
 };
+
+// SUP / SUR: a cutting statement that asks for nothing; it succeeds.
+int32_t executarFuncaoTecnologiaVazia(LinhaPrograma&) { return 0; }
+// TESTE: the place where the NC output may hand over its text; nothing is
+// done with it, and the statement succeeds.
+int32_t tratarObjetoTexto(LinhaPrograma&) { return 0; }
 
 using M = ManipuladoresInstrucao;
 
@@ -98,7 +106,7 @@ const std::vector<Regra>& tabelaDespacho() {
         {nullptr, {kw::RODARSOBRA, kw::REBATERSOBRA}, Acao::manipulador, &M::rodarRebaterSobra, false},
         {nullptr, {kw::ELEM_CONJ}, Acao::manipulador, &M::executarCONJ, true},
         {nullptr, {kw::CLIP, kw::CANC, kw::ESPEL, kw::DEL}, Acao::manipulador, &M::operarElementos, true},
-        {nullptr, {kw::SUP}, Acao::sucesso, nullptr, false},  // SUP: an empty cutting statement
+        {nullptr, {kw::SUP}, Acao::sucesso, nullptr, false, executarFuncaoTecnologiaVazia},
         {nullptr, {kw::PCPF}, Acao::manipulador, &M::executarPCPF, false},
         {nullptr, {kw::STOP}, Acao::manipulador, &M::executarPFSTOP, false},
         {"DPF", {kw::PFOP_DPF}, Acao::manipulador, &M::executarDoisPerfis, false},
@@ -114,7 +122,7 @@ const std::vector<Regra>& tabelaDespacho() {
         {nullptr, {kw::CTRL_REP, kw::FREP, kw::SE, kw::SENAO, kw::FSE}, Acao::manipulador,
          &M::executarControleMacro, false},
         {nullptr, {kw::PROC}, Acao::processo, &M::lerItemProcesso, false},
-        {"TESTE", {}, Acao::sucesso, nullptr, false},  // an empty hook of the NC output
+        {"TESTE", {}, Acao::sucesso, nullptr, false, tratarObjetoTexto},
     };
     return regras;
 }
@@ -230,7 +238,7 @@ struct Execucao {
                     fim = Fim::imediato;
                     return 0;
                 case Acao::sucesso:
-                    return 0;
+                    return regra.vazia ? regra.vazia(local) : 0;
                 case Acao::sist: {
                     const int32_t resultado = executarSIST(local);
                     interpretador.unidadeRegistrada = true;

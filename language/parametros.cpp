@@ -131,7 +131,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             const std::string& chave = palavraChave(c);
             if (!chave.empty() && token.nome == chave) {
                 referencia = true;
-                if (!existeObjetoNumerado(chave, n)) erro = erroElementoInexistente;
+                if (!existeElemento(chave, n)) erro = erroElementoInexistente;
                 break;
             }
         }
@@ -139,7 +139,7 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             for (kwt::Celula celula : {kwt::PINI, kwt::PINIP, kwt::PFIN, kwt::PFINP}) {
                 const std::string palavra = obterPalavraTecnologia(celula);
                 if (!palavra.empty() && token.nome == palavra) {
-                    if (!existeObjetoNumerado(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
+                    if (!existeElemento(palavraChave(kw::ELEM_P), n)) erro = erroElementoInexistente;
                     break;
                 }
             }

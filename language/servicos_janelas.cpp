@@ -13,7 +13,7 @@
 #include "model/documento.h"
 #include "texts/texto.h"
 
-bool existeObjetoNumerado(const std::string& palavra, int32_t numero) {
+bool existeElemento(const std::string& palavra, int32_t numero) {
     const std::string nome = maiusculas(palavra);
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     auto ocupado = [n](const TabelaElementos& tabela, int32_t maior) {

@@ -12,7 +12,7 @@
 // True when object |numero| of the kind named by the keyword (P, L, C, PF, the
 // set keyword) exists and is in use, read from its table (a profile from 0:
 // profile 0 exists only when entry 0 holds elements, which no store does).
-bool existeObjetoNumerado(const std::string& palavra, int32_t numero);
+bool existeElemento(const std::string& palavra, int32_t numero);
 
 // ---- The layer state of store mode and the sketch's part after a line ----
 

@@ -151,6 +151,12 @@ void VistaArvore::clicarNoDireito(int no) {
     if (aoClicarDireito) aoClicarDireito(no);
 }
 
+void VistaArvore::duploClicarNo(int no) {
+    if (modelo_.chave(no).empty()) return;
+    clicarNo(no);
+    if (aoDuploClique) aoDuploClique();
+}
+
 bool VistaArvore::pressionarTecla(int codigo, int shift, int caractere) {
     return aoTecla ? aoTecla(codigo, shift, caractere) : false;
 }

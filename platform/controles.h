@@ -51,6 +51,8 @@ public:
     void clicarMarca(int no);
     void clicarNo(int no);
     void clicarNoDireito(int no);
+    // A double click on a node: its click (it is selected), then the double click.
+    void duploClicarNo(int no);
     bool pressionarTecla(int codigo, int shift = 0, int caractere = 0);
 
     void* widget();  // the toolkit's widget, for the window that holds it

@@ -25,7 +25,7 @@ namespace plataforma {
 namespace {
 
 // The state every picture starts from, set once per context.
-void estadoInicial() {
+void inicializarOGL() {
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glLightModelf(GL_LIGHT_MODEL_LOCAL_VIEWER, 1.0f);
@@ -164,7 +164,7 @@ public:
 protected:
     void initializeGL() override {
         if (const GLubyte* r = glGetString(GL_RENDERER)) renderizador = reinterpret_cast<const char*>(r);
-        estadoInicial();
+        inicializarOGL();
         if (dono && dono->aoInicializar) dono->aoInicializar();
     }
     void paintGL() override {

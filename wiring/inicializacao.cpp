@@ -73,8 +73,8 @@ void inicializarSistema() {
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();
-    // Still to come with their subsystems, before the settings file: the
-    // sketch's background colour.
+    // The sketch's pen and background colour are set by the main window once
+    // this is done (definirCorFundoDesenho), so the settings' colour shows.
     lerArquivoConfiguracao();
     // The dialog help index the parameter panel looks its keys up in.
     montarIndiceNomesComandos();

@@ -69,7 +69,7 @@ int32_t primeiroLivreSemLimpar(const Tabela& t) {
 // number after the last used lies beyond the table's limit takes the first
 // free number below it, so that the geometric queries still work with the
 // last number in use.
-int32_t indicePelaMarca(const Elemento& e) {
+int32_t obterIndiceDoElemento(const Elemento& e) {
     if (e.marca == marcaManterNumero) return e.numero;
     if (e.marca == marcaTemporaria) {
         const int32_t n = obterUltimoIndiceUsado(e.tipo);
@@ -84,7 +84,7 @@ int32_t indicePelaMarca(const Elemento& e) {
 int32_t guardar(Elemento& e, bool desenhar) {
     Tabela t = tabelaDoTipo(e.tipo);
     if (!aceitarValoresGeometricos(e, palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo)))) return 0;
-    const int32_t n = indicePelaMarca(e);
+    const int32_t n = obterIndiceDoElemento(e);
     const std::string palavra = palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo));
     if (n < 1 || n > limiteElementos) {
         // Past the limit the message names it: the table holds no number above.

@@ -982,7 +982,7 @@ Perfil juntarLacos(std::vector<std::vector<Elemento>>& lacos) {
 // area of another sign than the source (turned inside out or vanished), or
 // a parallel shrinking a closed profile that holds a loop turned against the
 // source (no shrunk outline can hold one).
-bool lacosValidados(const Perfil& perfil, double d, bool semArredondamento, std::vector<Perfil>& saida) {
+bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredondamento, std::vector<Perfil>& saida) {
     saida.clear();
     Perfil p = perfil;
     p.numElementos = emUso(p);
@@ -1028,7 +1028,7 @@ bool calcularLacosParalelos(const Perfil& perfil, double d, std::vector<Perfil>&
     }
     if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) return true;
     const int32_t flags = perfil.flags;
-    if (!lacosValidados(perfil, d, semArredondamento, lacos)) {
+    if (!calcularOffsetComValidacao(perfil, d, semArredondamento, lacos)) {
         lacos.clear();
         return true;
     }

@@ -538,6 +538,8 @@ void cancelarPerfil(int32_t numero) {
     removerNoArvore(p.chave);
 }
 
+void apagarPerfil(int32_t numero) { cancelarPerfil(numero); }
+
 namespace {
 // A slot that holds only the lines of a hatching statement (no elements).
 bool soHachura(const Perfil& p) { return p.numElementos < 0 && p.tipoHachura != 0 && p.numAuxiliares > 0; }

@@ -97,6 +97,9 @@ bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& 
 // Deletes profile `numero` (element count 0, mark 0, tree node removed);
 // numbers outside the table are ignored.
 void cancelarPerfil(int32_t numero);
+// The deletion of the profiles a statement consumes (the profile from
+// elements and the booleans with their delete flag): as cancelarPerfil.
+void apagarPerfil(int32_t numero);
 // Stores the mirror image of profile `numero` about a line, circle or point
 // under the first free number, or in its place with `substituir`. False when
 // there is no such profile.

@@ -896,7 +896,7 @@ int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
     if (guardarContornosSeparados(alvo, acumulado, "", linha.texto) != 0) return 1;
     if (apagar)
         for (int32_t numero : numeros)
-            if (numero != alvo) cancelarPerfil(numero);
+            if (numero != alvo) apagarPerfil(numero);
     atualizarProgresso(0, 0, false);
     return 0;
 }

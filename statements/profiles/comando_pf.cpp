@@ -455,7 +455,7 @@ int32_t ListaElementos::executar() {
                 }
             } else if (ehPalavraChave(token, kw::ELEM_PF) && numero != guardado) {
                 // The profile just stored is never deleted by its own list.
-                cancelarPerfil(numero);
+                apagarPerfil(numero);
             }
         }
         if (algum) executarLinha(texto, 0);

@@ -152,6 +152,32 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
     return true;
 }
 
+namespace {
+
+// By elements: the upper list of `novo` takes the upper profile's elements,
+// the lower list the lower one's, one for one (a degenerate arc left out).
+// 0, or 38 (reported) when the profiles' element counts differ.
+int32_t definirDoisPerfisPorElementos(const LinhaPrograma& linha, const Perfil& superior, const Perfil& inferior,
+                                      Perfil& novo) {
+    if (contarElementosPerfil(superior) != contarElementosPerfil(inferior)) {
+        reportarErro(mensagemElementosDiferentes, linha.texto, "", "", true);
+        return static_cast<int32_t>(mensagemElementosDiferentes);
+    }
+    novo.elementos.clear();
+    novo.auxiliares.clear();
+    for (int32_t i = 0; i < superior.numElementos; ++i)
+        if (pareavel(superior.elementos[static_cast<size_t>(i)]))
+            novo.elementos.push_back(superior.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < inferior.numElementos; ++i)
+        if (pareavel(inferior.elementos[static_cast<size_t>(i)]))
+            novo.auxiliares.push_back(inferior.elementos[static_cast<size_t>(i)]);
+    novo.numElementos = static_cast<int32_t>(novo.elementos.size());
+    novo.numAuxiliares = static_cast<int32_t>(novo.auxiliares.size());
+    return 0;
+}
+
+}  // namespace
+
 int32_t executarDoisPerfis(LinhaPrograma& linha) {
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
@@ -186,20 +212,8 @@ int32_t executarDoisPerfis(LinhaPrograma& linha) {
     const Perfil& inferior = d.tabelaPerfis[static_cast<size_t>(b)];
     Perfil novo;
     if (ehPalavraChave(linha.token(2), kw::DEP_EE)) {
-        if (contarElementosPerfil(superior) != contarElementosPerfil(inferior)) {
-            reportarErro(mensagemElementosDiferentes, linha.texto, "", "", true);
-            return static_cast<int32_t>(mensagemElementosDiferentes);
-        }
-        novo.elementos.clear();
-        novo.auxiliares.clear();
-        for (int32_t i = 0; i < superior.numElementos; ++i)
-            if (pareavel(superior.elementos[static_cast<size_t>(i)]))
-                novo.elementos.push_back(superior.elementos[static_cast<size_t>(i)]);
-        for (int32_t i = 0; i < inferior.numElementos; ++i)
-            if (pareavel(inferior.elementos[static_cast<size_t>(i)]))
-                novo.auxiliares.push_back(inferior.elementos[static_cast<size_t>(i)]);
-        novo.numElementos = static_cast<int32_t>(novo.elementos.size());
-        novo.numAuxiliares = static_cast<int32_t>(novo.auxiliares.size());
+        const int32_t r = definirDoisPerfisPorElementos(linha, superior, inferior, novo);
+        if (r != 0) return r;
     } else if (!emparelharPontoAPonto(superior, inferior, novo)) {
         reportarErro(mensagemPontosDiferentes, linha.texto, "", "", true);
         return static_cast<int32_t>(mensagemPontosDiferentes);

@@ -12,7 +12,7 @@
 // 113 (unknown word), 86 (missing point), a type check, or 51 for a width or
 // height of 0 or more arcs than a profile can hold. Also keeps the first arc
 // and its three points as geometry.
-int32_t executarPARABOLA(LinhaPrograma& linha);
+int32_t criarPerfilParabola(LinhaPrograma& linha);
 // Answers: 1 B, 2 H, 3 A, 4 point, 5 NL, 20 "Do not generate PF".
 std::string comporLinhaPARABOLA(std::vector<std::string>& respostas);
 // The answers of a stored line for its edit entry.

@@ -210,7 +210,7 @@ int32_t executarFormaPadrao(LinhaPrograma& linha) {
     if (eh(kw::CHAVETA)) return executarPFCHAV(linha);
     if (eh(kw::MEIALUA) || eh(kw::FORMA_SETOR)) return executarMeiaLua(linha);
     if (eh(kw::OBLCIR)) return executarOBLCIR(linha);
-    if (eh(kw::PARABOLA)) return executarPARABOLA(linha);
+    if (eh(kw::PARABOLA)) return criarPerfilParabola(linha);
     if (eh(kw::CAME)) return executarPFCAME(linha);
     if (eh(kw::TSINT)) return executarTSINT(linha);
     if (eh(kw::FORMA_PFI) || eh(kw::PFT) || eh(kw::PFL)) return executarPfCat(linha);

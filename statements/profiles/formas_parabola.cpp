@@ -24,7 +24,7 @@ namespace {
 constexpr int32_t arcosMaximo = 10000;
 }  // namespace
 
-int32_t executarPARABOLA(LinhaPrograma& linha) {
+int32_t criarPerfilParabola(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double b = 0, h = 0, angulo = 0;
     int32_t m = 16;

@@ -183,6 +183,15 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
     return 0;
 }
 
+int32_t construirCCT(std::vector<Elemento>& pontos, int32_t m, int32_t numero, const std::string& nome,
+                     const std::string& textoLinha) {
+    Perfil perfil;
+    const int32_t r = calcularCurvaCirculosTangentes(pontos, m, perfil);
+    if (r != 0) return falhar(r, textoLinha, "");
+    // The store's refusal (reported there) fails the statement.
+    return guardarForma(numero, perfil, nome, textoLinha);
+}
+
 int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
     const int32_t numero = inteiro(linha.token(1).valor);
     std::vector<Elemento> pontos;
@@ -194,11 +203,7 @@ int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
     CodigoMensagem r;
     if (variante == 2) r = static_cast<int32_t>(construirPoliarc(pontos, m, numero, nome, perfil));
     else if (variante == 3) r = construirSpline(pontos, m, numero, nome, perfil);
-    else if (variante == 0) {
-        r = static_cast<int32_t>(calcularCurvaCirculosTangentes(pontos, m, perfil));
-        // The store's refusal (reported there) fails the statement.
-        if (r == 0) return guardarForma(numero, perfil, nome, linha.texto);
-    }
+    else if (variante == 0) return construirCCT(pontos, m, numero, nome, linha.texto);
     else return instrucaoNaoDisponivel(linha);
     if (r != 0) return falhar(r, linha.texto, "");
     return 0;

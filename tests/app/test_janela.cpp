@@ -578,8 +578,8 @@ TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
 TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
     const std::string existe = escreverPrograma("existe.kvc");
     const std::string apagado = escreverPrograma("apagado.kvc", "P1, X1, Y1\r\n");
-    lembrarArquivoRecente(existe);
-    lembrarArquivoRecente(apagado);  // entry 1
+    gravarArquivoRecente(existe);
+    gravarArquivoRecente(apagado);  // entry 1
     JanelaPrincipal& j = iniciar("");
     fs::remove(apagado);
     roteiro::limpar();
@@ -711,7 +711,7 @@ TEST_F(JanelaTeste, PathsShownAreNative) {
     limparEditorPrograma();
     std::string caminhoWindows = programa;
     std::replace(caminhoWindows.begin(), caminhoWindows.end(), '/', '\\');
-    lembrarArquivoRecente("C:" + caminhoWindows);
+    gravarArquivoRecente("C:" + caminhoWindows);
     JanelaPrincipal& j = iniciar(programa);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + programa);
     EXPECT_EQ(filhos("p").size(), 3u);

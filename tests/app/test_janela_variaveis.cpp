@@ -116,6 +116,16 @@ TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     j.ok1Click();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
+
+    // A double click on a node is the same command: the variable's node
+    // opens the variables window, the point's node the point's table.
+    roteiro::acrescentar({"grade", 1, "", [] {}});
+    j.janela.arvore().duploClicarNo(arvore.localizar("v2"));
+    EXPECT_TRUE(roteiro::vazio());
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    j.janela.arvore().duploClicarNo(arvore.localizar("P1"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 // Typed characters and keys on the cells: what each case types where, the

@@ -143,7 +143,7 @@ TEST_F(VisualizadorTeste, MenuAndBarOpenTheDefaultProfileBank) {
             EXPECT_EQ(jb().dicaCelula(2), "E2");
             EXPECT_TRUE(jb().botaoHabilitado("mais"));
             EXPECT_FALSE(jb().botaoHabilitado("menos"));
-            for (const char* b : {"novo", "abrir", "incluir", "aplicar", "cancelar", "nome"})
+            for (const char* b : {"novo", "abrir", "salvar", "incluir", "aplicar", "cancelar", "nome"})
                 EXPECT_TRUE(jb().botaoVisivel(b)) << b;
             for (const char* b : {"info", "totais"}) EXPECT_FALSE(jb().botaoVisivel(b)) << b;
             // The cell last clicked (cell 0 at first) is picked on opening.
@@ -322,6 +322,33 @@ TEST_F(VisualizadorTeste, NewAndOpenSwitchTheBankShown) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(lerBanco("novo.kgf", bancoCatalogo).numEntradas, 0);
     EXPECT_EQ(lerBanco("outro.kgf", bancoCatalogo).numEntradas, 7);
+}
+
+// Save as writes the bank shown under the chosen name, which the viewer then
+// shows; a cancelled dialog writes nothing, and the first file stays as it was.
+TEST_F(VisualizadorTeste, SaveAsWritesTheBankShownUnderTheChosenName) {
+    gravarBanco("BAN_PF_P.kgf", bancoDeAneis(4), bancoCatalogo);
+    naJanela([] {
+        roteiro::acrescentar({"banco", 0, "", [] {
+                                  frmArquivoBanco().digitar("copia.kgf");
+                                  frmArquivoBanco().okClick();
+                              }});
+        jb().clicarBotao("salvar");
+        EXPECT_EQ(jb().legenda(), "copia.kgf");
+        roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().escClick(); }});
+        jb().clicarBotao("salvar");
+        EXPECT_EQ(jb().legenda(), "copia.kgf");
+        EXPECT_EQ(frmMostraPF().nPerfis, 4);
+        jb().clicarBotao("esc");
+    });
+    clicar(2, "r10");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(mostrados("caixa").empty());
+    EXPECT_EQ(slotDoBanco(bancoCatalogo).nomeArquivo, "copia.kgf");
+    const BancoPerfis copia = lerBanco("copia.kgf", bancoCatalogo);
+    ASSERT_EQ(copia.numEntradas, 4);
+    EXPECT_EQ(aparar(copia.nomes[3]), "E3");
+    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas, 4);
 }
 
 TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {

@@ -296,9 +296,9 @@ TEST_F(Conjuntos, FailingStatementsReportAndChangeNothing) {
 }
 
 TEST_F(Conjuntos, MarksSearchesExistenceAndExpressionsSeeTheTable) {
-    EXPECT_TRUE(existeObjetoNumerado("SET", 2));
-    EXPECT_TRUE(existeObjetoNumerado("SET", -2));
-    EXPECT_FALSE(existeObjetoNumerado("SET", 3));
+    EXPECT_TRUE(existeElemento("SET", 2));
+    EXPECT_TRUE(existeElemento("SET", -2));
+    EXPECT_FALSE(existeElemento("SET", 3));
     // A statement naming an existing set passes the language's existence check.
     ASSERT_NE(pontosDoConjunto(2), nullptr);
     EXPECT_EQ(pontosDoConjunto(2)->size(), 3u);
@@ -314,7 +314,7 @@ TEST_F(Conjuntos, MarksSearchesExistenceAndExpressionsSeeTheTable) {
     apagarElementosDaLinha(40);
     EXPECT_EQ(documentoAtual.numConjuntos, 1);
     EXPECT_EQ(conjunto(2).numPontos, 0);
-    EXPECT_FALSE(existeObjetoNumerado("SET", 2));
+    EXPECT_FALSE(existeElemento("SET", 2));
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 1);
 }
 

@@ -118,7 +118,7 @@ void FrmFiles::mostrarJanela() {
     };
     janela.aoMudarNome = [&](const std::string& texto) {
         const std::string pasta = pastaSeguidaPeloNome(texto);
-        if (!pasta.empty() && maiusculas(pasta) != maiusculas(janela.pasta())) janela.irParaPasta(pasta);
+        if (!pasta.empty()) setarDiretorio(janela, pasta);
     };
     janela.aoEsc = [&] {
         Tag = "esc";
@@ -140,7 +140,7 @@ void FrmFiles::mostrarJanela() {
                 break;
             case DecisaoOk::nada:
                 // A folder typed in the name box: the lists follow it.
-                if (std::string pasta = r.texto; existeDiretorio(pasta, true)) janela.irParaPasta(pasta);
+                setarDiretorio(janela, r.texto);
                 break;
             case DecisaoOk::reescrever:
                 janela.definirNome(r.texto);
@@ -340,6 +340,12 @@ bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {
 bool FrmFiles::existeDiretorio(const std::string& caminho, bool checarAnterior) {
     std::string copia = caminho;
     return existeDiretorio(copia, checarAnterior);
+}
+
+bool FrmFiles::setarDiretorio(plataforma::DialogoArquivos& janela, std::string caminho) {
+    if (!existeDiretorio(caminho, true)) return false;
+    if (maiusculas(caminho) != maiusculas(janela.pasta())) janela.irParaPasta(caminho);
+    return true;
 }
 
 std::string FrmFiles::pastaSeguidaPeloNome(const std::string& texto) {

@@ -95,6 +95,10 @@ private:
     // is missing or holds no file to the nearest one that does.
     void prepararCaminhoInicial();
     void mostrarJanela();  // the modal window of an unscripted request
+    // The window's folder list moves to the folder `caminho` names (or, for
+    // a missing entry, the existing folder that would hold it); false, and
+    // the lists stay, when it names none.
+    bool setarDiretorio(plataforma::DialogoArquivos& janela, std::string caminho);
 
     bool carregada_ = false;  // the file-dialog messages are loaded
     std::string tituloDialogo_;  // caption of the last open or save request

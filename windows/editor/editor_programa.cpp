@@ -44,7 +44,7 @@ void FrmEditor::aoMudarTexto() {
 void FrmEditor::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + frmFiles().nomePROG; }
 
 // Every program opened or saved under a name joins the recent files.
-void FrmEditor::lembrarArquivo(const std::string& nome) { lembrarArquivoRecente(nome); }
+void FrmEditor::lembrarArquivo(const std::string& nome) { gravarArquivoRecente(nome); }
 
 void FrmEditor::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
     Left = left;

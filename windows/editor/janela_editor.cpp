@@ -48,7 +48,7 @@ void atualizarTotal(plataforma::JanelaEditor& j) {
     j.definirTextoStatus(painelTotal, "T: " + std::to_string(frmEditor().rtb.texto().size()));
 }
 
-void atualizarStatus(plataforma::JanelaEditor& j) {
+void atualizarStatusEditor(plataforma::JanelaEditor& j) {
     FrmEditor& ed = frmEditor();
     if (ed.suspenderStatus) return;
     j.definirTextoStatus(painelCaracter, "");
@@ -200,11 +200,11 @@ void construir(plataforma::JanelaEditor& j) {
     j.aoTecla = [&j](int codigo, int shift) {
         FrmEditor& ed = frmEditor();
         ed.teclaAbaixo(codigo, shift);
-        if (codigo == 27) atualizarStatus(j);
+        if (codigo == 27) atualizarStatusEditor(j);
         if (!ed.Visible) j.fecharModal();
     };
     j.aoDigitar = [](char c) { frmEditor().teclaDigitada(c); };
-    j.aoSoltarMouse = [&j] { atualizarStatus(j); };
+    j.aoSoltarMouse = [&j] { atualizarStatusEditor(j); };
     // Panel tooltips, and the about panel: product, version, build, maker.
     const std::array<int, 6> dicas{28, 27, 70, 71, 72, 79};
     for (int i = 0; i < 6; ++i) j.definirDicaStatus(i + 1, obterMensagemEditor(dicas[static_cast<size_t>(i)]));
@@ -218,7 +218,7 @@ void construir(plataforma::JanelaEditor& j) {
     j.aoClicarPainel = [&j](int painel) {
         FrmEditor& ed = frmEditor();
         if (painel == painelCaracter) {
-            atualizarStatus(j);
+            atualizarStatusEditor(j);
         } else if (painel == painelPosicao) {
             // Go to a typed position; anything else leaves the caret.
             std::string resposta;

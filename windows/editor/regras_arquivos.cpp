@@ -109,13 +109,12 @@ bool nomeReservado(const std::string& texto) {
     return t.size() >= 3 && t.compare(t.size() - 3, 3, "CON") == 0;
 }
 
-ResultadoOk decidirOk(int32_t modo, const std::string& texto, const std::string& pastaLista,
-                      const std::string& selecionado) {
-    if (modo == 2) return {DecisaoOk::aceitar, texto};
-    if (nomeReservado(texto)) return {DecisaoOk::nomeReservado, texto};
-    if (frmFiles().existeDiretorio(texto, false)) return {DecisaoOk::nada, texto};
-    if (modo == 1) return {DecisaoOk::aceitar, texto};
-    // Open: only an existing file is accepted (its name in any letter case).
+namespace {
+
+// Open: only an existing file is accepted (its name in any letter case);
+// another name is replaced by the list's folder and selected file, and an
+// empty name leaves the box as it is.
+ResultadoOk atualizarDisplay(const std::string& texto, const std::string& pastaLista, const std::string& selecionado) {
     const size_t barra = posicaoUltimaBarra(texto);
     const std::string nome = barra == std::string::npos ? texto : texto.substr(barra + 1);
     if (!nome.empty() && plataforma::existeArquivo(texto)) {
@@ -124,4 +123,15 @@ ResultadoOk decidirOk(int32_t modo, const std::string& texto, const std::string&
     }
     if (nome.empty()) return {DecisaoOk::nada, texto};
     return {DecisaoOk::reescrever, comBarra(pastaLista) + selecionado};
+}
+
+}  // namespace
+
+ResultadoOk decidirOk(int32_t modo, const std::string& texto, const std::string& pastaLista,
+                      const std::string& selecionado) {
+    if (modo == 2) return {DecisaoOk::aceitar, texto};
+    if (nomeReservado(texto)) return {DecisaoOk::nomeReservado, texto};
+    if (frmFiles().existeDiretorio(texto, false)) return {DecisaoOk::nada, texto};
+    if (modo == 1) return {DecisaoOk::aceitar, texto};
+    return atualizarDisplay(texto, pastaLista, selecionado);
 }

@@ -173,6 +173,17 @@ void desenharGeometria() {
     desenharTodasCotas();
 }
 
+void desenharPontosNotaveis(bool autoRedraw) {
+    plataforma::Superficie* s = superficieDesenho;
+    if (!s || pontosNotaveis.empty()) return;
+    const bool antes = s->autoRedraw();
+    s->definirAutoRedraw(autoRedraw);
+    corCaneta = parametrosSistema.coresSistema[8];
+    aplicarCaneta(1);
+    for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
+    s->definirAutoRedraw(antes);
+}
+
 void atualizarTela() {
     plataforma::Superficie* s = superficieDesenho;
     if (!s || !s->autoRedraw()) return;
@@ -190,11 +201,7 @@ void atualizarTela() {
         for (const Elemento& e : elementosDestacados) desenharElemento(e, -1);
     }
     // The notable points offered to a waiting pick.
-    if (selecaoEmCurso && !pontosNotaveis.empty()) {
-        corCaneta = parametrosSistema.coresSistema[8];
-        aplicarCaneta(1);
-        for (const Elemento& p : pontosNotaveis) desenharElementoPonto(p);
-    }
+    if (selecaoEmCurso && !pontosNotaveis.empty()) desenharPontosNotaveis(false);
     desenharMarcasPontosEntrada();
     if (contornoEncaixeVisivel()) {
         corCaneta = parametrosSistema.coresSistema[8];

@@ -55,6 +55,10 @@ void desenharGeometria();
 // Draws the marked picks on the screen only, over the persistent drawing:
 // they vanish at the next refresh of the surface.
 void atualizarTela();
+// The notable points offered to a pick, each as a point mark in the
+// selection colour (the pen stays in that colour), with the surface's
+// persistent image on or off (`autoRedraw`) while they are drawn.
+void desenharPontosNotaveis(bool autoRedraw);
 // One element by its kind; colour -1 keeps the pen colour.
 void desenharElemento(const Elemento& elemento, int32_t cor);
 // The candidate entry points of a move of entry points: two rings about

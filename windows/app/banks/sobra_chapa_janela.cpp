@@ -1,6 +1,7 @@
 // Archiving a sheet remnant: the dialog loop, the picks that outline the
 // remnant and the question that confirms it.
 #include "windows/app/banks/sobra_chapa_janela.h"
+#include "windows/app/banks/visualizador_banco.h"
 
 #include <string>
 #include <utility>
@@ -118,9 +119,7 @@ void arquivarSobraDeChapa() {
                 if (lerArquivoBanco(slot)) continue;
             } else {
                 // A new bank: made empty, not announced as missing.
-                limparBanco(slot);
-                slot.nomeArquivo = arquivo;
-                if (!gravarArquivoBanco(slot)) continue;
+                if (!criarBancoComNome(caminhoBanco(arquivo))) continue;
             }
         }
         const std::string nome = aparar(r[2]);

@@ -63,7 +63,7 @@ constexpr int32_t corVerde = 0x00FF00, corAmarela = 0x00FFFF, corVermelha = 0x00
 // The tool bar: keys in order and the message of each tool tip (0 none).
 constexpr std::pair<const char*, int> botoesBarra[] = {
     {"esc", 819},      {"ok", 820},        {"mais", 828},    {"pagina", 0},  {"menos", 830},
-    {"novo", 821},     {"abrir", 822},     {"incluir", 824}, {"aplicar", 825}, {"cancelar", 826},
+    {"novo", 821},     {"abrir", 822},     {"salvar", 823},  {"incluir", 824}, {"aplicar", 825}, {"cancelar", 826},
     {"nome", 827},     {"info", 940},      {"totais", 945},  {"criarPeças", 946}};
 
 // The leading number of a text, as the page box reads it: blanks skipped,
@@ -229,7 +229,7 @@ void FrmMostraPF::setarMostraPf() {
     j.definirBotaoVisivel("totais", false);
     j.definirBotaoVisivel("info", false);
     const bool banco = tipoShow == 0;
-    for (const char* chave : {"novo", "abrir", "nome", "cancelar"}) j.definirBotaoVisivel(chave, banco);
+    for (const char* chave : {"novo", "abrir", "salvar", "nome", "cancelar"}) j.definirBotaoVisivel(chave, banco);
     j.definirBotaoVisivel("incluir", banco && tipoDeBanco != bancoSobras);
     if (banco) j.definirBotaoVisivel("aplicar", tipoDeBanco != bancoSobras);
     if (!banco) {
@@ -396,6 +396,9 @@ void FrmMostraPF::tbButtonClick(const std::string& chave) {
         if (j.aberta()) formActivate();
     } else if (chave == "abrir") {
         abrirArquivoBanco();
+        if (j.aberta()) formActivate();
+    } else if (chave == "salvar") {
+        salvarBancoComo();
         if (j.aberta()) formActivate();
     } else if (chave == "incluir") {
         incluirPerfilNoBanco();
@@ -589,17 +592,12 @@ void FrmMostraPF::lblAplClick(int32_t indice) {
 
 // ---- The bank commands ------------------------------------------------------
 
-void criarNovoBanco() {
-    std::string resposta;
-    if (!plataforma::mostrarEntrada(obterMensagemGeral(821), tituloBanco(), "", resposta)) return;
-    if (aparar(resposta).empty()) return;
-    std::string caminho = aparar(resposta);
-    colocarExtensaoBanco(caminho);
+bool criarBancoComNome(const std::string& caminho) {
     if (plataforma::existeArquivo(caminho)) {
         const int r = plataforma::mostrarCaixa(
             obterMensagemGeral(704) + "\n\"" + caminho + "\",\n" + obterMensagemGeral(705),
             plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
-        if (r != plataforma::respostaSim) return;
+        if (r != plataforma::respostaSim) return false;
     }
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     BancoPerfis anterior = slot;
@@ -607,7 +605,18 @@ void criarNovoBanco() {
     frmArquivoBanco().FileName.clear();
     slot.nomeArquivo = removerDiretorioDoNome(caminho);
     // A bank that cannot be written is not shown as made.
-    if (!salvarBancoAtual()) slot = std::move(anterior);
+    if (salvarBancoAtual()) return true;
+    slot = std::move(anterior);
+    return false;
+}
+
+void criarNovoBanco() {
+    std::string resposta;
+    if (!plataforma::mostrarEntrada(obterMensagemGeral(821), tituloBanco(), "", resposta)) return;
+    if (aparar(resposta).empty()) return;
+    std::string caminho = aparar(resposta);
+    colocarExtensaoBanco(caminho);
+    criarBancoComNome(caminho);
 }
 
 bool abrirArquivoBanco() {
@@ -627,6 +636,21 @@ bool abrirArquivoBanco() {
         slot.carregado = carregado;
     }
     return true;
+}
+
+void salvarBancoComo() {
+    FrmArquivoBanco& dialogo = frmArquivoBanco();
+    if (!dialogo.showSave(tipoDeBanco)) return;
+    BancoPerfis& slot = slotDoBanco(tipoDeBanco);
+    const std::string anterior = slot.nomeArquivo;
+    slot.nomeArquivo = removerDiretorioDoNome(dialogo.FileName);
+    // A bank that cannot be written (said by the writer) stays under the
+    // name it came from.
+    if (!salvarBancoAtual()) {
+        slot.nomeArquivo = anterior;
+        return;
+    }
+    frmMostraPF().janela().definirLegenda(dialogo.FileName);
 }
 
 void incluirPerfilNoBanco() {

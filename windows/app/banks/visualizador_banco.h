@@ -81,7 +81,14 @@ FrmMostraPF& frmMostraPF();
 
 // The bank commands of the viewer, each on the slot of the current kind.
 void criarNovoBanco();
+// An empty bank of the current kind written at `caminho` (a full path with
+// its extension), after the overwrite question when a file is there; true
+// when written. A refused question or a failed write leaves the slot as it was.
+bool criarBancoComNome(const std::string& caminho);
 bool abrirArquivoBanco();
+// "Save as": the bank shown written under a name chosen in the bank file
+// dialog (which asks before overwriting), which the viewer then shows.
+void salvarBancoComo();
 void incluirPerfilNoBanco();
 void excluirPerfilDoBanco(int32_t indice);
 void renomearPerfilDoBanco(int32_t indice);

@@ -5,7 +5,7 @@
 
 ListaRecentes lerArquivosRecentes() { return lerListaRecentes(); }
 
-void lembrarArquivoRecente(const std::string& nome) {
+void gravarArquivoRecente(const std::string& nome) {
     if (nome.empty() || nome.find_first_of("\r\n") != std::string::npos) return;
     ListaRecentes lista = lerListaRecentes();
     // A list that cannot be saved (no per-user folder yet) only loses the

@@ -9,4 +9,4 @@
 ListaRecentes lerArquivosRecentes();
 // Puts `nome` at the top of the stored list (nothing is written when it is
 // already first) and refreshes the menus.
-void lembrarArquivoRecente(const std::string& nome);
+void gravarArquivoRecente(const std::string& nome);

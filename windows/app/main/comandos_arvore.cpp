@@ -135,6 +135,8 @@ bool comecaCom(const std::string& texto, const std::string& inicio) {
 
 }  // namespace
 
+void JanelaPrincipal::tratarDuploCliqueArvore() { ok1Click(); }
+
 void JanelaPrincipal::ok1Click() {
     plataforma::Botao& ok = janela.botaoOk();
     // Captioned "DEL" the button stands for a deletion the user has not

@@ -258,7 +258,7 @@ void JanelaPrincipal::menuEscolhido(int32_t item) {
     } else if (secao == "SIST") {
         if (numero == 1) executarPrograma(0, true);
         else if (numero == 2) mostrarConfiguracao();
-        else if (numero == 3) mostrarImpressao();
+        else if (numero == 3) showPrint();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);
     } else if (secao == "G1" && numero == 6) {
         mostrarBancoPerfis();
@@ -314,18 +314,21 @@ void JanelaPrincipal::dimensionarBarrasFerramentas() {
     }
 }
 
+void JanelaPrincipal::ajustarBarrasFerramentas() {
+    plataforma::BarraFerramentas& grupos = tb(0);
+    for (int i = 1; i <= grupos.contar(); ++i) {
+        const int32_t k = static_cast<int32_t>(lerValorAposNome(grupos.chave(i)));
+        if (k == 0 || !janela.existeBarra(k) || k == 20 || k == 8) continue;
+        tb(k).mover(2, grupos.topoBotao(i) - grupos.topoBotao(1));
+        tb(k).definirVisivel(false);
+    }
+}
+
 void JanelaPrincipal::formResize() {
     if (esconderAbertura) esconderAbertura();
     if (janela.estado() != 1) {
         dimensionarBarrasFerramentas();
-        // Every group bar sits beside its group button and is closed.
-        plataforma::BarraFerramentas& grupos = tb(0);
-        for (int i = 1; i <= grupos.contar(); ++i) {
-            const int32_t k = static_cast<int32_t>(lerValorAposNome(grupos.chave(i)));
-            if (k == 0 || !janela.existeBarra(k) || k == 20 || k == 8) continue;
-            tb(k).mover(2, grupos.topoBotao(i) - grupos.topoBotao(1));
-            tb(k).definirVisivel(false);
-        }
+        ajustarBarrasFerramentas();
         // The sketch goes back to its starting window.
         ampliarJanela(-160, -120, 160, 120);
         mostrarTree(0);

@@ -64,8 +64,7 @@ void destruirJanelaPrincipal() {
     instancia().reset();
 }
 
-JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
-    janela.definirTitulo(tituloSistema);
+void JanelaPrincipal::carregarBarrasFerramentas() {
     // The docked bars first, so that they take their places.
     janela.barra(0, plataforma::EncaixeBarra::esquerda);
     janela.barra(8, plataforma::EncaixeBarra::esquerda);
@@ -77,6 +76,10 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
             if (botaoMouse == 2) esconderBarraAtual();
         };
     }
+}
+
+void JanelaPrincipal::prepararBarrasFerramentas() {
+    carregarBarrasFerramentas();
     // Hover along the group bar switches the open group bar.
     janela.barra(0).aoPassar = [this](int botao) {
         EstadoJanela& estado = estadoJanela();
@@ -100,6 +103,11 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         tb(n).Tag = "v";
     };
     janela.barra(20).definirVertical(false);
+}
+
+JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
+    janela.definirTitulo(tituloSistema);
+    prepararBarrasFerramentas();
 
     janela.aoEscolherMenu = [this](int item) { menuEscolhido(item); };
     janela.aoAbrirMenu = [this](int) { esconderBarraAtual(); };
@@ -131,6 +139,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
     arvore.aoClicar = [this](int no) { treeNodeClick(no); };
     arvore.aoClicarDireito = [this](int no) { treeNodeRightClick(no); };
+    arvore.aoDuploClique = [this] { tratarDuploCliqueArvore(); };
     arvore.aoTecla = [this](int codigo, int, int caractere) {
         // "c" centres the view on the selected node's object.
         if (caractere == 'c' || caractere == 'C') {
@@ -193,8 +202,16 @@ void JanelaPrincipal::prepararSuperficie() {
     superficieDesenho = superficieEsboco_.get();
 }
 
-void JanelaPrincipal::prepararVisual(const std::string& linhaComando) {
+void JanelaPrincipal::definirCorFundoDesenho() {
+    modoCaneta = plataforma::modoCopiar;
+    estiloCaneta = 0;
+    larguraCaneta = 1;
+    corCaneta = parametrosSistema.coresSistema[1];
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
+}
+
+void JanelaPrincipal::prepararVisual(const std::string& linhaComando) {
+    definirCorFundoDesenho();
     atualizarTitulo();
     arquivoLinhaComando = linhaComando;
     // The snap bar shows only while a pick waits, in the group bar's place.

@@ -34,6 +34,9 @@ public:
     // After that half: builds the command tables into the menus and bars and
     // keeps the command line; the window is not shown.
     void prepararVisual(const std::string& linhaComando);
+    // The sketch's pen state (copy, solid, one pixel, the colour of points)
+    // and its background colour, from the settings.
+    void definirCorFundoDesenho();
     // The command line kept until the program named in it is opened.
     std::string arquivoLinhaComando;
     // "" until the start-up hand-over has run, then "ja passou" (New reads it
@@ -57,7 +60,13 @@ public:
     // Runs the command of (group, key); true: release the button afterwards.
     bool executarFuncaoDoBotao(int32_t grupo, const std::string& chave);
     void formResize();
+    // Creates every tool bar (the docked ones first, so that they take their
+    // places) with its click handlers, then the group bar's hover switch.
+    void prepararBarrasFerramentas();
+    void carregarBarrasFerramentas();
     void dimensionarBarrasFerramentas();
+    // Every group bar beside its group button, closed.
+    void ajustarBarrasFerramentas();
     void definirEstadoBotoesConfig();
     // The NC output commands in the technology and simulation menus and on
     // the post-processing bar, on or off; the post-processor call apart.
@@ -113,6 +122,10 @@ public:
     bool desAtivarNodo(int no, const std::string& modo);
     // The OK/EDIT button: edits the selected object in the parameter panel.
     void ok1Click();
+    // A double click on a tree node: the OK/EDIT button's command (with a
+    // pick waiting it confirms the object under the cursor, else it edits the
+    // selected node's object).
+    void tratarDuploCliqueArvore();
     // Delete, F1 and the characters of the tree; true when handled.
     bool treeKeyDown(int codigo);
     void mostrarTree(int32_t modo);

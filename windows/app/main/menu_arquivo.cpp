@@ -298,6 +298,25 @@ void JanelaPrincipal::exportarDesenhoCADIN(int32_t modo) {
 
 void JanelaPrincipal::atualizarTitulo() { janela.definirTitulo(std::string(tituloSistema) + " - " + frmFiles().nomePROG); }
 
+namespace {
+
+// The question before New. Only an untitled program with lines asks (a
+// program the user named is saved already): Yes saves it under a name the
+// user chooses, No discards it (`descartar`); false when cancelled.
+bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
+    descartar = false;
+    if (!ehNomeSemNome(nome) || documentoAtual.programa.numLinhas <= 0) return true;
+    const int resposta =
+        plataforma::mostrarCaixa(obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
+                                 plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
+    if (resposta == plataforma::respostaCancelar) return false;
+    if (resposta == plataforma::respostaSim) abrirArquivoPrograma(1);
+    else descartar = true;
+    return true;
+}
+
+}  // namespace
+
 void JanelaPrincipal::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(false);
     FrmEditor& editor = frmEditor();
@@ -307,18 +326,9 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         if (!tagAbertura.empty()) restaurarZoom();
         plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.unidadeRegistrada = false;
-        // Only an untitled program asks: a program the user named is saved.
         const std::string nome = frmFiles().nomePROG;
-        bool seguir = true;
         bool descartar = false;
-        if (ehNomeSemNome(nome) && documentoAtual.programa.numLinhas > 0) {
-            const int resposta = plataforma::mostrarCaixa(
-                obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
-                plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
-            if (resposta == plataforma::respostaCancelar) seguir = false;
-            else if (resposta == plataforma::respostaSim) abrirArquivoPrograma(1);
-            else descartar = true;
-        }
+        const bool seguir = confirmarProgramaSemNome(nome, descartar);
         if (seguir && !tagAbertura.empty()) {
             // No discards the untitled program: its file goes (a read-only one
             // stays). The new program takes an untitled name whose file holds

@@ -193,6 +193,13 @@ bool tipoVisivel(const TipoDeImpressao& t) {
     return noArvoreMarcado(t.tag);
 }
 
+// The page drawn again on the window's preview, unless the window is being
+// set up.
+void desenharImpresso() {
+    if (estadoImpressao.montando) return;
+    if (plataforma::SuperficieRaster* pagina = janela().pagina()) desenharPaginaImpressa(*pagina);
+}
+
 void clicarTipo(int numero) {
     if (estadoImpressao.montando) return;
     const TipoDeImpressao* t = tipoDeImpressao(numero);
@@ -202,7 +209,7 @@ void clicarTipo(int numero) {
     janelaPrincipal().checarRDS(t->tag, marcado);
     if (numero == 7) botoesExibicao.eixos = marcado;
     if (numero == 10) botoesExibicao.hachuras = marcado;
-    if (plataforma::SuperficieRaster* pagina = janela().pagina()) desenharPaginaImpressa(*pagina);
+    desenharImpresso();
 }
 
 // The print widths typed in the boxes (their leading number, rounded) and
@@ -248,6 +255,13 @@ void posicionarRolagens() {
                             porCento((e.yMax - v.centroY) / (e.yMax - e.yMin) * 100));
 }
 
+// The title block composed again from the settings, and the page redrawn.
+void mostrarLegenda() {
+    if (estadoImpressao.montando) return;
+    prepararLegenda();
+    desenharImpresso();
+}
+
 // Reads the window's title block settings, composes it and redraws the page.
 void atualizarPrevia() {
     EstadoImpressao& e = estadoImpressao;
@@ -258,8 +272,7 @@ void atualizarPrevia() {
     e.alturaTexto = lerComprimento(j.textoAltura());
     e.negrito = j.negrito();
     e.italico = j.italico();
-    prepararLegenda();
-    if (plataforma::SuperficieRaster* pagina = j.pagina()) desenharPaginaImpressa(*pagina);
+    mostrarLegenda();
 }
 
 // Pan and zoom on the page: a drag moves the drawing with the pointer, one
@@ -440,7 +453,7 @@ bool imprimirPaginaDesenho(plataforma::ImpressoraDesenho& impressora, std::strin
     return false;
 }
 
-void mostrarImpressao() {
+void showPrint() {
     EstadoImpressao& e = estadoImpressao;
     plataforma::JanelaImpressao& j = janela();
     j.definirLegendas(obterMensagemGeral(0), obterMensagemGeral(853), obterMensagemGeral(1105),

@@ -55,4 +55,4 @@ bool imprimirPaginaDesenho(plataforma::ImpressoraDesenho& impressora, std::strin
 
 // The main window's print command: opens the print window on the current
 // sketch view and returns when it closes. View 0 is left as it was.
-void mostrarImpressao();
+void showPrint();

@@ -3,6 +3,7 @@
 // their parameter tables.
 #include "windows/app/sketch/comandos_macro.h"
 
+#include <utility>
 #include <vector>
 
 #include "kernel/geometry/conjuntos.h"
@@ -47,51 +48,62 @@ bool pedir(const std::string& chave, std::vector<std::string>& a) {
 
 std::string pagina() { return palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual); }
 
-// The statement of a command, "" when there is none to execute.
-std::string comporComandoMacro(const std::string& chave) {
-    std::vector<std::string> a;
-    if (chave == "r3") {
-        if (!pedir("REP", a)) return "";
-        // The variable and its start value are written together, as the loop reads them.
-        return palavraChave(kw::CTRL_REP) + ", " + a[1] + a[2] + " " + ", " + palavraChave(kw::CTRL_ATE) + a[3] + ", " +
-               palavraChave(kw::INC) + a[4];
-    }
-    if (chave == "r4") return palavraChave(kw::FREP);
-    if (chave == "r5") return pedir("SE", a) ? palavraChave(kw::SE) + a[1] : "";
-    if (chave == "r6") return palavraChave(kw::SENAO);
-    if (chave == "r7") return palavraChave(kw::FSE);
-    if (chave == "r9") {
-        if (!pedir("EXEC", a)) return "";
-        std::string t = palavraChave(kw::EXEC) + ", " + a[1];
-        if (!a[2].empty()) t += ", " + a[2];
-        const struct {
-            size_t resposta;
-            kw::Celula palavra;
-        } partes[] = {{3, kw::BANPF_A}, {4, kw::BANPF_AI}, {5, kw::BANPF_DX}, {6, kw::BANPF_DY}, {7, kw::BANPF_RP}};
-        for (const auto& p : partes)
-            if (!a[p.resposta].empty()) t += ", " + palavraChave(p.palavra) + a[p.resposta];
-        return t;
-    }
-    if (chave == "r10") {
-        // Geometry on any page may be picked while the dialog shows.
-        const int32_t mantida = documentoAtual.layersSelecionaveis;
-        documentoAtual.layersSelecionaveis = -1;
-        const bool confirmado = pedir("GEOMETRIA", a);
-        documentoAtual.layersSelecionaveis = mantida;
-        if (!confirmado) return "";
-        return palavraChave(kw::COPIAR) + (a[1].empty() ? "" : ", " + a[1]);
-    }
-    if (chave == "r11") return pedir("GEOMETRIA", a) ? palavraChave(kw::MOVER) + ", " + pagina() + ", " + a[1] : "";
-    if (chave == "r12") {
-        if (!pedir("OPAG", a) || (a[1].empty() && a[2].empty())) return "";
-        std::string t = palavraChave(kw::OPAG) + std::to_string(documentoAtual.numeroLayerAtual);
-        if (!a[1].empty()) t += ", " + a[1];
-        if (!a[2].empty()) t += ", " + palavraChave(kw::DXF_A) + a[2];
-        return t;
-    }
-    if (chave == "r13") return palavraChave(kw::CANC) + ", " + pagina();
-    return "";
+// Runs the statement of a command in store mode; nothing when it has none.
+void executarComposto(const std::string& instrucao) {
+    if (!instrucao.empty()) executarLinha(instrucao, -1);
 }
+
+// The statement commands: each opens its dialog when it has one, ends
+// without effect when it is cancelled, and runs its statement.
+void iniciarRepeticaoMacro() {
+    std::vector<std::string> a;
+    if (!pedir("REP", a)) return;
+    // The variable and its start value are written together, as the loop reads them.
+    executarComposto(palavraChave(kw::CTRL_REP) + ", " + a[1] + a[2] + " " + ", " + palavraChave(kw::CTRL_ATE) + a[3] +
+                     ", " + palavraChave(kw::INC) + a[4]);
+}
+void finalizarRepeticaoMacro() { executarComposto(palavraChave(kw::FREP)); }
+void iniciarCondicaoMacro() {
+    std::vector<std::string> a;
+    if (pedir("SE", a)) executarComposto(palavraChave(kw::SE) + a[1]);
+}
+void iniciarSenaoMacro() { executarComposto(palavraChave(kw::SENAO)); }
+void finalizarCondicaoMacro() { executarComposto(palavraChave(kw::FSE)); }
+void executarProgramaExternoDialogo() {
+    std::vector<std::string> a;
+    if (!pedir("EXEC", a)) return;
+    std::string t = palavraChave(kw::EXEC) + ", " + a[1];
+    if (!a[2].empty()) t += ", " + a[2];
+    const struct {
+        size_t resposta;
+        kw::Celula palavra;
+    } partes[] = {{3, kw::BANPF_A}, {4, kw::BANPF_AI}, {5, kw::BANPF_DX}, {6, kw::BANPF_DY}, {7, kw::BANPF_RP}};
+    for (const auto& p : partes)
+        if (!a[p.resposta].empty()) t += ", " + palavraChave(p.palavra) + a[p.resposta];
+    executarComposto(t);
+}
+void copiarParaPagina() {
+    std::vector<std::string> a;
+    // Geometry on any page may be picked while the dialog shows.
+    const int32_t mantida = documentoAtual.layersSelecionaveis;
+    documentoAtual.layersSelecionaveis = -1;
+    const bool confirmado = pedir("GEOMETRIA", a);
+    documentoAtual.layersSelecionaveis = mantida;
+    if (confirmado) executarComposto(palavraChave(kw::COPIAR) + (a[1].empty() ? "" : ", " + a[1]));
+}
+void moverParaPagina() {
+    std::vector<std::string> a;
+    if (pedir("GEOMETRIA", a)) executarComposto(palavraChave(kw::MOVER) + ", " + pagina() + ", " + a[1]);
+}
+void deslocarOrigemPagina() {
+    std::vector<std::string> a;
+    if (!pedir("OPAG", a) || (a[1].empty() && a[2].empty())) return;
+    std::string t = palavraChave(kw::OPAG) + std::to_string(documentoAtual.numeroLayerAtual);
+    if (!a[1].empty()) t += ", " + a[1];
+    if (!a[2].empty()) t += ", " + palavraChave(kw::DXF_A) + a[2];
+    executarComposto(t);
+}
+void cancelarGeometriaPagina() { executarComposto(palavraChave(kw::CANC) + ", " + pagina()); }
 
 // A parameter that the macro replaces by picked elements (written in braces).
 bool ehMarcadorSelecao(const ParametroMacro& p) {
@@ -238,22 +250,25 @@ void criarProgramaExterno() {
 }  // namespace
 
 void executarComandoMacro(const std::string& chave) {
-    if (chave == "r1") {
-        executarMacro();
-        return;
-    }
-    if (chave == "r8") {
-        mostrarVariaveis();
-        return;
-    }
-    if (chave == "r2") {
-        editarMacro();
-        return;
-    }
-    if (chave == "r14") {
-        criarProgramaExterno();
-        return;
-    }
-    const std::string instrucao = comporComandoMacro(chave);
-    if (!instrucao.empty()) executarLinha(instrucao, -1);
+    static const std::pair<const char*, void (*)()> comandos[] = {
+        {"r1", executarMacro},
+        {"r2", editarMacro},
+        {"r3", iniciarRepeticaoMacro},
+        {"r4", finalizarRepeticaoMacro},
+        {"r5", iniciarCondicaoMacro},
+        {"r6", iniciarSenaoMacro},
+        {"r7", finalizarCondicaoMacro},
+        {"r8", mostrarVariaveis},
+        {"r9", executarProgramaExternoDialogo},
+        {"r10", copiarParaPagina},
+        {"r11", moverParaPagina},
+        {"r12", deslocarOrigemPagina},
+        {"r13", cancelarGeometriaPagina},
+        {"r14", criarProgramaExterno},
+    };
+    for (const auto& [chaveComando, comando] : comandos)
+        if (chave == chaveComando) {
+            comando();
+            return;
+        }
 }

@@ -544,7 +544,11 @@ std::string comporLinhaDoisPerfis(const std::vector<std::string>& r, const std::
     return nome + ", " + kwd(!r[3].empty() ? kw::DEP_PP : kw::DEP_EE) + ", " + r[1] + ", " + r[2];
 }
 
-const char* secaoDoisPerfis() { return planoAltoEscolhido ? "DOISPF1" : "DOISPF2"; }
+// The two-profile dialog: the screen of the upper plane when that option is
+// chosen, else the other; false when cancelled.
+bool mostrarDialogoDoisPerfis(std::vector<std::string>& r) {
+    return pedir(planoAltoEscolhido ? "DOISPF1" : "DOISPF2", r);
+}
 
 // `item` appended to the list `lista` after ", ".
 void acrescentarItem(std::string& lista, const std::string& item) {
@@ -576,7 +580,7 @@ void pedirParametrosDoisPerfis() {
     std::vector<std::string> r(21);
     r[3] = "#";
     for (;;) {
-        if (!pedir(secaoDoisPerfis(), r)) return;
+        if (!mostrarDialogoDoisPerfis(r)) return;
         const bool pontoAPonto = !r[3].empty();
         const std::string nome = kwd(kw::PFOP_DPF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil));
         if (executarLinha(comporLinhaDoisPerfis(r, nome), modoGravar) == 0) return;
@@ -644,7 +648,7 @@ bool editarLinhaDoisPerfis(const std::string& texto, std::string& novo) {
     // Any mode other than by elements pairs point to point.
     if (ehPalavraChave(linha.token(2), kw::DEP_EE)) r[4] = "#";
     else r[3] = "#";
-    if (!pedir(secaoDoisPerfis(), r)) return false;
+    if (!mostrarDialogoDoisPerfis(r)) return false;
     // The line keeps its own number: later lines name the profile.
     novo = comporLinhaDoisPerfis(r, aparar(linha.token(1).texto));
     return true;

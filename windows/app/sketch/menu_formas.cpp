@@ -1,7 +1,8 @@
 // The standard shapes of the shapes menu and bar: one table names, for each
-// key, the shape's dialog, how its picks give the dialog's first values, the
-// composition of its statement and the reading of a stored line back into
-// the dialog. One entry routine, one builder and one edit routine serve all.
+// key, how its picks give the dialog's first values, its line builder (the
+// dialog and the statement) and the reading of a stored line back into the
+// dialog. Each shape has its named menu entry and line builder; the picks,
+// the dialog and the re-edit are done once for all of them.
 #include "windows/app/sketch/menu_formas.h"
 
 #include <algorithm>
@@ -52,13 +53,33 @@ std::string comprimento(double v) { return formatarComprimento(v); }
 
 struct Forma {
     const char* chave;                      // the menu and bar key
-    const char* secao;                      // the dialog's section
     kw::Celula palavra, outraPalavra;       // the keywords of its lines
     int32_t modo;                           // preview mode of the second pick; 0: no picks
     void (*padroes)(Respostas&, const Escolhas&);  // the dialog's first values
-    std::string (*compor)(Respostas&);
+    // The line builder: the dialog (unless already shown), then the statement.
+    bool (*montar)(Respostas&, std::string&, bool mostrado);
     Respostas (*ler)(const std::string&);   // a stored line's answers
 };
+
+// The dialog of section `secao` (unless already shown), then the statement
+// composed from its answers; false when the dialog was cancelled.
+bool montarComSecao(const char* secao, std::string (*compor)(Respostas&), Respostas& r, std::string& texto,
+                    bool mostrado) {
+    if (r.size() < numRespostas) r.resize(numRespostas);
+    if (!mostrado) {
+        std::string nomeSecao = secao, mascara;
+        if (!mostrarDialogoParametros(nomeSecao, r, 0, mascara)) return false;
+        if (r.size() < numRespostas) r.resize(numRespostas);
+    }
+    texto = compor(r);
+    return true;
+}
+
+// The text shape's own dialog and statement (its entry adds the check of
+// an empty text).
+bool montarSecaoPFTXT(Respostas& r, std::string& texto, bool mostrado) {
+    return montarComSecao("PFTXT", comporLinhaPFTXT, r, texto, mostrado);
+}
 
 void padroesRetanguloCanto(Respostas& r, const Escolhas& e) {
     r[1] = comprimento(e.dx);
@@ -162,32 +183,32 @@ void padroesTexto(Respostas& r, const Escolhas&) {
 }
 
 const Forma formasPadrao[] = {
-    {"r1", "PFRET", kw::PFRET, kw::PFRET, 21, padroesRetanguloCanto,
-     [](Respostas& r) { return comporLinhaPFRET(r, 1); }, lerRespostasPFRET},
-    {"r14", "PFRET2", kw::FORMA_RET, kw::FORMA_RET, 33, padroesRetanguloCentro,
-     [](Respostas& r) { return comporLinhaPFRET(r, 13); }, lerRespostasPFRET},
-    {"r2", "PFCIR", kw::FORMA_CIR, kw::FORMA_CIR, 22, padroesCirculo, comporLinhaPFCIR, lerRespostasPFCIR},
-    {"r3", "PFOBL", kw::OBL, kw::OBL, 23, padroesOblongo, comporLinhaPFOBL, lerRespostasPFOBL},
-    {"r4", "ELIPSE", kw::ELIP, kw::ELIP, 24, padroesElipse, comporLinhaElipse, lerRespostasELIPSE},
-    {"r5", "POLIGONO", kw::POLIG, kw::POLIG, 0, padroesPoligono, comporLinhaPOLIGONO, lerRespostasPOLIGONO},
-    {"r6", "PFCHAV", kw::CHAVETA, kw::CHAVETA, 26, padroesChaveta, comporLinhaPFCHAV, lerRespostasPFCHAV},
-    {"r7", "MEIALUA", kw::MEIALUA, kw::MEIALUA, 27,
-     [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, false); }, comporLinhaMeiaLua, lerRespostasMeiaLua},
-    {"r8", "SETOR", kw::FORMA_SETOR, kw::FORMA_SETOR, 28,
-     [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, true); }, comporLinhaMeiaLua, lerRespostasMeiaLua},
-    {"r9", "OBLCIR", kw::OBLCIR, kw::OBLCIR, 29, padroesOblongoCircular, comporLinhaOBLCIR, lerRespostasOBLCIR},
-    {"r10", "PFCATI", kw::FORMA_PFI, kw::FORMA_PFI, 30, padroesSecao,
-     [](Respostas& r) { return comporLinhaPfCat(r, 5); }, lerRespostasPfCat},
-    {"r11", "PFCATT", kw::PFT, kw::PFT, 31, padroesSecao, [](Respostas& r) { return comporLinhaPfCat(r, 6); },
-     lerRespostasPfCat},
-    {"r12", "PFCATL", kw::PFL, kw::PFL, 32, padroesSecao, [](Respostas& r) { return comporLinhaPfCat(r, 7); },
-     lerRespostasPfCat},
-    {"r13", "PARAB", kw::PARABOLA, kw::PARABOLA, 21, padroesParabola, comporLinhaPARABOLA, lerRespostasPARABOLA},
-    {"r15", "ESPIRAL", kw::FORMA_ESP, kw::FORMA_ESP, 0, padroesEspiral, comporLinhaESPIRAL, lerRespostasESPIRAL},
-    {"r16", "TSINT", kw::TSINT, kw::TSINT, 0, padroesEspiral, comporLinhaTSINT, lerRespostasTSINT},
-    {"r17", "CCT", kw::FORMA_CCT, kw::POLILINE, 0, padroesCurva, comporLinhaCCT, lerRespostasCCT},
-    {"r18", "PFTXT", kw::PFTXT, kw::PFTXT, 0, padroesTexto, comporLinhaPFTXT, lerRespostasPFTXT},
-    {"r19", "PFCAME", kw::CAME, kw::CAME, 0, padroesCame, comporLinhaPFCAME, lerRespostasPFCAME},
+    {"r1", kw::PFRET, kw::PFRET, 21, padroesRetanguloCanto,
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(r, t, m, 1); }, lerRespostasPFRET},
+    {"r14", kw::FORMA_RET, kw::FORMA_RET, 33, padroesRetanguloCentro,
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(r, t, m, 13); }, lerRespostasPFRET},
+    {"r2", kw::FORMA_CIR, kw::FORMA_CIR, 22, padroesCirculo, montarLinhaPFCIR, lerRespostasPFCIR},
+    {"r3", kw::OBL, kw::OBL, 23, padroesOblongo, montarLinhaPFOBL, lerRespostasPFOBL},
+    {"r4", kw::ELIP, kw::ELIP, 24, padroesElipse, montarLinhaElipse, lerRespostasELIPSE},
+    {"r5", kw::POLIG, kw::POLIG, 0, padroesPoligono, montarLinhaPOLIGONO, lerRespostasPOLIGONO},
+    {"r6", kw::CHAVETA, kw::CHAVETA, 26, padroesChaveta, montarLinhaPFCHAV, lerRespostasPFCHAV},
+    {"r7", kw::MEIALUA, kw::MEIALUA, 27, [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, false); },
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(r, t, m, 7); }, lerRespostasMeiaLua},
+    {"r8", kw::FORMA_SETOR, kw::FORMA_SETOR, 28, [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, true); },
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(r, t, m, 8); }, lerRespostasMeiaLua},
+    {"r9", kw::OBLCIR, kw::OBLCIR, 29, padroesOblongoCircular, montarLinhaOBLCIR, lerRespostasOBLCIR},
+    {"r10", kw::FORMA_PFI, kw::FORMA_PFI, 30, padroesSecao,
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 5); }, lerRespostasPfCat},
+    {"r11", kw::PFT, kw::PFT, 31, padroesSecao,
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 6); }, lerRespostasPfCat},
+    {"r12", kw::PFL, kw::PFL, 32, padroesSecao,
+     [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 7); }, lerRespostasPfCat},
+    {"r13", kw::PARABOLA, kw::PARABOLA, 21, padroesParabola, montarLinhaPARAB, lerRespostasPARABOLA},
+    {"r15", kw::FORMA_ESP, kw::FORMA_ESP, 0, padroesEspiral, montarLinhaESPIRAL, lerRespostasESPIRAL},
+    {"r16", kw::TSINT, kw::TSINT, 0, padroesEspiral, montarLinhaTSINT, lerRespostasTSINT},
+    {"r17", kw::FORMA_CCT, kw::POLILINE, 0, padroesCurva, montarLinhaCCT, lerRespostasCCT},
+    {"r18", kw::PFTXT, kw::PFTXT, 0, padroesTexto, montarSecaoPFTXT, lerRespostasPFTXT},
+    {"r19", kw::CAME, kw::CAME, 0, padroesCame, montarLinhaPFCAME, lerRespostasPFCAME},
 };
 
 const Forma* formaDaChave(const std::string& chave) {
@@ -210,20 +231,53 @@ const Forma* formaDaLinha(const std::string& instrucao) {
     return nullptr;
 }
 
-// The line builder: the dialog with the answers, then the statement. The
-// catalogue sections go through their own builder.
-bool montarLinhaForma(const Forma& forma, Respostas& r, std::string& texto) {
-    const std::string chave = forma.chave;
-    if (chave == "r10" || chave == "r11" || chave == "r12")
-        return montarLinhaPfCat(r, texto, false, chave == "r10" ? 5 : chave == "r11" ? 6 : 7);
-    std::string secao = forma.secao, mascara;
-    if (!mostrarDialogoParametros(secao, r, 0, mascara)) return false;
-    if (r.size() < numRespostas) r.resize(numRespostas);
-    texto = forma.compor(r);
-    return true;
-}
+// The shape's line builder with its dialog shown.
+bool montarLinhaForma(const Forma& forma, Respostas& r, std::string& texto) { return forma.montar(r, texto, false); }
 
 }  // namespace
+
+// ----------------------------------------------------------------- the line builders
+
+bool montarLinhaPFRET(std::vector<std::string>& r, std::string& texto, bool mostrado, int32_t variante) {
+    if (variante == 13) return montarComSecao("PFRET2", [](Respostas& a) { return comporLinhaPFRET(a, 13); }, r, texto, mostrado);
+    return montarComSecao("PFRET", [](Respostas& a) { return comporLinhaPFRET(a, 1); }, r, texto, mostrado);
+}
+bool montarLinhaPFCIR(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("PFCIR", comporLinhaPFCIR, r, texto, mostrado);
+}
+bool montarLinhaPFOBL(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("PFOBL", comporLinhaPFOBL, r, texto, mostrado);
+}
+bool montarLinhaElipse(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("ELIPSE", comporLinhaElipse, r, texto, mostrado);
+}
+bool montarLinhaPOLIGONO(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("POLIGONO", comporLinhaPOLIGONO, r, texto, mostrado);
+}
+bool montarLinhaPFCHAV(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("PFCHAV", comporLinhaPFCHAV, r, texto, mostrado);
+}
+bool montarLinhaMeiaLua(std::vector<std::string>& r, std::string& texto, bool mostrado, int32_t variante) {
+    return montarComSecao(variante == 8 ? "SETOR" : "MEIALUA", comporLinhaMeiaLua, r, texto, mostrado);
+}
+bool montarLinhaOBLCIR(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("OBLCIR", comporLinhaOBLCIR, r, texto, mostrado);
+}
+bool montarLinhaPARAB(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("PARAB", comporLinhaPARABOLA, r, texto, mostrado);
+}
+bool montarLinhaESPIRAL(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("ESPIRAL", comporLinhaESPIRAL, r, texto, mostrado);
+}
+bool montarLinhaTSINT(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("TSINT", comporLinhaTSINT, r, texto, mostrado);
+}
+bool montarLinhaCCT(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("CCT", comporLinhaCCT, r, texto, mostrado);
+}
+bool montarLinhaPFCAME(std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao("PFCAME", comporLinhaPFCAME, r, texto, mostrado);
+}
 
 bool montarLinhaPfCat(std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t coluna) {
     if (coluna < 5 || coluna > 7) return false;
@@ -336,11 +390,51 @@ bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo) {
 
 // ----------------------------------------------------------------- the menu
 
+// The menu entries of the shapes: the picks (for the shapes placed on the
+// sketch), the dialog and the statement, with the shape's own builder.
+int32_t pedirFormaDoisPontos(int32_t variante) {
+    const char* chave = variante == 1    ? "r1"
+                        : variante == 13 ? "r14"
+                        : variante == 10 ? "r10"
+                        : variante == 11 ? "r11"
+                        : variante == 12 ? "r12"
+                                         : nullptr;
+    return chave ? colocarForma(*formaDaChave(chave)) : 0;
+}
+int32_t pedirFormaPFCIR() { return colocarForma(*formaDaChave("r2")); }
+int32_t pedirFormaPFOBL() { return colocarForma(*formaDaChave("r3")); }
+int32_t pedirFormaElipse() { return colocarForma(*formaDaChave("r4")); }
+int32_t pedirFormaPOLIGONO() { return colocarForma(*formaDaChave("r5")); }
+int32_t pedirFormaPFCHAV() { return colocarForma(*formaDaChave("r6")); }
+int32_t pedirFormaMeiaLua(int32_t variante) {
+    if (variante != 7 && variante != 8) return 0;
+    return colocarForma(*formaDaChave(variante == 7 ? "r7" : "r8"));
+}
+int32_t pedirFormaOBLCIR() { return colocarForma(*formaDaChave("r9")); }
+int32_t pedirParametrosPARAB() { return colocarForma(*formaDaChave("r13")); }
+int32_t pedirFormaESPIRAL() { return colocarForma(*formaDaChave("r15")); }
+int32_t pedirFormaTSINT() { return colocarForma(*formaDaChave("r16")); }
+int32_t pedirFormaCCT() { return colocarForma(*formaDaChave("r17")); }
+int32_t pedirFormaPFCAME() { return colocarForma(*formaDaChave("r19")); }
+
 int32_t executarMenuFormas(const std::string& chave) {
+    using Entrada = int32_t (*)();
+    static const std::pair<const char*, Entrada> entradas[] = {
+        {"r1", [] { return pedirFormaDoisPontos(1); }},   {"r14", [] { return pedirFormaDoisPontos(13); }},
+        {"r10", [] { return pedirFormaDoisPontos(10); }}, {"r11", [] { return pedirFormaDoisPontos(11); }},
+        {"r12", [] { return pedirFormaDoisPontos(12); }}, {"r2", pedirFormaPFCIR},
+        {"r3", pedirFormaPFOBL},                          {"r4", pedirFormaElipse},
+        {"r5", pedirFormaPOLIGONO},                       {"r6", pedirFormaPFCHAV},
+        {"r7", [] { return pedirFormaMeiaLua(7); }},      {"r8", [] { return pedirFormaMeiaLua(8); }},
+        {"r9", pedirFormaOBLCIR},                         {"r13", pedirParametrosPARAB},
+        {"r15", pedirFormaESPIRAL},                       {"r16", pedirFormaTSINT},
+        {"r17", pedirFormaCCT},                           {"r18", pedirFormaPFTXT},
+        {"r19", pedirFormaPFCAME},
+    };
     anguloForma = 0;
-    if (chave == "r18") return pedirFormaPFTXT();
-    const Forma* forma = formaDaChave(chave);
-    return forma ? colocarForma(*forma) : 0;
+    for (const auto& [chaveEntrada, entrada] : entradas)
+        if (chave == chaveEntrada) return entrada();
+    return 0;
 }
 
 bool ehLinhaDeForma(const std::string& instrucao) { return formaDaLinha(instrucao) != nullptr; }

@@ -14,6 +14,45 @@
 // none ran); an unknown key does nothing.
 int32_t executarMenuFormas(const std::string& chave);
 
+// The menu entries of the shapes, one per shape: those placed on the
+// sketch ask for the two picks again after each statement until a pick is
+// cancelled, the others open their dialog once. Each returns the result of
+// the last statement run (0 when none ran). `pedirFormaDoisPontos` serves the
+// rectangles (variant 1 from a corner, 13 about a centre) and the I, T and L
+// sections (10, 11, 12); `pedirFormaMeiaLua` the half moon (7) and the
+// sector (8); another variant does nothing.
+int32_t pedirFormaDoisPontos(int32_t variante);
+int32_t pedirFormaPFCIR();
+int32_t pedirFormaPFOBL();
+int32_t pedirFormaElipse();
+int32_t pedirFormaPOLIGONO();
+int32_t pedirFormaPFCHAV();
+int32_t pedirFormaMeiaLua(int32_t variante);
+int32_t pedirFormaOBLCIR();
+int32_t pedirParametrosPARAB();
+int32_t pedirFormaESPIRAL();
+int32_t pedirFormaTSINT();
+int32_t pedirFormaCCT();
+int32_t pedirFormaPFCAME();
+
+// The line builders of the shapes: the shape's dialog with the answers
+// `respostas` (unless `mostrado`, the dialog already answered), then its
+// statement in `texto`; false when the dialog was cancelled. The variants
+// are those of the menu entries.
+bool montarLinhaPFRET(std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t variante);
+bool montarLinhaPFCIR(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaPFOBL(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaElipse(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaPOLIGONO(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaPFCHAV(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaMeiaLua(std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t variante);
+bool montarLinhaOBLCIR(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaPARAB(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaESPIRAL(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaTSINT(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaCCT(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+bool montarLinhaPFCAME(std::vector<std::string>& respostas, std::string& texto, bool mostrado);
+
 // True when the statement `instrucao` (without its comment) is a shape line
 // whose dialog can be opened again.
 bool ehLinhaDeForma(const std::string& instrucao);
