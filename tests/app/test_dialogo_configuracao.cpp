@@ -680,3 +680,14 @@ TEST_F(DialogoConfiguracaoTeste, ReadOnlyFileIsReportedAndKept) {
 }
 
 }  // namespace
+
+// The technology choice of a cut dialog shows this dialog on its technology
+// tab alone; after it the tab in front is the one it found, so the next
+// System settings save and read the settings file, not the machine file.
+TEST_F(DialogoConfiguracaoTeste, TheTechnologyChoiceLeavesTheTabItFound) {
+    const int antes = janelaConfiguracao().abaAtual();
+    ASSERT_NE(antes, static_cast<int>(abaTecnologia));
+    roteiro::acrescentar({"abas", 0, "", [] { janelaConfiguracao().pressionar(botaoEsc); }});
+    showTecnologia();
+    EXPECT_EQ(janelaConfiguracao().abaAtual(), antes);
+}

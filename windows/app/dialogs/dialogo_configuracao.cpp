@@ -822,6 +822,10 @@ void ocultarDialogoConfiguracao() { janelaConfiguracao().fechar(); }
 void showTecnologia() {
     JanelaAbas& j = janelaConfiguracao();
     const int tabModulo = abaTecnologia;
+    // The tab in front before the choice comes back after it, as the hidden
+    // tabs and buttons do: left on the technology tab, the next System
+    // settings would save and read the machine file instead of the settings.
+    const int abaAnterior = j.abaAtual();
     for (int aba = 0; aba < tabModulo; ++aba) j.definirAbaVisivel(aba, false);
     for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, false);
     j.definirCampoVisivel(campoMostrarNoInicio(), false);
@@ -834,5 +838,6 @@ void showTecnologia() {
     for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, true);
     j.definirCampoVisivel(campoMostrarNoInicio(), true);
     j.definirCampoVisivel(campoEditar(), true);
+    j.definirAbaAtual(abaAnterior);
 }
 
