@@ -3,6 +3,7 @@
 // saved file holds exactly the changed lines, ESC and refused values change
 // nothing, and a file that cannot be written is reported and kept.
 #include <gtest/gtest.h>
+#include "windows/app/dialogs/dialogos_valores.h"
 
 #include <algorithm>
 
@@ -399,6 +400,13 @@ TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
     EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
     EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
+    // The dialog stood at the top-left corner of the drawing area.
+    const AreaNaTela area = areaTrabalho();
+    ASSERT_GT(area.largura, 0);
+    int x = -1, y = -1;
+    janelaConfiguracao().posicao(x, y);
+    EXPECT_EQ(x, area.x);
+    EXPECT_EQ(y, area.y);
 }
 
 // (b - a) k / 24 rounded with halves to even, in whole numbers.

@@ -1114,3 +1114,36 @@ TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesIt
     EXPECT_EQ(respostas[1], "\x1b");
     tabelaComandos.secoes[0] = SecaoComandos{};
 }
+
+// The main window's OK and LIST buttons are off while a parameter dialog is
+// open and come back as they were before it, whether it was confirmed or
+// cancelled.
+TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCloses) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Value", " F", 0, 0, ""}};
+    s.numItens = 1;
+    refazerPosicaoDoIndice(s);
+    struct Caso {
+        bool ok, listar, confirmar;
+    };
+    for (const Caso c : {Caso{true, true, true}, Caso{true, true, false}, Caso{true, false, true},
+                         Caso{false, true, false}, Caso{false, false, true}}) {
+        j().janela.botaoOk().definirHabilitado(c.ok);
+        j().janela.botaoListar().definirHabilitado(c.listar);
+        bool okDurante = true, listarDurante = true;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  okDurante = j().janela.botaoOk().habilitado();
+                                  listarDurante = j().janela.botaoListar().habilitado();
+                                  c.confirmar ? frmDados().pressionarOk() : frmDados().pressionarEsc();
+                              }});
+        std::vector<std::string> respostas(2);
+        std::string chave, mascara;
+        EXPECT_EQ(mostrarDialogoParametros(chave, respostas, 0, mascara), c.confirmar);
+        EXPECT_FALSE(okDurante);
+        EXPECT_FALSE(listarDurante);
+        EXPECT_EQ(j().janela.botaoOk().habilitado(), c.ok) << c.ok << c.listar << c.confirmar;
+        EXPECT_EQ(j().janela.botaoListar().habilitado(), c.listar) << c.ok << c.listar << c.confirmar;
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}

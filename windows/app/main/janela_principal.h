@@ -304,6 +304,7 @@ private:
     bool controlesHabilitados_ = true;
     std::vector<std::pair<int, bool>> estadoControles_;  // group-bar buttons' state before the first disable
     std::vector<std::pair<int, bool>> estadoMenus_;      // menu titles' state before the first disable
+    bool okAntes_ = true, listarAntes_ = true;           // the OK and LIST buttons' state then
 };
 
 // The one main window, created on first use (needs the application object).
