@@ -734,8 +734,12 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
     // placed: room for them is made once, not by growing a record of a
     // million elements step by step (record 0 holds the few moves before
     // the first comment).
-    int64_t restantes = 0;
-    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)));
+    int64_t restantes = 0, textoRestante = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
+        ++restantes;
+        textoRestante += static_cast<int64_t>(grupo.texto(static_cast<size_t>(i)).size());
+    }
     numPercursos = 0;
     std::string chave;
     const std::string prefixo = prefixoNomePercurso(), sufixo = sufixoNomePercurso();
@@ -754,10 +758,11 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
             percursos.push_back(novoRegistroPercurso(chave, prefixo, sufixo));
-            percursos.back().reservar(static_cast<size_t>(restantes));
+            percursos.back().reservar(static_cast<size_t>(restantes), static_cast<size_t>(textoRestante));
         }
         if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
         --restantes;
+        textoRestante -= static_cast<int64_t>(texto.size());
         Elemento e = grupo.elemento(static_cast<size_t>(i));
         e.definicao = aparar(std::string(texto));
         percursos[static_cast<size_t>(numPercursos)].acrescentar(e);

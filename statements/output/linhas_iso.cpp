@@ -335,7 +335,10 @@ void PercursoFerramenta::definirNomes(std::string prefixo, std::string sufixo) {
     sufixo_ = std::move(sufixo);
 }
 
-void PercursoFerramenta::reservar(size_t movimentos) { movimentos_.reserve(movimentos); }
+void PercursoFerramenta::reservar(size_t movimentos, size_t bytesTexto) {
+    movimentos_.reserve(movimentos);
+    textos_.reserve(bytesTexto);
+}
 
 std::string PercursoFerramenta::nomeDoMovimento(size_t k) const { return prefixo_ + std::to_string(k) + sufixo_; }
 

@@ -227,7 +227,8 @@ public:
     PercursoFerramenta(const Perfil& perfil);  // NOLINT: a profile reads as a path
     // The names of the moves: prefixo, the index, sufixo ("(e" 3 ",PFt)").
     void definirNomes(std::string prefixo, std::string sufixo);
-    void reservar(size_t movimentos);
+    // Room for this many moves and bytes of their texts, made once.
+    void reservar(size_t movimentos, size_t bytesTexto = 0);
 
     // Appends a move; its name is given here, from its index.
     void acrescentar(const Elemento& e);
