@@ -50,9 +50,11 @@ double areaDaPeca(const GeometriaPeca& g, std::vector<double>& areas) {
 double comprimentoDosPercursos() {
     double total = 0;
     for (int32_t k = 1; k <= numPercursos && static_cast<size_t>(k) < percursos.size(); ++k) {
-        Perfil& p = percursos[static_cast<size_t>(k)];
-        for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i)
-            total += calcularComprimentoDoElemento(p.elementos[static_cast<size_t>(i)]);
+        const PercursoFerramenta& p = percursos[static_cast<size_t>(k)];
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            Elemento e = p.geometria(static_cast<size_t>(i));
+            total += calcularComprimentoDoElemento(e);
+        }
     }
     return total;
 }

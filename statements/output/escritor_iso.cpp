@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -94,6 +96,50 @@ struct Transformacao {
         sy = sx;
         kxy = -kyx;
     }
+};
+
+// The records of a work file read a window at a time, so that the elements of
+// a large program are never held whole in memory (the file may be far larger
+// than the part of it a contour needs).
+class JanelaRegistros {
+public:
+    // The file as it stands now; a file that cannot be opened has no records.
+    void abrir(const std::string& caminho, size_t tamanhoRegistro) {
+        registro_ = tamanhoRegistro;
+        arquivo_.open(caminho, std::ios::binary);
+        std::error_code ec;
+        const auto tamanho = std::filesystem::file_size(caminho, ec);
+        tamanho_ = arquivo_ && !ec ? static_cast<int64_t>(tamanho) : 0;
+    }
+    int64_t tamanho() const { return tamanho_; }
+    // The bytes of record r (from 1), which the caller has found to lie
+    // whole in the file; null when the file cannot give them.
+    const char* registro(int64_t r) {
+        const int64_t inicio = (r - 1) * static_cast<int64_t>(registro_);
+        if (inicio < inicioJanela_ || inicio + static_cast<int64_t>(registro_) > inicioJanela_ + static_cast<int64_t>(janela_.size())) {
+            // Windows start at whole multiples of their size, so that a walk
+            // either way reads each window once.
+            const int64_t passo = static_cast<int64_t>(registro_) * registrosPorJanela;
+            inicioJanela_ = inicio / passo * passo;
+            janela_.resize(static_cast<size_t>(std::min(passo, tamanho_ - inicioJanela_)));
+            arquivo_.clear();
+            arquivo_.seekg(inicioJanela_);
+            if (!arquivo_.read(janela_.data(), static_cast<std::streamsize>(janela_.size()))) {
+                janela_.clear();
+                inicioJanela_ = -1;
+                return nullptr;
+            }
+        }
+        return janela_.data() + (inicio - inicioJanela_);
+    }
+
+private:
+    static constexpr int64_t registrosPorJanela = 4096;
+    std::ifstream arquivo_;
+    int64_t tamanho_ = 0;
+    size_t registro_ = 1;
+    std::string janela_;
+    int64_t inicioJanela_ = -1;
 };
 
 double arredondarCasasDecimais(double v) { return std::floor(v * 1e4 + 0.5) / 1e4; }
@@ -183,7 +229,8 @@ private:
     ReceptorBlocosISO* receptor_ = nullptr;
     bool parado_ = false;
     std::vector<std::string> linhasCL_;
-    std::string tef3_, prf3_, conjunto_;
+    std::string tef3_, conjunto_;
+    JanelaRegistros prf3_;
     bool conjuntoLido_ = false;
     std::string problema_, arquivoProblema_;
     int64_t visitados_ = 0;
@@ -230,7 +277,7 @@ bool EscritorISO::carregar() {
         }
     }
     // PRF3 is read when a contour needs it; a program of moves does without.
-    plataforma::lerArquivoBytes(caminhoArquivoTrabalho("PRF3"), prf3_);
+    prf3_.abrir(plataforma::caminhoNativo(caminhoArquivoTrabalho("PRF3")), tamanhoRegistroPRF3);
     // A line is a whole record without its first character.
     for (size_t k = 0; k + tamanhoLinhaCLF3 <= clf3.size(); k += tamanhoLinhaCLF3)
         linhasCL_.push_back(clf3.substr(k + 1, tamanhoLinhaCLF3 - 1));
@@ -255,12 +302,13 @@ bool EscritorISO::lerTEF3(int64_t r, RegistroTEF3& reg) {
 bool EscritorISO::lerElemento(int64_t r, ElementoContorno& e) {
     e = ElementoContorno{};
     const int64_t inicio = (r - 1) * tamanhoRegistroPRF3;
-    if (r < 1 || inicio + tamanhoRegistroPRF3 > static_cast<int64_t>(prf3_.size())) {
+    const char* bytes = r < 1 || inicio + tamanhoRegistroPRF3 > prf3_.tamanho() ? nullptr : prf3_.registro(r);
+    if (bytes == nullptr) {
         danificado("PRF3", "record " + std::to_string(r));
         return false;
     }
     RegistroElementoPRF3 reg;
-    std::memcpy(&reg, prf3_.data() + inicio, sizeof reg);
+    std::memcpy(&reg, bytes, sizeof reg);
     int32_t tipo = std::abs(static_cast<int32_t>(reg.tipoA));
     if (tipo > 5) tipo -= 5;
     e.tipo = tipo;

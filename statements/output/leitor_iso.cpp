@@ -620,12 +620,13 @@ double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO&
 
 namespace {
 
-Perfil novoRegistroPercurso(const std::string& chave) {
-    Perfil p;
+PercursoFerramenta novoRegistroPercurso(const std::string& chave, const std::string& prefixo,
+                                        const std::string& sufixo) {
+    PercursoFerramenta p;
     p.nome = "percurso";
     p.cor = parametrosSistema.coresSistema[corPercursos];
     p.chave = chave;
-    p.numElementos = 0;
+    p.definirNomes(prefixo, sufixo);
     return p;
 }
 
@@ -635,16 +636,6 @@ bool ehMovimentoDoPercurso(int32_t codigo) { return codigo >= 0 && codigo <= 3; 
 std::string prefixoNomePercurso() { return "(e"; }
 std::string sufixoNomePercurso() { return "," + palavraChave(kw::ELEM_PF) + "t)"; }
 
-// Appends a move to a path record; a new record may already hold an empty
-// first entry.
-void juntarAoPercurso(Perfil& p, Elemento e, const std::string& prefixo, const std::string& sufixo) {
-    e.nome = prefixo + std::to_string(p.numElementos) + sufixo;
-    if (static_cast<int32_t>(p.elementos.size()) > p.numElementos)
-        p.elementos[static_cast<size_t>(p.numElementos)] = std::move(e);
-    else
-        p.elementos.push_back(std::move(e));
-    ++p.numElementos;
-}
 
 bool comecaComParentese(std::string_view texto) {
     const size_t primeiro = texto.find_first_not_of(" \t");
@@ -658,7 +649,7 @@ class MontadorPercursos final : public ReceptorBlocosISO {
 public:
     explicit MontadorPercursos(double espessura)
         : leitor_(grupo_, dano_, -espessura), prefixo_(prefixoNomePercurso()), sufixo_(sufixoNomePercurso()) {
-        registros_.push_back(novoRegistroPercurso(""));
+        registros_.push_back(novoRegistroPercurso("", prefixo_, sufixo_));
     }
 
     void palavras(const PalavraISO* palavras, int32_t quantidade) override {
@@ -705,25 +696,25 @@ public:
     bool mostrouProgresso() const { return mostrouProgresso_; }
     bool interrompido() const { return interrompido_; }
 
-    std::vector<Perfil>& registros() { return registros_; }
+    std::vector<PercursoFerramenta>& registros() { return registros_; }
     const DanoLeituraISO& dano() const { return dano_; }
     double tempo() const { return leitor_.tempo; }
 
 private:
     void juntar(const Elemento& e, bool comentario, std::string definicao) {
         if (comentario) chave_ = estadoCorte.chaveNoFerramenta;
-        if (chave_ != registros_.back().chave) registros_.push_back(novoRegistroPercurso(chave_));
+        if (chave_ != registros_.back().chave) registros_.push_back(novoRegistroPercurso(chave_, prefixo_, sufixo_));
         if (!ehMovimentoDoPercurso(e.marca)) return;
         Elemento copia = e;
         copia.definicao = std::move(definicao);
-        juntarAoPercurso(registros_.back(), std::move(copia), prefixo_, sufixo_);
+        registros_.back().acrescentar(copia);
     }
 
     GrupoLinhasISO grupo_;
     DanoLeituraISO dano_;
     Leitor leitor_;
     std::string prefixo_, sufixo_, chave_;
-    std::vector<Perfil> registros_;
+    std::vector<PercursoFerramenta> registros_;
     int32_t indice_ = 0;
     int64_t proximoAviso_ = 0;
     bool mostrouProgresso_ = false, interrompido_ = false;
@@ -738,18 +729,21 @@ void reportarDano(const DanoLeituraISO& dano) {
 }  // namespace
 
 void montarPercursosISO(const GrupoLinhasISO& grupo) {
-    const auto novoRegistro = novoRegistroPercurso;
     const int32_t n = grupo.contar();
     // The record a comment line starts holds at most the moves not yet
     // placed: room for them is made once, not by growing a record of a
     // million elements step by step (record 0 holds the few moves before
     // the first comment).
-    int64_t restantes = 0;
-    for (int32_t i = 0; i < n; ++i) restantes += ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)));
+    int64_t restantes = 0, textoRestante = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
+        ++restantes;
+        textoRestante += static_cast<int64_t>(grupo.texto(static_cast<size_t>(i)).size());
+    }
     numPercursos = 0;
-    percursos.assign(1, novoRegistro(""));
     std::string chave;
     const std::string prefixo = prefixoNomePercurso(), sufixo = sufixoNomePercurso();
+    percursos.assign(1, novoRegistroPercurso("", prefixo, sufixo));
     // The display shows whole percents: asking it every line would cost more
     // than the pass itself; the stop key is polled at the same steps.
     int32_t proximoAviso = 0;
@@ -763,14 +757,15 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         if (comecaComParentese(texto)) chave = estadoCorte.chaveNoFerramenta;
         if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
             ++numPercursos;
-            percursos.push_back(novoRegistro(chave));
-            percursos.back().elementos.reserve(static_cast<size_t>(restantes));
+            percursos.push_back(novoRegistroPercurso(chave, prefixo, sufixo));
+            percursos.back().reservar(static_cast<size_t>(restantes), static_cast<size_t>(textoRestante));
         }
         if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
         --restantes;
+        textoRestante -= static_cast<int64_t>(texto.size());
         Elemento e = grupo.elemento(static_cast<size_t>(i));
         e.definicao = aparar(std::string(texto));
-        juntarAoPercurso(percursos[static_cast<size_t>(numPercursos)], std::move(e), prefixo, sufixo);
+        percursos[static_cast<size_t>(numPercursos)].acrescentar(e);
     }
     // Nothing was shown for an empty program: a run's display stays.
     if (n > 0) atualizarProgresso(0, 0, false);

@@ -2,6 +2,7 @@
 #include "statements/output/linhas_iso.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -11,7 +12,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 
 GrupoLinhasISO linhasISO[gruposLinhasISO];
-std::vector<Perfil> percursos(1);
+std::vector<PercursoFerramenta> percursos(1);
 int32_t numPercursos = 0;
 bool linhasISODesatualizadas = false;
 
@@ -19,7 +20,7 @@ void limparLinhasISO() {
     linhasISO[0] = GrupoLinhasISO{};
     linhasISO[0].acrescentar("");
     linhasISO[0].numLinhas = 0;
-    percursos.assign(1, Perfil{});
+    percursos.assign(1, PercursoFerramenta{});
     numPercursos = 0;
     linhasISODesatualizadas = false;
 }
@@ -307,4 +308,120 @@ Elemento GrupoLinhasISO::elementoUV(size_t i) const {
 size_t GrupoLinhasISO::bytesOcupados() const {
     return linhas_.size() * sizeof(LinhaISO) + textos_.size() + numeros_.size() * sizeof(double) +
            raios_.size() * sizeof(raios_[0]) + livres_.size() * (2 * sizeof(Elemento) + 64);
+}
+
+namespace {
+
+bool mesmosBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
+}  // namespace
+
+PercursoFerramenta::PercursoFerramenta(const Perfil& perfil)
+    : nome(perfil.nome), chave(perfil.chave), cor(perfil.cor) {
+    for (int32_t k = 0; k < emUso(perfil); ++k) {
+        // Kept as given, name included.
+        const Elemento& e = perfil.elementos[static_cast<size_t>(k)];
+        MovimentoPercurso m;
+        m.inteiro = true;
+        m.marca = static_cast<int32_t>(inteiros_.size());
+        inteiros_.push_back(e);
+        movimentos_.push_back(m);
+        ++numElementos;
+    }
+}
+
+void PercursoFerramenta::definirNomes(std::string prefixo, std::string sufixo) {
+    prefixo_ = std::move(prefixo);
+    sufixo_ = std::move(sufixo);
+}
+
+void PercursoFerramenta::reservar(size_t movimentos, size_t bytesTexto) {
+    movimentos_.reserve(movimentos);
+    textos_.reserve(bytesTexto);
+}
+
+std::string PercursoFerramenta::nomeDoMovimento(size_t k) const { return prefixo_ + std::to_string(k) + sufixo_; }
+
+void PercursoFerramenta::acrescentar(const Elemento& e) {
+    const size_t k = movimentos_.size();
+    MovimentoPercurso m;
+    m.x = e.x, m.y = e.y, m.raio = e.raio, m.inicio = e.inicio, m.fim = e.fim;
+    m.xMin = e.xMin, m.xMax = e.xMax, m.yMin = e.yMin, m.yMax = e.yMax;
+    m.marca = e.marca;
+    m.tipo = static_cast<int8_t>(e.tipo);
+    m.marcaTrabalho = e.marcaTrabalho;
+    // What the record does not hold must be what rebuilding gives; a
+    // move that differs anywhere is kept whole.
+    const bool cabe = m.tipo == e.tipo && e.numero == 0 && e.linhaOrigem == 0 && e.layer == 0 &&
+                      e.marcaEntrada == 0 && mesmosBits(e.z, 0) && mesmosBits(e.zFim, 0) &&
+                      mesmosBits(e.valorAuxiliar, 0) && textos_.size() + e.definicao.size() <= UINT32_MAX;
+    if (cabe) {
+        m.inicioTexto = static_cast<uint32_t>(textos_.size());
+        m.tamanhoTexto = static_cast<uint32_t>(e.definicao.size());
+        textos_ += e.definicao;
+    } else {
+        m = MovimentoPercurso{};
+        m.inteiro = true;
+        m.marca = static_cast<int32_t>(inteiros_.size());
+        Elemento inteiro = e;
+        inteiro.nome = nomeDoMovimento(k);
+        inteiros_.push_back(std::move(inteiro));
+    }
+    movimentos_.push_back(m);
+    ++numElementos;
+}
+
+Elemento PercursoFerramenta::geometria(size_t k) const {
+    if (k >= movimentos_.size()) return Elemento{};
+    const MovimentoPercurso& m = movimentos_[k];
+    if (m.inteiro) return inteiros_[static_cast<size_t>(m.marca)];
+    Elemento e;
+    e.tipo = m.tipo;
+    e.marca = m.marca;
+    e.marcaTrabalho = m.marcaTrabalho;
+    e.x = m.x, e.y = m.y, e.raio = m.raio, e.inicio = m.inicio, e.fim = m.fim;
+    e.xMin = m.xMin, e.xMax = m.xMax, e.yMin = m.yMin, e.yMax = m.yMax;
+    return e;
+}
+
+Elemento PercursoFerramenta::elemento(size_t k) const {
+    Elemento e = geometria(k);
+    if (k >= movimentos_.size() || movimentos_[k].inteiro) return e;
+    const MovimentoPercurso& m = movimentos_[k];
+    e.nome = nomeDoMovimento(k);
+    e.definicao.assign(textos_, m.inicioTexto, m.tamanhoTexto);
+    return e;
+}
+
+char PercursoFerramenta::marcaTrabalho(size_t k) const {
+    if (k >= movimentos_.size()) return 0;
+    const MovimentoPercurso& m = movimentos_[k];
+    return m.inteiro ? inteiros_[static_cast<size_t>(m.marca)].marcaTrabalho : m.marcaTrabalho;
+}
+
+void PercursoFerramenta::definirMarcaTrabalho(size_t k, char marca) {
+    if (k >= movimentos_.size()) return;
+    MovimentoPercurso& m = movimentos_[k];
+    if (m.inteiro) inteiros_[static_cast<size_t>(m.marca)].marcaTrabalho = marca;
+    else m.marcaTrabalho = marca;
+}
+
+Perfil PercursoFerramenta::perfil() const {
+    Perfil p;
+    p.nome = nome;
+    p.chave = chave;
+    p.cor = cor;
+    p.numElementos = numElementos;
+    // As the records were built: one empty entry when there is no move.
+    if (!movimentos_.empty()) {
+        p.elementos.clear();
+        p.elementos.reserve(movimentos_.size());
+        for (size_t k = 0; k < movimentos_.size(); ++k) p.elementos.push_back(elemento(k));
+    }
+    return p;
+}
+
+size_t PercursoFerramenta::bytesOcupados() const {
+    return movimentos_.capacity() * sizeof(MovimentoPercurso) + textos_.capacity() +
+           inteiros_.capacity() * sizeof(Elemento);
 }

@@ -197,10 +197,64 @@ extern GrupoLinhasISO linhasISO[gruposLinhasISO];
 // a fresh program in memory and by the new-session reset.
 extern bool linhasISODesatualizadas;
 
-// The tool paths: profiles named "percurso"; numPercursos is the index of
+// One move of a tool path, compact: its kind and code, the numbers the
+// sketch draws and picks it by, and where its text lies in the path's
+// shared text. The element is rebuilt from it on demand, bit for bit.
+struct MovimentoPercurso {
+    double x = 0, y = 0, raio = 0, inicio = 0, fim = 0;  // the element's geometry
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;      // tool radius, compensation normal and side
+    uint32_t inicioTexto = 0;  // the text (definicao) in the path's shared text
+    uint32_t tamanhoTexto = 0;
+    int32_t marca = 0;         // the line's code; for a move kept whole, its index in the whole ones
+    int8_t tipo = 0;
+    char marcaTrabalho = 0;
+    bool inteiro = false;      // kept whole: its fields do not fit this record
+};
+
+// One tool path: the moves of one tool key in the order of the program.
+// A million-line program's paths hold their moves as compact records (the
+// sketch only draws and picks them); the few moves whose fields do not fit
+// a record (a name or a field the reader never sets) are kept whole.
+class PercursoFerramenta {
+public:
+    std::string nome;               // "percurso" for the records the reader makes
+    std::string chave;              // the tool's tree key
+    int32_t cor = 0;
+    int32_t numElementos = 0;       // the moves held
+
+    PercursoFerramenta() = default;
+    // A profile's elements in use taken as the moves of a path.
+    PercursoFerramenta(const Perfil& perfil);  // NOLINT: a profile reads as a path
+    // The names of the moves: prefixo, the index, sufixo ("(e" 3 ",PFt)").
+    void definirNomes(std::string prefixo, std::string sufixo);
+    // Room for this many moves and bytes of their texts, made once.
+    void reservar(size_t movimentos, size_t bytesTexto = 0);
+
+    // Appends a move; its name is given here, from its index.
+    void acrescentar(const Elemento& e);
+    // Move k as the reader made it, with its name and text (an empty
+    // element past the moves).
+    Elemento elemento(size_t k) const;
+    // Move k without its name and text: what drawing and picking read.
+    Elemento geometria(size_t k) const;
+    char marcaTrabalho(size_t k) const;
+    void definirMarcaTrabalho(size_t k, char marca);
+    // The whole record as a profile (the browser, the emphasis).
+    Perfil perfil() const;
+    size_t bytesOcupados() const;
+
+private:
+    std::string nomeDoMovimento(size_t k) const;
+    std::vector<MovimentoPercurso> movimentos_;
+    std::vector<Elemento> inteiros_;
+    std::string textos_;
+    std::string prefixo_ = "(e", sufixo_;
+};
+
+// The tool paths: records named "percurso"; numPercursos is the index of
 // the last record. Made for the sketch from the CL files (see leitor_iso.h),
 // or read back from the program in memory for the plot and the simulations.
-extern std::vector<Perfil> percursos;
+extern std::vector<PercursoFerramenta> percursos;
 extern int32_t numPercursos;
 
 // Empties the first list and the tool paths (new-session reset).

@@ -324,7 +324,7 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     lerProgramaISOEmMemoria();
     ASSERT_EQ(numPercursos, 1);
     j.redesenharEsboco();
-    const Perfil percurso = percursos[1];
+    const Perfil percurso = percursos[1].perfil();
     const int32_t n = percurso.numElementos;
     ASSERT_GE(n, 3);
     // The element of the path through (50, 25), found here on its own.

@@ -28,7 +28,7 @@ protected:
     static void limpar() {
         estadoCorte.chapaDefinida = 0;
         estadoCorte.perfilChapa = Perfil{};
-        percursos.assign(1, Perfil{});
+        percursos.assign(1, PercursoFerramenta{});
         numPercursos = 0;
         estadoCorte.avancoFerramenta = 0;
         tempoDeCorte = 0;
@@ -72,7 +72,7 @@ TEST_F(InformacaoEncaixeTeste, AreasUseLengthTimeAndWeightsOfTheSheet) {
     colocar({retangulo(1600, 0, 1000, 1000, true), retangulo(1800, 200, 500, 500, true)});
     const double pecas = 1500.0 * 1000 + (1000.0 * 1000 - 500.0 * 500);
     ASSERT_DOUBLE_EQ(pecas / (3000.0 * 1500), 0.5);
-    percursos.assign(2, Perfil{});
+    percursos.assign(2, PercursoFerramenta{});
     percursos[1] = poligonoFechado({{0, 0}, {67850, 0}});  // there and back: 135700 mm
     numPercursos = 1;
     estadoCorte.avancoFerramenta = 1000;

@@ -237,9 +237,9 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         Ponto ponto;
         std::string linha;
     } pior, lado, lead;
-    for (const Perfil& p : percursos)
+    for (const PercursoFerramenta& p : percursos)
         for (int32_t k = 0; k < p.numElementos; ++k) {
-            const Elemento& e = p.elementos[static_cast<size_t>(k)];
+            const Elemento e = p.elemento(static_cast<size_t>(k));
             if (e.tipo == tipoVazio) continue;
             const Movimento m = movimento(e);
             ++movimentos;

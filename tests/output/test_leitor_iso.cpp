@@ -187,12 +187,12 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     lerProgramaISOEmMemoria();
     ASSERT_EQ(numPercursos, 1);
     ASSERT_EQ(percursos.size(), 2u);
-    const Perfil& zero = percursos[0];
+    const Perfil zero = percursos[0].perfil();
     EXPECT_EQ(zero.nome, "percurso");
     EXPECT_EQ(zero.chave, "");
     ASSERT_EQ(zero.numElementos, 1);
     EXPECT_EQ(zero.elementos[0].nome, "(e0,PFt)");
-    const Perfil& p = percursos[1];
+    const Perfil p = percursos[1].perfil();
     EXPECT_EQ(p.chave, "t3");
     EXPECT_EQ(p.cor, parametrosSistema.coresSistema[12]);
     ASSERT_EQ(p.numElementos, 3);

@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(estadoCorte.saidaCLAberta);
 
         montarPercursosDoCL();
-        const std::vector<Perfil> doCL = percursos;
+        const std::vector<PercursoFerramenta> doCL = percursos;
         const int32_t numDoCL = numPercursos;
         const double tempoDoCL = tempoDeCorte;
         EXPECT_EQ(linhasISO[0].numLinhas, 0) << "no program was made in memory";
@@ -102,8 +102,8 @@ protected:
         EXPECT_TRUE(mesmoDouble(tempoDoCL, tempoDeCorte)) << tempoDoCL << " vs " << tempoDeCorte;
         int32_t movimentos = 0, movimentosFerramenta = 0;
         for (size_t r = 0; r < doCL.size(); ++r) {
-            const Perfil& a = doCL[r];
-            const Perfil b = semLinhasFerramenta(percursos[r]);
+            const Perfil a = doCL[r].perfil();
+            const Perfil b = semLinhasFerramenta(percursos[r].perfil());
             movimentosFerramenta += percursos[r].numElementos - b.numElementos;
             EXPECT_EQ(a.nome, b.nome);
             EXPECT_EQ(a.chave, b.chave);
@@ -117,9 +117,9 @@ protected:
         }
         EXPECT_GT(movimentos, 0);
         // Only the tool lines' empty rapids are left out.
-        for (const Perfil& p : doCL)
+        for (const PercursoFerramenta& p : doCL)
             for (int32_t k = 0; k < p.numElementos; ++k)
-                EXPECT_FALSE(ehMovimentoDaLinhaFerramenta(p.elementos[static_cast<size_t>(k)]));
+                EXPECT_FALSE(ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k))));
     }
 
     // The statements of an end-to-end program before its END.
@@ -172,17 +172,18 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     executarPrograma("fim_cl");  // a laser of D2, then a plasma of D1.5
     estadoCorte.chaveNoFerramenta = "t1";
     montarPercursosDoCL();
-    const std::vector<Perfil> doCL = percursos;
+    std::vector<Perfil> doCL;
+    for (const PercursoFerramenta& p : percursos) doCL.push_back(p.perfil());
     linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
     lerProgramaISOEmMemoria();
     int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
-    for (const Perfil& p : percursos)
+    for (const PercursoFerramenta& p : percursos)
         for (int32_t k = 0; k < p.numElementos; ++k) {
             ++movimentosTexto;
-            if (ehMovimentoDaLinhaFerramenta(p.elementos[static_cast<size_t>(k)])) {
+            if (ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k)))) {
                 ++vaziosTexto;
-                EXPECT_EQ(p.elementos[static_cast<size_t>(k)].tipo, tipoVazio);
+                EXPECT_EQ(p.elemento(static_cast<size_t>(k)).tipo, tipoVazio);
             }
         }
     EXPECT_EQ(vaziosTexto, 2) << "the fault the text's reading keeps";
@@ -239,7 +240,7 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
 // Without CL content the refresh gives the empty record 0 and no time, as
 // reading an empty program does, and the flag stays for the next output.
 TEST_F(PercursosDoCL, WithoutCLContentThereIsOnlyTheEmptyRecord) {
-    percursos.assign(3, Perfil{});
+    percursos.assign(3, PercursoFerramenta{});
     numPercursos = 2;
     tempoDeCorte = 5;
     estadoCorte.saidaCLAberta = true;
@@ -292,7 +293,7 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     EXPECT_FALSE(progressoTravado);
     ASSERT_EQ(numPercursos, 1);
     int32_t movimentos = 0;
-    for (const Perfil& p : percursos) movimentos += p.numElementos;
+    for (const PercursoFerramenta& p : percursos) movimentos += p.numElementos;
     // 301 cuts of five contours, more than the stopped walk made.
     EXPECT_GT(movimentos, 301 * 5);
     EXPECT_LT(parados, movimentos);

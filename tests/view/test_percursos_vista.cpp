@@ -173,14 +173,14 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
     EXPECT_EQ(tolerancia, 1);
     // An element marked for it is also the tool circle round its end point.
     arvore.definirMarcado(arvore.localizar("t2"), true);
-    percursos[1].elementos[2].marcaTrabalho = '1';
+    percursos[1].definirMarcaTrabalho(2, '1');
     cursorElementos[0].x = 60 + 1 + 0.25;  // the tool radius is 1
     cursorElementos[0].y = 0;
     tolerancia = 0.5;
     procurarPercursoNoCursor(tolerancia, achado);
     EXPECT_NEAR(tolerancia, 0.25, 1e-9);
     EXPECT_EQ(achado.nome, "(e2,PFt)");
-    percursos[1].elementos[2].marcaTrabalho = 0;
+    percursos[1].definirMarcaTrabalho(2, 0);
 
     // The sketch's hit test takes the path when the pick accepts paths: the
     // find is named after the path, whose record becomes the emphasis.

@@ -41,7 +41,10 @@ void desenharTabelaPerfis();
 // the colour is put back and the width set to 1 afterwards.
 void desenharPerfil(const Perfil& perfil);
 // The chain with its depth copy, second contour or path moves.
+class PercursoFerramenta;
 void desenharPercurso(const Perfil& perfil);
+// A tool path drawn as its profile would be, move by move.
+void desenharPercurso(const PercursoFerramenta& percurso);
 void desenharSentidoPerfil(const Perfil& perfil);
 void desenharSeta(const Elemento& ponto, double angulo, int32_t tamanho);
 void desenharHachuras();

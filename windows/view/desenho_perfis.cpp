@@ -10,6 +10,7 @@
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
+#include "statements/output/linhas_iso.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/exibicao.h"
@@ -101,7 +102,11 @@ void desenharPerfil(const Perfil& p) {
     corCaneta = cor;
 }
 
-void desenharPercurso(const Perfil& p) {
+namespace {
+
+// The chain drawing of a profile record `p` whose n elements `obter` gives.
+template <typename Obter>
+void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
     const bool doisContornos = (p.flags & 3) != 0;
     const bool tecnologia = botoesExibicao.perfilTecnologia && modoCaneta != plataforma::modoXor && !desenhandoRealce;
     const bool percurso = p.nome == "percurso";
@@ -111,10 +116,9 @@ void desenharPercurso(const Perfil& p) {
     const bool profundidade = !doisContornos && modoCaneta != plataforma::modoXor && vistaEmUso().senB != 0;
     double z1 = p.zTopo, z2 = p.zBase;
     const int32_t estilo = p.nivel == 99 ? 2 : 0;
-    const size_t n = emUso(p);
     const size_t auxiliares = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
-        const Elemento& e = p.elementos[i];
+        const Elemento& e = obter(i);
         estiloCaneta = estilo;
         if (tecnologia || percurso) corCaneta = corCadeia;
         aplicarCaneta(1);
@@ -194,6 +198,24 @@ void desenharPercurso(const Perfil& p) {
             desenharSegmento(b.x, b.y, z1, a2.x, a2.y, z2);
         }
     }
+}
+
+}  // namespace
+
+void desenharPercurso(const Perfil& p) {
+    desenharCadeia(p, static_cast<size_t>(emUso(p)), [&p](size_t i) -> const Elemento& { return p.elementos[i]; });
+}
+
+void desenharPercurso(const PercursoFerramenta& percurso) {
+    // The record's own fields as a profile's, with no element: each move is
+    // rebuilt as it is drawn.
+    Perfil cabecalho;
+    cabecalho.nome = percurso.nome;
+    cabecalho.chave = percurso.chave;
+    cabecalho.cor = percurso.cor;
+    cabecalho.numElementos = percurso.numElementos;
+    desenharCadeia(cabecalho, static_cast<size_t>(std::max(percurso.numElementos, 0)),
+                   [&percurso](size_t i) { return percurso.geometria(i); });
 }
 
 void desenharSentidoPerfil(const Perfil& p) {

@@ -30,7 +30,7 @@ template <typename Acao>
 void paraCadaPercursoMarcado(Acao acao) {
     const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
     for (int32_t i = 1; i <= ultimo; ++i) {
-        const Perfil& p = percursos[static_cast<size_t>(i)];
+        const PercursoFerramenta& p = percursos[static_cast<size_t>(i)];
         if (!noArvoreMarcado(p.chave)) continue;
         acao(i, p);
     }
@@ -42,17 +42,18 @@ void desenharChapaTecnologia() { desenharContornosChapa(); }
 
 void desenharPercursoNaVista() {
     atualizarPercursos();
-    paraCadaPercursoMarcado([](int32_t, const Perfil& p) { desenharPercurso(p); });
+    paraCadaPercursoMarcado([](int32_t, const PercursoFerramenta& p) { desenharPercurso(p); });
 }
 
 void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
     const Elemento& cursor = cursorElementos[0];
-    paraCadaPercursoMarcado([&](int32_t i, const Perfil& p) {
-        const size_t n = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+    paraCadaPercursoMarcado([&](int32_t i, const PercursoFerramenta& p) {
+        const size_t n = static_cast<size_t>(std::max(p.numElementos, 0));
         for (size_t k = 0; k < n; ++k) {
-            const Elemento& e = p.elementos[k];
+            // The test reads the geometry; the find takes the whole move.
+            const Elemento e = p.geometria(k);
             const auto tomar = [&](double distancia) {
-                achado = e;
+                achado = p.elemento(k);
                 achado.marca = i;
                 tolerancia = distancia;
             };
@@ -114,8 +115,9 @@ double localizarPerfilZero(const std::string& texto) {
     const double n = lerNumeroInicial(texto.size() > corte.size() ? texto.substr(corte.size()) : std::string());
     double perimetro = -1;
     for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
-        const Perfil& percurso = percursos[static_cast<size_t>(i)];
-        if (lerNumeroInicial(percurso.chave) != n) continue;
+        const PercursoFerramenta& registro = percursos[static_cast<size_t>(i)];
+        if (lerNumeroInicial(registro.chave) != n) continue;
+        const Perfil percurso = registro.perfil();
         auto& perfis = documentoAtual.tabelaPerfis;
         if (perfis.empty()) perfis.resize(1);
         perfis[0] = percurso;
@@ -129,7 +131,7 @@ double localizarPerfilZero(const std::string& texto) {
 bool selecionarPerfilNome(const std::string& chave) {
     for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
         if (percursos[static_cast<size_t>(i)].chave != chave) continue;
-        realcarPercurso(percursos[static_cast<size_t>(i)]);
+        realcarPercurso(percursos[static_cast<size_t>(i)].perfil());
         return true;
     }
     return false;

@@ -296,9 +296,9 @@ bool procurarElementosNoCursor() {
     const std::string nome = maiusculas(melhor.nome);
     if (ehPerfilDeTecnologia(melhor.nome, busca.palavraPerfil)) {
         if ((m & bitPercurso) && melhor.marca >= 0 && static_cast<size_t>(melhor.marca) < percursos.size()) {
-            const Perfil& percurso = percursos[static_cast<size_t>(melhor.marca)];
+            const PercursoFerramenta& percurso = percursos[static_cast<size_t>(melhor.marca)];
             const int32_t cor = perfilSobCursor.cor;
-            perfilSobCursor = percurso;
+            perfilSobCursor = percurso.perfil();
             perfilSobCursor.cor = cor;
             perfilSobCursor.marca = -1;
             cursorElementos[0].nome = percurso.chave;

@@ -421,7 +421,7 @@ void JanelaPrincipal::j0Click() {
         // A tool path under the click: the browser steps through it from
         // the movement hit.
         const int32_t registro = percursoNoClique(clique);
-        mostrarPercursoNoNavegador(*this, percursos[static_cast<size_t>(registro)], clique);
+        mostrarPercursoNoNavegador(*this, percursos[static_cast<size_t>(registro)].perfil(), clique);
     } else if (detalheNoPonto(cursorElementos[0].x, cursorElementos[0].y) != 0) {
         passouEachou = true;
     } else if (procurarCotaNoCursor()) {
