@@ -50,14 +50,14 @@ struct Regra {
     ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
     bool redesenhoCompleto;
     // The statement's own routine where it succeeds doing nothing.
-    int32_t (*vazia)(LinhaPrograma&) = nullptr;
+    CodigoMensagem (*vazia)(LinhaPrograma&) = nullptr;
 };
 
 // SUP / SUR: a cutting statement that asks for nothing; it succeeds.
-int32_t executarFuncaoTecnologiaVazia(LinhaPrograma&) { return 0; }
+CodigoMensagem executarFuncaoTecnologiaVazia(LinhaPrograma&) { return 0; }
 // TESTE: the place where the NC output may hand over its text; nothing is
 // done with it, and the statement succeeds.
-int32_t tratarObjetoTexto(LinhaPrograma&) { return 0; }
+CodigoMensagem tratarObjetoTexto(LinhaPrograma&) { return 0; }
 
 using M = ManipuladoresInstrucao;
 
@@ -134,7 +134,7 @@ bool regraCorresponde(const Regra& regra, const std::string& palavra) {
     return false;
 }
 
-int32_t chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
+CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
     if (!manipulador) return instrucaoNaoDisponivel(linha);
     return manipulador(linha, modo);
 }
@@ -198,7 +198,7 @@ struct Execucao {
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
-    int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
+    CodigoMensagem saltarInstrucao(LinhaPrograma& local, const std::string& s) {
         const std::string palavra = extrairTextoDaLinha(s, 1, true);
         if (ehPalavraChave(palavra, kw::SE) || ehPalavraChave(palavra, kw::CTRL_REP)) {
             ++profundidadeSaltoSE;
@@ -207,7 +207,7 @@ struct Execucao {
         const bool fecho = ehPalavraChave(palavra, kw::FSE) || ehPalavraChave(palavra, kw::FREP);
         if (!fecho && !ehPalavraChave(palavra, kw::SENAO)) return 0;
         if (profundidadeSaltoSE == 0) {
-            int32_t resultado = analisarLinha(local, true);
+            CodigoMensagem resultado = analisarLinha(local, true);
             if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);
             return resultado;
         }
@@ -215,7 +215,7 @@ struct Execucao {
         return 0;
     }
 
-    int32_t despachar(LinhaPrograma& local) {
+    CodigoMensagem despachar(LinhaPrograma& local) {
         const std::string palavra = local.token(1).nome;
         for (const Regra& regra : tabelaDespacho()) {
             if (!regraCorresponde(regra, palavra)) continue;
@@ -253,7 +253,7 @@ struct Execucao {
     }
 
     // Steps of one statement; the result of the statement.
-    int32_t executarInstrucao(LinhaPrograma& local, std::string& s) {
+    CodigoMensagem executarInstrucao(LinhaPrograma& local, std::string& s) {
         // A comment: nothing is executed; its marker may start or read the
         // stopwatch or record that a separator was stored.
         if (comecaAparadoCom(s, '\'')) {
@@ -330,7 +330,7 @@ struct Execucao {
     }
 
     // The work after the last statement of a line that ran to its end.
-    void encerrarLinha(int32_t resultado) {
+    void encerrarLinha(CodigoMensagem resultado) {
         if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         if (resultado == 0) {
             if (linhaCorrente.executandoPrograma) {
@@ -372,7 +372,7 @@ struct Execucao {
         ocultarProgresso();
     }
 
-    int32_t executar() {
+    CodigoMensagem executar() {
         verificarInterrupcao();
         if (linha.empty()) {
             fim = Fim::imediato;
@@ -418,7 +418,7 @@ struct Execucao {
         BufferReutilizado<std::string> bufferInstrucao;
         std::string& s = *bufferInstrucao;
         size_t inicio = 0;
-        int32_t resultado = 0;
+        CodigoMensagem resultado;
         // A ";" in the comment splits nothing.
         const size_t comentario = posicaoComentario(linha);
         for (;;) {
@@ -472,7 +472,7 @@ struct Execucao {
 
 }  // namespace
 
-int32_t executarLinha(const std::string& linha, int32_t modo) {
+CodigoMensagem executarLinha(const std::string& linha, int32_t modo) {
     interpretador.executandoLinha = true;
     const EscopoCaixaDeErro umaCaixa;
     struct Profundidade {
@@ -489,7 +489,7 @@ int32_t executarLinha(const std::string& linha, int32_t modo) {
     std::optional<GrupoDeGravacao> gravacao;
     if (execucao.gravandoForaDeExecucao()) gravacao.emplace();
     try {
-        const int32_t resultado = execucao.executar();
+        const CodigoMensagem resultado = execucao.executar();
         if (execucao.fim == Fim::imediato) {
             interpretador.instrucaoBarrada = false;
             interpretador.comandoAtual.clear();
