@@ -196,8 +196,8 @@ struct EstadoCorte {
     InstrucaoComExpressoesCL instrucaoOrigemCorte;
     // iniciarArquivosTrabalho and executarTecnologia: a process statement is running.
     bool processoEmExecucao = false;
-    // iniciarArquivosTrabalho (on) and ORCOR (off once a cut origin is kept): the main window's
-    // cut-origin command is enabled.
+    // habilitarComandoOrigemCorte, from iniciarArquivosTrabalho (on) and ORCOR (off once a cut
+    // origin is kept): the main window's cut-origin command is enabled.
     bool comandoOrigemCorteHabilitado = true;
     // iniciarArquivosTrabalho and the cut: the mark point of the cut (999999 none).
     std::array<double, 2> pontoMarcadorCorte{999999, 999999};
@@ -242,3 +242,6 @@ struct EstadoCorte {
     int32_t numProcessos = 0;
 };
 extern EstadoCorte estadoCorte;
+// The angle of each standard (parameter set) by its number, as the technology
+// dialogs list the defined standards: 999999 when its definition gave none.
+inline const std::vector<double>& angulosPadrao() { return estadoCorte.anguloPDEF; }

@@ -132,7 +132,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     barra.definirValor(barra.indice("r12"), true);
     janela.executarFuncaoDoBotao(21, "r12");
     auto pontosDaGrade = [&janela] {
-        const plataforma::SuperficieRaster* s = janela.superficieEsboco();
+        const plataforma::SuperficieRaster* s = janela.j0(0);
         int n = 0;
         for (int y = 0; y < s->altura(); ++y)
             for (int x = 0; x < s->largura(); ++x) n += s->corPixel(x, y) == parametrosSistema.coresSistema[6];
@@ -160,7 +160,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     EXPECT_EQ(documentoAtual.programa.numLinhas, 3);  // the program's two lines and the unit's
     EXPECT_EQ(ultimaLinha(), "SYS, INCH");
     EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
-    plataforma::SuperficieRaster* esboco = janelaPrincipal().superficieEsboco();
+    plataforma::SuperficieRaster* esboco = janelaPrincipal().j0(0);
     ASSERT_NE(esboco, nullptr);
     EXPECT_EQ(esboco->corPixel(2, 2), fundoNovo);
     // Steps of 0.5 and 1 inch (12.7 and 25.4 mm) against 10 mm: fewer dots.

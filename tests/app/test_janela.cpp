@@ -51,6 +51,7 @@
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
 #include "wiring/nova_sessao.h"
+#include "windows/editor/execucao_programa.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -135,7 +136,7 @@ size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
 TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(superficieDesenho, s);
     EXPECT_EQ(s->largura(), j.janela.superficie().largura());
@@ -167,7 +168,7 @@ TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
 TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
-    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    plataforma::SuperficieRaster& s = *j.j0(0);
     const int32_t cor = parametrosSistema.coresSistema[4];
     const int xAnel = converterXParaTela(80), yAnel = converterYParaTela(0);
     const double alturaAntes = vistaEmUso().altura;
@@ -196,7 +197,7 @@ TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
 TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     // A mark no redraw would make survives repaints.
     const int32_t marca = 0x123456;
@@ -219,10 +220,10 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
     // The same size again changes nothing.
     j.janela.superficie().aoRedimensionar(s->largura(), s->altura());
-    EXPECT_EQ(j.superficieEsboco(), s);
+    EXPECT_EQ(j.j0(0), s);
     EXPECT_EQ(s->corPixel(0, 0), marca);
     j.janela.superficie().aoRedimensionar(320, 240);
-    plataforma::SuperficieRaster* nova = j.superficieEsboco();
+    plataforma::SuperficieRaster* nova = j.j0(0);
     ASSERT_NE(nova, nullptr);
     EXPECT_EQ(superficieDesenho, nova);
     EXPECT_EQ(nova->largura(), 320);
@@ -231,7 +232,7 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     EXPECT_TRUE(corPerto(*nova, 80, 0, parametrosSistema.coresSistema[4], 2));
     // A zero size keeps a surface of one pixel: the view keeps proportions.
     j.janela.superficie().aoRedimensionar(0, 0);
-    EXPECT_EQ(j.superficieEsboco()->largura(), 1);
+    EXPECT_EQ(j.j0(0)->largura(), 1);
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
@@ -460,6 +461,39 @@ TEST_F(JanelaTeste, NcOutputCommandsFollowTheCuttingState) {
     verificar(true, true, "with a post-processor");
     iniciarNovaSessao();
     verificar(false, false, "after a new session");
+}
+
+// A kept cut origin switches the cut-origin command off, on the technology
+// menu and on its bar, for the rest of the run; the next work-file set-up (a
+// new session) switches it on again.
+TEST_F(JanelaTeste, TheCutOriginCommandIsOffWhileACutOriginIsKept) {
+    auto verificar = [](bool esperado, const char* quando) {
+        JanelaPrincipal& j = janelaPrincipal();
+        const int item = j.itemMenuDaLinha("PTEC", 9);
+        ASSERT_GT(item, 0);
+        EXPECT_EQ(j.janela.menuHabilitado(item), esperado) << quando;
+        const int botao = j.tb(30).indice("r9");
+        ASSERT_GT(botao, 0);
+        EXPECT_EQ(j.tb(30).habilitado(botao), esperado) << quando;
+        // The rest of the technology parameters stay as they were.
+        EXPECT_TRUE(j.janela.menuHabilitado(j.itemMenuDaLinha("PTEC", 8))) << quando;
+        EXPECT_TRUE(j.tb(30).habilitado(j.tb(30).indice("r8"))) << quando;
+    };
+    // Run from the command line, as the user opens it.
+    iniciar(escreverPrograma("origem.kvc", "P1 = X0, Y0\r\nCYCLE1\r\nORCOR, A0\r\nENDC\r\n"));
+    for (const auto& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+    ASSERT_TRUE(estadoCorte.origemCorteGuardada);
+    verificar(false, "after a run with a cut origin");
+    iniciarNovaSessao();
+    verificar(true, "after a new session");
+    // Run again in the window: the set-up puts it on, the statement off again.
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    verificar(false, "after the second run");
+    // A program without a cut origin leaves it on.
+    limparEditorPrograma();
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", -1), 0);
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    verificar(true, "after a run without one");
 }
 
 TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
@@ -1259,7 +1293,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     ASSERT_EQ(numPercursos, 1);
     EXPECT_EQ(percursos[1].chave, "t2");
     j.redesenharEsboco();
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     const int32_t cor = parametrosSistema.coresSistema[12];
     EXPECT_TRUE(corPerto(*s, 50, 25, cor, 1));
@@ -1330,8 +1364,8 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     EXPECT_TRUE(estadoJanela().TreeView1.existe("P1"));
     // The point is drawn: its mark in the points' colour where it lies.
     plataforma::processarEventos();
-    ASSERT_NE(j.superficieEsboco(), nullptr);
-    EXPECT_TRUE(corPerto(*j.superficieEsboco(), 10, 20, parametrosSistema.coresSistema[1], 3));
+    ASSERT_NE(j.j0(0), nullptr);
+    EXPECT_TRUE(corPerto(*j.j0(0), 10, 20, parametrosSistema.coresSistema[1], 3));
     EXPECT_GT(contarCor(j.janela.capturar(), parametrosSistema.coresSistema[1]), 0u);
     // A wrong statement shows its error and stores nothing.
     caixa.digitarEConfirmar("P2, X10, QQ");

@@ -71,6 +71,8 @@ public:
     // The NC output commands in the technology and simulation menus and on
     // the post-processing bar, on or off; the post-processor call apart.
     void mostrarComandosSaidaNC(bool comandos, bool posProcessador);
+    // The technology menu's "Cut origin" and its bar button: off while a cut origin is kept.
+    void mostrarComandoOrigemCorte(bool habilitado);
     // The menu item ids of a command-table section, by absolute row number.
     int32_t itemMenuDaLinha(const std::string& secao, int32_t numero) const;
     // A menu item chosen (the menu handlers route it to its dispatch).
@@ -250,8 +252,9 @@ public:
     // The magnification of the magnifier key (0 counts as 5).
     double escalaInstantanea = 0;
 
-    // The sketch's surface (null before the window is laid out).
-    plataforma::SuperficieRaster* superficieEsboco() { return superficieEsboco_.get(); }
+    // The window's drawing surfaces by view: 0 the sketch, the only one here
+    // (null before the window is laid out); any other index null.
+    plataforma::SuperficieRaster* j0(int indice) { return indice == 0 ? superficieEsboco_.get() : nullptr; }
 
     // After any command or run: tree, caption and recent files follow the
     // model.
