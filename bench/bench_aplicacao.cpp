@@ -32,7 +32,7 @@ std::string quadrados(int32_t n) {
 void rodar(benchmark::State& estado, const std::string& nome, const std::string& programa) {
     ambiente_bench::Instalacao instalacao(nome, programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }

@@ -24,7 +24,7 @@ std::string num(int64_t v) { return std::to_string(v); }
 void rodar(benchmark::State& estado, const Gerador& gerar) {
     ambiente_bench::Instalacao instalacao("armazens", gerar(static_cast<int32_t>(estado.range(0))));
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the generated program failed");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }

@@ -54,7 +54,7 @@ void BM_PerfilDoBancoPorNome(benchmark::State& estado) {
         programa += "PFCAT" + std::to_string(k + 1) + " = \"entry " + std::to_string((k * 7919) % n) + "\", P1\r\n";
     ambiente_bench::Instalacao instalacao("banco", programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     estado.SetItemsProcessed(estado.iterations() * n / 10);
 }
@@ -97,7 +97,7 @@ void BM_PerfilDoBancoExplodido(benchmark::State& estado) {
     programa += "PFCAT1 = \"Square\"" + pontos + ", EXP\r\n";
     ambiente_bench::Instalacao instalacao("explodir", programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }

@@ -109,7 +109,7 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         estado.ResumeTiming();
         // As typed: stored in the program, with the entry statement each
         // profile writes back.
-        const int32_t resultado = executarLinha(corte, 1);
+        const CodigoMensagem resultado = executarLinha(corte, 1);
         estado.PauseTiming();
         if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();

@@ -36,7 +36,7 @@ void BM_ZeroDesenho(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
     desenhar(n);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarLinha("ZERO, P2, A1", semGravar);
+    for (auto _ : estado) resultado |= executarLinha("ZERO, P2, A1", semGravar).emDecimos();
     if (resultado != 0) estado.SkipWithError("ZERO failed");
     estado.SetComplexityN(n);
 }
@@ -49,7 +49,7 @@ void BM_MostrarPontos(benchmark::State& estado) {
     std::string linha = "PLOT";
     for (int32_t i = 1; i <= n; ++i) linha += ", P" + std::to_string(i);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarLinha(linha, semGravar);
+    for (auto _ : estado) resultado |= executarLinha(linha, semGravar).emDecimos();
     if (resultado != 0) estado.SkipWithError("PLOT failed");
     estado.SetComplexityN(n);
 }
@@ -66,7 +66,7 @@ void BM_AlivioPerfis(benchmark::State& estado) {
         for (int32_t i = 1; i <= n; ++i) linha += ", PF" + std::to_string(i);
         linha += ", DEL";
         estado.ResumeTiming();
-        resultado |= executarLinha(linha, semGravar);
+        resultado |= executarLinha(linha, semGravar).emDecimos();
     }
     if (resultado != 0) estado.SkipWithError("CORNER failed");
     estado.SetComplexityN(n);

@@ -41,7 +41,7 @@ void BM_PerfisCatalogados(benchmark::State& estado) {
                     "\r\nCPF = LUG, B100, H100, R20, ALTB20, D10, A0\r\n";
     ambiente_bench::Instalacao instalacao("catalogados", programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
@@ -55,7 +55,7 @@ void BM_ColocarNosPontosDeUmConjunto(benchmark::State& estado) {
                                  "SET1 = LIN, X50, Y50, NP" + std::to_string(n) + ", A0, D30\r\nNESTAPL 1, P1, SET1, A0, PF1\r\n";
     ambiente_bench::Instalacao instalacao("nestapl", programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
@@ -69,7 +69,7 @@ void BM_AplicacoesUmaAUma(benchmark::State& estado) {
         programa += "APL, (" + std::to_string(50 + 30 * (k % 1000)) + "," + std::to_string(50 + 20 * (k / 1000)) + "), PF1\r\n";
     ambiente_bench::Instalacao instalacao("aplicacoes", programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
@@ -86,7 +86,7 @@ void BM_RepetirEmGrade(benchmark::State& estado) {
                                  std::to_string(linhas) + ", A0, MRG4, NR" + std::to_string(n) + ", PF1\r\n";
     ambiente_bench::Instalacao instalacao("grade", programa);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the grid failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }

@@ -17,7 +17,7 @@ void BM_ProgramaGeometria(benchmark::State& estado) {
     ambiente_bench::Instalacao instalacao("geometria", gerarProgramaGeometria(static_cast<int32_t>(estado.range(0))));
 
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the generated program failed");
     if (documentoAtual.numPontos == 0) estado.SkipWithError("nothing was built");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));

@@ -25,7 +25,7 @@ std::string pontos(int32_t n) {
 void rodar(benchmark::State& estado, const std::string& nome, const std::string& texto) {
     ambiente_bench::Instalacao instalacao(nome, texto);
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the generated program failed");
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }

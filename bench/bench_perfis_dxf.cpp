@@ -80,7 +80,7 @@ void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
     ambiente_bench::escrever(arquivo, desenho(n));
     ambiente_bench::Instalacao instalacao("placas", "DXF, \"" + arquivo.string() + "\", NDT, GPF\r\n");
     int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false);
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     // Every plate and every hole is a profile.
     if (documentoAtual.numPerfis != 2 * n) estado.SkipWithError("not every outline became a profile");

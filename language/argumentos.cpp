@@ -5,11 +5,11 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 
-int32_t lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos, const RegrasArgumentos& regras) {
+CodigoMensagem lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos, const RegrasArgumentos& regras) {
     for (int32_t k = regras.primeiro; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (regras.antes) {
-            if (const std::optional<int32_t> r = regras.antes(t)) {
+            if (const std::optional<CodigoMensagem> r = regras.antes(t)) {
                 if (*r != 0) return *r;
                 continue;
             }
@@ -21,11 +21,11 @@ int32_t lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& c
                 break;
             }
         if (campo == nullptr) {
-            if (const int32_t r = regras.desconhecido(t)) return r;
+            if (const CodigoMensagem r = regras.desconhecido(t)) return r;
             continue;
         }
         if (regras.validar && !regras.validar(t, campo->celula)) return 1;
-        if (const int32_t r = campo->ler(t)) return r;
+        if (const CodigoMensagem r = campo->ler(t)) return r;
     }
     return 0;
 }

@@ -13,7 +13,7 @@ constexpr CodigoMensagem mensagemNaoHabilitada{37};
 
 ManipuladoresInstrucao manipuladores;
 
-int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha) {
+CodigoMensagem instrucaoNaoDisponivel(const LinhaPrograma& linha) {
     reportarErro(mensagemNaoHabilitada, linha.texto, linha.token(1).nome, "", true);
     return static_cast<int32_t>(mensagemNaoHabilitada);
 }

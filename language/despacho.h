@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 
 // A statement handler: the analysed statement and the store mode; 0 for
-// success, otherwise a failure code after the failure was reported.
-using ManipuladorInstrucao = std::function<int32_t(LinhaPrograma& linha, int32_t modo)>;
+// success, otherwise the failure's message code after it was reported.
+using ManipuladorInstrucao = std::function<CodigoMensagem(LinhaPrograma& linha, int32_t modo)>;
 
 struct ManipuladoresInstrucao {
     // Geometry elements: points, lines, circles, CH, origins, sets and the
@@ -51,4 +52,4 @@ struct ManipuladoresInstrucao {
 extern ManipuladoresInstrucao manipuladores;
 
 // The failure of an entry point whose subsystem is not built: message 37.
-int32_t instrucaoNaoDisponivel(const LinhaPrograma& linha);
+CodigoMensagem instrucaoNaoDisponivel(const LinhaPrograma& linha);

@@ -51,14 +51,14 @@ struct Regra {
     ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
     bool redesenhoCompleto;
     // The statement's own routine where it succeeds doing nothing.
-    int32_t (*vazia)(LinhaPrograma&) = nullptr;
+    CodigoMensagem (*vazia)(LinhaPrograma&) = nullptr;
 };
 
 // SUP / SUR: a cutting statement that asks for nothing; it succeeds.
-int32_t executarFuncaoTecnologiaVazia(LinhaPrograma&) { return 0; }
+CodigoMensagem executarFuncaoTecnologiaVazia(LinhaPrograma&) { return 0; }
 // TESTE: the place where the NC output may hand over its text; nothing is
 // done with it, and the statement succeeds.
-int32_t tratarObjetoTexto(LinhaPrograma&) { return 0; }
+CodigoMensagem tratarObjetoTexto(LinhaPrograma&) { return 0; }
 
 using M = ManipuladoresInstrucao;
 
@@ -152,7 +152,7 @@ int32_t regraDaPalavra(const std::string& palavra) {
     return achada == primeiraRegra.end() ? -1 : achada->second;
 }
 
-int32_t chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
+CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
     if (!manipulador) return instrucaoNaoDisponivel(linha);
     return manipulador(linha, modo);
 }
@@ -216,7 +216,7 @@ struct Execucao {
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
-    int32_t saltarInstrucao(LinhaPrograma& local, const std::string& s) {
+    CodigoMensagem saltarInstrucao(LinhaPrograma& local, const std::string& s) {
         const std::string palavra = extrairTextoDaLinha(s, 1, true);
         if (ehPalavraChave(palavra, kw::SE) || ehPalavraChave(palavra, kw::CTRL_REP)) {
             ++profundidadeSaltoSE;
@@ -225,7 +225,7 @@ struct Execucao {
         const bool fecho = ehPalavraChave(palavra, kw::FSE) || ehPalavraChave(palavra, kw::FREP);
         if (!fecho && !ehPalavraChave(palavra, kw::SENAO)) return 0;
         if (profundidadeSaltoSE == 0) {
-            int32_t resultado = analisarLinha(local, true);
+            CodigoMensagem resultado = analisarLinha(local, true);
             if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);
             return resultado;
         }
@@ -233,7 +233,7 @@ struct Execucao {
         return 0;
     }
 
-    int32_t despachar(LinhaPrograma& local) {
+    CodigoMensagem despachar(LinhaPrograma& local) {
         if (const int32_t indice = regraDaPalavra(local.token(1).nome); indice >= 0) {
             const Regra& regra = tabelaDespacho()[static_cast<size_t>(indice)];
             if (regra.redesenhoCompleto) redesenhoCompleto = true;
@@ -270,7 +270,7 @@ struct Execucao {
     }
 
     // Steps of one statement; the result of the statement.
-    int32_t executarInstrucao(LinhaPrograma& local, std::string& s) {
+    CodigoMensagem executarInstrucao(LinhaPrograma& local, std::string& s) {
         // A comment: nothing is executed; its marker may start or read the
         // stopwatch or record that a separator was stored.
         if (comecaAparadoCom(s, '\'')) {
@@ -347,7 +347,7 @@ struct Execucao {
     }
 
     // The work after the last statement of a line that ran to its end.
-    void encerrarLinha(int32_t resultado) {
+    void encerrarLinha(CodigoMensagem resultado) {
         if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         if (resultado == 0) {
             if (linhaCorrente.executandoPrograma) {
@@ -389,7 +389,7 @@ struct Execucao {
         ocultarProgresso();
     }
 
-    int32_t executar() {
+    CodigoMensagem executar() {
         verificarInterrupcao();
         if (linha.empty()) {
             fim = Fim::imediato;
@@ -434,7 +434,7 @@ struct Execucao {
         BufferReutilizado<std::string> bufferInstrucao;
         std::string& s = *bufferInstrucao;
         size_t inicio = 0;
-        int32_t resultado = 0;
+        CodigoMensagem resultado;
         // A ";" in the comment splits nothing; the comment is looked for at
         // the first ";" met.
         std::optional<size_t> comentario;
@@ -494,7 +494,7 @@ struct Execucao {
 
 }  // namespace
 
-int32_t executarLinha(const std::string& linha, int32_t modo) {
+CodigoMensagem executarLinha(const std::string& linha, int32_t modo) {
     interpretador.executandoLinha = true;
     const EscopoCaixaDeErro umaCaixa;
     struct Profundidade {
@@ -511,7 +511,7 @@ int32_t executarLinha(const std::string& linha, int32_t modo) {
     std::optional<GrupoDeGravacao> gravacao;
     if (execucao.gravandoForaDeExecucao()) gravacao.emplace();
     try {
-        const int32_t resultado = execucao.executar();
+        const CodigoMensagem resultado = execucao.executar();
         if (execucao.fim == Fim::imediato) {
             interpretador.instrucaoBarrada = false;
             interpretador.comandoAtual.clear();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/linha_corrente.h"
+#include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 
 // The interpreter's state, one record; a default-constructed record is the
@@ -67,12 +68,12 @@ extern EstadoInterpretador interpretador;
 // each statement, and in store mode (`modo` not 0) outside a run appends the
 // line to the program text. Returns 0 on success, else the failure code of
 // the first failing statement (1 after a confirmed stop key).
-int32_t executarLinha(const std::string& linha, int32_t modo);
+CodigoMensagem executarLinha(const std::string& linha, int32_t modo);
 
 // executarLinha for a line that a running statement composed (the copy
 // statement, an import): the running statement's own state is given back
 // afterwards, so that it is still stored as itself, after the lines it made.
-int32_t executarLinhaComposta(const std::string& texto, int32_t modo);
+CodigoMensagem executarLinhaComposta(const std::string& texto, int32_t modo);
 
 // The dark red of text statements in the program text (Windows colour value).
 inline constexpr int32_t corInstrucaoTexto = 128;

@@ -174,7 +174,7 @@ void prepararCorpo(Programa& programa, const std::vector<Substituicao>& substitu
 }
 
 // Executes the body lines; 0, or the code of the line that failed.
-int32_t executarCorpo() {
+CodigoMensagem executarCorpo() {
     bool corpo = false;
     for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i) {
         // A body line may change the store: never read past it.
@@ -188,7 +188,7 @@ int32_t executarCorpo() {
             continue;
         }
         if (!corpo) continue;
-        const int32_t resultado = executarLinha(t, 0);
+        const CodigoMensagem resultado = executarLinha(t, 0);
         // A reported error stops the body; so does a line that failed without
         // one (a confirmed stop key records number 1 only).
         if (erroTecnologia != 0) return erroTecnologia;
@@ -199,7 +199,7 @@ int32_t executarCorpo() {
 
 }  // namespace
 
-int32_t executarProgramaExterno(LinhaPrograma& linha) {
+CodigoMensagem executarProgramaExterno(LinhaPrograma& linha) {
     std::vector<std::string> partes;
     std::string separadores;
     const int32_t ultima = separarPartesLinha(linha.texto, partes, separadores);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // The MACRO statement ("MACRO = file, name(value), P_M{selection}, ..."; only
@@ -14,7 +16,7 @@
 // block stack and the caller's interpretador.executandoSubprograma are given back afterwards.
 // Returns 0; 113 for a malformed parameter; 900 when the file is missing; 910
 // when the file is already running (a macro calling itself); otherwise the error code of the body line that failed (the body stops there).
-int32_t executarProgramaExterno(LinhaPrograma& linha);
+CodigoMensagem executarProgramaExterno(LinhaPrograma& linha);
 
 // One parameter line of a macro file, "[#]name [= default] ['hint]", as the
 // macro command shows it in its parameter dialog.

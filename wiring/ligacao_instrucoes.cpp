@@ -77,15 +77,15 @@ void restaurarManipuladores() {
     manipuladores.definirOrigem = definirOrigemPelaLinha;
     manipuladores.definirPonto = [](LinhaPrograma& linha, int32_t) {
         std::string nome;
-        return static_cast<int32_t>(definirPonto(linha, nome));
+        return definirPonto(linha, nome);
     };
     manipuladores.definirReta = [](LinhaPrograma& linha, int32_t) {
         std::string nome;
-        return static_cast<int32_t>(definirReta(linha, nome));
+        return definirReta(linha, nome);
     };
     manipuladores.definirCirculo = [](LinhaPrograma& linha, int32_t) {
         std::string nome;
-        return static_cast<int32_t>(definirCirculo(linha, nome));
+        return definirCirculo(linha, nome);
     };
     manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
     manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };

@@ -91,7 +91,7 @@ int32_t calcularArcoPorPontos(const Elemento& p0, const Elemento& p1, const Elem
     return 1;
 }
 
-int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero, const std::string& nome,
+CodigoMensagem construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero, const std::string& nome,
                          Perfil& perfil) {
     if (quantidade < 0) quantidade = 0;
     if (static_cast<size_t>(quantidade) > pontos.size()) quantidade = static_cast<int32_t>(pontos.size());

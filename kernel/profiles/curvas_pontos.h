@@ -18,7 +18,7 @@ int32_t calcularArcoPorPontos(const Elemento& p0, const Elemento& p1, const Elem
 // three distinct points. A closed list (last point equal to the first) gets
 // one more entry, a copy of the second point. `numero` below 0 hands the
 // profile back in `perfil` and stores nothing; otherwise guardarPerfil.
-int32_t construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero, const std::string& nome,
+CodigoMensagem construirPoliarc(std::vector<Elemento>& pontos, int32_t quantidade, int32_t numero, const std::string& nome,
                          Perfil& perfil);
 
 // Spline whose control polygon is the points, in groups of three after the

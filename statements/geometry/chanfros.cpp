@@ -122,7 +122,7 @@ CodigoMensagem construirChanfroEntreRetas(const LinhaPrograma& linha, const std:
     return resultado;
 }
 
-int32_t executarCH(const LinhaPrograma& linha) {
+CodigoMensagem executarCH(const LinhaPrograma& linha) {
     std::string texto = gerarNomeAutomaticoElemento(tipoReta);
     for (int32_t k = 2; k <= linha.numTokens; ++k) texto += "," + linha.token(k).texto;
     return executarLinha(texto, 0);

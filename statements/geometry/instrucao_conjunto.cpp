@@ -166,10 +166,10 @@ int32_t sintaxe(const LinhaPrograma& linha, const Token& t) {
 // Reads a generator's parts from token 3 on: removal parts are skipped, the
 // others go to `campos`; a part none names goes to `outra`, else fails with
 // the syntax message.
-int32_t lerPartesSemReferencia(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
-                               std::function<int32_t(const Token&)> outra = nullptr) {
+CodigoMensagem lerPartesSemReferencia(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+                               std::function<CodigoMensagem(const Token&)> outra = nullptr) {
     RegrasArgumentos regras;
-    regras.antes = [](Token& t) -> std::optional<int32_t> {
+    regras.antes = [](Token& t) -> std::optional<CodigoMensagem> {
         if (ehRemocao(t)) return 0;
         return std::nullopt;
     };
@@ -180,10 +180,10 @@ int32_t lerPartesSemReferencia(LinhaPrograma& linha, const std::vector<CampoArgu
 // Reads a generator's parts from token 3 on: removal parts are skipped, point
 // parts go to `referencia`, the others to `campos`; a part none names fails
 // with the syntax message unless `outra` takes it.
-int32_t lerPartes(LinhaPrograma& linha, PontoReferencia& referencia, const std::vector<CampoArgumento>& campos,
+CodigoMensagem lerPartes(LinhaPrograma& linha, PontoReferencia& referencia, const std::vector<CampoArgumento>& campos,
                   std::function<bool(const Token&)> outra = nullptr) {
     RegrasArgumentos regras;
-    regras.antes = [&](Token& t) -> std::optional<int32_t> {
+    regras.antes = [&](Token& t) -> std::optional<CodigoMensagem> {
         if (ehRemocao(t)) return 0;
         const int32_t r = referencia.ler(linha, t);
         if (r < 0) return codigo(erroPontoInexistente);
@@ -252,7 +252,7 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha) {
     return ultimoErro.numeroErro != 0;
 }
 
-int32_t executarCONJ(LinhaPrograma& linha) {
+CodigoMensagem executarCONJ(LinhaPrograma& linha) {
     // The plain numbers after the removal keyword are removal parts too.
     const std::string& remocao = palavraChave(kw::TIRA);
     for (int32_t k = 3; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
@@ -286,11 +286,11 @@ int32_t executarCONJ(LinhaPrograma& linha) {
     return codigo(erroSintaxe);
 }
 
-int32_t gerarConjuntoLinear(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoLinear(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0, d = 0;
     int32_t n = 0;
-    const int32_t lidos = lerPartes(linha, referencia, {
+    const CodigoMensagem lidos = lerPartes(linha, referencia, {
         {kw::MOVCONJ_NP, quantidadeEm(n)},
         {kw::PARCONJ_A, anguloEmParte(a)},
         {kw::DIST, valorDaParte(d)},
@@ -309,13 +309,13 @@ int32_t gerarConjuntoLinear(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoCircular(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoCircular(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double s = 0, r = 0, t = 0, e = 0;
     bool comFim = false;
     const Token* parteNP = nullptr;
     int32_t n = 0;
-    const int32_t lidos = lerPartes(linha, referencia, {
+    const CodigoMensagem lidos = lerPartes(linha, referencia, {
         {kw::MOVCONJ_NP, [&](Token& p) {
              n = inteiro(p);
              parteNP = &p;
@@ -361,10 +361,10 @@ int32_t gerarConjuntoCircular(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoRetangular(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoRetangular(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0, b = 0, h = 0;
-    const int32_t lidos = lerPartes(linha, referencia, {
+    const CodigoMensagem lidos = lerPartes(linha, referencia, {
         {kw::PARCONJ_A, anguloEmParte(a)},
         {kw::BASE, valorDaParte(b)},
         {kw::MATRIZ_ALT, valorDaParte(h)},
@@ -389,11 +389,11 @@ int32_t gerarConjuntoRetangular(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoMatriz(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoMatriz(LinhaPrograma& linha) {
     PontoReferencia referencia;
     int32_t nb = 0, na = 0;
     double db = 0, ab = 0, da = 0, aa = 0;
-    const int32_t lidos = lerPartes(linha, referencia, {
+    const CodigoMensagem lidos = lerPartes(linha, referencia, {
         {kw::NPB, quantidadeEm(nb)},
         {kw::DB, valorDaParte(db)},
         {kw::ANGB, anguloEmParte(ab)},
@@ -427,13 +427,13 @@ int32_t gerarConjuntoMatriz(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoEntrePontos(LinhaPrograma& linha) {
     const bool porDistancia = ehPalavraChave(linha.token(2), kw::DMAX);
     Elemento p1 = criarPontoXY(0, 0), p2 = criarPontoXY(0, 0);
     bool temX1 = false, temY1 = false, temP1 = false, ultimaFoiCoordenada = false;
     int32_t n = 0;
     double dMax = valorAusente;
-    const int32_t lidos = lerPartesSemReferencia(linha, {
+    const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
         {kw::PARCONJ_X, [&](Token& t) {
              (temX1 || temP1 ? p2 : p1).x = valorOuZero(t);
              temX1 = true;
@@ -495,7 +495,7 @@ int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoDistancias(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoDistancias(LinhaPrograma& linha) {
     PontoReferencia referencia;
     double a = 0;
     int32_t n = 0;
@@ -506,7 +506,7 @@ int32_t gerarConjuntoDistancias(LinhaPrograma& linha) {
         distancias[indice] = valor;
         proxima = indice + 1;
     };
-    const int32_t lidos = lerPartes(
+    const CodigoMensagem lidos = lerPartes(
         linha, referencia,
         {
             {kw::MOVCONJ_NP, quantidadeEm(n)},
@@ -544,13 +544,13 @@ int32_t gerarConjuntoDistancias(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoSetor(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoSetor(LinhaPrograma& linha) {
     Elemento p1, p2;
     int32_t pontos = 0;
     double r = 0;
     int64_t n = 0;
     bool falhou = false;
-    const int32_t lidos = lerPartesSemReferencia(
+    const CodigoMensagem lidos = lerPartesSemReferencia(
         linha,
         {
             {kw::ELEM_P, [&](Token& t) {
@@ -593,7 +593,7 @@ int32_t gerarConjuntoSetor(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoSoma(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoSoma(LinhaPrograma& linha) {
     ConjuntoPontos c = novoConjunto(linha);
     const Documento& d = documentoAtual;
     bool separar = false;
@@ -613,7 +613,7 @@ int32_t gerarConjuntoSoma(LinhaPrograma& linha) {
         }
         c.raioFuro = r;
     } else {
-        const int32_t lidos = lerPartesSemReferencia(linha, {
+        const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
             {kw::ELEM_P, [&](Token& t) {
                  Elemento p;
                  if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
@@ -695,12 +695,12 @@ int32_t gerarConjuntoSoma(LinhaPrograma& linha) {
     return guardarTodos(linha, pendentes);
 }
 
-int32_t gerarConjuntoCombinado(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoCombinado(LinhaPrograma& linha) {
     const Token* parteA = nullptr;
     const Token* parteB = nullptr;
     Elemento q = criarPontoXY(0, 0);
     double z = 0;
-    const int32_t lidos = lerPartesSemReferencia(linha, {
+    const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
         {kw::PARCONJ_CONJ, [&](Token& t) {
              (parteA == nullptr ? parteA : parteB) = &t;
              return 0;
@@ -731,7 +731,7 @@ int32_t gerarConjuntoCombinado(LinhaPrograma& linha) {
     return guardarUm(linha, std::move(c));
 }
 
-int32_t gerarConjuntoRepetido(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoRepetido(LinhaPrograma& linha) {
     const double copias = linha.token(2).valor == valorAusente ? 1 : linha.token(2).valor;
     const Token* parteFonte = nullptr;
     double a = 0, ia = 0, ix = 0, iy = 0;
@@ -753,7 +753,7 @@ int32_t gerarConjuntoRepetido(LinhaPrograma& linha) {
         else colocacoes.front().y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro, temY = true;
         return 0;
     };
-    const int32_t lidos = lerPartesSemReferencia(linha, {
+    const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
         {kw::PARCONJ_CONJ, [&](Token& t) {
              parteFonte = &t;
              return 0;
@@ -816,7 +816,7 @@ int32_t gerarConjuntoRepetido(LinhaPrograma& linha) {
     return guardarTodos(linha, pendentes);
 }
 
-int32_t gerarConjuntoEspelhado(LinhaPrograma& linha) {
+CodigoMensagem gerarConjuntoEspelhado(LinhaPrograma& linha) {
     const Token* parteFonte = nullptr;
     double sinalX = 1, sinalY = 1;
     Elemento espelho;
@@ -827,7 +827,7 @@ int32_t gerarConjuntoEspelhado(LinhaPrograma& linha) {
             return 0;
         };
     };
-    const int32_t lidos = lerPartesSemReferencia(linha, {
+    const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
         {kw::PARCONJ_CONJ, [&](Token& t) {
              parteFonte = &t;
              return 0;

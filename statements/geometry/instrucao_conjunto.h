@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 
@@ -16,7 +18,7 @@ bool circuloInteiro(const Elemento& c);
 // The statement: 0 on success, otherwise the number of the message reported.
 // A failed statement leaves the set table as it was. Removal parts (the
 // removal keyword followed by plain numbers) leave those points out.
-int32_t executarCONJ(LinhaPrograma& linha);
+CodigoMensagem executarCONJ(LinhaPrograma& linha);
 
 // Checks and converts every named part by keyword rows 171 to 175 (lengths by
 // the unit factor); true when any part was refused (the messages are shown).
@@ -24,14 +26,14 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha);
 
 // The generators, each reading the checked statement and storing its set(s):
 // 0 on success, otherwise the number of the message reported.
-int32_t gerarConjuntoLinear(LinhaPrograma& linha);
-int32_t gerarConjuntoCircular(LinhaPrograma& linha);
-int32_t gerarConjuntoRetangular(LinhaPrograma& linha);
-int32_t gerarConjuntoMatriz(LinhaPrograma& linha);
-int32_t gerarConjuntoEntrePontos(LinhaPrograma& linha);
-int32_t gerarConjuntoDistancias(LinhaPrograma& linha);
-int32_t gerarConjuntoSetor(LinhaPrograma& linha);
-int32_t gerarConjuntoSoma(LinhaPrograma& linha);
-int32_t gerarConjuntoCombinado(LinhaPrograma& linha);
-int32_t gerarConjuntoRepetido(LinhaPrograma& linha);
-int32_t gerarConjuntoEspelhado(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoLinear(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoCircular(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoRetangular(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoMatriz(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoEntrePontos(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoDistancias(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoSetor(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoSoma(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoCombinado(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoRepetido(LinhaPrograma& linha);
+CodigoMensagem gerarConjuntoEspelhado(LinhaPrograma& linha);

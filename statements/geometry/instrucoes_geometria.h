@@ -35,7 +35,7 @@ CodigoMensagem construirChanfroEntreRetas(const LinhaPrograma& linha, const std:
 
 // The CH statement (SM in English): executes "L<first free number>," and the
 // statement's arguments without storing it; its result is that line's.
-int32_t executarCH(const LinhaPrograma& linha);
+CodigoMensagem executarCH(const LinhaPrograma& linha);
 
 // The CLIP form of the L and C statements (L n = CLIPk, ...): the trimmed or
 // split element is stored as element n (see operacoes_elementos.h).

@@ -161,7 +161,7 @@ void redesenhar() {
 // afterwards; lines stored by the nested call come before the composing
 // statement's own line. A stop confirmed during the nested line stops the
 // whole statement.
-int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
+CodigoMensagem executarLinhaComposta(const std::string& texto, int32_t modo) {
     const LinhaPrograma atual = linhaCorrente.linhaAtual;
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     const std::string instrucao = interpretador.instrucaoEmExecucao;
@@ -170,7 +170,7 @@ int32_t executarLinhaComposta(const std::string& texto, int32_t modo) {
     const bool barrada = interpretador.instrucaoBarrada;
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
     const bool abortadoAntes = estadoParada.abortado;
-    const int32_t resultado = executarLinha(texto, modo);
+    const CodigoMensagem resultado = executarLinha(texto, modo);
     linhaCorrente.linhaAtual = atual;
     interpretador.linhaEmExecucao = emExecucao;
     interpretador.instrucaoEmExecucao = instrucao;

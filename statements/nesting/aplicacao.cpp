@@ -298,7 +298,7 @@ void prepararGeometriaAplicada(const std::string& texto) {
 
 void esvaziarGeometriaAplicada() { perfilEmMovimento = Perfil{}; }
 
-int32_t montarComandoAplicarPerfil(LinhaPrograma& linha) {
+CodigoMensagem montarComandoAplicarPerfil(LinhaPrograma& linha) {
     const Documento& d = documentoAtual;
     const Token& t2 = linha.token(2);
     const std::string objeto = t2.nome + numeroCurto(t2.valor);
@@ -346,7 +346,7 @@ int32_t montarComandoAplicarPerfil(LinhaPrograma& linha) {
         const std::string repeticao = palavraChave(kw::REPGEO) + "," + objeto + "," + posicoes[k] + escala + "," +
                                       palavraChave(kw::BANPF_A) + formatarNumero(angulo, "...3..") + "," + objeto +
                                       extra;
-        if (const int32_t r = executarLinhaComposta(repeticao, 0); r != 0) return r;
+        if (const CodigoMensagem r = executarLinhaComposta(repeticao, 0); r != 0) return r;
     }
     return 0;
 }
@@ -386,7 +386,7 @@ void cancelarColocacao(int32_t numero) {
     vazia.poligonos.resize(1);
 }
 
-int32_t executarAPLICA(LinhaPrograma& linha) {
+CodigoMensagem executarAPLICA(LinhaPrograma& linha) {
     const std::string& sup = palavraChave(kw::SUP);
     if (!sup.empty() && linha.token(2).nome == sup) return 0;
     return montarComandoAplicarPerfil(linha);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/elemento.h"
 #include "model/peca.h"
@@ -86,7 +88,7 @@ void esvaziarGeometriaAplicada();
 // REPGEO line per position, run without storing, each placing the object
 // with its own origin at the position. The result of the first failing line,
 // else 0; message 2204.4 and 1 when no position is given.
-int32_t montarComandoAplicarPerfil(LinhaPrograma& linha);
+CodigoMensagem montarComandoAplicarPerfil(LinhaPrograma& linha);
 
 // Deletes every profile of placement n (as it stands when the deletion
 // starts) and empties the placement; numbers beyond the table are ignored.
@@ -99,4 +101,4 @@ void retirarPerfilDaColocacao(const Perfil& perfil);
 
 // The APLICA / PUT statement: a second word SUP / SUR does nothing here;
 // every other line goes to the apply-profile statement of the banks.
-int32_t executarAPLICA(LinhaPrograma& linha);
+CodigoMensagem executarAPLICA(LinhaPrograma& linha);

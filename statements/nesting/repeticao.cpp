@@ -511,7 +511,7 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     return 0;
 }
 
-int32_t aplicarPecaChapa(LinhaPrograma& linha) {
+CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     Documento& d = documentoAtual;
     // 1. Quantities are counted up in a working copy.
     std::vector<int32_t> colocadas;
@@ -612,7 +612,7 @@ int32_t aplicarPecaChapa(LinhaPrograma& linha) {
     const std::string composta = palavraChave(kw::NESTAPL) + " " + std::to_string(numero) + "," +
                                  formatarPontoDoElemento(centro) + "," + formatarPontoDoElemento(destino) + "," +
                                  angulo + textoPerfis + textoEspelho + textoMover;
-    if (const int32_t r = executarLinhaComposta(composta, 0); r != 0) return r;
+    if (const CodigoMensagem r = executarLinhaComposta(composta, 0); r != 0) return r;
 
     // 6. The placed counts follow what lies on the sheet.
     const std::vector<int32_t> naChapa = contarCopiasNaChapaPorPeca();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // Copies placed by NESTAPL since the last NR option; only NR and the
@@ -29,5 +31,5 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha);
 // 1 for a token it does not take (message 113), a part whose quantity would
 // be exceeded (nothing is placed then), or the failure of the composed
 // statement.
-int32_t aplicarPecaChapa(LinhaPrograma& linha);
+CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha);
 

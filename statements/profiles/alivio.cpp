@@ -34,7 +34,7 @@ std::string pf(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n)
 // The relief circle of one corner as a circle profile under the first free
 // number, which is returned (0 when there is no corner or the statement
 // failed; `falha` then holds its code).
-int32_t aliviarCanto(const Elemento& e, const Elemento& f, double s, double raio, double folga, int32_t& falha) {
+int32_t aliviarCanto(const Elemento& e, const Elemento& f, double s, double raio, double folga, CodigoMensagem& falha) {
     const double theta = calcularAnguloEntreElementos(e, f);
     if (std::fabs(theta) <= 0.001) return 0;
     const double rho = s * std::fabs((raio - folga) * std::sin((piSistema - theta) / 2));
@@ -55,7 +55,7 @@ int32_t aliviarCanto(const Elemento& e, const Elemento& f, double s, double raio
 
 // The relief of one profile: its circles (kept in `circulos` for the clean-up)
 // and the union. 0, or the failure code after it was reported.
-int32_t aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, double folga, bool cancelar,
+CodigoMensagem aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, double folga, bool cancelar,
                       std::vector<int32_t>& circulos) {
     if (!existePerfil(n) || n < 1) {
         reportarErro(erroElementoInexistente, linha.texto, pf(n), "", true);
@@ -75,7 +75,7 @@ int32_t aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, double folga
     for (int32_t i = 0, passos = 0; passos < total; ++passos) {
         const int32_t j = p.elementos[static_cast<size_t>(i)].marca;
         if (j < 0 || j >= total) break;
-        int32_t falha = 0;
+        CodigoMensagem falha;
         const int32_t c = aliviarCanto(p.elementos[static_cast<size_t>(i)], p.elementos[static_cast<size_t>(j)], s,
                                        raio, folga, falha);
         if (falha != 0) return falha;
@@ -85,12 +85,12 @@ int32_t aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, double folga
     }
     if (circulos.size() == primeiro) {
         reportarErro(erroDefinicao, linha.texto, pf(n), "", true);
-        return static_cast<int32_t>(erroDefinicao);
+        return erroDefinicao;
     }
     const int32_t resultado = cancelar ? n : obterPrimeiroPerfilLivre();
     std::string uniao = pf(resultado) + "," + palavraChave(kw::PFOP_SOMA) + "," + pf(n);
     for (size_t k = primeiro; k < circulos.size(); ++k) uniao += "," + pf(circulos[k]);
-    const int32_t falha = executarLinhaComposta(uniao, modoSemGravar);
+    const CodigoMensagem falha = executarLinhaComposta(uniao, modoSemGravar);
     if (falha != 0) return falha;
     // The settings' relief offset grows the result outwards: to the right of
     // an anticlockwise outline, to the left of a clockwise one.
@@ -105,7 +105,7 @@ int32_t aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, double folga
 
 }  // namespace
 
-int32_t executarALIVIO(LinhaPrograma& linha) {
+CodigoMensagem executarALIVIO(LinhaPrograma& linha) {
     const double raio = std::fabs(linha.token(1).valor);
     double folga = 0;
     bool cancelar = false;
@@ -119,10 +119,10 @@ int32_t executarALIVIO(LinhaPrograma& linha) {
     // A relief needs a circle that reaches beyond the corner from inside it.
     if (!(raio > 0) || !(raio < ausente) || !(folga < raio)) {
         reportarErro(erroDefinicao, linha.texto, linha.token(1).texto, "", true);
-        return static_cast<int32_t>(erroDefinicao);
+        return erroDefinicao;
     }
     std::vector<int32_t> circulos;
-    int32_t resultado = 0;
+    CodigoMensagem resultado;
     for (int32_t n : perfis) {
         resultado = aliviarPerfil(linha, n, raio, folga, cancelar, circulos);
         if (resultado != 0) break;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // ALIVIO R, PF n [, PF m ...] [, OFFSET G] [, CANC]: at each corner of each
@@ -17,4 +19,4 @@
 // above 0 or not above the gap, or a profile with no corner to relieve; 1
 // after reporting a profile that does not exist (message 1) or is open (42);
 // the failure code of a composed statement, which reported it.
-int32_t executarALIVIO(LinhaPrograma& linha);
+CodigoMensagem executarALIVIO(LinhaPrograma& linha);

@@ -24,7 +24,7 @@ constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr int32_t corMaxima = 16777215;
 }  // namespace
 
-int32_t executarPFATR(LinhaPrograma& linha) {
+CodigoMensagem executarPFATR(LinhaPrograma& linha) {
     std::vector<int32_t> perfis;
     int32_t conjunto = 0;
     double zTopo = 0, zBase = 0, zRebaixo = valorAusente, diametro = 0, diametroRebaixo = 0;

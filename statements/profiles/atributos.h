@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // PFATR, PF a [, PF b ...] [, CONJ s] [, ZTOPO z] [, ZBASE z] [, COR c]
 // [, ZREB z] [, D d] [, DREB d]. 0 when applied; 1 after a reported failure,
 // nothing then being changed.
-int32_t executarPFATR(LinhaPrograma& linha);
+CodigoMensagem executarPFATR(LinhaPrograma& linha);

@@ -798,7 +798,7 @@ bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semAr
     return !lacos.empty();
 }
 
-int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const std::string& nome,
+CodigoMensagem guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const std::string& nome,
                                   const std::string& textoLinha) {
     std::vector<Perfil> lacos;
     const bool fechados = separarLacos(resultado, lacos);
@@ -824,7 +824,7 @@ int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const s
     return 0;
 }
 
-int32_t executarBooleanaPerfis(LinhaPrograma& linha) {
+CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha) {
     const int32_t alvo = arredondarInteiroLimitado(linha.token(1).valor);
     std::vector<OperandoBooleano> operandos;
     std::vector<int32_t> numeros;

@@ -56,8 +56,8 @@ bool calcularParaleloDosLacos(const Perfil& perfil, double distancia, bool semAr
 // under the first free numbers. All or nothing: a result with an unclosed chain, or a loop
 // the store would refuse, stores nothing and reports message 107. 0 on
 // success, 1 after the report.
-int32_t guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const std::string& nome,
+CodigoMensagem guardarContornosSeparados(int32_t alvo, const Perfil& resultado, const std::string& nome,
                                   const std::string& textoLinha);
 
 // PF t, SOMA, PF a, [-]PF b, ... [, PFI n] [, CANC] [, OFFSET d] [, NA].
-int32_t executarBooleanaPerfis(LinhaPrograma& linha);
+CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha);

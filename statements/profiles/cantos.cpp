@@ -126,7 +126,7 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2) {
     return true;
 }
 
-int32_t arredondarCantosPerfil(LinhaPrograma& linha) {
+CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha) {
     const int32_t n = arredondarInteiroLimitado(linha.token(1).valor);
     if (!verificarPerfilExistente(n)) return 1;
     Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
@@ -17,4 +19,4 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2);
 
 // PF n, RC r | RE r | RI r | D d | E k | CH: stores profile n again when a
 // corner changed. 0, or 1 after a reported failure.
-int32_t arredondarCantosPerfil(LinhaPrograma& linha);
+CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha);

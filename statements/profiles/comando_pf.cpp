@@ -53,7 +53,7 @@ void redesenharEsboco() {
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
 }
 
-int32_t falhaSintaxe(const LinhaPrograma& linha, const std::string& texto) {
+CodigoMensagem falhaSintaxe(const LinhaPrograma& linha, const std::string& texto) {
     reportarErro(mensagemErroSintaxe, linha.texto, texto, "", true);
     return 1;
 }
@@ -80,7 +80,7 @@ class ListaElementos {
 public:
     ListaElementos(LinhaPrograma& linha, int32_t numero) : linha_(linha), numero_(numero) {}
 
-    int32_t executar();
+    CodigoMensagem executar();
 
 private:
     struct Falha {};
@@ -94,7 +94,7 @@ private:
     }
     void juntar(Elemento& a, Elemento& b, int32_t argumento);
     void acrescentar(Elemento& a, int32_t argumento);
-    bool itemElemento(int32_t k, int32_t& resultado);
+    bool itemElemento(int32_t k, CodigoMensagem& resultado);
     void itemPerfil(int32_t k);
     void fechar();
     void limparOpcoes() {
@@ -266,7 +266,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
 
 // An element item P, L or C. Returns true when the statement was rewritten as a circle shape
 // and ended (its result in `resultado`).
-bool ListaElementos::itemElemento(int32_t k, int32_t& resultado) {
+bool ListaElementos::itemElemento(int32_t k, CodigoMensagem& resultado) {
     Token& token = linha_.tokens[static_cast<size_t>(k)];
     const int32_t tipo =
         ehPalavraChave(token, kw::PFEL_P) ? tipoPonto : (ehPalavraChave(token, kw::PFEL_L) ? tipoReta : tipoCirculo);
@@ -390,7 +390,7 @@ void ListaElementos::fechar() {
     acrescentar(a, linha_.numTokens);
 }
 
-int32_t ListaElementos::executar() {
+CodigoMensagem ListaElementos::executar() {
     try {
         if (ehPalavraChave(linha_.token(2), kw::PFF)) {
             fechado_ = true;
@@ -401,7 +401,7 @@ int32_t ListaElementos::executar() {
             int32_t coluna = 0;
             if (ehPalavraChave(token, kw::PFEL_P) || ehPalavraChave(token, kw::PFEL_L) ||
                 ehPalavraChave(token, kw::PFEL_C)) {
-                int32_t resultado = 0;
+                CodigoMensagem resultado;
                 if (itemElemento(k, resultado)) return resultado;
             } else if (ehPalavraChave(token, kw::PFEL_PF)) {
                 itemPerfil(k);
@@ -464,7 +464,7 @@ int32_t ListaElementos::executar() {
 }
 
 // PF n, -PF m: a reversed copy of profile m.
-int32_t copiarInvertido(LinhaPrograma& linha, int32_t numero) {
+CodigoMensagem copiarInvertido(LinhaPrograma& linha, int32_t numero) {
     Perfil copia = copiaDoPerfil(arredondarInteiroLimitado(linha.token(2).valor));
     if (copia.numElementos <= 0) {
         reportarErro(mensagemPerfilNaoDefinido, linha.token(2).texto, linha.texto, "", true);
@@ -480,7 +480,7 @@ int32_t copiarInvertido(LinhaPrograma& linha, int32_t numero) {
 
 // PF n, PF m, ESP: the mirror image about the vertical line through the
 // origin, as a mirror statement.
-int32_t espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
+CodigoMensagem espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
     const Token& origem = linha.token(2);
     std::string texto = palavraChave(kw::ESPEL) + ",(0,0)," + palavraChave(kw::ENT_A) + "90," + origem.nome +
                         formatarNumero(origem.valor, "...8..");
@@ -492,7 +492,7 @@ int32_t espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
 
 }  // namespace
 
-int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
+CodigoMensagem definirPerfilListaElementos(LinhaPrograma& linha) {
     const double valor = linha.token(1).valor;
     if (valor == valorAusente) return 1;
     const int32_t numero = arredondarInteiroLimitado(valor);
@@ -514,19 +514,19 @@ int32_t definirPerfilListaElementos(LinhaPrograma& linha) {
     return lista.executar();
 }
 
-int32_t executarComandoPF(LinhaPrograma& linha) {
+CodigoMensagem executarComandoPF(LinhaPrograma& linha) {
     if (linha.numTokens < 2) return 0;
     const Token& primeiro = linha.token(1);
     if (!ehPalavraChave(primeiro, kw::ELEM_PF)) {
         if (!ehPalavraChave(primeiro, kw::INV)) return 0;
-        const int32_t resultado = inverterPerfis(linha);
+        const CodigoMensagem resultado = inverterPerfis(linha);
         redesenharEsboco();
         return resultado;
     }
     const Token& segundo = linha.token(2);
     struct Forma {
         std::vector<kw::Celula> celulas;
-        int32_t (*manipulador)(LinhaPrograma&);
+        CodigoMensagem (*manipulador)(LinhaPrograma&);
         bool redesenha;
     };
     static const std::vector<Forma> formas = {
@@ -556,7 +556,7 @@ int32_t executarComandoPF(LinhaPrograma& linha) {
                                              [&](kw::Celula c) { return ehPalavraChave(segundo, c); });
         if (!corresponde) continue;
         const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
-        const int32_t resultado = forma.manipulador(linha);
+        const CodigoMensagem resultado = forma.manipulador(linha);
         if (forma.manipulador == &executarOffsetPerfis && resultado != 0)
             reportarErro(mensagemOffsetImpossivel, textoLinha, palavra2, palavra1, true);
         if (forma.redesenha) redesenharEsboco();

@@ -4,17 +4,19 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "kernel/nucleo/tolerancias.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
 // The statement handler of PF and INV: 0 for success, otherwise the failing
 // form's result. The word alone does nothing and succeeds.
-int32_t executarComandoPF(LinhaPrograma& linha);
+CodigoMensagem executarComandoPF(LinhaPrograma& linha);
 
 // PF n, followed by a list of points, lines, circles and profiles with their
 // junction options (R, CH, S, SI, EL, EX/MX, EY/MY, CANC/DEL), or one of the
 // special forms (ESP mirror, reversed copy PF n,-PF m, fillet shortcut,
 // placed copy, repetition). 0 success, 1 after a reported failure; the tables
 // are unchanged when it fails.
-int32_t definirPerfilListaElementos(LinhaPrograma& linha);
+CodigoMensagem definirPerfilListaElementos(LinhaPrograma& linha);

@@ -16,7 +16,7 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "texts/codigo_mensagem.h"
 
-int32_t aplicarCopiaPerfil(LinhaPrograma& linha) {
+CodigoMensagem aplicarCopiaPerfil(LinhaPrograma& linha) {
     constexpr CodigoMensagem mensagemElementoInexistente{1};
     constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
     const std::string ap = obterPalavraTecnologia(kwt::AP), profc = obterPalavraTecnologia(kwt::PROFC);

@@ -157,7 +157,7 @@ namespace {
 // By elements: the upper list of `novo` takes the upper profile's elements,
 // the lower list the lower one's, one for one (a degenerate arc left out).
 // 0, or 38 (reported) when the profiles' element counts differ.
-int32_t definirDoisPerfisPorElementos(const LinhaPrograma& linha, const Perfil& superior, const Perfil& inferior,
+CodigoMensagem definirDoisPerfisPorElementos(const LinhaPrograma& linha, const Perfil& superior, const Perfil& inferior,
                                       Perfil& novo) {
     if (contarElementosPerfil(superior) != contarElementosPerfil(inferior)) {
         reportarErro(mensagemElementosDiferentes, linha.texto, "", "", true);
@@ -178,7 +178,7 @@ int32_t definirDoisPerfisPorElementos(const LinhaPrograma& linha, const Perfil& 
 
 }  // namespace
 
-int32_t executarDoisPerfis(LinhaPrograma& linha) {
+CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         const Token& t = linha.token(k);
         // EXT (the inclined hole's pair) also pairs point to point.
@@ -212,7 +212,7 @@ int32_t executarDoisPerfis(LinhaPrograma& linha) {
     const Perfil& inferior = d.tabelaPerfis[static_cast<size_t>(b)];
     Perfil novo;
     if (ehPalavraChave(linha.token(2), kw::DEP_EE)) {
-        const int32_t r = definirDoisPerfisPorElementos(linha, superior, inferior, novo);
+        const CodigoMensagem r = definirDoisPerfisPorElementos(linha, superior, inferior, novo);
         if (r != 0) return r;
     } else if (!emparelharPontoAPonto(superior, inferior, novo)) {
         reportarErro(mensagemPontosDiferentes, linha.texto, "", "", true);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
@@ -11,7 +13,7 @@
 // to point (equal numbers of synchronism points, each stretch between them
 // divided in proportion to length). 0; 1 after message 113; otherwise the
 // number of the message reported (38, 39, 59, 60); nothing stored then.
-int32_t executarDoisPerfis(LinhaPrograma& linha);
+CodigoMensagem executarDoisPerfis(LinhaPrograma& linha);
 
 // The point elements of the profile's list.
 int32_t contarPontosPerfil(const Perfil& perfil);

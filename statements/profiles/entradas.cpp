@@ -388,7 +388,7 @@ Elemento inicioNoBaricentro(const Perfil& p, const PedidoEntrada& pedido, double
 
 }  // namespace
 
-int32_t executarEntradasPerfil(LinhaPrograma& linha) {
+CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
     PedidoEntrada pedido;
     const Perfil* atual = nullptr;
     bool recusado = false;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/elemento.h"
 #include "model/perfil.h"
@@ -25,4 +27,4 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
 // PF n, ARCO | GOTA | MEIAGOTA | RETA, PF m ..., P k ..., A a, R r, D d, E k,
 // INT | EXT. 0 when it completed; 1 when it stopped on a reported failure
 // (profiles finished before the stop stay stored).
-int32_t executarEntradasPerfil(LinhaPrograma& linha);
+CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha);

@@ -109,7 +109,7 @@ Perfil escalarPerfil(const Perfil& perfil, double sx, double sy, double flecha) 
     return resultado;
 }
 
-int32_t executarPFESC(LinhaPrograma& linha) {
+CodigoMensagem executarPFESC(LinhaPrograma& linha) {
     double sx = 1, sy = 1, flecha = flechaPadrao;
     std::vector<int32_t> perfis, conjuntos, perfisDeslocados;
     std::vector<Elemento> pontos, pontosDeslocados;

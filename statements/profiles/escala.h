@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
@@ -17,4 +19,4 @@ Perfil escalarPerfil(const Perfil& perfil, double sx, double sy, double flecha);
 
 // PFESC / PFSCA, PF n | CONJ n | P n | XESC sx | YESC sy | CIL a | REPF n | REP n.
 // 0 on success, 1 after a reported failure (nothing changed).
-int32_t executarPFESC(LinhaPrograma& linha);
+CodigoMensagem executarPFESC(LinhaPrograma& linha);

@@ -17,7 +17,7 @@
 
 using namespace formas;
 
-int32_t executarPFCAME(LinhaPrograma& linha) {
+CodigoMensagem executarPFCAME(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double r0 = 0, a1 = 0, a2 = 0;
     int32_t fonte = 0;
@@ -29,7 +29,7 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
             return 0;
         };
     };
-    const int32_t lidos = lerMedidasForma(linha, 3, {
+    const CodigoMensagem lidos = lerMedidasForma(linha, 3, {
         {kw::ELEM_PF, [&](Token& t) {
              fonte = inteiro(t.valor);
              return 0;
@@ -37,7 +37,7 @@ int32_t executarPFCAME(LinhaPrograma& linha) {
         {kw::PFESC_RI, absolutoEm(r0)},
         {kw::PFESC_AI, radianosEm(a1)},
         {kw::PFESC_AF, radianosEm(a2)},
-        {kw::ELEM_P, [&](Token& t) {
+        {kw::ELEM_P, [&](Token& t) -> CodigoMensagem {
              // One message for a missing point: the lookup stays silent.
              const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
              if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);

@@ -21,7 +21,7 @@ constexpr double comprimentoNulo = 1e-9;
 
 }  // namespace
 
-int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprimento, double largura,
+CodigoMensagem construirPFCHAV(const Elemento& centro, double diametro, double comprimento, double largura,
                         double raioExterno, double raioInterno, double angulo, Perfil& perfil, int32_t) {
     const double t = angulo + anguloOrigemAtual();
     const double ux = std::cos(t), uy = std::sin(t), vx = -uy, vy = ux;
@@ -84,11 +84,11 @@ int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprime
     return 0;
 }
 
-int32_t executarPFCHAV(LinhaPrograma& linha) {
+CodigoMensagem executarPFCHAV(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double diametro = 0, comprimento = 0, largura = 0, raioExterno = 0, raioInterno = 0, angulo = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    const int32_t r = lerArgumentosForma(linha, {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
         {kw::ELEM_P, pontoEm(centro)},
         {kw::PFENT_D, valorEm(diametro)},
         {kw::MEDIDA_B, valorEm(comprimento)},

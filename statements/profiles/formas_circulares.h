@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -12,26 +14,26 @@
 // Slot of width `largura` along the arc of radius `raioMedio` about `centro`,
 // from `angulo` (radians, plus the current origin's angle) through
 // `abertura`, closed by half circles. Always four arcs; returns 0.
-int32_t construirOBLCIR(const Elemento& centro, double raioMedio, double largura, double abertura, double angulo,
+CodigoMensagem construirOBLCIR(const Elemento& centro, double raioMedio, double largura, double abertura, double angulo,
                         Perfil& perfil, int32_t numero);
 // PF n, OBLCIR, R, D, AB, A, P.
-int32_t executarOBLCIR(LinhaPrograma& linha);
+CodigoMensagem executarOBLCIR(LinhaPrograma& linha);
 
 // Circle of diameter `diametro` with a slot of signed length `comprimento`
 // (negative: a tab into the circle) and width `largura` along `angulo`,
 // outer corners rounded by `raioExterno`, corners at the circle by
 // `raioInterno`. 4 to 8 elements; returns 0.
-int32_t construirPFCHAV(const Elemento& centro, double diametro, double comprimento, double largura,
+CodigoMensagem construirPFCHAV(const Elemento& centro, double diametro, double comprimento, double largura,
                         double raioExterno, double raioInterno, double angulo, Perfil& perfil, int32_t numero);
 // PF n, CHAVETA, D, B, H, RE, RI, A, P.
-int32_t executarPFCHAV(LinhaPrograma& linha);
+CodigoMensagem executarPFCHAV(LinhaPrograma& linha);
 
 // Circle cut by a chord (half moon) or by two chords symmetric about the
 // centre (`setor`), corners rounded by `raio`. Returns 0.
-int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprimento, double raio, double angulo,
+CodigoMensagem construirMEIALUA(const Elemento& centro, double diametro, double comprimento, double raio, double angulo,
                          Perfil& perfil, int32_t numero, bool setor);
 // PF n, MEIALUA or SETOR, D, B, R, A, P (the point required).
-int32_t executarMeiaLua(LinhaPrograma& linha);
+CodigoMensagem executarMeiaLua(LinhaPrograma& linha);
 
 // Statements composed from the answer arrays of the shape dialogs (grown to
 // 21 entries; index 0 set by the name rule, see comporLinhaPFRET).

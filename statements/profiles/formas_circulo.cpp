@@ -17,7 +17,7 @@
 
 using namespace formas;
 
-int32_t construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
+CodigoMensagem construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
                                 Perfil& perfil, int32_t) {
     const double t = angulo + anguloOrigemAtual();
     const double ux = std::cos(t), uy = std::sin(t), vx = std::sin(t), vy = -std::cos(t);
@@ -50,12 +50,12 @@ int32_t construirCirculoOblongo(const Elemento& centro, double comprimento, doub
     return 0;
 }
 
-int32_t executarPFCIR(LinhaPrograma& linha) {
+CodigoMensagem executarPFCIR(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double base = 0, diametro = 0, angulo = 0, x = valorAusente, y = valorAusente;
     Elemento centro;
-    const int32_t r = lerArgumentosForma(linha, {
-        {kw::ELEM_C, [&](Token& t) {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
+        {kw::ELEM_C, [&](Token& t) -> CodigoMensagem {
              const Elemento c = obterElementoPLC(tipoCirculo, inteiro(t.valor), false);
              if (c.tipo == tipoVazio) return falhar(mensagemElementoInexistente, t.texto, "");
              centro = c;

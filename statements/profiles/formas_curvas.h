@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // PF n, PARABOLA, B, H, A, P, NL: 2 NL - 1 tangent arcs from one end of the
@@ -12,7 +14,7 @@
 // 113 (unknown word), 86 (missing point), a type check, or 51 for a width or
 // height of 0 or more arcs than a profile can hold. Also keeps the first arc
 // and its three points as geometry.
-int32_t criarPerfilParabola(LinhaPrograma& linha);
+CodigoMensagem criarPerfilParabola(LinhaPrograma& linha);
 // Answers: 1 B, 2 H, 3 A, 4 point, 5 NL, 20 "Do not generate PF".
 std::string comporLinhaPARABOLA(std::vector<std::string>& respostas);
 // The answers of a stored line for its edit entry.
@@ -22,7 +24,7 @@ std::vector<std::string> lerRespostasPARABOLA(const std::string& texto);
 // and wrapped around the point. 0 when stored; 1 after message 86 (no or a
 // missing point) or 51 (source missing, empty or closed, or
 // every image on one point).
-int32_t executarPFCAME(LinhaPrograma& linha);
+CodigoMensagem executarPFCAME(LinhaPrograma& linha);
 // Answers: 1 source profile, 2 RI, 3 AI, 4 AF, 5 point.
 std::string comporLinhaPFCAME(std::vector<std::string>& respostas);
 // The answers of a stored cam line (its source profile in index 1).
@@ -32,7 +34,7 @@ std::vector<std::string> lerRespostasPFCAME(const std::string& texto);
 // (t - sin t) / 2 pi as a chain of arcs through three points each. 0 when
 // stored; 1 after message 51 (no sweep, no increment, more steps than a
 // profile can hold, or no curve).
-int32_t executarTSINT(LinhaPrograma& linha);
+CodigoMensagem executarTSINT(LinhaPrograma& linha);
 // Answers: 1 RI, 2 RF, 3 AI, 4 AF, 5 IA, 6 point.
 std::string comporLinhaTSINT(std::vector<std::string>& respostas);
 std::vector<std::string> lerRespostasTSINT(const std::string& texto);

@@ -66,7 +66,7 @@ void lerMedidasElipse(LinhaPrograma& linha, double& a, double& b, double& angulo
     }, regras);
 }
 
-int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
+CodigoMensagem executarElipsePorQuadrante(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double a = 0, b = 0, angulo = 0, arcos = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
@@ -159,7 +159,7 @@ int32_t executarElipsePorQuadrante(LinhaPrograma& linha) {
 
 // The plain form: evenly spaced points over the upper half become a
 // multiarc chain, mirrored about the major axis.
-int32_t executarElipsePorPontos(LinhaPrograma& linha) {
+CodigoMensagem executarElipsePorPontos(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double a = 0, b = 0, angulo = 0, arcos = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
@@ -200,7 +200,7 @@ int32_t executarElipsePorPontos(LinhaPrograma& linha) {
 }
 }  // namespace
 
-int32_t executarElipse(LinhaPrograma& linha) {
+CodigoMensagem executarElipse(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k)
         if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], kw::APQ)) return executarElipsePorQuadrante(linha);
     return executarElipsePorPontos(linha);

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // PF n, ELIP, B, H, A, P, APQ. With APQ (arcs per quadrant) the quarter is
@@ -9,7 +11,7 @@
 // mirrored: 0 when stored, 1 when a semi-axis is 0 (no message) or after a
 // reported failure. Without APQ the statement fails with message 37 (the
 // chain through evenly spaced points is not in this program yet).
-int32_t executarElipse(LinhaPrograma& linha);
+CodigoMensagem executarElipse(LinhaPrograma& linha);
 
 #include <string>
 #include <vector>

@@ -27,7 +27,7 @@ constexpr double raioMaximoArco = 10000;
 constexpr double passosMaximo = 100000;
 }  // namespace
 
-int32_t executarESPIRAL(LinhaPrograma& linha) {
+CodigoMensagem executarESPIRAL(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double raioInicial = 0, raioFinal = 0, anguloInicial = 0, anguloFinal = 0, incremento = 0;
     bool temCentro = false;

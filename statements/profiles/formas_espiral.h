@@ -2,13 +2,15 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // PF n, ESP, RI, RF, AI, AF, IA, P: an open chain of tangent arcs whose ends
 // lie on the spiral. 0 when stored, 1 after a reported failure (92 for a
 // null radius, 86 without a point, 51 for a spiral without sweep or with
 // more steps than a profile can hold); nothing stored on failure.
-int32_t executarESPIRAL(LinhaPrograma& linha);
+CodigoMensagem executarESPIRAL(LinhaPrograma& linha);
 
 #include <string>
 #include <vector>

@@ -27,29 +27,29 @@ inline int32_t inteiro(double valor) { return arredondarInteiroLimitado(valor); 
 // `comItensVazios`; each token is validated by its cell's type code
 // (`validar`, by default with the existence of referenced elements checked);
 // a token no cell names fails with message 113. 0, or the failure code.
-int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+CodigoMensagem lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
                            std::function<bool(Token&, kw::Celula)> validar = validarPelaCelula(false),
                            bool comItensVazios = false);
 // Reads the measures of a curve shape from token `primeiro` on with the table
 // `campos`: a word written without a value (an empty dialog row) gives nothing,
 // except the point P; words the table does not name are passed over; nothing
 // is validated. 0, or the failure code of a reader.
-int32_t lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos);
+CodigoMensagem lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos);
 // Readers of one argument: its value, its absolute value, its degrees as
 // radians, or the point it references (message 86 with the token's text when
 // the point does not exist; `marcado` set when given).
-std::function<int32_t(Token&)> valorEm(double& campo);
-std::function<int32_t(Token&)> absolutoEm(double& campo);
-std::function<int32_t(Token&)> anguloEm(double& campo);
-std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado = nullptr);
+std::function<CodigoMensagem(Token&)> valorEm(double& campo);
+std::function<CodigoMensagem(Token&)> absolutoEm(double& campo);
+std::function<CodigoMensagem(Token&)> anguloEm(double& campo);
+std::function<CodigoMensagem(Token&)> pontoEm(Elemento& campo, bool* marcado = nullptr);
 // Reports the message (shown) and returns 1.
-int32_t falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b);
+CodigoMensagem falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b);
 // The rotation of the origin in force (0 when the index is outside the table).
 double anguloOrigemAtual();
 // guardarPerfil; 1 when the store refused the number (it reported why), or
 // after message 51 with `textoLinha` when measures beyond the range of the
 // numbers left an element without finite values (nothing stored).
-int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha);
+CodigoMensagem guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha);
 // Index 0 of the answer array: "PF0" when index 20 is set, else the
 // automatic profile name when empty. Grows the array to 21 entries.
 void aplicarRegraDoNome(std::vector<std::string>& respostas);

@@ -75,7 +75,7 @@ void anexarCorte(const Corte& c, double raio, Perfil& perfil) {
 
 }  // namespace
 
-int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprimento, double raio, double angulo,
+CodigoMensagem construirMEIALUA(const Elemento& centro, double diametro, double comprimento, double raio, double angulo,
                          Perfil& perfil, int32_t, bool setor) {
     const double t = angulo + anguloOrigemAtual();
     const double rho = diametro / 2;
@@ -95,13 +95,13 @@ int32_t construirMEIALUA(const Elemento& centro, double diametro, double comprim
     return 0;
 }
 
-int32_t executarMeiaLua(LinhaPrograma& linha) {
+CodigoMensagem executarMeiaLua(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     const bool setor = ehPalavraChave(linha.token(2), kw::FORMA_SETOR);
     double diametro = 0, comprimento = 0, raio = 0, angulo = 0;
     Elemento centro;
     bool temPonto = false;
-    const int32_t r = lerArgumentosForma(linha, {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
         {kw::ELEM_P, pontoEm(centro, &temPonto)},
         {kw::PFENT_D, valorEm(diametro)},
         {kw::MEDIDA_B, valorEm(comprimento)},

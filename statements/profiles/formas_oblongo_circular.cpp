@@ -13,7 +13,7 @@
 
 using namespace formas;
 
-int32_t construirOBLCIR(const Elemento& centro, double raioMedio, double largura, double abertura, double angulo,
+CodigoMensagem construirOBLCIR(const Elemento& centro, double raioMedio, double largura, double abertura, double angulo,
                         Perfil& perfil, int32_t) {
     const double pi = piSistema;
     const double t = angulo + anguloOrigemAtual();
@@ -40,13 +40,13 @@ int32_t construirOBLCIR(const Elemento& centro, double raioMedio, double largura
     return 0;
 }
 
-int32_t executarOBLCIR(LinhaPrograma& linha) {
+CodigoMensagem executarOBLCIR(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double raio = 0, largura = 0, abertura = 0, angulo = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);
-    const int32_t r = lerArgumentosForma(linha, {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
         {kw::ELEM_P, pontoEm(centro)},
-        {kw::CIRC_R, [&](Token& t) {
+        {kw::CIRC_R, [&](Token& t) -> CodigoMensagem {
              // R written without a value would make the absent marker a radius.
              if (t.valor == valorAusente) return falhar(mensagemValoresImpossiveis, linha.texto, t.texto);
              raio = std::fabs(t.valor);

@@ -34,7 +34,7 @@
 
 namespace formas {
 
-int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
+CodigoMensagem lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos,
                            std::function<bool(Token&, kw::Celula)> validar, bool comItensVazios) {
     RegrasArgumentos regras;
     if (!comItensVazios)
@@ -47,7 +47,7 @@ int32_t lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoArgument
     return lerArgumentos(linha, campos, regras);
 }
 
-int32_t lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos) {
+CodigoMensagem lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos) {
     RegrasArgumentos regras;
     regras.primeiro = primeiro;
     regras.antes = [](Token& t) -> std::optional<int32_t> {
@@ -58,29 +58,29 @@ int32_t lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vecto
     return lerArgumentos(linha, campos, regras);
 }
 
-std::function<int32_t(Token&)> valorEm(double& campo) {
+std::function<CodigoMensagem(Token&)> valorEm(double& campo) {
     return [&campo](Token& t) {
         campo = t.valor;
         return 0;
     };
 }
 
-std::function<int32_t(Token&)> absolutoEm(double& campo) {
+std::function<CodigoMensagem(Token&)> absolutoEm(double& campo) {
     return [&campo](Token& t) {
         campo = std::fabs(t.valor);
         return 0;
     };
 }
 
-std::function<int32_t(Token&)> anguloEm(double& campo) {
+std::function<CodigoMensagem(Token&)> anguloEm(double& campo) {
     return [&campo](Token& t) {
         campo = t.valor / 180 * piSistema;
         return 0;
     };
 }
 
-std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado) {
-    return [&campo, marcado](Token& t) {
+std::function<CodigoMensagem(Token&)> pontoEm(Elemento& campo, bool* marcado) {
+    return [&campo, marcado](Token& t) -> CodigoMensagem {
         const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
         if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, t.texto, "");
         campo = p;
@@ -89,7 +89,7 @@ std::function<int32_t(Token&)> pontoEm(Elemento& campo, bool* marcado) {
     };
 }
 
-int32_t falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b) {
+CodigoMensagem falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b) {
     reportarErro(mensagem, a, b, "", true);
     return 1;
 }
@@ -101,7 +101,7 @@ double anguloOrigemAtual() {
     return tabela[static_cast<size_t>(i)].inicio;
 }
 
-int32_t guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string&) {
+CodigoMensagem guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string&) {
     // Refused values fail the statement also where nothing is numbered (PF0).
     if (!aceitarValoresDoPerfil(perfil)) return 1;
     const int32_t guardado = guardarPerfil(numero, perfil, nome);
@@ -157,7 +157,7 @@ std::vector<std::string> lerRespostasForma(const std::string& texto, const std::
 
 using namespace formas;
 
-int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
+CodigoMensagem acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
     Elemento reta;
     const CodigoMensagem codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
     if (codigo != 0) return static_cast<int32_t>(codigo);
@@ -165,7 +165,7 @@ int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& 
     return 0;
 }
 
-int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
+CodigoMensagem acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
                                  Perfil& perfil) {
     Elemento arco = centro;
     arco.tipo = tipoCirculo;
@@ -182,7 +182,7 @@ int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio,
     return 0;
 }
 
-int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
+CodigoMensagem acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
     Elemento arco;
     const CodigoMensagem codigo = criarCirculoPorTresPontos(a, b, c, arco);
     if (codigo != 0) return static_cast<int32_t>(codigo);
@@ -194,7 +194,7 @@ int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const El
     return 0;
 }
 
-int32_t executarFormaPadrao(LinhaPrograma& linha) {
+CodigoMensagem executarFormaPadrao(LinhaPrograma& linha) {
     const Token& forma = linha.token(2);
     auto eh = [&](kw::Celula c) { return ehPalavraChave(forma, c); };
     if (eh(kw::FORMA_RET) || eh(kw::PFRET)) return executarPFRET(linha);

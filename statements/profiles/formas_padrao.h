@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -16,37 +18,37 @@
 // otherwise non-zero after a reported failure. A shape whose builder is not
 // in this program fails with message 37; an unknown word (HIPERBOLE) with
 // message 113. Nothing is stored when it fails.
-int32_t executarFormaPadrao(LinhaPrograma& linha);
+CodigoMensagem executarFormaPadrao(LinhaPrograma& linha);
 
 // Each grows the element list of `perfil` by exactly one element on success
 // and leaves it unchanged on failure.
 // The tangent line from e1 to e2 (points, or circles whose signed radius
 // chooses the side); 0, or 27 when there is none (coincident points).
-int32_t acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil);
+CodigoMensagem acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil);
 // The arc around `centro` from `inicio` to `fim`, the short way; returns 0.
-int32_t acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
+CodigoMensagem acrescentarArcoPorCentro(const Elemento& centro, const Elemento& inicio, const Elemento& fim,
                                  Perfil& perfil);
 // The arc from a through b to c; 0, or 26 when the points are aligned.
-int32_t acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil);
+CodigoMensagem acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil);
 
 // Rectangle from corner `canto`: signed base along the direction `angulo`
 // (radians, plus the current origin's angle), signed height across it,
 // corners rounded by `raio` or, with `chanfro`, cut by legs of that length.
 // Replaces the elements of `perfil`; returns the code of the last append (0,
 // or 27 when the closing edge could not be built).
-int32_t construirRetangulo(const Elemento& canto, double base, double altura, double raio, double angulo,
+CodigoMensagem construirRetangulo(const Elemento& canto, double base, double altura, double raio, double angulo,
                            Perfil& perfil, bool chanfro);
 // PF n, PFRET (corner) or RET (centre), B, H, A, P or X and Y, R or CH.
-int32_t executarPFRET(LinhaPrograma& linha);
+CodigoMensagem executarPFRET(LinhaPrograma& linha);
 
 // Oblong of overall length `comprimento` (base + diameter) and width
 // `diametro` around `centro`, straight edges along `angulo` (radians, plus
 // the current origin's angle); a circle when there is no straight part.
 // Always four elements; returns 0. `numero` is not used by the geometry.
-int32_t construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
+CodigoMensagem construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
                                 Perfil& perfil, int32_t numero);
 // PF n, CIR or OBL (SLOT), with C, X, Y, P, B, D, A.
-int32_t executarPFCIR(LinhaPrograma& linha);
+CodigoMensagem executarPFCIR(LinhaPrograma& linha);
 
 // Answer arrays of the shape dialogs: index 0 the profile name (empty: the
 // automatic name), index NN the text of row NN, index 20 "Do not generate

@@ -24,14 +24,14 @@ namespace {
 constexpr int32_t arcosMaximo = 10000;
 }  // namespace
 
-int32_t criarPerfilParabola(LinhaPrograma& linha) {
+CodigoMensagem criarPerfilParabola(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double b = 0, h = 0, angulo = 0;
     int32_t m = 16;
     Elemento referencia = criarPontoXYZ(0, 0, 0);
     // The point's existence is checked by its reader, which names it after the line.
-    const int32_t r = lerArgumentosForma(linha, {
-        {kw::ELEM_P, [&](Token& t) {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
+        {kw::ELEM_P, [&](Token& t) -> CodigoMensagem {
              const Elemento p = obterElementoPLC(tipoPonto, inteiro(t.valor), false);
              if (p.tipo == tipoVazio) return falhar(mensagemPontoInexistente, linha.texto, t.texto);
              referencia = p;
@@ -102,7 +102,7 @@ int32_t criarPerfilParabola(LinhaPrograma& linha) {
     }
     for (const Elemento& a : arcos) anexarElemento(perfil, a);
     normalizarArcosPerfil(perfil);
-    const int32_t codigo = guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
+    const CodigoMensagem codigo = guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
     if (codigo != 0) return codigo;
     // The first arc and its three points stay in the drawing as geometry.
     for (int32_t i = 0; i <= 2; ++i) guardarElemento(pontos[static_cast<size_t>(i)], false);

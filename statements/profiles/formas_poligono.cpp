@@ -21,7 +21,7 @@ namespace {
 constexpr CodigoMensagem mensagemPoligonoImpossivel{111};
 }  // namespace
 
-int32_t executarPOLIGONO(LinhaPrograma& linha) {
+CodigoMensagem executarPOLIGONO(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double diametro = valorAusente, lado = 0, angulo = 0, raioCanto = 0;
     double lados = 0;
@@ -32,7 +32,7 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
         int32_t coluna = kw::coluna(c);
         return validarParametro(t, coluna, kw::linha(c), c == kw::POLIG_L);
     };
-    const int32_t lidos = lerArgumentosForma(linha, {
+    const CodigoMensagem lidos = lerArgumentosForma(linha, {
         {kw::PFENT_D, absolutoEm(diametro)},
         {kw::POLIG_L, absolutoEm(lado)},
         {kw::MEDIDA_NL, absolutoEm(lados)},
@@ -74,7 +74,7 @@ int32_t executarPOLIGONO(LinhaPrograma& linha) {
     Perfil perfil;
     iniciarElementos(perfil);
     Elemento atual = aoLado(centroDoCanto(0), base + passo / 2);
-    int32_t codigo = 0;
+    CodigoMensagem codigo;
     for (int32_t k = 1; k <= n; ++k) {
         const Elemento canto = centroDoCanto(k);
         const Elemento inicioCanto = aoLado(canto, base + k * passo - passo / 2);

@@ -69,7 +69,7 @@ Elemento retaOuVazio(const Elemento& a, const Elemento& b, bool& ok) {
 }
 }  // namespace
 
-int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfil& perfil) {
+CodigoMensagem calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfil& perfil) {
     iniciarElementos(perfil);
     if (m < 3 || static_cast<size_t>(m) > p.size()) return 47;
     const bool fechado = calcularDistanciaEntrePontos(p[0], p[static_cast<size_t>(m) - 1]) == 0;
@@ -183,16 +183,16 @@ int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m, Perfi
     return 0;
 }
 
-int32_t construirCCT(std::vector<Elemento>& pontos, int32_t m, int32_t numero, const std::string& nome,
+CodigoMensagem construirCCT(std::vector<Elemento>& pontos, int32_t m, int32_t numero, const std::string& nome,
                      const std::string& textoLinha) {
     Perfil perfil;
-    const int32_t r = calcularCurvaCirculosTangentes(pontos, m, perfil);
+    const CodigoMensagem r = calcularCurvaCirculosTangentes(pontos, m, perfil);
     if (r != 0) return falhar(r, textoLinha, "");
     // The store's refusal (reported there) fails the statement.
     return guardarForma(numero, perfil, nome, textoLinha);
 }
 
-int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
+CodigoMensagem executarCCT(LinhaPrograma& linha, int32_t variante) {
     const int32_t numero = inteiro(linha.token(1).valor);
     std::vector<Elemento> pontos;
     if (!lerPontos(linha, true, true, pontos)) return 1;
@@ -209,7 +209,7 @@ int32_t executarCCT(LinhaPrograma& linha, int32_t variante) {
     return 0;
 }
 
-int32_t criarPerfilPorPontos(LinhaPrograma& linha) {
+CodigoMensagem criarPerfilPorPontos(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     std::vector<Elemento> pontos;
     if (!lerPontos(linha, false, false, pontos)) return 1;

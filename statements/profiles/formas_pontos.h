@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "model/perfil.h"
 
@@ -13,17 +15,17 @@
 // The curve of tangent circles through the first `m` points: 0, 27 or 47,
 // or 51 when an element's values lie beyond what the tables hold. On success
 // the closing element is also stored as a loose element.
-int32_t calcularCurvaCirculosTangentes(std::vector<Elemento> pontos, int32_t m, Perfil& perfil);
+CodigoMensagem calcularCurvaCirculosTangentes(std::vector<Elemento> pontos, int32_t m, Perfil& perfil);
 // The curve of tangent circles through the first `m` points stored as
 // profile `numero` under `nome`; 0, or 1 after a reported error (the
 // construction's code, quoting `textoLinha`, or the store's refusal).
-int32_t construirCCT(std::vector<Elemento>& pontos, int32_t m, int32_t numero, const std::string& nome,
+CodigoMensagem construirCCT(std::vector<Elemento>& pontos, int32_t m, int32_t numero, const std::string& nome,
                      const std::string& textoLinha);
 // Tangent circles (variant 0), multiarc (variant 2) or spline (variant 3) through the points of the
 // statement's P and CONJ items; 0, or 1 after a reported error.
-int32_t executarCCT(LinhaPrograma& linha, int32_t variante);
+CodigoMensagem executarCCT(LinhaPrograma& linha, int32_t variante);
 // Lines from point to point; 0, or 1 after a reported error.
-int32_t criarPerfilPorPontos(LinhaPrograma& linha);
+CodigoMensagem criarPerfilPorPontos(LinhaPrograma& linha);
 
 // The curve dialog's answers (index 0 name, 1 the P and CONJ items, 2 CCT,
 // 3 POLILINE, 4 POLIARC, 5 FT, 6 SPLINE, 20 "Do not generate PF") composed

@@ -32,12 +32,12 @@ Elemento ponto(double x, double y) {
 // also when rounding in a turned frame leaves a crumb of length between them.
 constexpr double comprimentoNulo = 1e-9;
 
-int32_t acrescentarLado(const Elemento& a, const Elemento& b, Perfil& perfil) {
+CodigoMensagem acrescentarLado(const Elemento& a, const Elemento& b, Perfil& perfil) {
     if (std::hypot(b.x - a.x, b.y - a.y) < comprimentoNulo) return static_cast<int32_t>(erroTangenciaImpossivel);
     return acrescentarRetaTangente(a, b, perfil);
 }
 
-int32_t acrescentarCanto(const Elemento& centro, const Elemento& a, const Elemento& b, bool chanfro,
+CodigoMensagem acrescentarCanto(const Elemento& centro, const Elemento& a, const Elemento& b, bool chanfro,
                          Perfil& perfil) {
     if (chanfro) return acrescentarLado(a, b, perfil);
     return acrescentarArcoPorCentro(centro, a, b, perfil);
@@ -45,7 +45,7 @@ int32_t acrescentarCanto(const Elemento& centro, const Elemento& a, const Elemen
 
 }  // namespace
 
-int32_t construirRetangulo(const Elemento& canto, double base, double altura, double raio, double angulo,
+CodigoMensagem construirRetangulo(const Elemento& canto, double base, double altura, double raio, double angulo,
                            Perfil& perfil, bool chanfro) {
     const double phi = angulo + anguloOrigemAtual();
     const double ux = std::cos(phi), uy = std::sin(phi), vx = -std::sin(phi), vy = std::cos(phi);
@@ -57,7 +57,7 @@ int32_t construirRetangulo(const Elemento& canto, double base, double altura, do
     auto d = [&](const Elemento& c, double a, double b) { return p(c.x, c.y, a * r * sB, b * r * sH); };
     const Elemento p0 = ponto(x0, y0);
     iniciarElementos(perfil);
-    int32_t codigo = acrescentarLado(d(p0, 1, 0), d(p1, -1, 0), perfil);
+    CodigoMensagem codigo = acrescentarLado(d(p0, 1, 0), d(p1, -1, 0), perfil);
     if (r > 0) codigo = acrescentarCanto(d(p1, -1, 1), d(p1, -1, 0), d(p1, 0, 1), chanfro, perfil);
     codigo = acrescentarLado(d(p1, 0, 1), d(p2, 0, -1), perfil);
     if (r > 0) codigo = acrescentarCanto(d(p2, -1, -1), d(p2, 0, -1), d(p2, -1, 0), chanfro, perfil);
@@ -68,12 +68,12 @@ int32_t construirRetangulo(const Elemento& canto, double base, double altura, do
     return codigo;
 }
 
-int32_t executarPFRET(LinhaPrograma& linha) {
+CodigoMensagem executarPFRET(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double base = 0, altura = 0, angulo = 0, raio = 0, x = valorAusente, y = valorAusente;
     bool chanfro = false, temPonto = false;
     Elemento referencia;
-    const int32_t r = lerArgumentosForma(linha, {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
         {kw::MEDIDA_B, valorEm(base)},
         {kw::MEDIDA_H, valorEm(altura)},
         {kw::ENT_A, anguloEm(angulo)},
@@ -106,7 +106,7 @@ int32_t executarPFRET(LinhaPrograma& linha) {
         canto = ponto(canto.x - base / 2 * c + altura / 2 * s, canto.y - base / 2 * s - altura / 2 * c);
     }
     Perfil perfil;
-    const int32_t codigo = construirRetangulo(canto, base, altura, raio, angulo, perfil, chanfro);
+    const CodigoMensagem codigo = construirRetangulo(canto, base, altura, raio, angulo, perfil, chanfro);
     if (codigo != 0) return codigo;
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }

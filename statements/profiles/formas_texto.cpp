@@ -78,7 +78,7 @@ std::vector<Perfil> separarContornos(Perfil& elementos) {
     return perfis;
 }
 
-int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espacamento, double afastamento,
+CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, double espacamento, double afastamento,
                        double distanciaInicial, double angulo, const Perfil& base, int32_t numero,
                        const std::string& textoLinha) {
     if (numero > 0) numero = static_cast<int32_t>(valorAusente);
@@ -146,13 +146,13 @@ int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espa
     }
     if (numero < 0) return 0;
     for (Perfil& contorno : separarContornos(coletados)) {
-        const int32_t codigo = guardarForma(numero, contorno, "PFTXT", textoLinha);
+        const CodigoMensagem codigo = guardarForma(numero, contorno, "PFTXT", textoLinha);
         if (codigo != 0) return codigo;
     }
     return 0;
 }
 
-int32_t executarPFTXT(LinhaPrograma& linha) {
+CodigoMensagem executarPFTXT(LinhaPrograma& linha) {
     Fonte fonte;
     fonte.nome = parametrosSistema.fonteTexto.nome;
     fonte.negrito = false;
@@ -171,7 +171,7 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
         };
     };
     auto elementoBase = [&](int32_t tipo, CodigoMensagem mensagem) {
-        return [&, tipo, mensagem](Token& t) {
+        return [&, tipo, mensagem](Token& t) -> CodigoMensagem {
             const int32_t n = inteiro(t.valor);
             Elemento e = obterElementoPLC(tipo, std::abs(n), false);
             if (e.tipo == tipoVazio || t.valor == valorAusente) return falhar(mensagem, t.texto, "");
@@ -198,7 +198,7 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
         return validarParametro(t, coluna, kw::linha(c), referencia);
     };
     regras.desconhecido = [&linha](const Token& t) { return falhar(mensagemErroSintaxe, linha.texto, t.texto); };
-    const int32_t lidos = lerArgumentos(linha, {
+    const CodigoMensagem lidos = lerArgumentos(linha, {
         {kw::TEXTO_HT, comprimento(fonte.altura)},
         {kw::TEXTO_ET, comprimento(espacamento)},
         {kw::TEXTO_HB, comprimento(afastamento)},
@@ -222,7 +222,7 @@ int32_t executarPFTXT(LinhaPrograma& linha) {
         {kw::ELEM_P, elementoBase(tipoPonto, mensagemPontoInexistente)},
         {kw::ELEM_L, elementoBase(tipoReta, mensagemElementoInexistente)},
         {kw::ELEM_C, elementoBase(tipoCirculo, mensagemElementoInexistente)},
-        {kw::ELEM_PF, [&](Token& t) {
+        {kw::ELEM_PF, [&](Token& t) -> CodigoMensagem {
              const std::vector<Elemento>* elementos = elementosDoPerfil(inteiro(t.valor));
              if (!elementos || elementos->empty() || t.valor == valorAusente)
                  return falhar(mensagemPerfilNaoDefinido, linha.texto, t.texto);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/parametros_sistema.h"
 #include "model/perfil.h"
@@ -13,14 +15,14 @@
 // DI leading distance, P/L/C/PF base, FN"face", FB, FI. Each closed contour
 // becomes a profile named "PFTXT" under the next free number (PF0: loose
 // elements). 0, or 1 after a reported failure (nothing stored then).
-int32_t executarPFTXT(LinhaPrograma& linha);
+CodigoMensagem executarPFTXT(LinhaPrograma& linha);
 
 // Lays `texto` out along `base` (one point, line or arc, or the elements of
 // a profile) and stores its contours: `numero` above 0 gives each contour the
 // next free profile number, 0 loose elements, a negative number stores
 // nothing (-1 draws the outlines on the sketch). 0, or 1 after a reported
 // failure.
-int32_t construirPFTXT(const std::string& texto, const Fonte& fonte, double espacamento, double afastamento,
+CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, double espacamento, double afastamento,
                        double distanciaInicial, double angulo, const Perfil& base, int32_t numero,
                        const std::string& textoLinha = "");
 

@@ -22,7 +22,7 @@ namespace {
 constexpr double passosMaximo = 100000;
 }  // namespace
 
-int32_t executarTSINT(LinhaPrograma& linha) {
+CodigoMensagem executarTSINT(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     double r1 = 0, r2 = 0, a1 = 0, a2 = 0, incremento = 0;
     Elemento centro = criarPontoXYZ(0, 0, 0);

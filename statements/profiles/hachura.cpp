@@ -99,7 +99,7 @@ int32_t corDoValor(int32_t valor) {
     return valor >= 0 && valor < 16 ? padrao[valor] : valor;
 }
 
-int32_t gerarLinhasHachura(Perfil& perfil) {
+CodigoMensagem gerarLinhasHachura(Perfil& perfil) {
     if (perfil.tipoHachura <= 0) return 0;
     const int32_t n = emUso(perfil);
     if (n > 0) calcularCaixaPerfil(perfil);
@@ -205,7 +205,7 @@ void mostrarHachurasNovas() {
 }
 }  // namespace
 
-int32_t executarHachura(LinhaPrograma& linha) {
+CodigoMensagem executarHachura(LinhaPrograma& linha) {
     double angulo = piSistema / 4, passo = 2.0, deslocamento = 0;
     int32_t tipo = 1, cor = 0;
     std::vector<Perfil> principais, ilhas;
@@ -296,7 +296,7 @@ int32_t executarHachura(LinhaPrograma& linha) {
     return 0;
 }
 
-int32_t definirAtributosHachura(LinhaPrograma& linha) {
+CodigoMensagem definirAtributosHachura(LinhaPrograma& linha) {
     const int32_t n = arredondarInteiroLimitado(linha.token(1).valor);
     if (!verificarPerfilExistente(n)) return 1;
     double angulo = piSistema / 4, passo = 2.0;

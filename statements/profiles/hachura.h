@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
@@ -19,12 +21,12 @@ int32_t corDoValor(int32_t valor);
 // nothing changes). The spacing is taken as its absolute value, at least
 // passoMinimoHachura and wide enough for limiteLinhasHachura lines; angles
 // are taken modulo 180 degrees. 0.
-int32_t gerarLinhasHachura(Perfil& perfil);
+CodigoMensagem gerarLinhasHachura(Perfil& perfil);
 
 // HACH, PF a [, PF b ...] [, PFI c ...] [, DEP s] [, OFFSET d] [, A deg]
 // [, COR c] [, TH t]: stores the hatch profile (element count -1) under
 // numPerfis + 1. 0, or 1 after a reported failure (nothing stored).
-int32_t executarHachura(LinhaPrograma& linha);
+CodigoMensagem executarHachura(LinhaPrograma& linha);
 // PF n, HACH [, AH deg] [, EH s] [, TH t] [, CH c] [, COR c]: sets the hatch
 // attributes of profile n and regenerates its lines.
-int32_t definirAtributosHachura(LinhaPrograma& linha);
+CodigoMensagem definirAtributosHachura(LinhaPrograma& linha);

@@ -38,18 +38,18 @@ std::string argumentos(const LinhaPrograma& linha, int32_t primeiro) {
 
 }  // namespace
 
-int32_t executarRETLIN(LinhaPrograma& linha) {
+CodigoMensagem executarRETLIN(LinhaPrograma& linha) {
     return executarLinha("PF0," + palavraChave(kw::PFRET) + argumentos(linha, 2), 0);
 }
 
-int32_t executarPFUNI(LinhaPrograma& linha) {
+CodigoMensagem executarPFUNI(LinhaPrograma& linha) {
     const std::string texto = "PF" + std::to_string(obterUltimoIndiceUsado(tipoPerfil)) + "," +
                               palavraChave(kw::PFOP_SOMA) + argumentos(linha, 2);
     interpretador.numerarAposUltimo = true;
     return executarLinha(texto, 0);
 }
 
-int32_t executarPFINT(LinhaPrograma& linha) {
+CodigoMensagem executarPFINT(LinhaPrograma& linha) {
     const std::string resultado = gerarNomeAutomaticoElemento(tipoPerfil);
     std::string opcoes;
     std::vector<std::string> perfis;
@@ -66,13 +66,13 @@ int32_t executarPFINT(LinhaPrograma& linha) {
     // one the result with the next.
     const std::string soma = "," + palavraChave(kw::PFOP_SOMA) + ",-";
     if (perfis.size() < 2) return executarLinha(resultado + soma + (perfis.empty() ? "" : perfis[0]) + opcoes, 0);
-    int32_t r = executarLinha(resultado + soma + perfis[0] + ",-" + perfis[1] + opcoes, 0);
+    CodigoMensagem r = executarLinha(resultado + soma + perfis[0] + ",-" + perfis[1] + opcoes, 0);
     for (size_t k = 2; k < perfis.size() && r == 0; ++k)
         r = executarLinha(resultado + soma + resultado + ",-" + perfis[k] + opcoes, 0);
     return r;
 }
 
-int32_t executarCIL(LinhaPrograma& linha) {
+CodigoMensagem executarCIL(LinhaPrograma& linha) {
     auto falhar = [&](CodigoMensagem mensagem, const std::string& texto) {
         reportarErro(mensagem, linha.texto, texto, "", true);
         return 1;
@@ -114,7 +114,7 @@ int32_t executarCIL(LinhaPrograma& linha) {
     int32_t copia = 0, numeroCriado = 0;
     // Nothing of the hole stays when one of its lines fails.
     const int32_t numPerfisAntes = documentoAtual.numPerfis, numPontosAntes = documentoAtual.numPontos;
-    auto desfazer = [&](int32_t r) {
+    auto desfazer = [&](CodigoMensagem r) {
         const auto erro = ultimoErro;
         if (copia != 0 && copia != n && existePerfil(copia)) cancelarPerfil(copia);
         if (existia) documentoAtual.tabelaPerfis[static_cast<size_t>(n)] = anterior;
@@ -136,7 +136,7 @@ int32_t executarCIL(LinhaPrograma& linha) {
     if (ponto[0] != 'P' && ponto[0] != 'p') {
         criado = gerarNomeAutomaticoElemento(tipoPonto);
         numeroPonto = std::atoi(criado.c_str() + 1);
-        if (const int32_t r = executarLinha(criado + ", " + ponto, 0); r != 0) return r;
+        if (const CodigoMensagem r = executarLinha(criado + ", " + ponto, 0); r != 0) return r;
         numeroCriado = numeroPonto;
         ponto = criado;
     }
@@ -150,7 +150,7 @@ int32_t executarCIL(LinhaPrograma& linha) {
                          formatarAngulo(beta, -1) + ", " + palavraChave(kw::PFENT_R) + formatarNumero(raio, "...3..") +
                          ", " + palavraChave(kw::DEP_INT));
     for (const std::string& texto : linhas)
-        if (const int32_t r = executarLinha(texto, 0); r != 0) return desfazer(r);
+        if (const CodigoMensagem r = executarLinha(texto, 0); r != 0) return desfazer(r);
     // The copy at the bottom face takes the first free number after the mouth.
     copia = obterPrimeiroPerfilLivre();
     const std::string nomeCopia = gerarNomeAutomaticoElemento(tipoPerfil);
@@ -161,7 +161,7 @@ int32_t executarCIL(LinhaPrograma& linha) {
                   nomeCopia,
               palavraChave(kw::DEL) + ", " + nomeCopia};
     for (const std::string& texto : linhas)
-        if (const int32_t r = executarLinha(texto, 0); r != 0) return desfazer(r);
+        if (const CodigoMensagem r = executarLinha(texto, 0); r != 0) return desfazer(r);
     return 0;
 }
 

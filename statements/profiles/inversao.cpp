@@ -55,7 +55,7 @@ Perfil copiaAparada(const Perfil& origem) {
     return copia;
 }
 
-int32_t falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b) {
+CodigoMensagem falhar(CodigoMensagem mensagem, const std::string& a, const std::string& b) {
     reportarErro(mensagem, a, b, "", true);
     return 1;
 }
@@ -70,7 +70,7 @@ bool guardar(int32_t numero, Perfil& perfil, const std::string& nome) {
 }  // namespace
 
 
-int32_t inverterPerfis(LinhaPrograma& linha) {
+CodigoMensagem inverterPerfis(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
     if (ehPalavraChave(primeiro, kw::ELEM_PF)) {
         const int32_t n = arredondarInteiroLimitado(primeiro.valor);
@@ -101,7 +101,7 @@ int32_t inverterPerfis(LinhaPrograma& linha) {
     return resultado;
 }
 
-int32_t espelharPerfil(LinhaPrograma& linha) {
+CodigoMensagem espelharPerfil(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
     const int32_t n = arredondarInteiroLimitado(primeiro.valor);
     const Perfil* guardado = perfilComElementos(n);
@@ -143,7 +143,7 @@ int32_t espelharPerfil(LinhaPrograma& linha) {
     return guardar(n, novo, "PFESP") ? 0 : 1;
 }
 
-int32_t refletirPerfilXY(LinhaPrograma& linha) {
+CodigoMensagem refletirPerfilXY(LinhaPrograma& linha) {
     const int32_t eixo = ehPalavraChave(linha.token(2), kw::HACH_EX) ? 1 : 2;
     const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
     int32_t alvo = t < 0 ? -t : t;

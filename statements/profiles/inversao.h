@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 #include "kernel/profiles/perfis.h"
@@ -15,14 +17,14 @@
 // PF n, INV (profile n in place, keeping its name) or INV, PF a, PF b (each
 // stored again named "PF"; a failing profile is reported and the others
 // still run). 0 for success.
-int32_t inverterPerfis(LinhaPrograma& linha);
+CodigoMensagem inverterPerfis(LinhaPrograma& linha);
 // PF n, ESPEL, E k: completes profile n by its mirror image about its line
 // number k, stored in its place named "PFESP". 0 for success.
-int32_t espelharPerfil(LinhaPrograma& linha);
+CodigoMensagem espelharPerfil(LinhaPrograma& linha);
 // PF t, EX, PF a, PF -b (or EY): the mirror images of the profiles about the
 // X or Y axis under t, t + 1, ...; a negative number also reverses. 0 for
 // success.
-int32_t refletirPerfilXY(LinhaPrograma& linha);
+CodigoMensagem refletirPerfilXY(LinhaPrograma& linha);
 
 // The interactive reversal: picks profiles one after another and runs
 // "INV, <reference>" in store mode for each, until a pick gives no reference.

@@ -52,7 +52,7 @@ Perfil* perfilGuardado(int32_t numero) {
 
 }  // namespace
 
-int32_t gerarOffsetPerfil(int32_t s, double d, int32_t t, bool semArredondamento, bool cancelar) {
+CodigoMensagem gerarOffsetPerfil(int32_t s, double d, int32_t t, bool semArredondamento, bool cancelar) {
     const Perfil* fonte = perfilGuardado(s);
     if (!fonte) return 1;
     Perfil p = *fonte;
@@ -66,7 +66,7 @@ int32_t gerarOffsetPerfil(int32_t s, double d, int32_t t, bool semArredondamento
     return 0;
 }
 
-int32_t executarOffsetPerfis(LinhaPrograma& linha) {
+CodigoMensagem executarOffsetPerfis(LinhaPrograma& linha) {
     const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
     // A negative result number would make the store write and run program
     // lines of its own inside this statement; it names nothing here.
@@ -113,7 +113,7 @@ int32_t executarOffsetPerfis(LinhaPrograma& linha) {
     return gerarOffsetPerfil(s, d, t, semArredondamento, cancelar);
 }
 
-int32_t executarAJUSTAR(LinhaPrograma& linha) {
+CodigoMensagem executarAJUSTAR(LinhaPrograma& linha) {
     const Token& argumento = linha.token(2);
     const int32_t n = arredondarInteiroLimitado(argumento.valor);
     Perfil* guardado = perfilGuardado(n);

@@ -52,7 +52,7 @@ int32_t corAleatoria() {
     return static_cast<int32_t>(gerador() & 0xFFFFFF);
 }
 
-int32_t falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const std::string& textoB) {
+CodigoMensagem falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const std::string& textoB) {
     reportarErro(mensagem, linha.texto, textoB, "", true);
     return static_cast<int32_t>(mensagem);
 }
@@ -73,7 +73,7 @@ int32_t numeroDoComando(LinhaPrograma& linha) {
 
 }  // namespace
 
-int32_t definirTextoNumerado(LinhaPrograma& linha) {
+CodigoMensagem definirTextoNumerado(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
     if (n < 0) return static_cast<int32_t>(ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites);
     Documento& d = documentoAtual;
@@ -85,7 +85,7 @@ int32_t definirTextoNumerado(LinhaPrograma& linha) {
     return 0;
 }
 
-int32_t definirPecaOuSobra(LinhaPrograma& linha) {
+CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
     if (n < 0) return static_cast<int32_t>(ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites);
     Documento& d = documentoAtual;

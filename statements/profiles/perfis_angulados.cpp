@@ -40,7 +40,7 @@ void juntar(Elemento& a, Elemento& b) {
 
 }  // namespace
 
-int32_t processarPerfisAngulados(LinhaPrograma& linha) {
+CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
     std::vector<int32_t> perfis, indices;
     std::vector<double> angulos;  // degrees, one per accepted E word
     bool inferior = false;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 
 // ANGPF, PF a [, PF b ...], E k, A deg [, E j, ACV deg ...]: replaces each
@@ -10,4 +12,4 @@
 // moved copies joined at their intersections; with the word PFI the moved
 // contour is also stored as a new profile (first free number) at the other
 // face's height. Words that do not fit are passed over. 0.
-int32_t processarPerfisAngulados(LinhaPrograma& linha);
+CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha);

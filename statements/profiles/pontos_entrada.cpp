@@ -39,7 +39,7 @@ double valorOuZero(double v) { return v == valorAusente ? 0 : v; }
 
 }  // namespace
 
-int32_t definirPontoEntrada(LinhaPrograma& linha) {
+CodigoMensagem definirPontoEntrada(LinhaPrograma& linha) {
     auto falhar = [&](CodigoMensagem mensagem, const std::string& texto) {
         reportarErro(mensagem, linha.texto, texto, "", true);
         return 1;

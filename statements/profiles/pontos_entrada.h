@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -12,7 +14,7 @@
 // entry point n, enlarging the table when n is above the highest in use.
 // 0, or 1 after message 113 (no valid number), 1 (no such point) or 61 (no
 // such profile) with the table unchanged.
-int32_t definirPontoEntrada(LinhaPrograma& linha);
+CodigoMensagem definirPontoEntrada(LinhaPrograma& linha);
 
 // Sets the program line of every entry point whose statement is a stored
 // program line (first name the PE keyword, followed by its number).

@@ -199,7 +199,7 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
     return true;
 }
 
-int32_t executarPFSTOP(LinhaPrograma& linha) {
+CodigoMensagem executarPFSTOP(LinhaPrograma& linha) {
     std::vector<int32_t> perfis;
     std::vector<Elemento> pontos;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {

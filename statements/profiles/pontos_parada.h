@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
@@ -12,7 +14,7 @@
 // profile (or on its outer side) becomes a stop mark there; without points
 // every point of the table is tried. 0, or 1 after message 50 (no such
 // profile) or 86 (no such point) with nothing changed.
-int32_t executarPFSTOP(LinhaPrograma& linha);
+CodigoMensagem executarPFSTOP(LinhaPrograma& linha);
 
 // Inserts a stop mark into `perfil` at the foot of each of `pontos` in turn,
 // on its nearest element (the auxiliary list split at the same fraction when

@@ -150,7 +150,7 @@ void removerPontosConsecutivos(Perfil& perfil) {
     if (e.empty()) e.resize(1);
 }
 
-int32_t executarPCPF(LinhaPrograma& linha) {
+CodigoMensagem executarPCPF(LinhaPrograma& linha) {
     std::vector<int32_t> perfis;
     std::vector<Elemento> retas;
     std::vector<PontoDado> pontos;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -13,7 +15,7 @@
 // PCPF (PFCP), PF a, ..., L b, ..., P c, ..., [EP]: 0, or 1 after message
 // 113 (a word it does not take), 61 (no such profile) or 1 (no such line or
 // point), with nothing changed.
-int32_t executarPCPF(LinhaPrograma& linha);
+CodigoMensagem executarPCPF(LinhaPrograma& linha);
 
 // Removes doubled point elements: of two points in a row the second goes;
 // the last and the first only when they lie within 0.001 of each other.

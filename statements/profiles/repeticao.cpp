@@ -60,7 +60,7 @@ namespace {
 
 // The join itself, on a chain already cleaned and chained: `proximo` is
 // cleaned here, `acumulado` is taken as it is.
-int32_t juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
+CodigoMensagem juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
     removerPontosPerfil(proximo);
     if (emUso(proximo) <= 1) return 0;
     acumulado.elementos.resize(static_cast<size_t>(emUso(acumulado)));
@@ -95,9 +95,9 @@ int32_t juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
 // start: those cases, and any broken chain, take the whole cleaning.
 class CadeiaRepetida {
 public:
-    int32_t juntar(Perfil proximo) {
+    CodigoMensagem juntar(Perfil proximo) {
         const int32_t antes = emUso(perfil);
-        int32_t r = 0;
+        CodigoMensagem r;
         if (!limpa_ || antes < 2) {
             r = juntarPerfilRepetido(perfil, std::move(proximo));
             atualizar(0);
@@ -169,12 +169,12 @@ private:
 
 }  // namespace
 
-int32_t juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
+CodigoMensagem juntarPerfilRepetido(Perfil& acumulado, Perfil proximo) {
     removerPontosPerfil(acumulado);
     return juntarAoLimpo(acumulado, proximo);
 }
 
-int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
+CodigoMensagem definirRepeticaoPerfil(LinhaPrograma& linha) {
     const int32_t n = arredondarInteiroLimitado(linha.token(1).valor);
     const bool formaREP = ehPalavraChave(linha.token(2), kw::FORMA_REP);
     int32_t fonte = 0, copias = 1;
@@ -229,7 +229,7 @@ int32_t definirRepeticaoPerfil(LinhaPrograma& linha) {
         reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
         return 1;
     };
-    if (const int32_t r = lerArgumentos(linha, campos, regras); r != 0) return r;
+    if (const CodigoMensagem r = lerArgumentos(linha, campos, regras); r != 0) return r;
     if (fonte == 0) {
         reportarErro(mensagemErroSintaxe, linha.texto, linha.token(1).texto, "", true);
         return 1;

@@ -32,7 +32,7 @@ struct Direcao {
     double dx, dy;
 };
 
-int32_t construirSecao(const Elemento& p0, const MedidasSecao& m, const std::vector<Vertice>& vertices,
+CodigoMensagem construirSecao(const Elemento& p0, const MedidasSecao& m, const std::vector<Vertice>& vertices,
                        const std::vector<Direcao>& direcoes, Perfil& perfil) {
     const double phi = m.angulo + anguloOrigemAtual();
     const double ux = std::cos(phi), uy = std::sin(phi), vx = -uy, vy = ux;
@@ -48,13 +48,13 @@ int32_t construirSecao(const Elemento& p0, const MedidasSecao& m, const std::vec
         return ponto(vertices[i].x + r * sB * d.dx, vertices[i].y + r * sH * d.dy);
     };
     iniciarElementos(perfil);
-    int32_t codigo = 0;
+    CodigoMensagem codigo;
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         const Direcao& d = direcoes[i];
         const Elemento a = deslocado(i, d, raio(i)), b = deslocado(j, d, -raio(j));
         if (std::hypot(b.x - a.x, b.y - a.y) < comprimentoNulo)
-            codigo = static_cast<int32_t>(erroTangenciaImpossivel);
+            codigo = erroTangenciaImpossivel;
         else
             codigo = acrescentarRetaTangente(a, b, perfil);
         const double r = raio(j);
@@ -106,7 +106,7 @@ std::vector<Vertice> verticesL(double B, double H, double LB, double LH) {
 
 using Regra = std::vector<Vertice> (*)(double, double, double, double);
 
-int32_t construir(Regra regra, const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
+CodigoMensagem construir(Regra regra, const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
     static const double modelo[] = {10, 10, 2, 2};
     return construirSecao(ponto, m, regra(m.base, m.altura, m.largura, m.espessura),
                           direcoesDe(regra(modelo[0], modelo[1], modelo[2], modelo[3])), perfil);
@@ -114,23 +114,23 @@ int32_t construir(Regra regra, const Elemento& ponto, const MedidasSecao& m, Per
 
 }  // namespace
 
-int32_t construirPerfilI(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
+CodigoMensagem construirPerfilI(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
     return construir(verticesI, ponto, m, perfil);
 }
 
-int32_t construirPerfilT(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
+CodigoMensagem construirPerfilT(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
     return construir(verticesT, ponto, m, perfil);
 }
 
-int32_t construirPerfilL(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
+CodigoMensagem construirPerfilL(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil) {
     return construir(verticesL, ponto, m, perfil);
 }
 
-int32_t executarPfCat(LinhaPrograma& linha) {
+CodigoMensagem executarPfCat(LinhaPrograma& linha) {
     const int32_t numero = inteiro(linha.token(1).valor);
     MedidasSecao m;
     Elemento ponto = criarPontoXYZ(0, 0, 0);
-    const int32_t r = lerArgumentosForma(linha, {
+    const CodigoMensagem r = lerArgumentosForma(linha, {
         {kw::ELEM_P, pontoEm(ponto)},
         {kw::MEDIDA_RE, absolutoEm(m.raioExterno)},
         {kw::MEDIDA_RI, absolutoEm(m.raioInterno)},
@@ -144,7 +144,7 @@ int32_t executarPfCat(LinhaPrograma& linha) {
     if (m.espessura == 0) m.espessura = m.largura;
     const Token& forma = linha.token(2);
     Perfil perfil;
-    int32_t codigo = 0;
+    CodigoMensagem codigo;
     if (ehPalavraChave(forma, kw::FORMA_PFI))
         codigo = construirPerfilI(ponto, m, perfil);
     else if (ehPalavraChave(forma, kw::PFT))

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -23,14 +25,14 @@ struct MedidasSecao {
 // corner `ponto` and returns the code of its last append: 0, or 27 when the
 // closing edge could not be built (its ends coincide). Nothing checks that
 // the parts fit: the vertex rules are followed, self-intersecting if need be.
-int32_t construirPerfilI(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil);
-int32_t construirPerfilT(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil);
-int32_t construirPerfilL(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil);
+CodigoMensagem construirPerfilI(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil);
+CodigoMensagem construirPerfilT(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil);
+CodigoMensagem construirPerfilL(const Elemento& ponto, const MedidasSecao& m, Perfil& perfil);
 
 // PF n, PFI | PFT | PFL, B, H, LB, [LH], [RE], [RI], [A], [P]: 0 for success;
 // 1 after a reported failure; the builder's code (no message) when the
 // outline cannot be closed. Nothing is stored when it fails.
-int32_t executarPfCat(LinhaPrograma& linha);
+CodigoMensagem executarPfCat(LinhaPrograma& linha);
 
 // The statement of the section dialogs once answered: `coluna` 5 (PFI), 6
 // (PFT) or 7 (PFL); answers B 1, H 2, LB 3, LH 4, RE 5, RI 6, A 7, point 8

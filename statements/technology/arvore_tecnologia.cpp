@@ -82,7 +82,7 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
     chaveUltimoNo = chave;
 }
 
-int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
+CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
     // The ISO import's statement is a word of the cutting language but needs
     // none of it; a switched-off import is not run, but is numbered below
     // like any other line.
@@ -92,7 +92,7 @@ int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
     const bool barrada = interpretador.instrucaoBarrada;
     const bool subprograma = interpretador.executandoSubprograma;
     const bool cadeia = profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(kwt::CCONT));
-    int32_t resultado = 0;
+    CodigoMensagem resultado;
     {
         struct Profundidade {
             Profundidade() { ++profundidadeLinhas; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 
 // Numbers the technology line just handled (contadorInstrucoesTecnologia)
@@ -27,4 +28,4 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
 // hand over their work take no number: the process statement (no word), the
 // end statement outside a macro file, the post-processor call, and a chain
 // cut, whose cuts are lines of their own.
-int32_t executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo);
+CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo);

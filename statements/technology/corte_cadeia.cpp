@@ -209,14 +209,14 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
 // statement, then numbered with its node in the document tree, the chain
 // statement itself taking none). `texto` is the statement as the language
 // writes it, which the log and the messages quote.
-int32_t executarCorteGerado(const std::string& texto, ArgumentosCL& argumentos) {
+CodigoMensagem executarCorteGerado(const std::string& texto, ArgumentosCL& argumentos) {
     verificarInterrupcao();
     escreverLog(texto);
     limparErro(texto);
     subCodigoErroTecnologia = 0;
     LinhaPrograma linha;
     linha.texto = texto;
-    const int32_t resultado = executarInstrucaoTecnologia(linha, argumentos);
+    const CodigoMensagem resultado = executarInstrucaoTecnologia(linha, argumentos);
     interpretador.comandoAtual.clear();
     if (resultado == 0) obterIconeLinhaTecnologia(obterPalavraTecnologia(kwt::CORTE), obterPalavraTecnologia(kwt::CORTE) + "1");
     return resultado;
@@ -580,7 +580,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
     acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
-    const int32_t resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
+    const CodigoMensagem resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
     if (resultado != 0) erroTecnologia = 1;
 }

@@ -280,14 +280,14 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
     estadoCorte.processoEmExecucao = false;
 }
 
-int32_t executarTecnologia(LinhaPrograma& linha, int32_t) {
+CodigoMensagem executarTecnologia(LinhaPrograma& linha, int32_t) {
     // A barred statement is not executed.
     if (interpretador.instrucaoBarrada) return 0;
     ArgumentosCL argumentos = analisarLinhaTecnologia(linha.texto);
     return executarInstrucaoTecnologia(linha, argumentos);
 }
 
-int32_t executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& argumentos) {
+CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     if (interpretador.instrucaoBarrada) return 0;
     interpretador.comandoAtual = linha.texto;
     if (argumentos.num < 1) return 0;

@@ -9,15 +9,16 @@
 #include <string>
 
 #include "language/parametros.h"
+#include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 #include "model/elemento.h"
 
 // The statement executor connected to the line interpreter; 0 for success,
 // 1 after a reported failure.
-int32_t executarTecnologia(LinhaPrograma& linha, int32_t modo);
+CodigoMensagem executarTecnologia(LinhaPrograma& linha, int32_t modo);
 // The same for a statement whose argument table is at hand (a statement a
 // generator builds in code): `linha` gives its text for the messages.
-int32_t executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& argumentos);
+CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& argumentos);
 // Expands a tool or end statement held in `argumentos` (and in
 // interpretador.comandoAtual) into the cycle statements it implies and leaves
 // the statement to run next prepared in both.

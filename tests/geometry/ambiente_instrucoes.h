@@ -87,7 +87,7 @@ protected:
     }
 
     // Runs one line through the interpreter without storing it.
-    static int32_t executar(const std::string& texto) { return executarLinha(texto, 0); }
+    static CodigoMensagem executar(const std::string& texto) { return executarLinha(texto, 0); }
 
     // Runs every line of a program; each must succeed.
     void programa(const std::vector<std::string>& linhas) {

@@ -33,7 +33,7 @@ protected:
     }
 
     // Runs `linhas` as the lines of a program run; the first failing result.
-    static int32_t executarComoPrograma(const std::vector<std::string>& linhas) {
+    static CodigoMensagem executarComoPrograma(const std::vector<std::string>& linhas) {
         iniciarNovaSessao();
         Programa& programa = documentoAtual.programa;
         programa = Programa{};
@@ -44,7 +44,7 @@ protected:
             ++programa.numLinhas;
         }
         linhaCorrente.executandoPrograma = true;
-        int32_t resultado = 0;
+        CodigoMensagem resultado = 0;
         std::string instrucao;
         for (int32_t i = 1; i <= programa.numLinhas && resultado == 0; ++i) {
             if (instrucao.empty()) interpretador.numeroLinhaAtual = i;
@@ -61,8 +61,8 @@ protected:
     }
 
     // Lines typed one after the other in store mode; the last result.
-    static int32_t digitar(const std::vector<std::string>& linhas) {
-        int32_t resultado = 0;
+    static CodigoMensagem digitar(const std::vector<std::string>& linhas) {
+        CodigoMensagem resultado = 0;
         for (const std::string& linha : linhas) resultado = executarLinha(linha, -1);
         return resultado;
     }

@@ -250,7 +250,7 @@ TEST_F(Controle, ALoopOfTheVariableOfAnEnclosingLoopIsRefused) {
         if (c.recusado) aceitarCaixas(1);
         Linhas linhas{"[S]=0"};
         linhas.insert(linhas.end(), c.linhas.begin(), c.linhas.end());
-        const int32_t resultado = executarComoPrograma(linhas);
+        const CodigoMensagem resultado = executarComoPrograma(linhas);
         EXPECT_EQ(numero("S"), c.passes);
         if (!c.recusado) {
             EXPECT_EQ(resultado, 0);

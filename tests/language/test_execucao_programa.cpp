@@ -31,7 +31,7 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
         if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
         documentoAtual.numCotas = 9;
     };
-    const int32_t r = executarPrograma(-1, false);
+    const CodigoMensagem r = executarPrograma(-1, false);
     EXPECT_EQ(r, 5);  // the last failure of the call
     EXPECT_EQ(executadas, (Linhas{"A1", "A2", "FALHA3", "A1", "A2", "A3", "A4", "A5"}));
     EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
@@ -216,7 +216,7 @@ void pararEm(const std::string& quando, bool antes = true) {
     const ManipuladorInstrucao origem = manipuladores.definirOrigem;
     manipuladores.definirOrigem = [quando, antes, origem](LinhaPrograma& linha, int32_t modo) {
         if (antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
-        const int32_t resultado = origem(linha, modo);
+        const CodigoMensagem resultado = origem(linha, modo);
         if (!antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
         return resultado;
     };

@@ -217,7 +217,7 @@ TEST_F(Macro, ChainsOfSubProgramsAndMacrosDeeperThanTheLimitFailClearly) {
         ASSERT_EQ(digitar({"[N]=0"}), 0);
         roteiro::limpar();
         aceitarCaixas(1);
-        const int32_t resultado = executarLinha(chamada(1), ehMacro(1) ? 0 : -1);
+        const CodigoMensagem resultado = executarLinha(chamada(1), ehMacro(1) ? 0 : -1);
         // A macro passes its body's failure up; a sub-program's failing
         // statement ends only that pass.
         if (ehMacro(1)) EXPECT_NE(resultado, 0);

@@ -275,7 +275,7 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
             const int32_t modo = g.chance(50) ? 0 : -1;
             const Programa antes = documentoAtual.programa;
             vigia.inicio(modo ? "executarLinha store" : "executarLinha", linha);
-            int32_t r = 0;
+            CodigoMensagem r = 0;
             try {
                 r = executarLinha(linha, modo);
             } catch (const ProgramaEncerrado&) {

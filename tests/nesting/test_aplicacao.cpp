@@ -374,7 +374,7 @@ TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
             else
                 linha = "DEL, " + copia;
         }
-        const int32_t resultado = executar(linha);  // a placement may collide and be refused
+        const CodigoMensagem resultado = executar(linha);  // a placement may collide and be refused
         conferir(linha);
         if (resultado == 0 && linha.rfind("APL", 0) == 0 && !HasFatalFailure()) {
             for (int32_t k = 1; k <= d.numPecas; ++k)

@@ -563,7 +563,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         limparErro(texto);
         subCodigoErroTecnologia = 0;
         if (analisarLinha(linha, true) != 0) continue;
-        int32_t resultado = 0;
+        CodigoMensagem resultado = 0;
         try {
             resultado = executarTecnologia(linha, 0);
         } catch (const plataforma::ProgramaEncerrado&) {

@@ -829,7 +829,7 @@ int main(int argc, char** argv) {
 
         frmEditor();
         frmFiles().nomePROG = copia.string();
-        int32_t resultado = 0;
+        CodigoMensagem resultado = 0;
         try {
             resultado = executarDoEditor(false);
             relatorio << "RESULT " << resultado << "\n";

@@ -69,7 +69,7 @@ EstadoArquivo lerEstadoArquivo() {
 // its statements; the pieces after a failing one are not executed. The pieces
 // are taken by position, so that a line of many statements costs its length,
 // not its length squared.
-int32_t executarInstrucao(const std::string& instrucao) {
+CodigoMensagem executarInstrucao(const std::string& instrucao) {
     // Each line of a run is a failure of its own, also in a run that a
     // typed line started: its failure shows its box.
     novaLinhaParaCaixaDeErro();
@@ -128,7 +128,7 @@ int32_t executarInstrucao(const std::string& instrucao) {
 
         const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
         inicio = p + 1;
-        const int32_t resultado = executarLinha(peca, -1);
+        const CodigoMensagem resultado = executarLinha(peca, -1);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
         if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)
@@ -155,7 +155,7 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
 }
 
 // One pass over the lines; returns 0 or the code of the failing statement.
-int32_t executarLinhas(int32_t modo) {
+CodigoMensagem executarLinhas(int32_t modo) {
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
@@ -189,7 +189,7 @@ int32_t executarLinhas(int32_t modo) {
             continue;
         }
         continuacao = false;
-        const int32_t resultado = executarInstrucao(instrucao);
+        const CodigoMensagem resultado = executarInstrucao(instrucao);
         instrucao.clear();
         if (resultado != 0) {
             // A stop confirmed here only ends the run; the failure stays
@@ -217,7 +217,7 @@ void mostrarArvore(bool visivel) {
 
 }  // namespace
 
-int32_t executarPrograma(int32_t modo, bool guardarVista) {
+CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
     if (linhaCorrente.executandoPrograma) return 0;
     // Whatever leaves the run early (an error thrown through it) must not
     // leave the run flags set: every later run would return at once.
@@ -230,7 +230,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
     } limparFlags;
     FrmEditor& editor = frmEditor();
     FrmFiles& arquivos = frmFiles();
-    int32_t resultado = 0;
+    CodigoMensagem resultado = 0;
     EstadoJanela& janela = estadoJanela();
     int32_t layersDoPasso = documentoAtual.layersVisiveis;
 
@@ -259,7 +259,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista) {
         documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
 
-        const int32_t resultadoPasso = executarLinhas(modo);
+        const CodigoMensagem resultadoPasso = executarLinhas(modo);
         if (resultadoPasso != 0) resultado = resultadoPasso;
 
         desenhoSuspenso = false;
@@ -331,10 +331,10 @@ void sincronizarEditor() {
     editor.mostrarModal();
 }
 
-int32_t executarDoEditor(bool manter) {
+CodigoMensagem executarDoEditor(bool manter) {
     manterVista = manter;
     programaNaoCarregado = false;
-    const int32_t resultado = executarPrograma(0, false);
+    const CodigoMensagem resultado = executarPrograma(0, false);
     frmEditor().modificado = false;
     return resultado;
 }

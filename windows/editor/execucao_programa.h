@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 #include "vocabulary/token.h"
 #include "language/carga_programa.h"
 #include "platform/texto_rico.h"
@@ -50,7 +52,7 @@ extern VistaGuardada vistaGuardada;
 // the run ends with the failure when the editor closes without a change of
 // the file, when the stop key ended the pass, or at once while
 // `redefinicaoEmCurso` is set.
-int32_t executarPrograma(int32_t modo, bool guardarVista);
+CodigoMensagem executarPrograma(int32_t modo, bool guardarVista);
 
 // Shows the program editor modally at the kept caret, or at the failing
 // statement when an error is recorded; reloads it from the file first
@@ -58,7 +60,7 @@ int32_t executarPrograma(int32_t modo, bool guardarVista);
 void sincronizarEditor();
 
 // The editor's run command: keep the view or not, then a full run that draws.
-int32_t executarDoEditor(bool manter);
+CodigoMensagem executarDoEditor(bool manter);
 
 // Drops the key presses made before a run (mouse buttons, Esc, Space, Enter,
 // F2, F3, F10).

@@ -316,10 +316,10 @@ void editarUltimaLinha() {
     executarPrograma(-1, true);
 }
 
-int32_t refazerUltimaLinha() {
+CodigoMensagem refazerUltimaLinha() {
     if (numLinhasDesfeitas <= 0) return 0;
     const std::string linha = linhasDesfeitas[numLinhasDesfeitas];
-    const int32_t resultado = executarLinha(linha, -1);
+    const CodigoMensagem resultado = executarLinha(linha, -1);
     // A line that fails again stays on the stack for another try.
     if (resultado == 0) linhasDesfeitas[numLinhasDesfeitas--].clear();
     return resultado;

@@ -54,7 +54,7 @@ void editarUltimaLinha();
 // Redo: executes the top line of the undo stack in store mode (which appends
 // it again) and pops it when it succeeded. Returns the line's result code
 // (0 when the stack is empty).
-int32_t refazerUltimaLinha();
+CodigoMensagem refazerUltimaLinha();
 
 // Edits one line in the text window; true when the user confirmed. `texto`
 // becomes the edited text.

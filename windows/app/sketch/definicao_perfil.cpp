@@ -352,7 +352,7 @@ private:
     std::string pedidoSegmento_;
     std::string valorOpcao_, palavraOpcao_;
     int32_t contagemLigacoes_ = 2;
-    int32_t resultadoPrevia_ = 0;
+    CodigoMensagem resultadoPrevia_ = 0;
     bool estadoVista_ = false;
 
     bool interativo() const { return modo_ == 0; }
@@ -394,7 +394,7 @@ private:
         linhaPerfil_ = comporLinhaPerfil(entradas_, marcaFechado_);
     }
 
-    int32_t executarTexto(const std::string& texto, int32_t modo) {
+    CodigoMensagem executarTexto(const std::string& texto, int32_t modo) {
         if (texto.empty()) return 0;
         // The drawing import runs inside its DXF statement: its lines are
         // composed by that statement and leave it as it was.

@@ -453,7 +453,7 @@ bool editarLinhaCIL(const std::string& texto, std::string& novo) {
     return true;
 }
 
-int32_t pedirParametrosPFREP() {
+CodigoMensagem pedirParametrosPFREP() {
     std::vector<std::string> r(21);
     r[2] = "(0, 0)";
     std::string texto;
@@ -482,7 +482,7 @@ bool montarLinhaREPGEO(std::vector<std::string>& r, std::string& texto, bool res
     return true;
 }
 
-int32_t pedirParametrosREPGEO() {
+CodigoMensagem pedirParametrosREPGEO() {
     std::vector<std::string> r(21);
     r[2] = r[3] = "(0, 0)";
     std::string texto;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 // The Profiles bar's key `chave` (the commands of this file); false when the
 // key is none of them.
 bool executarMenuPerfis(const std::string& chave);
@@ -55,7 +57,7 @@ bool ehLinhaSoma(const std::string& texto);
 bool montarLinhaPFREP(std::vector<std::string>& respostas, std::string& texto, bool respondido);
 // The dialog and its statement stored; the statement's result, or 0 when
 // the dialog was cancelled.
-int32_t pedirParametrosPFREP();
+CodigoMensagem pedirParametrosPFREP();
 // True when `texto` (without its comment) is a profile repetition line (the
 // shape keyword REP, or an element list with a number of copies RP).
 bool ehLinhaRepeticao(const std::string& texto);
@@ -77,7 +79,7 @@ bool editarLinhaCIL(const std::string& texto, std::string& novo);
 // Geometry repetition: the NEST statement from the answers (the dialog shown
 // first unless `respondido`); false when the dialog was cancelled.
 bool montarLinhaREPGEO(std::vector<std::string>& respostas, std::string& texto, bool respondido);
-int32_t pedirParametrosREPGEO();
+CodigoMensagem pedirParametrosREPGEO();
 
 // Stop points: the dialog until it is cancelled or its statement succeeds.
 void pedirParametrosPFSTOP();

@@ -306,9 +306,9 @@ Respostas& respostasDe(const Forma& forma) {
     return guardadas[static_cast<size_t>(&forma - formasPadrao)];
 }
 
-int32_t colocarForma(const Forma& forma) {
+CodigoMensagem colocarForma(const Forma& forma) {
     Respostas& r = respostasDe(forma);
-    int32_t resultado = 0;
+    CodigoMensagem resultado = 0;
     if (forma.modo == 0) {
         r[0].clear();
         forma.padroes(r, Escolhas{});
@@ -373,7 +373,7 @@ bool montarLinhaPFTXT(std::vector<std::string>& respostas, std::string& texto) {
     return true;
 }
 
-int32_t pedirFormaPFTXT() {
+CodigoMensagem pedirFormaPFTXT() {
     Respostas& r = respostasDe(*formaDaChave("r18"));
     r[0].clear();
     std::string texto;
@@ -392,7 +392,7 @@ bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo) {
 
 // The menu entries of the shapes: the picks (for the shapes placed on the
 // sketch), the dialog and the statement, with the shape's own builder.
-int32_t pedirFormaDoisPontos(int32_t variante) {
+CodigoMensagem pedirFormaDoisPontos(int32_t variante) {
     const char* chave = variante == 1    ? "r1"
                         : variante == 13 ? "r14"
                         : variante == 10 ? "r10"
@@ -401,24 +401,24 @@ int32_t pedirFormaDoisPontos(int32_t variante) {
                                          : nullptr;
     return chave ? colocarForma(*formaDaChave(chave)) : 0;
 }
-int32_t pedirFormaPFCIR() { return colocarForma(*formaDaChave("r2")); }
-int32_t pedirFormaPFOBL() { return colocarForma(*formaDaChave("r3")); }
-int32_t pedirFormaElipse() { return colocarForma(*formaDaChave("r4")); }
-int32_t pedirFormaPOLIGONO() { return colocarForma(*formaDaChave("r5")); }
-int32_t pedirFormaPFCHAV() { return colocarForma(*formaDaChave("r6")); }
-int32_t pedirFormaMeiaLua(int32_t variante) {
+CodigoMensagem pedirFormaPFCIR() { return colocarForma(*formaDaChave("r2")); }
+CodigoMensagem pedirFormaPFOBL() { return colocarForma(*formaDaChave("r3")); }
+CodigoMensagem pedirFormaElipse() { return colocarForma(*formaDaChave("r4")); }
+CodigoMensagem pedirFormaPOLIGONO() { return colocarForma(*formaDaChave("r5")); }
+CodigoMensagem pedirFormaPFCHAV() { return colocarForma(*formaDaChave("r6")); }
+CodigoMensagem pedirFormaMeiaLua(int32_t variante) {
     if (variante != 7 && variante != 8) return 0;
     return colocarForma(*formaDaChave(variante == 7 ? "r7" : "r8"));
 }
-int32_t pedirFormaOBLCIR() { return colocarForma(*formaDaChave("r9")); }
-int32_t pedirParametrosPARAB() { return colocarForma(*formaDaChave("r13")); }
-int32_t pedirFormaESPIRAL() { return colocarForma(*formaDaChave("r15")); }
-int32_t pedirFormaTSINT() { return colocarForma(*formaDaChave("r16")); }
-int32_t pedirFormaCCT() { return colocarForma(*formaDaChave("r17")); }
-int32_t pedirFormaPFCAME() { return colocarForma(*formaDaChave("r19")); }
+CodigoMensagem pedirFormaOBLCIR() { return colocarForma(*formaDaChave("r9")); }
+CodigoMensagem pedirParametrosPARAB() { return colocarForma(*formaDaChave("r13")); }
+CodigoMensagem pedirFormaESPIRAL() { return colocarForma(*formaDaChave("r15")); }
+CodigoMensagem pedirFormaTSINT() { return colocarForma(*formaDaChave("r16")); }
+CodigoMensagem pedirFormaCCT() { return colocarForma(*formaDaChave("r17")); }
+CodigoMensagem pedirFormaPFCAME() { return colocarForma(*formaDaChave("r19")); }
 
-int32_t executarMenuFormas(const std::string& chave) {
-    using Entrada = int32_t (*)();
+CodigoMensagem executarMenuFormas(const std::string& chave) {
+    using Entrada = CodigoMensagem (*)();
     static const std::pair<const char*, Entrada> entradas[] = {
         {"r1", [] { return pedirFormaDoisPontos(1); }},   {"r14", [] { return pedirFormaDoisPontos(13); }},
         {"r10", [] { return pedirFormaDoisPontos(10); }}, {"r11", [] { return pedirFormaDoisPontos(11); }},

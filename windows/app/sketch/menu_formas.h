@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 // The command of the shapes key `chave` ("r1" to "r19"). A shape placed by
 // two picks (the reference point, then a point that gives its size) asks
 // again after each statement until a pick is cancelled; the others open
 // their dialog once. Returns the result of the last statement run (0 when
 // none ran); an unknown key does nothing.
-int32_t executarMenuFormas(const std::string& chave);
+CodigoMensagem executarMenuFormas(const std::string& chave);
 
 // The menu entries of the shapes, one per shape: those placed on the
 // sketch ask for the two picks again after each statement until a pick is
@@ -21,19 +23,19 @@ int32_t executarMenuFormas(const std::string& chave);
 // rectangles (variant 1 from a corner, 13 about a centre) and the I, T and L
 // sections (10, 11, 12); `pedirFormaMeiaLua` the half moon (7) and the
 // sector (8); another variant does nothing.
-int32_t pedirFormaDoisPontos(int32_t variante);
-int32_t pedirFormaPFCIR();
-int32_t pedirFormaPFOBL();
-int32_t pedirFormaElipse();
-int32_t pedirFormaPOLIGONO();
-int32_t pedirFormaPFCHAV();
-int32_t pedirFormaMeiaLua(int32_t variante);
-int32_t pedirFormaOBLCIR();
-int32_t pedirParametrosPARAB();
-int32_t pedirFormaESPIRAL();
-int32_t pedirFormaTSINT();
-int32_t pedirFormaCCT();
-int32_t pedirFormaPFCAME();
+CodigoMensagem pedirFormaDoisPontos(int32_t variante);
+CodigoMensagem pedirFormaPFCIR();
+CodigoMensagem pedirFormaPFOBL();
+CodigoMensagem pedirFormaElipse();
+CodigoMensagem pedirFormaPOLIGONO();
+CodigoMensagem pedirFormaPFCHAV();
+CodigoMensagem pedirFormaMeiaLua(int32_t variante);
+CodigoMensagem pedirFormaOBLCIR();
+CodigoMensagem pedirParametrosPARAB();
+CodigoMensagem pedirFormaESPIRAL();
+CodigoMensagem pedirFormaTSINT();
+CodigoMensagem pedirFormaCCT();
+CodigoMensagem pedirFormaPFCAME();
 
 // The line builders of the shapes: the shape's dialog with the answers
 // `respostas` (unless `mostrado`, the dialog already answered), then its
@@ -86,7 +88,7 @@ bool montarLinhaPfCat(std::vector<std::string>& respostas, std::string& texto, b
 bool montarLinhaPFTXT(std::vector<std::string>& respostas, std::string& texto);
 // The text shape's key: the dialog once, its statement stored; the
 // statement's result, or 0 when nothing ran.
-int32_t pedirFormaPFTXT();
+CodigoMensagem pedirFormaPFTXT();
 // A stored text shape line put back into its dialog; true and the statement
 // composed from the confirmed dialog in `novo`, under the line's own name.
 bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo);
