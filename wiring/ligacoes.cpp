@@ -44,7 +44,7 @@
 void ligarLinguagemAGeometria() {
     namespace sg = servicosGeometria;
     sg::avaliarExpressao = [](std::string& texto) {
-        return static_cast<int32_t>(avaliarExpressao(texto, true));
+        return avaliarExpressao(texto, true);
     };
     sg::tamanhoIdentificador = [](const std::string& texto) { return calcularTamanhoIdentificador(texto); };
     sg::validarParametro = [](sg::Argumento& argumento, int32_t coluna, int32_t linha) {

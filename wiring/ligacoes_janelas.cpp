@@ -167,6 +167,9 @@ void ligarJanelaPrincipal() {
     servicosTecnologia::mostrarComandosSaidaNC = [](bool comandos, bool posProcessador) {
         if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandosSaidaNC(comandos, posProcessador);
     };
+    servicosTecnologia::mostrarComandoOrigemCorte = [](bool habilitado) {
+        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandoOrigemCorte(habilitado);
+    };
     servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
         if (janelaPrincipalExiste()) janelaPrincipal().checarRDS(chave, ligar);
     };

@@ -13,7 +13,7 @@ namespace {
 }
 }  // namespace
 
-std::function<int32_t(std::string&)> avaliarExpressao;
+std::function<CodigoMensagem(std::string&)> avaliarExpressao;
 std::function<int32_t(const std::string&)> tamanhoIdentificador;
 std::function<bool(Argumento&, int32_t, int32_t)> validarParametro;
 Esboco* esboco = nullptr;
@@ -29,7 +29,7 @@ bool visivelNoEsboco(const Perfil& perfil) { return !perfilVisivel || perfilVisi
 std::vector<TabelaPorMarca> tabelasPorMarca;
 
 void desligarTodos() {
-    avaliarExpressao = [](std::string&) -> int32_t { naoLigado("avaliarExpressao"); };
+    avaliarExpressao = [](std::string&) -> CodigoMensagem { naoLigado("avaliarExpressao"); };
     tamanhoIdentificador = [](const std::string&) -> int32_t { naoLigado("tamanhoIdentificador"); };
     validarParametro = [](Argumento&, int32_t, int32_t) -> bool { naoLigado("validarParametro"); };
     esboco = nullptr;

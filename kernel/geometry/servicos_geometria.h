@@ -11,6 +11,7 @@
 
 #include "model/elemento.h"
 #include "model/perfil.h"
+#include "texts/codigo_mensagem.h"
 
 namespace servicosGeometria {
 
@@ -19,9 +20,9 @@ namespace servicosGeometria {
 // being run from model/linha_corrente.h, directly.)
 
 // The expression evaluator: evaluates `texto` and writes the result back into
-// it; 0 on success, otherwise the message number it has reported.
+// it; 0 on success, otherwise the message code it has reported.
 // Unconnected: throws.
-extern std::function<int32_t(std::string& texto)> avaliarExpressao;
+extern std::function<CodigoMensagem(std::string& texto)> avaliarExpressao;
 
 // Length of the name prefix of a text (`calcularTamanhoIdentificador`).
 // Unconnected: throws.

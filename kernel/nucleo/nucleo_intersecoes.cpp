@@ -230,10 +230,10 @@ CodigoMensagem criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& 
 }
 
 int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d1, double s2,
-                                     double c2, double d2, double& x, double& y, int32_t& codigo) {
+                                     double c2, double d2, double& x, double& y, CodigoMensagem& codigo) {
     Elemento c = circuloDe(0, 0, raio);
     double tol = 0;
-    codigo = static_cast<int32_t>(calcularIntersecaoRetas(retaDe(s1, c1, d1), retaDe(s2, c2, d2), c, tol));
+    codigo = calcularIntersecaoRetas(retaDe(s1, c1, d1), retaDe(s2, c2, d2), c, tol);
     if (codigo != 0) return 0;
     x = c.x;
     y = c.y;
@@ -241,9 +241,9 @@ int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d
 }
 
 int32_t calcularRetaTangenteCoord(double xa, double ya, double ra, double xb, double yb, double rb,
-                                  double& s, double& c, double& d, int32_t& codigo) {
+                                  double& s, double& c, double& d, CodigoMensagem& codigo) {
     Elemento r;
-    codigo = static_cast<int32_t>(criarRetaTangenteDoisCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r));
+    codigo = criarRetaTangenteDoisCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r);
     if (codigo != 0) return 0;
     s = r.x;
     c = r.y;
@@ -253,10 +253,10 @@ int32_t calcularRetaTangenteCoord(double xa, double ya, double ra, double xb, do
 
 int32_t calcularConcordanciaCirculosCoord(double raio, double xa, double ya, double ra, double xb,
                                           double yb, double rb, double& x, double& y,
-                                          int32_t& codigo) {
+                                          CodigoMensagem& codigo) {
     Elemento r;
     r.raio = raio;
-    codigo = static_cast<int32_t>(calcularConcordanciaCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, 1));
+    codigo = calcularConcordanciaCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, 1);
     if (codigo != 0) return 0;
     x = r.x;
     y = r.y;
@@ -265,10 +265,10 @@ int32_t calcularConcordanciaCirculosCoord(double raio, double xa, double ya, dou
 
 int32_t calcularConcordanciaRetaCirculoCoord(int32_t& sel, double raio, double s, double c, double d,
                                              double xc, double yc, double rc, double& x, double& y,
-                                             int32_t& codigo) {
+                                             CodigoMensagem& codigo) {
     Elemento r;
     r.raio = raio;
-    codigo = static_cast<int32_t>(calcularConcordanciaRetaCirculo(sel, retaDe(s, c, d), circuloDe(xc, yc, rc), r));
+    codigo = calcularConcordanciaRetaCirculo(sel, retaDe(s, c, d), circuloDe(xc, yc, rc), r);
     if (codigo != 0) return 0;
     x = r.x;
     y = r.y;
@@ -278,12 +278,12 @@ int32_t calcularConcordanciaRetaCirculoCoord(int32_t& sel, double raio, double s
 namespace {
 
 int32_t duasSolucoes(CodigoMensagem primeiro, CodigoMensagem segundo, const Elemento& p1, const Elemento& p2,
-                     double& x1, double& y1, double& x2, double& y2, int32_t& codigo) {
-    codigo = static_cast<int32_t>(primeiro);
+                     double& x1, double& y1, double& x2, double& y2, CodigoMensagem& codigo) {
+    codigo = primeiro;
     if (primeiro != 0) return 0;
     x1 = p1.x;
     y1 = p1.y;
-    codigo = static_cast<int32_t>(segundo);
+    codigo = segundo;
     x2 = p2.x;
     y2 = p2.y;
     return hipot2(x2 - x1, y2 - y1) > 0.001 ? 2 : 1;
@@ -293,7 +293,7 @@ int32_t duasSolucoes(CodigoMensagem primeiro, CodigoMensagem segundo, const Elem
 
 int32_t calcularIntersecaoRetaCirculoCoord(int32_t sel, double s, double c, double d, double xc,
                                            double yc, double rc, double& x1, double& y1, double& x2,
-                                           double& y2, int32_t& codigo) {
+                                           double& y2, CodigoMensagem& codigo) {
     const Elemento l = retaDe(s, c, d), k = circuloDe(xc, yc, rc);
     Elemento p1, p2;
     double t1 = 0, t2 = 0;
@@ -304,7 +304,7 @@ int32_t calcularIntersecaoRetaCirculoCoord(int32_t sel, double s, double c, doub
 
 int32_t calcularIntersecaoCirculosCoord(int32_t sel, double xa, double ya, double ra, double xb,
                                         double yb, double rb, double& x1, double& y1, double& x2,
-                                        double& y2, int32_t& codigo) {
+                                        double& y2, CodigoMensagem& codigo) {
     const Elemento a = circuloDe(xa, ya, ra), b = circuloDe(xb, yb, rb);
     Elemento p1, p2;
     double t1 = 0, t2 = 0;

@@ -41,21 +41,21 @@ CodigoMensagem criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& 
 // (the two-solution forms 2 when their points lie more than 0.001 apart), with
 // the error code in `codigo`.
 int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d1, double s2,
-                                     double c2, double d2, double& x, double& y, int32_t& codigo);
+                                     double c2, double d2, double& x, double& y, CodigoMensagem& codigo);
 int32_t calcularRetaTangenteCoord(double xa, double ya, double ra, double xb, double yb, double rb,
-                                  double& s, double& c, double& d, int32_t& codigo);
+                                  double& s, double& c, double& d, CodigoMensagem& codigo);
 int32_t calcularConcordanciaCirculosCoord(double raio, double xa, double ya, double ra, double xb,
                                           double yb, double rb, double& x, double& y,
-                                          int32_t& codigo);
+                                          CodigoMensagem& codigo);
 int32_t calcularConcordanciaRetaCirculoCoord(int32_t& sel, double raio, double s, double c, double d,
                                              double xc, double yc, double rc, double& x, double& y,
-                                             int32_t& codigo);
+                                             CodigoMensagem& codigo);
 int32_t calcularIntersecaoRetaCirculoCoord(int32_t sel, double s, double c, double d, double xc,
                                            double yc, double rc, double& x1, double& y1, double& x2,
-                                           double& y2, int32_t& codigo);
+                                           double& y2, CodigoMensagem& codigo);
 int32_t calcularIntersecaoCirculosCoord(int32_t sel, double xa, double ya, double ra, double xb,
                                         double yb, double rb, double& x1, double& y1, double& x2,
-                                        double& y2, int32_t& codigo);
+                                        double& y2, CodigoMensagem& codigo);
 
 // The point of a point, the foot of the origin on a line, a circle's centre.
 Elemento obterPontoDeReferencia(const Elemento& e);

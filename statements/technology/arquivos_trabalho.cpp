@@ -222,6 +222,11 @@ bool lerPontoConjunto(int32_t registro, double& x, double& y) {
     return true;
 }
 
+void habilitarComandoOrigemCorte(bool habilitar) {
+    estadoCorte.comandoOrigemCorteHabilitado = habilitar;
+    if (servicosTecnologia::mostrarComandoOrigemCorte) servicosTecnologia::mostrarComandoOrigemCorte(habilitar);
+}
+
 void habilitarComandosSaidaNC(bool habilitar) {
     estadoCorte.comandosSaidaNCHabilitados = habilitar;
     estadoCorte.comandoPosProcessadorHabilitado = false;
@@ -360,7 +365,7 @@ void iniciarArquivosTrabalho() {
     estadoCorte.referenciaXCL = estadoCorte.referenciaYCL = 999999;
     estadoCorte.origemCorteGuardada = false;
     estadoCorte.processoEmExecucao = false;
-    estadoCorte.comandoOrigemCorteHabilitado = true;
+    habilitarComandoOrigemCorte(true);
     estadoCorte.tabelaProcessos.assign(1, ProcessoCorte{});
     estadoCorte.numProcessos = 0;
     estadoCorte.chapaDePerfil = false;

@@ -100,3 +100,9 @@ void iniciarArquivosTrabalho();
 // shows them through `servicosTecnologia::mostrarComandosSaidaNC`.
 void habilitarComandosSaidaNC(bool habilitar);
 
+// The cut-origin command (the technology menu's "Cut origin" and its bar
+// button): off once a cut origin is kept, on again at the work-file set-up;
+// the switch is `estadoCorte.comandoOrigemCorteHabilitado`, and the main
+// window shows it through `servicosTecnologia::mostrarComandoOrigemCorte`.
+void habilitarComandoOrigemCorte(bool habilitar);
+

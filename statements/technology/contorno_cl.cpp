@@ -107,7 +107,7 @@ void fazerPontoDeEntrada(RegistroElementoPRF3& r, const RegistroElementoPRF3& mo
 // two points coincide.
 bool fazerReta(ElementoArquivo e, double xa, double ya, double xb, double yb) {
     double s = 0, c = 0, d = 0;
-    int32_t codigo = 0;
+    CodigoMensagem codigo;
     if (calcularRetaTangenteCoord(xa, ya, 0, xb, yb, 0, s, c, d, codigo) == 0) return false;
     e.tipo = 2;
     e.p[0] = s, e.p[1] = c, e.p[2] = d;

@@ -65,7 +65,8 @@ void moverPonto(ElementoArquivo e, double x, double y) {
 void unir(ElementoArquivo a, ElementoArquivo b) {
     if (a.tipo == registroPonto || b.tipo == registroPonto) return;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int32_t codigo = 0, achou = 0;
+    CodigoMensagem codigo;
+    int32_t achou = 0;
     if (a.tipo == registroReta && b.tipo == registroReta) {
         achou = calcularIntersecaoRetasCoord(0, a.p[0], a.p[1], a.p[2], b.p[0], b.p[1], b.p[2], x1, y1, codigo);
         x2 = x1, y2 = y1;

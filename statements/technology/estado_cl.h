@@ -196,8 +196,8 @@ struct EstadoCorte {
     InstrucaoComExpressoesCL instrucaoOrigemCorte;
     // iniciarArquivosTrabalho and executarTecnologia: a process statement is running.
     bool processoEmExecucao = false;
-    // iniciarArquivosTrabalho (on) and ORCOR (off once a cut origin is kept): the main window's
-    // cut-origin command is enabled.
+    // habilitarComandoOrigemCorte, from iniciarArquivosTrabalho (on) and ORCOR (off once a cut
+    // origin is kept): the main window's cut-origin command is enabled.
     bool comandoOrigemCorteHabilitado = true;
     // iniciarArquivosTrabalho and the cut: the mark point of the cut (999999 none).
     std::array<double, 2> pontoMarcadorCorte{999999, 999999};

@@ -44,5 +44,9 @@ extern std::function<void()> lerMaquinas;
 // sets) in the main window's menus and post-processing bar. Unconnected
 // (no window): the flags alone hold the state.
 extern std::function<void(bool comandos, bool posProcessador)> mostrarComandosSaidaNC;
+// Shows the cut-origin command's state (`estadoCorte.comandoOrigemCorteHabilitado`,
+// set by `habilitarComandoOrigemCorte`) in the main window's technology menu and
+// bar. Unconnected (no window): the switch alone holds the state.
+extern std::function<void(bool habilitado)> mostrarComandoOrigemCorte;
 void desligarTodos();
 }  // namespace servicosTecnologia

@@ -736,7 +736,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     if (!estadoCorte.processoEmExecucao) {
         estadoCorte.instrucaoOrigemCorte = guardarInstrucaoComExpressoes(interpretador.comandoAtual, comoLida);
         estadoCorte.origemCorteGuardada = true;
-        estadoCorte.comandoOrigemCorteHabilitado = false;
+        habilitarComandoOrigemCorte(false);
     }
 }
 

@@ -51,6 +51,7 @@
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
 #include "wiring/nova_sessao.h"
+#include "windows/editor/execucao_programa.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -460,6 +461,39 @@ TEST_F(JanelaTeste, NcOutputCommandsFollowTheCuttingState) {
     verificar(true, true, "with a post-processor");
     iniciarNovaSessao();
     verificar(false, false, "after a new session");
+}
+
+// A kept cut origin switches the cut-origin command off, on the technology
+// menu and on its bar, for the rest of the run; the next work-file set-up (a
+// new session) switches it on again.
+TEST_F(JanelaTeste, TheCutOriginCommandIsOffWhileACutOriginIsKept) {
+    auto verificar = [](bool esperado, const char* quando) {
+        JanelaPrincipal& j = janelaPrincipal();
+        const int item = j.itemMenuDaLinha("PTEC", 9);
+        ASSERT_GT(item, 0);
+        EXPECT_EQ(j.janela.menuHabilitado(item), esperado) << quando;
+        const int botao = j.tb(30).indice("r9");
+        ASSERT_GT(botao, 0);
+        EXPECT_EQ(j.tb(30).habilitado(botao), esperado) << quando;
+        // The rest of the technology parameters stay as they were.
+        EXPECT_TRUE(j.janela.menuHabilitado(j.itemMenuDaLinha("PTEC", 8))) << quando;
+        EXPECT_TRUE(j.tb(30).habilitado(j.tb(30).indice("r8"))) << quando;
+    };
+    // Run from the command line, as the user opens it.
+    iniciar(escreverPrograma("origem.kvc", "P1 = X0, Y0\r\nCYCLE1\r\nORCOR, A0\r\nENDC\r\n"));
+    for (const auto& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+    ASSERT_TRUE(estadoCorte.origemCorteGuardada);
+    verificar(false, "after a run with a cut origin");
+    iniciarNovaSessao();
+    verificar(true, "after a new session");
+    // Run again in the window: the set-up puts it on, the statement off again.
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    verificar(false, "after the second run");
+    // A program without a cut origin leaves it on.
+    limparEditorPrograma();
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", -1), 0);
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    verificar(true, "after a run without one");
 }
 
 TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {

@@ -72,9 +72,9 @@ protected:
         montarTabelaPalavrasChave();
         linhaCorrente = LinhaCorrente{};
         using namespace servicosGeometria;
-        avaliarExpressao = [this](std::string& texto) {
+        avaliarExpressao = [this](std::string& texto) -> CodigoMensagem {
             auto it = expressoes.find(texto);
-            if (it == expressoes.end()) return verificarNumero(texto) ? int32_t{0} : int32_t{113};
+            if (it == expressoes.end()) return verificarNumero(texto) ? CodigoMensagem{0} : CodigoMensagem{113};
             texto = it->second.second;
             return it->second.first;
         };
@@ -120,7 +120,7 @@ protected:
     }
 
     int32_t idiomaAnterior = 0;
-    std::map<std::string, std::pair<int32_t, std::string>> expressoes;  // text -> code, result text
+    std::map<std::string, std::pair<CodigoMensagem, std::string>> expressoes;  // text -> code, result text
     std::vector<std::string> botoes;
     EsbocoTeste esbocoTeste;
     plataforma::Arvore arvore;

@@ -103,7 +103,7 @@ TEST(NucleoIntersecoes, Circles) {
 
 TEST(NucleoIntersecoes, FormsInCoordinates) {
     double x1, y1, x2, y2;
-    int32_t codigo = -1;
+    CodigoMensagem codigo = -1;
     EXPECT_EQ(calcularIntersecaoCirculosCoord(1, 0, 0, 5, 8, 0, 3, x1, y1, x2, y2, codigo), 1);
     EXPECT_EQ(x1, x2);
     EXPECT_EQ(y1, y2);
@@ -166,7 +166,7 @@ TEST(NucleoIntersecoes, FilletBetweenCircles) {
     ASSERT_EQ(criarCirculoTangenteDoisElementos(circulo(0, 0, 5), circulo(20, 0, 5), r, -8, -1), 0);
     EXPECT_NEAR(r.y, std::sqrt(69.0), 1e-9);
     double x, y;
-    int32_t codigo;
+    CodigoMensagem codigo;
     ASSERT_EQ(calcularConcordanciaCirculosCoord(-8, 0, 0, 5, 20, 0, 5, x, y, codigo), 1);
     EXPECT_NEAR(y, -std::sqrt(69.0), 1e-9);
 
@@ -237,7 +237,7 @@ TEST(NucleoIntersecoes, LineCircleFilletReturnsTheSelector) {
     // clear of the line it is negated twice: a large fillet enclosing the circle
     sel = 1;
     double x, y;
-    int32_t codigo;
+    CodigoMensagem codigo;
     ASSERT_EQ(calcularConcordanciaRetaCirculoCoord(sel, 20, 0, 1, 0, 0, 10, 4, x, y, codigo), 1);
     EXPECT_EQ(sel, 1);
     EXPECT_NEAR(x, -std::sqrt(156.0), 1e-9);

@@ -123,6 +123,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
         lerBotoesExibicao();
         // The NC output commands as the cutting state has them.
         mostrarComandosSaidaNC(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
+        mostrarComandoOrigemCorte(estadoCorte.comandoOrigemCorteHabilitado);
     };
 }
 
@@ -175,6 +176,14 @@ void JanelaPrincipal::mostrarComandosSaidaNC(bool comandos, bool posProcessador)
     for (int32_t linha : {1, 2}) mostrar("SIMU", linha, comandos);
     for (int32_t linha : {15, 16, 17, 18, 19}) mostrar("TEC", linha, comandos);
     mostrar("TEC", 20, posProcessador);
+}
+
+void JanelaPrincipal::mostrarComandoOrigemCorte(bool habilitado) {
+    // Row 9 of the technology parameters, on its menu and on its bar (group 30).
+    if (const int item = itemMenuDaLinha("PTEC", 9)) janela.definirMenuHabilitado(item, habilitado);
+    if (!janela.existeBarra(30)) return;
+    plataforma::BarraFerramentas& barra = tb(30);
+    if (const int botao = barra.indice("r9")) barra.definirHabilitado(botao, habilitado);
 }
 
 int32_t JanelaPrincipal::grupoDaSecao(const std::string& secao, int32_t numero) const {
