@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
@@ -127,11 +128,28 @@ const std::vector<Regra>& tabelaDespacho() {
     return regras;
 }
 
-bool regraCorresponde(const Regra& regra, const std::string& palavra) {
-    if (regra.palavraFixa && palavra == regra.palavraFixa) return true;
-    for (const kw::Celula celula : regra.celulas)
-        if (ehPalavraChave(palavra, celula)) return true;
-    return false;
+// The row of the dispatch table that decides for a first word (the first row
+// naming it), or -1 when none does. The words of every row are filed once,
+// and again whenever the keyword table is built again (another keyword
+// language), so a statement costs one look-up, not a test of every row above
+// its own.
+int32_t regraDaPalavra(const std::string& palavra) {
+    static std::unordered_map<std::string, int32_t> primeiraRegra;
+    static std::optional<uint64_t> geracaoArquivada;
+    if (geracaoArquivada != geracaoPalavrasChave()) {
+        primeiraRegra.clear();
+        const std::vector<Regra>& regras = tabelaDespacho();
+        for (size_t i = 0; i < regras.size(); ++i) {
+            const int32_t indice = static_cast<int32_t>(i);
+            if (regras[i].palavraFixa) primeiraRegra.emplace(regras[i].palavraFixa, indice);
+            // An undefined cell names no word: a nameless word never takes its row.
+            for (const kw::Celula celula : regras[i].celulas)
+                if (const std::string& nome = palavraChave(celula); !nome.empty()) primeiraRegra.emplace(nome, indice);
+        }
+        geracaoArquivada = geracaoPalavrasChave();
+    }
+    const auto achada = primeiraRegra.find(palavra);
+    return achada == primeiraRegra.end() ? -1 : achada->second;
 }
 
 int32_t chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
@@ -216,9 +234,8 @@ struct Execucao {
     }
 
     int32_t despachar(LinhaPrograma& local) {
-        const std::string palavra = local.token(1).nome;
-        for (const Regra& regra : tabelaDespacho()) {
-            if (!regraCorresponde(regra, palavra)) continue;
+        if (const int32_t indice = regraDaPalavra(local.token(1).nome); indice >= 0) {
+            const Regra& regra = tabelaDespacho()[static_cast<size_t>(indice)];
             if (regra.redesenhoCompleto) redesenhoCompleto = true;
             switch (regra.acao) {
                 case Acao::ptemp:
@@ -397,13 +414,12 @@ struct Execucao {
         // text statements cannot be one, so the test is not even made (on a
         // line of many statements without those characters the word runs to
         // the end of the line, and testing it each time was quadratic).
+        // Both are prepared at the first ";" met: most lines hold none.
         BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
         std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
         std::vector<size_t>& fimAparado = *bufferFimAparado;
-        prepararFinsDePalavra(linha, fimDaPalavra, fimAparado);
-        size_t maiorPalavraTexto = 0;
-        for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
-            maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(kw::naLinhaDe(kw::TXT_ID, coluna)).size());
+        bool finsPreparados = false;
+        const size_t maiorPalavraTexto = maiorPalavraInstrucaoTexto();
         BufferReutilizado<LinhaPrograma> bufferLocal;
         LinhaPrograma& local = *bufferLocal;
         esvaziar(local);
@@ -419,8 +435,9 @@ struct Execucao {
         std::string& s = *bufferInstrucao;
         size_t inicio = 0;
         int32_t resultado = 0;
-        // A ";" in the comment splits nothing.
-        const size_t comentario = posicaoComentario(linha);
+        // A ";" in the comment splits nothing; the comment is looked for at
+        // the first ";" met.
+        std::optional<size_t> comentario;
         for (;;) {
             // The first ";" outside quotes and parentheses; none when the
             // comment begins before it or the statement is a text statement.
@@ -438,8 +455,13 @@ struct Execucao {
                 else if (c == ';' && !entreAspas && profundidade == 0)
                     p = i;
             }
-            const bool apostrofo = comentario != std::string::npos && comentario < p;
+            if (p != std::string::npos && !comentario) comentario = posicaoComentario(linha);
+            const bool apostrofo = p != std::string::npos && *comentario != std::string::npos && *comentario < p;
             if (p != std::string::npos && !apostrofo) {
+                if (!finsPreparados) {
+                    prepararFinsDePalavra(linha, fimDaPalavra, fimAparado);
+                    finsPreparados = true;
+                }
                 size_t b = inicio;
                 while (b < n && (linha[b] == ' ' || linha[b] == '\t')) ++b;
                 const size_t e = fimAparado[fimDaPalavra[inicio]];

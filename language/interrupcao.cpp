@@ -2,6 +2,8 @@
 #include "language/interrupcao.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
@@ -47,6 +49,26 @@ void verificarInterrupcao() {
         throw ErroInterrupcao();
 }
 
+namespace {
+
+// The percentage text of the progress display. A run updates the display at
+// every line, and formatting the text each time cost more than a short
+// statement; the text is the value rounded to tenths, so it is kept while the
+// value stays clear of a half-way point of the same tenth.
+const std::string& textoPercentual(double porcento) {
+    static std::string texto;
+    static double decimosDoTexto = std::nan("");  // the rounded tenths `texto` shows; NaN none
+    const double decimos = porcento * 10;
+    const double arredondado = std::floor(decimos + 0.5);
+    const bool longeDaMetade = std::fabs(decimos - arredondado) < 0.4999;
+    if (longeDaMetade && arredondado == decimosDoTexto) return texto;
+    texto = formatarNumero(porcento, "...1..") + " %";
+    decimosDoTexto = longeDaMetade ? arredondado : std::nan("");
+    return texto;
+}
+
+}  // namespace
+
 bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
     plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
     // While the 3D simulation window is shown, its own bar takes the display's place.
@@ -67,7 +89,7 @@ bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
         if (!superficie.visivel()) superficie.mostrar();
         if (total >= atual) {
             const double fracao = static_cast<double>(atual) / total;
-            superficie.desenhar(formatarNumero(fracao * 100, "...1..") + " %", fracao);
+            superficie.desenhar(textoPercentual(fracao * 100), fracao);
         }
     }
     verificarInterrupcao();

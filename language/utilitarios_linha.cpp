@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "language/interpretador.h"
@@ -105,4 +106,17 @@ void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaP
         const char c = texto[i];
         fimAparado[i + 1] = c == ' ' || c == '\t' || c == '\0' ? fimAparado[i] : i + 1;
     }
+}
+
+size_t maiorPalavraInstrucaoTexto() {
+    // Kept until the keyword table is built again.
+    static size_t maior = 0;
+    static std::optional<uint64_t> geracaoMedida;
+    if (geracaoMedida != geracaoPalavrasChave()) {
+        maior = 0;
+        for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
+            maior = std::max(maior, palavraChave(kw::naLinhaDe(kw::TXT_ID, coluna)).size());
+        geracaoMedida = geracaoPalavrasChave();
+    }
+    return maior;
 }

@@ -35,3 +35,6 @@ std::string apararBrancos(const std::string& texto);
 // tabs and NULs. Both hold length + 1 entries.
 void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaPalavra,
                            std::vector<size_t>& fimAparado);
+// The length of the longest keyword of the text statements: a longer word
+// cannot name one.
+size_t maiorPalavraInstrucaoTexto();

@@ -61,6 +61,10 @@ int32_t arredondarInteiroLimitado(double valor) {
 }
 
 size_t posicaoComentario(std::string_view texto) {
+    // Most texts hold no apostrophe, or none after a quote.
+    const size_t apostrofo = texto.find('\'');
+    if (apostrofo == std::string_view::npos) return std::string::npos;
+    if (texto.substr(0, apostrofo).find('"') == std::string_view::npos) return apostrofo;
     bool entreAspas = false;
     for (size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];

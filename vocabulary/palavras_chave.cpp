@@ -5,6 +5,7 @@
 #include "texts/texto.h"
 
 std::vector<std::array<Token, ultimaColunaPalavras + 1>> tabelaPalavrasChave;
+const Token celulaPalavraChaveVazia{};
 
 namespace {
 
@@ -236,11 +237,12 @@ std::string proximoItem(std::string& lista) {
     return item;
 }
 
-const Token celulaVazia{};
+uint64_t geracao = 0;
 
 }  // namespace
 
 void montarTabelaPalavrasChave() {
+    ++geracao;
     tabelaPalavrasChave.assign(ultimaLinhaPalavras + 1, {});
     for (const LinhaPalavras& definicao : linhasPalavras) {
         std::string palavras = maiusculas(idioma == 0 ? definicao.portugues : definicao.ingles);
@@ -253,18 +255,4 @@ void montarTabelaPalavrasChave() {
     }
 }
 
-const Token& celulaPalavraChave(int32_t linha, int32_t coluna) {
-    if (linha < 0 || linha >= static_cast<int32_t>(tabelaPalavrasChave.size()) || coluna < 0 ||
-        coluna > ultimaColunaPalavras)
-        return celulaVazia;
-    return tabelaPalavrasChave[linha][coluna];
-}
-
-const std::string& palavraChave(int32_t linha, int32_t coluna) {
-    return celulaPalavraChave(linha, coluna).nome;
-}
-
-bool ehPalavraChave(const std::string& nome, int32_t linha, int32_t coluna) {
-    const std::string& palavra = palavraChave(linha, coluna);
-    return !palavra.empty() && nome == palavra;
-}
+uint64_t geracaoPalavrasChave() { return geracao; }

@@ -17,19 +17,36 @@ inline constexpr int32_t ultimaColunaPalavras = 10;
 // its `valor` the type code. Built once at start-up by montarTabelaPalavrasChave
 // and read-only afterwards.
 extern std::vector<std::array<Token, ultimaColunaPalavras + 1>> tabelaPalavrasChave;
+// The empty cell answered for a cell outside the table.
+extern const Token celulaPalavraChaveVazia;
 
 // Fills the table anew in the language of `idioma`: Portuguese words for 0,
 // English words for every other value.
 void montarTabelaPalavrasChave();
 
-// The cell (linha, coluna); an empty cell outside the table or before it is built.
-const Token& celulaPalavraChave(int32_t linha, int32_t coluna);
+// How many times the table has been built: a look-up made from its words
+// (the statement dispatch's) is made again when this changes.
+uint64_t geracaoPalavrasChave();
+
+// The cell (linha, coluna); an empty cell outside the table or before it is
+// built. Inline: every statement reads dozens of cells.
+inline const Token& celulaPalavraChave(int32_t linha, int32_t coluna) {
+    if (linha < 0 || static_cast<size_t>(linha) >= tabelaPalavrasChave.size() || coluna < 0 ||
+        coluna > ultimaColunaPalavras)
+        return celulaPalavraChaveVazia;
+    return tabelaPalavrasChave[static_cast<size_t>(linha)][static_cast<size_t>(coluna)];
+}
 // The keyword of cell (linha, coluna); empty when the cell is undefined.
-const std::string& palavraChave(int32_t linha, int32_t coluna);
+inline const std::string& palavraChave(int32_t linha, int32_t coluna) {
+    return celulaPalavraChave(linha, coluna).nome;
+}
 
 // True when `nome` is the word of cell (linha, coluna); an empty cell matches
 // nothing, so a nameless argument never takes an undefined cell's meaning.
-bool ehPalavraChave(const std::string& nome, int32_t linha, int32_t coluna);
+inline bool ehPalavraChave(const std::string& nome, int32_t linha, int32_t coluna) {
+    const std::string& palavra = palavraChave(linha, coluna);
+    return !palavra.empty() && nome == palavra;
+}
 inline bool ehPalavraChave(const Token& token, int32_t linha, int32_t coluna) {
     return ehPalavraChave(token.nome, linha, coluna);
 }

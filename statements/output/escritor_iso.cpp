@@ -4,6 +4,7 @@
 // a fresh program.
 #include "statements/output/escritor_iso.h"
 
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -107,6 +108,15 @@ int64_t inteiroLimitado(double v) {
 // The system's plain text of a number: a leading blank when not negative.
 std::string textoSimples(double v, const char* mascara = "...9..") {
     return (v >= 0 ? " " : "") + formatarNumero(v, mascara);
+}
+
+// The number a plain text of a number carries back to a reader of it (0 when
+// it holds none).
+double valorDoTextoSimples(const std::string& texto) {
+    const size_t inicio = texto.find_first_not_of(' ');
+    double v = 0;
+    if (inicio != std::string::npos) std::from_chars(texto.data() + inicio, texto.data() + texto.size(), v);
+    return v;
 }
 
 // The first decimal digit of |v|, read from its text so that 1.2 gives 2.
@@ -335,8 +345,13 @@ void EscritorISO::trocarFerramenta(const std::string& linha) {
         obterPalavraTecnologia(kwt::noGrupoDe(kwt::DIAM, static_cast<int32_t>(std::floor(static_cast<double>(codigo) / 5 + 7))));
     std::string textoDiametro = textoSimples(diametro, "...4..");
     if (textoDiametro.rfind(" .", 0) == 0) textoDiametro.insert(1, "0");
-    f_.escreverLinha("TOOLNAME " + nome + " CODE " + textoSimples(static_cast<double>(codigo)) + " DIAM." +
-                     textoDiametro + " LENG." + textoSimples(comprimento_) + " F." + textoSimples(avanco));
+    const std::string textoCodigo = textoSimples(static_cast<double>(codigo));
+    const std::string textoComprimento = textoSimples(comprimento_), textoAvanco = textoSimples(avanco);
+    const LinhaFerramentaISO ferramenta{nome, valorDoTextoSimples(textoCodigo), valorDoTextoSimples(textoDiametro),
+                                        valorDoTextoSimples(textoComprimento), valorDoTextoSimples(textoAvanco)};
+    f_.escreverLinhaFerramenta("TOOLNAME " + nome + " CODE " + textoCodigo + " DIAM." + textoDiametro + " LENG." +
+                                   textoComprimento + " F." + textoAvanco,
+                               ferramenta);
     f_.avancarNumeroBloco();
 
     f_.definir(ColunaISO::G, 17, true);

@@ -169,20 +169,31 @@ void FormatadorISO::ajustarNumeroBloco() {
 void FormatadorISO::emitirBloco() {
     ajustarNumeroBloco();
     if (receptor_ != nullptr && prefixo_.empty() && sufixo_.empty() && emitirPalavras()) return;
+    // A receiver takes the block as its words and its text when every word
+    // fits its mask; the line is still made, for the checks that leave a
+    // block out and for the length a reader of it would see.
+    std::array<PalavraISO, colunasISO> palavras;
+    int32_t quantidade = 0;
+    bool cabem = true;
     std::string linha;
     for (Valor& v : valores_) {
         if (!(std::fabs(v.solicitado - v.escrito) >= toleranciaComparacao)) continue;
         v.escrito = v.solicitado;
-        if (palavraSemLugar_.empty() && !cabeNaMascara(v.solicitado, v.mascara)) {
+        const bool cabe = cabeNaMascara(v.solicitado, v.mascara);
+        if (palavraSemLugar_.empty() && !cabe) {
             char texto[64];
             std::snprintf(texto, sizeof texto, "%c%.15g", v.letra, v.solicitado);
             palavraSemLugar_ = texto;
         }
+        cabem = cabem && cabe;
+        palavras[static_cast<size_t>(quantidade++)] = PalavraISO{v.letra, valorLidoISO(v.solicitado, v.mascara)};
         linha += formatarPalavraISO(v.letra, v.solicitado, v.mascara);
         if (separar_) linha += ' ';
     }
     if (sufixo_.empty() && separar_ && !linha.empty()) linha.pop_back();
-    concluirBloco(std::move(linha));
+    const std::string sufixo = sufixo_;
+    const OrigemLinha origem{palavras.data(), quantidade, false, sufixo};
+    concluirBloco(std::move(linha), receptor_ != nullptr && cabem ? &origem : nullptr);
 }
 
 bool FormatadorISO::emitirPalavras() {
@@ -227,9 +238,14 @@ bool FormatadorISO::emitirPalavras() {
     return true;
 }
 
-void FormatadorISO::emitirLinhaPronta(const std::string& linha) { concluirBloco(linha); }
+void FormatadorISO::emitirLinhaPronta(const std::string& linha) {
+    // A comment followed by a pending text is a line of text.
+    const OrigemLinha origem{nullptr, 0, true, linha};
+    concluirBloco(linha, receptor_ != nullptr && sufixo_.empty() ? &origem : nullptr);
+}
 
-void FormatadorISO::concluirBloco(std::string linha) {
+void FormatadorISO::concluirBloco(std::string linha, const OrigemLinha* origem) {
+    const std::string prefixo = prefixo_;
     if (!prefixo_.empty()) linha.insert(0, prefixo_);
     if (!sufixo_.empty()) {
         linha += sufixo_;
@@ -259,7 +275,25 @@ void FormatadorISO::concluirBloco(std::string linha) {
         return;
     }
     n.solicitado += passo_;
-    if (!linha.empty()) escreverLinha(linha);
+    if (linha.empty()) return;
+    if (origem == nullptr) {
+        escreverLinha(linha);
+    } else if (origem->comentario) {
+        ++linhas_;
+        receptor_->comentario(prefixo, origem->texto);
+    } else {
+        ++linhas_;
+        receptor_->blocoComTexto(origem->palavras, origem->quantidade, prefixo, origem->texto, linha.size());
+    }
+}
+
+void FormatadorISO::escreverLinhaFerramenta(const std::string& texto, const LinhaFerramentaISO& ferramenta) {
+    if (receptor_ == nullptr) {
+        escreverLinha(texto);
+        return;
+    }
+    ++linhas_;
+    receptor_->ferramenta(ferramenta);
 }
 
 void FormatadorISO::escreverLinha(const std::string& texto) {

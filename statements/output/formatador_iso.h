@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The word columns, in the order the words appear in a block.
 enum class ColunaISO : int32_t {
@@ -46,15 +47,32 @@ struct PalavraISO {
     double valor = 0;
 };
 
-// Where a formatter without a text destination hands its output: the words
-// of a plain block (no prefix, no machine text, every word within its mask),
-// in block order, or the text of any other line (a tool line, a comment, a
-// block with a machine text). Only lines that would be written reach it.
+// The tool line of a tool change ("TOOLNAME name CODE c DIAM.d LENG.l F.f"):
+// the numbers as its text carries them back.
+struct LinhaFerramentaISO {
+    std::string nome;
+    double codigo = 0, diametro = 0, comprimento = 0, avanco = 0;
+};
+
+// Where a formatter without a text destination hands its output, every line
+// as what it is, never as a text to be read back: the words of a plain block
+// (in block order), the tool line's values, a comment in a block's place, a
+// block with a prefix or a text after its words (a machine text, the
+// identification, the program end: the words, and the text as the machine
+// reads it). Only a line with a word its mask cannot hold, or a raw line,
+// comes as its text. Only lines that would be written reach it.
 class ReceptorBlocosISO {
 public:
     virtual ~ReceptorBlocosISO() = default;
     virtual void palavras(const PalavraISO* palavras, int32_t quantidade) = 0;
     virtual void linha(const std::string& texto) = 0;
+    virtual void ferramenta(const LinhaFerramentaISO& ferramenta) = 0;
+    // `prefixo` stands before the comment ("/" for a skipped block).
+    virtual void comentario(std::string_view prefixo, std::string_view texto) = 0;
+    // The words of the block, the prefix before them and the text after
+    // them; `tamanhoLinha` is the length of the line they make.
+    virtual void blocoComTexto(const PalavraISO* palavras, int32_t quantidade, std::string_view prefixo,
+                               std::string_view texto, size_t tamanhoLinha) = 0;
     // Asked before each work-file record the writer visits (`feito` of the
     // `total` records; repetitions visit records again); false ends the
     // walk there, the program closed as at its end.
@@ -89,6 +107,8 @@ public:
     void emitirLinhaPronta(const std::string& linha);
     // A raw line: no number, no prefix, no checks.
     void escreverLinha(const std::string& texto);
+    // The tool line, a raw line: its text, or its values to a receiver.
+    void escreverLinhaFerramenta(const std::string& texto, const LinhaFerramentaISO& ferramenta);
 
     void definirSufixo(const std::string& s) { sufixo_ = s; }
     void definirPrefixo(const std::string& p) { prefixo_ = p; }
@@ -113,7 +133,14 @@ private:
         MascaraISO mascara;
         char letra = ' ';
     };
-    void concluirBloco(std::string linha);
+    // What a line made from a block or a comment is, for a receiver.
+    struct OrigemLinha {
+        const PalavraISO* palavras = nullptr;
+        int32_t quantidade = 0;
+        bool comentario = false;
+        std::string_view texto;  // the comment, or the block's text after its words
+    };
+    void concluirBloco(std::string linha, const OrigemLinha* origem = nullptr);
     // A plain block handed to the receiver as its words, with the same
     // modal memory, numbering and left-out blocks as its text would have;
     // false (nothing changed) when a word does not fit its mask.

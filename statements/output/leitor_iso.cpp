@@ -103,13 +103,8 @@ bool temPalavraDesconhecida(std::string_view t) {
 
 bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
-// A line of text the writer puts into the program: the identification line
-// ("@ " and the text) or a block carrying a machine text ("N5 CHECK NOW").
-// Such a line holds a run of capital letters outside comments; its letters
-// are words of text, not of the dialect.
-bool ehLinhaDeTexto(std::string_view t) {
-    const size_t inicio = t.find_first_not_of(" \t");
-    if (inicio != nenhum && t[inicio] == '@') return true;
+// A run of two capital letters outside comments.
+bool temLetrasSeguidas(std::string_view t) {
     int32_t nivel = 0;
     for (size_t k = 0; k + 1 < t.size(); ++k) {
         if (t[k] == '(') ++nivel;
@@ -117,6 +112,16 @@ bool ehLinhaDeTexto(std::string_view t) {
         else if (nivel == 0 && maiuscula(t[k]) && maiuscula(t[k + 1])) return true;
     }
     return false;
+}
+
+// A line of text the writer puts into the program: the identification line
+// ("@ " and the text) or a block carrying a machine text ("N5 CHECK NOW").
+// Such a line holds a run of capital letters outside comments; its letters
+// are words of text, not of the dialect.
+bool ehLinhaDeTexto(std::string_view t) {
+    const size_t inicio = t.find_first_not_of(" \t");
+    if (inicio != nenhum && t[inicio] == '@') return true;
+    return temLetrasSeguidas(t);
 }
 
 // The first occurrence of `letra` that stands as a word: in a line of text a
@@ -236,6 +241,20 @@ struct Leitor {
     // A plain block given as its words (letters and the numbers their text
     // carries): the same reading as its text would have.
     void lerPalavras(const PalavraISO* palavras, int32_t quantidade, int32_t indice);
+    // The tool line as its values: the tool, its feed and radius, the
+    // position back at the origin and the rapid code; it makes no move.
+    void lerFerramenta(const LinhaFerramentaISO& ferramenta, int32_t indice);
+    // A comment carries no words: the line is read as one without any.
+    void lerComentario(int32_t indice);
+    // A block with a prefix or a text after its words: each letter's first
+    // word, from the words and then from the text, which is read as the
+    // reading of the whole line reads it (the text is the machine's).
+    void lerBlocoComTexto(const PalavraISO* palavras, int32_t quantidade, std::string_view prefixo,
+                          std::string_view texto, size_t tamanhoLinha, int32_t indice);
+    void anotarLinha(int32_t indice) {
+        ++dano.linhasDanificadas;
+        if (dano.primeiraLinha == 0) dano.primeiraLinha = indice + 1;
+    }
     void aplicar(const Lidos& l);
     void mover();
     void novaLinha() {
@@ -358,6 +377,121 @@ void Leitor::lerPalavras(const PalavraISO* palavras, int32_t quantidade, int32_t
     // The G and M words carry whole numbers (their masks keep no decimals).
     l.m = static_cast<int32_t>(m);
     l.g = static_cast<int32_t>(g);
+    aplicar(l);
+}
+
+void Leitor::lerFerramenta(const LinhaFerramentaISO& f, int32_t indice) {
+    novaLinha();
+    valorRuim = desconhecida = linhaDeTexto = false;
+    for (const double v : {f.diametro, f.comprimento, f.avanco})
+        if (!(std::fabs(v) <= limiteValorLeituraISO)) {
+            ++dano.valoresForaDeLimite;
+            valorRuim = true;
+        }
+    if (valorRuim) {
+        anotarLinha(indice);
+        return;
+    }
+    FerramentaISO ferramenta;
+    ferramenta.nome = f.nome;
+    ferramenta.diametro = f.diametro;
+    ferramenta.raio = f.diametro / 2;
+    ferramenta.comprimento = f.comprimento;
+    // Not only a zero feed: a negative one would give a negative time.
+    ferramenta.avanco = f.avanco > 0 ? f.avanco : 100;
+    codigo = 0;
+    inicio = fim = inicioUV = fimUV = PontoISO{};
+    grupo.ferramentas.assign(1, ferramenta);
+    raioFerramenta = ferramenta.raio;
+}
+
+void Leitor::lerComentario(int32_t) {
+    novaLinha();
+    valorRuim = desconhecida = linhaDeTexto = false;
+    aplicar(Lidos{});
+}
+
+void Leitor::lerBlocoComTexto(const PalavraISO* palavras, int32_t quantidade, std::string_view prefixo,
+                              std::string_view texto, size_t tamanhoLinha, int32_t indice) {
+    novaLinha();
+    valorRuim = desconhecida = false;
+    if (tamanhoLinha > limiteLinhaLeituraISO) {
+        ++dano.linhasLongas;
+        anotarLinha(indice);
+        return;
+    }
+    // The line is the prefix, the words and the text: a letter's first
+    // occurrence is its word when the block has one, else in the text.
+    struct Primeira {
+        bool tem = false;
+        double valor = 0;
+    };
+    const auto primeira = [&](char letra) {
+        for (int32_t k = 0; k < quantidade; ++k)
+            if (palavras[k].letra == letra) return Primeira{true, palavras[k].valor};
+        return Primeira{};
+    };
+    const bool comecaNoTexto = quantidade == 0 && prefixo.find_first_not_of(" \t") == nenhum;
+    linhaDeTexto = comecaNoTexto ? ehLinhaDeTexto(texto) : temLetrasSeguidas(texto);
+    if (!linhaDeTexto && temPalavraDesconhecida(texto)) {
+        ++dano.palavrasDesconhecidas;
+        desconhecida = true;
+    }
+    Lidos l;
+    const auto coordenada = [&](char letra, bool& tem, double& valor) {
+        const Primeira p = primeira(letra);
+        if (!p.tem) {
+            tem = palavra(texto, letra, valor, linhaDeTexto);
+            return;
+        }
+        tem = true;
+        valor = p.valor;
+        if (!(std::fabs(valor) <= limiteValorLeituraISO)) {
+            valor = 0;
+            ++dano.valoresForaDeLimite;
+            valorRuim = true;
+        }
+    };
+    coordenada('X', l.temX, l.x);
+    coordenada('Y', l.temY, l.y);
+    coordenada('I', l.temI, l.i);
+    coordenada('J', l.temJ, l.j);
+    if (valorRuim || desconhecida) anotarLinha(indice);
+    if (valorRuim) return;
+
+    // The tool number of a T word outside comments, when a D or an M stands
+    // after it.
+    if (texto.find('(') == nenhum) {
+        const Primeira t = primeira('T');
+        if (t.tem) {
+            if (primeira('D').tem || primeira('M').tem || texto.find_first_of("DM") != nenhum) {
+                l.temNumeroFerramenta = true;
+                l.numeroFerramenta = t.valor;
+            }
+        } else if (const size_t posT = texto.find('T'); posT != nenhum) {
+            size_t ate = texto.find('D', posT);
+            if (ate == nenhum) ate = texto.find('M', posT);
+            if (ate != nenhum) {
+                l.temNumeroFerramenta = true;
+                lerNumeroEm(texto.substr(0, ate), posT + 1, l.numeroFerramenta);
+            }
+        }
+    }
+    if (const Primeira m = primeira('M'); m.tem) {
+        l.temM = true;
+        l.m = static_cast<int32_t>(m.valor);
+    } else if (const size_t posM = texto.find('M'); posM != nenhum) {
+        l.temM = true;
+        l.m = lerInteiroInicial(std::string(texto.substr(posM + 1)));
+    }
+    if (const Primeira g = primeira('G'); g.tem) {
+        l.temG = true;
+        l.g = static_cast<int32_t>(g.valor);
+    } else if (const size_t posG = texto.find('G'); posG != nenhum) {
+        const std::string resto(texto.substr(posG + 1));
+        l.temG = true;
+        l.g = comecaComLetra(resto.substr(0, 1)) ? -1 : lerInteiroInicial(resto);
+    }
     aplicar(l);
 }
 
@@ -534,6 +668,24 @@ public:
     void linha(const std::string& texto) override {
         leitor_.ler(texto, indice_++);
         juntar(leitor_.lido.elemento, comecaComParentese(texto), aparar(texto));
+    }
+    void ferramenta(const LinhaFerramentaISO& ferramenta) override {
+        leitor_.lerFerramenta(ferramenta, indice_++);
+        juntar(leitor_.lido.elemento, false, std::string());
+    }
+    void comentario(std::string_view prefixo, std::string_view texto) override {
+        leitor_.lerComentario(indice_++);
+        // A skipped comment (behind its prefix) starts no path.
+        std::string definicao(prefixo);
+        definicao += texto;
+        juntar(leitor_.lido.elemento, comecaComParentese(definicao), aparar(definicao));
+    }
+    void blocoComTexto(const PalavraISO* palavras, int32_t quantidade, std::string_view prefixo,
+                       std::string_view texto, size_t tamanhoLinha) override {
+        leitor_.lerBlocoComTexto(palavras, quantidade, prefixo, texto, tamanhoLinha, indice_++);
+        // A machine text that is a comment of its own starts a path as one.
+        const bool comentario = quantidade == 0 && prefixo.empty() && comecaComParentese(texto);
+        juntar(leitor_.lido.elemento, comentario, std::string());
     }
 
     // A big program's walk shows its progress in whole percents and stops

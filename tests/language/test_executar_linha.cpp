@@ -9,6 +9,7 @@
 #include "kernel/geometry/elementos.h"
 #include "language/controle.h"
 #include "language/despacho.h"
+#include "vocabulary/palavras_chave.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -259,6 +260,40 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
     EXPECT_EQ(executarLinha("MIRRORBLANK", -1), 37);
     EXPECT_EQ(ultimoErro.textoErro2, "MIRRORBLANK");
     EXPECT_TRUE(guardadas().empty());
+}
+
+// The first word decides the handler in the keyword language of the moment:
+// switching the language back and forth changes which words are statements.
+TEST_F(Interpretador, EachKeywordLanguageSendsAWordToItsOwnHandler) {
+    std::vector<std::string> alcancados;
+    const std::pair<ManipuladorInstrucao ManipuladoresInstrucao::*, const char*> entradas[] = {
+        {&ManipuladoresInstrucao::definirPonto, "point"},
+        {&ManipuladoresInstrucao::executarDoisPerfis, "two profiles"},
+        {&ManipuladoresInstrucao::executarTecnologia, "cutting"}};
+    for (const auto& [membro, nome] : entradas)
+        manipuladores.*membro = [&alcancados, nome = std::string(nome)](LinhaPrograma&, int32_t) {
+            alcancados.push_back(nome);
+            return 0;
+        };
+    struct Caso {
+        int lingua;
+        const char* linha;
+        const char* manipulador;
+    };
+    const Caso casos[] = {
+        {2, "P1", "point"}, {2, "TWOPF1, PF2", "two profiles"}, {2, "DPF1, PF2", "two profiles"},
+        {0, "P1", "point"}, {0, "DPF1, PF2", "two profiles"}, {0, "TWOPF1, PF2", "cutting"},
+        {2, "TWOPF1, PF2", "two profiles"}, {2, "XYZ1", "cutting"}, {0, "p1", "point"},
+    };
+    for (const Caso& c : casos) {
+        idioma = c.lingua;
+        montarTabelaPalavrasChave();
+        alcancados.clear();
+        EXPECT_EQ(executarLinha(c.linha, 0), 0) << c.lingua << " " << c.linha;
+        EXPECT_EQ(alcancados, Textos{c.manipulador}) << c.lingua << " " << c.linha;
+    }
+    idioma = 2;
+    montarTabelaPalavrasChave();
 }
 
 TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "windows/app/main/estado_janela.h"
+#include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "windows/editor/texto_programa.h"
@@ -47,6 +48,24 @@ TEST_F(Progresso, ALockedDisplayIgnoresOtherUpdatesButStillPollsTheStopKey) {
     atualizarProgresso(0, 0, false);
     EXPECT_EQ(superficie.texto(), "");
     interpretador.executandoLinha = false;
+}
+
+// The display's text is the formatter's for every step of a run, in order,
+// backwards and in jumps, including the steps on a half-way point of a tenth
+// (1 of 2000 is 0.05 %, 7 of 80 is 8.75 %).
+TEST_F(Progresso, EveryStepShowsTheFormattedPercentage) {
+    struct Caso { int32_t total, de, ate, passo; };
+    const Caso casos[] = {{2000, 0, 2000, 1}, {2000, 2000, 0, -1}, {80, 0, 80, 1}, {7, 7, 0, -1},
+                          {99991, 0, 99991, 97}, {99991, 99991, 0, -1013}, {3, 0, 3, 1}, {2000, 1, 1999, 2}};
+    for (const Caso& c : casos) {
+        for (int32_t atual = c.de; c.passo > 0 ? atual <= c.ate : atual >= c.ate; atual += c.passo) {
+            atualizarProgresso(atual, c.total, false);
+            const double fracao = static_cast<double>(atual) / c.total;
+            ASSERT_EQ(superficie.texto(), formatarNumero(fracao * 100, "...1..") + " %") << atual << " of " << c.total;
+            ASSERT_EQ(superficie.fracao(), fracao);
+        }
+    }
+    atualizarProgresso(0, 0, false);
 }
 
 TEST_F(Progresso, CountingVariantStepsUntilOnePastTheTotal) {

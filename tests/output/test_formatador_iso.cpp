@@ -163,6 +163,30 @@ struct Recebido final : ReceptorBlocosISO {
         linhas.push_back(l);
     }
     void linha(const std::string& texto) override { linhas.push_back(palavrasDoTexto(texto)); }
+    // The other lines as the words and tokens their parts make.
+    void ferramenta(const LinhaFerramentaISO& f) override {
+        char texto[160];
+        std::snprintf(texto, sizeof texto, "TOOLNAME %s CODE %a DIAM.%a LENG.%a F.%a", f.nome.c_str(), f.codigo,
+                      f.diametro, f.comprimento, f.avanco);
+        linhas.push_back(palavrasDoTexto(texto));
+    }
+    void comentario(std::string_view prefixo, std::string_view texto) override {
+        linhas.push_back(palavrasDoTexto(std::string(prefixo) + std::string(texto)));
+    }
+    void blocoComTexto(const PalavraISO* p, int32_t n, std::string_view prefixo, std::string_view texto,
+                       size_t tamanho) override {
+        std::string linha(prefixo);
+        for (int32_t k = 0; k < n; ++k) {
+            char palavra[64];
+            std::snprintf(palavra, sizeof palavra, "%c%.17g ", p[k].letra, p[k].valor);
+            linha += palavra;
+        }
+        linha += texto;
+        tamanhosComTexto.push_back({linhas.size(), tamanho});
+        linhas.push_back(palavrasDoTexto(linha));
+    }
+    // Each block with a text: its place among the lines and the length given.
+    std::vector<std::pair<size_t, size_t>> tamanhosComTexto;
 };
 
 // Without a text destination every block the text road writes arrives, in
@@ -193,6 +217,9 @@ TEST_F(FormatadorBlocos, WithoutTextEachBlockArrivesAsTheWordsItsTextReadsBack) 
         std::vector<std::vector<std::string>> esperado;
         for (const std::string& l : c.linhas) esperado.push_back(palavrasDoTexto(l));
         EXPECT_EQ(recebido.linhas, esperado) << c.nome;
+        // A block with a text is told the length of the line it makes.
+        for (const auto& [i, tamanho] : recebido.tamanhosComTexto)
+            if (i < c.linhas.size()) EXPECT_EQ(tamanho, c.linhas[i].size()) << c.nome << " line " << i;
         EXPECT_EQ(f.linhasEscritas(), static_cast<int64_t>(c.linhas.size())) << c.nome;
         EXPECT_EQ(linhasISO[0].numLinhas, 0) << c.nome;
         EXPECT_TRUE(f.texto().empty()) << c.nome;

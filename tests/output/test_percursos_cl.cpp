@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,28 +24,31 @@
 
 namespace {
 
-class PercursosDoCL : public TecnologiaTeste {
-protected:
-    void TearDown() override {
-        limparLinhasISO();
-        limparLeituraISO();
-        TecnologiaTeste::TearDown();
-    }
-
-    // The statements of an end-to-end program before its END.
-    void executarPrograma(const std::string& nome) {
-        std::ifstream fonte(std::string(ORVANE_TEST_DATA) + "/kvc-run/" + nome + ".kvc");
-        ASSERT_TRUE(fonte) << nome;
-        for (std::string linha; std::getline(fonte, linha);) {
-            if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-            if (linha.empty() || linha[0] == '\'') continue;
-            if (linha == "END") break;
-            ASSERT_EQ(executarLinha(linha, 0), 0) << nome << ": " << linha;
-        }
-    }
-};
-
 bool mesmoDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The reader of the text takes the letters of a tool line ("TOOLNAME",
+// "DIAM.", "LENG.") for words and makes an empty rapid of it; the tool line
+// handed over as its values makes no move.
+bool ehMovimentoDaLinhaFerramenta(const Elemento& e) { return e.definicao.rfind("TOOLNAME", 0) == 0; }
+
+// A path record of the text's reading without the moves of tool lines, each
+// move named again by its place, as a path names its moves.
+Perfil semLinhasFerramenta(const Perfil& p) {
+    Perfil q = p;
+    q.elementos.clear();
+    for (int32_t k = 0; k < p.numElementos; ++k) {
+        const Elemento& e = p.elementos[static_cast<size_t>(k)];
+        if (ehMovimentoDaLinhaFerramenta(e)) continue;
+        Elemento copia = e;
+        const size_t virgula = copia.nome.find(',');
+        copia.nome = "(e" + std::to_string(q.elementos.size()) + copia.nome.substr(virgula);
+        q.elementos.push_back(copia);
+    }
+    q.numElementos = static_cast<int32_t>(q.elementos.size());
+    // An empty record keeps its one empty entry.
+    if (q.elementos.empty()) q.elementos = p.elementos.empty() ? p.elementos : std::vector<Elemento>(1);
+    return q;
+}
 
 // Every field of two path elements; the text of a move made from its words
 // is empty, while the reader of the text keeps the block there.
@@ -65,20 +69,18 @@ void compararElementos(const Elemento& a, const Elemento& b, const std::string& 
     else EXPECT_NE(b.definicao.rfind("(", 0), 0u) << onde << ": " << b.definicao;
 }
 
-// Programs of sheets, parts, holes, chains, pockets, marks, pierce points,
-// several tools and point sets.
-TEST_F(PercursosDoCL, ThePathsFromTheCLFilesAreThePathsReadFromTheProgramText) {
-    const char* programas[] = {"fim_pecas_furos", "corte_cadeia",   "corte_cadeia_arco", "corte_esvaziar",
-                               "corte_entradas",  "corte_marcacao", "corte_conjunto",    "corte_especial",
-                               "corte_prefurar",  "corte_ordem",    "corte_cantos",      "corte_ferramentas",
-                               "corte_pontos",    "fim_cl",         "esvaziar_prefurar", "corte_contorno",
-                               "corte_cintura",   "perfil_catalogado_corte"};
-    for (const char* nome : programas) {
-        SCOPED_TRACE(nome);
-        TearDown();
-        SetUp();
-        executarPrograma(nome);
-        if (HasFatalFailure()) return;
+class PercursosDoCL : public TecnologiaTeste {
+protected:
+    void TearDown() override {
+        limparLinhasISO();
+        limparLeituraISO();
+        TecnologiaTeste::TearDown();
+    }
+
+    // The paths made from the CL files against those read back from the
+    // program text made from the same files, field for field but for the
+    // tool lines' empty rapids.
+    void compararComALeituraDoTexto() {
         estadoCorte.chaveNoFerramenta = "t1";
         ASSERT_TRUE(estadoCorte.saidaCLAberta);
 
@@ -98,10 +100,11 @@ TEST_F(PercursosDoCL, ThePathsFromTheCLFilesAreThePathsReadFromTheProgramText) {
         ASSERT_EQ(numDoCL, numPercursos);
         ASSERT_EQ(doCL.size(), percursos.size());
         EXPECT_TRUE(mesmoDouble(tempoDoCL, tempoDeCorte)) << tempoDoCL << " vs " << tempoDeCorte;
-        int32_t movimentos = 0;
+        int32_t movimentos = 0, movimentosFerramenta = 0;
         for (size_t r = 0; r < doCL.size(); ++r) {
             const Perfil& a = doCL[r];
-            const Perfil& b = percursos[r];
+            const Perfil b = semLinhasFerramenta(percursos[r]);
+            movimentosFerramenta += percursos[r].numElementos - b.numElementos;
             EXPECT_EQ(a.nome, b.nome);
             EXPECT_EQ(a.chave, b.chave);
             EXPECT_EQ(a.cor, b.cor);
@@ -113,7 +116,86 @@ TEST_F(PercursosDoCL, ThePathsFromTheCLFilesAreThePathsReadFromTheProgramText) {
             movimentos += a.numElementos;
         }
         EXPECT_GT(movimentos, 0);
+        // Only the tool lines' empty rapids are left out.
+        for (const Perfil& p : doCL)
+            for (int32_t k = 0; k < p.numElementos; ++k)
+                EXPECT_FALSE(ehMovimentoDaLinhaFerramenta(p.elementos[static_cast<size_t>(k)]));
     }
+
+    // The statements of an end-to-end program before its END.
+    void executarPrograma(const std::string& nome) {
+        std::ifstream fonte(std::string(ORVANE_TEST_DATA) + "/kvc-run/" + nome + ".kvc");
+        ASSERT_TRUE(fonte) << nome;
+        for (std::string linha; std::getline(fonte, linha);) {
+            if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+            if (linha.empty() || linha[0] == '\'') continue;
+            if (linha == "END") break;
+            ASSERT_EQ(executarLinha(linha, 0), 0) << nome << ": " << linha;
+        }
+    }
+};
+
+// Programs of sheets, parts, holes, chains, pockets, marks, pierce points,
+// several tools and point sets.
+TEST_F(PercursosDoCL, ThePathsFromTheCLFilesAreThePathsReadFromTheProgramText) {
+    const char* programas[] = {"fim_pecas_furos", "corte_cadeia",   "corte_cadeia_arco", "corte_esvaziar",
+                               "corte_entradas",  "corte_marcacao", "corte_conjunto",    "corte_especial",
+                               "corte_prefurar",  "corte_ordem",    "corte_cantos",      "corte_ferramentas",
+                               "corte_pontos",    "fim_cl",         "esvaziar_prefurar", "corte_contorno",
+                               "corte_cintura",   "perfil_catalogado_corte"};
+    for (const char* nome : programas) {
+        SCOPED_TRACE(nome);
+        TearDown();
+        SetUp();
+        executarPrograma(nome);
+        if (HasFatalFailure()) return;
+        compararComALeituraDoTexto();
+    }
+}
+
+// Machine texts (a dwell, words of text, a code, letters that are words and
+// letters in words) and an identification with such letters: each block is
+// its words and its text, read as the text's reading reads it.
+TEST_F(PercursosDoCL, BlocksWithAMachineTextAreReadAsTheirText) {
+    for (const char* linha : {"ID, MIX I9 J2 GO", "P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
+                              "TOOL, D2, LASER", "BM, G04 X2", "CUT1 = PF1", "BM, CHECK NOW", "BM, M08",
+                              "BM, GO HOME X5", "BM, X7 Y8 G1", "CUT2 = PF1, OFF1"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    compararComALeituraDoTexto();
+}
+
+// A tool line makes no move: the reader of the text took its letters for a
+// rapid of no length at each tool change; handed over as its values, the
+// tool line sets the tool (its radius on the moves after it, its feed in the
+// time) and nothing else.
+TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
+    executarPrograma("fim_cl");  // a laser of D2, then a plasma of D1.5
+    estadoCorte.chaveNoFerramenta = "t1";
+    montarPercursosDoCL();
+    const std::vector<Perfil> doCL = percursos;
+    linhasISO[0].numLinhas = 0;
+    gerarProgramaISO(0);
+    lerProgramaISOEmMemoria();
+    int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
+    for (const Perfil& p : percursos)
+        for (int32_t k = 0; k < p.numElementos; ++k) {
+            ++movimentosTexto;
+            if (ehMovimentoDaLinhaFerramenta(p.elementos[static_cast<size_t>(k)])) {
+                ++vaziosTexto;
+                EXPECT_EQ(p.elementos[static_cast<size_t>(k)].tipo, tipoVazio);
+            }
+        }
+    EXPECT_EQ(vaziosTexto, 2) << "the fault the text's reading keeps";
+    // The radii the moves carry: half of each tool's diameter.
+    std::set<double> raios;
+    for (const Perfil& p : doCL)
+        for (int32_t k = 0; k < p.numElementos; ++k) {
+            const Elemento& e = p.elementos[static_cast<size_t>(k)];
+            ++movimentosCL;
+            if (e.tipo != tipoVazio) raios.insert(e.xMin);
+        }
+    EXPECT_EQ(movimentosCL, movimentosTexto - 2);
+    EXPECT_EQ(raios, (std::set<double>{0.75, 1}));
 }
 
 // The sketch's refresh makes the paths from new CL output only, writes no

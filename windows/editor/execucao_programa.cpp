@@ -78,16 +78,16 @@ int32_t executarInstrucao(const std::string& instrucao) {
     // From each position: the end of the first word of the rest as the
     // text-statement test reads it (up to "'", "=", ",", "-", a digit or
     // "("); the end of a text without its trailing blanks, tabs and NULs.
+    // Both, and the comment's place, are prepared at the first ";" met: most
+    // statements hold none.
     BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
     std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
     std::vector<size_t>& fimAparado = *bufferFimAparado;
-    prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
+    bool preparado = false;
     // A ";" in the comment splits nothing.
-    const size_t comentario = posicaoComentario(instrucao);
+    size_t comentario = nenhum;
     // A word longer than every keyword cannot name a text statement.
-    size_t maiorPalavraTexto = 0;
-    for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna)
-        maiorPalavraTexto = std::max(maiorPalavraTexto, palavraChave(kw::naLinhaDe(kw::TXT_ID, coluna)).size());
+    const size_t maiorPalavraTexto = maiorPalavraInstrucaoTexto();
 
     size_t inicio = 0;  // the rest of the statement begins here
     for (;;) {
@@ -108,6 +108,11 @@ int32_t executarInstrucao(const std::string& instrucao) {
         }
         // Text statements (identification, notes, macro calls, comments)
         // are never split, nor is a rest with a comment before its ";".
+        if (p != nenhum && !preparado) {
+            prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
+            comentario = posicaoComentario(instrucao);
+            preparado = true;
+        }
         if (p != nenhum) {
             size_t b = inicio;
             while (b < n && (instrucao[b] == ' ' || instrucao[b] == '\t')) ++b;

@@ -84,10 +84,12 @@ double passoDoArco(int32_t n) {
     return conhecidos[static_cast<size_t>(n)];
 }
 
-// Drawing suppressed: only the window's events run.
+// Drawing suppressed: only the window's events run, at the run's interval
+// (a program run draws each object it stores, and a pump per object would
+// cost more than the statement).
 bool suspenso() {
     if (!desenhoSuspenso) return false;
-    plataforma::processarEventos();
+    plataforma::processarEventosAoIntervalo();
     return true;
 }
 

@@ -63,9 +63,12 @@ void aplicarCorElemento(int32_t layer, int32_t corTipo) {
     aplicarCaneta(1);
 }
 
+// While drawing is suspended (a program run) the drawers only let the
+// window's events run, at the run's interval: a pump per stored object would
+// cost more than the statement that stored it.
 void desenharElementoPonto(const Elemento& ponto) {
     if (desenhoSuspenso) {
-        plataforma::processarEventos();
+        plataforma::processarEventosAoIntervalo();
         return;
     }
     estiloCaneta = 0;
@@ -94,7 +97,7 @@ bool extremosDaReta(const Elemento& reta, bool estender, double& x1, double& y1,
 
 void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstender) {
     if (desenhoSuspenso) {
-        plataforma::processarEventos();
+        plataforma::processarEventosAoIntervalo();
         return;
     }
     if (reta.tipo == 4) {
@@ -119,7 +122,7 @@ void desenharRetaDaTabela(const Elemento& reta) {
 
 void desenharElementoCirculo(const Elemento& c) {
     if (desenhoSuspenso) {
-        plataforma::processarEventos();
+        plataforma::processarEventosAoIntervalo();
         return;
     }
     desenharArco(c.x, c.y, c.z, c.raio, c.inicio, c.fim);
@@ -127,7 +130,7 @@ void desenharElementoCirculo(const Elemento& c) {
 
 void desenharCirculoDaTabela(const Elemento& c) {
     if (desenhoSuspenso) {
-        plataforma::processarEventos();
+        plataforma::processarEventosAoIntervalo();
         return;
     }
     if (botoesExibicao.geometriaEstendida)
