@@ -9,12 +9,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -97,6 +100,9 @@ class WidgetGradeCelulas : public QTableWidget {
 public:
     std::function<void(int linha)> enter;
     std::function<void(int linha)> passou;
+    std::function<void(int linha)> caractere;
+    // Up and Down of the overlay mode, also while no editor is open.
+    std::function<void(int tecla)> setas;
     bool editando() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
@@ -109,7 +115,70 @@ protected:
             if (enter) enter(currentRow());
             return;
         }
+        if (setas && !editando() && currentRow() >= 0 && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+            setas(e->key() == Qt::Key_Up ? 38 : 40);
+            return;
+        }
+        // A character on a cell that is not edited goes to its owner.
+        const QTableWidgetItem* atual = currentItem();
+        if (caractere && !editando() && atual && !(atual->flags() & Qt::ItemIsEditable) && !e->text().isEmpty() &&
+            e->text().at(0).isPrint()) {
+            caractere(currentRow());
+            return;
+        }
         QTableWidget::keyPressEvent(e);
+    }
+};
+
+// The windows key code of the overlay editor's own keys; 0 any other key.
+int teclaDoEditor(int chave) {
+    switch (chave) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Down: return 40;
+        default: return 0;
+    }
+}
+
+// The overlay editor: each keystroke committed into the cell at once, and
+// Enter, Escape, Up and Down handed to the grid's owner once the editor is
+// closed with what it holds. A cell changed by code under the open editor
+// shows in it, and the caret stays where it is when the text is the same.
+class DelegadoSobreposto : public QStyledItemDelegate {
+public:
+    std::function<void(int tecla)> tecla;
+    mutable QPointer<QLineEdit> aberto;
+
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        if (auto* linha = qobject_cast<QLineEdit*>(editor)) {
+            aberto = linha;
+            auto* eu = const_cast<DelegadoSobreposto*>(this);
+            QObject::connect(linha, &QLineEdit::textEdited, linha, [eu, linha] { emit eu->commitData(linha); });
+        }
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
+        const auto* linha = qobject_cast<QLineEdit*>(editor);
+        if (linha && linha->text() == indice.data(Qt::EditRole).toString()) return;
+        QStyledItemDelegate::setEditorData(editor, indice);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress && tecla) {
+            const int k = teclaDoEditor(static_cast<QKeyEvent*>(evento)->key());
+            auto* editor = qobject_cast<QWidget*>(objeto);
+            if (k != 0 && editor) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                tecla(k);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
     }
 };
 
@@ -117,6 +186,7 @@ protected:
 
 struct GradeCelulas::Dados {
     QPointer<WidgetGradeCelulas> widget;
+    QPointer<DelegadoSobreposto> sobreposto;  // the overlay editor's delegate, when asked for
     bool deCodigo = false;  // cells being written by code: not reported
 
     QTableWidgetItem* item(int linha, int coluna) {
@@ -157,6 +227,9 @@ GradeCelulas::GradeCelulas() : dados_(std::make_unique<Dados>()) {
     w->passou = [this](int linha) {
         if (aoPassar) aoPassar(linha);
     };
+    w->caractere = [this](int linha) {
+        if (aoCaractereSemEditor) aoCaractereSemEditor(linha);
+    };
     dados_->widget = w;
 }
 GradeCelulas::~GradeCelulas() {
@@ -164,6 +237,9 @@ GradeCelulas::~GradeCelulas() {
         QObject::disconnect(w, nullptr, nullptr, nullptr);
         w->enter = nullptr;
         w->passou = nullptr;
+        w->caractere = nullptr;
+        w->setas = nullptr;
+        if (dados_->sobreposto) dados_->sobreposto->tecla = nullptr;
     }
     deletarSemPai(dados_->widget);
 }
@@ -255,6 +331,8 @@ void GradeCelulas::definirCelulaAtual(int linha, int coluna) {
 void GradeCelulas::editarCelula(int linha, int coluna) {
     Dados& d = *dados_;
     QTableWidgetItem* i = d.widget ? d.widget->item(linha, coluna) : nullptr;
+    // A cell whose editor is open already keeps it.
+    if (editando() && d.widget->currentRow() == linha && d.widget->currentColumn() == coluna) return;
     if (i && d.widget->isVisible() && (i->flags() & Qt::ItemIsEditable)) d.widget->editItem(i);
 }
 bool GradeCelulas::editando() const { return dados_->widget && dados_->widget->editando(); }
@@ -267,6 +345,62 @@ void GradeCelulas::darFoco() {
 }
 void GradeCelulas::definirSeguirPonteiro(bool seguir) {
     if (dados_->widget) dados_->widget->setMouseTracking(seguir);
+}
+
+void GradeCelulas::definirEditorSobreposto(bool sobreposto) {
+    Dados& d = *dados_;
+    if (!d.widget || sobreposto == static_cast<bool>(d.sobreposto)) return;
+    if (!sobreposto) {
+        d.widget->setItemDelegate(new QStyledItemDelegate(d.widget));
+        delete d.sobreposto.data();
+        d.widget->setas = nullptr;
+        return;
+    }
+    auto* delegado = new DelegadoSobreposto;
+    delegado->setParent(d.widget);
+    delegado->tecla = [this](int tecla) {
+        if (aoTeclaEditor) aoTeclaEditor(linhaAtual(), tecla);
+    };
+    d.widget->setItemDelegate(delegado);
+    d.sobreposto = delegado;
+    d.widget->setas = delegado->tecla;
+}
+std::string GradeCelulas::textoEditor() const {
+    const Dados& d = *dados_;
+    if (!editando() || !d.sobreposto || !d.sobreposto->aberto) return "";
+    return d.sobreposto->aberto->text().toStdString();
+}
+
+namespace {
+// A key event as the keyboard sends it, to `alvo`.
+void enviarTecla(QWidget* alvo, int chave, const QString& texto) {
+    QKeyEvent pressionada(QEvent::KeyPress, chave, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(alvo, &pressionada);
+    QKeyEvent solta(QEvent::KeyRelease, chave, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(alvo, &solta);
+}
+}  // namespace
+
+void GradeCelulas::teclarTexto(const std::string& texto) {
+    for (const QChar ch : qs(texto)) {
+        Dados& d = *dados_;
+        if (!d.widget) return;
+        QWidget* alvo = editando() && d.sobreposto && d.sobreposto->aberto ? static_cast<QWidget*>(d.sobreposto->aberto.data())
+                                                                            : static_cast<QWidget*>(d.widget.data());
+        const int chave = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        enviarTecla(alvo, chave, QString(ch));
+    }
+}
+void GradeCelulas::teclar(int tecla) {
+    Dados& d = *dados_;
+    if (!d.widget) return;
+    const int chave = tecla == 13 ? Qt::Key_Return : tecla == 27 ? Qt::Key_Escape : tecla == 38 ? Qt::Key_Up
+                      : tecla == 40 ? Qt::Key_Down : tecla == 8 ? Qt::Key_Backspace : 0;
+    if (chave == 0) return;
+    QWidget* alvo = editando() && d.sobreposto && d.sobreposto->aberto ? static_cast<QWidget*>(d.sobreposto->aberto.data())
+                                                                        : static_cast<QWidget*>(d.widget.data());
+    const QString texto = tecla == 13 ? QStringLiteral("\r") : tecla == 27 ? QString(QChar(27)) : tecla == 8 ? QString(QChar(8)) : QString();
+    enviarTecla(alvo, chave, texto);
 }
 
 void GradeCelulas::digitar(int linha, int coluna, const std::string& texto) {

@@ -103,6 +103,14 @@ public:
     void darFoco();
     // The pointer's moves are reported (aoPassar).
     void definirSeguirPonteiro(bool seguir);
+    // The editor laid over the cell being edited commits every keystroke at
+    // once (each change reaches aoEditar; no key confirms a value), and its
+    // Enter, Escape, Up and Down close it, keeping what was typed, and go to
+    // `aoTeclaEditor` instead of their usual work; Up and Down go there also
+    // while no editor is open.
+    void definirEditorSobreposto(bool sobreposto);
+    // The open editor's text ("" when none is open).
+    std::string textoEditor() const;
 
     // A cell's text changed by the hand (typed in its editor).
     std::function<void(int linha, int coluna, const std::string& texto)> aoEditar;
@@ -115,6 +123,12 @@ public:
     std::function<void(int linha)> aoEnter;
     // The pointer over a row (-1 below the last).
     std::function<void(int linha)> aoPassar;
+    // A key of the overlay editor (above) on row `linha`: 13 Enter, 27
+    // Escape, 38 Up, 40 Down.
+    std::function<void(int linha, int tecla)> aoTeclaEditor;
+    // A printable character typed while no editor is open on a cell that is
+    // not edited: the grid does nothing else with it.
+    std::function<void(int linha)> aoCaractereSemEditor;
 
     // What the hand does, for drivers: a cell's text typed (reported as
     // the editor reports it), a click, a double click, the pointer over a
@@ -124,6 +138,11 @@ public:
     void duploClique(int linha, int coluna);
     void passar(int linha);
     void pressionarEnter();
+    // Keys as the hand presses them, into the open editor, else into the
+    // grid: a text is typed character by character at the caret; a key is
+    // 13 Enter, 27 Escape, 38 Up, 40 Down or 8 Backspace.
+    void teclarTexto(const std::string& texto);
+    void teclar(int tecla);
     void* widget();
 
 private:

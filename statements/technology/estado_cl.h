@@ -242,3 +242,6 @@ struct EstadoCorte {
     int32_t numProcessos = 0;
 };
 extern EstadoCorte estadoCorte;
+// The angle of each standard (parameter set) by its number, as the technology
+// dialogs list the defined standards: 999999 when its definition gave none.
+inline const std::vector<double>& angulosPadrao() { return estadoCorte.anguloPDEF; }

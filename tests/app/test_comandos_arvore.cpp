@@ -236,7 +236,7 @@ TEST_F(ComandosArvoreTeste, TheGridShowsMovementsAndProfileElements) {
 TEST_F(ComandosArvoreTeste, NodeClicksEmphasiseTheirObjectOnTheSketch) {
     JanelaPrincipal& j = iniciar(std::string(programaGeometria) +
                                "PF1, PFRET, B100, H50, P1\r\nSET1 = LIN, X0, Y0, NP4, A0, D25\r\n");
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     const int32_t cor = parametrosSistema.coresSistema[8];
     struct Caso {
@@ -317,7 +317,7 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
     EXPECT_FLOAT_EQ(vistas[0].centroY, 40);
 
     // Hide: the line's check goes off and the sketch no longer shows it.
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     const int32_t fundo = parametrosSistema.coresSistema[0];
     j.redesenharEsboco();
@@ -424,7 +424,7 @@ TEST_F(ComandosArvoreTeste, DimensionNodesListMarkAndDelete) {
     ASSERT_GE(no("DIM1"), 0);
     EXPECT_EQ(estadoJanela().TreeView1.chave(estadoJanela().TreeView1.pai(no("DIM1"))), "d");
     EXPECT_EQ(estadoJanela().TreeView1.imagem(no("DIM1")), "d2p");
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     j.redesenharEsboco();
     const Cota& c = documentoAtual.tabelaCotas[1];

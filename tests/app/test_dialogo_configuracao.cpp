@@ -3,6 +3,7 @@
 // saved file holds exactly the changed lines, ESC and refused values change
 // nothing, and a file that cannot be written is reported and kept.
 #include <gtest/gtest.h>
+#include "windows/app/dialogs/dialogos_valores.h"
 
 #include <algorithm>
 
@@ -132,7 +133,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     barra.definirValor(barra.indice("r12"), true);
     janela.executarFuncaoDoBotao(21, "r12");
     auto pontosDaGrade = [&janela] {
-        const plataforma::SuperficieRaster* s = janela.superficieEsboco();
+        const plataforma::SuperficieRaster* s = janela.j0(0);
         int n = 0;
         for (int y = 0; y < s->altura(); ++y)
             for (int x = 0; x < s->largura(); ++x) n += s->corPixel(x, y) == parametrosSistema.coresSistema[6];
@@ -160,7 +161,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     EXPECT_EQ(documentoAtual.programa.numLinhas, 3);  // the program's two lines and the unit's
     EXPECT_EQ(ultimaLinha(), "SYS, INCH");
     EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
-    plataforma::SuperficieRaster* esboco = janelaPrincipal().superficieEsboco();
+    plataforma::SuperficieRaster* esboco = janelaPrincipal().j0(0);
     ASSERT_NE(esboco, nullptr);
     EXPECT_EQ(esboco->corPixel(2, 2), fundoNovo);
     // Steps of 0.5 and 1 inch (12.7 and 25.4 mm) against 10 mm: fewer dots.
@@ -399,6 +400,13 @@ TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
     EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
     EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
+    // The dialog stood at the top-left corner of the drawing area.
+    const AreaNaTela area = areaTrabalho();
+    ASSERT_GT(area.largura, 0);
+    int x = -1, y = -1;
+    janelaConfiguracao().posicao(x, y);
+    EXPECT_EQ(x, area.x);
+    EXPECT_EQ(y, area.y);
 }
 
 // (b - a) k / 24 rounded with halves to even, in whole numbers.

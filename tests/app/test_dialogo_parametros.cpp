@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "windows/app/calculator/calculadora.h"
@@ -27,6 +28,8 @@
 #include "platform/formulario.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/dialogs/painel_parametros.h"
+#include "windows/app/dialogs/janela_painel.h"
+#include "windows/app/dialogs/dialogos_valores.h"
 #include "platform/janela_ajuda.h"
 #include "platform/area_transferencia.h"
 #include "platform/roteiro.h"
@@ -167,7 +170,7 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
             << caso.chave;
         // Drawn: the sketch holds the set's colour where its first point lies.
         plataforma::processarEventos();
-        plataforma::SuperficieRaster* sup = j().superficieEsboco();
+        plataforma::SuperficieRaster* sup = j().j0(0);
         ASSERT_NE(sup, nullptr);
         const ConjuntoPontos& conjunto = documentoAtual.tabelaConjuntos[static_cast<size_t>(numero)];
         const int px = converterXParaTela(conjunto.pontos[0].x), py = converterYParaTela(conjunto.pontos[0].y);
@@ -1028,4 +1031,119 @@ TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
     const std::pair<int, int> fora{antes.x, antes.y};
     ASSERT_NE(noEsc, fora);
     EXPECT_EQ(vistos, (std::vector<std::pair<int, int>>{noEsc, fora, fora}));
+}
+
+// The overlay editor of the rows, driven by keys as the hand presses them on
+// the shown panel: each keystroke is committed at once; Up and Down pass
+// over disabled rows but stop at the first and the last; a character on a
+// flag toggles it; Enter on a number row opens the calculator under its
+// label; Escape in the overlay cancels the panel. The panel shows at the
+// top-left corner of the drawing area.
+TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesItsKeys) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Base", "1F", 0, 0, ""},  {-2, "Fixed", " F", 0, 0, ""},
+               {3, "Flag", "  ", 0, 0, ""}, {4, "Count", " I", 0, 0, ""}, {-5, "Last", " F", 0, 0, ""}};
+    s.numItens = 5;
+    refazerPosicaoDoIndice(s);
+    struct Passo {
+        const char* descricao;
+        std::function<void(PainelParametros&)> mao;
+        int linha;            // the current row afterwards
+        std::string text3;    // what the overlay shows
+        bool aberto;          // the overlay open over the cell
+        size_t slot;          // a working value to look at...
+        std::string valor;    // ...and what it holds
+    };
+    const std::vector<Passo> passos = {
+        {"first row current", [](PainelParametros& p) { p.definirLinhaAtual(0); }, 0, "", true, 1, ""},
+        {"a digit", [](PainelParametros& p) { p.teclarTexto("1"); }, 0, "1", true, 1, "1"},
+        {"two more", [](PainelParametros& p) { p.teclarTexto("25"); }, 0, "125", true, 1, "125"},
+        {"backspace", [](PainelParametros& p) { p.teclar(8); }, 0, "12", true, 1, "12"},
+        {"down over the disabled row", [](PainelParametros& p) { p.teclar(40); }, 2, "", false, 1, "12"},
+        {"a letter on the flag sets it", [](PainelParametros& p) { p.teclarTexto("x"); }, 2, "#", false, 3, "#"},
+        {"up over the disabled row", [](PainelParametros& p) { p.teclar(38); }, 0, "12", true, 3, "#"},
+        {"up on the first row stays", [](PainelParametros& p) { p.teclar(38); }, 0, "12", true, 1, "12"},
+        {"down, down", [](PainelParametros& p) { p.teclar(40); p.teclar(40); }, 3, "", true, 4, ""},
+        {"typed in the count", [](PainelParametros& p) { p.teclarTexto("7"); }, 3, "7", true, 4, "7"},
+        {"down ends on the last, disabled", [](PainelParametros& p) { p.teclar(40); }, 4, "", false, 4, "7"},
+        {"down on the last stays", [](PainelParametros& p) { p.teclar(40); }, 4, "", false, 4, "7"},
+        {"up to the count", [](PainelParametros& p) { p.teclar(38); }, 3, "7", true, 4, "7"},
+    };
+    int xPainel = -1, yPainel = -1;
+    int abaDepoisEnter = -1;
+    std::string legendaCalculadora;
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              JanelaPainel& janela = JanelaPainel::instancia();
+                              janela.mostrarSeOculta();
+                              int w = 0, h = 0;
+                              janela.janela.posicao(xPainel, yPainel, w, h);
+                              PainelParametros& p = frmDados();
+                              for (const Passo& passo : passos) {
+                                  passo.mao(p);
+                                  EXPECT_EQ(p.linhaAtual(), passo.linha) << passo.descricao;
+                                  EXPECT_EQ(p.text3(0), passo.text3) << passo.descricao;
+                                  EXPECT_EQ(p.text3Aberto(0), passo.aberto) << passo.descricao;
+                                  EXPECT_EQ(valoresParametros.at(passo.slot), passo.valor) << passo.descricao;
+                              }
+                              EXPECT_TRUE(p.linha(2).marcada);
+                              // Enter on the first row: the calculator edits it.
+                              p.teclar(38);
+                              p.teclar(38);
+                              ASSERT_EQ(p.linhaAtual(), 0);
+                              p.teclar(13);
+                              abaDepoisEnter = p.abaAtual();
+                              legendaCalculadora = p.legendaAba(PainelParametros::abaCalculadora);
+                              p.pressionarEsc();  // back to the rows, the panel stays
+                              EXPECT_EQ(p.abaAtual(), PainelParametros::abaParametros);
+                              ASSERT_TRUE(p.text3Aberto(0));
+                              p.teclar(27);  // Escape in the overlay cancels
+                              EXPECT_FALSE(p.visivel());
+                          }});
+    std::vector<std::string> respostas(6);
+    std::string chave, mascara;
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(abaDepoisEnter, PainelParametros::abaCalculadora);
+    EXPECT_EQ(legendaCalculadora, "Base");
+    const AreaNaTela area = areaTrabalho();
+    ASSERT_GT(area.largura, 0);
+    // The window's frame stands on the corner; its inside a border further.
+    EXPECT_NEAR(xPainel, area.x, 8);
+    EXPECT_NEAR(yPainel, area.y, 8);
+    EXPECT_EQ(respostas[1], "\x1b");
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
+// The main window's OK and LIST buttons are off while a parameter dialog is
+// open and come back as they were before it, whether it was confirmed or
+// cancelled.
+TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCloses) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Value", " F", 0, 0, ""}};
+    s.numItens = 1;
+    refazerPosicaoDoIndice(s);
+    struct Caso {
+        bool ok, listar, confirmar;
+    };
+    for (const Caso c : {Caso{true, true, true}, Caso{true, true, false}, Caso{true, false, true},
+                         Caso{false, true, false}, Caso{false, false, true}}) {
+        j().janela.botaoOk().definirHabilitado(c.ok);
+        j().janela.botaoListar().definirHabilitado(c.listar);
+        bool okDurante = true, listarDurante = true;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  okDurante = j().janela.botaoOk().habilitado();
+                                  listarDurante = j().janela.botaoListar().habilitado();
+                                  c.confirmar ? frmDados().pressionarOk() : frmDados().pressionarEsc();
+                              }});
+        std::vector<std::string> respostas(2);
+        std::string chave, mascara;
+        EXPECT_EQ(mostrarDialogoParametros(chave, respostas, 0, mascara), c.confirmar);
+        EXPECT_FALSE(okDurante);
+        EXPECT_FALSE(listarDurante);
+        EXPECT_EQ(j().janela.botaoOk().habilitado(), c.ok) << c.ok << c.listar << c.confirmar;
+        EXPECT_EQ(j().janela.botaoListar().habilitado(), c.listar) << c.ok << c.listar << c.confirmar;
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
 }

@@ -603,7 +603,7 @@ TEST_F(EncaixeTeste, TheDragOutlineFollowsThePartGrownByTheDistanceBetweenParts)
     JanelaPrincipal& j = *janela_;
     std::vector<bool> vistos;
     roteiro::acrescentar({"selecao", 0, "", [&j, &vistos] {
-                              plataforma::SuperficieRaster* s = j.superficieEsboco();
+                              plataforma::SuperficieRaster* s = j.j0(0);
                               const int32_t cor = parametrosSistema.coresSistema[8];
                               if (!s) return;
                               // On PF1 (centre (70, 50)): its grown top edge, 14 above.

@@ -457,7 +457,7 @@ TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
 // the sketch takes the mark away. A cell naming nothing marks nothing.
 TEST_F(EsbocoTeste, GridCellNamingAnElementMarksItUntilTheNextClick) {
     JanelaPrincipal& j = abrir();
-    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    plataforma::SuperficieRaster& s = *j.j0(0);
     const int32_t selecao = parametrosSistema.coresSistema[8];
     // The bolt hole's centre P7 (55, 0), away from the other marks.
     const int px = converterXParaTela(55), py = converterYParaTela(0);

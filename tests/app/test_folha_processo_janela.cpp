@@ -161,7 +161,7 @@ TEST_F(FolhaProcessoJanela, ShowsThePagesOfTheSheetWithLivePictures) {
     EXPECT_EQ(rotuloVolta, "0");
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(superficieDesenho, j.superficieEsboco());
+    EXPECT_EQ(superficieDesenho, j.j0(0));
     EXPECT_EQ(vistaAtual, 0);
 }
 
@@ -209,7 +209,7 @@ TEST_F(FolhaProcessoJanela, PrintsEveryPageToAPdf) {
     const plataforma::DocumentoImpresso& doc = plataforma::documentosImpressos()[0];
     EXPECT_EQ(doc.documento, "Orvane: folha.kvc");
     EXPECT_EQ(doc.paginas.size(), 4u);
-    EXPECT_EQ(superficieDesenho, j.superficieEsboco());
+    EXPECT_EQ(superficieDesenho, j.j0(0));
     EXPECT_FALSE(previaImpressao);
     EXPECT_FALSE(imprimindo);
 }

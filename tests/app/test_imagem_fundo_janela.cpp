@@ -65,7 +65,7 @@ TEST_F(BarraImagemTeste, ReadImageStoresTheStatementAndTheSwitchesChooseHowItSho
     EXPECT_FALSE(pressionado("r6"));
 
     // A pixel away from the axes, the grid points and the profile.
-    plataforma::SuperficieRaster& s = *j().superficieEsboco();
+    plataforma::SuperficieRaster& s = *j().j0(0);
     const int x = s.largura() / 2 + 37, y = s.altura() / 2 + 53;
     const int32_t fundo = parametrosSistema.coresSistema[0];
     EXPECT_EQ(s.corPixel(x, y, true), cor);

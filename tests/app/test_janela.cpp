@@ -136,7 +136,7 @@ size_t contarCor(const plataforma::Imagem& imagem, int32_t cor) {
 TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(superficieDesenho, s);
     EXPECT_EQ(s->largura(), j.janela.superficie().largura());
@@ -168,7 +168,7 @@ TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
 TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
-    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    plataforma::SuperficieRaster& s = *j.j0(0);
     const int32_t cor = parametrosSistema.coresSistema[4];
     const int xAnel = converterXParaTela(80), yAnel = converterYParaTela(0);
     const double alturaAntes = vistaEmUso().altura;
@@ -197,7 +197,7 @@ TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
 TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     // A mark no redraw would make survives repaints.
     const int32_t marca = 0x123456;
@@ -220,10 +220,10 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     EXPECT_EQ(contarCor(j.janela.capturar(), marca), 100u);
     // The same size again changes nothing.
     j.janela.superficie().aoRedimensionar(s->largura(), s->altura());
-    EXPECT_EQ(j.superficieEsboco(), s);
+    EXPECT_EQ(j.j0(0), s);
     EXPECT_EQ(s->corPixel(0, 0), marca);
     j.janela.superficie().aoRedimensionar(320, 240);
-    plataforma::SuperficieRaster* nova = j.superficieEsboco();
+    plataforma::SuperficieRaster* nova = j.j0(0);
     ASSERT_NE(nova, nullptr);
     EXPECT_EQ(superficieDesenho, nova);
     EXPECT_EQ(nova->largura(), 320);
@@ -232,7 +232,7 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     EXPECT_TRUE(corPerto(*nova, 80, 0, parametrosSistema.coresSistema[4], 2));
     // A zero size keeps a surface of one pixel: the view keeps proportions.
     j.janela.superficie().aoRedimensionar(0, 0);
-    EXPECT_EQ(j.superficieEsboco()->largura(), 1);
+    EXPECT_EQ(j.j0(0)->largura(), 1);
 }
 
 TEST_F(JanelaTeste, QuotedPathWithBlanksLosesItsQuotes) {
@@ -1293,7 +1293,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     ASSERT_EQ(numPercursos, 1);
     EXPECT_EQ(percursos[1].chave, "t2");
     j.redesenharEsboco();
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     const int32_t cor = parametrosSistema.coresSistema[12];
     EXPECT_TRUE(corPerto(*s, 50, 25, cor, 1));
@@ -1364,8 +1364,8 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     EXPECT_TRUE(estadoJanela().TreeView1.existe("P1"));
     // The point is drawn: its mark in the points' colour where it lies.
     plataforma::processarEventos();
-    ASSERT_NE(j.superficieEsboco(), nullptr);
-    EXPECT_TRUE(corPerto(*j.superficieEsboco(), 10, 20, parametrosSistema.coresSistema[1], 3));
+    ASSERT_NE(j.j0(0), nullptr);
+    EXPECT_TRUE(corPerto(*j.j0(0), 10, 20, parametrosSistema.coresSistema[1], 3));
     EXPECT_GT(contarCor(j.janela.capturar(), parametrosSistema.coresSistema[1]), 0u);
     // A wrong statement shows its error and stores nothing.
     caixa.digitarEConfirmar("P2, X10, QQ");

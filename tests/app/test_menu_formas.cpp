@@ -394,7 +394,7 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
                                   ativa = previaAtiva != 0;
                                   area = areaDe(perfilEmDefinicao);
                                   // The sketch's image is made again when the snap bar takes the group bar's place.
-                                  desenhada = corPerto(*j.superficieEsboco(), caso.xBorda, caso.yBorda, cor, 2);
+                                  desenhada = corPerto(*j.j0(0), caso.xBorda, caso.yBorda, cor, 2);
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                       j.janela.gravarCaptura(std::string(pasta) + "/previa_" + caso.chave + ".png");
                                   clicarNoEsboco(j, caso.x, caso.y);
@@ -409,7 +409,7 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
         EXPECT_TRUE(desenhada);
         // The placement over, nothing of it stays.
         EXPECT_EQ(previaAtiva, 0);
-        EXPECT_FALSE(corPerto(*j.superficieEsboco(), caso.xBorda, caso.yBorda, cor, 2));
+        EXPECT_FALSE(corPerto(*j.j0(0), caso.xBorda, caso.yBorda, cor, 2));
     }
 }
 

@@ -717,7 +717,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     bool desenhado = false, fundoAntes = false;
     roteiro::acrescentar({"selecao", 0, "", [&] {
-                              plataforma::SuperficieRaster& s = *j.superficieEsboco();
+                              plataforma::SuperficieRaster& s = *j.j0(0);
                               const int32_t cor = parametrosSistema.coresSistema[8];
                               fundoAntes = !corPerto(s, 25, 20, cor, 1);
                               using Evento = plataforma::SuperficieImagem::EventoMouse;

@@ -104,7 +104,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
     marcador.y = 2;
     cursorElementos[0] = marcador;
     const Perfil& perfil = documentoAtual.tabelaPerfis[1];
-    plataforma::SuperficieRaster* s = j.superficieEsboco();
+    plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
     const int32_t realce = parametrosSistema.coresSistema[8];
     for (int v = 0; v < 4; ++v) {

@@ -216,9 +216,9 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
                                       const Elemento m = visto.e.tipo == tipoCirculo
                                                              ? criarPontoXY(visto.e.x, visto.e.y + std::fabs(visto.e.raio))
                                                              : extremo(visto.e, 2);
-                                      naCor = corPerto(*j.superficieEsboco(), m.x, m.y, cor, 2);
+                                      naCor = corPerto(*j.j0(0), m.x, m.y, cor, 2);
                                   }
-                                  compararComReferencia(*j.superficieEsboco(), std::string("previa_") + c.nome);
+                                  compararComReferencia(*j.j0(0), std::string("previa_") + c.nome);
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                       j.janela.gravarCaptura(std::string(pasta) + "/previa_" + c.nome + ".png");
                                   j.janela.superficie().simularTecla(27, 0);
@@ -368,7 +368,7 @@ TEST_F(PreviaCursorTeste, MacroSearchShowsACrosshairAtTheCursor) {
     bool marcada = false, bordaEsquerda = false, bordaAlto = false, semBotao = true;
     roteiro::acrescentar({"selecao", 0, "", [&] {
                               // (the sketch's image is made anew when the snap bar shows)
-                              plataforma::SuperficieRaster& s = *j.superficieEsboco();
+                              plataforma::SuperficieRaster& s = *j.j0(0);
                               plataforma::BarraFerramentas& barra = j.tb(8);
                               barra.definirValor(barra.indice("r28"), true);
                               mover(j, 20, 10);

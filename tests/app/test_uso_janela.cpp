@@ -167,7 +167,7 @@ TEST_F(UsoJanelaTeste, TheCalculatorShowsEveryKeyCaptionWhole) {
 TEST_F(UsoJanelaTeste, WindowsOpenOverTheDrawingAreaNotOverTheMenus) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     plataforma::processarEventos();
-    const AreaNaTela area = areaTrabalhoNaTela();
+    const AreaNaTela area = areaTrabalho();
     ASSERT_GT(area.y, 0) << "the drawing area lies below the menu bar";
     // The XY entry with the pointer up on the menu bar.
     JanelaValores& xy = janelaXY();
@@ -280,7 +280,7 @@ TEST_F(UsoJanelaTeste, ANewHatchShowsAtOnceAndGoesWithItsLayer) {
     // Hatch lines cross the rectangle's inside (0..40 by 0..20) at 45
     // degrees: pixels along its middle that are not the background, read
     // above the rectangle inside the drawing area.
-    plataforma::SuperficieRaster& s = *j.superficieEsboco();
+    plataforma::SuperficieRaster& s = *j.j0(0);
     const auto marcados = [&s] {
         const int32_t fundo = s.corPixel(converterXParaTela(20), converterYParaTela(35));
         int n = 0;

@@ -259,7 +259,7 @@ void posicionarJanelaEditor() {
     // Over the drawing area, never over the main window's menus and bars:
     // no larger than the area, its corner a little inside the area's.
     plataforma::JanelaEditor& j = janelaEditor();
-    const AreaNaTela area = areaTrabalhoNaTela();
+    const AreaNaTela area = areaTrabalho();
     if (area.largura <= 0 || area.altura <= 0) return;
     j.definirGeometria(std::min(900, area.largura - 20), std::min(600, area.altura - 20));
     int x = area.x + 10, y = area.y + 10;

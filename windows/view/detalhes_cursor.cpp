@@ -11,7 +11,7 @@
 #include "windows/view/transformacoes.h"
 
 int32_t detalheNoPonto(double x, double y) {
-    if (!botoesExibicao.detalhes || desenhandoDetalhes) return 0;
+    if (!botoesExibicao.detalhes || desenhoNaJanelaPrincipal[1]) return 0;
     const Documento& d = documentoAtual;
     for (int32_t n = 1; n <= d.numDetalhes && n < static_cast<int32_t>(d.detalhes.size()); ++n) {
         const Detalhe& v = d.detalhes[static_cast<size_t>(n)];

@@ -109,7 +109,7 @@ void confirmarSelecao() {
         ySelecao = arredondarYNaGrade(cursor.y);
     }
     // With two or more candidates the list stays for the choice.
-    if (listaSelecao.size() < 2) listaSelecao.assign(1, elementoAtual);
+    if (numListaSelecao() < 2) listaSelecao.assign(1, elementoAtual);
     // The picked record's name is the reference the tools write.
     referenciaSelecionada = elementoAtual.nome;
     cursorElementos[0].nome = referenciaSelecionada;

@@ -17,7 +17,7 @@
 #include "windows/view/transformacoes.h"
 #include "model/vistas.h"
 
-bool desenhandoDetalhes = false;
+std::array<bool, 2> desenhoNaJanelaPrincipal = {true, false};
 
 namespace {
 
@@ -139,11 +139,11 @@ void desenharGrade() {
 }
 
 void desenharDetalhes() {
-    desenhandoDetalhes = true;
+    desenhoNaJanelaPrincipal[1] = true;
     const Documento& d = documentoAtual;
     for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k)
         desenharDetalhe(d.detalhes[static_cast<size_t>(k)]);
-    desenhandoDetalhes = false;
+    desenhoNaJanelaPrincipal[1] = false;
 }
 
 void desenharDetalhe(const Detalhe& detalhe) {

@@ -1,6 +1,7 @@
 // The reference grid and the coordinate axes of the origin in force, and the
 // magnified detail insets drawn over the sketch.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "model/documento.h"
@@ -10,7 +11,9 @@
 // the axes colour.
 void desenharGrade();
 
-// True while the detail insets are drawn on the main window's sketch.
-extern bool desenhandoDetalhes;
+// Where the drawing goes: element 0 is true while it goes to the main
+// window's sketch (false while a preview of the settings draws on its own
+// picture), element 1 true while the detail insets are drawn on the sketch.
+extern std::array<bool, 2> desenhoNaJanelaPrincipal;
 void desenharDetalhes();
 void desenharDetalhe(const Detalhe& detalhe);

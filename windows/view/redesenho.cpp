@@ -35,6 +35,7 @@
 bool desenhandoLayerAtual = true;
 int32_t realceAtivo = 0;
 Perfil perfilRealcado;
+int32_t& numElementosRealcados = perfilRealcado.numElementos;
 bool desenhandoRealce = false;
 std::array<int32_t, 4> retanguloDesenho{};
 std::vector<Elemento> elementosDestacados;

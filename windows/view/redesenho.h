@@ -17,6 +17,10 @@ extern bool desenhandoLayerAtual;
 // the selection colour on the screen only. Written by the hit test.
 extern int32_t realceAtivo;
 extern Perfil perfilRealcado;
+// How many elements of `perfilRealcado` the redraw marks (the record's own
+// count under the name the pick and the dialogs use); 0 nothing is marked.
+// The parameter panel and the calculator set it to 0 when they close.
+extern int32_t& numElementosRealcados;
 // The elements emphasised on the sketch (the split point of a division at a
 // crossing), drawn by `atualizarTela` in the selection colour on the screen
 // only. Written by `destacarElemento`; emptied by the new-session reset.

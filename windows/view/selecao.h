@@ -36,6 +36,8 @@ extern BotoesEncaixe botoesEncaixe;
 // the candidates within the tolerance whose kind is wanted, nearest first,
 // each with its signed distance (rounded to a whole number) as its mark;
 extern std::vector<Elemento> listaSelecao;
+// their count;
+inline int32_t numListaSelecao() { return static_cast<int32_t>(listaSelecao.size()); }
 // the chosen result (entry 0; for a set every point of the set), empty when
 // nothing was accepted;
 extern std::vector<Elemento> elementosSobCursor;

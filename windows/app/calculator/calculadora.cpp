@@ -145,6 +145,7 @@ void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const 
 
 void encerrar(const std::string& resultado) {
     estado.resultado = resultado;
+    numElementosRealcados = 0;
     estadoSelecao = 0;
     j().fechar();
 }
@@ -364,6 +365,7 @@ void processarTecla(const std::string& tag) {
     }
     j().reexibir();
     inserirNoCursor(n > 0 ? "(" + tag + ", " + r + ")" : std::string(), true);
+    numElementosRealcados = 0;
     referenciaSelecionada.clear();
     apagarTemporarios();
 }

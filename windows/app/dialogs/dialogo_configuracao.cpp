@@ -2,6 +2,7 @@
 // filled from the settings when the dialog opens, the handlers that write the
 // settings as the user edits, and ESC, OK, SALVAR, LER and DEFAULT.
 #include "windows/app/dialogs/dialogo_configuracao.h"
+#include "windows/app/dialogs/dialogos_valores.h"
 
 #include <array>
 #include <cmath>
@@ -808,6 +809,9 @@ void mostrarDialogoConfiguracao() {
     JanelaAbas& j = janelaConfiguracao();
     etiquetaConfiguracao.clear();
     preencher();
+    // At the top-left corner of the main window's drawing area.
+    const AreaNaTela area = areaTrabalho();
+    if (area.largura > 0 && area.altura > 0) j.mover(area.x, area.y);
     j.mostrarModal();
     // A window that went away without OK or ESC (a scripted step whose OK
     // was refused, a cancelled profile pick of the technology choice) counts

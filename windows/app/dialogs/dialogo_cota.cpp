@@ -215,7 +215,7 @@ bool mostrarDialogoCota() {
         pedirValor = false;
         // Over the top-left corner of the drawing, clear of what is dimensioned
         // in its middle.
-        const AreaNaTela area = areaTrabalhoNaTela();
+        const AreaNaTela area = areaTrabalho();
         j.mover(area.x, area.y);
         j.mostrarModal();
         if (!pedirValor) break;

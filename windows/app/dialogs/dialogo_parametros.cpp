@@ -945,6 +945,8 @@ void okClick() {
         return;
     }
     estado.tagOk = "-1";
+    // The picks the rows marked on the sketch are no longer marked.
+    numElementosRealcados = 0;
     frmDados().fechar();
 }
 
@@ -960,6 +962,7 @@ void escClick() {
         return;
     }
     estado.tagOk = "0";
+    numElementosRealcados = 0;
     frmDados().fechar();
 }
 

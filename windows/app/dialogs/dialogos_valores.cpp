@@ -170,7 +170,7 @@ void mostrarDialogoXY(DialogoXY& dialogo) {
     if (semBase) j.definirHabilitado(2, true);
 }
 
-AreaNaTela areaTrabalhoNaTela() {
+AreaNaTela areaTrabalho() {
     if (!janelaPrincipalExiste()) return {};
     AreaNaTela a;
     const plataforma::SuperficieImagem& area = janelaPrincipal().janela.superficie();
@@ -181,7 +181,7 @@ AreaNaTela areaTrabalhoNaTela() {
 }
 
 void manterNaAreaTrabalho(int& x, int& y, int largura, int altura) {
-    const AreaNaTela a = areaTrabalhoNaTela();
+    const AreaNaTela a = areaTrabalho();
     if (a.largura <= 0 || a.altura <= 0) return;
     x = std::max(a.x, std::min(x, a.x + a.largura - largura));
     y = std::max(a.y, std::min(y, a.y + a.altura - altura));

@@ -16,7 +16,7 @@ PosicaoJanela posicaoAreaTrabalho();
 struct AreaNaTela {
     int x = 0, y = 0, largura = 0, altura = 0;
 };
-AreaNaTela areaTrabalhoNaTela();
+AreaNaTela areaTrabalho();
 // The top-left corner (screen pixels) of a window of that size wanted at
 // (x, y), moved as little as needed to lie inside the drawing area, so that
 // it never covers the menus and tool bars; a window larger than the area

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "windows/app/dialogs/dialogos_valores.h"
+
 JanelaPainel& JanelaPainel::instancia() {
     // Kept until exit, as every window: its widgets cannot outlive the application.
     static JanelaPainel* unica = new JanelaPainel;
@@ -83,5 +85,9 @@ void JanelaPainel::clicarVariavel(int linha, int coluna) {
 void JanelaPainel::mostrarSeOculta() {
     if (janela.visivel()) return;
     janela.ajustarTamanho();
+    // At the top-left corner of the main window's drawing area, so that it
+    // covers neither the menus nor the tool bars.
+    const AreaNaTela area = areaTrabalho();
+    if (area.largura > 0 && area.altura > 0) janela.mover(area.x, area.y);
     janela.mostrar();
 }

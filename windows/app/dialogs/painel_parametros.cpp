@@ -36,6 +36,10 @@ struct PainelParametros::Dados {
     bool figuraVisivel = false;
     bool aberto = false;     // between mostrarModal and fechar
     bool respondeu = false;  // OK or ESC was pressed during a scripted step
+    // Set while a key of the overlay editor is handled and while the panel
+    // writes a cell under the overlay itself: a change seen meanwhile is
+    // not the hand's typing and is not handed on.
+    bool teclaEmCurso = false;
 
     void mostrarLinha(int i) {
         Pagina& p = pg();
@@ -55,8 +59,25 @@ struct PainelParametros::Dados {
         valor.corTexto = l.corValor >= 0 ? l.corValor : texto;
         valor.corFundo = l.corValor >= 0 ? l.corValor : plataforma::GradeCelulas::corPadrao;
         valor.editavel = l.digitavel && !l.desabilitada;
+        const bool antes = teclaEmCurso;
+        teclaEmCurso = true;
         p.gridParm.definirCelula(i, 0, rotulo);
         p.gridParm.definirCelula(i, 1, valor);
+        teclaEmCurso = antes;
+    }
+
+    // Up (-1) or Down (+1) from row `r`: the next row that is not disabled,
+    // stopping at the first or the last row even when that one is.
+    void moverLinha(int r, int passo) {
+        const int n = static_cast<int>(pg().linhas.size());
+        int alvo = r;
+        do {
+            alvo += passo;
+        } while (alvo > 0 && alvo < n - 1 && pg().linhas[static_cast<size_t>(alvo)].desabilitada);
+        // At the first or last row the row stays, its overlay open again.
+        if (alvo < 0 || alvo >= n) alvo = r;
+        pg().gridParm.definirCelulaAtual(alvo, 1);
+        if (aberto) pg().gridParm.editarCelula(alvo, 1);
     }
 };
 
@@ -89,13 +110,38 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
         grade.definirLarguraColuna(0, 200);
         grade.definirLarguraColuna(1, 200);
         grade.definirEdicaoDireta(true);
+        // The overlay editor `text3` of the page: what is typed is
+        // committed at every keystroke; its own keys come here.
+        grade.definirEditorSobreposto(true);
+        grade.aoTeclaEditor = [this, k](int i, int tecla) {
+            Dados& e = *dados_;
+            if (e.kp != k || i < 0 || i >= contar()) return;
+            e.teclaEmCurso = true;
+            if (tecla == 13) {
+                // Enter opens the row's editor as a click on its label does.
+                e.teclaEmCurso = false;
+                if (e.pg().linhas[static_cast<size_t>(i)].digitavel) acionar(i);
+                else clicar(i);
+            } else if (tecla == 27) {
+                e.teclaEmCurso = false;
+                pressionarEsc();
+            } else if (tecla == 38 || tecla == 40) {
+                e.moverLinha(i, tecla == 38 ? -1 : 1);
+            }
+            e.teclaEmCurso = false;
+        };
+        // Typing on a row whose value is not typed acts as a click.
+        grade.aoCaractereSemEditor = [this, k](int i) {
+            if (dados_->kp == k) clicar(i);
+        };
         // The value being edited shows on yellow, as the panel's overlay editor.
         grade.definirCorEdicao(amarelo);
         grade.definirSeguirPonteiro(true);
         // Only the page the rows' calls address answers the hand.
         grade.aoEditar = [this, k](int i, int coluna, const std::string& texto) {
             Dados& e = *dados_;
-            if (e.kp != k || coluna != 1 || i < 0 || i >= static_cast<int>(e.pg().linhas.size())) return;
+            if (e.teclaEmCurso || e.kp != k || coluna != 1 || i < 0 || i >= static_cast<int>(e.pg().linhas.size()))
+                return;
             e.pg().linhas[static_cast<size_t>(i)].valor = texto;
             if (aoDigitar) aoDigitar(i, texto);
         };
@@ -271,6 +317,18 @@ void PainelParametros::mostrarModal() {
 }
 
 void* PainelParametros::controleEsc() { return dados_->painel.esc.widget(); }
+
+std::string PainelParametros::text3(int kp) const {
+    const Dados::Pagina& p = dados_->paginas[kp == 1 ? 1 : 0];
+    if (p.gridParm.editando()) return p.gridParm.textoEditor();
+    const int r = p.gridParm.linhaAtual();
+    if (r < 0 || r >= static_cast<int>(p.linhas.size())) return "";
+    const Linha& l = p.linhas[static_cast<size_t>(r)];
+    return l.marcada ? "#" : l.valor;
+}
+bool PainelParametros::text3Aberto(int kp) const { return dados_->paginas[kp == 1 ? 1 : 0].gridParm.editando(); }
+void PainelParametros::teclarTexto(const std::string& texto) { dados_->pg().gridParm.teclarTexto(texto); }
+void PainelParametros::teclar(int tecla) { dados_->pg().gridParm.teclar(tecla); }
 
 void PainelParametros::fechar() {
     Dados& d = *dados_;

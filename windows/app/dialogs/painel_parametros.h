@@ -92,6 +92,21 @@ public:
     void pressionarOk();
     void pressionarEsc();
 
+    // The overlay editor `text3`(kp) of page kp, laid over the current value
+    // cell on yellow while the panel shows: the text typed so far while it
+    // is open (every keystroke is committed at once), else what the current
+    // row holds ("#" for a set flag or a filled sub-table, whose cell shows
+    // the tick). Its Enter opens the row's editor as a click on the label
+    // does, Escape is ESC, Up and Down go to the next row that is not
+    // disabled.
+    std::string text3(int kp) const;
+    bool text3Aberto(int kp) const;
+    // Keys as the hand presses them on the current page: characters typed
+    // (into the open overlay; on a row whose value is not typed, a click),
+    // or a key: 13 Enter, 27 Escape, 38 Up, 40 Down, 8 Backspace.
+    void teclarTexto(const std::string& texto);
+    void teclar(int tecla);
+
     // Shows the window modally until `fechar`. Under the test script it
     // records the rows ("label<TAB>value" lines), takes the next step
     // "parametros" (its action runs as if the window were open), hands over

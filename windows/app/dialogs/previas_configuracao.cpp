@@ -55,9 +55,11 @@ Previa& previa(PreviaConfiguracao qual) {
 void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, const std::function<void()>& conteudo) {
     plataforma::SuperficieRaster& s = previa(qual).superficie;
     plataforma::Superficie* const superficieAntes = superficieDesenho;
+    const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
     const int32_t vistaAntes = vistaAtual;
     const int32_t cor = corCaneta, largura = larguraCaneta, estilo = estiloCaneta, modo = modoCaneta;
     superficieDesenho = &s;
+    desenhoNaJanelaPrincipal[0] = false;
     s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
     vistaAtual = vistaPrevia;
     Vista& v = vistas[vistaPrevia];
@@ -72,6 +74,7 @@ void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, 
     conteudo();
     s.atualizar();
     superficieDesenho = superficieAntes;
+    desenhoNaJanelaPrincipal[0] = naJanelaAntes;
     vistaAtual = vistaAntes;
     corCaneta = cor;
     larguraCaneta = largura;
@@ -222,17 +225,20 @@ void desenharConfigCores() {
 void redesenharParametros() {
     plataforma::SuperficieRaster& s = previa(PreviaConfiguracao::layers).superficie;
     plataforma::Superficie* const superficieAntes = superficieDesenho;
+    const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
     const int32_t vistaAntes = vistaAtual;
     const bool vista3D = vista3DVisivel, simulacao = simulacaoAtiva;
     // The preview is the flat drawing, whatever the main window shows.
     vista3DVisivel = simulacaoAtiva = false;
     superficieDesenho = &s;
+    desenhoNaJanelaPrincipal[0] = false;
     s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
     vistaAtual = vistaPrevia;
     enquadrarTudo();
     redesenhar();
     s.atualizar();
     superficieDesenho = superficieAntes;
+    desenhoNaJanelaPrincipal[0] = naJanelaAntes;
     vistaAtual = vistaAntes;
     vista3DVisivel = vista3D;
     simulacaoAtiva = simulacao;

@@ -90,12 +90,14 @@ int32_t JanelaPrincipal::habilitarControlesCroqui(bool habilitar) {
         for (int i = 1; i <= grupos.contar(); ++i) estadoControles_.push_back({i, grupos.habilitado(i)});
         estadoMenus_.clear();
         for (int titulo : janela.itensMenu(0)) estadoMenus_.push_back({titulo, janela.menuHabilitado(titulo)});
+        okAntes_ = janela.botaoOk().habilitado();
+        listarAntes_ = janela.botaoListar().habilitado();
     }
     for (const auto& [botao, antes] : estadoControles_)
         if (grupos.tagBotao(botao) != "-") grupos.definirHabilitado(botao, habilitar && antes);
     for (const auto& [titulo, antes] : estadoMenus_) janela.definirMenuHabilitado(titulo, habilitar && antes);
-    janela.botaoOk().definirHabilitado(habilitar && janela.botaoOk().habilitado());
-    janela.botaoListar().definirHabilitado(habilitar && janela.botaoListar().habilitado());
+    janela.botaoOk().definirHabilitado(habilitar && okAntes_);
+    janela.botaoListar().definirHabilitado(habilitar && listarAntes_);
     janela.superficie().definirHabilitada(true);
     controlesHabilitados_ = habilitar;
     return controlesDesligados_;

@@ -59,7 +59,7 @@ void destruirJanelaPrincipal() {
     estadoJanela().aoMudarEstado = nullptr;
     ligacaoComandos = LigacaoComandos{};
     // The sketch draws nowhere once its surface goes with the window.
-    if (superficieDesenho && superficieDesenho == instancia()->superficieEsboco()) superficieDesenho = nullptr;
+    if (superficieDesenho && superficieDesenho == instancia()->j0(0)) superficieDesenho = nullptr;
     instancia()->janela.superficie().mostrarSuperficie(nullptr);
     instancia().reset();
 }

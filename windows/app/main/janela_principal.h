@@ -252,8 +252,9 @@ public:
     // The magnification of the magnifier key (0 counts as 5).
     double escalaInstantanea = 0;
 
-    // The sketch's surface (null before the window is laid out).
-    plataforma::SuperficieRaster* superficieEsboco() { return superficieEsboco_.get(); }
+    // The window's drawing surfaces by view: 0 the sketch, the only one here
+    // (null before the window is laid out); any other index null.
+    plataforma::SuperficieRaster* j0(int indice) { return indice == 0 ? superficieEsboco_.get() : nullptr; }
 
     // After any command or run: tree, caption and recent files follow the
     // model.
@@ -303,6 +304,7 @@ private:
     bool controlesHabilitados_ = true;
     std::vector<std::pair<int, bool>> estadoControles_;  // group-bar buttons' state before the first disable
     std::vector<std::pair<int, bool>> estadoMenus_;      // menu titles' state before the first disable
+    bool okAntes_ = true, listarAntes_ = true;           // the OK and LIST buttons' state then
 };
 
 // The one main window, created on first use (needs the application object).

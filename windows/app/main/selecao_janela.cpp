@@ -447,7 +447,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
             }
             if (estadoSelecao == 0) {
                 if (pressionado(j, "r30")) {
-                    if (listaSelecao.size() > 1) escolherCandidato();
+                    if (numListaSelecao() > 1) escolherCandidato();
                 } else {
                     confirmarSelecao();
                 }

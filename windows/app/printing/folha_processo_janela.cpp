@@ -255,8 +255,8 @@ void FrmProcesso::setarJanelaProcesso() {
 }
 
 void FrmProcesso::setarJanela0() {
-    if (janelaPrincipalExiste() && janelaPrincipal().superficieEsboco())
-        superficieDesenho = janelaPrincipal().superficieEsboco();
+    if (janelaPrincipalExiste() && janelaPrincipal().j0(0))
+        superficieDesenho = janelaPrincipal().j0(0);
     else
         superficieDesenho = superficieAnterior_;
     vistaAtual = 0;

@@ -512,7 +512,7 @@ void ativarSimulacao2D(int32_t tipo) {
     const int corretor = barra().indice("r22");
     if (corretor) barra().definirHabilitado(corretor, pressionado("r17"));
     // Along the top of the drawing area, below the menus and tool bars.
-    const AreaNaTela area = areaTrabalhoNaTela();
+    const AreaNaTela area = areaTrabalho();
     janela.mostrar(area.x, area.y, area.largura > 0 ? area.largura : principal.janela.larguraInterna());
     simulacaoAtiva = true;
     simularCorte2D();

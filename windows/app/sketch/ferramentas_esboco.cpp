@@ -463,7 +463,7 @@ void construirChanfro() {
     while (true) {
         if (pedir(2, 0) < 0) return;
         const Escolha l1 = candidato(0);
-        const bool umaSo = listaSelecao.size() < 2;
+        const bool umaSo = numListaSelecao() < 2;
         const Escolha l2Canto = candidato(1);
         Elemento f1, f2;
         projetarPontoNoElemento(cursorElementos[0], l1.e, f1);

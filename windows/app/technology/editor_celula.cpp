@@ -85,8 +85,8 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
     const std::string nome = maiusculas(aparar(perfil));
     int32_t mascara = 6, modo = 0;
     if (pedirSelecao(mascara, modo) <= 0 || nome.empty()) return;
-    for (const Elemento& c : listaSelecao) {
-        const std::string n = maiusculas(c.nome);
+    for (int32_t i = 0; i < numListaSelecao(); ++i) {
+        const std::string n = maiusculas(listaSelecao[static_cast<size_t>(i)].nome);
         if (n.rfind("(E", 0) != 0 || n.find(nome) == std::string::npos) continue;
         const size_t virgula = n.find(',');
         valor = std::to_string(std::lround(lerNumeroInicial(n.substr(2, virgula == std::string::npos ? std::string::npos : virgula - 2))));
@@ -97,7 +97,9 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
 // A profile picked on the sketch: its reference.
 void escolherPerfil(std::string& valor) {
     frmDados().fechar();
+    // No element of an earlier pick stays marked.
     realceAtivo = 0;
+    numElementosRealcados = 0;
     int32_t mascara = 16, modo = 0;
     // A profile clicked on its outline comes back as a position with the
     // profile's reference; a bare position names no profile.
@@ -115,7 +117,7 @@ void escolherPadrao(std::string& valor) {
     std::vector<std::string> lista(1);
     for (int32_t n = 1; n <= limitePDEF; ++n) {
         if (estadoCorte.tabelaFerramentas[static_cast<size_t>(n)] >= 1e8) continue;
-        const double angulo = estadoCorte.anguloPDEF[static_cast<size_t>(n)];
+        const double angulo = angulosPadrao()[static_cast<size_t>(n)];
         if (angulo != 999999) lista.push_back(palavra + textoInteiro(n) + " - A" + formatarNumero(angulo, "...3..") + " ");
         else lista.push_back(palavra + textoInteiro(n));
     }
@@ -147,5 +149,6 @@ bool editarCelulaParametro(char kind, const std::string& rotulo, const std::stri
     }
     selecaoEmCurso = false;
     realceAtivo = 0;
+    numElementosRealcados = 0;
     return true;
 }
