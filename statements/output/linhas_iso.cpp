@@ -389,7 +389,7 @@ Elemento PercursoFerramenta::elemento(size_t k) const {
     if (k >= movimentos_.size() || movimentos_[k].inteiro) return e;
     const MovimentoPercurso& m = movimentos_[k];
     e.nome = nomeDoMovimento(k);
-    e.definicao.assign(textos_, m.inicioTexto, m.tamanhoTexto);
+    e.definicao = std::string_view(textos_).substr(m.inicioTexto, m.tamanhoTexto);
     return e;
 }
 
