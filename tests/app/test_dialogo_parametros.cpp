@@ -1147,3 +1147,64 @@ TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCl
     }
     tabelaComandos.secoes[0] = SecaoComandos{};
 }
+
+// A number row opens the calculator's tab, which is wider than the rows; once
+// the rows are back (by ESC, by the transfer, or a second time), the panel is
+// as wide as before the calculator was opened, with no empty room right of
+// the grid.
+TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 0, 0, ""}, {2, "Text", " @", 0, 0, ""}};
+    s.numItens = 2;
+    refazerPosicaoDoIndice(s);
+    // The width the window is laid out at (its picture lays it out first).
+    const std::string captura = (std::filesystem::temp_directory_path() / "painel_largura.png").string();
+    const auto largura = [&captura] {
+        plataforma::processarEventos();
+        EXPECT_TRUE(JanelaPainel::instancia().capturar(captura));
+        int x = 0, y = 0, l = 0, a = 0;
+        JanelaPainel::instancia().janela.posicao(x, y, l, a);
+        return l;
+    };
+    int antes = 0, naCalculadora = 0;
+    std::vector<int> depois;
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              PainelParametros& p = frmDados();
+                              antes = largura();
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_antes.png"));
+                              p.acionar(0);
+                              EXPECT_EQ(p.abaAtual(), PainelParametros::abaCalculadora);
+                              naCalculadora = largura();
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_na_calculadora.png"));
+                              p.pressionarEsc();  // back to the rows, value kept
+                              depois.push_back(largura());
+                              p.acionar(0);
+                              janelaCalculadora().digitar("2+1");
+                              p.pressionarOk();  // the transfer, back to the rows
+                              depois.push_back(largura());
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_apos_calculadora.png"));
+                              p.pressionarOk();
+                          }});
+    std::vector<std::string> respostas(3);
+    std::string chave, mascara;
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(respostas[1], "(2+1)");
+    EXPECT_GT(antes, 0);
+    EXPECT_GT(naCalculadora, antes);  // the keys are wider than these rows
+    // The next showing of the panel, for the same rows, is as wide again.
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              depois.push_back(largura());
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(frmDados().salvarPng(std::string(pasta) + "/painel_mostrado_de_novo.png"));
+                              frmDados().pressionarEsc();
+                          }});
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(depois, (std::vector<int>{antes, antes, antes})) << naCalculadora;
+    std::filesystem::remove(captura);
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
