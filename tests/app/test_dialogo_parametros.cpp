@@ -1208,3 +1208,40 @@ TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft
     std::filesystem::remove(captura);
     tabelaComandos.secoes[0] = SecaoComandos{};
 }
+
+// The file rows of every file kind: the file dialog's name comes back
+// quoted, in the row and in the answers; a cancel leaves the row as it was.
+TEST_F(DialogoParametrosTeste, EveryFileKindTakesTheNameChosenQuoted) {
+    for (const char tipo : {'1', '2', '3', '4', '5'}) {
+        SCOPED_TRACE(std::string(1, tipo));
+        SecaoComandos& s = tabelaComandos.secoes[0];
+        s = SecaoComandos{};
+        s.itens = {{0, "Title", "", 0, 0, ""}, {1, "File", std::string(" ") + tipo, 0, 0, ""},
+                   {2, "Kept", std::string(" ") + tipo, 0, 0, ""}};
+        s.numItens = 2;
+        refazerPosicaoDoIndice(s);
+        std::string naLinha, mantida;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  PainelParametros& p = frmDados();
+                                  p.acionar(0);
+                                  p.acionar(1);
+                                  naLinha = p.linha(0).valor;
+                                  mantida = p.linha(1).valor;
+                                  p.pressionarOk();
+                              }});
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, "/tmp/peca.dxf", nullptr});
+        roteiro::acrescentar({"arquivo", 0, "", nullptr});
+        std::vector<std::string> respostas(3);
+        respostas[2] = "\"antes.kvc\"";
+        std::string chave, mascara;
+        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(naLinha, "\"/tmp/peca.dxf\"");
+        EXPECT_EQ(mantida, "\"antes.kvc\"");
+        EXPECT_EQ(respostas[1], "\"/tmp/peca.dxf\"");
+        EXPECT_EQ(respostas[2], "\"antes.kvc\"");
+        ASSERT_GT(valoresParametros.size(), 2u);
+        EXPECT_EQ(valoresParametros[1], "\"/tmp/peca.dxf\"");
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
