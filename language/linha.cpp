@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 #include "model/elemento.h"
@@ -104,7 +105,9 @@ public:
         static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
         // A text without brackets and quotes, the common statement, has no
         // group to answer for.
-        vazio_ = texto.find_first_of("(){}[]\"") == std::string::npos;
+        vazio_ = std::none_of(texto.begin(), texto.end(), [](char c) {
+            return c == '(' || c == ')' || c == '{' || c == '}' || c == '[' || c == ']' || c == '"';
+        });
         if (vazio_) return;
         std::vector<int32_t>& dados = *dados_;
         dados.assign(static_cast<size_t>(tamanho_ + 2) * campos, 0);
@@ -165,11 +168,20 @@ private:
 }  // namespace
 
 double valorLiteralNumerico(const std::string& entrada) {
-    const std::string texto = maiusculas(aparar(entrada));
-    if (texto.rfind("&H", 0) == 0) {
+    // Read in place, without the blanks and tabs at either end; only a
+    // literal with an exponent builds a text of its own for the reader.
+    size_t ini = 0, fim = entrada.size();
+    while (ini < fim && (entrada[ini] == ' ' || entrada[ini] == '\t')) ++ini;
+    while (fim > ini && (entrada[fim - 1] == ' ' || entrada[fim - 1] == '\t')) --fim;
+    const std::string_view texto(entrada.data() + ini, fim - ini);
+    auto maiuscula = [&texto](size_t i) {
+        const char c = texto[i];
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    if (texto.size() >= 2 && texto[0] == '&' && maiuscula(1) == 'H') {
         double valor = 0;
         for (size_t i = 2; i < texto.size(); ++i) {
-            const char c = texto[i];
+            const char c = maiuscula(i);
             if (c >= '0' && c <= '9')
                 valor = valor * 16 + (c - '0');
             else if (c >= 'A' && c <= 'F')
@@ -184,40 +196,44 @@ double valorLiteralNumerico(const std::string& entrada) {
     size_t i = 0;
     bool negativo = false;
     if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
-    std::string mantissa;
+    const size_t inicioMantissa = i;
     int32_t digitosInteiros = 0;  // significant digits before the point
     int32_t zerosDecimais = 0;    // zeros after the point before the first significant digit
     bool significativo = false;
     while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
         significativo = significativo || texto[i] != '0';
         digitosInteiros += significativo;
-        mantissa += texto[i++];
+        ++i;
     }
     if (i < texto.size() && texto[i] == '.') {
-        mantissa += texto[i++];
+        ++i;
         while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
             if (!significativo && texto[i] == '0') ++zerosDecimais;
             significativo = significativo || texto[i] != '0';
-            mantissa += texto[i++];
+            ++i;
         }
     }
+    const std::string_view mantissa = texto.substr(inicioMantissa, i - inicioMantissa);
     if (mantissa.empty() || mantissa == ".") return 0;
-    std::string numero = mantissa;
+    std::string_view numero = mantissa;
+    std::string comExpoente;
     int64_t expoente = 0;
-    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'D')) {
+    if (i < texto.size() && (maiuscula(i) == 'E' || maiuscula(i) == 'D')) {
         size_t j = i + 1;
         bool expoenteNegativo = false;
         if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) expoenteNegativo = texto[j++] == '-';
-        std::string digitos;
-        while (j < texto.size() && texto[j] >= '0' && texto[j] <= '9') digitos += texto[j++];
+        const size_t inicioDigitos = j;
+        while (j < texto.size() && texto[j] >= '0' && texto[j] <= '9') ++j;
+        const std::string digitos(texto.substr(inicioDigitos, j - inicioDigitos));
         if (!digitos.empty()) {
             expoente = digitos.size() > 9 ? 999999999 : std::stoll(digitos);
             if (expoenteNegativo) expoente = -expoente;
-            numero += "e" + std::to_string(expoente);
+            comExpoente = std::string(mantissa) + "e" + std::to_string(expoente);
+            numero = comExpoente;
         }
     }
     double valor = 0;
-    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    const auto [fimLido, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
     if (erro == std::errc::result_out_of_range) {
         // Too large becomes infinite (the caller refuses it); too small is 0.
         const int64_t grandeza = (digitosInteiros > 0 ? digitosInteiros - 1 : -zerosDecimais - 1) + expoente;
@@ -318,7 +334,9 @@ bool lerToken(Token& token, const std::string& parte, int32_t k, const std::stri
     if (!p.empty() && p[0] == '/') p.erase(0, 1);
     token.texto = p;
     removerEspacos(p);
-    token.sufixo.assign(p, static_cast<size_t>(calcularTamanhoIdentificador(p)));
+    // The name's length, measured again only where the text changes below.
+    int32_t tamanhoNome = calcularTamanhoIdentificador(p);
+    token.sufixo.assign(p, static_cast<size_t>(tamanhoNome));
 
     const size_t parentese = p.find('(');
     if (parentese != std::string::npos) {
@@ -331,6 +349,7 @@ bool lerToken(Token& token, const std::string& parte, int32_t k, const std::stri
     }
 
     if (interpretador.executandoEXEC[0]) traduzirNumeroElemento(p, parte, k);
+    if (parentese != std::string::npos || interpretador.executandoEXEC[0]) tamanhoNome = calcularTamanhoIdentificador(p);
 
     if ((!p.empty() && p[0] == '"') || (!p.empty() && p[0] == '[')) {
         token.nome = p;
@@ -338,7 +357,6 @@ bool lerToken(Token& token, const std::string& parte, int32_t k, const std::stri
         token.valor = valorAusente;
     } else {
         token.valor = 0;
-        const int32_t tamanhoNome = calcularTamanhoIdentificador(p);
         token.nome.assign(p, 0, static_cast<size_t>(tamanhoNome));
         resto.assign(p, static_cast<size_t>(tamanhoNome));
         if (resto.empty()) {
@@ -378,7 +396,7 @@ bool lerToken(Token& token, const std::string& parte, int32_t k, const std::stri
         }
     }
     token.nomeDigitado = token.nome;
-    token.nome = maiusculasIdentificador(token.nome);
+    paraMaiusculasIdentificador(token.nome);
     return true;
 }
 

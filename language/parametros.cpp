@@ -30,10 +30,13 @@ constexpr CodigoMensagem erroElementoInexistente{1};
 constexpr CodigoMensagem mensagensCodigo[9] = {
     {120}, {120, 1}, {120, 2}, {120, 3}, {120, 4}, {120, 5}, {120, 6}, {120, 7}, {120, 8}};
 
-// One character of a UTF-8 text: its bytes, upper-cased.
+// The upper-cased bytes of the character at i of a UTF-8 text: one byte, or
+// two for the Latin-1 letters (0xC3 and a second byte); never a temporary
+// text, since every token of every statement is read through here.
 struct Caractere {
-    std::string texto;
-    size_t tamanho = 1;
+    unsigned char primeiro;
+    unsigned char segundo;  // 0 when one byte
+    size_t tamanho;
 };
 
 Caractere caractereMaiusculo(const std::string& t, size_t i) {
@@ -42,19 +45,23 @@ Caractere caractereMaiusculo(const std::string& t, size_t i) {
         unsigned char segundo = static_cast<unsigned char>(t[i + 1]);
         // Latin-1 lower-case letters a-grave..thorn, but not the division sign.
         if (segundo >= 0xA0 && segundo <= 0xBE && segundo != 0xB7) segundo -= 0x20;
-        return {std::string{static_cast<char>(c), static_cast<char>(segundo)}, 2};
+        return {c, segundo, 2};
     }
-    if (c >= 'a' && c <= 'z') return {std::string(1, static_cast<char>(c - 'a' + 'A')), 1};
-    return {std::string(1, static_cast<char>(c)), 1};
+    if (c >= 'a' && c <= 'z') return {static_cast<unsigned char>(c - 'a' + 'A'), 0, 1};
+    return {c, 0, 1};
 }
 
-bool ehCaractereNome(const std::string& c) {
-    static const std::string simples = "-ABCDEFGHIJKLMNOPQRSTUVWXYZ@#[]_";
-    static const char* acentuadas[] = {"\xC3\x87", "\xC3\x83", "\xC3\x95", "\xC3\x81", "\xC3\x89", "\xC3\x8D"};
-    if (c.size() == 1) return simples.find(c[0]) != std::string::npos;
-    for (const char* a : acentuadas)
-        if (c == a) return true;
-    return false;
+// A letter of a name: A..Z, "-", "@", "#", "[", "]", "_" and the upper-case
+// C-cedilla, A-tilde, O-tilde, A-acute, E-acute and I-acute.
+bool ehCaractereNome(const Caractere& c) {
+    if (c.tamanho == 1) {
+        const unsigned char u = c.primeiro;
+        return (u >= 'A' && u <= 'Z') || u == '-' || u == '@' || u == '#' || u == '[' || u == ']' || u == '_';
+    }
+    switch (c.segundo) {
+        case 0x87: case 0x83: case 0x95: case 0x81: case 0x89: case 0x8D: return true;
+        default: return false;
+    }
 }
 
 bool ehInteiro(double valor) { return valor - std::trunc(valor) == 0; }
@@ -86,24 +93,29 @@ bool ehReferenciaInvertivel(const std::string& nome) {
 }  // namespace
 
 std::string maiusculasIdentificador(const std::string& texto) {
-    std::string saida;
+    std::string saida = texto;
+    paraMaiusculasIdentificador(saida);
+    return saida;
+}
+
+void paraMaiusculasIdentificador(std::string& texto) {
     for (size_t i = 0; i < texto.size();) {
         const Caractere c = caractereMaiusculo(texto, i);
-        saida += c.texto;
+        texto[i] = static_cast<char>(c.primeiro);
+        if (c.tamanho == 2) texto[i + 1] = static_cast<char>(c.segundo);
         i += c.tamanho;
     }
-    return saida;
 }
 
 int32_t calcularTamanhoIdentificador(const std::string& texto) {
     size_t i = 0;
     while (i < texto.size()) {
         const Caractere c = caractereMaiusculo(texto, i);
-        if (!ehCaractereNome(c.texto)) break;
-        if (c.texto == "-" && i > 0) {
+        if (!ehCaractereNome(c)) break;
+        if (c.tamanho == 1 && c.primeiro == '-' && i > 0) {
             // A "-" inside a name joins two name parts; otherwise it is a sign.
             if (i + 1 >= texto.size()) break;
-            if (!ehCaractereNome(caractereMaiusculo(texto, i + 1).texto)) break;
+            if (!ehCaractereNome(caractereMaiusculo(texto, i + 1))) break;
         }
         i += c.tamanho;
     }

@@ -16,6 +16,8 @@
 int32_t calcularTamanhoIdentificador(const std::string& texto);
 // Upper case of ASCII letters and of the accented Latin letters.
 std::string maiusculasIdentificador(const std::string& texto);
+// The same, written over the text (it keeps its length).
+void paraMaiusculasIdentificador(std::string& texto);
 
 // The column 1..10 of row `linha` whose keyword equals the token's name; 0
 // when none does or, with `validar`, when the value is rejected.

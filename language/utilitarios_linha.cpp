@@ -52,18 +52,6 @@ void descarregarFilaLinhas() {
     descarregando = false;
 }
 
-bool testarInstrucaoTexto(const std::string& linha) {
-    const std::string palavra = extrairTextoDaLinha(linha, 1, true);
-    for (kw::Celula c : {kw::TXT_ID, kw::TXT_BM, kw::TXT_RE, kw::TXT_MACRO, kw::TXT_CO}) {
-        const std::string& chave = palavraChave(c);
-        if (!chave.empty() && palavra == chave) {
-            interpretador.corLinhaEditor = corInstrucaoTexto;
-            return true;
-        }
-    }
-    return false;
-}
-
 namespace {
 
 std::string_view apararBrancosVista(std::string_view texto) {
@@ -74,7 +62,39 @@ std::string_view apararBrancosVista(std::string_view texto) {
     return texto.substr(inicio, fim - inicio + 1);
 }
 
+// The leading word as extrairTextoDaLinha(linha, 1, ...) cuts it, before the
+// upper-casing (which moves no cut: the cuts are at marks, digits and blanks).
+std::string_view palavraInicial(std::string_view t) {
+    t = t.substr(0, t.find('\''));
+    t = t.substr(0, t.find('='));
+    t = t.substr(0, t.find(','));
+    t = apararBrancosVista(t);
+    t = t.substr(0, t.find_first_of("-1234567890("));
+    return apararBrancosVista(t);
+}
+
+// `palavra` upper-cased is `chave`.
+bool igualEmMaiusculas(std::string_view palavra, const std::string& chave) {
+    if (palavra.size() != chave.size()) return false;
+    for (size_t i = 0; i < palavra.size(); ++i)
+        if (static_cast<char>(std::toupper(static_cast<unsigned char>(palavra[i]))) != chave[i]) return false;
+    return true;
+}
+
 }  // namespace
+
+bool testarInstrucaoTexto(const std::string& linha) {
+    // Compared in place: every statement is tested.
+    const std::string_view palavra = palavraInicial(linha);
+    for (kw::Celula c : {kw::TXT_ID, kw::TXT_BM, kw::TXT_RE, kw::TXT_MACRO, kw::TXT_CO}) {
+        const std::string& chave = palavraChave(c);
+        if (!chave.empty() && igualEmMaiusculas(palavra, chave)) {
+            interpretador.corLinhaEditor = corInstrucaoTexto;
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero, bool emMaiusculas) {
     // Cut on a view, so that only the word itself is copied.

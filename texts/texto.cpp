@@ -1,6 +1,7 @@
 // Small text helpers shared by the whole system.
 #include "texts/texto.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -75,7 +76,7 @@ size_t posicaoComentario(std::string_view texto) {
 }
 
 void removerEspacos(std::string& texto) {
-    if (texto.find_first_of(" \t") == std::string::npos) return;
+    if (std::none_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || c == '\t'; })) return;
     // Written over itself: what is kept never runs ahead of what is read.
     size_t escrito = 0;
     bool entreAspas = false;

@@ -245,13 +245,26 @@ bool ehLetraMaiuscula(const std::string& texto) {
     return std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ").find(texto) != std::string::npos;
 }
 
+namespace {
+
+// The letters a literal may hold, upper-cased; any other byte is refused
+// whatever its case, so the ASCII letters are all that need folding.
+char maiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 bool verificarNumero(const std::string& textoDado) {
-    const std::string texto = maiusculas(aparar(textoDado));
-    if (texto.empty()) return false;
+    // Read in place, without the blanks and tabs at either end: every
+    // argument of every statement is checked here.
+    size_t ini = 0, fim = textoDado.size();
+    while (ini < fim && (textoDado[ini] == ' ' || textoDado[ini] == '\t')) ++ini;
+    while (fim > ini && (textoDado[fim - 1] == ' ' || textoDado[fim - 1] == '\t')) --fim;
+    if (ini == fim) return false;
     bool sinal = false, ponto = false, digito = false, letraExpoente = false, sinalExpoente = false,
          digitoExpoente = false;
     bool aceito = true;
-    for (char c : texto) {
+    for (size_t i = ini; i < fim; ++i) {
+        const char c = maiusculaAscii(textoDado[i]);
         if (ehDigito(c)) {
             (letraExpoente ? digitoExpoente : digito) = true;
         } else if ((c == '+' || c == '-') && letraExpoente) {
@@ -272,15 +285,15 @@ bool verificarNumero(const std::string& textoDado) {
         }
     }
     if (!aceito) {
-        if (texto.rfind("&H", 0) != 0) return false;
-        for (size_t i = 2; i < texto.size(); ++i) {
-            const char c = texto[i];
+        if (fim - ini < 2 || textoDado[ini] != '&' || maiusculaAscii(textoDado[ini + 1]) != 'H') return false;
+        for (size_t i = ini + 2; i < fim; ++i) {
+            const char c = maiusculaAscii(textoDado[i]);
             const bool hex = ehDigito(c) || (c >= 'A' && c <= 'F');
-            if (!hex && !(c == '&' && i == texto.size() - 1)) return false;
+            if (!hex && !(c == '&' && i == fim - 1)) return false;
         }
         return true;
     }
-    if (texto.size() == 1 && sinal) return false;
+    if (fim - ini == 1 && sinal) return false;
     if (letraExpoente && !digitoExpoente) return false;
     return true;
 }

@@ -415,7 +415,8 @@ TEST(LinhaTexto, NumericLiteralValues) {
         {"10.5", 10.5},   {"-1.5", -1.5},  {".5", 0.5},      {"-.5", -0.5},    {"+3", 3},
         {"1D3", 1000},    {"1e-5", 1e-5},  {"1E5-", 1e5},    {"&HFF", 255},    {"&hff&", 255},
         {"&H", 0},        {".", 0},        {"-", 0},         {"1E-999", 0},    {"0.0001E-400", 0},
-        {"007", 7},       {" 2 ", 2},
+        {"007", 7},       {" 2 ", 2},      {"1d2", 100},     {"\t-2.5e1\t", -25}, {"+.25D+1", 2.5},
+        {"5.", 5},        {"1E", 1},       {"2E+", 2},       {"&h1F", 31},
     };
     for (auto [texto, valor] : casos) EXPECT_DOUBLE_EQ(valorLiteralNumerico(texto), valor) << texto;
     EXPECT_EQ(valorLiteralNumerico("1E999"), HUGE_VAL);

@@ -135,6 +135,8 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
         {"bm = G90", true, true}, {"ID=PECA", true, true},  {"RE, texto", true, true},
         {"MACRO1, X", true, true}, {"CO = nota", true, false}, {"CE = x", false, false},
         {"IDX = 1", false, false}, {"P1", false, false},       {"", false, false},
+        {"  id-3 = x", true, true}, {"MACRO(1)", true, true},   {"BM\t= G90", true, true},
+        {"I D = x", false, false}, {"'ID = x", false, false},   {"x'ID", false, false},
     };
     for (int32_t lingua : {0, 2}) {
         idioma = lingua;
