@@ -2,7 +2,8 @@
 // profile and set of the system holds.
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "texts/texto_compacto.h"
 
 // Kinds of element.
 inline constexpr int32_t tipoVazio = 0;
@@ -38,6 +39,9 @@ struct Elemento {
     double xMax = 0;
     double yMin = 0;
     double yMax = 0;
-    std::string nome;        // kind keyword + number (P12), or a reference text before storing
-    std::string definicao;   // construction code ("PXY", "LPP", ...)
+    // Texts of eight bytes or fewer are kept inside the record (a name up
+    // to "P9999999", every construction code the statements make).
+    TextoCompacto nome;      // kind keyword + number (P12), or a reference text before storing
+    TextoCompacto definicao; // construction code ("PXY", "LPP", ...)
 };
+static_assert(sizeof(Elemento) == 136);

@@ -194,7 +194,7 @@ void separarSubperfis(GeometriaPeca& peca, const Perfil& composto) {
         int32_t j = i;
         while (j < n && composto.elementos[em(j)].nome == rotulo) sub.elementos.push_back(composto.elementos[em(j++)]);
         sub.numElementos = j - i;
-        sub.ordem = static_cast<float>(std::atof(composto.elementos[em(i)].definicao.c_str()));
+        sub.ordem = static_cast<float>(std::atof(composto.elementos[em(i)].definicao.str().c_str()));
         peca.perfis.push_back(std::move(sub));
         ++peca.numPerfis;
         i = j;
@@ -311,7 +311,7 @@ int32_t montarComandoAplicarPerfil(LinhaPrograma& linha) {
         if (eh(kw::ELEM_P)) {
             const Elemento p = obterElementoPLC(tipoPonto, arredondarInteiroLimitado(t.valor), true);
             if (p.tipo != tipoPonto) return 1;
-            posicoes.push_back(p.nome.empty() ? formatarPontoDoElemento(p) : p.nome);
+            posicoes.push_back(p.nome.empty() ? formatarPontoDoElemento(p) : p.nome.str());
         } else if (eh(kw::ELEM_CONJ)) {
             const int32_t n = arredondarInteiroLimitado(t.valor);
             if (!existeConjunto(n)) {

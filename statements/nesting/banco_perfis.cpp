@@ -75,6 +75,10 @@ struct Leitor {
         v = plataforma::cp1252ParaUtf8(bytes.substr(pos, n));
         pos += n;
     }
+    void texto(TextoCompacto& v, size_t n) {
+        v = plataforma::cp1252ParaUtf8(bytes.substr(pos, n));
+        pos += n;
+    }
 };
 
 // The stored fields of a profile and of an element, in file order: the one

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 
 #include "kernel/geometry/elementos.h"
@@ -511,15 +512,21 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
 
     // Each element lists the chain points on it; the contours are split there
     // and walked into the chain profile.
+    // The lists are made aside and stored once each, so that many points on
+    // one element do not copy its growing list at every point.
+    std::map<std::pair<size_t, size_t>, std::string> listas;
     for (size_t k = 0; k < pontos.size(); ++k) {
         int32_t e = -1, c = -1;
         lerReferenciaPerfilElemento(pontos[k].definicao, e, c);
         if (c < 0 || static_cast<size_t>(c) >= contornos.size() || e < 0 ||
             e >= contornos[static_cast<size_t>(c)].perfil.numElementos)
             continue;
-        std::string& t = contornos[static_cast<size_t>(c)].perfil.elementos[static_cast<size_t>(e)].definicao;
+        const auto [lista, nova] = listas.try_emplace({static_cast<size_t>(c), static_cast<size_t>(e)});
+        std::string& t = lista->second;
+        if (nova) t = contornos[static_cast<size_t>(c)].perfil.elementos[static_cast<size_t>(e)].definicao.str();
         t += (t.empty() ? "" : ",") + std::to_string(k);
     }
+    for (const auto& [onde, t] : listas) contornos[onde.first].perfil.elementos[onde.second].definicao = t;
     montarCadeiasDeCorte(contornos, pontos);
     Perfil cadeia;
     ligarContornosEmCadeia(cadeia, contornos, pontos, 0, parametro);

@@ -165,7 +165,7 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
     const std::vector<std::string> rotulos = {"PF1", "PF1", "PF1", "PF1", "PF2", "PF2",
                                               "PF2", "PF2", "L1",  "SET1", "SET1"};
     for (int32_t i = 0; i < c.numElementos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, rotulos[static_cast<size_t>(i)]) << i;
-    EXPECT_EQ(std::atof(c.elementos[0].definicao.c_str()), 3);
+    EXPECT_EQ(std::atof(c.elementos[0].definicao.str().c_str()), 3);
     EXPECT_EQ(c.auxiliares[4].nome, "1");
     EXPECT_TRUE(c.auxiliares[8].nome.empty());  // a line has no auxiliary
     EXPECT_EQ(c.numAuxiliares, 8);  // PF2's flags make the list parallel

@@ -97,7 +97,7 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         cursorElementos[0].y = c.y;
         const bool achou = procurarElementosNoCursor();
         EXPECT_EQ(achou, *c.achado != 0) << c.nome;
-        EXPECT_EQ(achou ? elementosSobCursor.at(0).nome : std::string(), c.achado) << c.nome;
+        EXPECT_EQ(achou ? elementosSobCursor.at(0).nome.str() : std::string(), c.achado) << c.nome;
         EXPECT_EQ(nomes(listaSelecao), c.lista) << c.nome;
     }
 }

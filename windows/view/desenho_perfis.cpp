@@ -258,7 +258,7 @@ void desenharHachuraPerfil(const Perfil& p) {
     const size_t n = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
         const Elemento& a = p.auxiliares[i];
-        estiloCaneta = std::atoi(a.nome.c_str());
+        estiloCaneta = std::atoi(a.nome.str().c_str());
         aplicarCaneta(1);
         if (a.tipo == 2) {
             const Ponto s = inicioDe(a), e = fimDe(a);

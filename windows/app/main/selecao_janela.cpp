@@ -338,7 +338,7 @@ std::string obterNomeDoElementoNoCursor(int32_t mascara) {
     if (janelaPrincipalExiste()) lerBotoesEncaixe(janelaPrincipal());
     const bool achou = procurarElementosNoCursor();
     mascaraTiposSelecao = antes;
-    return achou && !elementosSobCursor.empty() ? elementosSobCursor[0].nome : std::string();
+    return achou && !elementosSobCursor.empty() ? elementosSobCursor[0].nome.str() : std::string();
 }
 
 void auxiliarButtonClick(JanelaPrincipal& j, int botao) {

@@ -601,7 +601,7 @@ private:
             return false;
         }
         elementoCorrente_ = elementoAtual;
-        elementoCorrente_.nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
+        elementoCorrente_.nome = referenciaSelecionada.empty() ? elementoAtual.nome.str() : referenciaSelecionada;
         marcaSentido_.clear();
         if (elementoCorrente_.tipo == tipoPonto) {
             pontoInicialCadeia_ = elementoCorrente_;
@@ -952,7 +952,7 @@ private:
 
     // ------------------------------------------------------------ a pick
     std::optional<Seguir> processarEscolha() {
-        const std::string nome = referenciaSelecionada.empty() ? elementoAtual.nome : referenciaSelecionada;
+        const std::string nome = referenciaSelecionada.empty() ? elementoAtual.nome.str() : referenciaSelecionada;
         // One full circle picked twice: the profile is that circle.
         if (contagem() == 1) {
             const Elemento& c = entradas_[1].elemento;
