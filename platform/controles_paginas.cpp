@@ -9,12 +9,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QCoreApplication>
@@ -40,6 +42,38 @@ void deletarSemPai(const QPointer<W>& w) {
 
 // ---------------------------------------------------------------- tab set
 
+namespace {
+
+// A tab set whose size leaves out the pages that ask for no room while out
+// of sight (their size policy Ignored): the toolkit's own tab set measures
+// every page, so a wide page once filled would keep the set wide for good.
+class WidgetAbas : public QTabWidget {
+public:
+    QSize sizeHint() const override { return semPaginasIgnoradas(QTabWidget::sizeHint(), false); }
+    QSize minimumSizeHint() const override { return semPaginasIgnoradas(QTabWidget::minimumSizeHint(), true); }
+
+private:
+    QSize semPaginasIgnoradas(QSize total, bool minimo) const {
+        QSize todas(0, 0), contadas(0, 0);
+        for (int i = 0; i < count(); ++i) {
+            const QWidget* w = widget(i);
+            if (!w || !isTabVisible(i)) continue;
+            QSize ws = minimo ? w->minimumSizeHint() : w->sizeHint();
+            ws = ws.expandedTo(w->minimumSize());
+            todas = todas.expandedTo(ws);
+            if (w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) ws.setWidth(w->minimumWidth());
+            if (w->sizePolicy().verticalPolicy() == QSizePolicy::Ignored) ws.setHeight(w->minimumHeight());
+            contadas = contadas.expandedTo(ws);
+        }
+        const QSize barra = tabBar() ? tabBar()->sizeHint() : QSize(0, 0);
+        total.setWidth(std::max(total.width() - (todas.width() - contadas.width()), barra.width()));
+        total.setHeight(std::max(total.height() - (todas.height() - contadas.height()), barra.height()));
+        return total;
+    }
+};
+
+}  // namespace
+
 struct ConjuntoAbas::Dados {
     QPointer<QTabWidget> widget;
     int conhecida = -1;  // the tab shown, as the last change left it
@@ -47,7 +81,7 @@ struct ConjuntoAbas::Dados {
 };
 
 ConjuntoAbas::ConjuntoAbas() : dados_(std::make_unique<Dados>()) {
-    auto* w = new QTabWidget;
+    auto* w = new WidgetAbas;
     QObject::connect(w, &QTabWidget::currentChanged, [this](int nova) {
         Dados& d = *dados_;
         const int antes = d.conhecida;
@@ -87,7 +121,19 @@ void ConjuntoAbas::definirSemEspacoForaDeVista(int aba, bool semEspaco) {
     if (aba < 0 || aba >= contar()) return;
     QWidget* pagina = dados_->widget->widget(aba);
     const QSizePolicy::Policy p = semEspaco ? QSizePolicy::Ignored : QSizePolicy::Preferred;
+    if (pagina->sizePolicy().horizontalPolicy() == p) return;
     pagina->setSizePolicy(p, p);
+    // Every layout up to the window measures again, so that a window
+    // brought to its size right after takes the new room.
+    for (QWidget* w = dados_->widget; w; w = w->parentWidget()) {
+        if (w->layout()) w->layout()->invalidate();
+        if (w->isWindow()) {
+            // The window's least size follows at once, not at the next event.
+            if (w->layout()) w->layout()->activate();
+            break;
+        }
+        w->updateGeometry();
+    }
 }
 void ConjuntoAbas::clicarAba(int aba) { definirAtual(aba); }
 void* ConjuntoAbas::widget() { return dados_->widget.data(); }

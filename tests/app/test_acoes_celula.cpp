@@ -143,4 +143,76 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
     }
 }
 
+
+// Every row kind whose value is a pick on the sketch, through the real panel:
+// the row asked for, the object clicked, and what the row, the answers and
+// the working values hold afterwards. The drawing names what lies under each
+// click: L1 runs through (110, 60), C1 has its rim at (180, 30), P9 stands at
+// (170, 80), SET1 starts at (60, 90), PF1's right side passes (20, 5). The
+// list kinds keep picking until Esc; where both a profile and its element lie
+// under the pointer, the kinds that offer every find show the choice list and
+// its first item (the element) is taken.
+TEST_F(AcoesCelulaTeste, EachSketchPickKindWritesTheObjectClicked) {
+    struct Caso {
+        char tipo;
+        double x, y;        // the click on the sketch
+        std::string valor;  // what the row holds afterwards
+        bool escolha = false;  // the finds under the pointer are offered in a list
+    };
+    const Caso casos[] = {
+        {'l', 110, 60, "L1"},   {'c', 180, 30, "C1"},   {'i', 180, 30, "C1"},
+        {'i', 110, 60, "L1"},   {'Q', 170, 80, "P9"},   {'T', 170, 80, "P9"},
+        {'G', 110, 60, "L1"},   {'j', 110, 60, "L1"},   {'C', 60, 90, "SET1"},
+        {'e', 170, 80, "P9"},   {'a', 20, 5, "(e2,PF1)", true},
+        {'b', 20, 5, "E3"},     // the element reference "(e2" read as element 2 + 1
+        {'s', 20, 5, "PF1"},    {'S', 20, 5, "PF1"},    {'p', 170, 80, "P9"},
+        // The list kinds.
+        {'P', 170, 80, "P9"},   {'L', 110, 60, "L1"},   {'g', 180, 30, "C1"},
+        {'h', 20, 5, "(e2, PF1)", true},                {'H', 20, 5, "PF1"},
+        {'E', 170, 80, "P9"},   {'K', 60, 90, "SET1"},  {'w', 20, 5, "PF1"},
+        {'z', 20, 5, "PF1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        JanelaPrincipal& j = iniciar(escreverPrograma(
+            "escolhas.kvc", std::string(desenho) + "C1 = X170, Y30, R10\r\nSET1 = LIN, (60, 90), NP3, A, D5\r\n"));
+        Vista& v = vistas[0];
+        v.centroX = 95;
+        v.centroY = 50;
+        v.altura = 130;
+        redesenhar();
+        SecaoComandos& s = tabelaComandos.secoes[0];
+        s = SecaoComandos{};
+        s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
+        s.numItens = 1;
+        refazerPosicaoDoIndice(s);
+        std::string naLinha;
+        roteiro::acrescentar({"parametros", 0, "", [&naLinha] {
+                                  PainelParametros& p = frmDados();
+                                  p.acionar(0);
+                                  naLinha = p.linha(0).valor;
+                                  p.pressionarOk();
+                              }});
+        roteiro::acrescentar({"selecao", 0, "", [&j, c] { clicarNoEsboco(j, c.x, c.y); }});
+        if (c.escolha) roteiro::acrescentar({"escolha", 1, "", nullptr});
+        if (std::string("PLghHEKwz").find(c.tipo) != std::string::npos)
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        std::vector<std::string> respostas(3);
+        std::string chave, mascara;
+        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(naLinha, c.valor);
+        EXPECT_EQ(respostas[1], c.valor);
+        ASSERT_GT(valoresParametros.size(), 1u);
+        EXPECT_EQ(valoresParametros[1], c.valor);
+        for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+        EXPECT_TRUE(referenciaSelecionada.empty());
+        encerrarJanela();
+        limparEditorPrograma();
+        responderComoUsuario();
+        zerarSelecaoEVistas();
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
 }  // namespace

@@ -1147,3 +1147,101 @@ TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCl
     }
     tabelaComandos.secoes[0] = SecaoComandos{};
 }
+
+// A number row opens the calculator's tab, which is wider than the rows; once
+// the rows are back (by ESC, by the transfer, or a second time), the panel is
+// as wide as before the calculator was opened, with no empty room right of
+// the grid.
+TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft) {
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 0, 0, ""}, {2, "Text", " @", 0, 0, ""}};
+    s.numItens = 2;
+    refazerPosicaoDoIndice(s);
+    // The width the window is laid out at (its picture lays it out first).
+    const std::string captura = (std::filesystem::temp_directory_path() / "painel_largura.png").string();
+    const auto largura = [&captura] {
+        plataforma::processarEventos();
+        EXPECT_TRUE(JanelaPainel::instancia().capturar(captura));
+        int x = 0, y = 0, l = 0, a = 0;
+        JanelaPainel::instancia().janela.posicao(x, y, l, a);
+        return l;
+    };
+    int antes = 0, naCalculadora = 0;
+    std::vector<int> depois;
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              PainelParametros& p = frmDados();
+                              antes = largura();
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_antes.png"));
+                              p.acionar(0);
+                              EXPECT_EQ(p.abaAtual(), PainelParametros::abaCalculadora);
+                              naCalculadora = largura();
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_na_calculadora.png"));
+                              p.pressionarEsc();  // back to the rows, value kept
+                              depois.push_back(largura());
+                              p.acionar(0);
+                              janelaCalculadora().digitar("2+1");
+                              p.pressionarOk();  // the transfer, back to the rows
+                              depois.push_back(largura());
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_apos_calculadora.png"));
+                              p.pressionarOk();
+                          }});
+    std::vector<std::string> respostas(3);
+    std::string chave, mascara;
+    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(respostas[1], "(2+1)");
+    EXPECT_GT(antes, 0);
+    EXPECT_GT(naCalculadora, antes);  // the keys are wider than these rows
+    // The next showing of the panel, for the same rows, is as wide again.
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              depois.push_back(largura());
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  EXPECT_TRUE(frmDados().salvarPng(std::string(pasta) + "/painel_mostrado_de_novo.png"));
+                              frmDados().pressionarEsc();
+                          }});
+    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_EQ(depois, (std::vector<int>{antes, antes, antes})) << naCalculadora;
+    std::filesystem::remove(captura);
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
+// The file rows of every file kind: the file dialog's name comes back
+// quoted, in the row and in the answers; a cancel leaves the row as it was.
+TEST_F(DialogoParametrosTeste, EveryFileKindTakesTheNameChosenQuoted) {
+    for (const char tipo : {'1', '2', '3', '4', '5'}) {
+        SCOPED_TRACE(std::string(1, tipo));
+        SecaoComandos& s = tabelaComandos.secoes[0];
+        s = SecaoComandos{};
+        s.itens = {{0, "Title", "", 0, 0, ""}, {1, "File", std::string(" ") + tipo, 0, 0, ""},
+                   {2, "Kept", std::string(" ") + tipo, 0, 0, ""}};
+        s.numItens = 2;
+        refazerPosicaoDoIndice(s);
+        std::string naLinha, mantida;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  PainelParametros& p = frmDados();
+                                  p.acionar(0);
+                                  p.acionar(1);
+                                  naLinha = p.linha(0).valor;
+                                  mantida = p.linha(1).valor;
+                                  p.pressionarOk();
+                              }});
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, "/tmp/peca.dxf", nullptr});
+        roteiro::acrescentar({"arquivo", 0, "", nullptr});
+        std::vector<std::string> respostas(3);
+        respostas[2] = "\"antes.kvc\"";
+        std::string chave, mascara;
+        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(naLinha, "\"/tmp/peca.dxf\"");
+        EXPECT_EQ(mantida, "\"antes.kvc\"");
+        EXPECT_EQ(respostas[1], "\"/tmp/peca.dxf\"");
+        EXPECT_EQ(respostas[2], "\"antes.kvc\"");
+        ASSERT_GT(valoresParametros.size(), 2u);
+        EXPECT_EQ(valoresParametros[1], "\"/tmp/peca.dxf\"");
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}

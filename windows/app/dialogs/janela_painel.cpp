@@ -19,7 +19,15 @@ JanelaPainel::JanelaPainel() {
     abas.adicionarAba(paginaParametros.widget(), "");
     abas.adicionarAba(paginaAninhada.widget(), "");
     abas.definirHabilitada(abaAninhada, false);
+    // The calculator's keys and its variables are wider than the rows: while
+    // their tabs are out of sight they ask for no room, so that a panel shown
+    // after the calculator was used is as wide as its rows.
+    for (int aba : {abaCalculadora, abaVariaveis}) abas.definirSemEspacoForaDeVista(aba, true);
     abas.aoMudar = [this](int nova, int anterior) {
+        for (int aba : {abaCalculadora, abaVariaveis}) abas.definirSemEspacoForaDeVista(aba, nova != aba);
+        // Back from the keys, the panel takes the width of what it shows.
+        if ((anterior == abaCalculadora || anterior == abaVariaveis) && nova != anterior)
+            janela.ajustarTamanho();
         if (dono().aba) dono().aba(nova, anterior);
     };
     grade.aoClicar = [this](int l, int c) {
