@@ -62,8 +62,9 @@ void lerPercursoISO();
 // writer walks them (closing and finishing the CL output as for a program)
 // and each move it makes is read from its words, never from a text, into
 // the same records the second pass makes from the program in memory (a
-// plain block's move carries no text in `definicao`; a line of text, such
-// as a comment or a tool line, carries it). linhasISO is left as it is.
+// block's move carries no text in `definicao`, a comment carries its own
+// text, a tool line sets the tool and makes no move). linhasISO is left as
+// it is.
 // Damaged work files and lines that cannot come from the writer are
 // reported as for the program.
 void montarPercursosDoCL();

@@ -46,6 +46,20 @@ protected:
 };
 
 // The coordinates the language gives for a point reference ("" when it has none).
+// The drawing framed the same way for every case (so the clicks' sketch
+// positions stand on the objects they aim at) and the panel's first section
+// emptied for the case's own rows.
+SecaoComandos& enquadrarComSecaoVazia() {
+    Vista& v = vistas[0];
+    v.centroX = 95;
+    v.centroY = 50;
+    v.altura = 130;
+    redesenhar();
+    SecaoComandos& s = tabelaComandos.secoes[0];
+    s = SecaoComandos{};
+    return s;
+}
+
 bool coordenadas(const std::string& referencia, double& x, double& y) {
     std::string tx = "(xp, " + referencia + ")", ty = "(yp, " + referencia + ")";
     if (avaliarExpressao(tx, false) != 0 || avaliarExpressao(ty, false) != 0) return false;
@@ -78,13 +92,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         SCOPED_TRACE(std::string(1, c.tipo) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
         JanelaPrincipal& j = iniciar(escreverPrograma("acoes.kvc", desenho));
         ASSERT_EQ(documentoAtual.numEncaixes, 1);
-        Vista& v = vistas[0];
-        v.centroX = 95;
-        v.centroY = 50;
-        v.altura = 130;
-        redesenhar();
-        SecaoComandos& s = tabelaComandos.secoes[0];
-        s = SecaoComandos{};
+        SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Profiles", " @", 0, 0, ""}, {2, "Point", " @", 0, 0, ""},
                    {3, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
         s.numItens = 3;
@@ -176,13 +184,7 @@ TEST_F(AcoesCelulaTeste, EachSketchPickKindWritesTheObjectClicked) {
         SCOPED_TRACE(std::string(1, c.tipo) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
         JanelaPrincipal& j = iniciar(escreverPrograma(
             "escolhas.kvc", std::string(desenho) + "C1 = X170, Y30, R10\r\nSET1 = LIN, (60, 90), NP3, A, D5\r\n"));
-        Vista& v = vistas[0];
-        v.centroX = 95;
-        v.centroY = 50;
-        v.altura = 130;
-        redesenhar();
-        SecaoComandos& s = tabelaComandos.secoes[0];
-        s = SecaoComandos{};
+        SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
         s.numItens = 1;
         refazerPosicaoDoIndice(s);
