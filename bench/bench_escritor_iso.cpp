@@ -88,11 +88,11 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     escreverArquivos(pecas);
     estadoCorte.clComConteudo = true;
     for (auto _ : estado) {
-        linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].numLinhas = 0;
         escreverProgramaISO(paraArquivo ? 1 : 0);
-        benchmark::DoNotOptimize(linhasISO[0].numLinhas);
+        benchmark::DoNotOptimize(estadoSaidaNC.linhasISO[0].numLinhas);
     }
-    if (!paraArquivo && linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
+    if (!paraArquivo && estadoSaidaNC.linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
     estadoCorte.clComConteudo = false;
     limparLinhasISO();
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
@@ -115,20 +115,20 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
     };
     for (auto _ : estado) {
         const auto t0 = Relogio::now();
-        linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].numLinhas = 0;
         escreverProgramaISO(0);
         const auto t1 = Relogio::now();
         DanoLeituraISO dano;
-        tempoDeCorte = lerMovimentosISO(linhasISO[0], estadoCorte.espessuraChapa, dano);
+        estadoSaidaNC.tempoDeCorte = lerMovimentosISO(estadoSaidaNC.linhasISO[0], estadoCorte.espessuraChapa, dano);
         const auto t2 = Relogio::now();
-        montarPercursosISO(linhasISO[0]);
+        montarPercursosISO(estadoSaidaNC.linhasISO[0]);
         const auto t3 = Relogio::now();
         gerar += ms(t0, t1), ler += ms(t1, t2), agrupar += ms(t2, t3);
         if (dano.linhasDanificadas != 0) estado.SkipWithError("the program read as damaged");
-        benchmark::DoNotOptimize(tempoDeCorte);
+        benchmark::DoNotOptimize(estadoSaidaNC.tempoDeCorte);
     }
-    const int64_t linhas = linhasISO[0].numLinhas;
-    if (linhas < 1'000'000 || numPercursos != 1) estado.SkipWithError("not the program of a million lines");
+    const int64_t linhas = estadoSaidaNC.linhasISO[0].numLinhas;
+    if (linhas < 1'000'000 || estadoSaidaNC.numPercursos != 1) estado.SkipWithError("not the program of a million lines");
     const double n = static_cast<double>(estado.iterations());
     estado.counters["generate_ms"] = gerar / n;
     estado.counters["parse_ms"] = ler / n;

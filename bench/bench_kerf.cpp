@@ -42,7 +42,7 @@ void BM_PassoDaFerramenta(benchmark::State& estado) {
     buffersProfundidade[0].recriar(1600, 1000);
     estadoCorte.espessuraChapa = 10;
     estadoCorte.diametroFerramenta = 4;
-    simulacaoAtiva = true;
+    estadoSaidaNC.simulacaoAtiva = true;
     PosicaoFerramenta p;
     p.zb = -10;
     double x = -100;
@@ -51,7 +51,7 @@ void BM_PassoDaFerramenta(benchmark::State& estado) {
         x = x > 100 ? -100 : x + 0.2;
         desenharPosicaoFerramenta(p, 1);
     }
-    simulacaoAtiva = false;
+    estadoSaidaNC.simulacaoAtiva = false;
     superficieDesenho = nullptr;
 }
 

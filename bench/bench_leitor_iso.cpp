@@ -36,7 +36,7 @@ void preencher(GrupoLinhasISO& g, int32_t n) {
 
 void BM_LeituraISO(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    GrupoLinhasISO& g = linhasISO[0];
+    GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     preencher(g, n);
     DanoLeituraISO dano;
     for (auto _ : estado) {

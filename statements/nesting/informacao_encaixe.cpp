@@ -49,8 +49,8 @@ double areaDaPeca(const GeometriaPeca& g, std::vector<double>& areas) {
 
 double comprimentoDosPercursos() {
     double total = 0;
-    for (int32_t k = 1; k <= numPercursos && static_cast<size_t>(k) < percursos.size(); ++k) {
-        const PercursoFerramenta& p = percursos[static_cast<size_t>(k)];
+    for (int32_t k = 1; k <= estadoSaidaNC.numPercursos && static_cast<size_t>(k) < estadoSaidaNC.percursos.size(); ++k) {
+        const PercursoFerramenta& p = estadoSaidaNC.percursos[static_cast<size_t>(k)];
         for (int32_t i = 0; i < p.numElementos; ++i) {
             Elemento e = p.geometria(static_cast<size_t>(i));
             total += calcularComprimentoDoElemento(e);
@@ -97,8 +97,8 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     info.linhas[1][1] = formatarNumero(areaPecas / 1e6, "...2..");
     info.linhas[2][1] = formatarNumero(areaPecas / areaChapa * 100, "...0..");
     info.linhas[3][1] = formatarNumero(corte / 1000, "...3..");
-    tempoDeCorte = estadoCorte.avancoFerramenta != 0 ? corte / estadoCorte.avancoFerramenta : 0;
-    info.linhas[4][1] = formatarHorasMinutos(tempoDeCorte);
+    estadoSaidaNC.tempoDeCorte = estadoCorte.avancoFerramenta != 0 ? corte / estadoCorte.avancoFerramenta : 0;
+    info.linhas[4][1] = formatarHorasMinutos(estadoSaidaNC.tempoDeCorte);
     return info;
 }
 

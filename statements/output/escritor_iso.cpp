@@ -845,9 +845,6 @@ void EscritorISO::blocoCL(const std::string& linha) {
     }
 }
 
-// The transformation outlives a run, as the writer's own module state.
-Transformacao transformacaoISO;
-
 }  // namespace
 
 namespace {
@@ -892,7 +889,10 @@ void concluirSaidaCL() {
 
 void escreverProgramaISO(int32_t destino) {
     if (!estadoCorte.clComConteudo) return;
-    transformacaoISO = Transformacao{};
+    // Every walk starts from no transformation and keeps its own: nothing
+    // reads it after the walk, and a walk started while another one polls
+    // the stop key must not move the other's origin.
+    Transformacao transformacaoISO;
     EscritorISO escritor(destino != 0, transformacaoISO);
     if (!executarEscritor(escritor) || destino == 0) return;
     const std::string caminho = caminhoArquivoTrabalho("EDM.ISO");
@@ -904,7 +904,7 @@ void gerarProgramaISO(int32_t destino) {
     if (!estadoCorte.clComConteudo) return;
     concluirSaidaCL();
     escreverProgramaISO(destino);
-    if (destino == 0) linhasISODesatualizadas = false;
+    if (destino == 0) estadoSaidaNC.linhasISODesatualizadas = false;
     // Further CL statements go on extending the stream.
     reabrirCLFN();
 }
@@ -912,7 +912,7 @@ void gerarProgramaISO(int32_t destino) {
 void percorrerProgramaISO(ReceptorBlocosISO& receptor) {
     if (!estadoCorte.clComConteudo) return;
     concluirSaidaCL();
-    transformacaoISO = Transformacao{};
+    Transformacao transformacaoISO;  // the walk's own, as above
     EscritorISO escritor(receptor, transformacaoISO);
     // A stop confirmed during a statement ends the walk with an error: the
     // CL stream is reopened all the same, so later CL statements extend it.

@@ -309,5 +309,5 @@ void FormatadorISO::escreverLinha(const std::string& texto) {
     }
     // The line replaces whatever an earlier program kept from here on: no
     // move of the earlier reading stays behind a line that has none.
-    linhasISO[0].acrescentar(texto);
+    estadoSaidaNC.linhasISO[0].acrescentar(texto);
 }

@@ -20,9 +20,6 @@
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
-double tempoDeCorte = 0;
-bool simulacaoAtiva = false;
-
 namespace {
 
 constexpr CodigoMensagem mensagemConteudoInvalido{2203};
@@ -740,10 +737,10 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         ++restantes;
         textoRestante += static_cast<int64_t>(grupo.texto(static_cast<size_t>(i)).size());
     }
-    numPercursos = 0;
+    estadoSaidaNC.numPercursos = 0;
     std::string chave;
     const std::string prefixo = prefixoNomePercurso(), sufixo = sufixoNomePercurso();
-    percursos.assign(1, novoRegistroPercurso("", prefixo, sufixo));
+    estadoSaidaNC.percursos.assign(1, novoRegistroPercurso("", prefixo, sufixo));
     // The display shows whole percents: asking it every line would cost more
     // than the pass itself; the stop key is polled at the same steps.
     int32_t proximoAviso = 0;
@@ -755,17 +752,17 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
         }
         const std::string_view texto = grupo.texto(static_cast<size_t>(i));
         if (comecaComParentese(texto)) chave = estadoCorte.chaveNoFerramenta;
-        if (chave != percursos[static_cast<size_t>(numPercursos)].chave) {
-            ++numPercursos;
-            percursos.push_back(novoRegistroPercurso(chave, prefixo, sufixo));
-            percursos.back().reservar(static_cast<size_t>(restantes), static_cast<size_t>(textoRestante));
+        if (chave != estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].chave) {
+            ++estadoSaidaNC.numPercursos;
+            estadoSaidaNC.percursos.push_back(novoRegistroPercurso(chave, prefixo, sufixo));
+            estadoSaidaNC.percursos.back().reservar(static_cast<size_t>(restantes), static_cast<size_t>(textoRestante));
         }
         if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
         --restantes;
         textoRestante -= static_cast<int64_t>(texto.size());
         Elemento e = grupo.elemento(static_cast<size_t>(i));
         e.definicao = aparar(std::string(texto));
-        percursos[static_cast<size_t>(numPercursos)].acrescentar(e);
+        estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].acrescentar(e);
     }
     // Nothing was shown for an empty program: a run's display stays.
     if (n > 0) atualizarProgresso(0, 0, false);
@@ -773,19 +770,19 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
 
 void lerProgramaISOEmMemoria() {
     DanoLeituraISO dano;
-    GrupoLinhasISO& grupo = linhasISO[0];
-    tempoDeCorte = lerMovimentosISO(grupo, estadoCorte.espessuraChapa, dano);
+    GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
+    estadoSaidaNC.tempoDeCorte = lerMovimentosISO(grupo, estadoCorte.espessuraChapa, dano);
     reportarDano(dano);
-    if (simulacaoAtiva) return;
+    if (estadoSaidaNC.simulacaoAtiva) return;
     montarPercursosISO(grupo);
 }
 
 void lerPercursoISO() {
-    if (!estadoCorte.saidaCLAberta && !linhasISODesatualizadas) return;
-    tempoDeCorte = 0;
-    linhasISO[0].numLinhas = 0;
+    if (!estadoCorte.saidaCLAberta && !estadoSaidaNC.linhasISODesatualizadas) return;
+    estadoSaidaNC.tempoDeCorte = 0;
+    estadoSaidaNC.linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
-    linhasISODesatualizadas = false;
+    estadoSaidaNC.linhasISODesatualizadas = false;
     lerProgramaISOEmMemoria();
 }
 
@@ -796,17 +793,17 @@ void montarPercursosDoCL() {
     const bool exibicaoLivre = !progressoTravado;
     percorrerProgramaISO(montador);
     if (exibicaoLivre && montador.mostrouProgresso()) atualizarProgresso(0, 0, false);
-    tempoDeCorte = montador.tempo();
+    estadoSaidaNC.tempoDeCorte = montador.tempo();
     reportarDano(montador.dano());
-    percursos = std::move(montador.registros());
-    numPercursos = static_cast<int32_t>(percursos.size()) - 1;
+    estadoSaidaNC.percursos = std::move(montador.registros());
+    estadoSaidaNC.numPercursos = static_cast<int32_t>(estadoSaidaNC.percursos.size()) - 1;
 }
 
 void atualizarPercursos() {
     if (!estadoCorte.saidaCLAberta) return;
     // While the 2D simulation runs its program in memory is refreshed as
     // before, and the paths it shows stay.
-    if (simulacaoAtiva) {
+    if (estadoSaidaNC.simulacaoAtiva) {
         lerPercursoISO();
         return;
     }
@@ -814,9 +811,9 @@ void atualizarPercursos() {
     montarPercursosDoCL();
     // The program in memory was not made: the simulations and the listing
     // make it afresh before they read it.
-    if (comConteudo) linhasISODesatualizadas = true;
+    if (comConteudo) estadoSaidaNC.linhasISODesatualizadas = true;
 }
 
 void limparLeituraISO() {
-    tempoDeCorte = 0;
+    estadoSaidaNC.tempoDeCorte = 0;
 }

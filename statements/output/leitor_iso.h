@@ -8,14 +8,8 @@
 
 #include "statements/output/linhas_iso.h"
 
-// The cutting time of the last reading (length over feed, in the feed's time
-// unit), kept for the nesting information window. Written by every reading.
-extern double tempoDeCorte;
-
-// True while the 2D cutting simulation runs: a reading then refreshes the
-// lines and the time but leaves the paths as they are. Written by the
-// simulation window.
-extern bool simulacaoAtiva;
+// The cutting time of the last reading and whether the 2D simulation runs
+// are fields of the NC output's state (`estadoSaidaNC`, linhas_iso.h).
 
 // A line longer than this, or a coordinate, centre, diameter, length or feed
 // beyond this magnitude, cannot come from the writer: the line is left out.

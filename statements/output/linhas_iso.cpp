@@ -11,18 +11,15 @@
 
 #include "kernel/nucleo/nucleo_construcoes.h"
 
-GrupoLinhasISO linhasISO[gruposLinhasISO];
-std::vector<PercursoFerramenta> percursos(1);
-int32_t numPercursos = 0;
-bool linhasISODesatualizadas = false;
+EstadoSaidaNC estadoSaidaNC;
 
 void limparLinhasISO() {
-    linhasISO[0] = GrupoLinhasISO{};
-    linhasISO[0].acrescentar("");
-    linhasISO[0].numLinhas = 0;
-    percursos.assign(1, PercursoFerramenta{});
-    numPercursos = 0;
-    linhasISODesatualizadas = false;
+    estadoSaidaNC.linhasISO[0] = GrupoLinhasISO{};
+    estadoSaidaNC.linhasISO[0].acrescentar("");
+    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.percursos.assign(1, PercursoFerramenta{});
+    estadoSaidaNC.numPercursos = 0;
+    estadoSaidaNC.linhasISODesatualizadas = false;
 }
 
 namespace {

@@ -189,13 +189,6 @@ private:
 };
 
 inline constexpr int32_t gruposLinhasISO = 6;
-extern GrupoLinhasISO linhasISO[gruposLinhasISO];
-
-// True while group 0 is older than the CL files although the CL output was
-// closed since: the sketch's paths were made from the CL files without the
-// program (the CL output flag is then clear). Set by that making, cleared by
-// a fresh program in memory and by the new-session reset.
-extern bool linhasISODesatualizadas;
 
 // One move of a tool path, compact: its kind and code, the numbers the
 // sketch draws and picks it by, and where its text lies in the path's
@@ -251,11 +244,43 @@ private:
     std::string prefixo_ = "(e", sufixo_;
 };
 
-// The tool paths: records named "percurso"; numPercursos is the index of
-// the last record. Made for the sketch from the CL files (see leitor_iso.h),
-// or read back from the program in memory for the plot and the simulations.
-extern std::vector<PercursoFerramenta> percursos;
-extern int32_t numPercursos;
+// The NC output's state between statements: one record, `estadoSaidaNC`,
+// beside the cutting state. Each field says who writes it; the new-session
+// reset puts back the fields its two routines below name (limparLinhasISO,
+// limparLeituraISO in leitor_iso.h).
+struct EstadoSaidaNC {
+    // The programs in memory. Group 0, the generated program: emptied by
+    // limparLinhasISO, the ISO listing and the sketch's plot before they
+    // make it; filled by the ISO formatter (gerarProgramaISO with destino
+    // 0); its lines' moves and tool entries written by the path reader's
+    // first pass. The other groups are not written.
+    GrupoLinhasISO linhasISO[gruposLinhasISO];
+    // True while group 0 is older than the CL files although the CL output
+    // was closed since: the sketch's paths were made from the CL files
+    // without the program (the CL output flag is then clear). Set by that
+    // making (atualizarPercursos), cleared by a fresh program in memory
+    // (gerarProgramaISO, lerPercursoISO) and by limparLinhasISO.
+    bool linhasISODesatualizadas = false;
+    // The tool paths: records named "percurso"; numPercursos is the index of
+    // the last record. Made for the sketch from the CL files
+    // (montarPercursosDoCL), or read back from the program in memory by the
+    // path reader's second pass (montarPercursosISO) for the plot and the
+    // simulations; emptied by limparLinhasISO.
+    std::vector<PercursoFerramenta> percursos = std::vector<PercursoFerramenta>(1);
+    int32_t numPercursos = 0;
+    // The cutting time of the last reading (length over feed, in the feed's
+    // time unit), kept for the nesting information window. Written by every
+    // reading of the path reader and by the nesting information (from the
+    // placed parts when no path was read); put to 0 by limparLeituraISO.
+    double tempoDeCorte = 0;
+    // True while the 2D cutting simulation runs: a reading then refreshes
+    // the lines and the time but leaves the paths as they are. Written by
+    // the simulation window and by the settings dialog's previews (which
+    // draw under a simulation's view and give the flag back); the
+    // new-session reset leaves it, as it is the window's.
+    bool simulacaoAtiva = false;
+};
+extern EstadoSaidaNC estadoSaidaNC;
 
 // Empties the first list and the tool paths (new-session reset).
 void limparLinhasISO();

@@ -53,10 +53,10 @@ protected:
         posicaoAnterior = posicaoAlvo = PosicaoFerramenta{};
         resumoSimulacao = ResumoSimulacao{};
         imagemFerramenta = ImagemFerramenta{};
-        simulacaoAtiva = true;
+        estadoSaidaNC.simulacaoAtiva = true;
     }
     void TearDown() override {
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         estadoCorte.espessuraChapa = 0;
         estadoCorte.diametroFerramenta = 0;
         desvioInferiorX = desvioInferiorY = 0;

@@ -319,12 +319,12 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     // to (20, 25), then a cut to (80, 25) and one to (80, 40).
     estadoCorte.saidaCLAberta = false;
     limparLinhasISO();
-    GrupoLinhasISO& grupo = linhasISO[0];
+    GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25", "G01 X80 Y40"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
     j.redesenharEsboco();
-    const Perfil percurso = percursos[1].perfil();
+    const Perfil percurso = estadoSaidaNC.percursos[1].perfil();
     const int32_t n = percurso.numElementos;
     ASSERT_GE(n, 3);
     // The element of the path through (50, 25), found here on its own.

@@ -49,7 +49,7 @@ protected:
         previaAtiva = 0;
         textoAnguloPrevia.clear();
         elementoEmConstrucao = Elemento{};
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         zerarSelecaoEVistas();
         JanelaTeste::TearDown();
     }
@@ -352,12 +352,12 @@ TEST_F(PreviaCursorTeste, NoPreviewWhereNothingCanBeBuilt) {
     }));
     // Mode 2 during the simulation.
     EXPECT_FALSE(pedirCom(2, [] {
-        simulacaoAtiva = true;
+        estadoSaidaNC.simulacaoAtiva = true;
         cursorElementos[1] = criarPontoXY(5, 5);
         cursorElementos[0].x = 20;
         cursorElementos[0].y = 20;
     }));
-    simulacaoAtiva = false;
+    estadoSaidaNC.simulacaoAtiva = false;
 }
 
 // With "Macro search." pressed a pick of mode 0 shows a crosshair through

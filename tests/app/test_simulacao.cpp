@@ -49,8 +49,8 @@ struct MovimentosTexto {
 MovimentosTexto lerMovimentosDoTexto() {
     MovimentosTexto m;
     const std::regex movimento(R"(\bG0[0-3]\b)"), palavra(R"(\b([XY])(-?[0-9.]+))");
-    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) {
-        const std::string t(linhasISO[0].texto(static_cast<size_t>(i)));
+    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].numLinhas; ++i) {
+        const std::string t(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i)));
         if (!std::regex_search(t, movimento)) continue;
         bool temXY = false;
         for (std::sregex_iterator it(t.begin(), t.end(), palavra), fim; it != fim; ++it) {
@@ -70,7 +70,7 @@ protected:
         resumoSimulacao = ResumoSimulacao{};
     }
     void TearDown() override {
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         frmSimular() = FormSimular{};
         // The window lives for the whole program: its switches start released.
         for (int i = 1; i <= barra().contar(); ++i) barra().definirValor(i, false);
@@ -161,7 +161,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_TRUE(visivelDurante);
     EXPECT_EQ(painel3, obterMensagemGeral(1500));
     // Closed: nothing runs, the window is hidden, the cut is wiped.
-    EXPECT_FALSE(simulacaoAtiva);
+    EXPECT_FALSE(estadoSaidaNC.simulacaoAtiva);
     EXPECT_FALSE(frmSimular().formAtivada);
     EXPECT_FALSE(janelaSimulacao().visivel());
     EXPECT_EQ(j.janela.textoStatus(3), "");
@@ -242,7 +242,7 @@ TEST_F(Simulacao, StepModeAdvancesOneLinePerStepAndCloseEndsTheWait) {
     // nothing drawn, then the lead-in is.
     EXPECT_EQ(desenhadasAntes, (std::vector<int>{0, 0, 0, 1}));
     EXPECT_FALSE(resumoSimulacao.concluida);
-    EXPECT_FALSE(simulacaoAtiva);
+    EXPECT_FALSE(estadoSaidaNC.simulacaoAtiva);
     EXPECT_FALSE(janelaSimulacao().visivel());
 }
 
@@ -282,7 +282,7 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
     } casos[] = {{0, 0, 0, 0}, {5, 5, 0, 5}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.corretor);
-        GrupoLinhasISO& g = linhasISO[0];
+        GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : programa) g.acrescentar(t);
         g.numLinhas = static_cast<int32_t>(programa.size());
@@ -323,7 +323,7 @@ TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
         SCOPED_TRACE(std::string(c.rapido) + (c.pararNaPerfuracao ? " stop" : ""));
         const std::vector<std::string> programa = {"TOOLNAME PLASMA CODE  35 DIAM. 8 LENG. 50 F. 1000",
                                                    "G92 X10 Y30", c.rapido, "G00 X80 Y70", "M30"};
-        GrupoLinhasISO& g = linhasISO[0];
+        GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : programa) g.acrescentar(t);
         g.numLinhas = static_cast<int32_t>(programa.size());

@@ -18,7 +18,7 @@ namespace {
 class Vista3DSemOpenGL : public JanelaTeste {
 protected:
     void TearDown() override {
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         frmSimular() = FormSimular{};
         for (int i = 1; i <= janelaSimulacao().barra().contar(); ++i) janelaSimulacao().barra().definirValor(i, false);
         JanelaTeste::TearDown();

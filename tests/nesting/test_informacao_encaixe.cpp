@@ -28,10 +28,10 @@ protected:
     static void limpar() {
         estadoCorte.chapaDefinida = 0;
         estadoCorte.perfilChapa = Perfil{};
-        percursos.assign(1, PercursoFerramenta{});
-        numPercursos = 0;
+        estadoSaidaNC.percursos.assign(1, PercursoFerramenta{});
+        estadoSaidaNC.numPercursos = 0;
         estadoCorte.avancoFerramenta = 0;
-        tempoDeCorte = 0;
+        estadoSaidaNC.tempoDeCorte = 0;
         tabelaCorte = TabelaMaquinas{};
     }
     // A w x h rectangle with its lower left corner at (x, y); clockwise
@@ -72,14 +72,14 @@ TEST_F(InformacaoEncaixeTeste, AreasUseLengthTimeAndWeightsOfTheSheet) {
     colocar({retangulo(1600, 0, 1000, 1000, true), retangulo(1800, 200, 500, 500, true)});
     const double pecas = 1500.0 * 1000 + (1000.0 * 1000 - 500.0 * 500);
     ASSERT_DOUBLE_EQ(pecas / (3000.0 * 1500), 0.5);
-    percursos.assign(2, PercursoFerramenta{});
-    percursos[1] = poligonoFechado({{0, 0}, {67850, 0}});  // there and back: 135700 mm
-    numPercursos = 1;
+    estadoSaidaNC.percursos.assign(2, PercursoFerramenta{});
+    estadoSaidaNC.percursos[1] = poligonoFechado({{0, 0}, {67850, 0}});  // there and back: 135700 mm
+    estadoSaidaNC.numPercursos = 1;
     estadoCorte.avancoFerramenta = 1000;
     InformacaoEncaixe info = calcularInformacaoEncaixe();
     ASSERT_TRUE(info.comChapa);
     EXPECT_EQ(valores(info), (std::vector<std::string>{"4.5", "2.25", "50", "135.7", "02:15", "", "", ""}));
-    EXPECT_DOUBLE_EQ(tempoDeCorte, 135.7);
+    EXPECT_DOUBLE_EQ(estadoSaidaNC.tempoDeCorte, 135.7);
     EXPECT_EQ(info.linhas[0][0], "Blank(m²)");
     EXPECT_EQ(info.linhas[7][0], "Parts weight (kg)");
 
@@ -113,12 +113,12 @@ TEST_F(InformacaoEncaixeTeste, NoSheetGivesLabelsOnlyAndNoFeedNoTime) {
     EXPECT_EQ(valores(info), std::vector<std::string>(8));
     EXPECT_EQ(info.linhas[2][0], "Gross(%)");
     chapa(1000, 1000);
-    tempoDeCorte = 12;
+    estadoSaidaNC.tempoDeCorte = 12;
     info = calcularInformacaoEncaixe();
     EXPECT_EQ(info.linhas[1][1], "0.01");
     EXPECT_EQ(info.linhas[2][1], "1");
     EXPECT_EQ(info.linhas[4][1], "00:00");
-    EXPECT_EQ(tempoDeCorte, 0);
+    EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
 }
 
 TEST_F(InformacaoEncaixeTeste, TimeInHoursAndMinutes) {

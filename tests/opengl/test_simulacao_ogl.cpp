@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override {
         if (frmSimOGL().simulacaoOGLAtiva) fecharSimulacaoOGL();
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         frmSimular() = FormSimular{};
         plataforma::BarraFerramentas& b = janelaSimulacaoOGL().barra();
         for (int i = 1; i <= b.contar(); ++i) b.definirValor(i, false);
@@ -295,7 +295,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     abrirPelaSimulacao2D(j);
     JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
     FormSimOGL& f = frmSimOGL();
-    const GrupoLinhasISO& g = linhasISO[0];
+    const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     // The first straight cut of the second part.
     int32_t marcada = -1, cortes = 0;
     for (int32_t i = 0; i < g.numLinhas && marcada < 0; ++i)

@@ -200,8 +200,8 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     ASSERT_TRUE(estadoCorte.saidaCLAberta);
     lerPercursoISO();
     std::vector<std::string> emMemoria;
-    for (int32_t i = 0; i < linhasISO[0].numLinhas; ++i) emMemoria.emplace_back(linhasISO[0].texto(static_cast<size_t>(i)));
-    const double tempoEmMemoria = tempoDeCorte;
+    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].numLinhas; ++i) emMemoria.emplace_back(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i)));
+    const double tempoEmMemoria = estadoSaidaNC.tempoDeCorte;
 
     // END writes the program file: the golden one, line for line the program
     // the backplot read.
@@ -212,15 +212,15 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
 
     // The file read back by the path reader.
     limparLinhasISO();
-    GrupoLinhasISO& grupo = linhasISO[0];
+    GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     for (const std::string& t : programaISO) {
         grupo.acrescentar(t);
     }
     grupo.numLinhas = static_cast<int32_t>(programaISO.size());
     lerProgramaISOEmMemoria();
     EXPECT_EQ(caixas(), 0u);
-    ASSERT_EQ(numPercursos, 1);
-    EXPECT_EQ(percursos[1].chave, "t1");
+    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
 
     // Every move starts where the one before ended, from the pierce point of
     // the origin setting; cutting moves run at the kerf distance from the
@@ -237,7 +237,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         Ponto ponto;
         std::string linha;
     } pior, lado, lead;
-    for (const PercursoFerramenta& p : percursos)
+    for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
         for (int32_t k = 0; k < p.numElementos; ++k) {
             const Elemento e = p.elemento(static_cast<size_t>(k));
             if (e.tipo == tipoVazio) continue;
@@ -306,8 +306,8 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         }
 
     // The cutting time: the path's length over the tool's feed.
-    EXPECT_NEAR(tempoDeCorte, comprimento / avanco, 1e-9);
-    EXPECT_NEAR(tempoEmMemoria, tempoDeCorte, 1e-12);
+    EXPECT_NEAR(estadoSaidaNC.tempoDeCorte, comprimento / avanco, 1e-9);
+    EXPECT_NEAR(tempoEmMemoria, estadoSaidaNC.tempoDeCorte, 1e-12);
 }
 
 }  // namespace

@@ -28,27 +28,27 @@ protected:
     void SetUp() override {
         limparLinhasISO();
         limparLeituraISO();
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         estadoCorte.espessuraChapa = 0;
         estadoCorte.saidaCLAberta = false;
     }
     void TearDown() override {
         limparLinhasISO();
         limparLeituraISO();
-        simulacaoAtiva = false;
+        estadoSaidaNC.simulacaoAtiva = false;
         estadoCorte.saidaCLAberta = false;
         plataforma::roteiro::limpar();
     }
 
     static void carregar(const std::vector<std::string>& textos) {
-        GrupoLinhasISO& g = linhasISO[0];
+        GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : textos) {
             g.acrescentar(t);
         }
         g.numLinhas = static_cast<int32_t>(textos.size());
     }
-    static Elemento elemento(size_t i) { return linhasISO[0].elemento(i); }
+    static Elemento elemento(size_t i) { return estadoSaidaNC.linhasISO[0].elemento(i); }
 };
 
 // Start and end of a line element from its form: the point at abscissa t is
@@ -113,7 +113,7 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
         SCOPED_TRACE(c.nome);
         carregar(c.linhas);
         DanoLeituraISO dano;
-        lerMovimentosISO(linhasISO[0], 2, dano);
+        lerMovimentosISO(estadoSaidaNC.linhasISO[0], 2, dano);
         EXPECT_EQ(dano.valoresAusentes + dano.valoresForaDeLimite + dano.linhasLongas, 0);
         const Elemento& e = elemento(c.linha);
         EXPECT_EQ(e.marca, c.marca);
@@ -127,7 +127,7 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
             EXPECT_NEAR(e.yMax, c.lado * -dx / d, 1e-12);
             EXPECT_EQ(e.yMin, c.lado);
             // The lower-plane copy: a feed line at minus the thickness.
-            const Elemento& uv = linhasISO[0].elementoUV(c.linha);
+            const Elemento& uv = estadoSaidaNC.linhasISO[0].elementoUV(c.linha);
             EXPECT_EQ(uv.tipo, tipoReta);
             EXPECT_EQ(uv.valorAuxiliar, -2);
             esperarPerto(pontoDaReta(uv, uv.fim), c.ate, "lower end");
@@ -154,8 +154,8 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
 TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
     carregar({"T5 D1", "TOOLNAME PLASMA CODE  35 DIAM. 0.5 LENG. 50 F. 0", "T3 D2", "T120 M6", "(T7 M6)"});
     DanoLeituraISO dano;
-    lerMovimentosISO(linhasISO[0], 0, dano);
-    const GrupoLinhasISO& g = linhasISO[0];
+    lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
+    const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     EXPECT_EQ(g.numFerramentas, 5);
     ASSERT_EQ(g.ferramentas.size(), 1u);  // the tool line re-created the entries
     EXPECT_EQ(g.ferramentas[0].nome, "PLASMA ");
@@ -164,9 +164,9 @@ TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
     EXPECT_EQ(g.ferramentas[0].comprimento, 50);
     EXPECT_EQ(g.ferramentas[0].avanco, 100);  // a zero feed becomes 100
     carregar({"T5 D1"});
-    lerMovimentosISO(linhasISO[0], 0, dano);
-    EXPECT_EQ(linhasISO[0].numFerramentas, 5);
-    EXPECT_EQ(linhasISO[0].ferramentas.size(), 6u);
+    lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numFerramentas, 5);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].ferramentas.size(), 6u);
 }
 
 TEST_F(LeitorISO, CuttingTimeIsLengthOverFeed) {
@@ -174,7 +174,7 @@ TEST_F(LeitorISO, CuttingTimeIsLengthOverFeed) {
               "TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 200", "G00 X30 Y40", "G01 X30 Y0",
               "G02 X20 Y-10 I20 J0", "G03 X30 Y0", "G01 X30.00005 Y0", "M12"});
     DanoLeituraISO dano;
-    const double tempo = lerMovimentosISO(linhasISO[0], 0, dano);
+    const double tempo = lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
     // A quarter clockwise, then a quarter back counter-clockwise.
     EXPECT_NEAR(tempo, (50 + 40 + 10 * pi / 2 + 10 * pi / 2) / 200, 1e-12);
     // The tool radius rides on every move after the tool line.
@@ -185,14 +185,14 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"G00 X1 Y1", "  (Cut. 1)  ", "G01 X2 Y1", "M12", "G02 X4 Y1 I3 J1"});
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(numPercursos, 1);
-    ASSERT_EQ(percursos.size(), 2u);
-    const Perfil zero = percursos[0].perfil();
+    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.percursos.size(), 2u);
+    const Perfil zero = estadoSaidaNC.percursos[0].perfil();
     EXPECT_EQ(zero.nome, "percurso");
     EXPECT_EQ(zero.chave, "");
     ASSERT_EQ(zero.numElementos, 1);
     EXPECT_EQ(zero.elementos[0].nome, "(e0,PFt)");
-    const Perfil p = percursos[1].perfil();
+    const Perfil p = estadoSaidaNC.percursos[1].perfil();
     EXPECT_EQ(p.chave, "t3");
     EXPECT_EQ(p.cor, parametrosSistema.coresSistema[12]);
     ASSERT_EQ(p.numElementos, 3);
@@ -205,36 +205,36 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     // Without a tool key everything stays in record 0.
     estadoCorte.chaveNoFerramenta.clear();
     lerProgramaISOEmMemoria();
-    EXPECT_EQ(numPercursos, 0);
-    EXPECT_EQ(percursos[0].numElementos, 4);
+    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
 
     // While the simulation runs the lines are read again but the paths stay.
-    simulacaoAtiva = true;
+    estadoSaidaNC.simulacaoAtiva = true;
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
     lerProgramaISOEmMemoria();
-    EXPECT_EQ(numPercursos, 0);
-    EXPECT_EQ(percursos[0].numElementos, 4);
-    EXPECT_NEAR(tempoDeCorte, 1, 1e-12);
+    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
+    EXPECT_NEAR(estadoSaidaNC.tempoDeCorte, 1, 1e-12);
 }
 
 TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"(Cut. 1)", "G01 X2 Y1"});
     lerProgramaISOEmMemoria();
-    tempoDeCorte = 7;
+    estadoSaidaNC.tempoDeCorte = 7;
     // No new CL output: nothing changes.
     lerPercursoISO();
-    EXPECT_EQ(tempoDeCorte, 7);
-    EXPECT_EQ(numPercursos, 1);
-    EXPECT_EQ(linhasISO[0].numLinhas, 2);
+    EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 7);
+    EXPECT_EQ(estadoSaidaNC.numPercursos, 1);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 2);
     // New CL output but nothing to write: an empty program, an empty path.
     estadoCorte.saidaCLAberta = true;
     lerPercursoISO();
-    EXPECT_EQ(tempoDeCorte, 0);
-    EXPECT_EQ(linhasISO[0].numLinhas, 0);
-    EXPECT_EQ(numPercursos, 0);
-    EXPECT_EQ(percursos[0].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
 }
 
 TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
@@ -243,24 +243,24 @@ TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
     estadoCorte.chaveNoFerramenta = "t3";
     carregar(textos);
     DanoLeituraISO dano;
-    lerMovimentosISO(linhasISO[0], 0, dano);
+    lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
     plataforma::roteiro::limpar();
     plataforma::roteiro::ativar();
     plataforma::roteiro::responderCaixa(plataforma::respostaSim);
     plataforma::definirTecla(plataforma::teclaF10, true);
     interpretador.executandoLinha = true;
-    EXPECT_THROW(montarPercursosISO(linhasISO[0]), ErroInterrupcao);
+    EXPECT_THROW(montarPercursosISO(estadoSaidaNC.linhasISO[0]), ErroInterrupcao);
     interpretador.executandoLinha = false;
     plataforma::soltarTodasTeclas();
     estadoParada = EstadoParada{};
     plataforma::roteiro::desativar();
     // What was built so far stays a valid set of records.
-    ASSERT_GE(percursos.size(), 1u);
-    EXPECT_LT(numPercursos, static_cast<int32_t>(percursos.size()));
-    EXPECT_LT(percursos[static_cast<size_t>(numPercursos)].numElementos, 1000);
+    ASSERT_GE(estadoSaidaNC.percursos.size(), 1u);
+    EXPECT_LT(estadoSaidaNC.numPercursos, static_cast<int32_t>(estadoSaidaNC.percursos.size()));
+    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].numElementos, 1000);
     // Without the key the same pass runs through.
-    montarPercursosISO(linhasISO[0]);
-    EXPECT_EQ(percursos[1].numElementos, 1000);
+    montarPercursosISO(estadoSaidaNC.linhasISO[0]);
+    EXPECT_EQ(estadoSaidaNC.percursos[1].numElementos, 1000);
 }
 
 TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
@@ -302,7 +302,7 @@ TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
         ASSERT_EQ(ultimo.tipo, tipoReta);
         esperarPerto(pontoDaReta(ultimo, ultimo.inicio), c.lida ? Ponto{5, 5} : Ponto{1, 1}, "start");
         esperarPerto(pontoDaReta(ultimo, ultimo.fim), {9, 9}, "end");
-        EXPECT_TRUE(std::isfinite(tempoDeCorte));
+        EXPECT_TRUE(std::isfinite(estadoSaidaNC.tempoDeCorte));
     }
     plataforma::roteiro::desativar();
 }
@@ -315,7 +315,7 @@ TEST_F(LeitorISO, CleanTextIsNotReported) {
               "(MAX 5)", "N15 CHECK NOW", "N16 FIX X",
               "N20 T1 D1 M6", "N30 G41 G01 X10 Y0 F300 S2", "N40 G03 X0 Y10 I0 J0", "N50 G40 M30"});
     DanoLeituraISO dano;
-    lerMovimentosISO(linhasISO[0], 0, dano);
+    lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
     EXPECT_EQ(dano.linhasDanificadas, 0) << dano.primeiraLinha;
     lerProgramaISOEmMemoria();
     EXPECT_TRUE(plataforma::roteiro::registros().empty());

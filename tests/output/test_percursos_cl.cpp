@@ -85,26 +85,26 @@ protected:
         ASSERT_TRUE(estadoCorte.saidaCLAberta);
 
         montarPercursosDoCL();
-        const std::vector<PercursoFerramenta> doCL = percursos;
-        const int32_t numDoCL = numPercursos;
-        const double tempoDoCL = tempoDeCorte;
-        EXPECT_EQ(linhasISO[0].numLinhas, 0) << "no program was made in memory";
+        const std::vector<PercursoFerramenta> doCL = estadoSaidaNC.percursos;
+        const int32_t numDoCL = estadoSaidaNC.numPercursos;
+        const double tempoDoCL = estadoSaidaNC.tempoDeCorte;
+        EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0) << "no program was made in memory";
 
         // The program made in memory from the same CL files, read back.
-        linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].numLinhas = 0;
         gerarProgramaISO(0);
-        ASSERT_GT(linhasISO[0].numLinhas, 0);
+        ASSERT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
         lerProgramaISOEmMemoria();
         EXPECT_EQ(caixas(), 0u);
 
-        ASSERT_EQ(numDoCL, numPercursos);
-        ASSERT_EQ(doCL.size(), percursos.size());
-        EXPECT_TRUE(mesmoDouble(tempoDoCL, tempoDeCorte)) << tempoDoCL << " vs " << tempoDeCorte;
+        ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos);
+        ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
+        EXPECT_TRUE(mesmoDouble(tempoDoCL, estadoSaidaNC.tempoDeCorte)) << tempoDoCL << " vs " << estadoSaidaNC.tempoDeCorte;
         int32_t movimentos = 0, movimentosFerramenta = 0;
         for (size_t r = 0; r < doCL.size(); ++r) {
             const Perfil a = doCL[r].perfil();
-            const Perfil b = semLinhasFerramenta(percursos[r].perfil());
-            movimentosFerramenta += percursos[r].numElementos - b.numElementos;
+            const Perfil b = semLinhasFerramenta(estadoSaidaNC.percursos[r].perfil());
+            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos - b.numElementos;
             EXPECT_EQ(a.nome, b.nome);
             EXPECT_EQ(a.chave, b.chave);
             EXPECT_EQ(a.cor, b.cor);
@@ -173,12 +173,12 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     estadoCorte.chaveNoFerramenta = "t1";
     montarPercursosDoCL();
     std::vector<Perfil> doCL;
-    for (const PercursoFerramenta& p : percursos) doCL.push_back(p.perfil());
-    linhasISO[0].numLinhas = 0;
+    for (const PercursoFerramenta& p : estadoSaidaNC.percursos) doCL.push_back(p.perfil());
+    estadoSaidaNC.linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
     lerProgramaISOEmMemoria();
     int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
-    for (const PercursoFerramenta& p : percursos)
+    for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
         for (int32_t k = 0; k < p.numElementos; ++k) {
             ++movimentosTexto;
             if (ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k)))) {
@@ -208,50 +208,50 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
 
     atualizarPercursos();
     EXPECT_FALSE(estadoCorte.saidaCLAberta);
-    EXPECT_TRUE(linhasISODesatualizadas);
-    EXPECT_EQ(linhasISO[0].numLinhas, 0);
-    ASSERT_EQ(numPercursos, 1);
-    ASSERT_GT(percursos[1].numElementos, 0);
+    EXPECT_TRUE(estadoSaidaNC.linhasISODesatualizadas);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_GT(estadoSaidaNC.percursos[1].numElementos, 0);
 
     // Without new CL output a refresh changes nothing.
-    percursos[1].chave = "kept";
+    estadoSaidaNC.percursos[1].chave = "kept";
     atualizarPercursos();
-    EXPECT_EQ(percursos[1].chave, "kept");
+    EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "kept");
 
     // The simulations' refresh makes the program, once.
     lerPercursoISO();
-    EXPECT_GT(linhasISO[0].numLinhas, 0);
-    EXPECT_FALSE(linhasISODesatualizadas);
-    EXPECT_EQ(percursos[1].chave, "t1");
-    const int32_t linhas = linhasISO[0].numLinhas;
-    linhasISO[0].definirTexto(0, "changed");
+    EXPECT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_FALSE(estadoSaidaNC.linhasISODesatualizadas);
+    EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
+    const int32_t linhas = estadoSaidaNC.linhasISO[0].numLinhas;
+    estadoSaidaNC.linhasISO[0].definirTexto(0, "changed");
     lerPercursoISO();
-    EXPECT_EQ(linhasISO[0].numLinhas, linhas);
-    EXPECT_EQ(linhasISO[0].texto(0), "changed");
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, linhas);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].texto(0), "changed");
 
     // New CL output: the sketch's refresh makes the paths again.
     ASSERT_EQ(executarLinha("CUT1 = PF3, OFF1, RGT", 0), 0);
     ASSERT_TRUE(estadoCorte.saidaCLAberta);
     atualizarPercursos();
-    EXPECT_EQ(percursos[1].chave, "t1");
-    EXPECT_TRUE(linhasISODesatualizadas);
+    EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
+    EXPECT_TRUE(estadoSaidaNC.linhasISODesatualizadas);
 }
 
 // Without CL content the refresh gives the empty record 0 and no time, as
 // reading an empty program does, and the flag stays for the next output.
 TEST_F(PercursosDoCL, WithoutCLContentThereIsOnlyTheEmptyRecord) {
-    percursos.assign(3, PercursoFerramenta{});
-    numPercursos = 2;
-    tempoDeCorte = 5;
+    estadoSaidaNC.percursos.assign(3, PercursoFerramenta{});
+    estadoSaidaNC.numPercursos = 2;
+    estadoSaidaNC.tempoDeCorte = 5;
     estadoCorte.saidaCLAberta = true;
     atualizarPercursos();
-    EXPECT_EQ(numPercursos, 0);
-    ASSERT_EQ(percursos.size(), 1u);
-    EXPECT_EQ(percursos[0].numElementos, 0);
-    EXPECT_EQ(percursos[0].nome, "percurso");
-    EXPECT_EQ(tempoDeCorte, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    ASSERT_EQ(estadoSaidaNC.percursos.size(), 1u);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].nome, "percurso");
+    EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
     EXPECT_TRUE(estadoCorte.saidaCLAberta);
-    EXPECT_FALSE(linhasISODesatualizadas);
+    EXPECT_FALSE(estadoSaidaNC.linhasISODesatualizadas);
 }
 
 }  // namespace
@@ -284,16 +284,16 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     EXPECT_EQ(registros.size(), 1u);
     EXPECT_TRUE(exibicao.visivel());
     EXPECT_EQ(exibicao.texto(), "");
-    const int32_t parados = numPercursos < 0 ? 0 : percursos[static_cast<size_t>(numPercursos)].numElementos;
+    const int32_t parados = estadoSaidaNC.numPercursos < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].numElementos;
 
     // Without the key the same walk runs through and clears the display.
     montarPercursosDoCL();
     EXPECT_EQ(exibicao.texto(), "");
     EXPECT_EQ(exibicao.fracao(), 0);
     EXPECT_FALSE(progressoTravado);
-    ASSERT_EQ(numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
     int32_t movimentos = 0;
-    for (const PercursoFerramenta& p : percursos) movimentos += p.numElementos;
+    for (const PercursoFerramenta& p : estadoSaidaNC.percursos) movimentos += p.numElementos;
     // 301 cuts of five contours, more than the stopped walk made.
     EXPECT_GT(movimentos, 301 * 5);
     EXPECT_LT(parados, movimentos);

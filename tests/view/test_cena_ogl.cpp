@@ -27,10 +27,10 @@ protected:
         tabelaLuzes = {};
         desenhandoCenaOGL = false;
         modeloCena3D = ModeloCena3D{};
-        linhasISO[0] = GrupoLinhasISO{};
+        estadoSaidaNC.linhasISO[0] = GrupoLinhasISO{};
     }
     static GrupoLinhasISO& ler(const std::vector<std::string>& linhas, double espessura) {
-        GrupoLinhasISO& g = linhasISO[0];
+        GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : linhas) {
             g.acrescentar(t);

@@ -55,7 +55,7 @@ protected:
         limparLinhasISO();
         limparLeituraISO();
         estadoCorte.saidaCLAberta = false;
-        GrupoLinhasISO& g = linhasISO[0];
+        GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         for (const std::string& t : programa) g.acrescentar(t);
         estadoCorte.chaveNoFerramenta = "t2";
         lerProgramaISOEmMemoria();
@@ -112,7 +112,7 @@ TEST_F(PercursosVista, RedrawShowsThePathsOfCheckedToolNodesOnly) {
     EXPECT_FALSE(corPerto(r, r));
     // A key that names no node is not drawn either.
     arvore.definirMarcado(arvore.localizar("t2"), true);
-    percursos[1].chave = "t9";
+    estadoSaidaNC.percursos[1].chave = "t9";
     redesenhar();
     EXPECT_FALSE(corPerto(30, 0));
 }
@@ -173,14 +173,14 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
     EXPECT_EQ(tolerancia, 1);
     // An element marked for it is also the tool circle round its end point.
     arvore.definirMarcado(arvore.localizar("t2"), true);
-    percursos[1].definirMarcaTrabalho(2, '1');
+    estadoSaidaNC.percursos[1].definirMarcaTrabalho(2, '1');
     cursorElementos[0].x = 60 + 1 + 0.25;  // the tool radius is 1
     cursorElementos[0].y = 0;
     tolerancia = 0.5;
     procurarPercursoNoCursor(tolerancia, achado);
     EXPECT_NEAR(tolerancia, 0.25, 1e-9);
     EXPECT_EQ(achado.nome, "(e2,PFt)");
-    percursos[1].definirMarcaTrabalho(2, 0);
+    estadoSaidaNC.percursos[1].definirMarcaTrabalho(2, 0);
 
     // The sketch's hit test takes the path when the pick accepts paths: the
     // find is named after the path, whose record becomes the emphasis.
@@ -195,8 +195,8 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
         EXPECT_EQ(achou, mascara == 0x100) << mascara;
         if (!achou) continue;
         ASSERT_EQ(elementosSobCursor.size(), 1u);
-        EXPECT_EQ(elementosSobCursor[0].nome, percursos[1].chave);
-        EXPECT_EQ(perfilSobCursor.numElementos, percursos[1].numElementos);
+        EXPECT_EQ(elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
+        EXPECT_EQ(perfilSobCursor.numElementos, estadoSaidaNC.percursos[1].numElementos);
     }
     limparEstadoSelecao();
     toleranciaSelecao = toleranciaAntes;
@@ -244,7 +244,7 @@ TEST_F(PercursosVista, NodeTextChoosesThePathsByTheNumberAfterTheCutWord) {
     EXPECT_TRUE(selecionarPerfilNome("t2"));
     EXPECT_EQ(realceAtivo, 1);
     EXPECT_EQ(perfilRealcado.chave, "t2");
-    EXPECT_EQ(perfilRealcado.numElementos, percursos[1].numElementos);
+    EXPECT_EQ(perfilRealcado.numElementos, estadoSaidaNC.percursos[1].numElementos);
 }
 
 }  // namespace

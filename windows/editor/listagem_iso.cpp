@@ -6,13 +6,13 @@
 #include "statements/output/linhas_iso.h"
 
 void mostrarListagemISO(const std::string& textoSelecionado) {
-    linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
     mostrarLinhasISO(textoSelecionado);
 }
 
 void mostrarLinhasISO(const std::string& textoSelecionado) {
-    const GrupoLinhasISO& grupo = linhasISO[0];
+    const GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     std::string texto;
     const int32_t n = grupo.contar();
     for (int32_t i = 0; i < n; ++i) {

@@ -228,7 +228,7 @@ void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y
     }
     // What is left of the other axis is kept within reach of 32 bits.
     auto limitar = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); };
-    if (simulacaoAtiva) {
+    if (estadoSaidaNC.simulacaoAtiva) {
         // While a simulation runs, lines are painted pixel by pixel through
         // its depth buffer, so that the kerf painted nearer stays in front.
         const double dx = static_cast<double>(limitar(bx) - limitar(ax)), dy = static_cast<double>(limitar(by) - limitar(ay));

@@ -28,9 +28,9 @@ namespace {
 // tool comment) is neither drawn nor picked here.
 template <typename Acao>
 void paraCadaPercursoMarcado(Acao acao) {
-    const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
+    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
     for (int32_t i = 1; i <= ultimo; ++i) {
-        const PercursoFerramenta& p = percursos[static_cast<size_t>(i)];
+        const PercursoFerramenta& p = estadoSaidaNC.percursos[static_cast<size_t>(i)];
         if (!noArvoreMarcado(p.chave)) continue;
         acao(i, p);
     }
@@ -75,7 +75,7 @@ void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
 void plotarPercursoFerramenta(int32_t) {
     // The program built afresh, then read at once: the reading is forced,
     // since building it closed the CL output.
-    linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].numLinhas = 0;
     gerarProgramaISO(0);
     lerProgramaISOEmMemoria();
 }
@@ -86,8 +86,8 @@ void desenharBackplot() {
     const bool autoRedraw = s->autoRedraw();
     s->definirAutoRedraw(false);
     const int32_t cor = corCaneta;
-    const int32_t ultimo = std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1);
-    for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(percursos[static_cast<size_t>(i)]);
+    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
+    for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(estadoSaidaNC.percursos[static_cast<size_t>(i)]);
     corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(autoRedraw);
@@ -102,7 +102,7 @@ void realcarPercurso(const Perfil& percurso) {
     atualizarTela();
 }
 
-int32_t ultimoPercurso() { return std::min<int64_t>(numPercursos, static_cast<int64_t>(percursos.size()) - 1); }
+int32_t ultimoPercurso() { return std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1); }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ double localizarPerfilZero(const std::string& texto) {
     const double n = lerNumeroInicial(texto.size() > corte.size() ? texto.substr(corte.size()) : std::string());
     double perimetro = -1;
     for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
-        const PercursoFerramenta& registro = percursos[static_cast<size_t>(i)];
+        const PercursoFerramenta& registro = estadoSaidaNC.percursos[static_cast<size_t>(i)];
         if (lerNumeroInicial(registro.chave) != n) continue;
         const Perfil percurso = registro.perfil();
         auto& perfis = documentoAtual.tabelaPerfis;
@@ -130,8 +130,8 @@ double localizarPerfilZero(const std::string& texto) {
 
 bool selecionarPerfilNome(const std::string& chave) {
     for (int32_t i = 1; i <= ultimoPercurso(); ++i) {
-        if (percursos[static_cast<size_t>(i)].chave != chave) continue;
-        realcarPercurso(percursos[static_cast<size_t>(i)].perfil());
+        if (estadoSaidaNC.percursos[static_cast<size_t>(i)].chave != chave) continue;
+        realcarPercurso(estadoSaidaNC.percursos[static_cast<size_t>(i)].perfil());
         return true;
     }
     return false;

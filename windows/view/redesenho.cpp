@@ -126,7 +126,7 @@ void redesenhar() {
     // sketch only (not on printed pages or insets).
     desenharImagemFundo();
     // A simulation with its profiles switched off cuts on the bare grid.
-    if (simulacaoAtiva && !botoesExibicao.perfisNaSimulacao) {
+    if (estadoSaidaNC.simulacaoAtiva && !botoesExibicao.perfisNaSimulacao) {
         larguraCaneta = 1;
         desenharGrade();
         return;
@@ -155,7 +155,7 @@ void desenharTudo() {
     desenhandoLayerAtual = true;
     desenharGeometria();
     // The simulation draws the paths itself while it runs.
-    if (simulacaoAtiva) return;
+    if (estadoSaidaNC.simulacaoAtiva) return;
     if (noArvoreMarcado("tec")) {
         corCaneta = parametrosSistema.coresSistema[12];
         desenharPercursoNaVista();

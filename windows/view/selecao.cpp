@@ -295,8 +295,8 @@ bool procurarElementosNoCursor() {
     const Elemento& melhor = busca.melhor;
     const std::string nome = maiusculas(melhor.nome);
     if (ehPerfilDeTecnologia(melhor.nome, busca.palavraPerfil)) {
-        if ((m & bitPercurso) && melhor.marca >= 0 && static_cast<size_t>(melhor.marca) < percursos.size()) {
-            const PercursoFerramenta& percurso = percursos[static_cast<size_t>(melhor.marca)];
+        if ((m & bitPercurso) && melhor.marca >= 0 && static_cast<size_t>(melhor.marca) < estadoSaidaNC.percursos.size()) {
+            const PercursoFerramenta& percurso = estadoSaidaNC.percursos[static_cast<size_t>(melhor.marca)];
             const int32_t cor = perfilSobCursor.cor;
             perfilSobCursor = percurso.perfil();
             perfilSobCursor.cor = cor;

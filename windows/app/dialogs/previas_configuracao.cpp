@@ -227,9 +227,9 @@ void redesenharParametros() {
     plataforma::Superficie* const superficieAntes = superficieDesenho;
     const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
     const int32_t vistaAntes = vistaAtual;
-    const bool vista3D = vista3DVisivel, simulacao = simulacaoAtiva;
+    const bool vista3D = vista3DVisivel, simulacao = estadoSaidaNC.simulacaoAtiva;
     // The preview is the flat drawing, whatever the main window shows.
-    vista3DVisivel = simulacaoAtiva = false;
+    vista3DVisivel = estadoSaidaNC.simulacaoAtiva = false;
     superficieDesenho = &s;
     desenhoNaJanelaPrincipal[0] = false;
     s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
@@ -241,6 +241,6 @@ void redesenharParametros() {
     desenhoNaJanelaPrincipal[0] = naJanelaAntes;
     vistaAtual = vistaAntes;
     vista3DVisivel = vista3D;
-    simulacaoAtiva = simulacao;
+    estadoSaidaNC.simulacaoAtiva = simulacao;
     prepararVista();
 }

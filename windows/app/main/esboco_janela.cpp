@@ -50,7 +50,7 @@ constexpr CodigoMensagem mensagemElementoInexistente{1};
 constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
 bool emExecucao() { return linhaCorrente.executandoPrograma; }
-bool emSimulacao() { return simulacaoAtiva; }
+bool emSimulacao() { return estadoSaidaNC.simulacaoAtiva; }
 bool selecaoAguardando() { return estadoSelecao == -1; }
 
 // The press of the click that answered a waiting pick: its click is not a
@@ -363,7 +363,7 @@ int32_t percursoNoClique(const Elemento& clique) {
     Elemento achado;
     procurarPercursoNoCursor(tolerancia, achado);
     cursorElementos[0] = cursor;
-    if (achado.tipo == 0 || achado.marca < 1 || static_cast<size_t>(achado.marca) >= percursos.size()) return 0;
+    if (achado.tipo == 0 || achado.marca < 1 || static_cast<size_t>(achado.marca) >= estadoSaidaNC.percursos.size()) return 0;
     return achado.marca;
 }
 
@@ -421,7 +421,7 @@ void JanelaPrincipal::j0Click() {
         // A tool path under the click: the browser steps through it from
         // the movement hit.
         const int32_t registro = percursoNoClique(clique);
-        mostrarPercursoNoNavegador(*this, percursos[static_cast<size_t>(registro)].perfil(), clique);
+        mostrarPercursoNoNavegador(*this, estadoSaidaNC.percursos[static_cast<size_t>(registro)].perfil(), clique);
     } else if (detalheNoPonto(cursorElementos[0].x, cursorElementos[0].y) != 0) {
         passouEachou = true;
     } else if (procurarCotaNoCursor()) {

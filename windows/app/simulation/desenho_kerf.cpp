@@ -57,7 +57,7 @@ bool naVista(double vx, double vy) {
 // program's first tool.
 double diametroDaFerramenta() {
     if (estadoCorte.diametroFerramenta > 0) return estadoCorte.diametroFerramenta;
-    const GrupoLinhasISO& g = linhasISO[0];
+    const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     return g.ferramentas.empty() ? 0 : g.ferramentas[0].diametro;
 }
 
@@ -179,7 +179,7 @@ void simularMovimentoLinear(const PosicaoFerramenta& alvo, int32_t codigo) {
             calcularNormalUnitaria(ax, ay, az, dxb, dyb, 0, w.nxb, w.nyb, w.nzb);
         }
         desenharPosicaoFerramenta(w, codigo);
-        if (!botaoSimulacaoPressionado("r2") || !simulacaoAtiva || !(passo > 0)) break;
+        if (!botaoSimulacaoPressionado("r2") || !estadoSaidaNC.simulacaoAtiva || !(passo > 0)) break;
         t += passo;
     }
     posicaoAnterior = alvo;
@@ -227,7 +227,7 @@ void simularMovimentoCircular(double cx, double cy, double raio, double cxInferi
         }
         desenharPosicaoFerramenta(w, 2);
         posicaoAnterior = alvo;
-        if (!botaoSimulacaoPressionado("r2") || !simulacaoAtiva || !(passo > 0)) return;
+        if (!botaoSimulacaoPressionado("r2") || !estadoSaidaNC.simulacaoAtiva || !(passo > 0)) return;
         t += passo;
     }
     posicaoAnterior = alvo;
@@ -336,7 +336,7 @@ void mostrarParadaPerfuracao(double x, double y, double v, double u) {
             const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(intervalo);
             const auto terminou = [&] {
                 if (std::chrono::steady_clock::now() >= fim) temporizadorLigado = false;
-                return !temporizadorLigado || !botaoSimulacaoPressionado("r2") || !simulacaoAtiva;
+                return !temporizadorLigado || !botaoSimulacaoPressionado("r2") || !estadoSaidaNC.simulacaoAtiva;
             };
             if (!terminou()) plataforma::esperarModal("simulacao", "Simulation: piercing stop", terminou, intervalo);
             temporizadorLigado = false;

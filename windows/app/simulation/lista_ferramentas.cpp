@@ -65,7 +65,7 @@ void prepararListaDeFerramentas() {
     // marked.
     std::vector<std::string> linhas;
     if (simular2().indice == 2) {
-        const GrupoLinhasISO& g = linhasISO[0];
+        const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         const int32_t n = g.contar();
         const int32_t atual = frmSimOGL().linhaAtual;
         int32_t emUso = -1, k = 0;

@@ -64,7 +64,7 @@ void definir(const char* chave, bool valor) {
     if (i) barra().definirValor(i, valor);
 }
 
-bool ativa() { return simulacaoAtiva; }
+bool ativa() { return estadoSaidaNC.simulacaoAtiva; }
 
 // The F2 pause: a nested wait until the second F2 or the end of the run.
 void pausar() {
@@ -118,7 +118,7 @@ void aoClicar(int botao) {
     plataforma::BarraFerramentas& b = barra();
     const std::string chave = b.chave(botao);
     if (chave == "r1") {
-        simulacaoAtiva = !(b.valor(botao));
+        estadoSaidaNC.simulacaoAtiva = !(b.valor(botao));
     } else if (chave == "r17") {
         const int corretor = b.indice("r22");
         if (corretor) b.definirHabilitado(corretor, b.valor(botao));
@@ -132,7 +132,7 @@ void aoClicar(int botao) {
         // The 3D window in four views takes over once this simulation ends.
         if (b.valor(botao)) {
             passarPara3D = true;
-            simulacaoAtiva = false;
+            estadoSaidaNC.simulacaoAtiva = false;
         }
     } else if (chave == "r99") {
         guardarImagemSimulada();
@@ -144,7 +144,7 @@ void aoClicar(int botao) {
 // activation hides the window when the engine returns.
 void aoPedirFechar() {
     definir("r1", false);
-    simulacaoAtiva = false;
+    estadoSaidaNC.simulacaoAtiva = false;
 }
 
 // ---- The engine ----
@@ -316,7 +316,7 @@ void lerAngulos(const std::string& texto, double& a, double& b) {
 Fim executarPrograma() {
     // The events pumped during the run may rebuild the program: each line is
     // copied and the count read again before it is used.
-    const GrupoLinhasISO& g = linhasISO[0];
+    const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     const auto contar = [&g] { return g.contar(); };
     const int32_t n = static_cast<int32_t>(contar());
     const double corretor = frmSimular().valorCorretor;
@@ -412,7 +412,7 @@ bool botaoSimulacaoPressionado(const char* chave) { return pressionado(chave); }
 int32_t velocidadeSimulacao() { return velocidadeAtual; }
 
 bool programaISOTemMovimento() {
-    const GrupoLinhasISO& g = linhasISO[0];
+    const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     const int32_t n = g.contar();
     for (int32_t i = 0; i < n; ++i)
         if (ehLinhaDeMovimento(g.elemento(static_cast<size_t>(i)))) return true;
@@ -514,10 +514,10 @@ void ativarSimulacao2D(int32_t tipo) {
     // Along the top of the drawing area, below the menus and tool bars.
     const AreaNaTela area = areaTrabalho();
     janela.mostrar(area.x, area.y, area.largura > 0 ? area.largura : principal.janela.larguraInterna());
-    simulacaoAtiva = true;
+    estadoSaidaNC.simulacaoAtiva = true;
     simularCorte2D();
     f.formAtivada = false;
-    simulacaoAtiva = false;
+    estadoSaidaNC.simulacaoAtiva = false;
     definir("r1", false);
     janela.definirTitulo(" ");
     janela.esconder();

@@ -124,7 +124,7 @@ void mostrarLeituras(int32_t i);
 
 // The window's program from the program in memory.
 void carregarPrograma() {
-    programaOGL = linhasISO[0];
+    programaOGL = estadoSaidaNC.linhasISO[0];
     mostrarPrograma();
 }
 

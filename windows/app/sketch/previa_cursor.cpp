@@ -183,7 +183,7 @@ void girarFormaParaCursor() {
 }  // namespace
 
 void atualizarPrevia() {
-    if (simulacaoAtiva) return;
+    if (estadoSaidaNC.simulacaoAtiva) return;
     const int32_t modo = cursorElementos[0].tipo;
     const Elemento& cursor = cursorElementos[0];
     if (modo == 9) {
