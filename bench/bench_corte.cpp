@@ -111,7 +111,7 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         // profile writes back.
         const CodigoMensagem resultado = executarLinha(corte, 1);
         estado.PauseTiming();
-        if (resultado != 0 || erroTecnologia != 0) estado.SkipWithError("the cut failed");
+        if (resultado != 0 || estadoErroTecnologia.erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();
         estado.ResumeTiming();
     }

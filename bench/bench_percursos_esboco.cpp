@@ -41,7 +41,7 @@ bool cortarPecas(int32_t quantidade) {
         guardarPerfil(2 * k + 2, furo, "PF");
     }
     if (executarLinha("TOOL, D2, LASER", 1) != 0) return false;
-    return executarLinha("CUT1 = ALL, NOT", 1) == 0 && erroTecnologia == 0;
+    return executarLinha("CUT1 = ALL, NOT", 1) == 0 && estadoErroTecnologia.erroTecnologia == 0;
 }
 
 template <bool novaSaidaCL>

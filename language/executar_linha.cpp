@@ -307,7 +307,7 @@ struct Execucao {
         esvaziar(local);
         local.texto = s;
         limparErro(s);
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
 
         if (gravandoForaDeExecucao()) {
             // Trailing empty lines of the store are dropped.

@@ -191,7 +191,7 @@ CodigoMensagem executarCorpo() {
         const CodigoMensagem resultado = executarLinha(t, 0);
         // A reported error stops the body; so does a line that failed without
         // one (a confirmed stop key records number 1 only).
-        if (erroTecnologia != 0) return erroTecnologia;
+        if (estadoErroTecnologia.erroTecnologia != 0) return estadoErroTecnologia.erroTecnologia;
         if (resultado != 0) return resultado;
     }
     return 0;

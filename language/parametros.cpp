@@ -320,11 +320,11 @@ int32_t localizarArgumentoTecnologia(ArgumentosCL& argumentos, kwt::Celula celul
     while (i <= ultimo && argumentos.nomes[i] != palavra) ++i;
     if (i > ultimo) return 0;
 
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     argumentos.palavraConsultada = numero;
     argumentos.grupoConsultado = grupo;
     validarParametroTecnologia(argumentos.valores[i], numero, grupo, "");
-    if (erroTecnologia != 0) return 0;
+    if (estadoErroTecnologia.erroTecnologia != 0) return 0;
     return i;
 }
 

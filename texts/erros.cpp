@@ -7,8 +7,7 @@
 #include "texts/texto.h"
 
 RegistroErro ultimoErro;
-int32_t erroTecnologia = 0;
-int32_t subCodigoErroTecnologia = 0;
+EstadoErroTecnologia estadoErroTecnologia;
 
 namespace {
 int32_t profundidadeEscopoErro = 0;  // lines open, the outermost first
@@ -42,12 +41,12 @@ void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::s
     ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = textoA;
     ultimoErro.textoErro2 = textoB;
-    erroTecnologia = 1;
+    estadoErroTecnologia.erroTecnologia = 1;
 }
 
 void limparErro(const std::string& textoLinha) {
     ultimoErro.textoErro1 = textoLinha;
     ultimoErro.numeroErro = 0;
     ultimoErro.textoErro2.clear();
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
 }

@@ -134,12 +134,12 @@ bool perfilExportavel(const Perfil& p) {
 template <typename Escrever>
 bool escreverPerfil(const Perfil* p, Escrever escrever) {
     if (!p || p->numElementos <= 0) {
-        subCodigoErroTecnologia = subCodigoPerfilVazio;
+        estadoErroTecnologia.subCodigoErroTecnologia = subCodigoPerfilVazio;
     } else {
         for (int32_t k = 0; k < p->numElementos && k < static_cast<int32_t>(p->elementos.size()); ++k)
             escrever(p->elementos[static_cast<size_t>(k)]);
     }
-    return subCodigoErroTecnologia == 0;
+    return estadoErroTecnologia.subCodigoErroTecnologia == 0;
 }
 
 template <typename Escrever>

@@ -422,7 +422,7 @@ bool lerMedidas(ArgumentosCL& argumentos, MedidasCPF& m, const std::string& inst
         }
         double& valor = argumentos.valores[static_cast<size_t>(i)];
         if (!validarParametroTecnologia(valor, codigo, kwt::grupo(kwt::CPF), argumentos.textos[static_cast<size_t>(i)])) {
-            erroTecnologia = 1;
+            estadoErroTecnologia.erroTecnologia = 1;
             return false;
         }
         const double v = valor == valorAusente ? 0 : valor;
@@ -463,7 +463,7 @@ int32_t gerarGeometriaPerfilCatalogado(ArgumentosCL& argumentos) {
     const std::string instrucao =
         linhaCorrente.linhaAtual.texto.empty() ? interpretador.comandoAtual : linhaCorrente.linhaAtual.texto;
     const std::string comando = interpretador.comandoAtual;
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     MedidasCPF m;
     resultadoPerfilCatalogado = ",A";
     if (!lerMedidas(argumentos, m, instrucao)) return 1;
@@ -485,5 +485,5 @@ int32_t gerarGeometriaPerfilCatalogado(ArgumentosCL& argumentos) {
             return 1;
     }
     interpretador.comandoAtual = comando;
-    return construido && !c.falhou() && erroTecnologia == 0 ? 0 : 1;
+    return construido && !c.falhou() && estadoErroTecnologia.erroTecnologia == 0 ? 0 : 1;
 }

@@ -185,11 +185,11 @@ void finalizarProgramaTecnologia(ArgumentosCL& argumentos) {
     if (interpretador.executandoSubprograma) return;
     // The cycles the END implies are closed and called; when that fails the
     // program goes on, with the failure reported by the statement.
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     expandirComandoCorte(argumentos);
-    if (erroTecnologia != 0) return;
+    if (estadoErroTecnologia.erroTecnologia != 0) return;
     executarComandoCL(argumentos, 0);
-    if (erroTecnologia != 0) return;
+    if (estadoErroTecnologia.erroTecnologia != 0) return;
     for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
     if (estadoCorte.maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
     gravarCabecalhoTEF3();

@@ -437,7 +437,7 @@ CodigoMensagem ListaElementos::executar() {
     perfil.elementos = lista_;
     perfil.numElementos = static_cast<int32_t>(lista_.size());
     const int32_t guardado = guardarPerfil(numero_, perfil, "");
-    if (guardado == 0 && numero_ >= 1 && erroTecnologia != 0) return 1;
+    if (guardado == 0 && numero_ >= 1 && estadoErroTecnologia.erroTecnologia != 0) return 1;
 
     if (apagar_) {
         std::string texto = palavraChave(kw::CANC);
@@ -475,7 +475,7 @@ CodigoMensagem copiarInvertido(LinhaPrograma& linha, int32_t numero) {
     copia.nome.clear();
     for (Elemento& e : copia.elementos) e.nome.clear();
     const int32_t guardado = guardarPerfil(numero, copia, "");
-    return (guardado == 0 && numero >= 1 && erroTecnologia != 0) ? 1 : 0;
+    return (guardado == 0 && numero >= 1 && estadoErroTecnologia.erroTecnologia != 0) ? 1 : 0;
 }
 
 // PF n, PF m, ESP: the mirror image about the vertical line through the

@@ -348,7 +348,7 @@ void iniciarArquivosTrabalho() {
     estadoCorte.registrosPerfisPRF3.assign(1, {0, 0});
     for (int32_t k = 1; k <= 10; ++k) estadoCorte.maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
     estadoCorte.ultimoPerfilPRF3 = 0;
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     estadoCorte.saidaCLAberta = false;
 
     // PRF3.2 under a free number; the number an earlier set-up took is freed.

@@ -43,10 +43,6 @@ const GrupoNo* grupoDaPalavra(const std::string& palavra) {
     return nullptr;
 }
 
-// Depth of cutting lines in progress: a chain cut runs its cuts as lines of
-// their own, inside its own.
-int profundidadeLinhas = 0;
-
 bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
     for (int32_t i = 2; i <= linha.numTokens; ++i)
         if (linha.token(i).nome == nome) return true;
@@ -91,12 +87,12 @@ CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
     const std::string texto = linha.token(1).texto;
     const bool barrada = interpretador.instrucaoBarrada;
     const bool subprograma = interpretador.executandoSubprograma;
-    const bool cadeia = profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(kwt::CCONT));
+    const bool cadeia = estadoCorte.profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(kwt::CCONT));
     CodigoMensagem resultado;
     {
         struct Profundidade {
-            Profundidade() { ++profundidadeLinhas; }
-            ~Profundidade() { --profundidadeLinhas; }
+            Profundidade() { ++estadoCorte.profundidadeLinhas; }
+            ~Profundidade() { --estadoCorte.profundidadeLinhas; }
         } profundidade;
         resultado = executarTecnologia(linha, modo);
     }

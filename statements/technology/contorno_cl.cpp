@@ -200,7 +200,7 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
 
 // A file error was reported where it happened: the statement only fails.
 void falharArquivo() {
-    erroTecnologia = subCodigoErroTecnologia = 1;
+    estadoErroTecnologia.erroTecnologia = estadoErroTecnologia.subCodigoErroTecnologia = 1;
     interpretador.comandoAtual.clear();
 }
 
@@ -313,7 +313,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         ArgumentosCL externo = instrucaoGerada(kwt::CE);
         acrescentarArgumentoTecnologia(externo, marca, ausente, marca);
         executarGerada(externo);
-        if (erroTecnologia != 0) return;
+        if (estadoErroTecnologia.erroTecnologia != 0) return;
     }
     Contorno c;
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
@@ -352,13 +352,13 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     const bool bolsao = argumentos.nomes[1] == obterPalavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
-        if (subCodigoErroTecnologia != 0) return;
+        if (estadoErroTecnologia.subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
         if (perfil < 1 || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size()) return falhar(9);
         c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
         c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
     }
-    subCodigoErroTecnologia = 0;
+    estadoErroTecnologia.subCodigoErroTecnologia = 0;
     estadoCorte.registroInicioCorte = c.primeiro;
     estadoCorte.registroFimCorte = c.ultimo;
     double n = ausente;
@@ -394,7 +394,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
             }
         }
     }
-    subCodigoErroTecnologia = 0;
+    estadoErroTecnologia.subCodigoErroTecnologia = 0;
     double v = ausente;
     if (lerOpcao(argumentos, kwt::PINI, v) || lerOpcao(argumentos, kwt::PINIP, v)) {
         if (!pontoDoNumero(v, c.xEntrada, c.yEntrada)) return falhar(38);
@@ -418,7 +418,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     // A pocket path is cut as it is: its passes already keep their distance.
     if (bolsao) faixa.clear();
     else if (!deslocarPerfil(deslocamento * lado * parametrosSistema.fatorUnidade, &faixa)) return falharArquivo();
-    if (erroTecnologia != 0) return;
+    if (estadoErroTecnologia.erroTecnologia != 0) return;
     RegistroElementoPRF3 primeiro;
     if (!faixa.empty()) primeiro = faixa.front();
     else if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
@@ -430,7 +430,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
     if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {
         executarReferenciaGerada(coordenadaEscritaCL(x), coordenadaEscritaCL(y));
-        if (erroTecnologia != 0) return;
+        if (estadoErroTecnologia.erroTecnologia != 0) return;
     }
     const bool aproximacaoMarcada = comMarcaAproximacao && repeticao == 1;
     ArgumentosCL aproximacao = movimento(aproximacaoMarcada ? kwt::MOVTRA : kwt::MOVRAP, aproximacaoMarcada ? 9999 : ausente, x, y);
@@ -443,7 +443,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     }
     executarGerada(aproximacao);
     estadoCorte.flagsPerfilCL = 0;
-    if (erroTecnologia != 0) return;
+    if (estadoErroTecnologia.erroTecnologia != 0) return;
     // The log shows the statement as it stands before a marking or a pocket
     // is cut as a plain cut.
     const std::string textoCorte = logAtivo ? textoTecnologia(argumentos) : std::string();
@@ -456,7 +456,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
                 break;
             }
     executarInstrucaoGerada(argumentos, [&textoCorte] { return textoCorte; });
-    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
+    if (estadoErroTecnologia.erroTecnologia != 0 || estadoErroTecnologia.subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
         interpretador.comandoAtual.clear();
         estadoCorte.tipoMovimentoCL = 0;
         return;
@@ -516,7 +516,7 @@ bool executarPassagens(const ArgumentosCL& instrucao, double pontoInicial[2]) {
             }
         }
         gerarCLContorno(passagem, inverter, l, passagens, pontoInicial);
-        if (subCodigoErroTecnologia != 0 || erroTecnologia != 0) return false;
+        if (estadoErroTecnologia.subCodigoErroTecnologia != 0 || estadoErroTecnologia.erroTecnologia != 0) return false;
     }
     return true;
 }
@@ -568,7 +568,7 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
             if (angulo != ausente) texto += ", " + ang + " " + formatarNumero(angulo, "...5..");
             return texto;
         });
-        if (erroTecnologia != 0) return 1;
+        if (estadoErroTecnologia.erroTecnologia != 0) return 1;
         repeticoesTecnologia = contagem;
     }
     std::vector<int32_t> perfis;
@@ -604,7 +604,7 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
         const bool saida = retirarValorTecnologia(argumentos, kwt::PFIN, pe);
         if (entrada || saida) {
             reportarErro(69, linhaCorrente.linhaAtual.texto, "", "", true);
-            erroTecnologia = subCodigoErroTecnologia = 1;
+            estadoErroTecnologia.erroTecnologia = estadoErroTecnologia.subCodigoErroTecnologia = 1;
             return 1;
         }
         // The progress display is closed on every way out, the stop key's

@@ -214,7 +214,7 @@ CodigoMensagem executarCorteGerado(const std::string& texto, ArgumentosCL& argum
     verificarInterrupcao();
     escreverLog(texto);
     limparErro(texto);
-    subCodigoErroTecnologia = 0;
+    estadoErroTecnologia.subCodigoErroTecnologia = 0;
     LinhaPrograma linha;
     linha.texto = texto;
     const CodigoMensagem resultado = executarInstrucaoTecnologia(linha, argumentos);
@@ -574,7 +574,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         acrescentarArgumentoTecnologia(instrucao, obterPalavraTecnologia(kwt::NOT), valorAusente, obterPalavraTecnologia(kwt::NOT));
         texto += ", " + direita + ", " + obterPalavraTecnologia(kwt::NOT);
         if (executarCorteGerado(texto, instrucao) != 0) {
-            erroTecnologia = 1;
+            estadoErroTecnologia.erroTecnologia = 1;
             return;
         }
     }
@@ -589,6 +589,6 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
     const CodigoMensagem resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
-    if (resultado != 0) erroTecnologia = 1;
+    if (resultado != 0) estadoErroTecnologia.erroTecnologia = 1;
 }
 

@@ -99,7 +99,7 @@ bool prepararElementosCorte() {
     estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
     estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     estadoCorte.falhaCurvaConjunto = 0;
-    subCodigoErroTecnologia = 0;
+    estadoErroTecnologia.subCodigoErroTecnologia = 0;
     return true;
 }
 
@@ -248,7 +248,7 @@ void executarCorteCL(ArgumentosCL& argumentos) {
             estadoCorte.registroCL[static_cast<size_t>(slot - 3)] = v;
         }
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -273,7 +273,7 @@ void executarCorteCL(ArgumentosCL& argumentos) {
     } else if (!prepararElementosCorte()) {
         estadoCorte.falhaCurvaConjunto = 1;
     }
-    if (estadoCorte.falhaCurvaConjunto != 0 || erroTecnologia != 0) {
+    if (estadoCorte.falhaCurvaConjunto != 0 || estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }

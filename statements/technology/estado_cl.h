@@ -240,6 +240,21 @@ struct EstadoCorte {
     // (0 for a statement without one), grown on demand.
     std::vector<ProcessoCorte> tabelaProcessos = std::vector<ProcessoCorte>(1);
     int32_t numProcessos = 0;
+
+    // ---- Statements the cutting language runs inside its own
+    // These three are held by a guard of their one writer for as long as it
+    // runs and are back at their start value when it returns, however it
+    // returns; the work-file set-up leaves them, so a set-up inside such a
+    // run cannot unbalance its guard.
+    // the cut statement (executarCorte), while a chain statement runs the cuts it builds: a chain
+    // word in those cuts is a plain cut's.
+    bool cadeiaEmCurso = false;
+    // executarLinhaTecnologia: how many cutting lines are in progress; a chain cut runs its cuts
+    // as lines of their own, inside its own, and only the outer line's chain goes without a node.
+    int32_t profundidadeLinhas = 0;
+    // ordenarContornosCorte: how deep the cut order runs within itself; only the outermost call
+    // works out the contour levels.
+    int32_t profundidade = 0;
 };
 extern EstadoCorte estadoCorte;
 // The angle of each standard (parameter set) by its number, as the technology

@@ -168,7 +168,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     estadoCorte.registroAtualPRF3 = primeiro;
     for (const RegistroElementoPRF3& r : caminho) {
         if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.registroAtualPRF3, r)) {
-            erroTecnologia = subCodigoErroTecnologia = 1;
+            estadoErroTecnologia.erroTecnologia = estadoErroTecnologia.subCodigoErroTecnologia = 1;
             return;
         }
         ++estadoCorte.registroAtualPRF3;

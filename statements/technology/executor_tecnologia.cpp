@@ -137,9 +137,9 @@ bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
 
 // A statement that ran but was refused or not applicable says so.
 int32_t resultadoDaInstrucao() {
-    if (erroTecnologia != 0) return 1;
+    if (estadoErroTecnologia.erroTecnologia != 0) return 1;
     if (estadoCorte.retornoCL == retornoRecusado) {
-        mostrarErroTecnologia(subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
+        mostrarErroTecnologia(estadoErroTecnologia.subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }
     if (estadoCorte.retornoCL == retornoNaoAplicavel) {
@@ -159,7 +159,7 @@ void expandirComandoCorte(ArgumentosCL& argumentos) {
         // The first tool: a tool refused by its own statement opens nothing.
         estadoCorte.contadorExpansoesCL = 0;
         executarComandoCL(argumentos, 0);
-        if (erroTecnologia != 0) return;
+        if (estadoErroTecnologia.erroTecnologia != 0) return;
         ++estadoCorte.contadorCiclosCL;
         ++estadoCorte.contadorExpansoesCL;
         preparar(argumentos, aberturaCiclo(estadoCorte.contadorCiclosCL));
@@ -226,7 +226,7 @@ void expandirComandoMarcacao(ArgumentosCL& argumentos) {
         for (int32_t k = 1; k <= estadoCorte.numListaPDEF && !encontrado; ++k)
             encontrado = estadoCorte.listaPDEF[static_cast<size_t>(k)].conjunto == estadoCorte.padraoCorteAtual;
         if (!encontrado) {
-            erroTecnologia = 1;
+            estadoErroTecnologia.erroTecnologia = 1;
             estadoCorte.padraoCorteAtual = guardado;
         } else {
             if (estadoCorte.padraoCorteAnterior != ausente && estadoCorte.padraoCorteAnterior != estadoCorte.padraoCorteAtual && estadoCorte.contadorExpansoesCL > 0 &&
@@ -259,7 +259,7 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
             return;
         }
     }
-    if (erroTecnologia == 0) {
+    if (estadoErroTecnologia.erroTecnologia == 0) {
         estadoCorte.processoEmExecucao = true;
         // The origin statement runs as a cutting statement of its own. It was
         // read once, when it was kept; its point expressions ("PR(0,0)") are
@@ -271,7 +271,7 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
         interpretador.comandoAtual = origem.texto;
         if (!lerInstrucaoComExpressoes(origem, argumentos)) {
             // The expression's own message was given; the origin stays as it was.
-            erroTecnologia = 1;
+            estadoErroTecnologia.erroTecnologia = 1;
         } else {
             executarComandoCL(argumentos, 0);
             resultadoDaInstrucao();
@@ -312,7 +312,7 @@ CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& a
     // A line of no cutting word: the process statement.
     if (primeira.empty()) {
         executarComandoProcesso(argumentos);
-        return erroTecnologia != 0 ? 1 : 0;
+        return estadoErroTecnologia.erroTecnologia != 0 ? 1 : 0;
     }
     // A catalogued profile: its shape built at the origin.
     if (primeira == obterPalavraTecnologia(kwt::CPF)) return gerarGeometriaPerfilCatalogado(argumentos);
@@ -323,14 +323,14 @@ CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& a
     }
     if (primeira != obterPalavraTecnologia(kwt::DPF) && temArgumento(argumentos, obterPalavraTecnologia(kwt::FA))) {
         expandirComandoMarcacao(argumentos);
-        if (erroTecnologia != 0) {
+        if (estadoErroTecnologia.erroTecnologia != 0) {
             mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, "");
             return 1;
         }
     }
     if (argumentos.nomes[1] == obterPalavraTecnologia(kwt::FERR)) {
         expandirComandoCorte(argumentos);
-        if (erroTecnologia != 0) return 1;
+        if (estadoErroTecnologia.erroTecnologia != 0) return 1;
     }
     executarComandoCL(argumentos, 0);
     return resultadoDaInstrucao();

@@ -44,9 +44,6 @@ constexpr double ausente = 999999;
 
 size_t em(int32_t i) { return static_cast<size_t>(i); }
 
-// True while a chain statement runs the cuts it builds.
-bool cadeiaEmCurso = false;
-
 // The first argument 2..n named `nome`; 0 when there is none.
 int32_t procurar(const ArgumentosCL& argumentos, const std::string& nome) {
     if (nome.empty()) return 0;
@@ -411,7 +408,7 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
     const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
     const std::set<int32_t> listados(perfis.begin(), perfis.end());
     auto escrito = [](double valor) { return valorEscritoCL(valor, "...5.."); };
-    for (int32_t i = 1; i <= n && erroTecnologia == 0; ++i) {
+    for (int32_t i = 1; i <= n && estadoErroTecnologia.erroTecnologia == 0; ++i) {
         const PontoEntrada& e = d.pontosEntrada[em(i)];
         if (e.perfil == 0 || listados.count(e.perfil) == 0) continue;
         // A rapid move (MOVRAP / GOR) with the pierce and taque values.
@@ -487,14 +484,14 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
 
     // The chain statement takes over the whole cut. The cut of the chain it
     // runs itself carries the same word in some languages and is a plain cut.
-    if (!cadeiaEmCurso && procurar(argumentos, obterPalavraTecnologia(kwt::CCONT)) != 0) {
-        erroTecnologia = 0;
+    if (!estadoCorte.cadeiaEmCurso && procurar(argumentos, obterPalavraTecnologia(kwt::CCONT)) != 0) {
+        estadoErroTecnologia.erroTecnologia = 0;
         struct Guarda {
-            Guarda() { cadeiaEmCurso = true; }
-            ~Guarda() { cadeiaEmCurso = false; }
+            Guarda() { estadoCorte.cadeiaEmCurso = true; }
+            ~Guarda() { estadoCorte.cadeiaEmCurso = false; }
         } guarda;
         gerarPerfisDeCadeia(argumentos);
-        return erroTecnologia != 0 ? 1 : 0;
+        return estadoErroTecnologia.erroTecnologia != 0 ? 1 : 0;
     }
     if ((agrupar || opcao < ordemNenhuma) && argumentosPerfil(argumentos).size() >= 2) {
         ordenarPerfis(argumentos, opcao, agrupar);
@@ -599,15 +596,15 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     }
     if (o.prefurar) {
         gerarPontosEntradaNC(o.furo, o.taque, originais);
-        if (erroTecnologia != 0) return 1;
+        if (estadoErroTecnologia.erroTecnologia != 0) return 1;
     }
     int32_t rotina = 0;
-    if (gerarMovimentosContorno(argumentos, rotina) == 1 || erroTecnologia != 0) return 1;
+    if (gerarMovimentosContorno(argumentos, rotina) == 1 || estadoErroTecnologia.erroTecnologia != 0) return 1;
     if (rotina > 0) {
         // The technology repetition opened before the contours is closed.
         ArgumentosCL fim = instrucaoGerada(kwt::FRTEC);
         executarInstrucaoGerada(fim, [] { return obterPalavraTecnologia(kwt::FRTEC); });
-        if (erroTecnologia != 0) return 1;
+        if (estadoErroTecnologia.erroTecnologia != 0) return 1;
     }
     if (existePerfil(ultimoNomeado)) {
         Elemento inicio;

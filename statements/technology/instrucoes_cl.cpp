@@ -111,7 +111,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
     estadoCorte.parametrosInstrucaoCL[2] = 2;
     estadoCorte.parametrosInstrucaoCL[3] = 0;
     if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     estadoCorte.quadranteChapa = 1;
     double margem = 0, comprimento = ausente, largura = ausente, espessura = ausente;
     int32_t numeroPerfil = 999999;
@@ -167,7 +167,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
                     numeroPerfil = inteiro(v);
                 }
                 if (!doBanco && !existePerfil(numeroPerfil)) {
-                    subCodigoErroTecnologia = 30;
+                    estadoErroTecnologia.subCodigoErroTecnologia = 30;
                     sinalizarErroCL(890);
                     estadoCorte.retornoCL = retornoFalha;
                     return;
@@ -242,7 +242,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
         estadoCorte.numContornosChapa = 2;
     }
     estadoCorte.margemPadraoChapa = margem;
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -269,10 +269,10 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
 
 void executarComandoPRI(ArgumentosCL& argumentos) {
     if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     const double n = estadoCorte.valorInstrucaoCL;
     if (n < 0 || n > 255) {
-        subCodigoErroTecnologia = 30;
+        estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         estadoCorte.retornoCL = retornoFalha;
         return;
@@ -292,7 +292,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
         const int32_t ciclo = inteiro(valorArg(argumentos, 2));
         if (ciclo < 1 || ciclo > limiteCiclosCL || estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
             // A call of a cycle that was never closed has nothing to run.
-            subCodigoErroTecnologia = 30;
+            estadoErroTecnologia.subCodigoErroTecnologia = 30;
             sinalizarErroCL(890);
             estadoCorte.retornoCL = retornoFalha;
             return;
@@ -329,7 +329,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
                 continue;
             case 5:
                 if (bolsa) {
-                    subCodigoErroTecnologia = 33;
+                    estadoErroTecnologia.subCodigoErroTecnologia = 33;
                     sinalizarErroCL(910);
                 } else {
                     estadoCorte.parametrosInstrucaoCL[4] = v;
@@ -344,24 +344,24 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
         else sinalizarErroCL(880);
     }
     estadoCorte.tipoPRI = tipo;
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
     const int32_t conjunto = inteiro(estadoCorte.registroCL[5]);
     if (conjunto < 0 || conjunto > limitePDEF) {
-        subCodigoErroTecnologia = 30;
+        estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
     } else if (estadoCorte.registroCL[1] == 0 || estadoCorte.registroCL[2] == ausente) {
-        subCodigoErroTecnologia = 17;
+        estadoErroTecnologia.subCodigoErroTecnologia = 17;
         sinalizarErroCL(910);
     }
-    if (tipo == 19 && erroTecnologia == 0 && estadoCorte.parametrosInstrucaoCL[14] > estadoCorte.registroCL[2]) {
-        subCodigoErroTecnologia = 37;
+    if (tipo == 19 && estadoErroTecnologia.erroTecnologia == 0 && estadoCorte.parametrosInstrucaoCL[14] > estadoCorte.registroCL[2]) {
+        estadoErroTecnologia.subCodigoErroTecnologia = 37;
         sinalizarErroCL(910);
-        erroTecnologia = 0;
+        estadoErroTecnologia.erroTecnologia = 0;
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -385,12 +385,12 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
 void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
     if (modo == 1350) {
         if (argumentos.num > 1) {
-            subCodigoErroTecnologia = 5;
+            estadoErroTecnologia.subCodigoErroTecnologia = 5;
             estadoCorte.retornoCL = retornoRecusado;
             return;
         }
         if (estadoCorte.nivelRepeticaoCL > 0) {
-            subCodigoErroTecnologia = 34;
+            estadoErroTecnologia.subCodigoErroTecnologia = 34;
             estadoCorte.retornoCL = retornoRecusado;
             return;
         }
@@ -408,7 +408,7 @@ void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
     estadoCorte.quantidadeRegistrosCL = 1;
     const double n = estadoCorte.valorInstrucaoCL;
     if (n > limiteCiclosCL || n < 1) {
-        subCodigoErroTecnologia = 30;
+        estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         estadoCorte.retornoCL = retornoFalha;
         return;
@@ -430,7 +430,7 @@ void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
             else if (estadoCorte.codigoPalavraCL >= 2 && estadoCorte.codigoPalavraCL <= 4) estadoCorte.registroCL[static_cast<size_t>(estadoCorte.codigoPalavraCL)] = v;
         }
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -449,7 +449,7 @@ void executarIdentificacaoCL(ArgumentosCL& argumentos) {
 
 void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c) {
     if (argumentos.num > 1) {
-        subCodigoErroTecnologia = 5;
+        estadoErroTecnologia.subCodigoErroTecnologia = 5;
         estadoCorte.retornoCL = retornoRecusado;
         return;
     }
@@ -468,7 +468,7 @@ void executarComandoExternoCL(ArgumentosCL& argumentos) {
         estadoCorte.textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(argumentos, i));
         gravarRegistroCL(modoRegistroTexto);
     }
-    estadoCorte.retornoCL = erroTecnologia != 0 ? retornoFalha : retornoFeito;
+    estadoCorte.retornoCL = estadoErroTecnologia.erroTecnologia != 0 ? retornoFalha : retornoFeito;
 }
 
 void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
@@ -502,7 +502,7 @@ void gravarPontosCL(ArgumentosCL& argumentos, int32_t) {
     const int32_t quantos = argumentos.num - estadoCorte.contadorGlobalI;
     estadoCorte.contadorGlobalI = argumentos.num;
     if (quantos > 3) {
-        subCodigoErroTecnologia = 35;
+        estadoErroTecnologia.subCodigoErroTecnologia = 35;
         sinalizarErroCL(900);
         return;
     }
@@ -510,7 +510,7 @@ void gravarPontosCL(ArgumentosCL& argumentos, int32_t) {
     for (int32_t i = primeiro; i <= argumentos.num; ++i) {
         std::string nome = nomeArg(argumentos, i);
         if (nome.size() > 8) {
-            subCodigoErroTecnologia = 35;
+            estadoErroTecnologia.subCodigoErroTecnologia = 35;
             sinalizarErroCL(900);
             return;
         }
@@ -592,7 +592,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
             case 10: {
                 double x = 0, y = 0;
                 if (!pontoDoArgumento(argumentos, i, x, y)) {
-                    subCodigoErroTecnologia = 30;
+                    estadoErroTecnologia.subCodigoErroTecnologia = 30;
                     sinalizarErroCL(890);
                     break;
                 }
@@ -620,7 +620,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
             default: sinalizarErroCL(880); break;
         }
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         // Nothing of the refused move may follow the next record.
         estadoCorte.textoPendenteCL.clear();
         estadoCorte.retornoCL = retornoFalha;
@@ -639,7 +639,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
         estadoCorte.referenciaMovimentadaCL = 1;
         estadoCorte.registroCL = guardados;
         estadoCorte.quantidadeRegistrosCL = 1;
-        if (erroTecnologia != 0) {
+        if (estadoErroTecnologia.erroTecnologia != 0) {
             estadoCorte.textoPendenteCL.clear();
             estadoCorte.retornoCL = retornoFalha;
             return;
@@ -669,14 +669,14 @@ void executarReferenciaCL(ArgumentosCL& argumentos) {
         localizarPalavraCL(argumentos, i);
         if (estadoCorte.codigoPalavraCL == 1 || estadoCorte.codigoPalavraCL == 4) {
             if (!pontoDoArgumento(argumentos, i, x, y)) {
-                subCodigoErroTecnologia = 30;
+                estadoErroTecnologia.subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             }
         } else {
             mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
         }
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -709,7 +709,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
         } else if (s >= 2 && s <= 5) {
             double x = 0, y = 0;
             if (!pontoDoArgumento(argumentos, i, x, y)) {
-                subCodigoErroTecnologia = 30;
+                estadoErroTecnologia.subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             } else if (s == 2 || s == 4) {
                 xa = x;
@@ -722,7 +722,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
             mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
         }
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -747,7 +747,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
     const double nivel = estadoCorte.valorInstrucaoCL;
     const double k = valorArg(argumentos, 2) == ausente ? 0 : valorArg(argumentos, 2);
     if (nivel != estadoCorte.nivelRepeticaoCL || k < 1) {
-        subCodigoErroTecnologia = 30;
+        estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
     }
     estadoCorte.codigoRegistroCL = 6;
@@ -793,7 +793,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
         } else if (indice == 6) {
             double x = 0, y = 0;
             if (!pontoPorNumero(v, x, y)) {
-                subCodigoErroTecnologia = 30;
+                estadoErroTecnologia.subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             }
             estadoCorte.registroCL[1] = x;
@@ -803,7 +803,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
             const int32_t o = inteiro(v);
             const auto& origens = documentoAtual.tabelaOrigens;
             if (o < 0 || static_cast<size_t>(o) >= origens.size() || o > documentoAtual.numOrigens) {
-                subCodigoErroTecnologia = 30;
+                estadoErroTecnologia.subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             } else {
                 estadoCorte.registroCL[1] = origens[static_cast<size_t>(o)].x;
@@ -815,7 +815,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
     }
     gravarRegistroCL(modoRegistroDados);
     if (estadoCorte.quantidadeRegistrosCL != 1) sinalizarErroCL(880);
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = retornoFalha;
         return;
     }
@@ -847,7 +847,7 @@ void executarComandoFerramenta(ArgumentosCL& argumentos) {
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         localizarPalavraCL(argumentos, i);
         // A value its slot refuses has been reported: the tool stays as it was.
-        if (erroTecnologia != 0) {
+        if (estadoErroTecnologia.erroTecnologia != 0) {
             estadoCorte.retornoCL = retornoFalha;
             return;
         }
@@ -908,7 +908,7 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
     estadoCorte.grupoPalavrasCL = kwt::grupoDefinicao;
     const double valor = estadoCorte.valorInstrucaoCL;
     if (valor > estadoCorte.limitesCL[9] || valor < 1) {
-        subCodigoErroTecnologia = 30;
+        estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         estadoCorte.retornoCL = retornoFalha;
         return;
@@ -935,7 +935,7 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
             break;
         }
     }
-    if (erroTecnologia != 0) {
+    if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.textoPendenteCL.clear();
         estadoCorte.retornoCL = retornoFalha;
         return;

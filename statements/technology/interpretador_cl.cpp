@@ -96,7 +96,7 @@ void gravarRegistroCL(int32_t modo) {
         return;
     }
     if (modo != modoRegistroTexto) {
-        if (erroTecnologia != 0) return;
+        if (estadoErroTecnologia.erroTecnologia != 0) return;
         estadoCorte.textoRegistroCL = registroDadosCL();
     }
     if (gravarTEF3(estadoCorte.proximoRegistroCL, estadoCorte.textoRegistroCL)) ++estadoCorte.proximoRegistroCL;
@@ -123,7 +123,7 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
     const auto& tabela = tipo == 6 ? estadoCorte.registrosPerfisPRF3 : estadoCorte.registrosConjuntos;
     if (n == 0 || n > estadoCorte.maximosTrabalhoCL[static_cast<size_t>(tipo)] || static_cast<size_t>(n) >= tabela.size() ||
         tabela[static_cast<size_t>(n)][0] == 0) {
-        subCodigoErroTecnologia = 30;
+        estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         return false;
     }
@@ -148,7 +148,7 @@ void concluir() {
 // word.
 bool iniciarComandoCL(ArgumentosCL& argumentos, int32_t& codigo) {
     ++estadoCorte.instrucoesCLExecutadas;
-    if (erroTecnologia != 0 || argumentos.num < 1) {
+    if (estadoErroTecnologia.erroTecnologia != 0 || argumentos.num < 1) {
         estadoCorte.retornoCL = retornoFalha;
         return false;
     }
@@ -173,7 +173,7 @@ void recusarForaDoCiclo() {
     mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
     interpretador.comandoAtual.clear();
     estadoCorte.contadorExpansoesCL = 0;
-    erroTecnologia = 1;
+    estadoErroTecnologia.erroTecnologia = 1;
     estadoCorte.retornoCL = retornoFalha;
 }
 
@@ -312,10 +312,10 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         case 15: case 16: executarTextoMaquinaCL(argumentos, codigo); break;
         case 48:
             executarOrigemCorteCL(argumentos);
-            if (erroTecnologia == 0) estadoCorte.clComConteudo = true;
+            if (estadoErroTecnologia.erroTecnologia == 0) estadoCorte.clComConteudo = true;
             break;
         default: break;
     }
-    if (erroTecnologia != 0 || subCodigoErroTecnologia != 0) estadoCorte.movimentoNoCicloCL = 0;
+    if (estadoErroTecnologia.erroTecnologia != 0 || estadoErroTecnologia.subCodigoErroTecnologia != 0) estadoCorte.movimentoNoCicloCL = 0;
     concluir();
 }

@@ -29,8 +29,8 @@ void mostrarAvisoTecnologia(CodigoMensagem numero, const std::string& texto) {
 
 void mostrarErroTecnologia(CodigoMensagem numero, const std::string& texto1, const std::string& texto2) {
     if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
-    erroTecnologia = 1;
-    subCodigoErroTecnologia = 1;
+    estadoErroTecnologia.erroTecnologia = 1;
+    estadoErroTecnologia.subCodigoErroTecnologia = 1;
     ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = texto1;
     ultimoErro.textoErro2 = texto2;
@@ -42,11 +42,11 @@ void sinalizarErroCL(int32_t codigo) {
         case 890: mostrarErroTecnologia(2, linhaCorrente.linhaAtual.texto, ""); break;
         case 900:
         case 910:
-            mostrarErroTecnologia(subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
+            mostrarErroTecnologia(estadoErroTecnologia.subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
             break;
         default: break;
     }
-    erroTecnologia = 1;
+    estadoErroTecnologia.erroTecnologia = 1;
 }
 
 bool aceitarMedidaTecnologia(double valor, const std::string& texto) {

@@ -13,10 +13,9 @@
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
+#include "statements/technology/estado_cl.h"
 
 namespace {
-
-int32_t profundidade = 0;
 
 double distancia(const Vetor& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -464,7 +463,7 @@ void ordenarContornosCorte(ListaContornosCorte& lista, const Elemento& pontoInic
     if (primeiro == 0) primeiro = 1;
     if (ultimo == 0) ultimo = lista.quantidade;
     if (lista.quantidade < 1 || primeiro > ultimo) return;
-    if (profundidade == 0) {
+    if (estadoCorte.profundidade == 0) {
         std::vector<int32_t> numeros(static_cast<size_t>(lista.quantidade) + 1);
         for (int32_t i = 1; i <= lista.quantidade; ++i)
             numeros[static_cast<size_t>(i)] = lista.contornos[static_cast<size_t>(i)].perfil;
@@ -477,8 +476,8 @@ void ordenarContornosCorte(ListaContornosCorte& lista, const Elemento& pontoInic
         }
     }
     struct Profundidade {
-        Profundidade() { ++profundidade; }
-        ~Profundidade() { --profundidade; }
+        Profundidade() { ++estadoCorte.profundidade; }
+        ~Profundidade() { --estadoCorte.profundidade; }
     } guarda;
     int32_t menor = 1 << 30, maior = -1;
     for (int32_t i = primeiro; i <= ultimo; ++i) {

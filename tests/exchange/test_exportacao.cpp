@@ -61,10 +61,10 @@ class Exportacao : public ::testing::Test {
 protected:
     SistemaTeste sistema{2};
     PastaTemporaria pasta;
-    void SetUp() override { subCodigoErroTecnologia = 0; }
+    void SetUp() override { estadoErroTecnologia.subCodigoErroTecnologia = 0; }
     void TearDown() override {
         parametrosSistema.fatorUnidade = 1;
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(Exportacao, EdgeCasesOfTheDxfFile) {
     for (const CasoExportacao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         SistemaTeste novo{2};
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
         parametrosSistema.fatorUnidade = 1;
         caso.preparar();
         const std::string texto = textoExportacaoDXF(caso.pedido);

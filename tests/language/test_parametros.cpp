@@ -277,7 +277,7 @@ TEST_F(Parametros, TechnologyLookupMisses) {
     roteiro::responderCaixa(respostaOk);
     EXPECT_FALSE(obterValorParametroTecnologia(argumentos, kwt::CORTE_PF, valor, false));
     EXPECT_EQ(ultimoErro.numeroErro, 113);
-    EXPECT_EQ(erroTecnologia, 1);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
 }
 
 TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {

@@ -76,7 +76,7 @@ protected:
     void cl(const std::string& texto) {
         linhaCorrente.linhaAtual.texto = texto;
         limparErro(texto);
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
         interpretador.comandoAtual = texto;
         ArgumentosCL argumentos = analisarLinhaTecnologia(texto);
         executarComandoCL(argumentos, 0);

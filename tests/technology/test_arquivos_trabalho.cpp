@@ -194,7 +194,7 @@ TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
     EXPECT_EQ(r.tipoA, 0);  // nothing of record 4 is left in it
     EXPECT_EQ(caixas(), antes + 1);
     EXPECT_EQ(ultimoErro.numeroErro, 2203);
-    EXPECT_EQ(erroTecnologia, 1);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
 
     // A CONJUNTO record the file does not hold.
     double x = 7, y = 7;

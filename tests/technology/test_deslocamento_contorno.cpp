@@ -313,7 +313,7 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         estadoCorte.registrosPerfisPRF3[1] = faixa;
         const int32_t antes = estadoCorte.proximoRegistroCL;
         limparErro("CUT1 = PF1");
-        erroTecnologia = subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.erroTecnologia = estadoErroTecnologia.subCodigoErroTecnologia = 0;
         interpretador.comandoAtual = "CUT1=PF1";
         ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
         int32_t rotina = 0;

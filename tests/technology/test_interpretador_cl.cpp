@@ -561,7 +561,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         linha.texto = texto;
         linhaCorrente.linhaAtual = linha;
         limparErro(texto);
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
         if (analisarLinha(linha, true) != 0) continue;
         CodigoMensagem resultado = 0;
         try {

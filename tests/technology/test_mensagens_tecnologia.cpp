@@ -24,7 +24,7 @@ protected:
         gravaMsgModulo("35 Wrong parameters in the special word.");
         gravaMsgModulo("120.3 Parameter must be integer >= 0.");
         limparErro("");
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
         linhaCorrente.linhaAtual.texto = "CUT, PF3";
     }
     static std::string ultimaCaixa() { return roteiro::registros().back().texto; }
@@ -41,8 +41,8 @@ TEST_F(MensagensTecnologia, ErrorBoxTextAndState) {
     EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 3}));
     EXPECT_EQ(ultimoErro.textoErro1, "A");
     EXPECT_EQ(ultimoErro.textoErro2, "B");
-    EXPECT_EQ(erroTecnologia, 1);
-    EXPECT_EQ(subCodigoErroTecnologia, 1);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
+    EXPECT_EQ(estadoErroTecnologia.subCodigoErroTecnologia, 1);
 
     // No message part: the box begins with the line feed; a missing number
     // shows only the texts.
@@ -63,7 +63,7 @@ TEST_F(MensagensTecnologia, WarningBoxChangesNoState) {
     mostrarAvisoTecnologia(0, "only text");
     EXPECT_EQ(ultimaCaixa(), "\nonly text");
     EXPECT_EQ(roteiro::registros().back().icone, static_cast<int>(Icone::aviso));
-    EXPECT_EQ(erroTecnologia, 0);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 0);
     EXPECT_EQ(ultimoErro.numeroErro, 0);
 }
 
@@ -81,18 +81,18 @@ TEST_F(MensagensTecnologia, SignalTurnsCodesIntoBoxes) {
     };
     for (const Caso& c : casos) {
         limparErro("");
-        subCodigoErroTecnologia = c.subCodigo;
+        estadoErroTecnologia.subCodigoErroTecnologia = c.subCodigo;
         roteiro::responderCaixa(respostaOk);
         sinalizarErroCL(c.codigo);
         EXPECT_EQ(ultimaCaixa(), c.texto) << c.codigo;
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.numero));
-        EXPECT_EQ(erroTecnologia, 1);
+        EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
     }
     // Any other code shows nothing but still marks the error.
     const size_t caixas = roteiro::registros().size();
     limparErro("");
     sinalizarErroCL(123);
     EXPECT_EQ(roteiro::registros().size(), caixas);
-    EXPECT_EQ(erroTecnologia, 1);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 0);
 }

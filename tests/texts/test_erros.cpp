@@ -35,7 +35,7 @@ TEST_F(Erros, BoxTextAndRecord) {
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(ultimoErro.textoErro1, "P1=X,Y");
     EXPECT_EQ(ultimoErro.textoErro2, "X");
-    EXPECT_EQ(erroTecnologia, 1);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
 }
 
 TEST_F(Erros, HeadLineOnlyAboveZeroAndPrefixC) {
@@ -60,7 +60,7 @@ TEST_F(Erros, RecordWithoutBoxKeepsTheSubCode) {
         EXPECT_EQ(ultimoErro.numeroErro, c.numero) << c.numero;
         EXPECT_EQ(ultimoErro.numeroErro.numero(), c.inteiro) << c.numero;
         EXPECT_EQ(ultimoErro.numeroErro.subcodigo(), c.subcodigo) << c.numero;
-        EXPECT_EQ(erroTecnologia, 1);
+        EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
     }
     EXPECT_TRUE(roteiro::registros().empty());
 }

@@ -204,8 +204,8 @@ void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
     grade.definirTexto(1, 2, cotaAtual.elemento1.nome);
     // The grid has three columns: the second element goes under the first.
     grade.definirTexto(2, 2, cotaAtual.elemento2.nome);
-    erroTecnologia = 0;
-    subCodigoErroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
+    estadoErroTecnologia.subCodigoErroTecnologia = 0;
     cotaAtual.marca = 0;
 }
 

@@ -102,9 +102,9 @@ bool pedirParametrosComando(const std::string& tabela, std::vector<std::string>&
 // Stores `linha` in the program; false when the interpreter or the
 // technology handler refused it (each has said why).
 bool armazenar(const std::string& linha) {
-    erroTecnologia = 0;
-    const bool aceita = executarLinha(linha, -1) == 0 && erroTecnologia == 0;
-    erroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
+    const bool aceita = executarLinha(linha, -1) == 0 && estadoErroTecnologia.erroTecnologia == 0;
+    estadoErroTecnologia.erroTecnologia = 0;
     return aceita;
 }
 
@@ -112,8 +112,8 @@ bool armazenar(const std::string& linha) {
 bool exigirFerramenta() {
     if (!estadoCorte.chaveNoFerramenta.empty()) return true;
     mostrarErroTecnologia(mensagemFerramentaNaoDefinida, "", "");
-    erroTecnologia = 0;
-    subCodigoErroTecnologia = 0;
+    estadoErroTecnologia.erroTecnologia = 0;
+    estadoErroTecnologia.subCodigoErroTecnologia = 0;
     return montarComandoFDEF();
 }
 
@@ -436,7 +436,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
     }
     const auto marcada = [&r](size_t k) { return !r[k].empty(); };
     while (true) {
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
         if (!pedirParametrosComando("CORTAR", r)) return false;
         std::string argumentos;
         std::string perfis = maiusculas(r[1]);
@@ -520,7 +520,7 @@ bool montarComandoMarcar() {
     esvaziar(1, 40);
     r[8] = "1";
     while (true) {
-        subCodigoErroTecnologia = 0;
+        estadoErroTecnologia.subCodigoErroTecnologia = 0;
         if (!pedirParametrosComando("MARCAR", r)) return false;
         std::string linha = palavra(kwt::MARCA) + " = ";
         // The marking kind: pneumatic, else zinc, else the machine's own.
@@ -551,7 +551,7 @@ void executarBotaoTecnologia(const std::string& chave) {
     } else if (chave == "r2") {
         if (estadoCorte.chapaDefinida > 0) {
             mostrarErroTecnologia(mensagemChapaJaDefinida, "", "");
-            erroTecnologia = 0;
+            estadoErroTecnologia.erroTecnologia = 0;
             return;
         }
         // The technology first: machine, material and thickness, or a drawn
