@@ -172,6 +172,14 @@ void FormatadorISO::emitirBloco() {
     // A receiver takes the block as its words and its text when every word
     // fits its mask; the line is still made, for the checks that leave a
     // block out and for the length a reader of it would see.
+    // A block with a word its mask cannot hold goes to the receiver as its
+    // text on purpose: that text (the digits the mask keeps, X23456 for
+    // X123456) is what a machine would read of the block, and the program in
+    // memory that the simulations read holds the same text, so the sketch's
+    // path and the simulations show the same move. The word's own value
+    // would put the sketch's move where no written program goes. The walk
+    // names the word afterwards (valorSemLugarNaPalavra) and no such program
+    // is written to its file.
     std::array<PalavraISO, colunasISO> palavras;
     int32_t quantidade = 0;
     bool cabem = true;

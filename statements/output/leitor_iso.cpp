@@ -501,10 +501,15 @@ void Leitor::aplicar(const Lidos& l) {
         }
     }
     if (l.linhaFerramenta) {
+        // The tool line sets the tool and makes no move, as when it is
+        // handed over as its values: its labels and name are no words of
+        // the dialect ("LENG." holds a G, "TOOLNAME" an M), and a rapid of
+        // no length made of them would stand in the paths as a move.
         codigo = 0;
         inicio = fim = inicioUV = fimUV = PontoISO{};
         grupo.ferramentas.assign(1, l.ferramenta);
         if (l.temDiametro) raioFerramenta = l.ferramenta.raio;
+        return;
     }
     if (l.temM) codigo = 100 + l.m;
     if (l.temG) codigo = l.g;

@@ -76,9 +76,11 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
         int32_t lado;          // compensation side carried by the move
     };
     const std::vector<Caso> casos = {
-        {"tool line with LENG. is code 0 and an empty move", {ferramenta}, 0, 0, tipoVazio, {}, {}, {}, 0},
+        {"a tool line is no move, though LENG. holds a G", {ferramenta}, 0, 999999, tipoVazio, {}, {}, {}, 0},
         {"tool line without any G gives nothing", {"TOOLNAME LASER CODE  65 DIAM. 0.2 F. 900"}, 0, 999999,
          tipoVazio, {}, {}, {}, 0},
+        {"after a tool line the code is a rapid, whatever its name holds",
+         {"G01 X1 Y1", "TOOLNAME OXYGEN CODE  45 DIAM. 1 LENG. 50 F. 10", "X5"}, 2, 0, 4, {0, 0}, {5, 0}, {}, 0},
         {"tool line sends the path back to the origin", {"G01 X10 Y10", ferramenta, "G01 X5 Y0"}, 2, 1, tipoReta,
          {0, 0}, {5, 0}, {}, 0},
         {"G41 with X and Y builds no move", {"G01 X1 Y1", "G41 X10 Y20"}, 1, 41, tipoVazio, {}, {}, {}, 0},

@@ -4,6 +4,7 @@
 // memory to the simulations.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -26,13 +27,13 @@ namespace {
 
 bool mesmoDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The reader of the text takes the letters of a tool line ("TOOLNAME",
-// "DIAM.", "LENG.") for words and makes an empty rapid of it; the tool line
-// handed over as its values makes no move.
+// A move made of a tool line: a reader that took its letters ("TOOLNAME",
+// "DIAM.", "LENG.") for words would make an empty rapid of it. Neither road
+// may make one; the tests count them.
 bool ehMovimentoDaLinhaFerramenta(const Elemento& e) { return e.definicao.rfind("TOOLNAME", 0) == 0; }
 
-// A path record of the text's reading without the moves of tool lines, each
-// move named again by its place, as a path names its moves.
+// A path record of the text's reading without any move made of a tool line,
+// each move named again by its place, as a path names its moves.
 Perfil semLinhasFerramenta(const Perfil& p) {
     Perfil q = p;
     q.elementos.clear();
@@ -116,7 +117,7 @@ protected:
             movimentos += a.numElementos;
         }
         EXPECT_GT(movimentos, 0);
-        // Only the tool lines' empty rapids are left out.
+        EXPECT_EQ(movimentosFerramenta, 0) << "a tool line read from the text made a move";
         for (const PercursoFerramenta& p : doCL)
             for (int32_t k = 0; k < p.numElementos; ++k)
                 EXPECT_FALSE(ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k))));
@@ -164,10 +165,55 @@ TEST_F(PercursosDoCL, BlocksWithAMachineTextAreReadAsTheirText) {
     compararComALeituraDoTexto();
 }
 
-// A tool line makes no move: the reader of the text took its letters for a
-// rapid of no length at each tool change; handed over as its values, the
-// tool line sets the tool (its radius on the moves after it, its feed in the
-// time) and nothing else.
+// A block with a word its mask cannot hold (X123400 is written as X23400)
+// reaches the paths as its text: the move goes where that text, which a
+// machine would read, puts it, as in the program in memory the simulations
+// read; and the word is named, once for each walk.
+TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
+    for (const char* linha : {"P1 = X123400, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W200000, H500, DP5",
+                              "TOOL, D2, LASER", "CUT1 = PF1"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    estadoCorte.chaveNoFerramenta = "t1";
+    const size_t antes = caixas();
+    montarPercursosDoCL();
+    EXPECT_EQ(caixas(), antes + 1);
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{51, 1}));
+    // The ends of the moves: some at the kept digits' abscissa, none where
+    // the word's own value would have put them.
+    const auto abscissas = [](const std::vector<PercursoFerramenta>& registros) {
+        std::set<double> xs;
+        for (const PercursoFerramenta& p : registros)
+            for (int32_t k = 0; k < p.numElementos; ++k) {
+                const Elemento e = p.elemento(static_cast<size_t>(k));
+                if (e.tipo != tipoReta && e.tipo != 4) continue;
+                // The end of a line element from its form (see test_leitor_iso.cpp).
+                xs.insert(std::round(e.fim * e.y + e.raio * e.x));
+            }
+        return xs;
+    };
+    const std::vector<PercursoFerramenta> doCL = estadoSaidaNC.percursos;
+    const std::set<double> xs = abscissas(doCL);
+    EXPECT_EQ(xs.count(23400), 1u);
+    EXPECT_EQ(xs.count(123400), 0u);
+    EXPECT_EQ(xs.count(23500), 1u);  // the far side of the rectangle, 100 on
+    // The program in memory holds the same text, and its paths are the same.
+    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    gerarProgramaISO(0);
+    EXPECT_EQ(caixas(), antes + 2);
+    lerProgramaISOEmMemoria();
+    ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
+    for (size_t r = 0; r < doCL.size(); ++r) {
+        const Perfil a = doCL[r].perfil(), b = estadoSaidaNC.percursos[r].perfil();
+        ASSERT_EQ(a.numElementos, b.numElementos) << "record " << r;
+        for (size_t k = 0; k < a.elementos.size(); ++k)
+            compararElementos(a.elementos[k], b.elementos[k], "record " + std::to_string(r) + " element " + std::to_string(k));
+    }
+}
+
+// A tool line makes no move, read from the text or handed over as its
+// values: it sets the tool (its radius on the moves after it, its feed in the
+// time) and nothing else. The second tool line stands after a comment, inside
+// a path the plot and the path browser show.
 TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     executarPrograma("fim_cl");  // a laser of D2, then a plasma of D1.5
     estadoCorte.chaveNoFerramenta = "t1";
@@ -186,7 +232,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
                 EXPECT_EQ(p.elemento(static_cast<size_t>(k)).tipo, tipoVazio);
             }
         }
-    EXPECT_EQ(vaziosTexto, 2) << "the fault the text's reading keeps";
+    EXPECT_EQ(vaziosTexto, 0);
     // The radii the moves carry: half of each tool's diameter.
     std::set<double> raios;
     for (const Perfil& p : doCL)
@@ -195,7 +241,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
             ++movimentosCL;
             if (e.tipo != tipoVazio) raios.insert(e.xMin);
         }
-    EXPECT_EQ(movimentosCL, movimentosTexto - 2);
+    EXPECT_EQ(movimentosCL, movimentosTexto);
     EXPECT_EQ(raios, (std::set<double>{0.75, 1}));
 }
 
