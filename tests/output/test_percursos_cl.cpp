@@ -170,6 +170,8 @@ TEST_F(PercursosDoCL, BlocksWithAMachineTextAreReadAsTheirText) {
 // machine would read, puts it, as in the program in memory the simulations
 // read; and the word is named, once for each walk.
 TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
+    // The boxes are answered by the script: a test before may have left it off.
+    plataforma::roteiro::ativar();
     for (const char* linha : {"P1 = X123400, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W200000, H500, DP5",
                               "TOOL, D2, LASER", "CUT1 = PF1"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
