@@ -444,7 +444,9 @@ struct Execucao {
             size_t p = std::string::npos;
             bool entreAspas = false;
             int32_t profundidade = 0;
-            for (size_t i = inicio; i < n && p == std::string::npos; ++i) {
+            // Most lines hold no ";" at all: one fast search settles them.
+            const size_t fimBusca = linha.find(';', inicio) == std::string::npos ? inicio : n;
+            for (size_t i = inicio; i < fimBusca && p == std::string::npos; ++i) {
                 const char c = linha[i];
                 if (c == '"' && profundidade == 0)
                     entreAspas = !entreAspas;
