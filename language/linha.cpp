@@ -423,11 +423,16 @@ bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const 
 
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = 1;
-    prepararTokens(linha, 9);
-    if (linha.texto.find_first_not_of(" \t") == std::string::npos) return 0;
+    // A line that ends before the split has tokens 0..9, all empty; the
+    // split line has its own count of them, prepared once.
+    if (linha.texto.find_first_not_of(" \t") == std::string::npos) {
+        prepararTokens(linha, 9);
+        return 0;
+    }
 
     // Text statements keep their argument verbatim: one split, never at commas.
     if (testarInstrucaoTexto(linha.texto)) {
+        prepararTokens(linha, 9);
         linha.numTokens = 2;
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
@@ -452,6 +457,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         const size_t comentario = posicaoComentario(linha.texto);
         if (q > 0 && (comentario == std::string::npos || comentario + 1 > static_cast<size_t>(q)) &&
             extrairTextoDaLinha(linha.texto, 1, true) != palavraChave(kw::EDIC_REP)) {
+            prepararTokens(linha, 9);
             if (linha.texto.find('(') != std::string::npos) {
                 std::string copia = linha.texto;
                 if (avaliarExpressao(copia, relatar) != 0) return -1;
