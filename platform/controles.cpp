@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QAbstractItemModel>
 #include <QTreeView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -48,6 +50,17 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (mouse) mouse(e);
         QTreeView::mousePressEvent(e);
+    }
+
+public:
+    // The check box's place in the viewport, as the view's delegate finds it.
+    QRect caixaDoIndice(const QModelIndex& indice) {
+        QStyleOptionViewItem opcao;
+        initViewItemOption(&opcao);
+        opcao.rect = visualRect(indice);
+        opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opcao.index = indice;
+        return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, this);
     }
 };
 
@@ -260,6 +273,38 @@ void VistaArvore::duploClicarNo(int no) {
 
 bool VistaArvore::pressionarTecla(int codigo, int shift, int caractere) {
     return aoTecla ? aoTecla(codigo, shift, caractere) : false;
+}
+
+bool VistaArvore::clicarCaixaNaVista(int no) {
+    WidgetArvore* w = dados_->widget;
+    if (!w) return false;
+    const QModelIndex indice = dados_->modelo->indiceDoNo(no);
+    if (!indice.isValid()) return false;
+    w->scrollTo(indice);
+    const QRect caixa = w->caixaDoIndice(indice);
+    if (!caixa.isValid()) return false;
+    QWidget* area = w->viewport();
+    const QPoint c = caixa.center();
+    enviarMouse(area, SuperficieImagem::EventoMouse::pressionar, 1, 0, c.x(), c.y());
+    enviarMouse(area, SuperficieImagem::EventoMouse::soltar, 1, 0, c.x(), c.y());
+    return true;
+}
+
+std::vector<std::string> VistaArvore::linhasMostradas() const {
+    std::vector<std::string> linhas;
+    const WidgetArvore* w = dados_->widget;
+    if (!w) return linhas;
+    const QAbstractItemModel* m = w->model();
+    for (QModelIndex i = m->index(0, 0); i.isValid(); i = w->indexBelow(i)) {
+        int nivel = 0;
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++nivel;
+        std::string linha(static_cast<size_t>(2 * nivel), ' ');
+        linha += m->data(i, Qt::CheckStateRole).toInt() == Qt::Checked ? "[x] " : "[ ] ";
+        linha += m->data(i, Qt::DisplayRole).toString().toStdString();
+        if (i == w->currentIndex()) linha += " <";
+        linhas.push_back(linha);
+    }
+    return linhas;
 }
 
 void* VistaArvore::widget() { return dados_->widget.data(); }
