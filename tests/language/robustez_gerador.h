@@ -126,12 +126,23 @@ public:
         return escolher(f);
     }
 
+    // The point, line and circle element keywords.
+    std::string letraElemento() {
+        static const std::vector<kw::Celula> letras = {kw::ELEM_P, kw::ELEM_L, kw::ELEM_C};
+        return palavraChave(escolher(letras));
+    }
+
+    // The words that open a point definition (P, L, C, LX, LY, X, Y, A, M, D).
+    static inline const std::vector<kw::Celula> celulasPonto = {
+        kw::PONTO_P, kw::PONTO_L, kw::PONTO_C, kw::PONTO_LX, kw::PONTO_LY,
+        kw::PONTO_X, kw::PONTO_Y, kw::PONTO_A, kw::PONTO_M, kw::PONTO_D};
+
     // An element reference: point, line or circle keyword and a number, a
     // profile element or a set point, maybe reversed.
     std::string referencia() {
         std::string r;
         switch (inteiro(0, 3)) {
-        case 0: r = palavraChave(106, inteiro(1, 3)) + numeroPequeno(); break;
+        case 0: r = letraElemento() + numeroPequeno(); break;
         case 1:
             r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_PF) + numeroPequeno() +
                 ")";
@@ -140,7 +151,7 @@ public:
             r = "(" + palavraChave(kw::CIRC_E) + numeroPequeno() + "," + palavraChave(kw::ELEM_CONJ) + numeroPequeno() +
                 ")";
             break;
-        default: r = palavraChave(120, inteiro(1, 10)) + (chance(50) ? numeroPequeno() : numero()); break;
+        default: r = palavraChave(escolher(celulasPonto)) + (chance(50) ? numeroPequeno() : numero()); break;
         }
         if (chance(15)) r = "-" + r;
         return r;

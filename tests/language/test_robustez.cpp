@@ -182,7 +182,7 @@ TEST_F(Robustez, RangesFoldAndUnfoldWithoutLosingTheLine) {
             if (g.chance(50)) {
                 // A run of references to fold, maybe with holes and ranges.
                 linha = g.palavra();
-                const std::string letra = palavraChave(106, g.inteiro(1, 3));
+                const std::string letra = g.letraElemento();
                 int n = g.inteiro(0, 30);
                 for (int k = 0; k < g.inteiro(1, 40); ++k) {
                     n += g.chance(80) ? 1 : g.inteiro(-5, 100000);
