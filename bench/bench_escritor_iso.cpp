@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "bench/ambiente_bench.h"
@@ -38,7 +39,9 @@ std::string dados(int tipo, double v6, double v1, double v2, double v3, double v
                     128, ' ');
 }
 
-// The work files of `pecas` parts of 20 line elements each.
+// The work files of `pecas` parts of 20 line elements each, written as they
+// are made: a million-line program's element file is some 220 MB, which the
+// measure of the reading's memory must not count.
 void escreverArquivos(int32_t pecas) {
     const int32_t elementosPorPeca = 20;
     std::string clf3 = registro(byte(6) + byte(0) + campo(" 1") + campo(" 0") + campo(" 0") + numero(5), 256, '*');
@@ -46,15 +49,17 @@ void escreverArquivos(int32_t pecas) {
                          numero(800) + numero(3000),
                      256, '*');
     clf3 += registro(byte(7) + byte(4) + campo(" 1") + campo(" 355") + byte(0), 256, '*');
-    std::string tef3(354 * 128, ' ');
-    tef3[0] = '\0';
-    std::string prf3;
-    prf3.reserve(static_cast<size_t>(pecas) * elementosPorPeca * 256);
+    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\CLF3")), clf3);
+    std::ofstream tef3(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\TEF3")), std::ios::binary);
+    std::ofstream prf3(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\PRF3")), std::ios::binary);
+    std::string cabecalho(354 * 128, ' ');
+    cabecalho[0] = '\0';
+    tef3 << cabecalho;
     int32_t registroPRF3 = 1;
     for (int32_t k = 0; k < pecas; ++k) {
         const double x0 = 30.0 * (k % 100), y0 = 20.0 * (k / 100);
-        tef3 += dados(4, -1, x0, y0, 999999, 999999, 999999) + dados(154, 0, 0, 0, 0, 0, 0);
-        tef3 += dados(1, 0, 1.1, 0, 1, registroPRF3, registroPRF3 + elementosPorPeca - 1);
+        tef3 << dados(4, -1, x0, y0, 999999, 999999, 999999) + dados(154, 0, 0, 0, 0, 0, 0);
+        tef3 << dados(1, 0, 1.1, 0, 1, registroPRF3, registroPRF3 + elementosPorPeca - 1);
         // A 20 x 12 plate whose top edge steps.
         double x = x0, y = y0;
         for (int32_t e = 0; e < elementosPorPeca; ++e) {
@@ -68,17 +73,12 @@ void escreverArquivos(int32_t pecas) {
             std::memset(r.texto55, ' ', sizeof r.texto55);
             const std::string n = std::to_string(k + 1);
             std::memcpy(r.texto55, n.data(), n.size());
-            std::string bytes(sizeof r, '\0');
-            std::memcpy(bytes.data(), &r, sizeof r);
-            prf3 += bytes;
+            prf3.write(reinterpret_cast<const char*>(&r), sizeof r);
             x = xf, y = yf;
             ++registroPRF3;
         }
     }
-    tef3 += dados(13, 0, 0, 0, 0, 0, 0);
-    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\CLF3")), clf3);
-    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\TEF3")), tef3);
-    ambiente_bench::escrever(plataforma::caminhoNativo(caminhoArquivoTrabalho("\\PRF3")), prf3);
+    tef3 << dados(13, 0, 0, 0, 0, 0, 0);
 }
 
 void BM_EscreverProgramaISO(benchmark::State& estado) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/texto_compacto.h"
+
 // One comma-separated argument of a statement: a name (keyword, parameter or
 // element kind) and what follows it. Also the cell type of the keyword table,
 // where `nome` is the keyword and `valor` its parameter type code.
@@ -19,18 +21,21 @@ struct Token {
 // Entries past the last token that a handler may read and find empty.
 inline constexpr int32_t tokensReserva = 8;
 
+// A program keeps one record per line, so the whole numbers sit together and
+// the tree key (an element's name, mostly) takes eight bytes.
 struct LinhaPrograma {
     int32_t estado = 0;        // -1 tokens valid; 0 not analysed
     int32_t numTokens = 0;
-    std::string chaveNo;       // key of the last tree node the line created
+    int32_t posicaoEditor = 0; // 1-based position of the line in the loaded text
+    TextoCompacto chaveNo;     // key of the last tree node the line created
     std::string texto;         // the line or statement text
     std::vector<Token> tokens; // 1..numTokens used, then tokensReserva empty entries
-    int32_t posicaoEditor = 0; // 1-based position of the line in the loaded text
 
     // Token k, or an empty token when k lies outside the array, so that a
     // handler reading past the reserve gets "absent" instead of a crash.
     const Token& token(int32_t k) const;
 };
+static_assert(sizeof(LinhaPrograma) == 80);
 
 // The lines of a program text, numbered from 1 (index 0 unused).
 struct Programa {

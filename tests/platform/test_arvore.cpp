@@ -1,6 +1,7 @@
 // The tree control's node model.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -146,4 +147,62 @@ TEST(Arvore, TextsAndIconsFollowEveryChange) {
             EXPECT_EQ(a.imagem(no), i % 2 ? "LTT" : "LLD");
         }
     }
+}
+
+// Every Tag reads back as given, whether it has the common form of "g" and a
+// line number or any other; and so does every key, short or long.
+TEST(Arvore, TagsAndKeysOfEveryFormReadBackAsGiven) {
+    Arvore a;
+    a.adicionar("", "p", "Points");
+    const std::string tags[] = {"g0",  "g12", "g2147483647", "g2147483648", "g012", "g-1", "g",   "g1a",
+                                "G5",  "t3",  "tec",         "",            "g 1",  "g+1", "x12", "g99999999999"};
+    const int no = a.adicionar("p", "P1", "P1");
+    for (const std::string& tag : tags) {
+        a.definirTag(no, tag);
+        EXPECT_EQ(a.tag(no), tag);
+    }
+    std::vector<std::string> chaves;
+    for (size_t n = 1; n <= 12; ++n) chaves.push_back(std::string(n, static_cast<char>('a' + n)));
+    chaves.push_back(std::string("a\0b", 3));
+    chaves.push_back(std::string(70000, 'k'));  // longer than a key block
+    chaves.push_back(std::string(65536, 'm'));
+    chaves.push_back(std::string(65535, 'n'));
+    std::vector<int> ids;
+    for (const std::string& c : chaves) ids.push_back(a.adicionar("p", c, "t"));
+    for (size_t k = 0; k < chaves.size(); ++k) {
+        ASSERT_GE(ids[k], 0) << k;
+        EXPECT_EQ(a.chave(ids[k]), chaves[k]) << k;
+        EXPECT_EQ(a.localizar(chaves[k]), ids[k]) << k;
+        EXPECT_EQ(a.texto(ids[k]), "t") << k;
+    }
+    EXPECT_EQ(a.localizar("a"), -1);
+    EXPECT_EQ(a.localizar(std::string("a\0c", 3)), -1);
+}
+
+// Keys added and removed in waves, long and short, are found exactly while
+// in the tree and never after, however often their room is taken back.
+TEST(Arvore, KeysAddedAndRemovedInWavesAreFoundExactly) {
+    Arvore a;
+    a.adicionar("", "r", "root");
+    std::map<std::string, int> vivos;
+    const auto nome = [](int i) { return i % 3 ? "LONG-KEY-NUMBER-" + std::to_string(i) : "k" + std::to_string(i); };
+    for (int onda = 0; onda < 6; ++onda) {
+        for (int i = onda * 20000; i < onda * 20000 + 40000; ++i) {
+            const int id = a.adicionar("r", nome(i), nome(i));
+            if (vivos.count(nome(i))) EXPECT_EQ(id, -1);
+            else vivos[nome(i)] = id;
+        }
+        for (int i = onda * 20000; i < onda * 20000 + 30000; i += 1 + (i % 2)) {
+            EXPECT_EQ(a.remover(nome(i)), vivos.erase(nome(i)) == 1) << i;
+        }
+        ASSERT_EQ(a.contar(), static_cast<int>(vivos.size()) + 1);
+        for (int i = 0; i < onda * 20000 + 40000; i += 7) {
+            const auto it = vivos.find(nome(i));
+            ASSERT_EQ(a.localizar(nome(i)), it == vivos.end() ? -1 : it->second) << onda << ' ' << i;
+            if (it != vivos.end()) ASSERT_EQ(a.texto(it->second), nome(i));
+        }
+    }
+    std::vector<std::string> ordem;
+    for (const int f : a.filhos(a.localizar("r"))) ordem.push_back(a.chave(f));
+    EXPECT_EQ(ordem.size(), vivos.size());
 }
