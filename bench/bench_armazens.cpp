@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
+#include "platform/arvore.h"
 #include "kernel/geometry/elementos.h"
 #include "windows/editor/execucao_programa.h"
 #include "model/documento.h"
@@ -152,6 +153,32 @@ void BM_BytesPorElemento(benchmark::State& estado) {
     estado.counters["bytes_por_elemento"] = porElemento;
 }
 BENCHMARK(BM_BytesPorElemento)->Arg(600000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Heap bytes per node of a document tree holding one node per statement: n
+// point nodes under their group, each with its icon, Tag and check, as a
+// program's run adds them; the time gives the growth from n to 10n.
+void BM_BytesPorNoArvore(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    double porNo = 0;
+    for (auto _ : estado) {
+        malloc_trim(0);
+        const size_t antes = bytesEmUso();
+        {
+            plataforma::Arvore arvore;
+            arvore.adicionar("", "p", "Points");
+            for (int32_t i = 1; i <= n; ++i) {
+                const std::string chave = "P" + std::to_string(i);
+                const int no = arvore.adicionar("p", chave, chave, "PXY");
+                arvore.definirTag(no, "g" + std::to_string(i));
+                arvore.definirMarcado(no, true);
+            }
+            porNo = static_cast<double>(bytesEmUso() - antes) / n;
+            benchmark::DoNotOptimize(arvore.contar());
+        }
+    }
+    estado.counters["bytes_por_no"] = porNo;
+}
+BENCHMARK(BM_BytesPorNoArvore)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes that P1000000, L1000000 and C1000000 alone take.
 void BM_BytesNumeroAlto(benchmark::State& estado) {

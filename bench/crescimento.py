@@ -47,6 +47,7 @@ CASOS = [
     ("Element tables to 1M", "bench_elementos", "BM_GuardarPontosERetas", "100000", "1000000", False),
     ("Program of 100k statements, in process", "bench_geometria_programa", "BM_ProgramaGeometria", "10000", "100000", False),
     ("Memory per element (stores)", "bench_armazens", "BM_BytesPorElemento", "600000", "1000000", True),
+    ("Document tree of n nodes", "bench_armazens", "BM_BytesPorNoArvore", "100000", "1000000", True),
     ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", False),
     ("ISO import", "bench_dxf", "BM_ImportarISO", "100000", "1000000", True),
     ("ISO read-back", "bench_leitor_iso", "BM_LeituraISO", "100000", "1000000", False),

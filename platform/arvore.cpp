@@ -34,13 +34,15 @@ struct No {
         } longa;
     } chave{};
     int32_t tagNumero = -1;  // the Tag is "g" and this number when >= 0
-    uint32_t imagem = 0;     // index into `imagens`
+    uint16_t imagem = 0;     // index into `imagens`
     uint8_t vivo : 1 = 0;
     uint8_t marcado : 1 = 0;
     uint8_t expandido : 1 = 0;
     uint8_t textoProprio : 1 = 0;  // the text differs from the key: kept in `textos`
     uint8_t tagPropria : 1 = 0;    // a Tag of another form: kept in `tags`
+    uint8_t imagemPropria : 1 = 0;  // an icon past the indexed ones: kept in `imagensProprias`
 };
+static_assert(sizeof(No) == 40);
 
 // Nodes in blocks that never move: a growing tree never holds its old and
 // new storage at once.
@@ -115,7 +117,10 @@ struct Arvore::Dados {
     std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
     std::unordered_map<int, std::string> tags;    // nodes whose Tag is not "g" and a number
     std::vector<std::string> imagens{std::string()};
-    std::unordered_map<std::string, uint32_t> indiceImagens{{std::string(), 0}};
+    std::unordered_map<std::string, uint16_t> indiceImagens{{std::string(), 0}};
+    // A tree shows a few icons; should it ever be given more names than an
+    // index holds, the others are kept by node.
+    std::unordered_map<int, std::string> imagensProprias;
     int primeiroTopo = -1, ultimoTopo = -1;
     int selecionado = -1;
     int visto = -1;
@@ -201,10 +206,24 @@ struct Arvore::Dados {
         }
     }
 
-    uint32_t indiceImagem(const std::string& imagem) {
-        const auto [it, novo] = indiceImagens.try_emplace(imagem, static_cast<uint32_t>(imagens.size()));
-        if (novo) imagens.push_back(imagem);
-        return it->second;
+    void guardarImagem(int id, const std::string& imagem) {
+        No& no = nos[id];
+        const auto it = indiceImagens.find(imagem);
+        if (it == indiceImagens.end() && imagens.size() > UINT16_MAX) {
+            no.imagemPropria = 1;
+            no.imagem = 0;
+            imagensProprias[id] = imagem;
+            return;
+        }
+        if (it != indiceImagens.end()) {
+            no.imagem = it->second;
+        } else {
+            no.imagem = static_cast<uint16_t>(imagens.size());
+            indiceImagens.emplace(imagem, no.imagem);
+            imagens.push_back(imagem);
+        }
+        if (no.imagemPropria) imagensProprias.erase(id);
+        no.imagemPropria = 0;
     }
     void guardarTexto(int id, const std::string& texto) {
         No& no = nos[id];
@@ -272,6 +291,7 @@ struct Arvore::Dados {
             if (no.tamanhoChave > sizeof no.chave.curta) chavesLongas.soltar(no.tamanhoChave);
             if (no.textoProprio) textos.erase(k);
             if (no.tagPropria) tags.erase(k);
+            if (no.imagemPropria) imagensProprias.erase(k);
             if (selecionado == k) selecionado = -1;
             if (visto == k) visto = -1;
             no = No{};
@@ -297,7 +317,7 @@ int Arvore::adicionar(const std::string& chaveRelativo, const std::string& chave
     No& no = dados_->nos.novo();
     no.vivo = true;
     dados_->guardarChave(no, chave);
-    no.imagem = dados_->indiceImagem(imagem);
+    dados_->guardarImagem(id, imagem);
     no.pai = pai;
     dados_->guardarTexto(id, texto);
     dados_->ligarNoFim(pai, id);
@@ -341,10 +361,11 @@ void Arvore::definirTexto(int no, const std::string& texto) {
 }
 std::string Arvore::imagem(int no) const {
     const No* n = dados_->obter(no);
-    return n ? dados_->imagens[n->imagem] : std::string();
+    if (!n) return std::string();
+    return n->imagemPropria ? dados_->imagensProprias.at(no) : dados_->imagens[n->imagem];
 }
 void Arvore::definirImagem(int no, const std::string& imagem) {
-    if (No* n = dados_->obter(no)) n->imagem = dados_->indiceImagem(imagem);
+    if (dados_->obter(no)) dados_->guardarImagem(no, imagem);
 }
 std::string Arvore::tag(int no) const {
     const No* n = dados_->obter(no);

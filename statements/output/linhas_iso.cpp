@@ -346,18 +346,32 @@ void PercursoFerramenta::acrescentar(const Elemento& e) {
     const size_t k = movimentos_.size();
     MovimentoPercurso m;
     m.x = e.x, m.y = e.y, m.raio = e.raio, m.inicio = e.inicio, m.fim = e.fim;
-    m.xMin = e.xMin, m.xMax = e.xMax, m.yMin = e.yMin, m.yMax = e.yMax;
+    m.xMax = e.xMax, m.yMax = e.yMax;
     m.marca = e.marca;
     m.tipo = static_cast<int8_t>(e.tipo);
     m.marcaTrabalho = e.marcaTrabalho;
+    // The side is one of three values, the tool radius one of the path's
+    // few: kept as small numbers when they are exactly those.
+    bool ladoCabe = true;
+    if (mesmosBits(e.yMin, -1.0)) m.lado = -1;
+    else if (mesmosBits(e.yMin, 1.0)) m.lado = 1;
+    else ladoCabe = mesmosBits(e.yMin, 0.0);
+    const uint64_t bitsRaio = std::bit_cast<uint64_t>(e.xMin);
+    auto raio = indiceRaios_.find(bitsRaio);
+    if (raio == indiceRaios_.end() && raios_.size() <= UINT16_MAX) {
+        raio = indiceRaios_.emplace(bitsRaio, static_cast<uint16_t>(raios_.size())).first;
+        raios_.push_back(e.xMin);
+    }
     // What the record does not hold must be what rebuilding gives; a
     // move that differs anywhere is kept whole.
     const bool cabe = m.tipo == e.tipo && e.numero == 0 && e.linhaOrigem == 0 && e.layer == 0 &&
                       e.marcaEntrada == 0 && mesmosBits(e.z, 0) && mesmosBits(e.zFim, 0) &&
-                      mesmosBits(e.valorAuxiliar, 0) && textos_.size() + e.definicao.size() <= UINT32_MAX;
+                      mesmosBits(e.valorAuxiliar, 0) && ladoCabe && raio != indiceRaios_.end() &&
+                      e.definicao.size() <= UINT16_MAX && textos_.size() + e.definicao.size() <= UINT32_MAX;
     if (cabe) {
+        m.raioFerramenta = raio->second;
         m.inicioTexto = static_cast<uint32_t>(textos_.size());
-        m.tamanhoTexto = static_cast<uint32_t>(e.definicao.size());
+        m.tamanhoTexto = static_cast<uint16_t>(e.definicao.size());
         textos_ += e.definicao;
     } else {
         m = MovimentoPercurso{};
@@ -380,7 +394,7 @@ Elemento PercursoFerramenta::geometria(size_t k) const {
     e.marca = m.marca;
     e.marcaTrabalho = m.marcaTrabalho;
     e.x = m.x, e.y = m.y, e.raio = m.raio, e.inicio = m.inicio, e.fim = m.fim;
-    e.xMin = m.xMin, e.xMax = m.xMax, e.yMin = m.yMin, e.yMax = m.yMax;
+    e.xMin = raios_[m.raioFerramenta], e.xMax = m.xMax, e.yMin = m.lado, e.yMax = m.yMax;
     return e;
 }
 
@@ -423,5 +437,5 @@ Perfil PercursoFerramenta::perfil() const {
 
 size_t PercursoFerramenta::bytesOcupados() const {
     return movimentos_.capacity() * sizeof(MovimentoPercurso) + textos_.capacity() +
-           inteiros_.capacity() * sizeof(Elemento);
+           inteiros_.capacity() * sizeof(Elemento) + raios_.capacity() * (sizeof(double) + 32);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -202,14 +203,17 @@ extern bool linhasISODesatualizadas;
 // shared text. The element is rebuilt from it on demand, bit for bit.
 struct MovimentoPercurso {
     double x = 0, y = 0, raio = 0, inicio = 0, fim = 0;  // the element's geometry
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;      // tool radius, compensation normal and side
-    uint32_t inicioTexto = 0;  // the text (definicao) in the path's shared text
-    uint32_t tamanhoTexto = 0;
-    int32_t marca = 0;         // the line's code; for a move kept whole, its index in the whole ones
+    double xMax = 0, yMax = 0;  // the compensation normal
+    uint32_t inicioTexto = 0;   // the text (definicao) in the path's shared text
+    uint16_t tamanhoTexto = 0;
+    uint16_t raioFerramenta = 0;  // the tool radius (xMin): its index in the path's radii
+    int32_t marca = 0;          // the line's code; for a move kept whole, its index in the whole ones
     int8_t tipo = 0;
     char marcaTrabalho = 0;
-    bool inteiro = false;      // kept whole: its fields do not fit this record
+    bool inteiro = false;       // kept whole: its fields do not fit this record
+    int8_t lado = 0;            // the compensation side (yMin): -1, 0 or 1
 };
+static_assert(sizeof(MovimentoPercurso) == 72);
 
 // One tool path: the moves of one tool key in the order of the program.
 // A million-line program's paths hold their moves as compact records (the
@@ -246,6 +250,9 @@ public:
 private:
     std::string nomeDoMovimento(size_t k) const;
     std::vector<MovimentoPercurso> movimentos_;
+    // The tool radii the moves use (a path has few), by their bits.
+    std::vector<double> raios_;
+    std::unordered_map<uint64_t, uint16_t> indiceRaios_;
     std::vector<Elemento> inteiros_;
     std::string textos_;
     std::string prefixo_ = "(e", sufixo_;

@@ -4,7 +4,9 @@
 // memory to the simulations.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <fstream>
 #include <set>
 #include <string>
@@ -300,3 +302,45 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
 }
 
 }  // namespace
+
+// A path gives back every move bit for bit, whether its side and tool radius
+// fit the compact record or the move has to be kept whole: sides other than
+// -1, 0 and 1 (a negative zero, a half, not a number), more radii than the
+// record indexes, texts of every length.
+TEST(PercursoFerramentaCompacto, EveryMoveComesBackBitForBit) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double lado, raio;
+        size_t tamanhoTexto;
+    };
+    const Caso casos[] = {{-1, 0.25, 12}, {0, 0.25, 0},  {1, 0.5, 30},    {-0.0, 0.25, 5},    {0.5, 0.25, 5},
+                          {nan, 0.25, 5}, {1, -0.0, 5},  {1, nan, 5},     {0, 0.25, 65535},   {0, 0.25, 65536},
+                          {-1, 1e300, 9}, {1, 0.25, 70000}};
+    PercursoFerramenta p;
+    p.definirNomes("(e", ",PFt)");
+    std::vector<Elemento> dados;
+    const auto mover = [&](double lado, double raio, size_t tamanhoTexto, int32_t k) {
+        Elemento e;
+        e.tipo = k % 2 ? tipoReta : tipoCirculo;
+        e.marca = k % 4;
+        e.marcaTrabalho = static_cast<char>('A' + k % 3);
+        e.x = k * 0.1, e.y = -k * 0.3, e.raio = 3.5 + k, e.inicio = 0.7 * k, e.fim = 1.1 * k;
+        e.xMin = raio, e.xMax = std::sqrt(0.5) * k, e.yMin = lado, e.yMax = -std::sqrt(0.5);
+        e.definicao = std::string(tamanhoTexto, static_cast<char>('a' + k % 26));
+        p.acrescentar(e);
+        e.nome = "(e" + std::to_string(dados.size()) + ",PFt)";
+        dados.push_back(e);
+    };
+    int32_t k = 0;
+    for (const Caso& c : casos) mover(c.lado, c.raio, c.tamanhoTexto, ++k);
+    // Far more radii than the record indexes: the later ones are kept whole.
+    for (int32_t r = 0; r < 70000; ++r) mover(r % 3 - 1, 1.0 + r / 65536.0, r % 40, ++k);
+    ASSERT_EQ(p.numElementos, static_cast<int32_t>(dados.size()));
+    for (size_t m = 0; m < dados.size(); ++m) {
+        const Elemento lido = p.elemento(m);
+        compararElementos(dados[m], lido, "move " + std::to_string(m));
+        ASSERT_EQ(lido.definicao, dados[m].definicao) << m;
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(p.elemento(dados.size()).tipo, Elemento{}.tipo);
+}

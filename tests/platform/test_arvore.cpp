@@ -177,6 +177,20 @@ TEST(Arvore, TagsAndKeysOfEveryFormReadBackAsGiven) {
     }
     EXPECT_EQ(a.localizar("a"), -1);
     EXPECT_EQ(a.localizar(std::string("a\0c", 3)), -1);
+    // Far more icon names than a tree ever shows: each node keeps its own,
+    // also when changed from a common one to a rare one and back.
+    std::vector<int> nos;
+    for (int i = 0; i < 70000; ++i) nos.push_back(a.adicionar("p", "i" + std::to_string(i), "", "icon" + std::to_string(i)));
+    for (int i = 0; i < 70000; i += 997) EXPECT_EQ(a.imagem(nos[i]), "icon" + std::to_string(i)) << i;
+    a.definirImagem(nos[5], "icon69999");
+    a.definirImagem(nos[69999], "icon5");
+    a.definirImagem(nos[69998], "a brand-new icon");
+    EXPECT_EQ(a.imagem(nos[5]), "icon69999");
+    EXPECT_EQ(a.imagem(nos[69999]), "icon5");
+    EXPECT_EQ(a.imagem(nos[69998]), "a brand-new icon");
+    EXPECT_EQ(a.imagem(nos[69997]), "icon69997");
+    ASSERT_TRUE(a.remover("i69997"));
+    EXPECT_EQ(a.imagem(a.adicionar("p", "i69997", "", "LTT")), "LTT");
 }
 
 // Keys added and removed in waves, long and short, are found exactly while

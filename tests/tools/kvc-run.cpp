@@ -349,29 +349,35 @@ void imprimirVista(std::ostream& saida) {
 
 void imprimirTabelas(std::ostream& saida) {
     const Documento& d = documentoAtual;
-    auto emUso = [](const TabelaElementos& tabela) {
-        std::vector<const Elemento*> lista;
+    // The elements in use are counted, then visited in place: a list of them
+    // would add to the memory a big program's run is measured by.
+    auto contarEmUso = [](const TabelaElementos& tabela) {
+        size_t n = 0;
         for (size_t k = 1; k < tabela.size(); ++k)
-            if (tabela[k].numero > 0) lista.push_back(&tabela[k]);
-        return lista;
+            if (tabela[k].numero > 0) ++n;
+        return n;
     };
-    const auto pontos = emUso(d.tabelaPontos);
-    saida << "POINTS " << pontos.size() << "\n";
-    for (const Elemento* e : pontos)
+    auto emUso = [](const TabelaElementos& tabela, auto&& visitar) {
+        for (size_t k = 1; k < tabela.size(); ++k)
+            if (tabela[k].numero > 0) visitar(&tabela[k]);
+    };
+    saida << "POINTS " << contarEmUso(d.tabelaPontos) << "\n";
+    emUso(d.tabelaPontos, [&](const Elemento* e) {
         saida << "P" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
               << " x " << numero(e->x) << " y " << numero(e->y) << "\n";
-    const auto linhas = emUso(d.tabelaLinhas);
-    saida << "LINES " << linhas.size() << "\n";
-    for (const Elemento* e : linhas)
+    });
+    saida << "LINES " << contarEmUso(d.tabelaLinhas) << "\n";
+    emUso(d.tabelaLinhas, [&](const Elemento* e) {
         saida << "L" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
               << " sin " << numero(e->x) << " cos " << numero(e->y) << " dist " << numero(e->raio) << " start "
               << numero(e->inicio) << " end " << numero(e->fim) << "\n";
-    const auto circulos = emUso(d.tabelaCirculos);
-    saida << "CIRCLES " << circulos.size() << "\n";
-    for (const Elemento* e : circulos)
+    });
+    saida << "CIRCLES " << contarEmUso(d.tabelaCirculos) << "\n";
+    emUso(d.tabelaCirculos, [&](const Elemento* e) {
         saida << "C" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
               << " x " << numero(e->x) << " y " << numero(e->y) << " r " << numero(e->raio) << " start "
               << numero(e->inicio) << " end " << numero(e->fim) << "\n";
+    });
     const int32_t origens = std::min<int32_t>(d.numOrigens, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
     saida << "ORIGINS " << std::max(origens, 0) << "\n";
     for (int32_t k = 1; k <= origens; ++k) {
