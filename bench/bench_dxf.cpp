@@ -205,13 +205,13 @@ void BM_ExportarDXF(benchmark::State& estado) {
     const std::string arquivo = (instalacao.raiz / "OUTPUT.DXF").string();
     plataforma::roteiro::responderSempre("caixa", {"caixa", 6, "", nullptr});
     int64_t bytes = 0;
-    int32_t resultado = 0;
+    bool falhou = false;
     for (auto _ : estado) {
         const std::string texto = textoExportacaoDXF({"", true, "", false});
         bytes += static_cast<int64_t>(texto.size());
-        resultado |= gravarExportacao(arquivo, texto);
+        falhou |= gravarExportacao(arquivo, texto) != 0;
     }
-    if (resultado != 0) estado.SkipWithError("the export was not written");
+    if (falhou) estado.SkipWithError("the export was not written");
     estado.SetBytesProcessed(bytes);
     estado.SetItemsProcessed(estado.iterations() * perfis * 2 * metade);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6 / static_cast<double>(estado.iterations());
@@ -251,12 +251,12 @@ void BM_ImportarISO(benchmark::State& estado) {
     const std::string texto = gerarISO(static_cast<int32_t>(estado.range(0)));
     const std::string arquivo = (instalacao.raiz / "programa.iso").string();
     std::ofstream(arquivo, std::ios::binary) << texto;
-    int32_t resultado = 0;
+    bool falhou = false;
     for (auto _ : estado) {
         documentoAtual = Documento{};
-        resultado |= importarISO(arquivo, false);
+        falhou |= importarISO(arquivo, false) != 0;
     }
-    if (resultado != 0 || documentoAtual.numLinhas == 0) estado.SkipWithError("the program was not imported");
+    if (falhou || documentoAtual.numLinhas == 0) estado.SkipWithError("the program was not imported");
     estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
     estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
 }

@@ -15,5 +15,5 @@ ManipuladoresInstrucao manipuladores;
 
 CodigoMensagem instrucaoNaoDisponivel(const LinhaPrograma& linha) {
     reportarErro(mensagemNaoHabilitada, linha.texto, linha.token(1).nome, "", true);
-    return static_cast<int32_t>(mensagemNaoHabilitada);
+    return mensagemNaoHabilitada;
 }

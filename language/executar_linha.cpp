@@ -257,7 +257,7 @@ struct Execucao {
                 case Acao::sucesso:
                     return regra.vazia ? regra.vazia(local) : 0;
                 case Acao::sist: {
-                    const int32_t resultado = executarSIST(local);
+                    const CodigoMensagem resultado = executarSIST(local);
                     interpretador.unidadeRegistrada = true;
                     return resultado;
                 }

@@ -122,7 +122,7 @@ struct Operandos {
 
 // Applies the operator before live operand k to that operand and the one
 // before it.
-int32_t aplicarOperador(Operandos& ops, size_t k) {
+CodigoMensagem aplicarOperador(Operandos& ops, size_t k) {
     const char op = ops.operador[k];
     const size_t a = ops.anterior[k];
     // An operand missing between two operators (not at either end).
@@ -134,7 +134,7 @@ int32_t aplicarOperador(Operandos& ops, size_t k) {
     std::string direita = ops.texto[k];
     for (std::string* operando : {&esquerda, &direita}) {
         if (verificarNumero(*operando)) continue;
-        const int32_t codigo = substituirVariaveis(*operando);
+        const CodigoMensagem codigo = substituirVariaveis(*operando);
         if (codigo != 0) {
             reportarErro(codigo, expressaoOriginal, "", "", true);
             return codigo;
@@ -182,7 +182,7 @@ int32_t aplicarOperador(Operandos& ops, size_t k) {
     if (erro == 0 && !std::isfinite(r)) erro = erroDefinicao;
     if (erro != 0) {
         reportarErro(erro, expressaoOriginal, "", "", true);
-        return static_cast<int32_t>(erro);
+        return erro;
     }
     ops.texto[a] = escreverResultado(r);
     ops.seguinte[a] = ops.seguinte[k];
@@ -206,7 +206,7 @@ int nivelDoOperador(char c) {
     }
 }
 
-int32_t aplicarOperadores(std::string& t) {
+CodigoMensagem aplicarOperadores(std::string& t) {
     unsigned niveis = 0;
     for (char c : t)
         if (const int n = nivelDoOperador(c); n >= 0) niveis |= 1u << n;
@@ -222,14 +222,14 @@ int32_t aplicarOperadores(std::string& t) {
                 while (k != 0) {
                     const size_t antes = ops.anterior[k];
                     if (nivelDoOperador(ops.operador[k]) == nivel)
-                        if (const int32_t codigo = aplicarOperador(ops, k); codigo != 0) return codigo;
+                        if (const CodigoMensagem codigo = aplicarOperador(ops, k); codigo != 0) return codigo;
                     k = antes;
                 }
             } else {
                 for (size_t k = ops.seguinte[0]; k != Operandos::nenhum;) {
                     const size_t depois = ops.seguinte[k];
                     if (nivelDoOperador(ops.operador[k]) == nivel)
-                        if (const int32_t codigo = aplicarOperador(ops, k); codigo != 0) return codigo;
+                        if (const CodigoMensagem codigo = aplicarOperador(ops, k); codigo != 0) return codigo;
                     k = depois;
                 }
             }
@@ -237,7 +237,7 @@ int32_t aplicarOperadores(std::string& t) {
         t = std::move(ops.texto[0]);
     }
     if (verificarNumero(t)) return 0;
-    const int32_t codigo = substituirVariaveis(t);
+    const CodigoMensagem codigo = substituirVariaveis(t);
     // A nested index would otherwise fail without a word.
     if (codigo == erroSintaxe) reportarErro(erroSintaxe, expressaoOriginal, "", "", true);
     return codigo;
@@ -247,7 +247,7 @@ int32_t aplicarOperadores(std::string& t) {
 // the group of the first ")" left and the nearest "(" before it (quotes do
 // not count here). The text is read once: what lies before the next ")" is
 // final but for its open "(", whose places are kept on a stack.
-int32_t avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
+CodigoMensagem avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
     std::string saida;
     saida.reserve(g.size());
     std::vector<size_t> abertos;
@@ -268,19 +268,19 @@ int32_t avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
         const size_t c = abertos.back();
         abertos.pop_back();
         std::string conteudo = saida.substr(c + 1);
-        int32_t codigo = avaliarConteudo(conteudo, mostrarErrosConsulta);
+        CodigoMensagem codigo = avaliarConteudo(conteudo, mostrarErrosConsulta);
         if (codigo != 0) return codigo;
         // Each pass takes one ")" out of the group; a value that brought one
         // back would be evaluated without end.
         if (conteudo.find(')') != std::string::npos) {
             reportarErro(erroDefinicao, expressaoOriginal, conteudo, "", true);
-            return static_cast<int32_t>(erroDefinicao);
+            return erroDefinicao;
         }
         size_t inicio = c;
         if (c >= 3) {
             const std::string nome = maiusculas(saida.substr(c - 3, 3));
             if (std::string(listaFuncoes).find("_" + nome + "(") != std::string::npos) {
-                codigo = static_cast<int32_t>(avaliarFuncaoUnaria(nome, conteudo));
+                codigo = avaliarFuncaoUnaria(nome, conteudo);
                 if (codigo != 0) return codigo;
                 inicio = c - 3;
             }
@@ -353,8 +353,8 @@ CodigoMensagem avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
         } else if (!aspas && c == ')') {
             if (depth == 1) {
                 std::string grupo = t.substr(inicio, i - inicio + 1);
-                const int32_t codigo = avaliarGrupo(grupo, mostrarErrosConsulta);
-                if (codigo != 0) return static_cast<int32_t>(codigo);
+                const CodigoMensagem codigo = avaliarGrupo(grupo, mostrarErrosConsulta);
+                if (codigo != 0) return codigo;
                 depth = 0;
                 aspas = false;
                 if (grupo.find_first_of("()\"") == std::string::npos) {
@@ -377,7 +377,7 @@ CodigoMensagem avaliarExpressao(std::string& texto, bool mostrarErrosConsulta) {
     return 0;
 }
 
-int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
+CodigoMensagem avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
     if (!conteudo.empty() && conteudo[0] == 'P' && verificarNumero(conteudo.substr(1))) return 0;
     if (conteudo.find(',') != std::string::npos) {
         Elemento registro;
@@ -424,7 +424,7 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
         else saida.append(e, copiado, std::string::npos);
         t = saida.substr(1, saida.size() - 2);
     }
-    int32_t codigo = aplicarOperadores(t);
+    CodigoMensagem codigo = aplicarOperadores(t);
     if (codigo != 0) return codigo;
     if (t.find('@') != std::string::npos) {
         Elemento registro;
@@ -435,7 +435,7 @@ int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta) {
     return 0;
 }
 
-int32_t substituirVariaveis(std::string& operando) {
+CodigoMensagem substituirVariaveis(std::string& operando) {
     if (operando.empty()) return 0;
     std::string s;
     for (char c : operando)
@@ -457,7 +457,7 @@ int32_t substituirVariaveis(std::string& operando) {
             const size_t fecha = s.find(']', colchete + 1);
             const std::string textoIndice = s.substr(colchete + 1, fecha == std::string::npos ? std::string::npos
                                                                                              : fecha - colchete - 1);
-            if (textoIndice.find('[') != std::string::npos) return static_cast<int32_t>(erroSintaxe);
+            if (textoIndice.find('[') != std::string::npos) return erroSintaxe;
             if (const Variavel* v = procurarVariavel(textoIndice); v != nullptr && v->valores.size() > 1) {
                 const double primeiro = lerValorDecimal(v->valores[1]);
                 indice = std::isfinite(primeiro) && std::fabs(primeiro) < 2147483647.0 ? arredondarParaPar(primeiro)
@@ -482,7 +482,7 @@ int32_t substituirVariaveis(std::string& operando) {
     if (variavel != nullptr && !valor.empty() && valor[0] == '(') {
         // A value that does not evaluate cannot stand for the operand.
         const CodigoMensagem codigo = avaliarExpressao(valor, true);
-        if (codigo != 0) return static_cast<int32_t>(codigo);
+        if (codigo != 0) return codigo;
     }
     if (negativo) {
         if (!valor.empty() && valor[0] == '-') valor.erase(0, 1);
@@ -500,7 +500,7 @@ int32_t substituirVariaveis(std::string& operando) {
         return 0;
     }
     reportarErro(erroVariavelNaoDeclarada, s, "", "", true);
-    return static_cast<int32_t>(erroDefinicao);
+    return erroDefinicao;
 }
 
 int32_t avaliarFuncaoGeometrica(std::string& texto, bool comoRegistro, Elemento& registro, bool mostrarErros) {

@@ -28,12 +28,12 @@ bool verificarParenteses(const std::string& texto);
 // Evaluates the content of one innermost group (without its parentheses) in
 // place: a point name stays, a text with a comma is a geometric query,
 // anything else goes through the operators. Returns 0 or the error code.
-int32_t avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta);
+CodigoMensagem avaliarConteudo(std::string& conteudo, bool mostrarErrosConsulta);
 
 // Replaces an operand (NAME, NAME[i], -NAME) by the variable's value. Returns
 // 0 on success, 2 for an undeclared variable (message 417 reported), 113 for a
 // nested index (reported by the caller).
-int32_t substituirVariaveis(std::string& operando);
+CodigoMensagem substituirVariaveis(std::string& operando);
 
 // The geometric query of a group content ("XP,P3", "P1@L2"): 0 on success with
 // the answer in `texto` (or in `registro` when `comoRegistro`), 1 on failure

@@ -207,24 +207,24 @@ CodigoMensagem executarProgramaExterno(LinhaPrograma& linha) {
     std::vector<Substituicao> substituicoes;
     if (!lerParametros(partes, ultima, substituicoes)) {
         reportarErro(erroSintaxe, linha.texto, "", "", true);
-        return static_cast<int32_t>(erroSintaxe);
+        return erroSintaxe;
     }
 
     const std::string nomeArquivo = partes.size() > 1 ? aparar(partes[1]) : std::string();
     const std::string arquivo = plataforma::juntarCaminho(diretoriosSistema[6], nomeArquivo);
     if (nomeArquivo.empty() || !plataforma::existeArquivo(arquivo)) {
         reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
-        return static_cast<int32_t>(mensagemMacroInexistente);
+        return mensagemMacroInexistente;
     }
 
     const std::string nomeMaiusculo = maiusculas(arquivo);
     for (const std::string& emCurso : macrosEmCurso) {
         if (emCurso == nomeMaiusculo) {
             reportarErro(mensagemRecursao, linha.texto, arquivo, "", true);
-            return static_cast<int32_t>(mensagemRecursao);
+            return mensagemRecursao;
         }
     }
-    if (!admitirChamadaAninhada(linha.texto, arquivo)) return static_cast<int32_t>(mensagemProfundidadeChamadas);
+    if (!admitirChamadaAninhada(linha.texto, arquivo)) return mensagemProfundidadeChamadas;
     MacroEmCurso emCurso(nomeMaiusculo);
 
     EstadoChamador chamador;
@@ -234,7 +234,7 @@ CodigoMensagem executarProgramaExterno(LinhaPrograma& linha) {
     if (carregarPrograma(arquivo, documentoAtual.programa, leitor) != 0) {
         // A file that exists but cannot be read is not run as if it were empty.
         reportarErro(mensagemMacroInexistente, linha.texto, arquivo, "", true);
-        return static_cast<int32_t>(mensagemMacroInexistente);
+        return mensagemMacroInexistente;
     }
     prepararCorpo(documentoAtual.programa, substituicoes);
     return executarCorpo();

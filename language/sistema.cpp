@@ -72,7 +72,7 @@ bool gravarNoLog(const std::string& texto, std::ios::openmode modo) {
 
 }  // namespace
 
-int32_t executarSIST(LinhaPrograma& linha) {
+CodigoMensagem executarSIST(LinhaPrograma& linha) {
     // A TOL without a value would make the tolerance 999999 and every later
     // geometric test meaningless: the statement is refused before anything
     // changes.
@@ -80,7 +80,7 @@ int32_t executarSIST(LinhaPrograma& linha) {
         const Token& token = linha.token(k);
         if (ehPalavraChave(token, kw::TOL) && !temValor(token)) {
             reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
-            return static_cast<int32_t>(erroSintaxe);
+            return erroSintaxe;
         }
     }
     ParametrosSistema& p = parametrosSistema;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 
@@ -15,7 +16,7 @@ extern bool logAtivo;
 
 // Applies the arguments of a SIST statement in the order written. Returns 0,
 // or 113 after reporting a TOL without a value (nothing is changed then).
-int32_t executarSIST(LinhaPrograma& linha);
+CodigoMensagem executarSIST(LinhaPrograma& linha);
 // Sets the text style (`tipo` 0) or the dimension style (1) from the style
 // arguments of the whole statement.
 void definirEstiloTexto(int32_t tipo, const LinhaPrograma& linha);

@@ -40,11 +40,11 @@ const char* const mensagensArquivosEn[] = {
 
 // The number is read from the field before the first blank only, so a text
 // that happens to begin with digits cannot change the line's number.
-std::string procurar(const std::vector<std::string>& linhas, int32_t numero) {
+std::string procurar(const std::vector<std::string>& linhas, CodigoMensagem numero) {
     for (const std::string& linha : linhas) {
         const size_t p = linha.find(' ');
         const std::string campo = p == std::string::npos ? linha : linha.substr(0, p);
-        if (lerNumeroInicial(campo) != numero) continue;
+        if (CodigoMensagem::deTexto(campo) != numero) continue;
         return p == std::string::npos ? std::string() : linha.substr(p + 1);
     }
     return {};
@@ -67,7 +67,7 @@ void iniciarMensagensEditor(int32_t lingua) {
     }
 }
 
-std::string obterMensagemEditor(int32_t numero) { return procurar(mensagensEditor, numero); }
+std::string obterMensagemEditor(CodigoMensagem numero) { return procurar(mensagensEditor, numero); }
 
 void iniciarMensagensArquivos() {
     const auto& tabela = idioma == 0 ? mensagensArquivosPt : mensagensArquivosEn;
@@ -76,4 +76,4 @@ void iniciarMensagensArquivos() {
     for (size_t i = 0; i < 5; ++i) mensagensArquivos[i + 1] = tabela[i];
 }
 
-std::string obterMensagemArquivos(int32_t numero) { return procurar(mensagensArquivos, numero); }
+std::string obterMensagemArquivos(CodigoMensagem numero) { return procurar(mensagensArquivos, numero); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/codigo_mensagem.h"
+
 // Editor message lines ("NNN text"), stored whole. Appended by
 // iniciarMensagensEditor each time the editor window loads; never cleared, so
 // a second load leaves a second copy behind the first, which the look-up never
@@ -24,9 +26,9 @@ void acrescentarMensagemEditor(const std::string& linha);
 
 // The text after the first blank of the first line whose number equals
 // `numero`, untrimmed ("012  - Time: " gives " - Time: "); empty when absent.
-std::string obterMensagemEditor(int32_t numero);
+std::string obterMensagemEditor(CodigoMensagem numero);
 
 // Writes the file-dialog lines of the current language: Portuguese for
 // `idioma` 0, English for every other language.
 void iniciarMensagensArquivos();
-std::string obterMensagemArquivos(int32_t numero);
+std::string obterMensagemArquivos(CodigoMensagem numero);

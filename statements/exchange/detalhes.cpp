@@ -23,7 +23,7 @@ void renomear(Documento& d) {
 }
 }  // namespace
 
-int32_t executarDET(LinhaPrograma& linha) {
+CodigoMensagem executarDET(LinhaPrograma& linha) {
     Documento& d = documentoAtual;
     const Elemento* centro = nullptr;
     const Elemento* colocacao = nullptr;
@@ -40,7 +40,7 @@ int32_t executarDET(LinhaPrograma& linha) {
             }
             if (!ponto) {
                 reportarErro(mensagemPontoInexistente, linha.texto, token.texto, "", true);
-                return static_cast<int32_t>(mensagemPontoInexistente);
+                return mensagemPontoInexistente;
             }
             (centro ? colocacao : centro) = ponto;
         } else if (ehPalavraChave(token, kw::CIRC_R) && token.valor != valorAusente && std::isfinite(token.valor)) {
@@ -51,14 +51,14 @@ int32_t executarDET(LinhaPrograma& linha) {
             temEscala = true;
         } else {
             reportarErro(mensagemParametroInvalido, linha.texto, token.texto, "", true);
-            return static_cast<int32_t>(mensagemParametroInvalido);
+            return mensagemParametroInvalido;
         }
     }
     // A view without its region, placement or scale could only be drawn as
     // nothing (the region's radius divides by the scale).
     if (!centro || !colocacao || !temRaio || !temEscala || raio <= 0 || escala <= 0) {
         reportarErro(mensagemFaltamParametros, linha.texto, "", "", true);
-        return static_cast<int32_t>(mensagemFaltamParametros);
+        return mensagemFaltamParametros;
     }
     Detalhe detalhe;
     detalhe.circulo = *colocacao;

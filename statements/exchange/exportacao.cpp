@@ -208,7 +208,7 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
     return saida;
 }
 
-int32_t gravarExportacao(std::string arquivo, const std::string& texto) {
+CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto) {
     if (plataforma::posicaoExtensao(arquivo) == std::string::npos) arquivo += ".DXF";
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (plataforma::existeArquivo(caminho) &&
@@ -218,7 +218,7 @@ int32_t gravarExportacao(std::string arquivo, const std::string& texto) {
     if (!plataforma::gravarArquivoAtomico(caminho, texto)) {
         // An export that wrote nothing never passes for done.
         reportarErro(mensagemErroCriacao, arquivo, "", "", true);
-        return static_cast<int32_t>(mensagemErroCriacao);
+        return mensagemErroCriacao;
     }
     return 0;
 }
@@ -229,19 +229,19 @@ bool existePerfilExportavel() {
     return false;
 }
 
-int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos) {
+CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& objetos) {
     if (!existePerfilExportavel()) {
         reportarErro(mensagemPerfilInexistente, "", "", "", true);
-        return static_cast<int32_t>(mensagemPerfilInexistente);
+        return mensagemPerfilInexistente;
     }
     return gravarExportacao(arquivo, textoCADIN(objetos));
 }
 
-int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido) {
+CodigoMensagem exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido) {
     return gravarExportacao(arquivo, textoExportacaoDXF(pedido));
 }
 
-int32_t exportarDesenhoDXF(const std::string& arquivo) {
+CodigoMensagem exportarDesenhoDXF(const std::string& arquivo) {
     PedidoExportacaoDXF pedido;
     pedido.todosPerfis = true;
     pedido.todosElementos = true;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 // What the DXF export writes: named profiles ("PF1,PF4"), every visible
 // profile of the current layer, named lines and circles ("L2,C5"), every
 // visible line and circle; an empty list or a false flag writes nothing of it.
@@ -27,16 +29,16 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido);
 // through a temporary file and a rename, so that a failed write (message
 // 2202) leaves the old file whole. Result 0 when written; 7 when the answer
 // was No (nothing changed; the window asks for another name); 2202 on failure.
-int32_t gravarExportacao(std::string arquivo, const std::string& texto);
+CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto);
 
 // The export commands with the file already chosen: CADIN fails with message
 // 61 when the current layer has no visible profile with elements; both save
 // through gravarExportacao and return its result (or the failure code).
-int32_t exportarCADIN(const std::string& arquivo, const std::string& objetos);
+CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& objetos);
 // True when the current layer has a visible profile with elements (what the
 // CADIN export needs before it asks for anything).
 bool existePerfilExportavel();
-int32_t exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
+CodigoMensagem exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
 // The DXF export command with its file chosen: every visible profile of the
 // current layer and every visible line and circle, saved as exportarDXF does.
-int32_t exportarDesenhoDXF(const std::string& arquivo);
+CodigoMensagem exportarDesenhoDXF(const std::string& arquivo);

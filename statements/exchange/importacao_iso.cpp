@@ -191,11 +191,11 @@ bool traduzirISO(const std::string& texto, const std::string& arquivo, bool cent
     return true;
 }
 
-int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
+CodigoMensagem importarISO(const std::string& arquivo, bool centrosIncrementais) {
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (!plataforma::existeArquivo(caminho)) {
         reportarErro(mensagemArquivoInexistente, interpretador.instrucaoEmExecucao, arquivo, "", true);
-        return static_cast<int32_t>(mensagemArquivoInexistente);
+        return mensagemArquivoInexistente;
     }
     std::string texto;
     std::vector<std::string> instrucoes;
@@ -205,11 +205,11 @@ int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
         const auto tamanho = std::filesystem::file_size(caminho, erro);
         if (erro || !plataforma::lerArquivoBytes(caminho, texto)) {
             reportarErro(mensagemErroAbertura, arquivo, "", "", true);
-            return static_cast<int32_t>(mensagemErroAbertura);
+            return mensagemErroAbertura;
         }
         if (tamanho > limiteBytesISO) {
             reportarErro(mensagemConteudoInvalido, arquivo, std::to_string(tamanho), "", true);
-            return static_cast<int32_t>(mensagemConteudoInvalido);
+            return mensagemConteudoInvalido;
         }
     }
     const bool inteiro = traduzirISO(texto, arquivo, centrosIncrementais, instrucoes, linhaDanificada);
@@ -218,7 +218,7 @@ int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
         // A damaged file imports nothing: the whole text is read before the
         // first statement runs.
         reportarErro(mensagemConteudoInvalido, arquivo, std::to_string(linhaDanificada), "", true);
-        return static_cast<int32_t>(mensagemConteudoInvalido);
+        return mensagemConteudoInvalido;
     }
     // The lines are stored (outside a run): a read-only program refuses the
     // import as a whole, with one message, before anything is made; the lines
@@ -255,7 +255,7 @@ int32_t importarISO(const std::string& arquivo, bool centrosIncrementais) {
     return 0;
 }
 
-int32_t converterISOemGeometria(LinhaPrograma& linha) {
+CodigoMensagem converterISOemGeometria(LinhaPrograma& linha) {
     // The file name is the quoted text after the keyword (ISOPF "name"),
     // wherever the tokenizer put it.
     const std::string arquivo = textoEntreAspas(linha.texto);

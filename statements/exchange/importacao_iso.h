@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vocabulary/token.h"
+#include "texts/codigo_mensagem.h"
 
 // Limits that keep a hostile ISO text from exhausting memory or time; the
 // file is refused with message 2203 and the line number before anything runs.
@@ -28,8 +29,8 @@ bool traduzirISO(const std::string& texto, const std::string& arquivo, bool cent
 // 2201 when it cannot be read, 2203 (with the line) when it is damaged; then
 // nothing was stored. A generated statement that fails is reported by the
 // interpreter and the import goes on with the next.
-int32_t importarISO(const std::string& arquivo, bool centrosIncrementais);
+CodigoMensagem importarISO(const std::string& arquivo, bool centrosIncrementais);
 
 // The ISOPF statement: the file name in double quotes as second token, and a
 // further argument with a value other than 0 for incremental centres.
-int32_t converterISOemGeometria(LinhaPrograma& linha);
+CodigoMensagem converterISOemGeometria(LinhaPrograma& linha);

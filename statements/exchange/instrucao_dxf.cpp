@@ -44,7 +44,7 @@ CodigoMensagem executarComandoDXF(LinhaPrograma& linha) {
     return resultado;
 }
 
-int32_t codigoFalhaDXF(CodigoMensagem mensagem) {
+CodigoMensagem codigoFalhaDXF(CodigoMensagem mensagem) {
     if (mensagem == mensagemDesenhoInexistente) return 1;
-    return static_cast<int32_t>(mensagem);
+    return mensagem;
 }

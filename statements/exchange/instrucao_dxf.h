@@ -16,7 +16,7 @@ CodigoMensagem executarComandoDXF(LinhaPrograma& linha);
 // The failure code the DXF statement hands the interpreter for the message
 // its handler reported: 1 for a drawing that does not exist (179), as the
 // statement has always answered, else the whole message number; 0 for none.
-int32_t codigoFalhaDXF(CodigoMensagem mensagem);
+CodigoMensagem codigoFalhaDXF(CodigoMensagem mensagem);
 
 // Makes the temporary objects of an expanding read (mark -3) ordinary, so
 // that they can be picked: each temporary point, line and circle i is stored

@@ -176,7 +176,7 @@ std::string textoEntreAspas(const std::string& linha) {
     return linha.substr(aspa + 1, segunda - aspa - 1);
 }
 
-int32_t lerPerfilDXF(const std::string& linha) {
+CodigoMensagem lerPerfilDXF(const std::string& linha) {
     const std::string arquivo = textoEntreAspas(linha);
     if (arquivo.empty()) return 0;
     const std::string caminho = plataforma::caminhoNativo(arquivo);
@@ -188,12 +188,12 @@ int32_t lerPerfilDXF(const std::string& linha) {
     const auto tamanho = std::filesystem::file_size(caminho, erro);
     if (!erro && tamanho > limiteBytesDXF) {
         reportarErro(mensagemConteudoInvalido, arquivo, std::to_string(tamanho), "", true);
-        return static_cast<int32_t>(mensagemConteudoInvalido);
+        return mensagemConteudoInvalido;
     }
     std::string texto;
     if (erro || !plataforma::lerArquivoBytes(caminho, texto)) {
         reportarErro(mensagemErroAbertura, arquivo, "", "", true);
-        return static_cast<int32_t>(mensagemErroAbertura);
+        return mensagemErroAbertura;
     }
     LeitorPolilinhas leitor(texto);
     try {
@@ -201,7 +201,7 @@ int32_t lerPerfilDXF(const std::string& linha) {
     } catch (const Danificado& d) {
         // Nothing is stored from a damaged file; the line says where.
         reportarErro(mensagemConteudoInvalido, arquivo, std::to_string(d.linha), "", true);
-        return static_cast<int32_t>(mensagemConteudoInvalido);
+        return mensagemConteudoInvalido;
     }
     if (leitor.perfis.empty()) {
         reportarErro(mensagemSemPolilinha, arquivo, "", "", true);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texts/codigo_mensagem.h"
+
 // `linha`: the statement; the file name is the text between its first two
 // double quotes (none: nothing is done, result 0). Coordinates are taken as
 // millimetres whatever the unit. Result 0 when at least one profile was
@@ -13,7 +15,7 @@
 // line number when it is damaged (a coordinate or group code that is no
 // number, a value out of range, the end of the file before "EOF", a limit
 // passed): then nothing is stored.
-int32_t lerPerfilDXF(const std::string& linha);
+CodigoMensagem lerPerfilDXF(const std::string& linha);
 
 // The text between the first two double quotes of a statement; empty when
 // there are no two (the PFDXF and ISOPF statements take their file so).

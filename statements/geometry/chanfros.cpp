@@ -89,7 +89,7 @@ CodigoMensagem chanfrar(const LinhaPrograma& linha, const std::string& codigo, b
     if (d2 == 0) return erroDefinicao;
 
     Elemento chanfro;
-    if (const CodigoMensagem r = criarRetaTangenteDoisCirculos(p1, p2, chanfro); r != 0) return static_cast<int32_t>(r);
+    if (const CodigoMensagem r = criarRetaTangenteDoisCirculos(p1, p2, chanfro); r != 0) return r;
     chanfro.definicao = codigo;
     chanfro.marca = marcaDoNome(linha);
     // Like every element a statement defines, the chamfer records its

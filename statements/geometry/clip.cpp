@@ -179,9 +179,9 @@ bool testarCirculoCompleto(const Elemento& e) {
     return vao < toleranciaCalculo || std::fabs(vao - doisPiSistema) < toleranciaCalculo;
 }
 
-int32_t operarElementos(LinhaPrograma& linha) {
+CodigoMensagem operarElementos(LinhaPrograma& linha) {
     const Token& primeiro = linha.token(1);
-    if (ehPalavraChave(primeiro, kw::CLIP)) return static_cast<int32_t>(executarCLIP(linha));
+    if (ehPalavraChave(primeiro, kw::CLIP)) return executarCLIP(linha);
     if (ehPalavraChave(primeiro, kw::CANC) || ehPalavraChave(primeiro, kw::DEL)) return executarCANC(linha);
     if (ehPalavraChave(primeiro, kw::ESPEL)) return executarESPEL(linha);
     return 0;
@@ -191,14 +191,14 @@ CodigoMensagem executarCLIP(LinhaPrograma& linha) {
     ArvoreOculta arvore;
     if (!ehPalavraChave(linha.token(2), kw::CLIP)) {
         switch (numeroDoToken(linha.token(1))) {
-            case 0: return static_cast<int32_t>(cancelarAteIntersecao(linha));
+            case 0: return cancelarAteIntersecao(linha);
             case 1:
-            case 2: return static_cast<int32_t>(apararAteLimite(linha, ausente));
-            case 3: return static_cast<int32_t>(dividirNaIntersecao(linha));
-            case 4: return static_cast<int32_t>(apararExtremos(linha));
-            case 5: return static_cast<int32_t>(fundirElementosSobrepostos(linha));
-            case 6: return static_cast<int32_t>(unirExtremosProximos(linha));
-            case 7: return static_cast<int32_t>(dividirElemento(linha, ausente));
+            case 2: return apararAteLimite(linha, ausente);
+            case 3: return dividirNaIntersecao(linha);
+            case 4: return apararExtremos(linha);
+            case 5: return fundirElementosSobrepostos(linha);
+            case 6: return unirExtremosProximos(linha);
+            case 7: return dividirElemento(linha, ausente);
             default: return 0;
         }
     }
@@ -211,7 +211,7 @@ CodigoMensagem executarCLIP(LinhaPrograma& linha) {
         linha.tokens.erase(linha.tokens.begin() + 1);
         --linha.numTokens;
     }
-    int32_t resultado = 0;
+    CodigoMensagem resultado;
     switch (numeroDoToken(linha.token(1))) {
         case 1:
         case 2: resultado = apararAteLimite(linha, numero); break;
@@ -221,10 +221,10 @@ CodigoMensagem executarCLIP(LinhaPrograma& linha) {
     if (!linhaCorrente.executandoPrograma &&
         servicosEsboco::redesenhar)
         servicosEsboco::redesenhar();
-    return static_cast<int32_t>(resultado);
+    return resultado;
 }
 
-int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
+CodigoMensagem apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     const int32_t qual = numeroDoToken(linha.token(1)) == 2 ? 2 : 1;
     std::vector<Elemento> lista;
     lista.reserve(32);
@@ -286,7 +286,7 @@ int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     return 0;
 }
 
-int32_t dividirNaIntersecao(LinhaPrograma& linha) {
+CodigoMensagem dividirNaIntersecao(LinhaPrograma& linha) {
     std::vector<Elemento> lista;
     bool segunda = false;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
@@ -355,13 +355,13 @@ void ordenarPontosNoElemento(const Elemento& e, std::vector<Elemento>& pontos) {
 
 }  // namespace
 
-int32_t dividirElemento(LinhaPrograma& linha, int32_t numero) {
+CodigoMensagem dividirElemento(LinhaPrograma& linha, int32_t numero) {
     const Token& nomeE = linha.token(2);
     const int32_t tipoE = tipoDoToken(nomeE);
     if (tipoE != tipoReta && tipoE != tipoCirculo) {
         // Only a line or an arc can be split: said, never a silent failure.
         reportarErro(erroSintaxe, linha.texto, nomeE.texto, "", true);
-        return static_cast<int32_t>(erroSintaxe);
+        return erroSintaxe;
     }
     const int32_t n = numeroDoToken(nomeE);
     Elemento e = lerElementoExistente(tipoE, n);
@@ -459,7 +459,7 @@ void guardarOuApagar(Elemento& e, bool testarVoltaCompleta) {
 
 }  // namespace
 
-int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
+CodigoMensagem cancelarAteIntersecao(LinhaPrograma& linha) {
     int32_t kE = 0;
     std::vector<Elemento> pontos;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
@@ -510,7 +510,7 @@ int32_t cancelarAteIntersecao(LinhaPrograma& linha) {
             for (kw::Celula celula : {kw::CLIP_DX, kw::CLIP_DY}) {
                 if (!ehPalavraChave(token, celula)) continue;
                 int32_t c = kw::coluna(celula);
-                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
+                if (!validarParametro(token, c, kw::linha(celula), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
                 if (token.valor != valorAusente) (celula == kw::CLIP_DX ? q.x : q.y) += token.valor;
             }
         }
@@ -735,7 +735,7 @@ GradeDeCaixas<2>::Caixa caixaDoElemento(const Elemento& e) {
 
 }  // namespace
 
-int32_t apararExtremos(LinhaPrograma& linha) {
+CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     elementosAjustados = 0;
     std::vector<Elemento> lista;
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
@@ -842,7 +842,7 @@ bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
     return false;
 }
 
-int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
+CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     elementosCancelados = 0;
     double d = 0.01;
     bool mesmoSentido = true;
@@ -853,7 +853,7 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
         Token token = linha.token(k);
         if (ehPalavraChave(token, kw::PONTO_D)) {
             int32_t c = 10;
-            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
+            if (!validarParametro(token, c, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
             if (token.valor != valorAusente) d = token.valor;
             continue;
         }
@@ -979,16 +979,16 @@ int32_t fundirElementosSobrepostos(LinhaPrograma& linha) {
     return 0;
 }
 
-int32_t unirExtremosProximos(LinhaPrograma& linha) {
+CodigoMensagem unirExtremosProximos(LinhaPrograma& linha) {
     Token token = linha.token(2);
     // Without its distance the statement would read the next element's
     // number as one: a missing D is a syntax error.
     int32_t coluna = 10;
     if (!ehPalavraChave(token, kw::PONTO_D) || token.valor == valorAusente) {
         reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
-        return static_cast<int32_t>(erroSintaxe);
+        return erroSintaxe;
     }
-    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? static_cast<int32_t>(ultimoErro.numeroErro) : 1;
+    if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
     const double d = token.valor;
     std::vector<Elemento> lista;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {

@@ -105,14 +105,14 @@ struct Circulo {
             criarCirculoCentroTangenteReta(criarPontoXY(a.x, a.y), b, circulo);
         } else if (codigosConcordancia().count(codigo)) {
             if (const CodigoMensagem r = criarCirculoTangenteDoisElementos(a, b, circulo, raio, 1); r != 0)
-                return static_cast<int32_t>(r);
+                return r;
             circulo.tipo = tipoCirculo;
             definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, b));
         } else if (codigo == "CPPP") {
-            if (const CodigoMensagem r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
+            if (const CodigoMensagem r = criarCirculoPorTresPontos(a, b, c, circulo); r != 0) return r;
             definirLimites(a, c);
         } else if (codigo == "CLLL") {
-            if (const CodigoMensagem r = criarCirculoTangenteTresRetas(a, b, c, circulo); r != 0) return static_cast<int32_t>(r);
+            if (const CodigoMensagem r = criarCirculoTangenteTresRetas(a, b, c, circulo); r != 0) return r;
             Elemento pa, pc;
             const Elemento centro = criarPontoXY(circulo.x, circulo.y);
             projetarPontoNoElemento(centro, a, pa);
@@ -123,7 +123,7 @@ struct Circulo {
             if (g.tipo == tipoVazio) return erroElementoInexistente;
             circulo = criarPontoXY(g.x, g.y);
             if (const CodigoMensagem r = calcularCirculoTangenteTresElementos(a, b, c, circulo); r != 0)
-                return static_cast<int32_t>(r);
+                return r;
             circulo.tipo = tipoCirculo;
             definirLimites(calcularPontoDeEncontro(circulo, a), calcularPontoDeEncontro(circulo, c));
             if (aparar != 0) aparar = 2;
@@ -278,7 +278,7 @@ CodigoMensagem definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
             relatar(erroElementoInexistente);
             return erroElementoInexistente;
         }
-        return static_cast<int32_t>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
+        return guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true);
     }
 
     const std::string& palavraCC = palavraChave(kw::CIRC_CC);
@@ -295,14 +295,14 @@ CodigoMensagem definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
             return erroElementoInexistente;
         }
         inverterExtremos(copia);
-        return static_cast<int32_t>(guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true));
+        return guardar(copia, marcaDoNome(linha), c.codigo, true, nomeGerado, true);
     }
 
     CodigoMensagem resultado = c.lerElementos();
     if (resultado == 0) resultado = c.construir();
     if (resultado == 0 && !c.limitarArco()) resultado = erroDefinicao;
     if (resultado == 0) {
-        resultado = static_cast<int32_t>(guardar(c.circulo, marcaDoNome(linha), c.codigo, false, nomeGerado));
+        resultado = guardar(c.circulo, marcaDoNome(linha), c.codigo, false, nomeGerado);
         // The tangent elements are trimmed once the arc is stored, so that a
         // refused store leaves them as they were.
         if (resultado == 0 && c.aparar != 0) c.apararTangentes();

@@ -119,7 +119,7 @@ CodigoMensagem construirPonto(LinhaPrograma& linha, const std::string& codigo, E
         if (!elemento(2, tipoReta, a) || !elemento(3, tipoReta, b)) return erroElementoInexistente;
         Elemento c;
         c.raio = 0;
-        if (const CodigoMensagem r = calcularIntersecaoRetas(a, b, c, tol); r != 0) return static_cast<int32_t>(r);
+        if (const CodigoMensagem r = calcularIntersecaoRetas(a, b, c, tol); r != 0) return r;
         ponto = criarPontoXY(c.x, c.y);
     } else if (codigo == "PLC" || codigo == "PCL") {
         const bool retaPrimeiro = codigo == "PLC";
@@ -129,12 +129,12 @@ CodigoMensagem construirPonto(LinhaPrograma& linha, const std::string& codigo, E
         const Elemento& l = retaPrimeiro ? a : b;
         const Elemento& c = retaPrimeiro ? b : a;
         Elemento p;
-        if (const CodigoMensagem r = calcularIntersecaoRetaCirculo(1, l, c, p, tol); r != 0) return static_cast<int32_t>(r);
+        if (const CodigoMensagem r = calcularIntersecaoRetaCirculo(1, l, c, p, tol); r != 0) return r;
         ponto = criarPontoXY(p.x, p.y);
     } else if (codigo == "PCC") {
         if (!elemento(2, tipoCirculo, a) || !elemento(3, tipoCirculo, b)) return erroElementoInexistente;
         Elemento p;
-        if (const CodigoMensagem r = calcularIntersecaoCirculos(1, a, b, p, tol); r != 0) return static_cast<int32_t>(r);
+        if (const CodigoMensagem r = calcularIntersecaoCirculos(1, a, b, p, tol); r != 0) return r;
         ponto = criarPontoXY(p.x, p.y);
     } else if (codigo == "PC") {
         if (!elemento(2, tipoCirculo, a)) return erroElementoInexistente;
@@ -176,8 +176,7 @@ CodigoMensagem definirPonto(LinhaPrograma& linha, std::string& nomeGerado, bool 
         const std::string definicao = definicaoDada.empty() ? codigo : definicaoDada;
         const bool manter = definicaoDada.empty() && copiaComDefinicao;
         ponto.tipo = tipoPonto;
-        resultado = static_cast<int32_t>(guardar(ponto, marcaDoNome(linha),
-                                                definicao, manter, nomeGerado));
+        resultado = guardar(ponto, marcaDoNome(linha), definicao, manter, nomeGerado);
         return resultado;
     }
     if (mostrarErro) relatar(resultado);

@@ -159,7 +159,7 @@ CodigoMensagem construirTangente(const Construcao& c, const std::string& codigo,
     Elemento a, b;
     int32_t k = 2;
     if (!primeiroOuCoordenada(c, k, a) || !primeiroOuCoordenada(c, k, b)) return erroElementoInexistente;
-    if (const CodigoMensagem r = criarRetaTangenteDoisCirculos(a, b, reta); r != 0) return static_cast<int32_t>(r);
+    if (const CodigoMensagem r = criarRetaTangenteDoisCirculos(a, b, reta); r != 0) return r;
     if (codigo.back() == 'D') reta.fim = reta.inicio + valorOuZero(c.linha, k);
     return 0;
 }
@@ -278,7 +278,7 @@ CodigoMensagem definirReta(LinhaPrograma& linha, std::string& nomeGerado) {
     CodigoMensagem resultado = construirReta(linha, codigo, reta, copia);
     if (resultado == 0) {
         reta.tipo = tipoReta;
-        return static_cast<int32_t>(guardar(reta, marcaDoNome(linha), codigo, copia, nomeGerado, copia));
+        return guardar(reta, marcaDoNome(linha), codigo, copia, nomeGerado, copia);
     }
     relatar(resultado);
     return resultado;

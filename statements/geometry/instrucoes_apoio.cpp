@@ -108,8 +108,8 @@ void relatar(CodigoMensagem numero, const std::string& textoB) {
     reportarErro(numero, linhaCorrente.linhaAtual.texto, textoB, "", true);
 }
 
-int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
-                std::string& nomeGerado, bool manterLinha) {
+CodigoMensagem guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
+                       std::string& nomeGerado, bool manterLinha) {
     e.marca = marca;
     if (!manterDefinicao || e.definicao.empty()) e.definicao = definicao;
     if (!manterLinha) e.linhaOrigem = linhaCorrente.linhaDefinicao;
@@ -120,7 +120,7 @@ int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool m
         case tipoCirculo: n = guardarCirculo(e, false, true); break;
         default: break;
     }
-    if (n == 0) return static_cast<int32_t>(erroDefinicao);
+    if (n == 0) return erroDefinicao;
     nomeGerado = e.nome;
     return 0;
 }

@@ -50,7 +50,7 @@ int32_t marcaDoNome(const LinhaPrograma& linha);
 // the store refused the number (it has reported it).
 // With `manterDefinicao` a record that already carries a definition keeps it;
 // with `manterLinha` it also keeps its defining line (copies of an element).
-int32_t guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
-                std::string& nomeGerado, bool manterLinha = false);
+CodigoMensagem guardar(Elemento& e, int32_t marca, const std::string& definicao, bool manterDefinicao,
+                       std::string& nomeGerado, bool manterLinha = false);
 
 }  // namespace instrucoes

@@ -17,7 +17,7 @@ extern int32_t elementosAjustados;
 // The handler of the element-operation statements: CLIP, CANC/DEL and
 // ESPEL/MIRROR by the first word; 0 for any other word. Returns the handler's
 // code (0 success).
-int32_t operarElementos(LinhaPrograma& linha);
+CodigoMensagem operarElementos(LinhaPrograma& linha);
 
 // CLIPk, arguments (k 0 to 7), or the nested form L n = CLIPk, ... and
 // C n = CLIPk, ... (k 1, 2 or 7), whose result takes number n. The tokens of
@@ -32,13 +32,13 @@ CodigoMensagem executarCLIP(LinhaPrograma& linha);
 
 // The sub-types. `numero` is the number the nested form gives the result,
 // 999999 in the plain form.
-int32_t cancelarAteIntersecao(LinhaPrograma& linha);                // 0: remove the part around a point
-int32_t apararAteLimite(LinhaPrograma& linha, int32_t numero);     // 1 start, 2 end to a limit
-int32_t dividirNaIntersecao(LinhaPrograma& linha);                 // 3: split two elements where they meet
-int32_t apararExtremos(LinhaPrograma& linha);                      // 4: trim ends to the nearest crossings
-int32_t fundirElementosSobrepostos(LinhaPrograma& linha);          // 5: merge overlaps on one carrier
-int32_t unirExtremosProximos(LinhaPrograma& linha);                // 6: close small gaps, drop tiny ones
-int32_t dividirElemento(LinhaPrograma& linha, int32_t numero);     // 7: split at points
+CodigoMensagem cancelarAteIntersecao(LinhaPrograma& linha);         // 0: remove the part around a point
+CodigoMensagem apararAteLimite(LinhaPrograma& linha, int32_t numero);  // 1 start, 2 end to a limit
+CodigoMensagem dividirNaIntersecao(LinhaPrograma& linha);          // 3: split two elements where they meet
+CodigoMensagem apararExtremos(LinhaPrograma& linha);               // 4: trim ends to the nearest crossings
+CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha);   // 5: merge overlaps on one carrier
+CodigoMensagem unirExtremosProximos(LinhaPrograma& linha);         // 6: close small gaps, drop tiny ones
+CodigoMensagem dividirElemento(LinhaPrograma& linha, int32_t numero);  // 7: split at points
 
 // A circle whose angles span nothing or a whole turn (within toleranciaCalculo).
 bool testarCirculoCompleto(const Elemento& elemento);

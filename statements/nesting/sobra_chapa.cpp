@@ -48,12 +48,12 @@ void cantoDoQuadrante(const Perfil& p, double& dx, double& dy) {
 
 }  // namespace
 
-int32_t rodarRebaterSobra(const LinhaPrograma& linha) {
+CodigoMensagem rodarRebaterSobra(const LinhaPrograma& linha) {
     const bool rodar = ehPalavraChave(linha.token(1), kw::RODARSOBRA);
     const double graus = linha.token(1).valor;
     if (rodar && !(std::fabs(graus) < ausente)) {
         reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
-        return static_cast<int32_t>(erroSintaxe);
+        return erroSintaxe;
     }
     const int32_t ultimo = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size())) - 1;
     if (ultimo < 1) return 0;

@@ -9,6 +9,7 @@
 
 #include "model/perfil.h"
 #include "vocabulary/token.h"
+#include "texts/codigo_mensagem.h"
 
 // RODARSOBRA / ROTBLANK degrees and REBATERSOBRA / MIRRORBLANK: every sheet
 // outline is turned counter-clockwise by the angle (or mirrored left to right,
@@ -16,7 +17,7 @@
 // quadrant lies at the origin; the margin outline is rebuilt around the
 // result. With no sheet nothing changes. 0, or 113 after reporting a rotation
 // without an angle.
-int32_t rodarRebaterSobra(const LinhaPrograma& linha);
+CodigoMensagem rodarRebaterSobra(const LinhaPrograma& linha);
 
 // ---- Archiving what is left of the sheet as a remnant
 

@@ -161,7 +161,7 @@ CodigoMensagem definirDoisPerfisPorElementos(const LinhaPrograma& linha, const P
                                       Perfil& novo) {
     if (contarElementosPerfil(superior) != contarElementosPerfil(inferior)) {
         reportarErro(mensagemElementosDiferentes, linha.texto, "", "", true);
-        return static_cast<int32_t>(mensagemElementosDiferentes);
+        return mensagemElementosDiferentes;
     }
     novo.elementos.clear();
     novo.auxiliares.clear();
@@ -201,12 +201,12 @@ CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
     if (!ehPalavraChave(linha.token(3), kw::DEP_PF) || !existePerfil(a) ||
         d.tabelaPerfis[static_cast<size_t>(a)].numElementos < 1) {
         reportarErro(mensagemSuperiorInexistente, linha.texto, linha.token(3).texto, "", true);
-        return static_cast<int32_t>(mensagemSuperiorInexistente);
+        return mensagemSuperiorInexistente;
     }
     if (!ehPalavraChave(linha.token(4), kw::DEP_PF) || !existePerfil(b) ||
         d.tabelaPerfis[static_cast<size_t>(b)].numElementos < 1) {
         reportarErro(mensagemInferiorInexistente, linha.texto, linha.token(4).texto, "", true);
-        return static_cast<int32_t>(mensagemInferiorInexistente);
+        return mensagemInferiorInexistente;
     }
     const Perfil& superior = d.tabelaPerfis[static_cast<size_t>(a)];
     const Perfil& inferior = d.tabelaPerfis[static_cast<size_t>(b)];
@@ -216,11 +216,11 @@ CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
         if (r != 0) return r;
     } else if (!emparelharPontoAPonto(superior, inferior, novo)) {
         reportarErro(mensagemPontosDiferentes, linha.texto, "", "", true);
-        return static_cast<int32_t>(mensagemPontosDiferentes);
+        return mensagemPontosDiferentes;
     }
     if (novo.numElementos < 1) {
         reportarErro(mensagemElementosDiferentes, linha.texto, "", "", true);
-        return static_cast<int32_t>(mensagemElementosDiferentes);
+        return mensagemElementosDiferentes;
     }
     novo.flags = 2;
     if (superior.zTopo != 0 || inferior.zTopo != 0) {

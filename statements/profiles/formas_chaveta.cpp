@@ -15,7 +15,7 @@ using namespace formas;
 
 namespace {
 
-constexpr int32_t erroValoresImpossiveis = 51;
+constexpr CodigoMensagem erroValoresImpossiveis{51};
 // Edges shorter than this are one point and are left out.
 constexpr double comprimentoNulo = 1e-9;
 

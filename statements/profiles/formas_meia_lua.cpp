@@ -16,7 +16,7 @@ using namespace formas;
 
 namespace {
 
-constexpr int32_t erroValoresImpossiveis = 51;
+constexpr CodigoMensagem erroValoresImpossiveis{51};
 
 // One chord across the circle of radius `rho` about (cx, cy), at distance `d`
 // from the centre along direction `tau`, running along tau + 90°, its two

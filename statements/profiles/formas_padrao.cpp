@@ -160,7 +160,7 @@ using namespace formas;
 CodigoMensagem acrescentarRetaTangente(const Elemento& e1, const Elemento& e2, Perfil& perfil) {
     Elemento reta;
     const CodigoMensagem codigo = criarRetaTangenteDoisCirculos(e1, e2, reta);
-    if (codigo != 0) return static_cast<int32_t>(codigo);
+    if (codigo != 0) return codigo;
     anexarElemento(perfil, reta);
     return 0;
 }
@@ -185,7 +185,7 @@ CodigoMensagem acrescentarArcoPorCentro(const Elemento& centro, const Elemento& 
 CodigoMensagem acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, const Elemento& c, Perfil& perfil) {
     Elemento arco;
     const CodigoMensagem codigo = criarCirculoPorTresPontos(a, b, c, arco);
-    if (codigo != 0) return static_cast<int32_t>(codigo);
+    if (codigo != 0) return codigo;
     arco.tipo = tipoCirculo;
     ajustarLimiteDoElemento(1, arco, a);
     ajustarLimiteDoElemento(2, arco, c);

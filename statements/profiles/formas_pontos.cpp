@@ -201,7 +201,7 @@ CodigoMensagem executarCCT(LinhaPrograma& linha, int32_t variante) {
     const int32_t m = static_cast<int32_t>(pontos.size());
     Perfil perfil;
     CodigoMensagem r;
-    if (variante == 2) r = static_cast<int32_t>(construirPoliarc(pontos, m, numero, nome, perfil));
+    if (variante == 2) r = construirPoliarc(pontos, m, numero, nome, perfil);
     else if (variante == 3) r = construirSpline(pontos, m, numero, nome, perfil);
     else if (variante == 0) return construirCCT(pontos, m, numero, nome, linha.texto);
     else return instrucaoNaoDisponivel(linha);

@@ -33,7 +33,7 @@ Elemento ponto(double x, double y) {
 constexpr double comprimentoNulo = 1e-9;
 
 CodigoMensagem acrescentarLado(const Elemento& a, const Elemento& b, Perfil& perfil) {
-    if (std::hypot(b.x - a.x, b.y - a.y) < comprimentoNulo) return static_cast<int32_t>(erroTangenciaImpossivel);
+    if (std::hypot(b.x - a.x, b.y - a.y) < comprimentoNulo) return erroTangenciaImpossivel;
     return acrescentarRetaTangente(a, b, perfil);
 }
 

@@ -119,7 +119,7 @@ CodigoMensagem executarAJUSTAR(LinhaPrograma& linha) {
     Perfil* guardado = perfilGuardado(n);
     if (!ehPalavraChave(argumento, kw::ELEM_PF) || !guardado) {
         reportarErro(mensagemPerfilInexistente, linha.texto, argumento.texto, "", true);
-        return static_cast<int32_t>(mensagemPerfilInexistente);
+        return mensagemPerfilInexistente;
     }
     Perfil p = *guardado;
     p.numElementos = std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size()));

@@ -54,7 +54,7 @@ int32_t corAleatoria() {
 
 CodigoMensagem falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const std::string& textoB) {
     reportarErro(mensagem, linha.texto, textoB, "", true);
-    return static_cast<int32_t>(mensagem);
+    return mensagem;
 }
 
 // The whole number of the statement's first keyword, checked against its
@@ -75,7 +75,7 @@ int32_t numeroDoComando(LinhaPrograma& linha) {
 
 CodigoMensagem definirTextoNumerado(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
-    if (n < 0) return static_cast<int32_t>(ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites);
+    if (n < 0) return ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites;
     Documento& d = documentoAtual;
     std::string texto = aposPrimeiraVirgula(linha.texto);
     normalizarLinha(texto);
@@ -87,7 +87,7 @@ CodigoMensagem definirTextoNumerado(LinhaPrograma& linha) {
 
 CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
     const int32_t n = numeroDoComando(linha);
-    if (n < 0) return static_cast<int32_t>(ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites);
+    if (n < 0) return ultimoErro.numeroErro ? ultimoErro.numeroErro : erroForaDosLimites;
     Documento& d = documentoAtual;
     const std::string& pf = palavraChave(kw::ELEM_PF);
     const std::string& np = palavraChave(kw::GRUPO_NP);
@@ -109,7 +109,7 @@ CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
             if (p < 1 || !existePerfil(p)) return falhar(erroPerfilInexistente, linha, token.texto);
             perfis.push_back(p);
         } else if (!np.empty() && token.nome == np) {
-            if (localizarColunaDaPalavra(token, kw::linha(kw::GR), true) == 0) return static_cast<int32_t>(ultimoErro.numeroErro);
+            if (localizarColunaDaPalavra(token, kw::linha(kw::GR), true) == 0) return ultimoErro.numeroErro;
             if (token.valor > limitePecas * 1000.0) return falhar(erroForaDosLimites, linha, token.texto);
             quantidade = static_cast<int32_t>(arredondarParaPar(token.valor));
         }

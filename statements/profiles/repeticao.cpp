@@ -77,7 +77,7 @@ CodigoMensagem juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
                 acumulado.elementos.pop_back();
             } else {
                 reportarErro(mensagemPerfilDescontinuo, linhaCorrente.linhaAtual.texto, "", "", true);
-                return static_cast<int32_t>(mensagemPerfilDescontinuo);
+                return mensagemPerfilDescontinuo;
             }
         }
     }
@@ -267,7 +267,7 @@ CodigoMensagem definirRepeticaoPerfil(LinhaPrograma& linha) {
             acumulado.numElementos = static_cast<int32_t>(acumulado.elementos.size());
         } else {
             reportarErro(mensagemPerfilDescontinuo, linha.texto, "", "", true);
-            return static_cast<int32_t>(mensagemPerfilDescontinuo);
+            return mensagemPerfilDescontinuo;
         }
     }
     for (int32_t i = 0; i < emUso(acumulado); ++i) {

@@ -19,7 +19,7 @@ struct CasoProcura {
     OpcoesProcura opcoes;
     int32_t direcao;
     int32_t posicao;
-    int32_t mensagem;
+    CodigoMensagem mensagem;
 };
 
 TEST(RegrasEditor, SearchStepsWrapForwardNeverBackward) {

@@ -150,7 +150,7 @@ TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
     frmEditor().somenteLeitura = true;
     plataforma::roteiro::limpar();
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-    const int32_t resultado = importarISO(arquivo, false);
+    const CodigoMensagem resultado = importarISO(arquivo, false);
     frmEditor().somenteLeitura = false;
     EXPECT_EQ(resultado, 607);
     EXPECT_EQ(ultimoErro.numeroErro, 607);

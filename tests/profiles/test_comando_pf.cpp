@@ -195,7 +195,7 @@ TEST_F(ComandoPF, MirroredCopyRunsTheMirrorStatement) {
 
 struct CasoFalha {
     const char* instrucao;
-    int32_t mensagem;
+    CodigoMensagem mensagem;  // the record's, sub-code included
 };
 
 TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
@@ -209,8 +209,8 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
         {"PF1, -PF9", 50},
         {"PF1, R5", 113},                 // options only: nothing to store
         {"PF1, L7, PF2, EL9", 113},       // element bound beyond the profile
-        {"PF1, L7, EL0, PF2", 120},       // the type check of EL (120.2)
-        {"PF1, L1, R0, L2", 120},         // the type check of R (120.8)
+        {"PF1, L7, EL0, PF2", CodigoMensagem{120, 2}},  // the type check of EL
+        {"PF1, L1, R0, L2", CodigoMensagem{120, 8}},    // the type check of R
     };
     const auto linhas = documentoAtual.tabelaLinhas;
     for (const CasoFalha& caso : casos) {
@@ -218,7 +218,7 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
         for (int i = 0; i < 3; ++i) responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
         EXPECT_FALSE(existePerfil(1));
         EXPECT_EQ(perfil(2).numElementos, 4);
         ASSERT_EQ(documentoAtual.tabelaLinhas.size(), linhas.size());
@@ -255,7 +255,7 @@ TEST_F(ComandoPF, FormsOfOtherOperationsFailOnMissingProfilesAndRedrawWhenTheySa
         for (int i = 0; i < 3; ++i) responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
         EXPECT_EQ(redesenhos, caso.redesenhos);
         EXPECT_FALSE(existePerfil(5));
     }
@@ -275,7 +275,7 @@ TEST_F(ComandoPF, FailedOffsetReportsOffsetImpossibleWithItsCode) {
     for (int i = 0; i < 3; ++i) responderCaixa(1);
     limparErro("");
     EXPECT_NE(executar("PF5, OFF-6, PF2"), 0);
-    EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), 40);
+    EXPECT_EQ(ultimoErro.numeroErro, 40);
     EXPECT_EQ(ultimoErro.textoErro1, "PF5, OFF-6, PF2");
     EXPECT_EQ(ultimoErro.textoErro2, "OFF");
     EXPECT_FALSE(existePerfil(5));

@@ -110,7 +110,7 @@ TEST_F(Pecas, FailuresLeaveTheTablesUnchanged) {
     ASSERT_EQ(executar("PRT1, PF1"), 0);
     struct Caso {
         const char* instrucao;
-        int32_t mensagem;
+        CodigoMensagem mensagem;  // the statement's code and the record's, sub-code included
     };
     const Caso casos[] = {
         {"PRT1, PF9", 1},        // no such profile
@@ -119,14 +119,17 @@ TEST_F(Pecas, FailuresLeaveTheTablesUnchanged) {
         {"PRT4, PF1, PF1e9", 1}, // far beyond any profile number
         {"SOBRA-2, PF1", 2},    // a negative remnant number would index below the table
         {"SOBRA1e9, PF1", 2},   // the table would grow without bound
-        {"GR1e9, text", 120},  // the type check of GR
+        {"GR1e9, text", CodigoMensagem{120, 2}},   // the type check of GR
+        {"GR-1, text", CodigoMensagem{120, 2}},
+        {"PRT2, PF1, NP-1", CodigoMensagem{120, 2}},  // the type check of NP
+        {"PRT2, PF1, NP1.5", CodigoMensagem{120, 2}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.instrucao);
         responderCaixa(1);
         limparErro("");
-        EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(static_cast<int32_t>(ultimoErro.numeroErro), caso.mensagem);
+        EXPECT_EQ(executar(caso.instrucao), caso.mensagem);
+        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
         EXPECT_EQ(documentoAtual.numPecas, 1);
         EXPECT_EQ(documentoAtual.tabelaPecas.size(), 2u);
         EXPECT_EQ(perfisDe(1), std::vector<int32_t>{1});

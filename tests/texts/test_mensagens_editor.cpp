@@ -86,6 +86,10 @@ TEST(MensagensEditor, LoadingTwiceStillGivesOneText) {
     EXPECT_EQ(obterMensagemEditor(12), " - Hora: ");
     acrescentarMensagemEditor("082 extra");
     EXPECT_EQ(obterMensagemEditor(82), "extra");
+    // A line's number is read as a message code: a sub-code is its own line.
+    acrescentarMensagemEditor("083.1 sub-code");
+    EXPECT_EQ(obterMensagemEditor(CodigoMensagem(83, 1)), "sub-code");
+    EXPECT_EQ(obterMensagemEditor(83), "");
 }
 
 TEST(MensagensArquivos, PortugueseOrEnglishAndRebuiltWhole) {

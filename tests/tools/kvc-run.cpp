@@ -904,7 +904,7 @@ int main(int argc, char** argv) {
             // always a new one.
             std::error_code erro;
             fs::remove(arquivoDxf, erro);
-            if (const int32_t exportado = exportarDesenhoDXF(arquivoDxf); exportado != 0) {
+            if (const CodigoMensagem exportado = exportarDesenhoDXF(arquivoDxf); exportado != 0) {
                 relatorio << "DXF failed " << exportado << "\n";
                 saida = 4;
             }

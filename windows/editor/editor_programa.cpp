@@ -163,7 +163,7 @@ int32_t FrmEditor::abrirArquivo(std::string& nome) {
                 modificado = modificadoAnterior;
                 salvoSemMudanca = salvoAnterior;
                 Tag = tagAnterior;
-                const int32_t mensagem = erro == plataforma::erroAcessoArquivo ? 74 : 80;
+                const CodigoMensagem mensagem = erro == plataforma::erroAcessoArquivo ? 74 : 80;
                 plataforma::mostrarCaixa(nome + "\n" + obterMensagemEditor(mensagem), Botoes::ok,
                                          Icone::informacao, tituloSistema);
                 if (erro == plataforma::erroAcessoArquivo) nome.clear();

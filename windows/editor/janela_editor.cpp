@@ -34,8 +34,8 @@ struct Menus {
     int imprimir = 0, imprimirItem = 0, atrib = 0, fonte = 0, cor = 0, sobre = 0;
 };
 
-std::map<int, int>& itensPorMensagem() {
-    static std::map<int, int> itens;
+std::map<CodigoMensagem, int>& itensPorMensagem() {
+    static std::map<CodigoMensagem, int> itens;
     return itens;
 }
 
@@ -161,7 +161,7 @@ void construir(plataforma::JanelaEditor& j) {
     Menus& m = menus();
     // Every item keeps the message that captions it, so that it can be found.
     plataforma::JanelaEditor* janela = &j;
-    auto adicionar = [janela](int pai, int mensagem) {
+    auto adicionar = [janela](int pai, CodigoMensagem mensagem) {
         const int item = janela->adicionarMenu(pai, obterMensagemEditor(mensagem));
         itensPorMensagem()[mensagem] = item;
         return item;
@@ -249,7 +249,7 @@ plataforma::JanelaEditor& janelaEditor() {
     return *janela;
 }
 
-int itemDoMenuEditor(int mensagem) {
+int itemDoMenuEditor(CodigoMensagem mensagem) {
     janelaEditor();
     const auto achado = itensPorMensagem().find(mensagem);
     return achado == itensPorMensagem().end() ? 0 : achado->second;

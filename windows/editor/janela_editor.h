@@ -2,6 +2,8 @@
 // around the editor's document, shown modally by FrmEditor::mostrarModal.
 #pragma once
 
+#include "texts/codigo_mensagem.h"
+
 namespace plataforma {
 class JanelaEditor;
 }
@@ -9,7 +11,7 @@ class JanelaEditor;
 // The one editor window, built (menus and captions) on first use.
 plataforma::JanelaEditor& janelaEditor();
 // The window's menu item captioned by editor message `mensagem` (0 when none).
-int itemDoMenuEditor(int mensagem);
+int itemDoMenuEditor(CodigoMensagem mensagem);
 // Shows the editor window modally until the editor hides.
 void mostrarJanelaEditor();
 // What every showing does first: caption, document, panels in the program's

@@ -9,6 +9,7 @@
 
 #include "platform/cores.h"
 #include "platform/texto_rico.h"
+#include "texts/codigo_mensagem.h"
 
 // Comment colour and plain colour of the program text.
 inline constexpr uint32_t corComentario = static_cast<uint32_t>(plataforma::corRGB(0, 160, 0));
@@ -30,10 +31,10 @@ int32_t procurarNoTexto(const std::string& texto, const std::string& s, int32_t 
 // editor message to show (0 none, 62 "Word not found", 63 "End of file").
 struct ResultadoProcura {
     int32_t posicao = -1;
-    int32_t mensagem = 0;
+    CodigoMensagem mensagem;
 };
-inline constexpr int32_t mensagemPalavraNaoEncontrada = 62;
-inline constexpr int32_t mensagemFimDoArquivo = 63;
+inline constexpr CodigoMensagem mensagemPalavraNaoEncontrada{62};
+inline constexpr CodigoMensagem mensagemFimDoArquivo{63};
 
 // One search step from the caret: forward (`direcao` >= 1) from the caret to
 // the end, then once from the top; backward (below 1) the nearest occurrence

@@ -86,11 +86,11 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
 
 int32_t numLayers = 1;
 
-int32_t executarComandoLayerAtual(const LinhaPrograma& linha) {
+CodigoMensagem executarComandoLayerAtual(const LinhaPrograma& linha) {
     const double valor = linha.token(1).valor;
     if (!(valor >= 0 && valor <= 15)) {
         reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
-        return static_cast<int32_t>(erroSintaxe);
+        return erroSintaxe;
     }
     return definirLayerAtual(static_cast<int32_t>(std::nearbyint(valor)));
 }

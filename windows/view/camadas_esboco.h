@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "vocabulary/token.h"
+#include "texts/codigo_mensagem.h"
 
 // OPAG n [, P point] [, A degrees]: every object of layer n is moved so that
 // the point goes to the origin, then turned by the angle about it; then zoom
@@ -20,7 +21,7 @@ extern int32_t numLayers;
 // The layer statement (PAG / LAYER n): makes layer n current and visible.
 // A layer outside 0 to 15 is refused with message 113 (the masks have no bit
 // for it) rather than ignored. Returns 0 or 113.
-int32_t executarComandoLayerAtual(const LinhaPrograma& linha);
+CodigoMensagem executarComandoLayerAtual(const LinhaPrograma& linha);
 // Makes layer n current and visible, records it as the layer of the last
 // layer statement, and gives the tree the nodes up to layer n + 1 (at most
 // 15), the node of n tagged with the line being run and checked. Returns 0.

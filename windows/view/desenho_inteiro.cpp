@@ -110,9 +110,9 @@ void moverOrigemParaPonto(const Elemento& ponto) {
     redesenhar();
 }
 
-int32_t executarZERO(const LinhaPrograma& linha) {
+CodigoMensagem executarZERO(const LinhaPrograma& linha) {
     Elemento ponto;
-    if (!lerPonto(linha, 2, ponto)) return static_cast<int32_t>(erroPontoInexistente);
+    if (!lerPonto(linha, 2, ponto)) return erroPontoInexistente;
     const double x = ponto.x, y = ponto.y;
     moverOrigemDesenho(x, y);
     if (linha.numTokens >= 3 && linha.token(3).valor < ausente) {
@@ -131,26 +131,26 @@ int32_t executarZERO(const LinhaPrograma& linha) {
     return 0;
 }
 
-int32_t executarOBMP(const LinhaPrograma& linha) {
+CodigoMensagem executarOBMP(const LinhaPrograma& linha) {
     Elemento ponto;
-    if (!lerPonto(linha, 2, ponto)) return static_cast<int32_t>(erroPontoInexistente);
+    if (!lerPonto(linha, 2, ponto)) return erroPontoInexistente;
     moverOrigemParaPonto(ponto);
     imagemFundo.deslocamentoImagemX += ponto.x;
     imagemFundo.deslocamentoImagemY += ponto.y;
     return 0;
 }
 
-int32_t executarWBMP(const LinhaPrograma& linha) {
+CodigoMensagem executarWBMP(const LinhaPrograma& linha) {
     EstadoImagemFundo& imagem = imagemFundo;
     if (imagem.alturaImagem == 0 || linha.numTokens != 4) return 0;
     Elemento p1, p2;
-    if (!lerPonto(linha, 2, p1) || !lerPonto(linha, 3, p2)) return static_cast<int32_t>(erroPontoInexistente);
+    if (!lerPonto(linha, 2, p1) || !lerPonto(linha, 3, p2)) return erroPontoInexistente;
     double f = std::fabs(linha.token(4).valor) * parametrosSistema.fatorUnidade;
     if (!(f > 0) || !(f < ausente)) return 0;
     const double distancia = std::hypot(p2.x - p1.x, p2.y - p1.y);
     if (!(distancia > 0)) {
         reportarErro(erroPontosCoincidentes, linha.texto, linha.token(3).texto, "", true);
-        return static_cast<int32_t>(erroPontosCoincidentes);
+        return erroPontosCoincidentes;
     }
     f /= distancia;
     escalarDesenho(f);
@@ -166,10 +166,10 @@ int32_t executarWBMP(const LinhaPrograma& linha) {
     return 0;
 }
 
-int32_t executarABMP(const LinhaPrograma& linha) {
+CodigoMensagem executarABMP(const LinhaPrograma& linha) {
     if (linha.numTokens < 2 || !(std::fabs(linha.token(2).valor) < ausente)) {
         reportarErro(erroSintaxe, linha.texto, linha.token(linha.numTokens).texto, "", true);
-        return static_cast<int32_t>(erroSintaxe);
+        return erroSintaxe;
     }
     const double theta = -linha.token(2).valor * piSistema / 180;
     if (theta == 0 || !std::isfinite(theta)) return 0;

@@ -6,6 +6,7 @@
 
 #include "vocabulary/token.h"
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 
 // The whole-drawing transforms. Each walks every geometry table of the
 // document (points, lines, circles, the elements and auxiliary elements of
@@ -29,19 +30,19 @@ void moverOrigemParaPonto(const Elemento& ponto);
 // turns counter-clockwise about it by the angle. The background picture stays
 // where it was. Outside a run the view follows the drawing and is fitted to
 // it. 0, or 86 after reporting a point that is not stored (nothing moves).
-int32_t executarZERO(const LinhaPrograma& linha);
+CodigoMensagem executarZERO(const LinhaPrograma& linha);
 // OBMP, point: the point becomes the origin of the drawing and of the
 // background picture, which moves with the drawing; the view is fitted.
 // 0, or 86 as ZERO.
-int32_t executarOBMP(const LinhaPrograma& linha);
+CodigoMensagem executarOBMP(const LinhaPrograma& linha);
 // WBMP, point, point, D length: scales the drawing and the background picture
 // so that the two points lie `length` apart. Without a picture, with other
 // than three arguments or with a length of 0 nothing changes (a negative
 // length counts as its size; an inch session multiplies it by 25.4). 0; 86 as
 // ZERO; 44 after reporting two coincident points (no scale can part them).
-int32_t executarWBMP(const LinhaPrograma& linha);
+CodigoMensagem executarWBMP(const LinhaPrograma& linha);
 // ABMP, degrees: turns the drawing clockwise by the angle and keeps it as the
 // picture's angle (replacing the previous one), which the view subtracts from
 // its rotation. An angle of 0 changes nothing. 0, or 113 after reporting a
 // line without an angle.
-int32_t executarABMP(const LinhaPrograma& linha);
+CodigoMensagem executarABMP(const LinhaPrograma& linha);

@@ -431,7 +431,7 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     // The type symbol of the tool's kind of dimension.
-    const int32_t simbolo = chave == "r4" ? 858 : (chave == "r5" || chave == "r12") ? 855 : chave == "r8" ? 856 : 0;
+    const CodigoMensagem simbolo = chave == "r4" ? 858 : (chave == "r5" || chave == "r12") ? 855 : chave == "r8" ? 856 : 0;
     if (chave != "r9") parametrosTextoCota.tipo = simbolo > 0 ? obterMensagemGeral(simbolo) : "";
     if (chave == "r9") {
         mostrarDialogoCota();
