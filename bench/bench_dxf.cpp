@@ -129,19 +129,19 @@ struct Instalacao {
         std::error_code ec;
         fs::remove_all(raiz, ec);
     }
-    // The whole message number of a refused read, 0 when it was read.
-    int32_t ler() const {
+    // True when the drawing was read (no message reported).
+    bool ler() const {
         documentoAtual = Documento{};
-        return static_cast<int32_t>(lerArquivoDXF(desenho.string(), false, true, false));
+        return lerArquivoDXF(desenho.string(), false, true, false) == 0;
     }
 };
 
 void BM_LerDXF(benchmark::State& estado) {
     Instalacao instalacao;
     const auto bytes = static_cast<int64_t>(fs::file_size(instalacao.desenho));
-    int32_t resultado = 0;
-    for (auto _ : estado) resultado |= instalacao.ler();
-    if (resultado != 0) estado.SkipWithError("the generated drawing was refused");
+    bool lido = true;
+    for (auto _ : estado) lido &= instalacao.ler();
+    if (!lido) estado.SkipWithError("the generated drawing was refused");
     if (documentoAtual.numLinhas == 0) estado.SkipWithError("nothing was read");
     estado.SetBytesProcessed(estado.iterations() * bytes);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
@@ -168,9 +168,9 @@ void BM_LerDXFMuitosBlocos(benchmark::State& estado) {
     const fs::path arquivo = instalacao.raiz / "blocos.dxf";
     std::ofstream(arquivo, std::ios::binary) << t;
     instalacao.desenho = arquivo;
-    int32_t resultado = 0;
-    for (auto _ : estado) resultado |= instalacao.ler();
-    if (resultado != 0) estado.SkipWithError("the generated drawing was refused");
+    bool lido = true;
+    for (auto _ : estado) lido &= instalacao.ler();
+    if (!lido) estado.SkipWithError("the generated drawing was refused");
     if (documentoAtual.numLinhas != blocos) estado.SkipWithError("not every insert was read");
     estado.SetItemsProcessed(estado.iterations() * blocos);
 }
@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
     int status = 0;
     if (umaLeitura) {
         Instalacao instalacao(argv[2]);
-        status = instalacao.ler();
+        status = instalacao.ler() ? 0 : 1;
     } else {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

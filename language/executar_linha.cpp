@@ -190,13 +190,26 @@ void atribuirAparado(std::string& saida, const std::string& texto, size_t de, si
 }
 
 // A line record as a new one is, keeping the room its texts and tokens took.
+// Its tokens stay in place, none of them valid (numTokens 0): the tokenizer
+// empties every one before it reads the next statement into them, and the
+// record is copied without them (copiarSemTokens) until then.
 void esvaziar(LinhaPrograma& linha) {
     linha.estado = 0;
     linha.numTokens = 0;
     linha.chaveNo.clear();
     linha.texto.clear();
-    linha.tokens.clear();
     linha.posicaoEditor = 0;
+}
+
+// `destino` made the copy of a record not yet tokenized (as esvaziar left it
+// with its text): its tokens emptied, its texts written into the room it has.
+void copiarSemTokens(LinhaPrograma& destino, const LinhaPrograma& origem) {
+    destino.estado = origem.estado;
+    destino.numTokens = origem.numTokens;
+    destino.chaveNo = origem.chaveNo;
+    destino.texto = origem.texto;
+    destino.tokens.clear();
+    destino.posicaoEditor = origem.posicaoEditor;
 }
 
 // Lines being executed, the outer first: a statement may run lines of its own.
@@ -321,9 +334,9 @@ struct Execucao {
         }
 
         if (modoGravacao() && !interpretador.executandoSubprograma) interpretador.instrucaoEmExecucao = s;
-        if (modoGravacao()) linhaCorrente.linhaAtual = local;
+        if (modoGravacao()) copiarSemTokens(linhaCorrente.linhaAtual, local);
         if (modoGravacao() || interpretador.executandoEXEC[0] || interpretador.executandoSubprograma) {
-            interpretador.linhaEmExecucao = local;
+            copiarSemTokens(interpretador.linhaEmExecucao, local);
             interpretador.linhaEmExecucao.texto = linha;
         }
 
@@ -444,7 +457,9 @@ struct Execucao {
             size_t p = std::string::npos;
             bool entreAspas = false;
             int32_t profundidade = 0;
-            for (size_t i = inicio; i < n && p == std::string::npos; ++i) {
+            // Most lines hold no ";" at all: one fast search settles them.
+            const size_t fimBusca = linha.find(';', inicio) == std::string::npos ? inicio : n;
+            for (size_t i = inicio; i < fimBusca && p == std::string::npos; ++i) {
                 const char c = linha[i];
                 if (c == '"' && profundidade == 0)
                     entreAspas = !entreAspas;

@@ -36,14 +36,24 @@ int32_t posicao(const std::string& texto, const std::string& alvo, int32_t inici
 // Position of `alvo` in `texto` as it would be found in the upper-cased text.
 int32_t posicaoEmMaiusculas(const std::string& texto, const std::string& alvo) {
     if (alvo.empty()) return texto.empty() ? 0 : 1;
-    for (size_t i = 0; i + alvo.size() <= texto.size(); ++i) {
+    // Only a place holding the first letter in either case can begin the
+    // word: those are found by a fast search, the rest compared as before.
+    const char primeira = alvo[0];
+    const char minuscula = primeira >= 'A' && primeira <= 'Z' ? static_cast<char>(primeira - 'A' + 'a') : primeira;
+    // The next place of each form, searched again only once passed, so a
+    // long text is read once.
+    size_t proximaMaiuscula = texto.find(primeira), proximaMinuscula = texto.find(minuscula);
+    for (size_t i = 0;; ++i) {
+        if (proximaMaiuscula < i) proximaMaiuscula = texto.find(primeira, i);
+        if (proximaMinuscula < i) proximaMinuscula = texto.find(minuscula, i);
+        i = std::min(proximaMaiuscula, proximaMinuscula);
+        if (i == std::string::npos || i + alvo.size() > texto.size()) return 0;
         size_t j = 0;
         while (j < alvo.size() &&
                static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i + j]))) == alvo[j])
             ++j;
         if (j == alvo.size()) return static_cast<int32_t>(i) + 1;
     }
-    return 0;
 }
 
 // Part i: `tamanho` characters of `s` from `de` (as substr takes them),
@@ -273,9 +283,11 @@ void inserirEspacoAposVirgula(std::string& texto) {
 
 namespace {
 
-// separarPartesLinha with the working copy of the text in `s`.
+// separarPartesLinha with the working copy of the text in `s`. Unless
+// `limparResto`, the parts past the last one keep what they held (the
+// tokenizer reads only the parts it was given).
 int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes, std::string& separadores,
-                      std::string& s) {
+                      std::string& s, bool limparResto) {
     s = texto;
     // Turning "=" into "," and cutting the comment change no bracket or quote
     // before the cut, so one map serves the whole split.
@@ -283,7 +295,8 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
     const int32_t igual = posicao(s, "=");
     if (igual > 0 && mapa.fimDoGrupo(igual) == 0 && mapa.fimDasAspas(igual) == 0) s[igual - 1] = ',';
     if (separadores.empty()) separadores.assign(1, ',');
-    partes.assign(partesIniciais, std::string());
+    if (limparResto) partes.assign(partesIniciais, std::string());
+    else if (partes.size() < static_cast<size_t>(partesIniciais)) partes.resize(partesIniciais);
     if (const size_t comentario = posicaoComentario(s); comentario != std::string::npos) s.resize(comentario);
 
     int32_t i = 0;
@@ -318,7 +331,7 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
 int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
                            std::string& separadores) {
     BufferReutilizado<std::string> s;
-    return separarPartes(texto, partes, separadores, *s);
+    return separarPartes(texto, partes, separadores, *s, true);
 }
 
 namespace {
@@ -410,11 +423,16 @@ bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const 
 
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = 1;
-    prepararTokens(linha, 9);
-    if (linha.texto.find_first_not_of(" \t") == std::string::npos) return 0;
+    // A line that ends before the split has tokens 0..9, all empty; the
+    // split line has its own count of them, prepared once.
+    if (linha.texto.find_first_not_of(" \t") == std::string::npos) {
+        prepararTokens(linha, 9);
+        return 0;
+    }
 
     // Text statements keep their argument verbatim: one split, never at commas.
     if (testarInstrucaoTexto(linha.texto)) {
+        prepararTokens(linha, 9);
         linha.numTokens = 2;
         size_t separador = linha.texto.find('=');
         if (separador == std::string::npos) separador = linha.texto.find(',');
@@ -439,6 +457,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         const size_t comentario = posicaoComentario(linha.texto);
         if (q > 0 && (comentario == std::string::npos || comentario + 1 > static_cast<size_t>(q)) &&
             extrairTextoDaLinha(linha.texto, 1, true) != palavraChave(kw::EDIC_REP)) {
+            prepararTokens(linha, 9);
             if (linha.texto.find('(') != std::string::npos) {
                 std::string copia = linha.texto;
                 if (avaliarExpressao(copia, relatar) != 0) return -1;
@@ -450,7 +469,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     BufferReutilizado<BuffersAnalise> buffers;
     std::vector<std::string>& partes = buffers->partes;
     buffers->separadores.clear();
-    linha.numTokens = separarPartes(linha.texto, partes, buffers->separadores, buffers->texto) + 1;
+    linha.numTokens = separarPartes(linha.texto, partes, buffers->separadores, buffers->texto, false) + 1;
     prepararTokens(linha, linha.numTokens + tokensReserva);
 
     for (int32_t k = 1; k <= linha.numTokens; ++k)

@@ -65,12 +65,18 @@ std::string_view apararBrancosVista(std::string_view texto) {
 // The leading word as extrairTextoDaLinha(linha, 1, ...) cuts it, before the
 // upper-casing (which moves no cut: the cuts are at marks, digits and blanks).
 std::string_view palavraInicial(std::string_view t) {
-    t = t.substr(0, t.find('\''));
-    t = t.substr(0, t.find('='));
-    t = t.substr(0, t.find(','));
-    t = apararBrancosVista(t);
-    t = t.substr(0, t.find_first_of("-1234567890("));
-    return apararBrancosVista(t);
+    // One pass: the word runs from the first character that is not a blank
+    // or a tab to the first mark, digit or bracket, less the blanks, tabs and
+    // NULs before that.
+    size_t inicio = 0;
+    while (inicio < t.size() && (t[inicio] == ' ' || t[inicio] == '\t')) ++inicio;
+    size_t fim = inicio;
+    for (; fim < t.size(); ++fim) {
+        const char c = t[fim];
+        if (c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9')) break;
+    }
+    while (fim > inicio && (t[fim - 1] == ' ' || t[fim - 1] == '\t' || t[fim - 1] == '\0')) --fim;
+    return t.substr(inicio, fim - inicio);
 }
 
 // `palavra` upper-cased is `chave`.

@@ -23,14 +23,17 @@
 #include <QListWidget>
 #include <QFocusEvent>
 #include <QTableWidget>
-#include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QTreeView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 #include <QWidget>
 
 namespace plataforma {
 
 namespace {
-class WidgetArvore : public QTreeWidget {
+class WidgetArvore : public QTreeView {
 public:
     std::function<bool(QKeyEvent*)> tecla;
     std::function<void(QMouseEvent*)> mouse;
@@ -42,11 +45,136 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (tecla && tecla(e)) return;
-        QTreeWidget::keyPressEvent(e);
+        QTreeView::keyPressEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (mouse) mouse(e);
-        QTreeWidget::mousePressEvent(e);
+        QTreeView::mousePressEvent(e);
+    }
+
+public:
+    // The check box's place in the viewport, as the view's delegate finds it.
+    QRect caixaDoIndice(const QModelIndex& indice) {
+        QStyleOptionViewItem opcao;
+        initViewItemOption(&opcao);
+        opcao.rect = visualRect(indice);
+        opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opcao.index = indice;
+        return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, this);
+    }
+};
+
+// The nodes as the view shows them: a copy of the tree's shape, texts and
+// checks taken at each refresh, read by the view only for the rows it
+// paints. A tree of a hundred thousand nodes is then one walk and a few
+// vectors, not a toolkit item per node. Entry 0 stands for the top.
+class ModeloArvore : public QAbstractItemModel {
+public:
+    struct Entrada {
+        int no = -1;         // the tree's node id
+        int pai = 0;         // entry of the parent
+        int linha = 0;       // row under the parent
+        int primeiroFilho = 0;  // first of its children in `filhos`
+        int numFilhos = 0;
+        bool marcado = false;
+        std::string texto;
+    };
+    std::vector<Entrada> entradas;
+    std::vector<int> filhos;          // the children's entries, each node's together
+    std::vector<int> entradaDoNo;     // node id -> entry (0 none)
+    // A check changed by the user through the view: the node and its state.
+    std::function<void(int no, bool marcado)> aoMarcar;
+
+    // Takes the tree afresh. Depth first without recursion: a deep chain of
+    // nodes must not exhaust the stack.
+    void recarregar(const Arvore& arvore) {
+        beginResetModel();
+        entradas.assign(1, Entrada{});
+        filhos.clear();
+        entradaDoNo.clear();
+        std::vector<int> pendentes{0};
+        while (!pendentes.empty()) {
+            const int e = pendentes.back();
+            pendentes.pop_back();
+            const std::vector<int> nos = arvore.filhos(entradas[static_cast<size_t>(e)].no);
+            const int primeiro = static_cast<int>(filhos.size());
+            entradas[static_cast<size_t>(e)].primeiroFilho = primeiro;
+            entradas[static_cast<size_t>(e)].numFilhos = static_cast<int>(nos.size());
+            for (size_t k = 0; k < nos.size(); ++k) {
+                const int no = nos[k];
+                const int nova = static_cast<int>(entradas.size());
+                entradas.push_back({no, e, static_cast<int>(k), 0, 0, arvore.marcado(no), arvore.texto(no)});
+                filhos.push_back(nova);
+                if (no >= 0) {
+                    if (static_cast<int>(entradaDoNo.size()) <= no) entradaDoNo.resize(static_cast<size_t>(no) + 1, 0);
+                    entradaDoNo[static_cast<size_t>(no)] = nova;
+                }
+            }
+            // Walked in reverse so that the entries come out in the tree's order.
+            for (size_t k = nos.size(); k-- > 0;) pendentes.push_back(filhos[static_cast<size_t>(primeiro) + k]);
+        }
+        endResetModel();
+    }
+
+    int entrada(const QModelIndex& indice) const { return indice.isValid() ? static_cast<int>(indice.internalId()) : 0; }
+    QModelIndex indiceDaEntrada(int e) const {
+        if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
+        return createIndex(entradas[static_cast<size_t>(e)].linha, 0, static_cast<quintptr>(e));
+    }
+    QModelIndex indiceDoNo(int no) const {
+        if (no < 0 || no >= static_cast<int>(entradaDoNo.size())) return {};
+        return indiceDaEntrada(entradaDoNo[static_cast<size_t>(no)]);
+    }
+    int noDoIndice(const QModelIndex& indice) const {
+        const int e = entrada(indice);
+        return e > 0 && e < static_cast<int>(entradas.size()) ? entradas[static_cast<size_t>(e)].no : -1;
+    }
+
+    QModelIndex index(int linha, int coluna, const QModelIndex& pai) const override {
+        const int e = entrada(pai);
+        if (coluna != 0 || e < 0 || e >= static_cast<int>(entradas.size())) return {};
+        const Entrada& p = entradas[static_cast<size_t>(e)];
+        if (linha < 0 || linha >= p.numFilhos) return {};
+        return createIndex(linha, 0, static_cast<quintptr>(filhos[static_cast<size_t>(p.primeiroFilho + linha)]));
+    }
+    QModelIndex parent(const QModelIndex& indice) const override {
+        const int e = entrada(indice);
+        if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
+        return indiceDaEntrada(entradas[static_cast<size_t>(e)].pai);
+    }
+    int rowCount(const QModelIndex& pai) const override {
+        if (pai.isValid() && pai.column() != 0) return 0;
+        const int e = entrada(pai);
+        return e >= 0 && e < static_cast<int>(entradas.size()) ? entradas[static_cast<size_t>(e)].numFilhos : 0;
+    }
+    int columnCount(const QModelIndex&) const override { return 1; }
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        const int e = entrada(indice);
+        if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
+        const Entrada& x = entradas[static_cast<size_t>(e)];
+        switch (papel) {
+            case Qt::DisplayRole: return QString::fromStdString(x.texto);
+            case Qt::CheckStateRole: return x.marcado ? Qt::Checked : Qt::Unchecked;
+            case Qt::UserRole: return x.no;
+            default: return {};
+        }
+    }
+    bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override {
+        const int e = entrada(indice);
+        if (papel != Qt::CheckStateRole || e <= 0 || e >= static_cast<int>(entradas.size())) return false;
+        Entrada& x = entradas[static_cast<size_t>(e)];
+        const bool marcado = static_cast<Qt::CheckState>(valor.toInt()) == Qt::Checked;
+        if (x.marcado == marcado) return true;
+        x.marcado = marcado;
+        dataChanged(indice, indice, {Qt::CheckStateRole});
+        // The handler may refresh the whole model: nothing of this entry is
+        // read after it.
+        if (aoMarcar) aoMarcar(x.no, marcado);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& indice) const override {
+        if (!indice.isValid()) return Qt::NoItemFlags;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
     }
 };
 }  // namespace
@@ -55,30 +183,31 @@ protected:
 
 struct VistaArvore::Dados {
     QPointer<WidgetArvore> widget;
-    std::vector<QTreeWidgetItem*> itens;  // by node id
+    ModeloArvore* modelo = nullptr;  // owned by the widget
     bool construindo = false;
 };
 
 VistaArvore::VistaArvore(Arvore& modelo) : modelo_(modelo), dados_(std::make_unique<Dados>()) {
     auto* w = new WidgetArvore;
     dados_->widget = w;
+    auto* m = new ModeloArvore;
+    m->setParent(w);
+    dados_->modelo = m;
+    w->setModel(m);
     w->setHeaderHidden(true);
-    w->setColumnCount(1);
     w->setUniformRowHeights(true);
-    QObject::connect(w, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int) {
+    m->aoMarcar = [this](int no, bool marcado) {
         if (dados_->construindo) return;
-        const int no = item->data(0, Qt::UserRole).toInt();
-        const bool marcado = item->checkState(0) == Qt::Checked;
         if (modelo_.marcado(no) == marcado) return;
         modelo_.definirMarcado(no, marcado);
         if (aoMarcar) aoMarcar(no);
         atualizar();
-    });
-    QObject::connect(w, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
+    };
+    QObject::connect(w, &QTreeView::clicked, [this](const QModelIndex& indice) {
         if (dados_->construindo) return;
-        clicarNo(item->data(0, Qt::UserRole).toInt());
+        clicarNo(dados_->modelo->noDoIndice(indice));
     });
-    QObject::connect(w, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem*, int) {
+    QObject::connect(w, &QTreeView::doubleClicked, [this](const QModelIndex&) {
         if (aoDuploClique) aoDuploClique();
     });
     w->tecla = [this](QKeyEvent* e) {
@@ -93,8 +222,8 @@ VistaArvore::VistaArvore(Arvore& modelo) : modelo_(modelo), dados_(std::make_uni
     w->menu = [this](QContextMenuEvent* e) {
         if (dados_->construindo) return;
         WidgetArvore* arvore = dados_->widget;
-        QTreeWidgetItem* item = arvore ? arvore->itemAt(e->pos()) : nullptr;
-        if (item) clicarNoDireito(item->data(0, Qt::UserRole).toInt());
+        const QModelIndex indice = arvore ? arvore->indexAt(e->pos()) : QModelIndex();
+        if (indice.isValid()) clicarNoDireito(dados_->modelo->noDoIndice(indice));
     };
 }
 
@@ -107,27 +236,12 @@ void VistaArvore::atualizar() {
     if (!w) return;
     dados_->construindo = true;
     w->setUpdatesEnabled(false);
-    w->clear();
-    dados_->itens.clear();
-    std::function<void(int, QTreeWidgetItem*)> acrescentar = [&](int pai, QTreeWidgetItem* itemPai) {
-        for (int no : modelo_.filhos(pai)) {
-            auto* item = itemPai ? new QTreeWidgetItem(itemPai) : new QTreeWidgetItem(w);
-            item->setText(0, QString::fromStdString(modelo_.texto(no)));
-            item->setData(0, Qt::UserRole, no);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, modelo_.marcado(no) ? Qt::Checked : Qt::Unchecked);
-            if (static_cast<int>(dados_->itens.size()) <= no) dados_->itens.resize(static_cast<size_t>(no) + 1);
-            dados_->itens[static_cast<size_t>(no)] = item;
-            acrescentar(no, item);
-            // Groups stay open so that what a run stored shows at once.
-            item->setExpanded(pai < 0 || modelo_.expandido(no) || !modelo_.filhos(no).empty());
-        }
-    };
-    acrescentar(-1, nullptr);
-    const int selecionado = modelo_.selecionado();
-    if (selecionado >= 0 && selecionado < static_cast<int>(dados_->itens.size()) &&
-        dados_->itens[static_cast<size_t>(selecionado)])
-        w->setCurrentItem(dados_->itens[static_cast<size_t>(selecionado)]);
+    dados_->modelo->recarregar(modelo_);
+    // Groups stay open so that what a run stored shows at once (a node
+    // without children has nothing to open).
+    w->expandAll();
+    const QModelIndex selecionado = dados_->modelo->indiceDoNo(modelo_.selecionado());
+    if (selecionado.isValid()) w->setCurrentIndex(selecionado);
     w->setUpdatesEnabled(true);
     dados_->construindo = false;
 }
@@ -159,6 +273,38 @@ void VistaArvore::duploClicarNo(int no) {
 
 bool VistaArvore::pressionarTecla(int codigo, int shift, int caractere) {
     return aoTecla ? aoTecla(codigo, shift, caractere) : false;
+}
+
+bool VistaArvore::clicarCaixaNaVista(int no) {
+    WidgetArvore* w = dados_->widget;
+    if (!w) return false;
+    const QModelIndex indice = dados_->modelo->indiceDoNo(no);
+    if (!indice.isValid()) return false;
+    w->scrollTo(indice);
+    const QRect caixa = w->caixaDoIndice(indice);
+    if (!caixa.isValid()) return false;
+    QWidget* area = w->viewport();
+    const QPoint c = caixa.center();
+    enviarMouse(area, SuperficieImagem::EventoMouse::pressionar, 1, 0, c.x(), c.y());
+    enviarMouse(area, SuperficieImagem::EventoMouse::soltar, 1, 0, c.x(), c.y());
+    return true;
+}
+
+std::vector<std::string> VistaArvore::linhasMostradas() const {
+    std::vector<std::string> linhas;
+    const WidgetArvore* w = dados_->widget;
+    if (!w) return linhas;
+    const QAbstractItemModel* m = w->model();
+    for (QModelIndex i = m->index(0, 0); i.isValid(); i = w->indexBelow(i)) {
+        int nivel = 0;
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++nivel;
+        std::string linha(static_cast<size_t>(2 * nivel), ' ');
+        linha += m->data(i, Qt::CheckStateRole).toInt() == Qt::Checked ? "[x] " : "[ ] ";
+        linha += m->data(i, Qt::DisplayRole).toString().toStdString();
+        if (i == w->currentIndex()) linha += " <";
+        linhas.push_back(linha);
+    }
+    return linhas;
 }
 
 void* VistaArvore::widget() { return dados_->widget.data(); }

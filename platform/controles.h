@@ -54,6 +54,14 @@ public:
     // A double click on a node: its click (it is selected), then the double click.
     void duploClicarNo(int no);
     bool pressionarTecla(int codigo, int shift = 0, int caractere = 0);
+    // A click of the left button on the node's check box as the view shows it
+    // (the node scrolled into sight first); false when the view shows no row
+    // for the node.
+    bool clicarCaixaNaVista(int no);
+    // The rows the view shows, top to bottom (the open groups' children
+    // included): two blanks per level, "[x] " or "[ ] ", the text, and " <"
+    // on the current row.
+    std::vector<std::string> linhasMostradas() const;
 
     void* widget();  // the toolkit's widget, for the window that holds it
 

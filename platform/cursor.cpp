@@ -27,6 +27,11 @@ Qt::CursorShape forma(Cursor c) {
 void definirCursor(Cursor cursor) {
     atual = cursor;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    // Every statement of a run sets the pointer again: when the shape shown
+    // is already that one, replacing it would only send the same request to
+    // the window system once per statement.
+    const QCursor* mostrado = QApplication::overrideCursor();
+    if (cursor == Cursor::padrao ? !mostrado : mostrado && mostrado->shape() == forma(cursor)) return;
     QApplication::restoreOverrideCursor();
     if (cursor != Cursor::padrao) QApplication::setOverrideCursor(QCursor(forma(cursor)));
 }

@@ -27,12 +27,20 @@ public:
     TextoCompacto(std::string_view s) { definir(s); }               // NOLINT: reads as a std::string
     TextoCompacto(const std::string& s) { definir(s); }             // NOLINT
     TextoCompacto(const char* s) { definir(std::string_view(s)); }  // NOLINT
-    TextoCompacto(const TextoCompacto& outro) { definir(outro.vista()); }
+    // A text kept inside is copied as its eight bytes: its form is the only
+    // one those bytes can take.
+    TextoCompacto(const TextoCompacto& outro) {
+        if (outro.emBloco()) definir(outro.vista());
+        else v_ = outro.v_;
+    }
     TextoCompacto(TextoCompacto&& outro) noexcept : v_(outro.v_) { outro.v_ = 0; }
     ~TextoCompacto() { liberar(); }
 
     TextoCompacto& operator=(const TextoCompacto& outro) {
-        if (this != &outro) atribuir(outro.vista());
+        if (this == &outro) return *this;
+        if (outro.emBloco()) return atribuir(outro.vista());
+        liberar();
+        v_ = outro.v_;
         return *this;
     }
     TextoCompacto& operator=(TextoCompacto&& outro) noexcept {

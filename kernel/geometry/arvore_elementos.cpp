@@ -125,11 +125,12 @@ std::string botaoDoGrupo(const std::string& grupo) {
     return "";
 }
 
-void classificarNoArvore(const std::string& grupo, const std::string& nome, const std::string& definicao,
-                         const std::string& chaveDada) {
+namespace {
+
+// The node of one stored object and the display switches of its key.
+void marcarNoArvore(const std::string& grupo, const std::string& nome, const std::string& definicao,
+                    const std::string& chave) {
     using namespace servicosGeometria;
-    const std::string chave = chaveDada.empty() ? nome : chaveDada;
-    const std::string botao = botaoDoGrupo(grupo);
     if (plataforma::Arvore* arvore = arvoreDocumento) {
         const std::string icone = escolherIconeNo(grupo, definicao);
         // An add that fails (the key is already there) leaves the tree as it
@@ -158,10 +159,27 @@ void classificarNoArvore(const std::string& grupo, const std::string& nome, cons
         checarRDS(chave, true);
         checarRDS("geo", true);
     }
+}
+
+}  // namespace
+
+void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
+                         std::string_view chaveDada) {
+    using namespace servicosGeometria;
+    // Without a tree and without the display switches there is no node to
+    // make: no text is built for it (a program run without its window).
+    if (arvoreDocumento || checarRDS) {
+        const std::string nomeTexto(nome);
+        marcarNoArvore(std::string(grupo), nomeTexto, std::string(definicao),
+                       chaveDada.empty() ? nomeTexto : std::string(chaveDada));
+    }
     chaveUltimoNo = nome;
-    if (!botao.empty() && !linhaCorrente.executandoPrograma) {
-        if (pressionarBotaoExibicao) pressionarBotaoExibicao(botao);
-        if (ligarNodes) ligarNodes(nome, true);
+    if (!linhaCorrente.executandoPrograma) {
+        const std::string botao = botaoDoGrupo(std::string(grupo));
+        if (!botao.empty()) {
+            if (pressionarBotaoExibicao) pressionarBotaoExibicao(botao);
+            if (ligarNodes) ligarNodes(std::string(nome), true);
+        }
     }
 }
 

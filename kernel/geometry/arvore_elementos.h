@@ -2,6 +2,7 @@
 // construction code, Tag naming the defining line, check boxes.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/arvore.h"
 
@@ -21,8 +22,8 @@ extern std::string chaveUltimoNo;
 // "g" and the defining line, and it and its parents are ticked. A key that is
 // already in the tree adds nothing, and the steps after the add apply to the
 // existing node.
-void classificarNoArvore(const std::string& grupo, const std::string& nome, const std::string& definicao,
-                         const std::string& chave);
+void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
+                         std::string_view chave);
 
 // Checks (or unchecks) the node keyed `chave` with its children and
 // grandchildren; a checked node also checks its ancestors up to the group

@@ -3,7 +3,10 @@
 #include "kernel/geometry/elementos.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "model/angulos.h"
@@ -85,7 +88,7 @@ int32_t guardar(Elemento& e, bool desenhar) {
     Tabela t = tabelaDoTipo(e.tipo);
     if (!aceitarValoresGeometricos(e, palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo)))) return 0;
     const int32_t n = obterIndiceDoElemento(e);
-    const std::string palavra = palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo));
+    const std::string& palavra = palavraChave(kw::naLinhaDe(kw::ELEM_P, t.tipo));
     if (n < 1 || n > limiteElementos) {
         // Past the limit the message names it: the table holds no number above.
         const std::string limite = n > limiteElementos ? " > " + std::to_string(limiteElementos) : "";
@@ -100,7 +103,14 @@ int32_t guardar(Elemento& e, bool desenhar) {
     }
     // The table grows by 1024 slots past the number.
     if (static_cast<size_t>(n) >= t.elementos.size()) crescerTabela(t.elementos, static_cast<size_t>(n) + 1025);
-    e.nome = palavra + std::to_string(n);
+    // The name is the kind's keyword and the number, written in place.
+    if (char nome[64]; palavra.size() + 12 <= sizeof nome) {
+        std::memcpy(nome, palavra.data(), palavra.size());
+        const auto fim = std::to_chars(nome + palavra.size(), nome + sizeof nome, n).ptr;
+        e.nome = std::string_view(nome, static_cast<size_t>(fim - nome));
+    } else {
+        e.nome = palavra + std::to_string(n);
+    }
     if (t.tipo == tipoCirculo && e.inicio == 0 && e.fim == 0) e.fim = sinal(e.raio) * doisPiSistema;
     calcularCaixaParaGuardar(e);
     Elemento& slot = t.elementos[static_cast<size_t>(n)];

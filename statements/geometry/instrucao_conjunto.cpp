@@ -39,8 +39,6 @@ constexpr CodigoMensagem erroParametrosFaltando{114};
 
 // The whole-circle test of the union compares with these digits exactly.
 
-int32_t codigo(CodigoMensagem mensagem) { return mensagem.numero(); }
-
 bool ehRemocao(const Token& t) { return ehPalavraChave(t, kw::TIRA); }
 bool ehPonto(const Token& t) { return ehPalavraChave(t, kw::ELEM_P); }
 
@@ -136,12 +134,12 @@ bool quantidadeAdmitida(const LinhaPrograma& linha, double quantidade) {
 
 // Stores the sets built, in order, after checking them all: none may be left
 // without points by the removal list. Nothing is stored when one fails.
-int32_t guardarTodos(const LinhaPrograma& linha, std::vector<Pendente>& pendentes) {
+CodigoMensagem guardarTodos(const LinhaPrograma& linha, std::vector<Pendente>& pendentes) {
     for (const Pendente& p : pendentes) {
-        if (!quantidadeAdmitida(linha, p.conjunto.numPontos)) return codigo(erroNumeroPontos);
+        if (!quantidadeAdmitida(linha, p.conjunto.numPontos)) return erroNumeroPontos;
         if (contarPontosMantidos(linha.texto, p.conjunto.numPontos) == 0) {
             relatar(linha, erroNumeroPontos, "0");
-            return codigo(erroNumeroPontos);
+            return erroNumeroPontos;
         }
         if (!aceitarValoresDoConjunto(p.conjunto)) return 2;
     }
@@ -152,15 +150,15 @@ int32_t guardarTodos(const LinhaPrograma& linha, std::vector<Pendente>& pendente
     return 0;
 }
 
-int32_t guardarUm(const LinhaPrograma& linha, ConjuntoPontos&& conjunto) {
+CodigoMensagem guardarUm(const LinhaPrograma& linha, ConjuntoPontos&& conjunto) {
     std::vector<Pendente> pendentes;
     pendentes.push_back({inteiro(linha.token(1)), std::move(conjunto)});
     return guardarTodos(linha, pendentes);
 }
 
-int32_t sintaxe(const LinhaPrograma& linha, const Token& t) {
+CodigoMensagem sintaxe(const LinhaPrograma& linha, const Token& t) {
     relatar(linha, erroSintaxe, t.texto);
-    return codigo(erroSintaxe);
+    return erroSintaxe;
 }
 
 // Reads a generator's parts from token 3 on: removal parts are skipped, the
@@ -186,7 +184,7 @@ CodigoMensagem lerPartes(LinhaPrograma& linha, PontoReferencia& referencia, cons
     regras.antes = [&](Token& t) -> std::optional<CodigoMensagem> {
         if (ehRemocao(t)) return 0;
         const int32_t r = referencia.ler(linha, t);
-        if (r < 0) return codigo(erroPontoInexistente);
+        if (r < 0) return erroPontoInexistente;
         if (r > 0) return 0;
         return std::nullopt;
     };
@@ -216,9 +214,9 @@ std::function<int32_t(Token&)> quantidadeEm(int32_t& campo) {
 }
 
 // A required count that was not written: the statement would make no points.
-int32_t faltaQuantidade(const LinhaPrograma& linha, kw::Celula celula) {
+CodigoMensagem faltaQuantidade(const LinhaPrograma& linha, kw::Celula celula) {
     relatar(linha, erroParametrosFaltando, palavraChave(celula));
-    return codigo(erroParametrosFaltando);
+    return erroParametrosFaltando;
 }
 
 // The source set of a part, or null after reporting message 91.
@@ -265,8 +263,8 @@ CodigoMensagem executarCONJ(LinhaPrograma& linha) {
         break;
     }
     if (verificarPalavrasConjunto(linha)) {
-        const int32_t numero = codigo(ultimoErro.numeroErro);
-        return numero != 0 ? numero : codigo(erroSintaxe);
+        const CodigoMensagem numero = ultimoErro.numeroErro;
+        return numero != 0 ? numero : erroSintaxe;
     }
     const Token& gerador = linha.token(2);
     if (ehPalavraChave(gerador, kw::LINEAR)) return gerarConjuntoLinear(linha);
@@ -283,7 +281,7 @@ CodigoMensagem executarCONJ(LinhaPrograma& linha) {
     // A statement that names no generator makes no set: it is refused rather
     // than taken as done.
     relatar(linha, erroSintaxe, gerador.texto);
-    return codigo(erroSintaxe);
+    return erroSintaxe;
 }
 
 CodigoMensagem gerarConjuntoLinear(LinhaPrograma& linha) {
@@ -297,7 +295,7 @@ CodigoMensagem gerarConjuntoLinear(LinhaPrograma& linha) {
     });
     if (lidos != 0) return lidos;
     if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
-    if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, n)) return erroNumeroPontos;
     const Elemento p0 = referencia.absoluto();
     ConjuntoPontos c = novoConjunto(linha);
     for (int32_t i = 0; i < n; ++i)
@@ -335,13 +333,13 @@ CodigoMensagem gerarConjuntoCircular(LinhaPrograma& linha) {
     });
     if (lidos != 0) return lidos;
     if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
-    if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, n)) return erroNumeroPontos;
     if (comFim) {
         // With an end angle the first and the last point are its two ends:
         // one point has no step between them.
         if (n < 2) {
             relatar(linha, erroValoresImpossiveis, parteNP ? parteNP->texto : "");
-            return codigo(erroValoresImpossiveis);
+            return erroValoresImpossiveis;
         }
         t = (e - s) / (n - 1);
     }
@@ -404,7 +402,7 @@ CodigoMensagem gerarConjuntoMatriz(LinhaPrograma& linha) {
     if (lidos != 0) return lidos;
     if (nb <= 0) return faltaQuantidade(linha, kw::NPB);
     if (na <= 0) return faltaQuantidade(linha, kw::NPA);
-    if (!quantidadeAdmitida(linha, static_cast<double>(nb) * na)) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, static_cast<double>(nb) * na)) return erroNumeroPontos;
     const Elemento p0 = referencia.absoluto();
     ConjuntoPontos c = novoConjunto(linha);
     for (int32_t j = 0; j < na; ++j) {
@@ -449,7 +447,7 @@ CodigoMensagem gerarConjuntoEntrePontos(LinhaPrograma& linha) {
          }},
         {kw::ELEM_P, [&](Token& t) {
              Elemento p;
-             if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
+             if (!lerPontoDaTabela(linha, t, true, p)) return erroPontoInexistente;
              if (!temP1 && !temX1 && !temY1) {
                  p1 = p;
                  temP1 = true;
@@ -457,7 +455,7 @@ CodigoMensagem gerarConjuntoEntrePontos(LinhaPrograma& linha) {
                  p2 = p;
              }
              ultimaFoiCoordenada = false;
-             return 0;
+             return CodigoMensagem();
          }},
         {kw::MOVCONJ_NP, quantidadeEm(n)},
         {kw::SELCONJ_D, [&](Token& t) {
@@ -475,14 +473,14 @@ CodigoMensagem gerarConjuntoEntrePontos(LinhaPrograma& linha) {
         // The greatest spacing is what the count is made from.
         if (dMax == valorAusente) return faltaQuantidade(linha, kw::SELCONJ_D);
         const double quantidade = calcularDistanciaEntrePontos(p1, p2) / dMax + 1;
-        if (!quantidadeAdmitida(linha, quantidade)) return codigo(erroNumeroPontos);
+        if (!quantidadeAdmitida(linha, quantidade)) return erroNumeroPontos;
         n = static_cast<int32_t>(arredondarParaPar(quantidade));
     }
     if (n < 2) {
         relatar(linha, erroSintaxe, "");
-        return codigo(erroSintaxe);
+        return erroSintaxe;
     }
-    if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, n)) return erroNumeroPontos;
     const double dx = (p2.x - p1.x) / (n - 1), dy = (p2.y - p1.y) / (n - 1);
     ConjuntoPontos c = novoConjunto(linha);
     for (int32_t i = 0; i < n; ++i) acrescentar(c, criarPontoXY(p1.x + i * dx, p1.y + i * dy));
@@ -524,7 +522,7 @@ CodigoMensagem gerarConjuntoDistancias(LinhaPrograma& linha) {
         });
     if (lidos != 0) return lidos;
     if (n <= 0) return faltaQuantidade(linha, kw::MOVCONJ_NP);
-    if (!quantidadeAdmitida(linha, n)) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, n)) return erroNumeroPontos;
     // Cut or extended to n gaps; a gap not given repeats the one before it.
     distancias.resize(static_cast<size_t>(n), valorAusente);
     double ultima = 0;
@@ -554,9 +552,9 @@ CodigoMensagem gerarConjuntoSetor(LinhaPrograma& linha) {
         linha,
         {
             {kw::ELEM_P, [&](Token& t) {
-                 if (!lerPontoDaTabela(linha, t, true, pontos == 0 ? p1 : p2)) return codigo(erroPontoInexistente);
+                 if (!lerPontoDaTabela(linha, t, true, pontos == 0 ? p1 : p2)) return erroPontoInexistente;
                  ++pontos;
-                 return 0;
+                 return CodigoMensagem();
              }},
             {kw::PARCONJ_R, valorDaParte(r)},
             {kw::MOVCONJ_NP, [&](Token& t) {
@@ -572,15 +570,15 @@ CodigoMensagem gerarConjuntoSetor(LinhaPrograma& linha) {
     if (lidos != 0) return lidos;
     if (!falhou && pontos >= 2 && std::fabs(r) < calcularDistanciaEntrePontos(p1, p2)) {
         relatar(linha, erroTangencia, "");
-        return codigo(erroTangencia);
+        return erroTangencia;
     }
     Elemento arco;
     if (falhou || pontos < 2 || n < 2 || criarCirculoTangenteDoisElementos(p1, p2, arco, std::fabs(r), 1) != 0 ||
         arco.tipo != tipoCirculo) {
         relatar(linha, erroSintaxe, "");
-        return codigo(erroSintaxe);
+        return erroSintaxe;
     }
-    if (!quantidadeAdmitida(linha, static_cast<double>(n))) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, static_cast<double>(n))) return erroNumeroPontos;
     // The points are counted, not found by walking the angle up to the end:
     // the count is exact whatever the rounding of the step.
     const double passo = (arco.fim - arco.inicio) / static_cast<double>(n - 1);
@@ -609,28 +607,28 @@ CodigoMensagem gerarConjuntoSoma(LinhaPrograma& linha) {
             centro.tipo = tipoPonto;
             centro.inicio = centro.fim = 0;
             acrescentar(c, centro);
-            if (!quantidadeAdmitida(linha, c.numPontos)) return codigo(erroNumeroPontos);
+            if (!quantidadeAdmitida(linha, c.numPontos)) return erroNumeroPontos;
         }
         c.raioFuro = r;
     } else {
         const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
             {kw::ELEM_P, [&](Token& t) {
                  Elemento p;
-                 if (!lerPontoDaTabela(linha, t, true, p)) return codigo(erroPontoInexistente);
+                 if (!lerPontoDaTabela(linha, t, true, p)) return erroPontoInexistente;
                  acrescentar(c, p);
-                 return 0;
+                 return CodigoMensagem();
              }},
             {kw::PARCONJ_CONJ, [&](Token& t) {
                  const int32_t m = inteiro(t);
                  if (m < 1 || !existeConjunto(m)) {
                      relatar(linha, erroElementoInexistente, t.texto);
-                     return codigo(erroElementoInexistente);
+                     return erroElementoInexistente;
                  }
                  const ConjuntoPontos& fonte = d.tabelaConjuntos[static_cast<size_t>(m)];
                  if (!quantidadeAdmitida(linha, static_cast<double>(c.numPontos) + fonte.numPontos))
-                     return codigo(erroNumeroPontos);
+                     return erroNumeroPontos;
                  for (int32_t i = 0; i < fonte.numPontos; ++i) acrescentar(c, fonte.pontos[static_cast<size_t>(i)]);
-                 return 0;
+                 return CodigoMensagem();
              }},
             {kw::SEPC, [&](Token&) {
                  separar = true;
@@ -706,18 +704,18 @@ CodigoMensagem gerarConjuntoCombinado(LinhaPrograma& linha) {
              return 0;
          }},
         {kw::ELEM_P, [&](Token& t) {
-             if (!lerPontoDaTabela(linha, t, true, q)) return codigo(erroPontoInexistente);
-             return 0;
+             if (!lerPontoDaTabela(linha, t, true, q)) return erroPontoInexistente;
+             return CodigoMensagem();
          }},
         {kw::MATRIZ_Z, valorDaParte(z)},
     });
     if (lidos != 0) return lidos;
     const ConjuntoPontos* a = conjuntoFonte(linha, parteA);
-    if (a == nullptr) return codigo(erroConjuntoInexistente);
+    if (a == nullptr) return erroConjuntoInexistente;
     const ConjuntoPontos* b = conjuntoFonte(linha, parteB);
-    if (b == nullptr) return codigo(erroConjuntoInexistente);
+    if (b == nullptr) return erroConjuntoInexistente;
     if (!quantidadeAdmitida(linha, static_cast<double>(a->numPontos) * b->numPontos))
-        return codigo(erroNumeroPontos);
+        return erroNumeroPontos;
     ConjuntoPontos c = novoConjunto(linha);
     c.cor = b->cor;
     c.zTopo = z;
@@ -740,9 +738,9 @@ CodigoMensagem gerarConjuntoRepetido(LinhaPrograma& linha) {
     std::vector<Elemento> colocacoes;
     bool colocacaoDePonto = false;
     auto lerBase = [&](Token& t) {
-        if (!lerPontoDaTabela(linha, t, false, base)) return codigo(erroElementoInexistente);
+        if (!lerPontoDaTabela(linha, t, false, base)) return erroElementoInexistente;
         temBase = true;
-        return 0;
+        return CodigoMensagem();
     };
     // The coordinates make one placement, before those of points.
     auto lerCoordenada = [&](Token& t) {
@@ -751,7 +749,7 @@ CodigoMensagem gerarConjuntoRepetido(LinhaPrograma& linha) {
         if (!temX && !temY) colocacoes.push_back(criarPontoXY(0, 0));
         if (ehX) colocacoes.front().x = valorOuZero(t), temX = true;
         else colocacoes.front().y = valorOuZero(t) * parametrosSistema.fatorRaioDiametro, temY = true;
-        return 0;
+        return CodigoMensagem();
     };
     const CodigoMensagem lidos = lerPartesSemReferencia(linha, {
         {kw::PARCONJ_CONJ, [&](Token& t) {
@@ -774,21 +772,21 @@ CodigoMensagem gerarConjuntoRepetido(LinhaPrograma& linha) {
         {kw::PARCONJ_Y, lerCoordenada},
         {kw::ELEM_P, [&](Token& t) {
              Elemento p;
-             if (!lerPontoDaTabela(linha, t, false, p)) return codigo(erroElementoInexistente);
+             if (!lerPontoDaTabela(linha, t, false, p)) return erroElementoInexistente;
              colocacoes.push_back(p);
              colocacaoDePonto = true;
-             return 0;
+             return CodigoMensagem();
          }},
     });
     if (lidos != 0) return lidos;
     const ConjuntoPontos* fonte = conjuntoFonte(linha, parteFonte);
-    if (fonte == nullptr) return codigo(erroConjuntoInexistente);
+    if (fonte == nullptr) return erroConjuntoInexistente;
     if (colocacoes.empty()) {
         // Without a placement the statement would make nothing.
         relatar(linha, erroParametrosFaltando, palavraChave(kw::PARCONJ_P));
-        return codigo(erroParametrosFaltando);
+        return erroParametrosFaltando;
     }
-    if (!quantidadeAdmitida(linha, copias * fonte->numPontos)) return codigo(erroNumeroPontos);
+    if (!quantidadeAdmitida(linha, copias * fonte->numPontos)) return erroNumeroPontos;
     const int32_t k = static_cast<int32_t>(arredondarParaPar(copias));
     if (!temBase) base = fonte->pontos.front();
     std::vector<Pendente> pendentes;
@@ -836,20 +834,20 @@ CodigoMensagem gerarConjuntoEspelhado(LinhaPrograma& linha) {
         {kw::MOVCONJ_EY, sinais(1, -1)},
         {kw::EXY, sinais(-1, -1)},
         {kw::ELEM_P, [&](Token& t) {
-             if (!lerPontoDaTabela(linha, t, false, espelho)) return codigo(erroElementoInexistente);
+             if (!lerPontoDaTabela(linha, t, false, espelho)) return erroElementoInexistente;
              temEspelho = true;
-             return 0;
+             return CodigoMensagem();
          }},
         {kw::ELEM_L, [&](Token& t) {
              espelho = obterElementoPLC(tipoReta, inteiro(t), true);
-             if (espelho.tipo == 0) return codigo(erroElementoInexistente);
+             if (espelho.tipo == 0) return erroElementoInexistente;
              temEspelho = true;
-             return 0;
+             return CodigoMensagem();
          }},
     });
     if (lidos != 0) return lidos;
     const ConjuntoPontos* fonte = conjuntoFonte(linha, parteFonte);
-    if (fonte == nullptr) return codigo(erroConjuntoInexistente);
+    if (fonte == nullptr) return erroConjuntoInexistente;
     ConjuntoPontos c = *fonte;
     c.zTopo = 0;
     c.definicao = linha.token(2).nome;

@@ -2,7 +2,12 @@
 // statement handlers.
 #include "statements/geometry/instrucoes_apoio.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/angulos.h"
 #include "kernel/geometry/elementos.h"
@@ -28,23 +33,61 @@ constexpr CodigoMensagem erroDefinicao{2};
 constexpr CodigoMensagem erroElementoInexistente{1};
 }  // namespace
 
+namespace {
+
+// The cells a construction code's word may name: for each word, the first
+// column naming it in each of the point, circle and shared rows, in that
+// order. Filed by the word's first letter once, and again whenever the
+// keyword table is built again (another keyword language), so a word is
+// compared with the few words of its letter, not with the three rows.
+struct PalavraConstrucao {
+    std::string palavra;
+    std::vector<std::pair<int32_t, int32_t>> celulas;  // (row, column)
+};
+
+const PalavraConstrucao* celulasConstrucao(const std::string& nome) {
+    static std::array<std::vector<PalavraConstrucao>, 256> porLetra;
+    static std::optional<uint64_t> geracaoArquivada;
+    if (geracaoArquivada != geracaoPalavrasChave()) {
+        for (auto& palavras : porLetra) palavras.clear();
+        for (int32_t linhaTabela : {kw::linha(kw::PONTO_P), kw::linha(kw::CIRC_R), kw::linha(kw::BD)}) {
+            for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna) {
+                const std::string& chave = palavraChave(linhaTabela, coluna);
+                if (chave.empty()) continue;
+                std::vector<PalavraConstrucao>& palavras = porLetra[static_cast<unsigned char>(chave[0])];
+                auto achada = std::find_if(palavras.begin(), palavras.end(),
+                                           [&chave](const PalavraConstrucao& p) { return p.palavra == chave; });
+                if (achada == palavras.end()) achada = palavras.insert(palavras.end(), {chave, {}});
+                // Only the first column of a row counts for a word.
+                if (achada->celulas.empty() || achada->celulas.back().first != linhaTabela)
+                    achada->celulas.emplace_back(linhaTabela, coluna);
+            }
+        }
+        geracaoArquivada = geracaoPalavrasChave();
+    }
+    if (nome.empty()) return nullptr;
+    for (const PalavraConstrucao& p : porLetra[static_cast<unsigned char>(nome[0])])
+        if (p.palavra == nome) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
 std::string montarCodigoConstrucao(LinhaPrograma& linha) {
     std::string codigo;
     for (int32_t k = 1; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         Token& token = linha.tokens[static_cast<size_t>(k)];
         bool aceito = false;
-        for (int32_t linhaTabela : {kw::linha(kw::PONTO_P), kw::linha(kw::CIRC_R), kw::linha(kw::BD)}) {
-            for (int32_t coluna = 1; coluna <= ultimaColunaPalavras; ++coluna) {
-                const std::string& chave = palavraChave(linhaTabela, coluna);
-                if (chave.empty() || token.nome != chave) continue;
+        // A word refused in one row is tried in the next that names it.
+        if (const PalavraConstrucao* palavra = celulasConstrucao(token.nome)) {
+            for (const auto& [linhaTabela, coluna] : palavra->celulas) {
                 // Existence is not tested here: the name token names the
                 // element being defined, and the handlers fetch references
                 // themselves with their own message.
                 int32_t c = coluna;
                 aceito = validarParametro(token, c, linhaTabela, true);
-                break;
+                if (aceito) break;
             }
-            if (aceito) break;
         }
         if (!aceito) {
             reportarErro(erroSintaxe, token.nome, "", "", false);

@@ -66,7 +66,7 @@ inline std::string descreverTeste(const Elemento& e) {
 // A failing statement of a table: its result and the boxes it shows.
 struct FalhaInstrucao {
     const char* instrucao;
-    int32_t resultado;
+    CodigoMensagem resultado;  // what the statement hands back, sub-code included
     // The errors reported, in order: the first is the one box the user
     // sees, the last the number the error record keeps.
     std::vector<float> mensagens;

@@ -258,7 +258,7 @@ const FalhaInstrucao falhas[] = {
     {"SET1 = P5", 113, {113}},
     {"SET1 = LIN, P9, NP2", 86, {1, 86}},
     {"SET1 = ELIN, X0, NP1", 113, {113}},
-    {"SET1 = ELIN, P1, P1, NP3, OUT1, 2, 3", 47, {47.1f}},
+    {"SET1 = ELIN, P1, P1, NP3, OUT1, 2, 3", CodigoMensagem{47, 1}, {47.1f}},
     {"SET1 = SECTOR, P1, P3, R9, NP3", 27, {27}},
     {"SET1 = SECTOR, P1, P3, R10, NP1", 113, {113}},
     {"SET1 = SECTOR, P1, P3, R10, NP3, X5", 113, {113}},
@@ -278,11 +278,11 @@ const FalhaInstrucao falhas[] = {
     {"SET1 = MAT, NB3", 114, {114}},
     {"SET1 = CIR, NP1, SA0, EA90, R5", 51, {51}},
     {"SET1 = DMAX, P1, P2", 114, {114}},
-    {"SET1 = DMAX, P1, P2, D0.000001", 47, {47.1f}},
-    {"SET1 = LIN, NP200000, D1", 47, {47.1f}},
-    {"SET1 = MAT, NB1000, NH1000", 47, {47.1f}},
-    {"SET1 = REP5000000, SET2, P1", 47, {47.1f}},
-    {"SET1 = LIN, NP2, D1, OUT1, 2", 47, {47.1f}},  // nothing left
+    {"SET1 = DMAX, P1, P2, D0.000001", CodigoMensagem{47, 1}, {47.1f}},
+    {"SET1 = LIN, NP200000, D1", CodigoMensagem{47, 1}, {47.1f}},
+    {"SET1 = MAT, NB1000, NH1000", CodigoMensagem{47, 1}, {47.1f}},
+    {"SET1 = REP5000000, SET2, P1", CodigoMensagem{47, 1}, {47.1f}},
+    {"SET1 = LIN, NP2, D1, OUT1, 2", CodigoMensagem{47, 1}, {47.1f}},  // nothing left
 };
 
 }  // namespace

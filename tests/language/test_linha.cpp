@@ -210,6 +210,8 @@ TEST_F(Tokenizador, RangeLinesGoToTheRangeUnfolding) {
         {2, "P1,TO,P3", "P1, P2, P3"},   {2, "ZTOP5,X1", "ZTOP5, X1"},  // a plain substring search, inside words too
         {2, "P1,X2 'TO", "P1,X2 'TO"},   {2, "REP,P1,to,P3", "REP,P1,to,P3"}, {2, "P1,ATE,P3", "P1,ATE,P3"},
         {0, "P1,ATE,P3", "P1, P2, P3"},  {0, "P1,TO,P3", "P1,TO,P3"},   {0, "rep1,ate,3", "rep1,ate,3"},
+        // The word in any case, after places that begin it but do not hold it.
+        {2, "P1,to,P3", "P1, P2, P3"},  {2, "P1,tT,tTo,P3", "P1, tT, tTo, P3"},  {0, "P1,aaTaAtE,P3", "P1, aaTaAtE, P3"},  {2, "P1,X2,T", "P1,X2,T"},
     };
     for (const Caso& c : casos) {
         usarIdioma(c.idioma);

@@ -96,7 +96,9 @@ CodigoMensagem executarInstrucao(const std::string& instrucao) {
         size_t p = nenhum;
         bool entreAspas = false;
         int32_t profundidade = 0;
-        for (size_t i = inicio; i < n && p == nenhum; ++i) {
+        // Most statements hold no ";" at all: one fast search settles them.
+        const size_t fimBusca = instrucao.find(';', inicio) == nenhum ? inicio : n;
+        for (size_t i = inicio; i < fimBusca && p == nenhum; ++i) {
             const char c = instrucao[i];
             if (c == '"' && profundidade == 0) {
                 entreAspas = !entreAspas;
