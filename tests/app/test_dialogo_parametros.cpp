@@ -71,6 +71,16 @@ protected:
     }
 
     JanelaPrincipal& j() { return janelaPrincipal(); }
+    // The command table's first section made of these rows (row 0 its
+    // opening row), its row index rebuilt, for a test's dialog to show.
+    void secaoDeTeste(std::vector<ItemSecao> itens, std::string figura = "") {
+        SecaoComandos& s = tabelaComandos.secoes[0];
+        s = SecaoComandos{};
+        s.figura = std::move(figura);
+        s.itens = std::move(itens);
+        s.numItens = static_cast<int32_t>(s.itens.size()) - 1;
+        refazerPosicaoDoIndice(s);
+    }
     void clicarConjunto(const std::string& chave) { clicar(4, chave); }
     void clicar(int32_t grupo, const std::string& chave) {
         plataforma::BarraFerramentas& barra = j().tb(grupo);
@@ -623,15 +633,11 @@ TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
 // The rows of a table a caller builds: labels, disabled rows, the kinds that
 // show something else than their value, and the answers handed back.
 TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.itens = {{0, "Title", "", 0, 0, ""},        {1, "Base", "1F", 0, 0, ""},
-               {2, "Angle", " F", 0, 0, ""},      {-3, "Fixed", " F", 0, 0, ""},
-               {4, "Left\\Right", " \\", 0, 0, ""}, {5, "Flag", "  ", 0, 0, ""},
-               {20, "Colour", " k", 0, 0, ""},    {6, "Masked", " F", 0, 0, ""},
-               {7, "Text", " @", 0, 0, ""},       {8, "Program", " 1", 0, 0, ""}};
-    s.numItens = 9;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},        {1, "Base", "1F", 0, 0, ""},
+                  {2, "Angle", " F", 0, 0, ""},      {-3, "Fixed", " F", 0, 0, ""},
+                  {4, "Left\\Right", " \\", 0, 0, ""}, {5, "Flag", "  ", 0, 0, ""},
+                  {20, "Colour", " k", 0, 0, ""},    {6, "Masked", " F", 0, 0, ""},
+                  {7, "Text", " @", 0, 0, ""},       {8, "Program", " 1", 0, 0, ""}});
     struct Linha {
         std::string rotulo, valor;
         bool negrito, desabilitada, marcada;
@@ -717,15 +723,10 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
 // picture; F1 opens the manual at the table's help item; the sketch's
 // controls are off while the dialog is open.
 TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.figura = " figura.wmf";
-    s.itens = {{0, "Title", "", 0, 0, ""},
-               {1, "Base", "1F", 35, 97, "Base length."},
-               {2, "Count", " I", 0, 0, "Hidden marker."},
-               {3, "Name", " @", 160, 103, "Free text."}};
-    s.numItens = 3;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},
+                  {1, "Base", "1F", 35, 97, "Base length."},
+                  {2, "Count", " I", 0, 0, "Hidden marker."},
+                  {3, "Name", " @", 160, 103, "Free text."}}, " figura.wmf");
     const std::string ajuda = diretoriosSistema[7];
     std::filesystem::create_directories(ajuda);
     std::filesystem::copy_file(std::string(ORVANE_TEST_DATA) + "/esboco/cotas.png", ajuda + "/figura.png");
@@ -825,12 +826,7 @@ TEST_F(DialogoParametrosTeste, F1OpensTheManualAtTheTablesHelpItem) {
 // in the caption and leaves them in the clipboard; the second right click
 // gives the caption back. A right click on OK cancels the panel.
 TEST_F(DialogoParametrosTeste, MarkersAreDraggedInThePlacementModeAndRightOkCancels) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.figura = "figura.png";
-    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 35, 97, ""}};
-    s.numItens = 1;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 35, 97, ""}}, "figura.png");
     const std::string ajuda = diretoriosSistema[7];
     std::filesystem::create_directories(ajuda);
     std::filesystem::copy_file(std::string(ORVANE_TEST_DATA) + "/esboco/cotas.png", ajuda + "/figura.png");
@@ -952,12 +948,8 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
     ASSERT_EQ(executarLinha("P2 = X300, Y0", -1), 0);
     ASSERT_EQ(executarLinha("PF2, PFRET, B20, H20, P2", -1), 0);
     ASSERT_EQ(executarLinha("PRT1, PF1, NP2", -1), 0);
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.itens = {{0, "Title", "", 0, 0, ""},   {8, "Font", " X", 0, 0, ""}, {9, "Bold", "  ", 0, 0, ""},
-               {10, "Italic", "  ", 0, 0, ""}, {4, "Group", " W", 0, 0, ""}, {5, "Other", " W", 0, 0, ""}};
-    s.numItens = 5;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},   {8, "Font", " X", 0, 0, ""}, {9, "Bold", "  ", 0, 0, ""},
+                  {10, "Italic", "  ", 0, 0, ""}, {4, "Group", " W", 0, 0, ""}, {5, "Other", " W", 0, 0, ""}});
     roteiro::acrescentar({"parametros", 0, "", [this] {
                               PainelParametros& p = frmDados();
                               p.acionar(0);
@@ -999,11 +991,7 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
 // picked on, and after the panel closed, it is where it stood before the
 // panel opened.
 TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Point", " p", 0, 0, ""}};
-    s.numItens = 1;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "Point", " p", 0, 0, ""}});
     const plataforma::PontoTela antes{301, 207};
     plataforma::definirPosicaoPonteiroTela(antes);
     std::vector<std::pair<int, int>> vistos;
@@ -1040,12 +1028,8 @@ TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
 // label; Escape in the overlay cancels the panel. The panel shows at the
 // top-left corner of the drawing area.
 TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesItsKeys) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Base", "1F", 0, 0, ""},  {-2, "Fixed", " F", 0, 0, ""},
-               {3, "Flag", "  ", 0, 0, ""}, {4, "Count", " I", 0, 0, ""}, {-5, "Last", " F", 0, 0, ""}};
-    s.numItens = 5;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},  {1, "Base", "1F", 0, 0, ""},  {-2, "Fixed", " F", 0, 0, ""},
+                  {3, "Flag", "  ", 0, 0, ""}, {4, "Count", " I", 0, 0, ""}, {-5, "Last", " F", 0, 0, ""}});
     struct Passo {
         const char* descricao;
         std::function<void(PainelParametros&)> mao;
@@ -1119,11 +1103,7 @@ TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesIt
 // open and come back as they were before it, whether it was confirmed or
 // cancelled.
 TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCloses) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Value", " F", 0, 0, ""}};
-    s.numItens = 1;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "Value", " F", 0, 0, ""}});
     struct Caso {
         bool ok, listar, confirmar;
     };
@@ -1153,11 +1133,7 @@ TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCl
 // as wide as before the calculator was opened, with no empty room right of
 // the grid.
 TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft) {
-    SecaoComandos& s = tabelaComandos.secoes[0];
-    s = SecaoComandos{};
-    s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 0, 0, ""}, {2, "Text", " @", 0, 0, ""}};
-    s.numItens = 2;
-    refazerPosicaoDoIndice(s);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "Base", " F", 0, 0, ""}, {2, "Text", " @", 0, 0, ""}});
     // The width the window is laid out at (its picture lays it out first).
     const std::string captura = (std::filesystem::temp_directory_path() / "painel_largura.png").string();
     const auto largura = [&captura] {
@@ -1214,12 +1190,8 @@ TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft
 TEST_F(DialogoParametrosTeste, EveryFileKindTakesTheNameChosenQuoted) {
     for (const char tipo : {'1', '2', '3', '4', '5'}) {
         SCOPED_TRACE(std::string(1, tipo));
-        SecaoComandos& s = tabelaComandos.secoes[0];
-        s = SecaoComandos{};
-        s.itens = {{0, "Title", "", 0, 0, ""}, {1, "File", std::string(" ") + tipo, 0, 0, ""},
-                   {2, "Kept", std::string(" ") + tipo, 0, 0, ""}};
-        s.numItens = 2;
-        refazerPosicaoDoIndice(s);
+        secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "File", std::string(" ") + tipo, 0, 0, ""},
+                      {2, "Kept", std::string(" ") + tipo, 0, 0, ""}});
         std::string naLinha, mantida;
         roteiro::acrescentar({"parametros", 0, "", [&] {
                                   PainelParametros& p = frmDados();
