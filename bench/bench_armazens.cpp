@@ -11,6 +11,7 @@
 #include "bench/ambiente_bench.h"
 #include "platform/arvore.h"
 #include "kernel/geometry/elementos.h"
+#include "language/carga_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"
@@ -179,6 +180,27 @@ void BM_BytesPorNoArvore(benchmark::State& estado) {
     estado.counters["bytes_por_no"] = porNo;
 }
 BENCHMARK(BM_BytesPorNoArvore)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Heap bytes per line of a program of n point statements split into its line
+// records, as loading the program file does: each line's record and its text.
+void BM_BytesPorLinhaPrograma(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string texto;
+    for (int32_t i = 1; i <= n; ++i) texto += "P" + num(i) + " = X" + num(i % 997) + ", Y" + num((i * 7) % 991) + "\n";
+    double porLinha = 0;
+    for (auto _ : estado) {
+        malloc_trim(0);
+        const size_t antes = bytesEmUso();
+        {
+            Programa programa;
+            separarLinhasPrograma(texto, programa);
+            porLinha = static_cast<double>(bytesEmUso() - antes) / n;
+            if (programa.numLinhas < n) estado.SkipWithError("lines missing");
+        }
+    }
+    estado.counters["bytes_por_linha"] = porLinha;
+}
+BENCHMARK(BM_BytesPorLinhaPrograma)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes that P1000000, L1000000 and C1000000 alone take.
 void BM_BytesNumeroAlto(benchmark::State& estado) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/texto_compacto.h"
+
 // Above this size a buffer is given back when its user is done, so that one
 // huge line does not keep its working room for the rest of the session.
 inline constexpr size_t maiorBufferGuardado = size_t{1} << 20;
@@ -17,6 +19,9 @@ void devolverSeGrande(std::vector<U>& buffer) {
 }
 inline void devolverSeGrande(std::string& buffer) {
     if (buffer.capacity() > maiorBufferGuardado) std::string().swap(buffer);
+}
+inline void devolverSeGrande(TextoCompacto& buffer) {
+    if (buffer.size() > maiorBufferGuardado) buffer.clear();
 }
 // Buffers of other kinds are kept as they are.
 template <typename T>

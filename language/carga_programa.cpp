@@ -33,14 +33,14 @@ void separarLinhasPrograma(const std::string& texto, Programa& programa) {
         registro.posicaoEditor = static_cast<int32_t>(posicao) + 1;
         const size_t avanco = posicao <= texto.size() ? texto.find('\n', posicao) : std::string::npos;
         if (avanco == std::string::npos) {
-            if (posicao < texto.size()) registro.texto = texto.substr(posicao);
+            if (posicao < texto.size()) registro.texto = std::string_view(texto).substr(posicao);
             programa.linhas.push_back(std::move(registro));
             ++programa.numLinhas;
             break;
         }
         size_t tamanho = avanco - posicao;
         if (tamanho > 0 && texto[avanco - 1] == '\r') --tamanho;
-        registro.texto = texto.substr(posicao, tamanho);
+        registro.texto = std::string_view(texto).substr(posicao, tamanho);
         programa.linhas.push_back(std::move(registro));
         ++programa.numLinhas;
         posicao = avanco + 1;

@@ -177,9 +177,9 @@ void numerarLinhaSeguinte() {
 }
 
 // The first character of `texto` that is not a blank or a tab is `c`.
-bool comecaAparadoCom(const std::string& texto, char c) {
+bool comecaAparadoCom(std::string_view texto, char c) {
     const size_t primeiro = texto.find_first_not_of(" \t");
-    return primeiro != std::string::npos && texto[primeiro] == c;
+    return primeiro != std::string_view::npos && texto[primeiro] == c;
 }
 
 // The trimmed text of positions de..fim-1, written into `saida`.
@@ -189,16 +189,23 @@ void atribuirAparado(std::string& saida, const std::string& texto, size_t de, si
     saida.assign(texto, de, fim - de);
 }
 
-// A line record as a new one is, keeping the room its texts and tokens took.
+// A line record as a new one is but for its text, keeping the room its texts
+// and tokens took; each statement writes its text over the last one's
+// (esvaziar) before the text is read.
 // Its tokens stay in place, none of them valid (numTokens 0): the tokenizer
 // empties every one before it reads the next statement into them, and the
 // record is copied without them (copiarSemTokens) until then.
-void esvaziar(LinhaPrograma& linha) {
+void esvaziarMenosTexto(LinhaPrograma& linha) {
     linha.estado = 0;
     linha.numTokens = 0;
     linha.chaveNo.clear();
-    linha.texto.clear();
     linha.posicaoEditor = 0;
+}
+
+// The record made ready for the statement `texto`.
+void esvaziar(LinhaPrograma& linha, std::string_view texto) {
+    esvaziarMenosTexto(linha);
+    linha.texto = texto;
 }
 
 // `destino` made the copy of a record not yet tokenized (as esvaziar left it
@@ -317,8 +324,7 @@ struct Execucao {
             interpretador.instrucaoBarrada = false;
         }
 
-        esvaziar(local);
-        local.texto = s;
+        esvaziar(local, s);
         limparErro(s);
         estadoErroTecnologia.subCodigoErroTecnologia = 0;
 
@@ -354,7 +360,10 @@ struct Execucao {
         }
 
         // A bracket line: its first character but blanks and tabs is "[".
-        if (comecaAparadoCom(local.texto, '[')) return executarColchete(local.texto) ? 0 : -1;
+        if (comecaAparadoCom(local.texto, '[')) {
+            std::string colchete = local.texto;
+            return executarColchete(colchete) ? 0 : -1;
+        }
         if (local.numTokens < 1) return 0;
         return despachar(local);
     }
@@ -435,7 +444,7 @@ struct Execucao {
         const size_t maiorPalavraTexto = maiorPalavraInstrucaoTexto();
         BufferReutilizado<LinhaPrograma> bufferLocal;
         LinhaPrograma& local = *bufferLocal;
-        esvaziar(local);
+        esvaziarMenosTexto(local);
         // The tokens of a huge line are not kept for the next one.
         struct Devolver {
             LinhaPrograma& linha;
@@ -541,7 +550,7 @@ CodigoMensagem executarLinha(const std::string& linha, int32_t modo) {
         const LinhaPrograma* entrada =
             linhaCorrente.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         ultimoErro.numeroErro = 1;
-        ultimoErro.textoErro1 = entrada ? entrada->texto : linha;
+        ultimoErro.textoErro1 = entrada ? entrada->texto.str() : linha;
         interpretador.executandoLinha = false;
         interpretador.instrucaoBarrada = false;
         interpretador.comandoAtual.clear();

@@ -75,6 +75,7 @@ struct BuffersAnalise {
     std::string texto;  // the line as it is split
     std::string parte;  // the token being read
     std::string resto;  // the token after its name
+    std::string linha;  // the line's own text, read once from its record
 };
 
 void devolverSeGrande(BuffersAnalise& buffers) {
@@ -82,6 +83,7 @@ void devolverSeGrande(BuffersAnalise& buffers) {
     ::devolverSeGrande(buffers.texto);
     ::devolverSeGrande(buffers.parte);
     ::devolverSeGrande(buffers.resto);
+    ::devolverSeGrande(buffers.linha);
 }
 
 // Tokens 0..quantidade, all empty; the room of the texts is kept.
@@ -423,29 +425,34 @@ bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const 
 
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     linha.numTokens = 1;
+    // The record keeps its text compact; the analysis reads it many times,
+    // so it reads it from a buffer of its own.
+    BufferReutilizado<BuffersAnalise> buffers;
+    std::string& texto = buffers->linha;
+    texto.assign(linha.texto.vista());
     // A line that ends before the split has tokens 0..9, all empty; the
     // split line has its own count of them, prepared once.
-    if (linha.texto.find_first_not_of(" \t") == std::string::npos) {
+    if (texto.find_first_not_of(" \t") == std::string::npos) {
         prepararTokens(linha, 9);
         return 0;
     }
 
     // Text statements keep their argument verbatim: one split, never at commas.
-    if (testarInstrucaoTexto(linha.texto)) {
+    if (testarInstrucaoTexto(texto)) {
         prepararTokens(linha, 9);
         linha.numTokens = 2;
-        size_t separador = linha.texto.find('=');
-        if (separador == std::string::npos) separador = linha.texto.find(',');
+        size_t separador = texto.find('=');
+        if (separador == std::string::npos) separador = texto.find(',');
         if (separador == std::string::npos) {
             if (relatar) reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, "", "", true);
             return 1;
         }
         prepararTokens(linha, 10);
         Token& palavra = linha.tokens[1];
-        palavra.nome = maiusculas(apararBrancos(linha.texto.substr(0, separador)));
+        palavra.nome = maiusculas(apararBrancos(texto.substr(0, separador)));
         palavra.texto = palavra.nome;
         palavra.valor = valorAusente;
-        linha.tokens[2].nome = linha.texto.substr(separador + 1);
+        linha.tokens[2].nome = texto.substr(separador + 1);
         linha.tokens[2].valor = 0;
         return 0;
     }
@@ -453,27 +460,28 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     // Range lines ("P1 TO P5") are unfolded into their elements first.
     const std::string& palavraAte = palavraChave(kw::MOVCONJ_ATE);
     if (!palavraAte.empty()) {
-        const int32_t q = posicaoEmMaiusculas(linha.texto, palavraAte);
-        const size_t comentario = posicaoComentario(linha.texto);
+        const int32_t q = posicaoEmMaiusculas(texto, palavraAte);
+        const size_t comentario = posicaoComentario(texto);
         if (q > 0 && (comentario == std::string::npos || comentario + 1 > static_cast<size_t>(q)) &&
-            extrairTextoDaLinha(linha.texto, 1, true) != palavraChave(kw::EDIC_REP)) {
+            extrairTextoDaLinha(texto, 1, true) != palavraChave(kw::EDIC_REP)) {
             prepararTokens(linha, 9);
-            if (linha.texto.find('(') != std::string::npos) {
-                std::string copia = linha.texto;
+            if (texto.find('(') != std::string::npos) {
+                std::string copia = texto;
                 if (avaliarExpressao(copia, relatar) != 0) return -1;
             }
-            if (recomporLinha(linha.texto, relatar)) return 1;
+            const bool falhou = recomporLinha(texto, relatar);
+            linha.texto = texto;
+            if (falhou) return 1;
         }
     }
 
-    BufferReutilizado<BuffersAnalise> buffers;
     std::vector<std::string>& partes = buffers->partes;
     buffers->separadores.clear();
-    linha.numTokens = separarPartes(linha.texto, partes, buffers->separadores, buffers->texto, false) + 1;
+    linha.numTokens = separarPartes(texto, partes, buffers->separadores, buffers->texto, false) + 1;
     prepararTokens(linha, linha.numTokens + tokensReserva);
 
     for (int32_t k = 1; k <= linha.numTokens; ++k)
-        if (!lerToken(linha.tokens[k], partes[k - 1], k, linha.texto, relatar, buffers->parte, buffers->resto)) return k;
+        if (!lerToken(linha.tokens[k], partes[k - 1], k, texto, relatar, buffers->parte, buffers->resto)) return k;
     linha.estado = -1;
     return 0;
 }

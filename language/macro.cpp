@@ -159,7 +159,7 @@ bool ehMarcaDeCorpo(const std::string& t) { return !t.empty() && t[0] == '>'; }
 void prepararCorpo(Programa& programa, const std::vector<Substituicao>& substituicoes) {
     bool corpo = false;
     for (int32_t i = 1; i <= programa.numLinhas; ++i) {
-        std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
+        TextoCompacto& texto = programa.linhas[static_cast<size_t>(i)].texto;
         std::string t = texto;
         const std::string aparada = aparar(t);
         if (aparada.rfind('\'', 0) == 0 && aparada.find("Pentavo") != std::string::npos) texto = t = ">";

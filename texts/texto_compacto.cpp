@@ -2,6 +2,7 @@
 #include "texts/texto_compacto.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <stdexcept>
 #include <ostream>
@@ -22,7 +23,9 @@ void TextoCompacto::definir(std::string_view s) {
         return;
     }
     if (s.size() > UINT32_MAX) throw std::length_error("TextoCompacto");
-    void* memoria = std::malloc(inicioDados + s.size() + 1);
+    const auto tamanho = static_cast<uint32_t>(s.size());
+    const size_t cabecalho = tamanho < marcaLongo ? 1 : 1 + sizeof tamanho;
+    void* memoria = std::malloc(cabecalho + s.size());
     if (memoria == nullptr) throw std::bad_alloc();
     const auto endereco = reinterpret_cast<uintptr_t>(memoria);
     if ((static_cast<uint64_t>(endereco) & marcaBloco) != 0) {
@@ -30,11 +33,29 @@ void TextoCompacto::definir(std::string_view s) {
         throw std::bad_alloc();
     }
     char* b = static_cast<char*>(memoria);
-    const auto tamanho = static_cast<uint32_t>(s.size());
-    std::memcpy(b, &tamanho, sizeof tamanho);
-    std::memcpy(b + inicioDados, s.data(), s.size());
-    b[inicioDados + s.size()] = '\0';
+    if (tamanho < marcaLongo) {
+        b[0] = static_cast<char>(tamanho);
+    } else {
+        b[0] = static_cast<char>(marcaLongo);
+        std::memcpy(b + 1, &tamanho, sizeof tamanho);
+    }
+    std::memcpy(b + cabecalho, s.data(), s.size());
     v_ = static_cast<uint64_t>(endereco) | marcaBloco;
+}
+
+bool TextoCompacto::reescrever(std::string_view s) noexcept {
+    // A short text may stay in the block it is given (it reads the same);
+    // the empty text is the field 0 and nothing else.
+    if (s.empty() || s.size() >= marcaLongo) return false;
+    char* b = const_cast<char*>(bloco());
+    const size_t precisa = 1 + s.size();
+    const size_t tem = malloc_usable_size(b);
+    if (precisa > tem || tem > 2 * precisa + 32) return false;
+    // s may lie in this block (a part of the text itself): the bytes move
+    // before the length is written over the first one.
+    std::memmove(b + 1, s.data(), s.size());
+    b[0] = static_cast<char>(s.size());
+    return true;
 }
 
 std::ostream& operator<<(std::ostream& saida, const TextoCompacto& t) { return saida << t.vista(); }

@@ -1,7 +1,8 @@
 // A text kept in eight bytes, for the fields that every element and every
 // program line carries: a text of up to eight bytes (a name such as
 // "P1000000", a construction code such as "PXY") is kept inside the field
-// itself, a longer one in a block of its own that the field points to. A
+// itself, a longer one in a block of its own that the field points to (a
+// text written over a longer one may stay in that block: it reads the same). A
 // std::string takes 32 bytes whether it is used or not, and the largest
 // tables hold a million records.
 //
@@ -38,7 +39,8 @@ public:
 
     TextoCompacto& operator=(const TextoCompacto& outro) {
         if (this == &outro) return *this;
-        if (outro.emBloco()) return atribuir(outro.vista());
+        // A block of this text's own may take the other text's bytes.
+        if (outro.emBloco() || (emBloco() && !outro.empty())) return atribuir(outro.vista());
         liberar();
         v_ = outro.v_;
         return *this;
@@ -59,9 +61,11 @@ public:
     std::string_view vista() const noexcept {
         if (emBloco()) {
             const char* b = bloco();
+            const auto curto = static_cast<unsigned char>(b[0]);
+            if (curto != marcaLongo) return {b + 1, curto};
             uint32_t tamanho;
-            std::memcpy(&tamanho, b, sizeof tamanho);
-            return {b + inicioDados, tamanho};
+            std::memcpy(&tamanho, b + 1, sizeof tamanho);
+            return {b + 1 + sizeof tamanho, tamanho};
         }
         const char* c = reinterpret_cast<const char*>(&v_);
         size_t n = 0;
@@ -128,11 +132,14 @@ public:
     friend std::ostream& operator<<(std::ostream& saida, const TextoCompacto& t);
 
 private:
-    // A text that does not fit inside: its length and bytes, ended by a
-    // terminator. The field holds its address with the top byte set, which
-    // no address of the process has and no text kept inside ends with.
-    // Block layout: a uint32_t length, then the bytes and a terminator.
-    static constexpr size_t inicioDados = sizeof(uint32_t);
+    // A text that does not fit inside: its length and bytes. The field holds
+    // its address with the top byte set, which no address of the process has
+    // and no text kept inside ends with.
+    // Block layout: one byte of length for a text of up to 254 bytes, else
+    // the byte 0xFF and a uint32_t length; then the bytes, no terminator.
+    // A program line of some twenty bytes thus takes the smallest heap
+    // chunk, as a std::string's own block of it would.
+    static constexpr unsigned char marcaLongo = 0xFF;
     static constexpr uint64_t marcaBloco = uint64_t{0xFF} << 56;
     static_assert(std::endian::native == std::endian::little);
 
@@ -140,11 +147,16 @@ private:
     const char* bloco() const noexcept { return reinterpret_cast<const char*>(static_cast<uintptr_t>(v_ & ~marcaBloco)); }
     void liberar() noexcept;
     void definir(std::string_view s);
+    // A record assigned a statement after statement (the line being run)
+    // writes the new text into the block it has when the block holds it and
+    // is not far larger: as a std::string keeps its room.
     TextoCompacto& atribuir(std::string_view s) {
+        if (emBloco() && reescrever(s)) return *this;
         TextoCompacto novo(s);  // s may lie in this text's own block
         *this = std::move(novo);
         return *this;
     }
+    bool reescrever(std::string_view s) noexcept;
     static std::string juntar(std::string_view a, std::string_view b) {
         std::string t;
         t.reserve(a.size() + b.size());

@@ -22,20 +22,21 @@ struct Token {
 inline constexpr int32_t tokensReserva = 8;
 
 // A program keeps one record per line, so the whole numbers sit together and
-// the tree key (an element's name, mostly) takes eight bytes.
+// the tree key (an element's name, mostly) and the line's text take eight
+// bytes each: a program of a million lines holds a million records.
 struct LinhaPrograma {
     int32_t estado = 0;        // -1 tokens valid; 0 not analysed
     int32_t numTokens = 0;
     int32_t posicaoEditor = 0; // 1-based position of the line in the loaded text
     TextoCompacto chaveNo;     // key of the last tree node the line created
-    std::string texto;         // the line or statement text
+    TextoCompacto texto;       // the line or statement text
     std::vector<Token> tokens; // 1..numTokens used, then tokensReserva empty entries
 
     // Token k, or an empty token when k lies outside the array, so that a
     // handler reading past the reserve gets "absent" instead of a crash.
     const Token& token(int32_t k) const;
 };
-static_assert(sizeof(LinhaPrograma) == 80);
+static_assert(sizeof(LinhaPrograma) == 56);
 
 // The lines of a program text, numbered from 1 (index 0 unused).
 struct Programa {

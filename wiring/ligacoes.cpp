@@ -63,7 +63,7 @@ void ligarLinguagemAGeometria() {
         const Programa& programa = documentoAtual.programa;
         if (numero < 1 || numero > programa.numLinhas || static_cast<size_t>(numero) >= programa.linhas.size())
             return std::string();
-        return programa.linhas[static_cast<size_t>(numero)].texto;
+        return programa.linhas[static_cast<size_t>(numero)].texto.str();
     };
     sv::substituirLinhaNoEditor = [](int32_t numero, const std::string& texto) {
         std::string novo = texto;

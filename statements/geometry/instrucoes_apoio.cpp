@@ -145,8 +145,6 @@ double radianos(double graus) { return graus / 180 * piSistema; }
 
 double anguloNaOrigem(double graus) { return radianos(graus) + anguloOrigem(); }
 
-const std::string& textoLinhaAtual() { return linhaCorrente.linhaAtual.texto; }
-
 void relatar(CodigoMensagem numero, const std::string& textoB) {
     reportarErro(numero, linhaCorrente.linhaAtual.texto, textoB, "", true);
 }

@@ -35,8 +35,6 @@ double anguloNaOrigem(double graus);
 // Degrees to radians with the system's pi.
 double radianos(double graus);
 
-// The text of the statement being executed.
-const std::string& textoLinhaAtual();
 // Reports message `numero` with the statement's text (shown).
 void relatar(CodigoMensagem numero, const std::string& textoB = "");
 

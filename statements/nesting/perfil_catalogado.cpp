@@ -461,7 +461,7 @@ bool lerMedidas(ArgumentosCL& argumentos, MedidasCPF& m, const std::string& inst
 int32_t gerarGeometriaPerfilCatalogado(ArgumentosCL& argumentos) {
     // Messages name the statement as the user wrote it.
     const std::string instrucao =
-        linhaCorrente.linhaAtual.texto.empty() ? interpretador.comandoAtual : linhaCorrente.linhaAtual.texto;
+        linhaCorrente.linhaAtual.texto.empty() ? interpretador.comandoAtual : linhaCorrente.linhaAtual.texto.str();
     const std::string comando = interpretador.comandoAtual;
     estadoErroTecnologia.erroTecnologia = 0;
     MedidasCPF m;

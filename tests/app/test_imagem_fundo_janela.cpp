@@ -42,7 +42,7 @@ protected:
     bool pressionado(const std::string& chave) { return j().tb(22).valor(j().tb(22).indice(chave)); }
     std::string ultimaLinha() const {
         const Programa& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : std::string();
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
     }
     JanelaPrincipal* janela_ = nullptr;
 };

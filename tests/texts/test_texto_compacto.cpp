@@ -16,6 +16,9 @@ TEST(TextoCompacto, EveryTextReadsBackAsGivenThroughCopiesAndMoves) {
         std::string("\xFF") + "1234567",        // the mark elsewhere stays inside
         "\xE7\xE3o 1252 \xE9",                  // code-page bytes
         std::string(300, 'L'),
+        // Around the change from a one-byte length to a four-byte one.
+        std::string(254, 'a'), std::string(255, 'b'), std::string(256, 'c'), std::string(70000, 'd'),
+        std::string(254, '\xFF'), std::string(255, '\0'),
     };
     for (const std::string& s : casos) {
         SCOPED_TRACE(testing::PrintToString(s));
@@ -41,6 +44,31 @@ TEST(TextoCompacto, EveryTextReadsBackAsGivenThroughCopiesAndMoves) {
         EXPECT_TRUE(outro.empty());
         EXPECT_EQ(outro.str(), "");
     }
+}
+
+// A text written over another reads as written whatever the two lengths,
+// also when the new text is a part of the old one's own bytes.
+TEST(TextoCompacto, WritingOverATextKeepsTheNewOne) {
+    const std::vector<std::string> sequencia = {
+        "P1 = X10, Y20", "P", "P1000000 = X999, Y990", "", "L2 = P1, P2", std::string(254, 'm'),
+        std::string(255, 'n'), "C1 = P1, R5", "12345678", std::string("ab\0cdefghij", 11), "x",
+    };
+    TextoCompacto t;
+    for (const std::string& s : sequencia) {
+        SCOPED_TRACE(s.size());
+        t = s;
+        EXPECT_EQ(t.str(), s);
+        EXPECT_EQ(t.empty(), s.empty());
+        TextoCompacto copia = t;
+        EXPECT_TRUE(copia == t);
+    }
+    t = "P123456 = X12, Y34";
+    t = t.vista().substr(2);  // its own bytes
+    EXPECT_EQ(t.str(), "23456 = X12, Y34");
+    t = t.vista().substr(0, 3);
+    EXPECT_EQ(t.str(), "234");
+    EXPECT_TRUE(t == TextoCompacto("234"));
+    EXPECT_FALSE(t < TextoCompacto("234"));
 }
 
 TEST(TextoCompacto, ComparesAndJoinsAsAStdString) {

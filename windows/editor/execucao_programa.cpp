@@ -151,7 +151,7 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro2.clear();
         ultimoErro.textoErro1 =
-            linha >= 1 && linha <= programa.numLinhas ? programa.linhas[static_cast<size_t>(linha)].texto : std::string();
+            linha >= 1 && linha <= programa.numLinhas ? programa.linhas[static_cast<size_t>(linha)].texto.str() : std::string();
         return true;
     }
 }
@@ -173,7 +173,7 @@ CodigoMensagem executarLinhas(int32_t modo) {
             interpretador.numeroLinhaAtual = i;
             linhaCorrente.linhaDefinicao = i;
         }
-        const std::string& texto = programa.linhas[i].texto;
+        const std::string_view texto = programa.linhas[i].texto.vista();
         size_t de = 0, ate = texto.size();
         while (de < ate && (texto[de] == ' ' || texto[de] == '\t')) ++de;
         while (ate > de && (texto[ate - 1] == ' ' || texto[ate - 1] == '\t')) --ate;

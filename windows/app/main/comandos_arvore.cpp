@@ -119,7 +119,7 @@ std::string textoProcuraListagem(const LinhaPrograma& linha) {
     LinhaPrograma copia;
     copia.texto = linha.texto;
     // A switched-off line is read as the statement it would be.
-    if (!copia.texto.empty() && copia.texto[0] == '/') copia.texto.erase(0, 1);
+    if (!copia.texto.empty() && copia.texto[0] == '/') copia.texto = copia.texto.substr(1);
     analisarLinha(copia, false);
     const Token& primeiro = copia.token(1);
     if (primeiro.nome == obterPalavraTecnologia(kwt::FERR)) return "TOOLNAME";
