@@ -22,7 +22,7 @@ constexpr kw::Celula semCelula = static_cast<kw::Celula>(0);
 // codes, or by one or two keyword cells (with a suffix after the keyword), or
 // as the group's default. Icon "=" means the code itself.
 struct RegraIcone {
-    const char* grupo;
+    std::string_view grupo;
     const char* codigos;  // blank-separated fixed codes; "*" the group's default
     kw::Celula celula1, celula2;  // semCelula: none
     const char* sufixo;
@@ -107,7 +107,7 @@ int contarRegrasIcone() { return static_cast<int>(std::size(regrasIcone)); }
 std::string escolherIconeNo(const std::string& grupo, const std::string& definicao) {
     // Asked for every object a run stores: the rows are read in place.
     for (const RegraIcone& regra : regrasIcone) {
-        if (grupo != std::string_view(regra.grupo)) continue;
+        if (grupo != regra.grupo) continue;
         bool coincide;
         if (regra.codigos)
             coincide = std::string_view(regra.codigos) == "*" || contemCodigo(regra.codigos, definicao);

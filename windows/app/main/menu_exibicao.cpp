@@ -31,7 +31,7 @@ namespace {
 constexpr CodigoMensagem mensagemPecaAplicada{1900};
 
 struct ChaveExibicao {
-    const char* arvore;
+    std::string_view arvore;
     const char* botao;
     int32_t linhaMenu;  // the button's number: its row of the "RDS" menu section
 };
@@ -48,7 +48,7 @@ const ChaveExibicao* exibicaoDaChave(std::string_view chave) {
 }
 std::string chaveDoBotao(const std::string& botao) {
     for (const auto& c : chavesExibicao)
-        if (botao == c.botao) return c.arvore;
+        if (botao == c.botao) return std::string(c.arvore);
     return "";
 }
 
