@@ -83,12 +83,16 @@ constexpr RegraIcone regrasIcone[] = {
     {"v", "*", semCelula, semCelula, "", ""},
 };
 
+// One blank-separated code of the list is `codigo`. Walked character by
+// character: the list is read for every object a run stores.
 bool contemCodigo(std::string_view lista, std::string_view codigo) {
-    while (!lista.empty()) {
-        const size_t fim = lista.find(' ');
-        if (lista.substr(0, fim) == codigo) return true;
-        if (fim == std::string_view::npos) break;
-        lista.remove_prefix(fim + 1);
+    const size_t n = lista.size();
+    size_t inicio = 0;
+    while (inicio < n) {
+        size_t fim = inicio;
+        while (fim < n && lista[fim] != ' ') ++fim;
+        if (fim - inicio == codigo.size() && lista.compare(inicio, codigo.size(), codigo) == 0) return true;
+        inicio = fim + 1;
     }
     return false;
 }
