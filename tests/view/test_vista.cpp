@@ -253,7 +253,8 @@ TEST_F(VistaTeste, ScreenOnlyMarksAreDrawnWithAutoRedrawOff) {
 }
 
 // Circles wholly off the surface are skipped without walking their chords,
-// and of the others the chords wholly off it are not handed on.
+// and of the others the chords wholly off it are not handed on (runs of
+// them far off are not even projected).
 // Whatever the view, the skip must never lose a pixel: circles placed just
 // inside and just outside each edge of the surface (their projected box, by
 // the view's own half-axes, from a few pixels over the edge to well beyond
@@ -276,7 +277,7 @@ TEST_F(VistaTeste, OffSurfaceCirclesAndChordsSkippedLoseNoPixel) {
         prepararVista();
         const Vista& v = vistas[0];
         for (const double z : {0.0, 25.0})
-            for (const double raioPixels : {0.4, 3.0, 15.0, 40.0, 120.0}) {
+            for (const double raioPixels : {0.4, 3.0, 15.0, 40.0, 120.0, 400.0}) {
                 // The projected circle's half-axes in pixels: the radius
                 // across, foreshortened by the tilt down.
                 const double hx = raioPixels, hy = raioPixels * std::fabs(std::cos(angulos.b * pi / 180));
@@ -305,6 +306,8 @@ TEST_F(VistaTeste, OffSurfaceCirclesAndChordsSkippedLoseNoPixel) {
                                 aplicarCaneta(1);
                                 saltarArcosForaDaSuperficie = s == &com;
                                 desenharArco(cx, cy, z, raioPixels * v.escala, 0.3, 0.3 + 2 * pi);
+                                // And a part of it, ending where the whole one does not.
+                                desenharArco(cx, cy, z, raioPixels * v.escala, 1.1, 1.1 + 0.8 * pi);
                             }
                             saltarArcosForaDaSuperficie = true;
                             bool tinta = false;

@@ -210,16 +210,44 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
         return saltar && ((a.x < xMin && b.x < xMin) || (a.x > xMax && b.x > xMax) || (a.y < yMin && b.y < yMin) ||
                           (a.y > yMax && b.y > yMax));
     };
+    // No chord is longer in pixels than the step's arc on the larger
+    // half-axis, with each end's rounding (corda). An end d pixels beyond an
+    // edge of the widened surface (d >= 1 is beyond) is followed by at least
+    // (d - 1) / corda - 1 ends that are beyond that same edge, and so is the
+    // end after them: their chords could not show. Those ends are only
+    // turned to, not projected (the turning is kept, so the points after
+    // them are the same).
+    const double corda = std::max(std::hypot(a11, a12), std::hypot(a21, a22)) * passo * 1.01 + 2;
+    const auto chordasFora = [&](const Pixel& p) -> int64_t {
+        if (!saltar || !(corda > 0) || !std::isfinite(corda)) return 0;
+        const int64_t d = std::max({static_cast<int64_t>(xMin) - p.x, static_cast<int64_t>(p.x) - xMax,
+                                    static_cast<int64_t>(yMin) - p.y, static_cast<int64_t>(p.y) - yMax});
+        if (d <= 1) return 0;
+        return std::min<int64_t>(static_cast<int64_t>(static_cast<double>(d - 1) / corda) - 1, 1 << 20);
+    };
+    int64_t pular = 0;
+    bool anteriorAtrasado = false;  // the last ends were skipped: `anterior` is an earlier one
     // At most one turn of chords, whatever the angles say.
     const double ate = std::min(fim, inicio + 2 * pi + passo);
     for (double a = inicio + passo; a <= ate; a += passo) {
         const double nx = ux * cp - uy * sp;
         uy = uy * cp + ux * sp;
         ux = nx;
+        if (pular > 0) {
+            --pular;
+            anteriorAtrasado = true;
+            continue;
+        }
         const Pixel p{arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
+        // After skipped ends `anterior` and p are both beyond the same edge,
+        // as the skipped end before p is: that chord is not drawn either way.
         if (!foraDaSuperficie(anterior, p)) desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
         anterior = p;
+        anteriorAtrasado = false;
+        pular = chordasFora(p);
     }
+    // The closing chord starts at the last end turned to.
+    if (anteriorAtrasado) anterior = {arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
     double senoFim, cossenoFim;
     ::sincos(fim, &senoFim, &cossenoFim);
     const Pixel ultimo = projetar(cx + raio * cossenoFim, cy + raio * senoFim, z);
