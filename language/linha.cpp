@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -336,12 +337,69 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
 
 namespace {
 
+// The value of a plain decimal literal (digits with at most one point, at
+// least one digit) when it can be had exactly without the general reader:
+// the digits as a whole number below 2^53 over a power of ten up to 10^22,
+// both exact in a double, so the one rounding of the division is the
+// correctly rounded value the general reader gives. False for any other text.
+bool lerDecimalSimples(std::string_view texto, double& valor) {
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t digitos = 0;
+    size_t quantos = 0, decimais = 0;
+    bool ponto = false;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            if (++quantos > 15) return false;  // below 10^15 < 2^53
+            digitos = digitos * 10 + static_cast<uint64_t>(c - '0');
+            decimais += ponto;
+        } else if (c == '.' && !ponto) {
+            ponto = true;
+        } else {
+            return false;
+        }
+    }
+    if (quantos == 0) return false;
+    valor = static_cast<double>(digitos) / potencias[decimais];
+    return true;
+}
+
+// The common token read straight from its part: an optional "/", then a name
+// of plain ASCII letters, a plain decimal literal, or a name and a literal,
+// with no blank, sign, bracket or quote. Each text of the token is written
+// once. False, with the token untouched, for any other part: the full
+// reading below decides those.
+bool lerTokenSimples(Token& token, std::string_view v) {
+    if (!v.empty() && v[0] == '/') v.remove_prefix(1);
+    if (v.empty()) return false;
+    size_t tamanhoNome = 0;
+    while (tamanhoNome < v.size()) {
+        const char c = v[tamanhoNome];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) break;
+        ++tamanhoNome;
+    }
+    const std::string_view resto = v.substr(tamanhoNome);
+    double valor = valorAusente;
+    if (!resto.empty() && !lerDecimalSimples(resto, valor)) return false;
+    token.valor = valor;
+    token.texto.assign(v.data(), v.size());
+    token.sufixo.assign(resto.data(), resto.size());
+    token.nomeDigitado.assign(v.data(), tamanhoNome);
+    token.nome.assign(v.data(), tamanhoNome);
+    for (char& c : token.nome)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return true;
+}
+
 // Token k of a statement read from its part `parte` (as the split leaves it)
 // into `token`, with `p` and `resto` as working texts: the name, the value, a
 // parenthesised group evaluated on the way. False after a failure, reported
 // with `textoLinha` when `relatar`.
 bool lerToken(Token& token, const std::string& parte, int32_t k, const std::string& textoLinha, bool relatar,
               std::string& p, std::string& resto) {
+    // A sub-program's tokens may have their element numbers translated.
+    if (!interpretador.executandoEXEC[0] && lerTokenSimples(token, parte)) return true;
     // The parts are stored trimmed.
     p = parte;
     if (!p.empty() && p[0] == '/') p.erase(0, 1);
