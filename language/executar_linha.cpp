@@ -178,8 +178,10 @@ void numerarLinhaSeguinte() {
 
 // The first character of `texto` that is not a blank or a tab is `c`.
 bool comecaAparadoCom(const std::string& texto, char c) {
-    const size_t primeiro = texto.find_first_not_of(" \t");
-    return primeiro != std::string::npos && texto[primeiro] == c;
+    // Asked four times of every statement: a plain loop, no search call.
+    for (const char letra : texto)
+        if (letra != ' ' && letra != '\t') return letra == c;
+    return false;
 }
 
 // The trimmed text of positions de..fim-1, written into `saida`.
