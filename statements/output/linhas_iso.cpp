@@ -62,12 +62,12 @@ bool mesmoNumero(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0
 
 }  // namespace
 
-const GrupoLinhasISO::Dados& GrupoLinhasISO::ler() const {
-    static const Dados vazio;
-    return dados_ ? *dados_ : vazio;
+const GrupoLinhasISO::Dados& GrupoLinhasISO::nenhumaLinha() {
+    static const Dados nenhuma;
+    return nenhuma;
 }
 
-GrupoLinhasISO::Dados& GrupoLinhasISO::alterar() {
+GrupoLinhasISO::Dados& GrupoLinhasISO::tornarProprias() {
     if (!dados_) dados_ = std::make_shared<Dados>();
     else if (dados_.use_count() > 1) dados_ = std::make_shared<Dados>(*dados_);
     return *dados_;

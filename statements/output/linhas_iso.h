@@ -199,9 +199,11 @@ private:
     };
     static void definirCodigo(Dados& d, size_t i, int32_t codigo);
     // The lines to read (an empty set when there are none).
-    const Dados& ler() const;
+    const Dados& ler() const { return dados_ ? *dados_ : nenhumaLinha(); }
+    static const Dados& nenhumaLinha();
     // The lines to change, this group's own: shared ones are copied first.
-    Dados& alterar();
+    Dados& alterar() { return dados_ && dados_.use_count() == 1 ? *dados_ : tornarProprias(); }
+    Dados& tornarProprias();
     Pontos pontosDaReta(const LinhaISO& l) const;
     uint64_t inicioTexto(size_t i) const;
     uint64_t fimTexto(size_t i) const;
