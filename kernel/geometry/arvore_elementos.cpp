@@ -93,10 +93,11 @@ bool contemCodigo(std::string_view lista, std::string_view codigo) {
     return false;
 }
 
-bool palavraCoincide(kw::Celula celula, const std::string& sufixo, const std::string& definicao) {
+bool palavraCoincide(kw::Celula celula, std::string_view sufixo, std::string_view definicao) {
     if (celula == semCelula) return false;
-    const std::string palavra = palavraChave(celula);
-    return !palavra.empty() && definicao == palavra + sufixo;
+    const std::string& palavra = palavraChave(celula);
+    return !palavra.empty() && definicao.size() == palavra.size() + sufixo.size() && definicao.starts_with(palavra) &&
+           definicao.ends_with(sufixo);
 }
 
 }  // namespace
@@ -104,15 +105,16 @@ bool palavraCoincide(kw::Celula celula, const std::string& sufixo, const std::st
 int contarRegrasIcone() { return static_cast<int>(std::size(regrasIcone)); }
 
 std::string escolherIconeNo(const std::string& grupo, const std::string& definicao) {
+    // Asked for every object a run stores: the rows are read in place.
     for (const RegraIcone& regra : regrasIcone) {
-        if (grupo != regra.grupo) continue;
+        if (grupo != std::string_view(regra.grupo)) continue;
         bool coincide;
         if (regra.codigos)
-            coincide = std::string(regra.codigos) == "*" || contemCodigo(regra.codigos, definicao);
+            coincide = std::string_view(regra.codigos) == "*" || contemCodigo(regra.codigos, definicao);
         else
             coincide = palavraCoincide(regra.celula1, regra.sufixo, definicao) ||
                        palavraCoincide(regra.celula2, regra.sufixo, definicao);
-        if (coincide) return std::string(regra.icone) == "=" ? definicao : regra.icone;
+        if (coincide) return std::string_view(regra.icone) == "=" ? definicao : std::string(regra.icone);
     }
     return "";
 }
@@ -135,8 +137,8 @@ void marcarNoArvore(const std::string& grupo, const std::string& nome, const std
         const std::string icone = escolherIconeNo(grupo, definicao);
         // An add that fails (the key is already there) leaves the tree as it
         // was; the node of that key then takes the remaining steps.
-        arvore->adicionar(grupo, chave, nome, icone);
-        const int no = arvore->localizar(chave);
+        int no = arvore->adicionar(grupo, chave, nome, icone);
+        if (no < 0) no = arvore->localizar(chave);
         if (no >= 0) {
             arvore->definirTag(no, "g" + std::to_string(linhaCorrente.linhaDefinicao));
             arvore->definirMarcado(no, true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/formatacao.h"
@@ -32,15 +33,18 @@ constexpr CodigoMensagem mensagemPecaAplicada{1900};
 struct ChaveExibicao {
     const char* arvore;
     const char* botao;
+    int32_t linhaMenu;  // the button's number: its row of the "RDS" menu section
 };
-constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1"},     {"l", "r2"},    {"c", "r3"},   {"pf", "r4"},
-                                            {"cnj", "r5"},   {"d", "r6"},    {"eixos", "r7"}, {"hach", "r10"},
-                                            {"geo", "r20"},  {"tec", "r21"}};
+constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1", 1},      {"l", "r2", 2},    {"c", "r3", 3},
+                                            {"pf", "r4", 4},     {"cnj", "r5", 5},  {"d", "r6", 6},
+                                            {"eixos", "r7", 7},  {"hach", "r10", 10}, {"geo", "r20", 20},
+                                            {"tec", "r21", 21}};
 
-std::string botaoDaChave(const std::string& chave) {
+// The display switch of a tree key; null when the key has none.
+const ChaveExibicao* exibicaoDaChave(std::string_view chave) {
     for (const auto& c : chavesExibicao)
-        if (chave == c.arvore) return c.botao;
-    return "";
+        if (chave == c.arvore) return &c;
+    return nullptr;
 }
 std::string chaveDoBotao(const std::string& botao) {
     for (const auto& c : chavesExibicao)
@@ -114,7 +118,9 @@ void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar(chave);
     if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
-    const std::string botao = botaoDaChave(chave);
+    // Asked for every object a run stores (its own key and "geo"): the
+    // switch is found in the table, not by reading its name.
+    const ChaveExibicao* exibicao = exibicaoDaChave(chave);
     if (chave == "layer") documentoAtual.layersVisiveis = marcado ? -1 : 0;
     if (chave.rfind("layer", 0) == 0) {
         const int32_t n = static_cast<int32_t>(lerNumeroInicial(chave.substr(5)));
@@ -130,10 +136,9 @@ void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
             }
         }
     }
-    if (!botao.empty()) {
-        if (const int i = tb(21).indice(botao)) tb(21).definirValor(i, marcado);
-        if (const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(botao))))
-            janela.definirMenuMarcado(item, marcado);
+    if (exibicao) {
+        if (const int i = tb(21).indice(exibicao->botao)) tb(21).definirValor(i, marcado);
+        if (const int item = itemMenuDaLinha("RDS", exibicao->linhaMenu)) janela.definirMenuMarcado(item, marcado);
     }
 }
 
