@@ -3,6 +3,7 @@
 #include "windows/app/main/janela_principal.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ namespace {
 constexpr CodigoMensagem mensagemPecaAplicada{1900};
 
 struct ChaveExibicao {
-    const char* arvore;
+    std::string_view arvore;
     const char* botao;
     int32_t linhaMenu;  // the button's number: its row of the "RDS" menu section
 };
@@ -46,9 +47,26 @@ const ChaveExibicao* exibicaoDaChave(std::string_view chave) {
         if (chave == c.arvore) return &c;
     return nullptr;
 }
+// The display bar's button of a display key (0 none). Its place is kept
+// from the last search and used while the bar is the same and that place
+// still holds the key (the bar's keys are unique), so the switch of every
+// stored object does not search the bar.
+int botaoExibicao(const plataforma::BarraFerramentas& barra, const ChaveExibicao& exibicao) {
+    struct Guardado {
+        const plataforma::BarraFerramentas* barra = nullptr;
+        int botao = 0;
+    };
+    static std::array<Guardado, std::size(chavesExibicao)> guardados;
+    Guardado& g = guardados[static_cast<size_t>(&exibicao - chavesExibicao)];
+    if (g.barra == &barra && g.botao > 0 && barra.chave(g.botao) == exibicao.botao) return g.botao;
+    g.barra = &barra;
+    g.botao = barra.indice(exibicao.botao);
+    return g.botao;
+}
+
 std::string chaveDoBotao(const std::string& botao) {
     for (const auto& c : chavesExibicao)
-        if (botao == c.botao) return c.arvore;
+        if (botao == c.botao) return std::string(c.arvore);
     return "";
 }
 
@@ -137,7 +155,8 @@ void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
         }
     }
     if (exibicao) {
-        if (const int i = tb(21).indice(exibicao->botao)) tb(21).definirValor(i, marcado);
+        plataforma::BarraFerramentas& barra = tb(21);
+        if (const int i = botaoExibicao(barra, *exibicao)) barra.definirValor(i, marcado);
         if (const int item = itemMenuDaLinha("RDS", exibicao->linhaMenu)) janela.definirMenuMarcado(item, marcado);
     }
 }
