@@ -41,6 +41,12 @@ enum Forma : uint8_t { vazio, ponto, reta, seguida, retaUV, arco, arcoNormal, li
 
 constexpr uint64_t limiteTexto = uint64_t{1} << 40;
 
+// A line's code in its record: below codigoRaro the code itself; the
+// reader's code of a line without one stands as codigoAusente; any other
+// lies in the group's rare codes.
+constexpr uint8_t codigoAusente = 254, codigoRaro = 255;
+constexpr int32_t semCodigo = 999999;
+
 Elemento retaEntre(double ax, double ay, double bx, double by) {
     Elemento pa, pb, r;
     pa.tipo = pb.tipo = tipoPonto;
@@ -56,12 +62,12 @@ bool mesmoNumero(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0
 
 }  // namespace
 
-const GrupoLinhasISO::Dados& GrupoLinhasISO::ler() const {
-    static const Dados vazio;
-    return dados_ ? *dados_ : vazio;
+const GrupoLinhasISO::Dados& GrupoLinhasISO::nenhumaLinha() {
+    static const Dados nenhuma;
+    return nenhuma;
 }
 
-GrupoLinhasISO::Dados& GrupoLinhasISO::alterar() {
+GrupoLinhasISO::Dados& GrupoLinhasISO::tornarProprias() {
     if (!dados_) dados_ = std::make_shared<Dados>();
     else if (dados_.use_count() > 1) dados_ = std::make_shared<Dados>(*dados_);
     return *dados_;
@@ -93,6 +99,7 @@ void GrupoLinhasISO::acrescentar(std::string_view texto) {
     }
     // Records past numLinhas were dropped: their kept moves go too.
     if (!d.livres.empty()) d.livres.erase(d.livres.lower_bound(n), d.livres.end());
+    if (!d.codigosRaros.empty()) d.codigosRaros.erase(d.codigosRaros.lower_bound(n), d.codigosRaros.end());
     const uint64_t inicio = d.textos.size();
     if (inicio + texto.size() >= limiteTexto) throw std::length_error("the program in memory is too large");
     LinhaISO l;
@@ -136,6 +143,7 @@ void GrupoLinhasISO::iniciarLeitura(double nivelInferior) {
         auto proprios = std::make_shared<Dados>();
         proprios->linhas = dados_->linhas;
         proprios->textos = dados_->textos;
+        proprios->codigosRaros = dados_->codigosRaros;
         dados_ = std::move(proprios);
     }
     Dados& d = alterar();
@@ -150,10 +158,34 @@ void GrupoLinhasISO::iniciarLeitura(double nivelInferior) {
     for (LinhaISO& l : d.linhas) l.forma = vazio;
 }
 
+void GrupoLinhasISO::definirCodigo(Dados& d, size_t i, int32_t codigo) {
+    LinhaISO& l = d.linhas[i];
+    if (l.codigo == codigoRaro) d.codigosRaros.erase(i);
+    if (codigo >= 0 && codigo < codigoAusente) {
+        l.codigo = static_cast<uint8_t>(codigo);
+    } else if (codigo == semCodigo) {
+        l.codigo = codigoAusente;
+    } else {
+        l.codigo = codigoRaro;
+        d.codigosRaros[i] = codigo;
+    }
+}
+
+int32_t GrupoLinhasISO::codigo(size_t i) const {
+    const Dados& d = ler();
+    if (i >= d.linhas.size()) return 0;
+    const uint8_t c = d.linhas[i].codigo;
+    if (c < codigoAusente) return c;
+    if (c == codigoAusente) return semCodigo;
+    const auto k = d.codigosRaros.find(i);
+    return k != d.codigosRaros.end() ? k->second : 0;
+}
+
 void GrupoLinhasISO::guardarLinhaSemMovimento(size_t i, int32_t marca) {
     if (i >= ler().linhas.size()) return;
-    LinhaISO& l = alterar().linhas[i];
-    l.marca = marca;
+    Dados& d = alterar();
+    definirCodigo(d, i, marca);
+    LinhaISO& l = d.linhas[i];
     l.tipo = tipoVazio;
     l.lado = 0;
     l.forma = vazio;
@@ -163,8 +195,8 @@ void GrupoLinhasISO::guardarMovimento(size_t i, const MovimentoLidoISO& m) {
     if (i >= ler().linhas.size()) return;
     Dados& d = alterar();
     const Elemento& e = m.elemento;
+    definirCodigo(d, i, e.marca);
     LinhaISO& l = d.linhas[i];
-    l.marca = e.marca;
     l.tipo = static_cast<int8_t>(e.tipo);
     l.lado = static_cast<int8_t>(e.yMin);
     l.forma = vazio;
@@ -213,8 +245,8 @@ void GrupoLinhasISO::guardarMovimento(size_t i, const MovimentoLidoISO& m) {
 void GrupoLinhasISO::definirMovimento(size_t i, const Elemento& elemento, const Elemento& elementoUV) {
     if (i >= ler().linhas.size()) return;
     Dados& d = alterar();
+    definirCodigo(d, i, elemento.marca);
     LinhaISO& l = d.linhas[i];
-    l.marca = elemento.marca;
     l.tipo = static_cast<int8_t>(elemento.tipo);
     l.lado = 0;
     l.forma = livre;
@@ -273,7 +305,7 @@ Elemento GrupoLinhasISO::elemento(size_t i) const {
     if (l.forma == livre) {
         if (const auto k = d.livres.find(i); k != d.livres.end()) return k->second.elemento;
     }
-    e.marca = l.marca;
+    e.marca = codigo(i);
     if (l.forma == vazio || l.forma == livre || l.inicioNumeros >= d.numeros.size()) return e;
     const double* n = d.numeros.data() + l.inicioNumeros;
     switch (l.forma) {
@@ -290,7 +322,7 @@ Elemento GrupoLinhasISO::elemento(size_t i) const {
             const double dist = std::sqrt(dx * dx + dy * dy);
             e = retaEntre(p.inicioX, p.inicioY, p.fimX, p.fimY);
             e.tipo = l.tipo;
-            e.marca = l.marca;
+            e.marca = l.codigo;
             camposDoMovimento(e, i, l, dy / dist, -dx / dist);
             break;
         }
@@ -335,7 +367,7 @@ Elemento GrupoLinhasISO::elementoUV(size_t i) const {
     const double dist = std::sqrt(dx * dx + dy * dy);
     Elemento uv = retaEntre(p.inicioUVX, p.inicioUVY, p.fimX, p.fimY);
     uv.tipo = tipoReta;
-    uv.marca = l.marca;
+    uv.marca = l.codigo;
     camposDoMovimento(uv, i, l, dy / dist, -dx / dist);
     uv.valorAuxiliar = d.nivelInferior;
     return uv;
@@ -344,7 +376,8 @@ Elemento GrupoLinhasISO::elementoUV(size_t i) const {
 size_t GrupoLinhasISO::bytesOcupados() const {
     const Dados& d = ler();
     return d.linhas.size() * sizeof(LinhaISO) + d.textos.size() + d.numeros.size() * sizeof(double) +
-           d.raios.size() * sizeof(d.raios[0]) + d.livres.size() * (2 * sizeof(Elemento) + 64);
+           d.raios.size() * sizeof(d.raios[0]) + d.livres.size() * (2 * sizeof(Elemento) + 64) +
+           d.codigosRaros.size() * 48;
 }
 
 namespace {

@@ -26,12 +26,15 @@
 struct LinhaISO {
     uint32_t inicioTexto = 0;  // low 32 bits of where the text starts
     uint32_t inicioNumeros = 0;  // first number of the move
-    int32_t marca = 0;         // the line's code as the reader found it
     uint8_t inicioTextoAlto = 0;  // bits 32 to 39 of where the text starts
+    // The line's code as the reader found it: the common ones here (see
+    // linhas_iso.cpp), the rest in the group's rare codes.
+    uint8_t codigo = 0;
     int8_t tipo = 0;           // the upper move's element kind
-    int8_t lado = 0;           // the compensation side: -1, 0 or 1
-    uint8_t forma = 0;         // how the move is kept (see linhas_iso.cpp)
+    uint8_t forma : 4 = 0;     // how the move is kept (see linhas_iso.cpp)
+    int8_t lado : 4 = 0;       // the compensation side: -1, 0 or 1
 };
+static_assert(sizeof(LinhaISO) == 12);
 
 // A tool met in the program.
 struct FerramentaISO {
@@ -154,10 +157,7 @@ public:
     void definirTexto(size_t i, std::string_view texto);
 
     // The code the reader found on line i.
-    int32_t codigo(size_t i) const {
-        const Dados& d = ler();
-        return i < d.linhas.size() ? d.linhas[i].marca : 0;
-    }
+    int32_t codigo(size_t i) const;
     // The move of line i, upper and lower plane, as the reader made them;
     // an empty element with the line's code when the line has no move.
     Elemento elemento(size_t i) const;
@@ -193,12 +193,17 @@ private:
         // The reader's tool radius: from each line on, until the next entry.
         std::vector<std::pair<size_t, double>> raios;
         std::map<size_t, Livre> livres;
+        // The codes that do not fit a record, by line.
+        std::map<size_t, int32_t> codigosRaros;
         double nivelInferior = 0;
     };
+    static void definirCodigo(Dados& d, size_t i, int32_t codigo);
     // The lines to read (an empty set when there are none).
-    const Dados& ler() const;
+    const Dados& ler() const { return dados_ ? *dados_ : nenhumaLinha(); }
+    static const Dados& nenhumaLinha();
     // The lines to change, this group's own: shared ones are copied first.
-    Dados& alterar();
+    Dados& alterar() { return dados_ && dados_.use_count() == 1 ? *dados_ : tornarProprias(); }
+    Dados& tornarProprias();
     Pontos pontosDaReta(const LinhaISO& l) const;
     uint64_t inicioTexto(size_t i) const;
     uint64_t fimTexto(size_t i) const;

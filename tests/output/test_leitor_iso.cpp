@@ -3,6 +3,7 @@
 // once without a crash.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -570,4 +571,36 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         EXPECT_EQ(copia.marcaTrabalho(0), 0);
         EXPECT_EQ(p.marcaTrabalho(0), 'x');
     }
+}
+
+// A line's code comes back as it was set, whether the record holds it or it
+// is one of the rare ones kept beside; a fresh line past numLinhas forgets
+// the code of the line it replaces.
+TEST(LinhasISOEmMemoria, EveryCodeComesBack) {
+    const int32_t codigos[] = {0, 3, 92, 112, 253, 254, 255, 999999, -1, 70000, INT32_MIN, INT32_MAX};
+    GrupoLinhasISO g;
+    for (size_t i = 0; i < std::size(codigos); ++i) g.acrescentar("N" + std::to_string(i));
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        if (i % 2) {
+            g.guardarLinhaSemMovimento(i, codigos[i]);
+        } else {
+            Elemento e;
+            e.marca = codigos[i];
+            g.definirMovimento(i, e, e);
+        }
+    }
+    const GrupoLinhasISO copia = g;
+    // Setting a line again replaces its code, rare or not.
+    g.guardarLinhaSemMovimento(6, 5);
+    g.guardarLinhaSemMovimento(7, 70001);
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        EXPECT_EQ(copia.codigo(i), codigos[i]) << i;
+        EXPECT_EQ(copia.elemento(i).marca, codigos[i]) << i;
+        EXPECT_EQ(g.codigo(i), i == 6 ? 5 : i == 7 ? 70001 : codigos[i]) << i;
+    }
+    g.numLinhas = 7;
+    g.acrescentar("N7 again");
+    EXPECT_EQ(g.codigo(7), 0);
+    EXPECT_EQ(g.codigo(9), 0);
+    EXPECT_EQ(copia.codigo(9), 70000);
 }
