@@ -102,14 +102,15 @@ BENCHMARK(BM_EscreverProgramaISO)->Args({100000, 1})->Args({100000, 0})->Unit(be
 // 43,500 parts of 20 elements: 1,087,500 lines with the comments, the
 // rapids and the switching blocks, generated in memory, read back and
 // grouped into paths in every round; the counters give each step's share
-// (milliseconds per round).
+// (milliseconds per round), and what one walk over the paths' moves as a
+// redraw takes them (geometry_ms) costs.
 void BM_LeituraCompletaISO(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("iso", "");
     escreverArquivos(43500);
     estadoCorte.clComConteudo = true;
     estadoCorte.chaveNoFerramenta = "t1";
     using Relogio = std::chrono::steady_clock;
-    double gerar = 0, ler = 0, agrupar = 0;
+    double gerar = 0, ler = 0, agrupar = 0, percorrer = 0;
     const auto ms = [](Relogio::time_point a, Relogio::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
@@ -123,7 +124,12 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
         const auto t2 = Relogio::now();
         montarPercursosISO(estadoSaidaNC.linhasISO[0]);
         const auto t3 = Relogio::now();
-        gerar += ms(t0, t1), ler += ms(t1, t2), agrupar += ms(t2, t3);
+        double soma = 0;
+        for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
+            for (size_t k = 0; k < static_cast<size_t>(p.numElementos); ++k) soma += p.geometria(k).fim;
+        benchmark::DoNotOptimize(soma);
+        const auto t4 = Relogio::now();
+        gerar += ms(t0, t1), ler += ms(t1, t2), agrupar += ms(t2, t3), percorrer += ms(t3, t4);
         if (dano.linhasDanificadas != 0) estado.SkipWithError("the program read as damaged");
         benchmark::DoNotOptimize(estadoSaidaNC.tempoDeCorte);
     }
@@ -133,6 +139,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
     estado.counters["generate_ms"] = gerar / n;
     estado.counters["parse_ms"] = ler / n;
     estado.counters["paths_ms"] = agrupar / n;
+    estado.counters["geometry_ms"] = percorrer / n;
     estado.counters["lines"] = static_cast<double>(linhas);
     estadoCorte.clComConteudo = false;
     limparLinhasISO();

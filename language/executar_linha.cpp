@@ -178,8 +178,10 @@ void numerarLinhaSeguinte() {
 
 // The first character of `texto` that is not a blank or a tab is `c`.
 bool comecaAparadoCom(std::string_view texto, char c) {
-    const size_t primeiro = texto.find_first_not_of(" \t");
-    return primeiro != std::string_view::npos && texto[primeiro] == c;
+    // Asked four times of every statement: a plain loop, no search call.
+    for (const char letra : texto)
+        if (letra != ' ' && letra != '\t') return letra == c;
+    return false;
 }
 
 // The trimmed text of positions de..fim-1, written into `saida`.
@@ -436,11 +438,9 @@ struct Execucao {
         // text statements cannot be one, so the test is not even made (on a
         // line of many statements without those characters the word runs to
         // the end of the line, and testing it each time was quadratic).
-        // Both are prepared at the first ";" met: most lines hold none.
-        BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
-        std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
-        std::vector<size_t>& fimAparado = *bufferFimAparado;
-        bool finsPreparados = false;
+        // Both are prepared, and their buffers taken, at the first ";" met:
+        // most lines hold none.
+        std::optional<BufferReutilizado<std::vector<size_t>>> bufferFimDaPalavra, bufferFimAparado;
         const size_t maiorPalavraTexto = maiorPalavraInstrucaoTexto();
         BufferReutilizado<LinhaPrograma> bufferLocal;
         LinhaPrograma& local = *bufferLocal;
@@ -482,13 +482,14 @@ struct Execucao {
             if (p != std::string::npos && !comentario) comentario = posicaoComentario(linha);
             const bool apostrofo = p != std::string::npos && *comentario != std::string::npos && *comentario < p;
             if (p != std::string::npos && !apostrofo) {
-                if (!finsPreparados) {
-                    prepararFinsDePalavra(linha, fimDaPalavra, fimAparado);
-                    finsPreparados = true;
+                if (!bufferFimDaPalavra) {
+                    bufferFimDaPalavra.emplace();
+                    bufferFimAparado.emplace();
+                    prepararFinsDePalavra(linha, **bufferFimDaPalavra, **bufferFimAparado);
                 }
                 size_t b = inicio;
                 while (b < n && (linha[b] == ' ' || linha[b] == '\t')) ++b;
-                const size_t e = fimAparado[fimDaPalavra[inicio]];
+                const size_t e = (**bufferFimAparado)[(**bufferFimDaPalavra)[inicio]];
                 if (e > b && e - b <= maiorPalavraTexto &&
                     testarInstrucaoTexto(linha.substr(inicio, e - inicio)))
                     p = std::string::npos;

@@ -3,10 +3,13 @@
 #include "language/linha.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <system_error>
 
 #include "model/elemento.h"
@@ -56,21 +59,31 @@ int32_t posicaoEmMaiusculas(const std::string& texto, const std::string& alvo) {
     }
 }
 
-// Part i: `tamanho` characters of `s` from `de` (as substr takes them),
-// without the blanks and tabs at either end.
-void guardarParte(std::vector<std::string>& partes, int32_t i, const std::string& s, size_t de,
-                  size_t tamanho = std::string::npos) {
-    if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
+// `destino` made `texto` (never a view into `destino`). Emptied and
+// appended to, a short text is copied into the room `destino` already has
+// without the general replace, which every token would otherwise pay several
+// times over.
+void escrever(std::string& destino, std::string_view texto) {
+    destino.clear();
+    destino.append(texto.data(), texto.size());
+}
+
+// The place in `s` of `tamanho` characters from `de` (as substr takes them),
+// without the blanks and tabs at either end, handed to `guardar(i, inicio,
+// tamanho)`.
+template <class Guardar>
+void guardarParte(Guardar& guardar, int32_t i, const std::string& s, size_t de, size_t tamanho = std::string::npos) {
     de = std::min(de, s.size());
     size_t fim = de + std::min(tamanho, s.size() - de);
     while (de < fim && (s[de] == ' ' || s[de] == '\t')) ++de;
     while (fim > de && (s[fim - 1] == ' ' || s[fim - 1] == '\t')) --fim;
-    partes[i].assign(s, de, fim - de);
+    guardar(i, de, fim - de);
 }
 
 // The working texts of one tokenizing, kept between calls.
 struct BuffersAnalise {
-    std::vector<std::string> partes;
+    std::vector<std::pair<size_t, size_t>> partes;  // each part's place in `texto`
+    std::string parteLida;  // a part that the full reading takes
     std::string separadores;
     std::string texto;  // the line as it is split
     std::string parte;  // the token being read
@@ -82,6 +95,7 @@ void devolverSeGrande(BuffersAnalise& buffers) {
     ::devolverSeGrande(buffers.partes);
     ::devolverSeGrande(buffers.texto);
     ::devolverSeGrande(buffers.parte);
+    ::devolverSeGrande(buffers.parteLida);
     ::devolverSeGrande(buffers.resto);
     ::devolverSeGrande(buffers.linha);
 }
@@ -117,9 +131,12 @@ public:
         static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
         // A text without brackets and quotes, the common statement, has no
         // group to answer for.
-        vazio_ = std::none_of(texto.begin(), texto.end(), [](char c) {
-            return c == '(' || c == ')' || c == '{' || c == '}' || c == '[' || c == ']' || c == '"';
-        });
+        static constexpr std::array<bool, 256> marca = [] {
+            std::array<bool, 256> m{};
+            for (const unsigned char c : std::string_view("(){}[]\"")) m[c] = true;
+            return m;
+        }();
+        vazio_ = std::none_of(texto.begin(), texto.end(), [](char c) { return marca[static_cast<unsigned char>(c)]; });
         if (vazio_) return;
         std::vector<int32_t>& dados = *dados_;
         dados.assign(static_cast<size_t>(tamanho_ + 2) * campos, 0);
@@ -285,11 +302,11 @@ void inserirEspacoAposVirgula(std::string& texto) {
 
 namespace {
 
-// separarPartesLinha with the working copy of the text in `s`. Unless
-// `limparResto`, the parts past the last one keep what they held (the
-// tokenizer reads only the parts it was given).
-int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes, std::string& separadores,
-                      std::string& s, bool limparResto) {
+// separarPartesLinha with the working copy of the text in `s`: each part
+// handed to `guardar(i, inicio, tamanho)` as its place in `s`, which the split
+// leaves as the parts read it.
+template <class Guardar>
+int32_t separarPartes(const std::string& texto, std::string& separadores, std::string& s, Guardar guardar) {
     s = texto;
     // Turning "=" into "," and cutting the comment change no bracket or quote
     // before the cut, so one map serves the whole split.
@@ -297,8 +314,6 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
     const int32_t igual = posicao(s, "=");
     if (igual > 0 && mapa.fimDoGrupo(igual) == 0 && mapa.fimDasAspas(igual) == 0) s[igual - 1] = ',';
     if (separadores.empty()) separadores.assign(1, ',');
-    if (limparResto) partes.assign(partesIniciais, std::string());
-    else if (partes.size() < static_cast<size_t>(partesIniciais)) partes.resize(partesIniciais);
     if (const size_t comentario = posicaoComentario(s); comentario != std::string::npos) s.resize(comentario);
 
     int32_t i = 0;
@@ -312,7 +327,7 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
             if (m > 0) break;
         }
         if (m == 0) {
-            guardarParte(partes, i, s, static_cast<size_t>(j - 1));
+            guardarParte(guardar, i, s, static_cast<size_t>(j - 1));
             return i;
         }
         if (const int32_t fimGrupo = mapa.fimDoGrupo(m); fimGrupo > 0) {
@@ -320,7 +335,7 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
         } else if (const int32_t fimAspas = mapa.fimDasAspas(m); fimAspas > 0) {
             m = fimAspas;
         } else {
-            guardarParte(partes, i, s, static_cast<size_t>(j - 1), static_cast<size_t>(m - j));
+            guardarParte(guardar, i, s, static_cast<size_t>(j - 1), static_cast<size_t>(m - j));
             ++i;
             j = m + 1;
         }
@@ -333,17 +348,82 @@ int32_t separarPartes(const std::string& texto, std::vector<std::string>& partes
 int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& partes,
                            std::string& separadores) {
     BufferReutilizado<std::string> s;
-    return separarPartes(texto, partes, separadores, *s, true);
+    partes.assign(partesIniciais, std::string());
+    return separarPartes(texto, separadores, *s, [&partes, &s](int32_t i, size_t de, size_t tamanho) {
+        if (i >= static_cast<int32_t>(partes.size())) partes.resize(partes.size() + 32);
+        escrever(partes[static_cast<size_t>(i)], std::string_view(*s).substr(de, tamanho));
+    });
 }
 
 namespace {
 
-// Token k of a statement read from its part `parte` (as the split leaves it)
-// into `token`, with `p` and `resto` as working texts: the name, the value, a
+// The value of a plain decimal literal (digits with at most one point, at
+// least one digit) when it can be had exactly without the general reader:
+// the digits as a whole number below 2^53 over a power of ten up to 10^22,
+// both exact in a double, so the one rounding of the division is the
+// correctly rounded value the general reader gives. False for any other text.
+bool lerDecimalSimples(std::string_view texto, double& valor) {
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t digitos = 0;
+    size_t quantos = 0, decimais = 0;
+    bool ponto = false;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            if (++quantos > 15) return false;  // below 10^15 < 2^53
+            digitos = digitos * 10 + static_cast<uint64_t>(c - '0');
+            decimais += ponto;
+        } else if (c == '.' && !ponto) {
+            ponto = true;
+        } else {
+            return false;
+        }
+    }
+    if (quantos == 0) return false;
+    valor = static_cast<double>(digitos) / potencias[decimais];
+    return true;
+}
+
+// The common token read straight from its part: an optional "/", then a name
+// of plain ASCII letters, a plain decimal literal, or a name and a literal,
+// with no blank, sign, bracket or quote. Each text of the token is written
+// once. False, with the token untouched, for any other part: the full
+// reading below decides those.
+bool lerTokenSimples(Token& token, std::string_view v) {
+    if (!v.empty() && v[0] == '/') v.remove_prefix(1);
+    if (v.empty()) return false;
+    size_t tamanhoNome = 0;
+    while (tamanhoNome < v.size()) {
+        const char c = v[tamanhoNome];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) break;
+        ++tamanhoNome;
+    }
+    const std::string_view resto = v.substr(tamanhoNome);
+    double valor = valorAusente;
+    if (!resto.empty() && !lerDecimalSimples(resto, valor)) return false;
+    token.valor = valor;
+    escrever(token.texto, v);
+    escrever(token.sufixo, resto);
+    escrever(token.nomeDigitado, v.substr(0, tamanhoNome));
+    escrever(token.nome, v.substr(0, tamanhoNome));
+    for (char& c : token.nome)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return true;
+}
+
+// Token k of a statement read from its part `vista` (as the split leaves it)
+// into `token`, with the working texts of `buffers`: the name, the value, a
 // parenthesised group evaluated on the way. False after a failure, reported
 // with `textoLinha` when `relatar`.
-bool lerToken(Token& token, const std::string& parte, int32_t k, const std::string& textoLinha, bool relatar,
-              std::string& p, std::string& resto) {
+bool lerToken(Token& token, std::string_view vista, int32_t k, const std::string& textoLinha, bool relatar,
+              BuffersAnalise& buffers) {
+    // A sub-program's tokens may have their element numbers translated.
+    if (!interpretador.executandoEXEC[0] && lerTokenSimples(token, vista)) return true;
+    std::string& parte = buffers.parteLida;
+    std::string& p = buffers.parte;
+    std::string& resto = buffers.resto;
+    escrever(parte, vista);
     // The parts are stored trimmed.
     p = parte;
     if (!p.empty() && p[0] == '/') p.erase(0, 1);
@@ -420,7 +500,7 @@ bool lerToken(Token& token, const std::string& parte, int32_t k, const std::stri
 bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const std::string& textoLinha, bool relatar) {
     BufferReutilizado<BuffersAnalise> buffers;
     token = Token{};
-    return lerToken(token, parte, k, textoLinha, relatar, buffers->parte, buffers->resto);
+    return lerToken(token, parte, k, textoLinha, relatar, *buffers);
 }
 
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
@@ -475,13 +555,22 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
         }
     }
 
-    std::vector<std::string>& partes = buffers->partes;
+    std::vector<std::pair<size_t, size_t>>& partes = buffers->partes;
     buffers->separadores.clear();
-    linha.numTokens = separarPartes(texto, partes, buffers->separadores, buffers->texto, false) + 1;
+    linha.numTokens = separarPartes(texto, buffers->separadores, buffers->texto,
+                                    [&partes](int32_t i, size_t de, size_t tamanho) {
+                                        if (i >= static_cast<int32_t>(partes.size())) partes.resize(static_cast<size_t>(i) + 1);
+                                        partes[static_cast<size_t>(i)] = {de, tamanho};
+                                    }) + 1;
     prepararTokens(linha, linha.numTokens + tokensReserva);
 
-    for (int32_t k = 1; k <= linha.numTokens; ++k)
-        if (!lerToken(linha.tokens[k], partes[k - 1], k, texto, relatar, buffers->parte, buffers->resto)) return k;
+    // The split text stays as it is while the tokens are read from it.
+    const std::string_view dividido(buffers->texto);
+    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+        const auto [de, tamanho] = partes[static_cast<size_t>(k - 1)];
+        if (!lerToken(linha.tokens[static_cast<size_t>(k)], dividido.substr(de, tamanho), k, texto, relatar, *buffers))
+            return k;
+    }
     linha.estado = -1;
     return 0;
 }

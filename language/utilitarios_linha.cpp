@@ -2,6 +2,7 @@
 #include "language/utilitarios_linha.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <string_view>
@@ -90,10 +91,17 @@ bool igualEmMaiusculas(std::string_view palavra, const std::string& chave) {
 }  // namespace
 
 bool testarInstrucaoTexto(const std::string& linha) {
-    // Compared in place: every statement is tested.
+    // Compared in place: every statement is tested. The words are copied out
+    // of the keyword table once, and again whenever it is built again.
+    static std::array<std::string, 5> chaves;
+    static std::optional<uint64_t> geracaoCopiada;
+    if (geracaoCopiada != geracaoPalavrasChave()) {
+        const kw::Celula celulas[] = {kw::TXT_ID, kw::TXT_BM, kw::TXT_RE, kw::TXT_MACRO, kw::TXT_CO};
+        for (size_t i = 0; i < chaves.size(); ++i) chaves[i] = palavraChave(celulas[i]);
+        geracaoCopiada = geracaoPalavrasChave();
+    }
     const std::string_view palavra = palavraInicial(linha);
-    for (kw::Celula c : {kw::TXT_ID, kw::TXT_BM, kw::TXT_RE, kw::TXT_MACRO, kw::TXT_CO}) {
-        const std::string& chave = palavraChave(c);
+    for (const std::string& chave : chaves) {
         if (!chave.empty() && igualEmMaiusculas(palavra, chave)) {
             interpretador.corLinhaEditor = corInstrucaoTexto;
             return true;

@@ -61,6 +61,8 @@ inline std::vector<int32_t> retirarTemporarios(NumeracaoTabela& n) {
 template <class Visitar>
 void percorrerPorMarca(NumeracaoTabela& n, bool temporaria, int32_t fim, Visitar visitar) {
     if (temporaria && n.varrida) {
+        // Most lines make no temporaries: nothing to sort or sweep.
+        if (n.temporarios.empty()) return;
         for (int32_t i : retirarTemporarios(n))
             if (i <= fim) visitar(i);
         return;

@@ -174,7 +174,14 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& indice) const override {
         if (!indice.isValid()) return Qt::NoItemFlags;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+        const Qt::ItemFlags comuns = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+        // The model changes only by a reset, so a leaf stays a leaf while its
+        // index lives. Said so, the view neither opens nor remembers it: an
+        // expand-all of a hundred thousand objects then walks the rows once
+        // instead of keeping a persistent index for each.
+        const int e = entrada(indice);
+        const bool folha = e > 0 && e < static_cast<int>(entradas.size()) && entradas[static_cast<size_t>(e)].numFilhos == 0;
+        return folha ? comuns | Qt::ItemNeverHasChildren : comuns;
     }
 };
 }  // namespace

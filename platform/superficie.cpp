@@ -2,6 +2,9 @@
 #include "platform/superficie.h"
 #include "platform/superficie_interna.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -138,10 +141,17 @@ struct SuperficieRaster::Dados {
     void linhaNosPixels(int x1, int y1, int x2, int y2) {
         if (pintor.isActive()) fecharPintor();
         QImage& imagem = imagemDeDesenho();
-        QRect limite(0, 0, imagem.width(), imagem.height());
-        if (temRecorte) limite &= retanguloDoRecorte;
-        if (limite.isEmpty()) return;
-        const int xMin = limite.left(), xMax = limite.right(), yMin = limite.top(), yMax = limite.bottom();
+        // The image's rectangle, cut to the clip's (the same as intersecting
+        // the two rectangles, without building them per line).
+        int xMin = 0, yMin = 0, xMax = imagem.width() - 1, yMax = imagem.height() - 1;
+        if (temRecorte) {
+            const QRect r = retanguloDoRecorte.normalized();
+            xMin = std::max(xMin, r.left());
+            yMin = std::max(yMin, r.top());
+            xMax = std::min(xMax, r.right());
+            yMax = std::min(yMax, r.bottom());
+        }
+        if (xMin > xMax || yMin > yMax) return;
         if ((x1 < xMin && x2 < xMin) || (x1 > xMax && x2 > xMax) || (y1 < yMin && y2 < yMin) ||
             (y1 > yMax && y2 > yMax))
             return;
@@ -152,24 +162,38 @@ struct SuperficieRaster::Dados {
             imagemDosBits = &imagem;
         }
         const qsizetype porLinha = imagem.bytesPerLine();
-        const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-        const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-        int erro = dx + dy, x = x1, y = y1;
-        for (;;) {
-            if (x >= xMin && x <= xMax && y >= yMin && y <= yMax) {
-                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * porLinha)[x];
-                pixel = ouExclusivo ? (pixel ^ (rgb & 0x00FFFFFFu)) : rgb;
+        // The pixels of a line lie within its ends' box: with both ends
+        // inside the limit (the usual case) no pixel needs testing.
+        const bool dentro = std::min(x1, x2) >= xMin && std::max(x1, x2) <= xMax && std::min(y1, y2) >= yMin &&
+                            std::max(y1, y2) <= yMax;
+        const auto percorrer = [&](auto pintar, auto testar) {
+            const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+            const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+            int erro = dx + dy, x = x1, y = y1;
+            for (;;) {
+                if (!testar || (x >= xMin && x <= xMax && y >= yMin && y <= yMax))
+                    pintar(reinterpret_cast<QRgb*>(bits + y * porLinha)[x]);
+                if (x == x2 && y == y2) break;
+                const int e2 = 2 * erro;
+                if (e2 >= dy) {
+                    erro += dy;
+                    x += sx;
+                }
+                if (e2 <= dx) {
+                    erro += dx;
+                    y += sy;
+                }
             }
-            if (x == x2 && y == y2) break;
-            const int e2 = 2 * erro;
-            if (e2 >= dy) {
-                erro += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                erro += dx;
-                y += sy;
-            }
+        };
+        const QRgb xorRgb = rgb & 0x00FFFFFFu;
+        const auto copiar = [rgb](QRgb& pixel) { pixel = rgb; };
+        const auto inverter = [xorRgb](QRgb& pixel) { pixel ^= xorRgb; };
+        if (ouExclusivo) {
+            if (dentro) percorrer(inverter, std::false_type{});
+            else percorrer(inverter, std::true_type{});
+        } else {
+            if (dentro) percorrer(copiar, std::false_type{});
+            else percorrer(copiar, std::true_type{});
         }
     }
 

@@ -22,11 +22,11 @@ constexpr kw::Celula semCelula = static_cast<kw::Celula>(0);
 // codes, or by one or two keyword cells (with a suffix after the keyword), or
 // as the group's default. Icon "=" means the code itself.
 struct RegraIcone {
-    const char* grupo;
-    const char* codigos;  // blank-separated fixed codes; "*" the group's default
+    std::string_view grupo;
+    std::string_view codigos;  // blank-separated fixed codes; "*" the group's default; none: by keyword
     kw::Celula celula1, celula2;  // semCelula: none
-    const char* sufixo;
-    const char* icone;
+    std::string_view sufixo;
+    std::string_view icone;
 };
 
 constexpr const char* codigosTresElementos =
@@ -46,57 +46,62 @@ constexpr RegraIcone regrasIcone[] = {
     {"c", "CPPR CLLR CPLR CLPR CCLR CLCR CPCR CCPR CCCR", semCelula, semCelula, "", "CEER"},
     {"c", codigosTresElementos, semCelula, semCelula, "", "CEEE"},
     {"c", "*", semCelula, semCelula, "", "CPP"},
-    {"pf", nullptr, kw::FORMA_RET, kw::PFRET, "", "retangulo"},
-    {"pf", nullptr, kw::OBL, semCelula, "", "oblongo"},
-    {"pf", nullptr, kw::ELIP, semCelula, "", "elipse"},
-    {"pf", nullptr, kw::POLIG, semCelula, "", "poligono"},
-    {"pf", nullptr, kw::FORMA_CIR, semCelula, "", "pfCir"},
-    {"pf", nullptr, kw::FORMA_PFI, semCelula, "", "perfilI"},
-    {"pf", nullptr, kw::PFT, semCelula, "", "perfilT"},
-    {"pf", nullptr, kw::PFL, semCelula, "", "perfilL"},
-    {"pf", nullptr, kw::FORMA_ESP, semCelula, "", "arquimedes"},
-    {"pf", nullptr, kw::TSINT, semCelula, "", "tsint"},
-    {"pf", nullptr, kw::FORMA_CCT, semCelula, "", "cct"},
-    {"pf", nullptr, kw::PFTXT, semCelula, "", "txt"},
-    {"pf", nullptr, kw::CHAVETA, semCelula, "", "chave"},
-    {"pf", nullptr, kw::MEIALUA, semCelula, "", "meiaLua"},
-    {"pf", nullptr, kw::FORMA_SETOR, semCelula, "", "meiaDois"},
-    {"pf", nullptr, kw::OBLCIR, semCelula, "", "torto"},
-    {"pf", nullptr, kw::PFOP_SOMA, semCelula, "", "pfSum"},
-    {"pf", nullptr, kw::TPF, semCelula, "1", "pfAng"},
-    {"pf", nullptr, kw::TPF, semCelula, "2", "doisPf"},
+    {"pf", {}, kw::FORMA_RET, kw::PFRET, "", "retangulo"},
+    {"pf", {}, kw::OBL, semCelula, "", "oblongo"},
+    {"pf", {}, kw::ELIP, semCelula, "", "elipse"},
+    {"pf", {}, kw::POLIG, semCelula, "", "poligono"},
+    {"pf", {}, kw::FORMA_CIR, semCelula, "", "pfCir"},
+    {"pf", {}, kw::FORMA_PFI, semCelula, "", "perfilI"},
+    {"pf", {}, kw::PFT, semCelula, "", "perfilT"},
+    {"pf", {}, kw::PFL, semCelula, "", "perfilL"},
+    {"pf", {}, kw::FORMA_ESP, semCelula, "", "arquimedes"},
+    {"pf", {}, kw::TSINT, semCelula, "", "tsint"},
+    {"pf", {}, kw::FORMA_CCT, semCelula, "", "cct"},
+    {"pf", {}, kw::PFTXT, semCelula, "", "txt"},
+    {"pf", {}, kw::CHAVETA, semCelula, "", "chave"},
+    {"pf", {}, kw::MEIALUA, semCelula, "", "meiaLua"},
+    {"pf", {}, kw::FORMA_SETOR, semCelula, "", "meiaDois"},
+    {"pf", {}, kw::OBLCIR, semCelula, "", "torto"},
+    {"pf", {}, kw::PFOP_SOMA, semCelula, "", "pfSum"},
+    {"pf", {}, kw::TPF, semCelula, "1", "pfAng"},
+    {"pf", {}, kw::TPF, semCelula, "2", "doisPf"},
     {"pf", "*", semCelula, semCelula, "", "pf"},
-    {"cnj", nullptr, kw::LINEAR, semCelula, "", "cnjlin"},
-    {"cnj", nullptr, kw::CIRC, semCelula, "", "cnjcir"},
-    {"cnj", nullptr, kw::RETANG, semCelula, "", "cnjret"},
-    {"cnj", nullptr, kw::MATRIZ, semCelula, "", "cnjmat"},
-    {"cnj", nullptr, kw::CONJ_SOMA, semCelula, "", "cnjsum"},
-    {"cnj", nullptr, kw::COMB, semCelula, "", "cnj"},
-    {"cnj", nullptr, kw::CONJ_REP, semCelula, "", "cnjrep"},
-    {"cnj", nullptr, kw::CONJ_ESP, semCelula, "", "cnjesp"},
-    {"cnj", nullptr, kw::ELIN, semCelula, "", "cnjelin"},
-    {"cnj", nullptr, kw::DMAX, semCelula, "", "cnjdmax"},
-    {"cnj", nullptr, kw::DLIN, semCelula, "", "cnjdlin"},
-    {"cnj", nullptr, kw::SELCONJ_SETOR, semCelula, "", "cnjinc"},
+    {"cnj", {}, kw::LINEAR, semCelula, "", "cnjlin"},
+    {"cnj", {}, kw::CIRC, semCelula, "", "cnjcir"},
+    {"cnj", {}, kw::RETANG, semCelula, "", "cnjret"},
+    {"cnj", {}, kw::MATRIZ, semCelula, "", "cnjmat"},
+    {"cnj", {}, kw::CONJ_SOMA, semCelula, "", "cnjsum"},
+    {"cnj", {}, kw::COMB, semCelula, "", "cnj"},
+    {"cnj", {}, kw::CONJ_REP, semCelula, "", "cnjrep"},
+    {"cnj", {}, kw::CONJ_ESP, semCelula, "", "cnjesp"},
+    {"cnj", {}, kw::ELIN, semCelula, "", "cnjelin"},
+    {"cnj", {}, kw::DMAX, semCelula, "", "cnjdmax"},
+    {"cnj", {}, kw::DLIN, semCelula, "", "cnjdlin"},
+    {"cnj", {}, kw::SELCONJ_SETOR, semCelula, "", "cnjinc"},
     {"cnj", "*", semCelula, semCelula, "", "cnj"},
     {"d", "*", semCelula, semCelula, "", "="},
     {"v", "*", semCelula, semCelula, "", ""},
 };
 
+// One blank-separated code of the list is `codigo`. Walked character by
+// character: the list is read for every object a run stores.
 bool contemCodigo(std::string_view lista, std::string_view codigo) {
-    while (!lista.empty()) {
-        const size_t fim = lista.find(' ');
-        if (lista.substr(0, fim) == codigo) return true;
-        if (fim == std::string_view::npos) break;
-        lista.remove_prefix(fim + 1);
+    const size_t n = lista.size();
+    size_t inicio = 0;
+    while (inicio < n) {
+        size_t fim = inicio;
+        while (fim < n && lista[fim] != ' ') ++fim;
+        if (fim - inicio == codigo.size() && lista.compare(inicio, codigo.size(), codigo) == 0) return true;
+        inicio = fim + 1;
     }
     return false;
 }
 
-bool palavraCoincide(kw::Celula celula, const std::string& sufixo, const std::string& definicao) {
+bool palavraCoincide(kw::Celula celula, std::string_view sufixo, std::string_view definicao) {
     if (celula == semCelula) return false;
-    const std::string palavra = palavraChave(celula);
-    return !palavra.empty() && definicao == palavra + sufixo;
+    const std::string& palavra = palavraChave(celula);
+    return !palavra.empty() && definicao.size() == palavra.size() + sufixo.size() && definicao.starts_with(palavra) &&
+           definicao.ends_with(sufixo);
 }
 
 }  // namespace
@@ -104,15 +109,16 @@ bool palavraCoincide(kw::Celula celula, const std::string& sufixo, const std::st
 int contarRegrasIcone() { return static_cast<int>(std::size(regrasIcone)); }
 
 std::string escolherIconeNo(const std::string& grupo, const std::string& definicao) {
+    // Asked for every object a run stores: the rows are read in place.
     for (const RegraIcone& regra : regrasIcone) {
         if (grupo != regra.grupo) continue;
         bool coincide;
-        if (regra.codigos)
-            coincide = std::string(regra.codigos) == "*" || contemCodigo(regra.codigos, definicao);
+        if (!regra.codigos.empty())
+            coincide = regra.codigos == "*" || contemCodigo(regra.codigos, definicao);
         else
             coincide = palavraCoincide(regra.celula1, regra.sufixo, definicao) ||
                        palavraCoincide(regra.celula2, regra.sufixo, definicao);
-        if (coincide) return std::string(regra.icone) == "=" ? definicao : regra.icone;
+        if (coincide) return regra.icone == "=" ? definicao : std::string(regra.icone);
     }
     return "";
 }
@@ -135,8 +141,8 @@ void marcarNoArvore(const std::string& grupo, const std::string& nome, const std
         const std::string icone = escolherIconeNo(grupo, definicao);
         // An add that fails (the key is already there) leaves the tree as it
         // was; the node of that key then takes the remaining steps.
-        arvore->adicionar(grupo, chave, nome, icone);
-        const int no = arvore->localizar(chave);
+        int no = arvore->adicionar(grupo, chave, nome, icone);
+        if (no < 0) no = arvore->localizar(chave);
         if (no >= 0) {
             arvore->definirTag(no, "g" + std::to_string(linhaCorrente.linhaDefinicao));
             arvore->definirMarcado(no, true);

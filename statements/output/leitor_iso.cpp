@@ -734,14 +734,12 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
     const int32_t n = grupo.contar();
     // The record a comment line starts holds at most the moves not yet
     // placed: room for them is made once, not by growing a record of a
-    // million elements step by step (record 0 holds the few moves before
-    // the first comment).
-    int64_t restantes = 0, textoRestante = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
-        ++restantes;
-        textoRestante += static_cast<int64_t>(grupo.texto(static_cast<size_t>(i)).size());
-    }
+    // million moves step by step (record 0 holds the few moves before the
+    // first comment). Each move is its line: the records share the
+    // program's lines rather than copy moves and texts.
+    int64_t restantes = 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) ++restantes;
     estadoSaidaNC.numPercursos = 0;
     std::string chave;
     const std::string prefixo = prefixoNomePercurso(), sufixo = sufixoNomePercurso();
@@ -755,19 +753,16 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
             proximoAviso = i + passo;
             if (atualizarProgresso(i, n, false)) break;
         }
-        const std::string_view texto = grupo.texto(static_cast<size_t>(i));
-        if (comecaComParentese(texto)) chave = estadoCorte.chaveNoFerramenta;
+        if (comecaComParentese(grupo.texto(static_cast<size_t>(i)))) chave = estadoCorte.chaveNoFerramenta;
         if (chave != estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].chave) {
             ++estadoSaidaNC.numPercursos;
             estadoSaidaNC.percursos.push_back(novoRegistroPercurso(chave, prefixo, sufixo));
-            estadoSaidaNC.percursos.back().reservar(static_cast<size_t>(restantes), static_cast<size_t>(textoRestante));
+            estadoSaidaNC.percursos.back().reservar(static_cast<size_t>(restantes));
         }
         if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
         --restantes;
-        textoRestante -= static_cast<int64_t>(texto.size());
-        Elemento e = grupo.elemento(static_cast<size_t>(i));
-        e.definicao = aparar(std::string(texto));
-        estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].acrescentar(e);
+        estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].acrescentarLinha(
+            grupo, static_cast<size_t>(i));
     }
     // Nothing was shown for an empty program: a run's display stays.
     if (n > 0) atualizarProgresso(0, 0, false);

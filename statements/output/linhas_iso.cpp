@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
+#include "texts/texto.h"
 
 EstadoSaidaNC estadoSaidaNC;
 
@@ -40,6 +41,12 @@ enum Forma : uint8_t { vazio, ponto, reta, seguida, retaUV, arco, arcoNormal, li
 
 constexpr uint64_t limiteTexto = uint64_t{1} << 40;
 
+// A line's code in its record: below codigoRaro the code itself; the
+// reader's code of a line without one stands as codigoAusente; any other
+// lies in the group's rare codes.
+constexpr uint8_t codigoAusente = 254, codigoRaro = 255;
+constexpr int32_t semCodigo = 999999;
+
 Elemento retaEntre(double ax, double ay, double bx, double by) {
     Elemento pa, pb, r;
     pa.tipo = pb.tipo = tipoPonto;
@@ -55,87 +62,141 @@ bool mesmoNumero(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0
 
 }  // namespace
 
+const GrupoLinhasISO::Dados& GrupoLinhasISO::nenhumaLinha() {
+    static const Dados nenhuma;
+    return nenhuma;
+}
+
+GrupoLinhasISO::Dados& GrupoLinhasISO::tornarProprias() {
+    if (!dados_) dados_ = std::make_shared<Dados>();
+    else if (dados_.use_count() > 1) dados_ = std::make_shared<Dados>(*dados_);
+    return *dados_;
+}
+
 int32_t GrupoLinhasISO::contar() const {
-    return static_cast<int32_t>(std::min<int64_t>(std::max(numLinhas, 0), static_cast<int64_t>(linhas_.size())));
+    return static_cast<int32_t>(std::min<int64_t>(std::max(numLinhas, 0), static_cast<int64_t>(ler().linhas.size())));
 }
 
 uint64_t GrupoLinhasISO::inicioTexto(size_t i) const {
-    const LinhaISO& l = linhas_[i];
+    const LinhaISO& l = ler().linhas[i];
     return (static_cast<uint64_t>(l.inicioTextoAlto) << 32) | l.inicioTexto;
 }
 
 uint64_t GrupoLinhasISO::fimTexto(size_t i) const {
-    return i + 1 < linhas_.size() ? inicioTexto(i + 1) : textos_.size();
+    const Dados& d = ler();
+    return i + 1 < d.linhas.size() ? inicioTexto(i + 1) : d.textos.size();
 }
 
 void GrupoLinhasISO::acrescentar(std::string_view texto) {
     const size_t n = static_cast<size_t>(std::max(numLinhas, 0));
-    if (n < linhas_.size()) {
-        textos_.truncar(inicioTexto(n));
-        linhas_.truncar(n);
+    // A fresh program over lines someone else holds starts lines of its
+    // own: theirs are left as they are, and none is copied to be dropped.
+    if (n == 0 && dados_ && dados_.use_count() > 1) dados_.reset();
+    Dados& d = alterar();
+    if (n < d.linhas.size()) {
+        d.textos.truncar(inicioTexto(n));
+        d.linhas.truncar(n);
     }
     // Records past numLinhas were dropped: their kept moves go too.
-    if (!livres_.empty()) livres_.erase(livres_.lower_bound(n), livres_.end());
-    const uint64_t inicio = textos_.size();
+    if (!d.livres.empty()) d.livres.erase(d.livres.lower_bound(n), d.livres.end());
+    if (!d.codigosRaros.empty()) d.codigosRaros.erase(d.codigosRaros.lower_bound(n), d.codigosRaros.end());
+    const uint64_t inicio = d.textos.size();
     if (inicio + texto.size() >= limiteTexto) throw std::length_error("the program in memory is too large");
     LinhaISO l;
     l.inicioTexto = static_cast<uint32_t>(inicio);
     l.inicioTextoAlto = static_cast<uint8_t>(inicio >> 32);
-    textos_.acrescentar(texto.data(), texto.size());
-    linhas_.push_back(l);
-    numLinhas = static_cast<int32_t>(linhas_.size());
+    d.textos.acrescentar(texto.data(), texto.size());
+    d.linhas.push_back(l);
+    numLinhas = static_cast<int32_t>(d.linhas.size());
 }
 
 std::string_view GrupoLinhasISO::texto(size_t i) const {
-    if (i >= linhas_.size()) return {};
+    const Dados& d = ler();
+    if (i >= d.linhas.size()) return {};
     const uint64_t inicio = inicioTexto(i);
-    return std::string_view(textos_.data() + inicio, fimTexto(i) - inicio);
+    return std::string_view(d.textos.data() + inicio, fimTexto(i) - inicio);
 }
 
 void GrupoLinhasISO::definirTexto(size_t i, std::string_view texto) {
-    if (i >= linhas_.size()) return;
+    if (i >= ler().linhas.size()) return;
+    Dados& d = alterar();
     const uint64_t inicio = inicioTexto(i), fim = fimTexto(i);
     const int64_t diferenca = static_cast<int64_t>(texto.size()) - static_cast<int64_t>(fim - inicio);
-    if (textos_.size() + static_cast<uint64_t>(std::max<int64_t>(diferenca, 0)) >= limiteTexto)
+    if (d.textos.size() + static_cast<uint64_t>(std::max<int64_t>(diferenca, 0)) >= limiteTexto)
         throw std::length_error("the program in memory is too large");
     // Rare (an edit of a line in place): the texts after it move.
-    std::string resto(textos_.data() + fim, textos_.size() - fim);
-    textos_.truncar(inicio);
-    textos_.acrescentar(texto.data(), texto.size());
-    textos_.acrescentar(resto.data(), resto.size());
-    for (size_t k = i + 1; k < linhas_.size(); ++k) {
+    std::string resto(d.textos.data() + fim, d.textos.size() - fim);
+    d.textos.truncar(inicio);
+    d.textos.acrescentar(texto.data(), texto.size());
+    d.textos.acrescentar(resto.data(), resto.size());
+    for (size_t k = i + 1; k < d.linhas.size(); ++k) {
         const uint64_t novo = static_cast<uint64_t>(static_cast<int64_t>(inicioTexto(k)) + diferenca);
-        linhas_[k].inicioTexto = static_cast<uint32_t>(novo);
-        linhas_[k].inicioTextoAlto = static_cast<uint8_t>(novo >> 32);
+        d.linhas[k].inicioTexto = static_cast<uint32_t>(novo);
+        d.linhas[k].inicioTextoAlto = static_cast<uint8_t>(novo >> 32);
     }
 }
 
 void GrupoLinhasISO::iniciarLeitura(double nivelInferior) {
-    numeros_.clear();
+    // Lines someone else holds keep the moves they had: the texts and
+    // records are copied, the moves are made anew anyway.
+    if (dados_ && dados_.use_count() > 1) {
+        auto proprios = std::make_shared<Dados>();
+        proprios->linhas = dados_->linhas;
+        proprios->textos = dados_->textos;
+        proprios->codigosRaros = dados_->codigosRaros;
+        dados_ = std::move(proprios);
+    }
+    Dados& d = alterar();
+    d.numeros.clear();
     // No line takes more than seven numbers: room for them is taken once
     // (pages never written cost no memory), so the list never moves while
     // it fills.
-    if (linhas_.size() < UINT32_MAX / 8) numeros_.reservar(7 * linhas_.size() + 8);
-    raios_.clear();
-    livres_.clear();
-    nivelInferior_ = nivelInferior;
-    for (LinhaISO& l : linhas_) l.forma = vazio;
+    if (d.linhas.size() < UINT32_MAX / 8) d.numeros.reservar(7 * d.linhas.size() + 8);
+    d.raios.clear();
+    d.livres.clear();
+    d.nivelInferior = nivelInferior;
+    for (LinhaISO& l : d.linhas) l.forma = vazio;
+}
+
+void GrupoLinhasISO::definirCodigo(Dados& d, size_t i, int32_t codigo) {
+    LinhaISO& l = d.linhas[i];
+    if (l.codigo == codigoRaro) d.codigosRaros.erase(i);
+    if (codigo >= 0 && codigo < codigoAusente) {
+        l.codigo = static_cast<uint8_t>(codigo);
+    } else if (codigo == semCodigo) {
+        l.codigo = codigoAusente;
+    } else {
+        l.codigo = codigoRaro;
+        d.codigosRaros[i] = codigo;
+    }
+}
+
+int32_t GrupoLinhasISO::codigo(size_t i) const {
+    const Dados& d = ler();
+    if (i >= d.linhas.size()) return 0;
+    const uint8_t c = d.linhas[i].codigo;
+    if (c < codigoAusente) return c;
+    if (c == codigoAusente) return semCodigo;
+    const auto k = d.codigosRaros.find(i);
+    return k != d.codigosRaros.end() ? k->second : 0;
 }
 
 void GrupoLinhasISO::guardarLinhaSemMovimento(size_t i, int32_t marca) {
-    if (i >= linhas_.size()) return;
-    LinhaISO& l = linhas_[i];
-    l.marca = marca;
+    if (i >= ler().linhas.size()) return;
+    Dados& d = alterar();
+    definirCodigo(d, i, marca);
+    LinhaISO& l = d.linhas[i];
     l.tipo = tipoVazio;
     l.lado = 0;
     l.forma = vazio;
 }
 
 void GrupoLinhasISO::guardarMovimento(size_t i, const MovimentoLidoISO& m) {
-    if (i >= linhas_.size()) return;
+    if (i >= ler().linhas.size()) return;
+    Dados& d = alterar();
     const Elemento& e = m.elemento;
-    LinhaISO& l = linhas_[i];
-    l.marca = e.marca;
+    definirCodigo(d, i, e.marca);
+    LinhaISO& l = d.linhas[i];
     l.tipo = static_cast<int8_t>(e.tipo);
     l.lado = static_cast<int8_t>(e.yMin);
     l.forma = vazio;
@@ -147,26 +208,27 @@ void GrupoLinhasISO::guardarMovimento(size_t i, const MovimentoLidoISO& m) {
         l.lado = 0;
         return;
     }
+    ArranjoSimples<double>& numeros = d.numeros;
     // Numbers past what a record can point at are kept whole instead.
-    if (numeros_.size() + 8 > UINT32_MAX) {
+    if (numeros.size() + 8 > UINT32_MAX) {
         definirMovimento(i, e, m.elementoUV);
         return;
     }
-    l.inicioNumeros = static_cast<uint32_t>(numeros_.size());
-    const auto juntar = [this](std::initializer_list<double> v) { numeros_.acrescentar(v.begin(), v.size()); };
+    l.inicioNumeros = static_cast<uint32_t>(numeros.size());
+    const auto juntar = [&numeros](std::initializer_list<double> v) { numeros.acrescentar(v.begin(), v.size()); };
     if (emPonto) {
         l.forma = ponto;
         juntar({e.x, e.y});
         return;
     }
-    if (raios_.empty() || !mesmoNumero(raios_.back().second, m.raioFerramenta)) raios_.emplace_back(i, m.raioFerramenta);
+    if (d.raios.empty() || !mesmoNumero(d.raios.back().second, m.raioFerramenta)) d.raios.emplace_back(i, m.raioFerramenta);
     if (emReta) {
         const bool uvProprio = !mesmoNumero(m.inicioUVX, m.inicioX) || !mesmoNumero(m.inicioUVY, m.inicioY);
-        const size_t k = numeros_.size();
+        const size_t k = numeros.size();
         if (uvProprio) {
             l.forma = retaUV;
             juntar({m.inicioX, m.inicioY, m.fimX, m.fimY, m.inicioUVX, m.inicioUVY});
-        } else if (k >= 2 && mesmoNumero(numeros_[k - 2], m.inicioX) && mesmoNumero(numeros_[k - 1], m.inicioY)) {
+        } else if (k >= 2 && mesmoNumero(numeros[k - 2], m.inicioX) && mesmoNumero(numeros[k - 1], m.inicioY)) {
             l.forma = seguida;
             juntar({m.fimX, m.fimY});
         } else {
@@ -181,17 +243,23 @@ void GrupoLinhasISO::guardarMovimento(size_t i, const MovimentoLidoISO& m) {
 }
 
 void GrupoLinhasISO::definirMovimento(size_t i, const Elemento& elemento, const Elemento& elementoUV) {
-    if (i >= linhas_.size()) return;
-    LinhaISO& l = linhas_[i];
-    l.marca = elemento.marca;
+    if (i >= ler().linhas.size()) return;
+    Dados& d = alterar();
+    definirCodigo(d, i, elemento.marca);
+    LinhaISO& l = d.linhas[i];
     l.tipo = static_cast<int8_t>(elemento.tipo);
     l.lado = 0;
     l.forma = livre;
-    livres_[i] = Livre{elemento, elementoUV};
+    d.livres[i] = Livre{elemento, elementoUV};
+}
+
+bool GrupoLinhasISO::movimentoDefinido(size_t i) const {
+    const Dados& d = ler();
+    return i < d.linhas.size() && d.linhas[i].forma == livre;
 }
 
 GrupoLinhasISO::Pontos GrupoLinhasISO::pontosDaReta(const LinhaISO& l) const {
-    const double* n = numeros_.data() + l.inicioNumeros;
+    const double* n = ler().numeros.data() + l.inicioNumeros;
     Pontos p;
     if (l.forma == seguida) {
         p.inicioX = n[-2];
@@ -210,9 +278,10 @@ GrupoLinhasISO::Pontos GrupoLinhasISO::pontosDaReta(const LinhaISO& l) const {
 }
 
 double GrupoLinhasISO::raioFerramentaDaLinha(size_t i) const {
-    const auto depois = std::upper_bound(raios_.begin(), raios_.end(), i,
+    const auto& raios = ler().raios;
+    const auto depois = std::upper_bound(raios.begin(), raios.end(), i,
                                          [](size_t k, const std::pair<size_t, double>& r) { return k < r.first; });
-    return depois == raios_.begin() ? 0 : std::prev(depois)->second;
+    return depois == raios.begin() ? 0 : std::prev(depois)->second;
 }
 
 // The words the reader gives every move it builds: the tool radius, the
@@ -230,14 +299,15 @@ void GrupoLinhasISO::camposDoMovimento(Elemento& e, size_t i, const LinhaISO& l,
 
 Elemento GrupoLinhasISO::elemento(size_t i) const {
     Elemento e;
-    if (i >= linhas_.size()) return e;
-    const LinhaISO& l = linhas_[i];
+    const Dados& d = ler();
+    if (i >= d.linhas.size()) return e;
+    const LinhaISO& l = d.linhas[i];
     if (l.forma == livre) {
-        if (const auto k = livres_.find(i); k != livres_.end()) return k->second.elemento;
+        if (const auto k = d.livres.find(i); k != d.livres.end()) return k->second.elemento;
     }
-    e.marca = l.marca;
-    if (l.forma == vazio || l.forma == livre || l.inicioNumeros >= numeros_.size()) return e;
-    const double* n = numeros_.data() + l.inicioNumeros;
+    e.marca = codigo(i);
+    if (l.forma == vazio || l.forma == livre || l.inicioNumeros >= d.numeros.size()) return e;
+    const double* n = d.numeros.data() + l.inicioNumeros;
     switch (l.forma) {
         case ponto:
             e.tipo = tipoPonto;
@@ -249,11 +319,11 @@ Elemento GrupoLinhasISO::elemento(size_t i) const {
         case retaUV: {
             const Pontos p = pontosDaReta(l);
             const double dx = p.fimX - p.inicioX, dy = p.fimY - p.inicioY;
-            const double d = std::sqrt(dx * dx + dy * dy);
+            const double dist = std::sqrt(dx * dx + dy * dy);
             e = retaEntre(p.inicioX, p.inicioY, p.fimX, p.fimY);
             e.tipo = l.tipo;
-            e.marca = l.marca;
-            camposDoMovimento(e, i, l, dy / d, -dx / d);
+            e.marca = l.codigo;
+            camposDoMovimento(e, i, l, dy / dist, -dx / dist);
             break;
         }
         case arco:
@@ -282,29 +352,32 @@ Elemento GrupoLinhasISO::elemento(size_t i) const {
 }
 
 Elemento GrupoLinhasISO::elementoUV(size_t i) const {
-    if (i >= linhas_.size()) return Elemento{};
-    const LinhaISO& l = linhas_[i];
+    const Dados& d = ler();
+    if (i >= d.linhas.size()) return Elemento{};
+    const LinhaISO& l = d.linhas[i];
     if (l.forma == livre) {
-        const auto k = livres_.find(i);
-        return k != livres_.end() ? k->second.elementoUV : Elemento{};
+        const auto k = d.livres.find(i);
+        return k != d.livres.end() ? k->second.elementoUV : Elemento{};
     }
     if (l.forma == arco || l.forma == arcoNormal) return elemento(i);
-    if ((l.forma != reta && l.forma != seguida && l.forma != retaUV) || l.inicioNumeros >= numeros_.size())
+    if ((l.forma != reta && l.forma != seguida && l.forma != retaUV) || l.inicioNumeros >= d.numeros.size())
         return Elemento{};
     const Pontos p = pontosDaReta(l);
     const double dx = p.fimX - p.inicioX, dy = p.fimY - p.inicioY;
-    const double d = std::sqrt(dx * dx + dy * dy);
+    const double dist = std::sqrt(dx * dx + dy * dy);
     Elemento uv = retaEntre(p.inicioUVX, p.inicioUVY, p.fimX, p.fimY);
     uv.tipo = tipoReta;
-    uv.marca = l.marca;
-    camposDoMovimento(uv, i, l, dy / d, -dx / d);
-    uv.valorAuxiliar = nivelInferior_;
+    uv.marca = l.codigo;
+    camposDoMovimento(uv, i, l, dy / dist, -dx / dist);
+    uv.valorAuxiliar = d.nivelInferior;
     return uv;
 }
 
 size_t GrupoLinhasISO::bytesOcupados() const {
-    return linhas_.size() * sizeof(LinhaISO) + textos_.size() + numeros_.size() * sizeof(double) +
-           raios_.size() * sizeof(raios_[0]) + livres_.size() * (2 * sizeof(Elemento) + 64);
+    const Dados& d = ler();
+    return d.linhas.size() * sizeof(LinhaISO) + d.textos.size() + d.numeros.size() * sizeof(double) +
+           d.raios.size() * sizeof(d.raios[0]) + d.livres.size() * (2 * sizeof(Elemento) + 64) +
+           d.codigosRaros.size() * 48;
 }
 
 namespace {
@@ -322,8 +395,7 @@ PercursoFerramenta::PercursoFerramenta(const Perfil& perfil)
         m.inteiro = true;
         m.marca = static_cast<int32_t>(inteiros_.size());
         inteiros_.push_back(e);
-        movimentos_.push_back(m);
-        ++numElementos;
+        acrescentarRegistro(m);
     }
 }
 
@@ -333,14 +405,59 @@ void PercursoFerramenta::definirNomes(std::string prefixo, std::string sufixo) {
 }
 
 void PercursoFerramenta::reservar(size_t movimentos, size_t bytesTexto) {
-    movimentos_.reserve(movimentos);
+    // The moves' room is made when the first one shows which form they
+    // take: records, or places of lines.
+    reserva_ = movimentos;
     textos_.reserve(bytesTexto);
 }
 
 std::string PercursoFerramenta::nomeDoMovimento(size_t k) const { return prefixo_ + std::to_string(k) + sufixo_; }
 
+size_t PercursoFerramenta::quantos() const { return lugares_.empty() ? movimentos_.size() : lugares_.size(); }
+
+const MovimentoPercurso* PercursoFerramenta::registro(size_t k) const {
+    if (lugares_.empty()) return &movimentos_[k];
+    const uint32_t lugar = lugares_[k];
+    return (lugar & emRegistro) ? &movimentos_[lugar & ~emRegistro] : nullptr;
+}
+
+void PercursoFerramenta::acrescentarRegistro(const MovimentoPercurso& m) {
+    if (!lugares_.empty()) {
+        if (movimentos_.size() >= emRegistro) throw std::length_error("too many moves in a tool path");
+        lugares_.push_back(static_cast<uint32_t>(movimentos_.size()) | emRegistro);
+    }
+    if (!marcas_.empty()) marcas_.push_back(0);
+    if (quantos() == 0 && reserva_ > 0) movimentos_.reserve(reserva_);
+    movimentos_.push_back(m);
+    ++numElementos;
+}
+
+void PercursoFerramenta::acrescentarLinha(const GrupoLinhasISO& programa, size_t i) {
+    // A move set whole on its line, or one of another program, is handed
+    // over as its element: the path shares the lines of one program only.
+    const bool outroPrograma = temPrograma_ && !programa_.mesmasLinhas(programa);
+    if (outroPrograma || programa.movimentoDefinido(i) || i >= programa.guardadas() || i >= emRegistro) {
+        Elemento e = programa.elemento(i);
+        e.definicao = aparar(std::string(programa.texto(i)));
+        acrescentar(e);
+        return;
+    }
+    if (!temPrograma_) {
+        programa_ = programa;
+        temPrograma_ = true;
+    }
+    // From here on each move says where it lies.
+    if (lugares_.empty()) {
+        lugares_.reserve(std::max(reserva_, movimentos_.size() + 1));
+        for (size_t k = 0; k < movimentos_.size(); ++k) lugares_.push_back(static_cast<uint32_t>(k) | emRegistro);
+    }
+    lugares_.push_back(static_cast<uint32_t>(i));
+    if (!marcas_.empty()) marcas_.push_back(0);
+    ++numElementos;
+}
+
 void PercursoFerramenta::acrescentar(const Elemento& e) {
-    const size_t k = movimentos_.size();
+    const size_t k = quantos();
     MovimentoPercurso m;
     m.x = e.x, m.y = e.y, m.raio = e.raio, m.inicio = e.inicio, m.fim = e.fim;
     m.xMax = e.xMax, m.yMax = e.yMax;
@@ -378,13 +495,18 @@ void PercursoFerramenta::acrescentar(const Elemento& e) {
         inteiro.nome = nomeDoMovimento(k);
         inteiros_.push_back(std::move(inteiro));
     }
-    movimentos_.push_back(m);
-    ++numElementos;
+    acrescentarRegistro(m);
 }
 
 Elemento PercursoFerramenta::geometria(size_t k) const {
-    if (k >= movimentos_.size()) return Elemento{};
-    const MovimentoPercurso& m = movimentos_[k];
+    if (k >= quantos()) return Elemento{};
+    const MovimentoPercurso* r = registro(k);
+    if (r == nullptr) {
+        Elemento e = programa_.elemento(lugares_[k]);
+        e.marcaTrabalho = marcas_.empty() ? 0 : marcas_[k];
+        return e;
+    }
+    const MovimentoPercurso& m = *r;
     if (m.inteiro) return inteiros_[static_cast<size_t>(m.marca)];
     Elemento e;
     e.tipo = m.tipo;
@@ -397,22 +519,38 @@ Elemento PercursoFerramenta::geometria(size_t k) const {
 
 Elemento PercursoFerramenta::elemento(size_t k) const {
     Elemento e = geometria(k);
-    if (k >= movimentos_.size() || movimentos_[k].inteiro) return e;
-    const MovimentoPercurso& m = movimentos_[k];
+    if (k >= quantos()) return e;
+    const MovimentoPercurso* r = registro(k);
+    if (r == nullptr) {
+        e.nome = nomeDoMovimento(k);
+        e.definicao = aparar(std::string(programa_.texto(lugares_[k])));
+        return e;
+    }
+    if (r->inteiro) return e;
     e.nome = nomeDoMovimento(k);
-    e.definicao = std::string_view(textos_).substr(m.inicioTexto, m.tamanhoTexto);
+    e.definicao = std::string_view(textos_).substr(r->inicioTexto, r->tamanhoTexto);
     return e;
 }
 
 char PercursoFerramenta::marcaTrabalho(size_t k) const {
-    if (k >= movimentos_.size()) return 0;
-    const MovimentoPercurso& m = movimentos_[k];
-    return m.inteiro ? inteiros_[static_cast<size_t>(m.marca)].marcaTrabalho : m.marcaTrabalho;
+    if (k >= quantos()) return 0;
+    const MovimentoPercurso* r = registro(k);
+    if (r == nullptr) return marcas_.empty() ? 0 : marcas_[k];
+    return r->inteiro ? inteiros_[static_cast<size_t>(r->marca)].marcaTrabalho : r->marcaTrabalho;
 }
 
 void PercursoFerramenta::definirMarcaTrabalho(size_t k, char marca) {
-    if (k >= movimentos_.size()) return;
-    MovimentoPercurso& m = movimentos_[k];
+    if (k >= quantos()) return;
+    const MovimentoPercurso* r = registro(k);
+    if (r == nullptr) {
+        if (marcas_.empty()) {
+            if (marca == 0) return;
+            marcas_.assign(quantos(), 0);
+        }
+        marcas_[k] = marca;
+        return;
+    }
+    MovimentoPercurso& m = movimentos_[static_cast<size_t>(r - movimentos_.data())];
     if (m.inteiro) inteiros_[static_cast<size_t>(m.marca)].marcaTrabalho = marca;
     else m.marcaTrabalho = marca;
 }
@@ -424,15 +562,16 @@ Perfil PercursoFerramenta::perfil() const {
     p.cor = cor;
     p.numElementos = numElementos;
     // As the records were built: one empty entry when there is no move.
-    if (!movimentos_.empty()) {
+    if (quantos() > 0) {
         p.elementos.clear();
-        p.elementos.reserve(movimentos_.size());
-        for (size_t k = 0; k < movimentos_.size(); ++k) p.elementos.push_back(elemento(k));
+        p.elementos.reserve(quantos());
+        for (size_t k = 0; k < quantos(); ++k) p.elementos.push_back(elemento(k));
     }
     return p;
 }
 
 size_t PercursoFerramenta::bytesOcupados() const {
-    return movimentos_.capacity() * sizeof(MovimentoPercurso) + textos_.capacity() +
-           inteiros_.capacity() * sizeof(Elemento) + raios_.capacity() * (sizeof(double) + 32);
+    return movimentos_.capacity() * sizeof(MovimentoPercurso) + lugares_.capacity() * sizeof(uint32_t) +
+           marcas_.capacity() + textos_.capacity() + inteiros_.capacity() * sizeof(Elemento) +
+           raios_.capacity() * (sizeof(double) + 32);
 }

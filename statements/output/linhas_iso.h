@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -25,12 +26,15 @@
 struct LinhaISO {
     uint32_t inicioTexto = 0;  // low 32 bits of where the text starts
     uint32_t inicioNumeros = 0;  // first number of the move
-    int32_t marca = 0;         // the line's code as the reader found it
     uint8_t inicioTextoAlto = 0;  // bits 32 to 39 of where the text starts
+    // The line's code as the reader found it: the common ones here (see
+    // linhas_iso.cpp), the rest in the group's rare codes.
+    uint8_t codigo = 0;
     int8_t tipo = 0;           // the upper move's element kind
-    int8_t lado = 0;           // the compensation side: -1, 0 or 1
-    uint8_t forma = 0;         // how the move is kept (see linhas_iso.cpp)
+    uint8_t forma : 4 = 0;     // how the move is kept (see linhas_iso.cpp)
+    int8_t lado : 4 = 0;       // the compensation side: -1, 0 or 1
 };
+static_assert(sizeof(LinhaISO) == 12);
 
 // A tool met in the program.
 struct FerramentaISO {
@@ -128,6 +132,10 @@ private:
 
 // One list of lines. The writer appends to group 0; every consumer sets
 // numLinhas to 0 and asks for a fresh program.
+// A copy shares the lines (texts, records and moves) until either side
+// changes them: the tool paths read back from a program point into its lines
+// instead of holding their moves and texts a second time, and a program made
+// or read afresh leaves the copies with the lines they had.
 class GrupoLinhasISO {
 public:
     int32_t numLinhas = 0;
@@ -138,7 +146,7 @@ public:
     // The lines counted and held: min(numLinhas, stored), never negative.
     int32_t contar() const;
     // The records stored (some may lie past numLinhas).
-    size_t guardadas() const { return linhas_.size(); }
+    size_t guardadas() const { return ler().linhas.size(); }
 
     // The writer's road: a new line at index numLinhas, every record from
     // there on dropped first, numLinhas one more.
@@ -149,7 +157,7 @@ public:
     void definirTexto(size_t i, std::string_view texto);
 
     // The code the reader found on line i.
-    int32_t codigo(size_t i) const { return i < linhas_.size() ? linhas_[i].marca : 0; }
+    int32_t codigo(size_t i) const;
     // The move of line i, upper and lower plane, as the reader made them;
     // an empty element with the line's code when the line has no move.
     Elemento elemento(size_t i) const;
@@ -157,6 +165,8 @@ public:
     // Sets both elements of line i as given (kept whole, outside the
     // compact form).
     void definirMovimento(size_t i, const Elemento& elemento, const Elemento& elementoUV);
+    // Whether line i's move was set whole (definirMovimento), not read.
+    bool movimentoDefinido(size_t i) const;
 
     // The reader's road: a reading starts (every move of the last one
     // forgotten), then stores each line it reads, in order.
@@ -164,8 +174,10 @@ public:
     void guardarLinhaSemMovimento(size_t i, int32_t marca);
     void guardarMovimento(size_t i, const MovimentoLidoISO& m);
 
-    // The bytes the records, texts and numbers fill.
+    // The bytes the records, texts and numbers fill (shared ones included).
     size_t bytesOcupados() const;
+    // Whether both hold the same lines, shared (a copy not changed since).
+    bool mesmasLinhas(const GrupoLinhasISO& outro) const { return dados_ == outro.dados_; }
 
 private:
     struct Livre {
@@ -174,19 +186,31 @@ private:
     struct Pontos {
         double inicioX, inicioY, fimX, fimY, inicioUVX, inicioUVY;
     };
+    struct Dados {
+        ArranjoSimples<LinhaISO> linhas;
+        ArranjoSimples<char> textos;
+        ArranjoSimples<double> numeros;
+        // The reader's tool radius: from each line on, until the next entry.
+        std::vector<std::pair<size_t, double>> raios;
+        std::map<size_t, Livre> livres;
+        // The codes that do not fit a record, by line.
+        std::map<size_t, int32_t> codigosRaros;
+        double nivelInferior = 0;
+    };
+    static void definirCodigo(Dados& d, size_t i, int32_t codigo);
+    // The lines to read (an empty set when there are none).
+    const Dados& ler() const { return dados_ ? *dados_ : nenhumaLinha(); }
+    static const Dados& nenhumaLinha();
+    // The lines to change, this group's own: shared ones are copied first.
+    Dados& alterar() { return dados_ && dados_.use_count() == 1 ? *dados_ : tornarProprias(); }
+    Dados& tornarProprias();
     Pontos pontosDaReta(const LinhaISO& l) const;
     uint64_t inicioTexto(size_t i) const;
     uint64_t fimTexto(size_t i) const;
     double raioFerramentaDaLinha(size_t i) const;
     void camposDoMovimento(Elemento& e, size_t i, const LinhaISO& l, double nx, double ny) const;
 
-    ArranjoSimples<LinhaISO> linhas_;
-    ArranjoSimples<char> textos_;
-    ArranjoSimples<double> numeros_;
-    // The reader's tool radius: from each line on, until the next entry.
-    std::vector<std::pair<size_t, double>> raios_;
-    std::map<size_t, Livre> livres_;
-    double nivelInferior_ = 0;
+    std::shared_ptr<Dados> dados_;
 };
 
 inline constexpr int32_t gruposLinhasISO = 6;
@@ -209,9 +233,11 @@ struct MovimentoPercurso {
 static_assert(sizeof(MovimentoPercurso) == 72);
 
 // One tool path: the moves of one tool key in the order of the program.
-// A million-line program's paths hold their moves as compact records (the
-// sketch only draws and picks them); the few moves whose fields do not fit
-// a record (a name or a field the reader never sets) are kept whole.
+// A million-line program's paths hold their moves compactly (the sketch
+// only draws and picks them): a move read back from the program in memory
+// is its line there, the path sharing the program's lines; a move handed
+// over as an element is a compact record; the few moves whose fields do not
+// fit a record (a name or a field the reader never sets) are kept whole.
 class PercursoFerramenta {
 public:
     std::string nome;               // "percurso" for the records the reader makes
@@ -229,6 +255,10 @@ public:
 
     // Appends a move; its name is given here, from its index.
     void acrescentar(const Elemento& e);
+    // Appends the move of line i of `programa` (its element, and its text
+    // trimmed as the move's text), the path keeping a share of the
+    // program's lines rather than a copy of the move.
+    void acrescentarLinha(const GrupoLinhasISO& programa, size_t i);
     // Move k as the reader made it, with its name and text (an empty
     // element past the moves).
     Elemento elemento(size_t k) const;
@@ -238,11 +268,28 @@ public:
     void definirMarcaTrabalho(size_t k, char marca);
     // The whole record as a profile (the browser, the emphasis).
     Perfil perfil() const;
+    // The bytes the path holds itself (the program it shares not counted).
     size_t bytesOcupados() const;
 
 private:
+    // A move's place: a line of programa_, or, with this bit, a record.
+    static constexpr uint32_t emRegistro = uint32_t{1} << 31;
     std::string nomeDoMovimento(size_t k) const;
+    // The moves held (numElementos is the caller's to read).
+    size_t quantos() const;
+    // The record of move k, or null for a move that is a line.
+    const MovimentoPercurso* registro(size_t k) const;
+    void acrescentarRegistro(const MovimentoPercurso& m);
     std::vector<MovimentoPercurso> movimentos_;
+    // Where each move lies; empty while every move is a record (move k
+    // then being record k).
+    std::vector<uint32_t> lugares_;
+    // The working marks of the moves that are lines, by move; empty while
+    // none was set.
+    std::vector<char> marcas_;
+    GrupoLinhasISO programa_;
+    bool temPrograma_ = false;
+    size_t reserva_ = 0;  // the moves room is made for
     // The tool radii the moves use (a path has few), by their bits.
     std::vector<double> raios_;
     std::unordered_map<uint64_t, uint16_t> indiceRaios_;

@@ -15,6 +15,8 @@ TEST_F(AmbienteGeometria, IconFollowsTheConstructionCode) {
         {"cnj", "LIN", "cnjlin"}, {"cnj", "MIR", "cnjesp"}, {"cnj", "DMAX", "cnjdmax"},
         {"cnj", "SECTOR", "cnjinc"}, {"cnj", "", "cnj"}, {"d", "DIM", "DIM"}, {"v", "X", ""},
         {"zz", "PXY", ""},
+        // A code that only begins a listed one, or ends it, is not that one.
+        {"c", "CPL", "CPP"}, {"c", "LLLP", "CPP"}, {"l", "LL", "LTT"}, {"p", "PX", "PNT"}, {"c", "", "CPP"},
     };
     for (const Caso& c : casos) EXPECT_EQ(escolherIconeNo(c.grupo, c.definicao), c.icone) << c.grupo << " " << c.definicao;
     EXPECT_EQ(contarRegrasIcone(), 47);

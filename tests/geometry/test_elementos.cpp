@@ -144,6 +144,37 @@ TEST_F(Elementos, TemporariesStayAfterPTEMPUntilTheLineEnds) {
     EXPECT_EQ(documentoAtual.numPontos, 0);
 }
 
+// The end-of-line sweep of a line that made no temporaries does nothing; the
+// lines after it that do make some still lose them, in every kind's table,
+// however many empty sweeps came between.
+TEST_F(Elementos, TemporariesOfALineAreSweptAfterLinesThatMadeNone) {
+    manterPontosTemporarios = -1;
+    cincoPontos();
+    apagarElementosDaLinha(0);  // the first sweep walks the whole table
+    apagarElementosDaLinha(0);
+    for (int volta = 0; volta < 2; ++volta) {
+        Elemento p = ponto(7, 7, marcaTemporaria);
+        EXPECT_EQ(guardarPonto(p, false), 6);
+        Elemento r = ponto(0, 0, marcaTemporaria);
+        r.tipo = tipoReta;
+        EXPECT_EQ(guardarElemento(r, false), 1);
+        Elemento c = ponto(1, 1, marcaTemporaria);
+        c.tipo = tipoCirculo;
+        c.raio = 2;
+        EXPECT_EQ(guardarElemento(c, false), 1);
+        apagarElementosDaLinha(0);
+        EXPECT_EQ(documentoAtual.numPontos, 5);
+        EXPECT_EQ(documentoAtual.tabelaPontos[6].numero, 0);
+        EXPECT_EQ(documentoAtual.numLinhas, 0);
+        EXPECT_EQ(documentoAtual.tabelaLinhas[1].numero, 0);
+        EXPECT_EQ(documentoAtual.numCirculos, 0);
+        EXPECT_EQ(documentoAtual.tabelaCirculos[1].numero, 0);
+        apagarElementosDaLinha(0);  // nothing left to sweep
+        EXPECT_EQ(documentoAtual.numPontos, 5);
+    }
+    EXPECT_EQ(documentoAtual.tabelaPontos[5].numero, 5);
+}
+
 TEST_F(Elementos, KeptNumberPreviewIsNeitherNodedNorDrawnButFramed) {
     Elemento p = ponto(-50, 20, marcaManterNumero);
     p.numero = 4;

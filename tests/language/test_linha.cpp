@@ -1,6 +1,7 @@
 // The tokenizer and its text routines, in both keyword languages.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -113,6 +114,85 @@ TEST_F(Tokenizador, LinesToTokens) {
             EXPECT_TRUE(linha.token(k).nome.empty() && linha.token(k).texto.empty());
         }
         EXPECT_TRUE(linha.token(linha.numTokens + 100).nome.empty());
+    }
+}
+
+// Plain tokens (letters and a decimal literal) against their texts read by
+// hand: the value as the standard reader gives it, to the last bit, across
+// the digit counts and point places where a short road could round otherwise;
+// the neighbours of a plain token (signs, second points, exponents, letters
+// after the digits, name marks, Latin letters) as the full rules read them.
+TEST_F(Tokenizador, PlainTokensKeepEveryFieldAndTheExactValue) {
+    usarIdioma(2);
+    auto valorPadrao = [](const std::string& t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    uint32_t semente = 777;
+    auto sorteio = [&semente](uint32_t n) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 16) % n;
+    };
+    for (int vez = 0; vez < 4000; ++vez) {
+        // 1 to 19 digits, the point anywhere or nowhere, leading zeros now and then.
+        const uint32_t quantos = 1 + sorteio(19);
+        std::string numero;
+        for (uint32_t i = 0; i < quantos; ++i) numero += static_cast<char>('0' + (i == 0 && sorteio(4) ? 0 : sorteio(10)));
+        const uint32_t ponto = sorteio(quantos + 2);
+        if (ponto <= quantos) numero.insert(ponto, ".");
+        const std::string nome = vez % 3 == 0 ? "" : vez % 3 == 1 ? "x" : "Pf";
+        LinhaPrograma linha;
+        linha.texto = "P1, " + nome + numero;
+        ASSERT_EQ(analisarLinha(linha, false), 0) << linha.texto;
+        const Token& t = linha.tokens[2];
+        ASSERT_EQ(t.valor, valorPadrao(numero)) << linha.texto;
+        EXPECT_EQ(t.sufixo, numero);
+        EXPECT_EQ(t.nomeDigitado, nome);
+        EXPECT_EQ(t.texto, nome + numero);
+    }
+
+    struct Plano {
+        const char* parte;
+        int32_t resultado;
+        const char* nome;
+        const char* nomeDigitado;
+        const char* sufixo;
+        double valor;
+    };
+    const Plano casos[] = {
+        {"pF12", 0, "PF", "pF", "12", 12},
+        {"/x7", 0, "X", "x", "7", 7},
+        {"LX", 0, "LX", "LX", "", 999999},
+        {"007", 0, "", "", "007", 7},
+        {"X.", 0, "X", "X", ".", 0},
+        {"X.5", 0, "X", "X", ".5", 0.5},
+        {"X5.", 0, "X", "X", "5.", 5},
+        {"X-5", 0, "X", "X", "-5", -5},
+        {"X+5", 0, "X", "X", "+5", 5},
+        {"X1E2", 0, "X", "X", "1E2", 100},
+        {"X1d2", 0, "X", "X", "1d2", 100},
+        {"X&H10", 0, "X", "X", "&H10", 16},
+        {"A_B3", 0, "A_B", "A_B", "3", 3},
+        {"A-B3", 0, "A-B", "A-B", "3", 3},
+        {"A@3", 0, "A@", "A@", "3", 3},
+        {"çx2", 0, "ÇX", "çx", "2", 2},
+        {"X 5", 0, "X", "X", "5", 5},
+        {"X1.5.2", 2, "", "", "", 0},
+        {"P1A", 2, "", "", "", 0},
+        {"X5Y", 2, "", "", "", 0},
+    };
+    for (const Plano& c : casos) {
+        SCOPED_TRACE(c.parte);
+        LinhaPrograma linha;
+        linha.texto = std::string("P1, ") + c.parte;
+        ASSERT_EQ(analisarLinha(linha, false), c.resultado);
+        if (c.resultado != 0) continue;
+        const Token& t = linha.tokens[2];
+        EXPECT_EQ(t.nome, c.nome);
+        EXPECT_EQ(t.nomeDigitado, c.nomeDigitado);
+        EXPECT_EQ(t.sufixo, c.sufixo);
+        EXPECT_EQ(t.valor, c.valor);
     }
 }
 

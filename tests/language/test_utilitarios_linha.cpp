@@ -138,7 +138,8 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
         {"  id-3 = x", true, true}, {"MACRO(1)", true, true},   {"BM\t= G90", true, true},
         {"I D = x", false, false}, {"'ID = x", false, false},   {"x'ID", false, false},
     };
-    for (int32_t lingua : {0, 2}) {
+    // Back to the first language as well: the words follow every build of the table.
+    for (int32_t lingua : {0, 2, 0}) {
         idioma = lingua;
         montarTabelaPalavrasChave();
         for (const Caso& c : casos) {

@@ -3,7 +3,10 @@
 // once without a crash.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "platform/teclado.h"
 #include "support/sistema_teste.h"
 #include "statements/technology/estado_cl.h"
+#include "texts/texto.h"
 
 namespace {
 
@@ -384,4 +388,219 @@ TEST(LinhasISOEmMemoria, TextsMovesAndCopies) {
     EXPECT_EQ(g.elemento(1).tipo, tipoVazio);
     EXPECT_EQ(g.elemento(1).marca, 0);
     EXPECT_EQ(g.elemento(4).tipo, tipoVazio);
+}
+
+namespace {
+
+bool mesmosBitsDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Every field of two elements, numbers bit for bit.
+void esperarIguais(const Elemento& a, const Elemento& b, const std::string& onde) {
+    EXPECT_EQ(a.tipo, b.tipo) << onde;
+    EXPECT_EQ(a.numero, b.numero) << onde;
+    EXPECT_EQ(a.linhaOrigem, b.linhaOrigem) << onde;
+    EXPECT_EQ(a.marca, b.marca) << onde;
+    EXPECT_EQ(a.layer, b.layer) << onde;
+    EXPECT_EQ(a.marcaTrabalho, b.marcaTrabalho) << onde;
+    EXPECT_EQ(a.marcaEntrada, b.marcaEntrada) << onde;
+    const double da[] = {a.x, a.y, a.raio, a.inicio, a.fim, a.z, a.zFim, a.valorAuxiliar, a.xMin, a.xMax, a.yMin, a.yMax};
+    const double db[] = {b.x, b.y, b.raio, b.inicio, b.fim, b.z, b.zFim, b.valorAuxiliar, b.xMin, b.xMax, b.yMin, b.yMax};
+    for (size_t k = 0; k < std::size(da); ++k) EXPECT_TRUE(mesmosBitsDouble(da[k], db[k])) << onde << " field " << k;
+    EXPECT_EQ(a.nome, b.nome) << onde;
+    EXPECT_EQ(a.definicao, b.definicao) << onde;
+}
+
+struct FotoLinhas {
+    std::vector<std::string> textos;
+    std::vector<Elemento> elementos, inferiores;
+};
+FotoLinhas fotografar(const GrupoLinhasISO& g) {
+    FotoLinhas f;
+    for (size_t i = 0; i < g.guardadas(); ++i) {
+        f.textos.emplace_back(g.texto(i));
+        f.elementos.push_back(g.elemento(i));
+        f.inferiores.push_back(g.elementoUV(i));
+    }
+    return f;
+}
+void esperarFoto(const GrupoLinhasISO& g, const FotoLinhas& f, const std::string& onde) {
+    ASSERT_EQ(g.guardadas(), f.textos.size()) << onde;
+    for (size_t i = 0; i < f.textos.size(); ++i) {
+        EXPECT_EQ(g.texto(i), f.textos[i]) << onde << " line " << i;
+        esperarIguais(g.elemento(i), f.elementos[i], onde + " upper " + std::to_string(i));
+        esperarIguais(g.elementoUV(i), f.inferiores[i], onde + " lower " + std::to_string(i));
+    }
+}
+
+}  // namespace
+
+// A copy holds the lines as they were, whatever the group it came from does
+// afterwards (the paths read back from a program keep such a copy), and the
+// changed group shows its change.
+TEST(LinhasISOEmMemoria, ACopyKeepsItsLinesWhileTheOriginalChanges) {
+    const std::vector<std::string> programa = {"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 100", "N1 G00 X10 Y10",
+                                               "N2 G41 G01 X20 Y10", "N3 G02 X30 Y20 I20 J20", "N4 G01 X5 Y5"};
+    struct Caso {
+        const char* nome;
+        std::function<void(GrupoLinhasISO&)> mudar;
+        std::function<void(const GrupoLinhasISO&)> conferir;
+    };
+    const std::vector<Caso> casos = {
+        {"a text edited", [](GrupoLinhasISO& g) { g.definirTexto(2, "N2 M05"); },
+         [](const GrupoLinhasISO& g) { EXPECT_EQ(g.texto(2), "N2 M05"); }},
+        {"read again on another sheet",
+         [](GrupoLinhasISO& g) {
+             DanoLeituraISO dano;
+             lerMovimentosISO(g, 7, dano);
+         },
+         [](const GrupoLinhasISO& g) { EXPECT_EQ(g.elementoUV(4).valorAuxiliar, -7); }},
+        {"a fresh program",
+         [](GrupoLinhasISO& g) {
+             g.numLinhas = 0;
+             g.acrescentar("N9 G01 X1 Y1");
+         },
+         [](const GrupoLinhasISO& g) {
+             EXPECT_EQ(g.guardadas(), 1u);
+             EXPECT_EQ(g.elemento(0).marca, 0);
+         }},
+        {"lines replaced from the third on",
+         [](GrupoLinhasISO& g) {
+             g.numLinhas = 2;
+             g.acrescentar("N9 G01 X1 Y1");
+         },
+         [](const GrupoLinhasISO& g) {
+             EXPECT_EQ(g.guardadas(), 3u);
+             EXPECT_EQ(g.texto(2), "N9 G01 X1 Y1");
+         }},
+        {"a move set whole",
+         [](GrupoLinhasISO& g) {
+             Elemento e;
+             e.tipo = tipoPonto;
+             e.x = 123;
+             g.definirMovimento(3, e, e);
+         },
+         [](const GrupoLinhasISO& g) { EXPECT_EQ(g.elemento(3).x, 123); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GrupoLinhasISO g;
+        for (const std::string& t : programa) g.acrescentar(t);
+        DanoLeituraISO dano;
+        lerMovimentosISO(g, 3, dano);
+        const FotoLinhas antes = fotografar(g);
+        const GrupoLinhasISO copia = g;
+        EXPECT_TRUE(copia.mesmasLinhas(g));
+        c.mudar(g);
+        EXPECT_FALSE(copia.mesmasLinhas(g));
+        esperarFoto(copia, antes, "the copy");
+        c.conferir(g);
+        // The copy outlives the group it came from.
+        g = GrupoLinhasISO{};
+        esperarFoto(copia, antes, "the copy alone");
+    }
+}
+
+// The paths read back from the program keep their moves, texts and marks
+// bit for bit while the program is read again (as the 2D simulation does,
+// leaving the paths) or made afresh; a move set whole on its line is kept
+// as given, wherever it stands among the moves read.
+TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
+    estadoCorte.chaveNoFerramenta = "t3";
+    // The moves are the comment (on the modal rapid) and lines 3 to 5; the
+    // side change is none.
+    const size_t linhas[] = {1, 3, 4, 5};
+    for (const size_t definido : {size_t{1}, size_t{3}}) {
+        SCOPED_TRACE("move " + std::to_string(definido) + " set whole");
+        carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 100", "  (Cut. 1) ", "G41", "G01 X2 Y1  ",
+                  "G03 X6 Y5 I4 J3", "G01 X1 Y9"});
+        GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
+        DanoLeituraISO dano;
+        lerMovimentosISO(g, 2, dano);
+        Elemento inteiro;
+        inteiro.tipo = tipoReta;
+        inteiro.marca = 1;
+        inteiro.numero = 77;
+        inteiro.x = 0.6, inteiro.y = 0.8, inteiro.inicio = 1, inteiro.fim = 2, inteiro.zFim = 5;
+        g.definirMovimento(linhas[definido], inteiro, inteiro);
+        montarPercursosISO(g);
+        ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+        PercursoFerramenta& p = estadoSaidaNC.percursos[1];
+        ASSERT_EQ(p.numElementos, 4);
+        // Marks on a move that is a line and on the one set whole.
+        p.definirMarcaTrabalho(2, '1');
+        p.definirMarcaTrabalho(definido, '2');
+        std::vector<Elemento> esperados;
+        for (size_t k = 0; k < 4; ++k) {
+            Elemento e = g.elemento(linhas[k]);
+            e.nome = "(e" + std::to_string(k) + ",PFt)";
+            e.definicao = aparar(std::string(g.texto(linhas[k])));
+            esperados.push_back(e);
+        }
+        esperados[2].marcaTrabalho = '1';
+        esperados[definido].marcaTrabalho = '2';
+        EXPECT_EQ(esperados[0].definicao, "(Cut. 1)");
+        EXPECT_EQ(esperados[1].definicao, "G01 X2 Y1");
+        EXPECT_EQ(esperados[2].tipo, tipoCirculo);
+        EXPECT_EQ(esperados[2].yMin, -1);  // the side set by G41
+        EXPECT_EQ(esperados[definido].numero, 77);
+        const PercursoFerramenta copia = p;
+
+        // Lines edited and read again while the simulation runs, then a
+        // fresh program over them.
+        estadoSaidaNC.simulacaoAtiva = true;
+        g.definirTexto(linhas[1], "G01 X7 Y7");
+        g.definirTexto(linhas[2], "G01 X8 Y7");
+        lerProgramaISOEmMemoria();
+        estadoSaidaNC.simulacaoAtiva = false;
+        g.numLinhas = 0;
+        for (const char* t : {"G01 X100 Y100", "(Cut. 2)", "G02 X0 Y0 I50 J50"}) g.acrescentar(t);
+        lerMovimentosISO(g, 0, dano);
+        for (const PercursoFerramenta* q : {static_cast<const PercursoFerramenta*>(&p), &copia}) {
+            for (size_t k = 0; k < 4; ++k) {
+                esperarIguais(q->elemento(k), esperados[k], "move " + std::to_string(k));
+                Elemento geometria = esperados[k];
+                geometria.nome = "";
+                geometria.definicao = "";
+                if (k != definido) esperarIguais(q->geometria(k), geometria, "geometry " + std::to_string(k));
+                EXPECT_EQ(q->marcaTrabalho(k), esperados[k].marcaTrabalho);
+            }
+            EXPECT_EQ(q->elemento(4).tipo, tipoVazio);
+        }
+        // The copy's marks are its own.
+        p.definirMarcaTrabalho(0, 'x');
+        EXPECT_EQ(copia.marcaTrabalho(0), 0);
+        EXPECT_EQ(p.marcaTrabalho(0), 'x');
+    }
+}
+
+// A line's code comes back as it was set, whether the record holds it or it
+// is one of the rare ones kept beside; a fresh line past numLinhas forgets
+// the code of the line it replaces.
+TEST(LinhasISOEmMemoria, EveryCodeComesBack) {
+    const int32_t codigos[] = {0, 3, 92, 112, 253, 254, 255, 999999, -1, 70000, INT32_MIN, INT32_MAX};
+    GrupoLinhasISO g;
+    for (size_t i = 0; i < std::size(codigos); ++i) g.acrescentar("N" + std::to_string(i));
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        if (i % 2) {
+            g.guardarLinhaSemMovimento(i, codigos[i]);
+        } else {
+            Elemento e;
+            e.marca = codigos[i];
+            g.definirMovimento(i, e, e);
+        }
+    }
+    const GrupoLinhasISO copia = g;
+    // Setting a line again replaces its code, rare or not.
+    g.guardarLinhaSemMovimento(6, 5);
+    g.guardarLinhaSemMovimento(7, 70001);
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        EXPECT_EQ(copia.codigo(i), codigos[i]) << i;
+        EXPECT_EQ(copia.elemento(i).marca, codigos[i]) << i;
+        EXPECT_EQ(g.codigo(i), i == 6 ? 5 : i == 7 ? 70001 : codigos[i]) << i;
+    }
+    g.numLinhas = 7;
+    g.acrescentar("N7 again");
+    EXPECT_EQ(g.codigo(7), 0);
+    EXPECT_EQ(g.codigo(9), 0);
+    EXPECT_EQ(copia.codigo(9), 70000);
 }

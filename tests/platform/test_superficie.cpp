@@ -2,6 +2,7 @@
 // border, clipping, the persistent image and the shown one, PNG round trip.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -80,6 +81,41 @@ TEST(SuperficieRaster, FloodFillStopsAtTheBorderAndClipsHold) {
     s.atualizar();
     EXPECT_EQ(s.corPixel(9, 28), preto);
     EXPECT_EQ(s.corPixel(12, 28), vermelho);  // beyond the clip: as the fill left it
+}
+
+// One-pixel lines wholly inside the surface are set without testing each
+// pixel; lines reaching past its edges or its clip are tested pixel by
+// pixel. Both must set the same pixels: each line drawn on a small clipped
+// surface (crossing its edges) is drawn again, moved by (50, 50), on a big
+// surface that holds it whole, and every pixel of the small surface must
+// match its place on the big one, in copy and in XOR mode.
+TEST(SuperficieRaster, OnePixelLinesSetTheSamePixelsInsideAndAcrossTheEdges) {
+    constexpr int largura = 40, altura = 30, deslocamento = 50;
+    const std::array<int, 4> linhas[] = {
+        {-10, 3, 50, 27},  {35, -8, 2, 40},  {-5, -5, 45, 35}, {20, 15, 20, 15}, {0, 29, 39, 0},
+        {-20, 10, 60, 11}, {7, -30, 9, 60},  {39, 2, -3, 2},   {12, 5, 30, 22},  {-1, 31, 41, -1},
+    };
+    for (const int modo : {plataforma::modoCopiar, plataforma::modoXor})
+        for (const bool recorte : {false, true}) {
+            SuperficieRaster pequena(largura, altura), grande(largura + 2 * deslocamento, altura + 2 * deslocamento);
+            if (recorte) pequena.recortar(4, 3, 33, 25, false);
+            if (recorte)
+                grande.recortar(4 + deslocamento, 3 + deslocamento, 33 + deslocamento, 25 + deslocamento, false);
+            for (SuperficieRaster* s : {&pequena, &grande}) s->definirCaneta({modo, 1, 0, 0x3060C0});
+            for (const auto& [x1, y1, x2, y2] : linhas) {
+                pequena.linha(x1, y1, x2, y2);
+                grande.linha(x1 + deslocamento, y1 + deslocamento, x2 + deslocamento, y2 + deslocamento);
+            }
+            int pintados = 0;
+            for (int x = 0; x < largura; ++x)
+                for (int y = 0; y < altura; ++y) {
+                    const int32_t c = pequena.corPixel(x, y, true);
+                    pintados += c != branco;
+                    ASSERT_EQ(c, grande.corPixel(x + deslocamento, y + deslocamento, true))
+                        << "mode " << modo << " clip " << recorte << " at " << x << "," << y;
+                }
+            EXPECT_GT(pintados, 100);
+        }
 }
 
 TEST(SuperficieRaster, MarksWithoutAutoRedrawVanishAtRefresh) {

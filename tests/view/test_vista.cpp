@@ -252,4 +252,93 @@ TEST_F(VistaTeste, ScreenOnlyMarksAreDrawnWithAutoRedrawOff) {
     EXPECT_TRUE(superficie.autoRedraw());
 }
 
+// Circles wholly off the surface are skipped without walking their chords,
+// and of the others the chords wholly off it are not handed on (runs of
+// them far off are not even projected).
+// Whatever the view, the skip must never lose a pixel: circles placed just
+// inside and just outside each edge of the surface (their projected box, by
+// the view's own half-axes, from a few pixels over the edge to well beyond
+// it; along the edge at the corners and between) are drawn with the skip and
+// without it, on a raster surface with the widest pen, and the pictures must
+// be the same, also on tilted and turned views and above the plane.
+TEST_F(VistaTeste, OffSurfaceCirclesAndChordsSkippedLoseNoPixel) {
+    constexpr int largura = 64, altura = 48;
+    plataforma::SuperficieRaster com{largura, altura}, sem{largura, altura};
+    struct Angulos {
+        float a, b;
+    };
+    int comTinta = 0, semTinta = 0;
+    for (const Angulos angulos : {Angulos{0, 0}, Angulos{-75, 60}, Angulos{30, 45}, Angulos{120, 80}, Angulos{200, 10}}) {
+        vistas[0] = Vista{};
+        vistas[0].altura = 96;  // two world units a pixel
+        vistas[0].anguloA = angulos.a;
+        vistas[0].anguloB = angulos.b;
+        superficieDesenho = &com;
+        prepararVista();
+        const Vista& v = vistas[0];
+        for (const double z : {0.0, 25.0})
+            for (const double raioPixels : {0.4, 3.0, 15.0, 40.0, 120.0, 400.0}) {
+                // The projected circle's half-axes in pixels: the radius
+                // across, foreshortened by the tilt down.
+                const double hx = raioPixels, hy = raioPixels * std::fabs(std::cos(angulos.b * pi / 180));
+                for (const double d : {-3.0, 0.0, 2.0, 4.0, 8.0, 14.0, 17.0, 20.0, 26.0})
+                    for (const double t : {-0.2, 0.0, 0.5, 1.0, 1.2})
+                        for (int borda = 0; borda < 4; ++borda) {
+                            // The centre's pixel: the box d pixels beyond the
+                            // edge, at fraction t along it.
+                            double px = t * largura, py = t * altura;
+                            if (borda == 0) px = -d - hx;
+                            if (borda == 1) px = largura + d + hx;
+                            if (borda == 2) py = -d - hy;
+                            if (borda == 3) py = altura + d + hy;
+                            // The world centre of that pixel at height z, by
+                            // the view's rotation undone.
+                            const double xs = (px - v.larguraPixels / 2.0) * v.escala;
+                            const double ys = (v.alturaPixels / 2.0 - py) * v.escala;
+                            const double y1 = (ys + z * v.senB) / v.cosB;
+                            const double cx = v.centroX + xs * v.cosA + y1 * v.senA;
+                            const double cy = v.centroY - xs * v.senA + y1 * v.cosA;
+                            for (plataforma::SuperficieRaster* s : {&com, &sem}) {
+                                s->preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
+                                superficieDesenho = s;
+                                larguraCaneta = 5;
+                                corCaneta = 0;
+                                aplicarCaneta(1);
+                                saltarArcosForaDaSuperficie = s == &com;
+                                desenharArco(cx, cy, z, raioPixels * v.escala, 0.3, 0.3 + 2 * pi);
+                                // And a part of it, ending where the whole one does not.
+                                desenharArco(cx, cy, z, raioPixels * v.escala, 1.1, 1.1 + 0.8 * pi);
+                            }
+                            saltarArcosForaDaSuperficie = true;
+                            bool tinta = false;
+                            for (int x = 0; x < largura; ++x)
+                                for (int y = 0; y < altura; ++y) {
+                                    const int32_t c = sem.corPixel(x, y, true);
+                                    tinta = tinta || c != 0xFFFFFF;
+                                    ASSERT_EQ(com.corPixel(x, y, true), c)
+                                        << "view " << angulos.a << "," << angulos.b << " z " << z << " radius "
+                                        << raioPixels << " box " << d << " px beyond edge " << borda << " at " << t;
+                                }
+                            (tinta ? comTinta : semTinta) += 1;
+                        }
+            }
+    }
+    superficieDesenho = &superficie;
+    // Both kinds were met: circles reaching into the surface and circles
+    // wholly outside it.
+    EXPECT_GT(comTinta, 500);
+    EXPECT_GT(semTinta, 500);
+}
+
+// The skip leaves no call on the surface for a circle far off it, and draws
+// a circle whose box only touches the surface.
+TEST_F(VistaTeste, CircleFarOffTheSurfaceMakesNoCall) {
+    vistas[0].altura = 600;  // one world unit a pixel on 800x600
+    prepararVista();
+    desenharArco(-400 - 80, 0, 0, 50, 0, 2 * pi);  // thirty pixels beyond the left edge
+    EXPECT_TRUE(superficie.linhas().empty());
+    desenharArco(-400 - 45, 0, 0, 50, 0, 2 * pi);  // five pixels into the surface
+    EXPECT_FALSE(superficie.linhas().empty());
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ int32_t estiloCaneta = 0;
 int32_t corCaneta = 0;
 plataforma::Superficie* superficieDesenho = nullptr;
 bool calculandoLimites = false;
+bool saltarArcosForaDaSuperficie = true;
 bool previaImpressao = false;
 bool imprimindo = false;
 std::array<int32_t, 12> largurasImpressao{0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
@@ -185,20 +186,72 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     const double baseY = v.alturaPixels / 2 - ((dy * v.cosA + dx * v.senA) * v.cosB - dz * v.senB) * porPixel;
     const double a11 = raio * v.cosA * porPixel, a12 = -raio * v.senA * porPixel;
     const double a21 = -raio * v.senA * v.cosB * porPixel, a22 = -raio * v.cosA * v.cosB * porPixel;
+    // What lies wholly beyond the surface by a margin of several times the
+    // widest pen (5 pixels) and its rounding leaves no pixel, so it is not
+    // drawn: a circle whose projected box is out there is not walked at all,
+    // and of a circle reaching in, the chords out there are not handed on.
+    // (The simulation's depth buffer takes every pixel line, so there
+    // nothing is skipped.)
+    const bool saltar = saltarArcosForaDaSuperficie && !estadoSaidaNC.simulacaoAtiva;
+    constexpr int32_t margem = 16;
+    const int32_t xMin = -margem, yMin = -margem;
+    const int32_t xMax = superficieDesenho->largura() + margem, yMax = superficieDesenho->altura() + margem;
+    if (saltar) {
+        // The whole circle projects into an ellipse about the centre's pixel
+        // with half-axes |(a11, a12)| across and |(a21, a22)| down, and every
+        // chord lies within the ellipse's box.
+        const double meiaLargura = std::hypot(a11, a12), meiaAltura = std::hypot(a21, a22);
+        if (std::isfinite(baseX) && std::isfinite(baseY) && std::isfinite(meiaLargura) && std::isfinite(meiaAltura) &&
+            (baseX + meiaLargura < xMin || baseX - meiaLargura > xMax || baseY + meiaAltura < yMin ||
+             baseY - meiaAltura > yMax))
+            return;
+    }
+    const auto foraDaSuperficie = [&](const Pixel& a, const Pixel& b) {
+        return saltar && ((a.x < xMin && b.x < xMin) || (a.x > xMax && b.x > xMax) || (a.y < yMin && b.y < yMin) ||
+                          (a.y > yMax && b.y > yMax));
+    };
+    // No chord is longer in pixels than the step's arc on the larger
+    // half-axis, with each end's rounding (corda). An end d pixels beyond an
+    // edge of the widened surface (d >= 1 is beyond) is followed by at least
+    // (d - 1) / corda - 1 ends that are beyond that same edge, and so is the
+    // end after them: their chords could not show. Those ends are only
+    // turned to, not projected (the turning is kept, so the points after
+    // them are the same).
+    const double corda = std::max(std::hypot(a11, a12), std::hypot(a21, a22)) * passo * 1.01 + 2;
+    const auto chordasFora = [&](const Pixel& p) -> int64_t {
+        if (!saltar || !(corda > 0) || !std::isfinite(corda)) return 0;
+        const int64_t d = std::max({static_cast<int64_t>(xMin) - p.x, static_cast<int64_t>(p.x) - xMax,
+                                    static_cast<int64_t>(yMin) - p.y, static_cast<int64_t>(p.y) - yMax});
+        if (d <= 1) return 0;
+        return std::min<int64_t>(static_cast<int64_t>(static_cast<double>(d - 1) / corda) - 1, 1 << 20);
+    };
+    int64_t pular = 0;
+    bool anteriorAtrasado = false;  // the last ends were skipped: `anterior` is an earlier one
     // At most one turn of chords, whatever the angles say.
     const double ate = std::min(fim, inicio + 2 * pi + passo);
     for (double a = inicio + passo; a <= ate; a += passo) {
         const double nx = ux * cp - uy * sp;
         uy = uy * cp + ux * sp;
         ux = nx;
+        if (pular > 0) {
+            --pular;
+            anteriorAtrasado = true;
+            continue;
+        }
         const Pixel p{arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
-        desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
+        // After skipped ends `anterior` and p are both beyond the same edge,
+        // as the skipped end before p is: that chord is not drawn either way.
+        if (!foraDaSuperficie(anterior, p)) desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
         anterior = p;
+        anteriorAtrasado = false;
+        pular = chordasFora(p);
     }
+    // The closing chord starts at the last end turned to.
+    if (anteriorAtrasado) anterior = {arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
     double senoFim, cossenoFim;
     ::sincos(fim, &senoFim, &cossenoFim);
     const Pixel ultimo = projetar(cx + raio * cossenoFim, cy + raio * senoFim, z);
-    desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
+    if (!foraDaSuperficie(anterior, ultimo)) desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
 }
 
 void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) {

@@ -42,6 +42,11 @@ int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);
 // the current view's box. Set and cleared by the zoom routines.
 extern bool calculandoLimites;
 
+// Arcs whose projection lies wholly off the surface are not walked chord by
+// chord (they would leave no pixel). On by default; switched off only to
+// compare the pictures drawn both ways.
+extern bool saltarArcosForaDaSuperficie;
+
 // The clip rectangle last made by `pintarFundo` (left, top, right, bottom).
 extern std::array<int32_t, 4> retanguloRecorte;
 

@@ -53,9 +53,17 @@ bool layerNaMascara(int32_t mascara, int32_t layer) {
 }
 
 bool testarElementoVisivel(const Elemento& e) {
-    if (estadoNo("geo") != No::marcado) return false;
-    if (!pai(e.nome)) return false;
-    if (estadoNo(e.nome) != No::marcado) return false;
+    // Asked for every element of a redraw: the element's node is looked up
+    // once for both its group's check and its own (the same answers as
+    // `pai` and `estadoNo`).
+    if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) {
+        if (estadoNo("geo") != No::marcado) return false;
+        const int no = arvore->localizar(e.nome);
+        if (no < 0) return false;
+        const int p = arvore->pai(no);
+        if (p < 0 || !arvore->marcado(p)) return false;
+        if (!arvore->marcado(no)) return false;
+    }
     if (e.numero == 0) return false;
     return layerNaMascara(documentoAtual.layersVisiveis, e.layer);
 }

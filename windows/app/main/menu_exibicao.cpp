@@ -3,8 +3,10 @@
 #include "windows/app/main/janela_principal.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/formatacao.h"
@@ -30,21 +32,41 @@ namespace {
 constexpr CodigoMensagem mensagemPecaAplicada{1900};
 
 struct ChaveExibicao {
-    const char* arvore;
+    std::string_view arvore;
     const char* botao;
+    int32_t linhaMenu;  // the button's number: its row of the "RDS" menu section
 };
-constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1"},     {"l", "r2"},    {"c", "r3"},   {"pf", "r4"},
-                                            {"cnj", "r5"},   {"d", "r6"},    {"eixos", "r7"}, {"hach", "r10"},
-                                            {"geo", "r20"},  {"tec", "r21"}};
+constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1", 1},      {"l", "r2", 2},    {"c", "r3", 3},
+                                            {"pf", "r4", 4},     {"cnj", "r5", 5},  {"d", "r6", 6},
+                                            {"eixos", "r7", 7},  {"hach", "r10", 10}, {"geo", "r20", 20},
+                                            {"tec", "r21", 21}};
 
-std::string botaoDaChave(const std::string& chave) {
+// The display switch of a tree key; null when the key has none.
+const ChaveExibicao* exibicaoDaChave(std::string_view chave) {
     for (const auto& c : chavesExibicao)
-        if (chave == c.arvore) return c.botao;
-    return "";
+        if (chave == c.arvore) return &c;
+    return nullptr;
 }
+// The display bar's button of a display key (0 none). Its place is kept
+// from the last search and used while the bar is the same and that place
+// still holds the key (the bar's keys are unique), so the switch of every
+// stored object does not search the bar.
+int botaoExibicao(const plataforma::BarraFerramentas& barra, const ChaveExibicao& exibicao) {
+    struct Guardado {
+        const plataforma::BarraFerramentas* barra = nullptr;
+        int botao = 0;
+    };
+    static std::array<Guardado, std::size(chavesExibicao)> guardados;
+    Guardado& g = guardados[static_cast<size_t>(&exibicao - chavesExibicao)];
+    if (g.barra == &barra && g.botao > 0 && barra.chave(g.botao) == exibicao.botao) return g.botao;
+    g.barra = &barra;
+    g.botao = barra.indice(exibicao.botao);
+    return g.botao;
+}
+
 std::string chaveDoBotao(const std::string& botao) {
     for (const auto& c : chavesExibicao)
-        if (botao == c.botao) return c.arvore;
+        if (botao == c.botao) return std::string(c.arvore);
     return "";
 }
 
@@ -114,7 +136,9 @@ void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar(chave);
     if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
-    const std::string botao = botaoDaChave(chave);
+    // Asked for every object a run stores (its own key and "geo"): the
+    // switch is found in the table, not by reading its name.
+    const ChaveExibicao* exibicao = exibicaoDaChave(chave);
     if (chave == "layer") documentoAtual.layersVisiveis = marcado ? -1 : 0;
     if (chave.rfind("layer", 0) == 0) {
         const int32_t n = static_cast<int32_t>(lerNumeroInicial(chave.substr(5)));
@@ -130,10 +154,10 @@ void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
             }
         }
     }
-    if (!botao.empty()) {
-        if (const int i = tb(21).indice(botao)) tb(21).definirValor(i, marcado);
-        if (const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(botao))))
-            janela.definirMenuMarcado(item, marcado);
+    if (exibicao) {
+        plataforma::BarraFerramentas& barra = tb(21);
+        if (const int i = botaoExibicao(barra, *exibicao)) barra.definirValor(i, marcado);
+        if (const int item = itemMenuDaLinha("RDS", exibicao->linhaMenu)) janela.definirMenuMarcado(item, marcado);
     }
 }
 
