@@ -17,6 +17,7 @@
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
+#include "support/elementos_teste.h"
 #include "support/sistema_teste.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/texto.h"
@@ -392,21 +393,9 @@ TEST(LinhasISOEmMemoria, TextsMovesAndCopies) {
 
 namespace {
 
-bool mesmosBitsDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // Every field of two elements, numbers bit for bit.
 void esperarIguais(const Elemento& a, const Elemento& b, const std::string& onde) {
-    EXPECT_EQ(a.tipo, b.tipo) << onde;
-    EXPECT_EQ(a.numero, b.numero) << onde;
-    EXPECT_EQ(a.linhaOrigem, b.linhaOrigem) << onde;
-    EXPECT_EQ(a.marca, b.marca) << onde;
-    EXPECT_EQ(a.layer, b.layer) << onde;
-    EXPECT_EQ(a.marcaTrabalho, b.marcaTrabalho) << onde;
-    EXPECT_EQ(a.marcaEntrada, b.marcaEntrada) << onde;
-    const double da[] = {a.x, a.y, a.raio, a.inicio, a.fim, a.z, a.zFim, a.valorAuxiliar, a.xMin, a.xMax, a.yMin, a.yMax};
-    const double db[] = {b.x, b.y, b.raio, b.inicio, b.fim, b.z, b.zFim, b.valorAuxiliar, b.xMin, b.xMax, b.yMin, b.yMax};
-    for (size_t k = 0; k < std::size(da); ++k) EXPECT_TRUE(mesmosBitsDouble(da[k], db[k])) << onde << " field " << k;
-    EXPECT_EQ(a.nome, b.nome) << onde;
+    teste::esperarCamposIguais(a, b, onde);
     EXPECT_EQ(a.definicao, b.definicao) << onde;
 }
 

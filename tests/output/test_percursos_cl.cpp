@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "language/interpretador.h"
+#include "support/elementos_teste.h"
 #include "language/interrupcao.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
@@ -25,8 +26,6 @@
 #include "technology/apoio_tecnologia.h"
 
 namespace {
-
-bool mesmoDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A move made of a tool line: a reader that took its letters ("TOOLNAME",
 // "DIAM.", "LENG.") for words would make an empty rapid of it. Neither road
@@ -55,18 +54,7 @@ Perfil semLinhasFerramenta(const Perfil& p) {
 // Every field of two path elements; the text of a move made from its words
 // is empty, while the reader of the text keeps the block there.
 void compararElementos(const Elemento& a, const Elemento& b, const std::string& onde) {
-    EXPECT_EQ(a.tipo, b.tipo) << onde;
-    EXPECT_EQ(a.numero, b.numero) << onde;
-    EXPECT_EQ(a.linhaOrigem, b.linhaOrigem) << onde;
-    EXPECT_EQ(a.marca, b.marca) << onde;
-    EXPECT_EQ(a.layer, b.layer) << onde;
-    EXPECT_EQ(a.marcaTrabalho, b.marcaTrabalho) << onde;
-    EXPECT_EQ(a.marcaEntrada, b.marcaEntrada) << onde;
-    const double da[] = {a.x, a.y, a.raio, a.inicio, a.fim, a.z, a.zFim, a.valorAuxiliar, a.xMin, a.xMax, a.yMin, a.yMax};
-    const double db[] = {b.x, b.y, b.raio, b.inicio, b.fim, b.z, b.zFim, b.valorAuxiliar, b.xMin, b.xMax, b.yMin, b.yMax};
-    for (size_t k = 0; k < std::size(da); ++k)
-        EXPECT_TRUE(mesmoDouble(da[k], db[k])) << onde << " field " << k << ": " << da[k] << " vs " << db[k];
-    EXPECT_EQ(a.nome, b.nome) << onde;
+    teste::esperarCamposIguais(a, b, onde);
     if (!a.definicao.empty()) EXPECT_EQ(a.definicao, b.definicao) << onde;
     else EXPECT_NE(b.definicao.rfind("(", 0), 0u) << onde << ": " << b.definicao;
 }
@@ -101,7 +89,7 @@ protected:
 
         ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos);
         ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
-        EXPECT_TRUE(mesmoDouble(tempoDoCL, estadoSaidaNC.tempoDeCorte)) << tempoDoCL << " vs " << estadoSaidaNC.tempoDeCorte;
+        EXPECT_TRUE(teste::mesmosBits(tempoDoCL, estadoSaidaNC.tempoDeCorte)) << tempoDoCL << " vs " << estadoSaidaNC.tempoDeCorte;
         int32_t movimentos = 0, movimentosFerramenta = 0;
         for (size_t r = 0; r < doCL.size(); ++r) {
             const Perfil a = doCL[r].perfil();
