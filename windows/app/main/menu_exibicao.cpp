@@ -34,12 +34,17 @@ constexpr CodigoMensagem mensagemPecaAplicada{1900};
 struct ChaveExibicao {
     std::string_view arvore;
     const char* botao;
-    int32_t linhaMenu;  // the button's number: its row of the "RDS" menu section
+    // The button's number ("r4" is 4): its row of the "RDS" menu section.
+    constexpr int32_t linhaMenu() const {
+        int32_t n = 0;
+        for (const char* c = botao + 1; *c != '\0'; ++c) n = n * 10 + (*c - '0');
+        return n;
+    }
 };
-constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1", 1},      {"l", "r2", 2},    {"c", "r3", 3},
-                                            {"pf", "r4", 4},     {"cnj", "r5", 5},  {"d", "r6", 6},
-                                            {"eixos", "r7", 7},  {"hach", "r10", 10}, {"geo", "r20", 20},
-                                            {"tec", "r21", 21}};
+constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1"},     {"l", "r2"},    {"c", "r3"},     {"pf", "r4"},
+                                            {"cnj", "r5"},   {"d", "r6"},    {"eixos", "r7"}, {"hach", "r10"},
+                                            {"geo", "r20"},  {"tec", "r21"}};
+static_assert(chavesExibicao[7].linhaMenu() == 10 && chavesExibicao[9].linhaMenu() == 21);
 
 // The display switch of a tree key; null when the key has none.
 const ChaveExibicao* exibicaoDaChave(std::string_view chave) {
@@ -157,7 +162,7 @@ void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
     if (exibicao) {
         plataforma::BarraFerramentas& barra = tb(21);
         if (const int i = botaoExibicao(barra, *exibicao)) barra.definirValor(i, marcado);
-        if (const int item = itemMenuDaLinha("RDS", exibicao->linhaMenu)) janela.definirMenuMarcado(item, marcado);
+        if (const int item = itemMenuDaLinha("RDS", exibicao->linhaMenu())) janela.definirMenuMarcado(item, marcado);
     }
 }
 
