@@ -100,6 +100,98 @@ void pintarTextoFormatado(QPainter& p, int x, int y, double anguloGraus, const E
     p.restore();
 }
 
+// The pixels of an image lines are set in: its first pixel, the pixels from
+// one row to the next, and the rectangle a line may set.
+struct QuadroPixels {
+    QRgb* pixels = nullptr;
+    qsizetype porLinha = 0;
+    int xMin = 0, yMin = 0, xMax = -1, yMax = -1;
+};
+
+// The pixels of the one-pixel line from (x1, y1) to (x2, y2) that lie inside
+// the frame's rectangle, each handed to `pintar` once.
+//
+// The line's pixels are those of Bresenham's walk from (x1, y1), which steps
+// one pixel along the major axis (x when |dx| >= |dy|) at every pixel, and
+// one along the minor axis when the error term calls for it. After k major
+// steps the walk has made floor((2kS + L) / 2L) minor ones (L, S the major
+// and minor spans), so the steps whose pixels fall outside the rectangle are
+// found by arithmetic, not walked, and the walk inside needs no test per
+// pixel. Whatever the ends (far beyond the image included), the work is
+// bounded by the pixels inside.
+template <class Pintar>
+void tracarLinha(const QuadroPixels& q, const SegmentoTela& s, Pintar pintar) {
+    using Largo = __int128;
+    const int64_t dx = static_cast<int64_t>(s.x2) - s.x1, dy = static_cast<int64_t>(s.y2) - s.y1;
+    const int64_t a = dx < 0 ? -dx : dx, b = dy < 0 ? -dy : dy;
+    const bool xMaior = a >= b;
+    const int64_t maior = xMaior ? a : b, menor = xMaior ? b : a;
+    const int64_t u1 = xMaior ? s.x1 : s.y1, v1 = xMaior ? s.y1 : s.x1;
+    const bool uCresce = (xMaior ? dx : dy) >= 0, vCresce = (xMaior ? dy : dx) >= 0;
+    const int64_t uMin = xMaior ? q.xMin : q.yMin, uMax = xMaior ? q.xMax : q.yMax;
+    const int64_t vMin = xMaior ? q.yMin : q.xMin, vMax = xMaior ? q.yMax : q.xMax;
+    // The major steps k (0 to maior) whose pixel lies inside across.
+    int64_t kIni = std::max<int64_t>(0, uCresce ? uMin - u1 : u1 - uMax);
+    int64_t kFim = std::min<int64_t>(maior, uCresce ? uMax - u1 : u1 - uMin);
+    if (kIni > kFim) return;
+    // The minor steps m (0 to menor) whose pixel lies inside down, and the
+    // major steps that have made them.
+    const int64_t mIni = vCresce ? vMin - v1 : v1 - vMax, mFim = vCresce ? vMax - v1 : v1 - vMin;
+    if (mFim < 0 || mIni > menor || mIni > mFim) return;
+    // The quotients below fit 64 bits but for lines billions of pixels long.
+    const bool curta = maior < (int64_t{1} << 30);
+    const auto quociente = [curta](Largo num, Largo den) {
+        return curta ? static_cast<int64_t>(num) / static_cast<int64_t>(den) : static_cast<int64_t>(num / den);
+    };
+    if (mIni > 0) {
+        // The first k with floor((2kS + L) / 2L) >= mIni.
+        const Largo den = 2 * static_cast<Largo>(menor);
+        kIni = std::max(kIni, quociente(static_cast<Largo>(maior) * (2 * static_cast<Largo>(mIni) - 1) + den - 1, den));
+    }
+    if (mFim < menor) {
+        // The last k with floor((2kS + L) / 2L) <= mFim.
+        kFim = std::min(kFim, quociente(static_cast<Largo>(maior) * (2 * static_cast<Largo>(mFim) + 1) - 1,
+                                        2 * static_cast<Largo>(menor)));
+    }
+    if (kIni > kFim) return;
+    // The minor steps made and the error term after kIni steps: it started
+    // at L - S, lost S at each step and gained L at each minor step.
+    int64_t m = 0, erro = maior - menor;
+    if (kIni > 0) {
+        m = quociente(2 * static_cast<Largo>(kIni) * menor + maior, 2 * static_cast<Largo>(maior));
+        erro = static_cast<int64_t>(static_cast<Largo>(maior - menor) - static_cast<Largo>(kIni) * menor +
+                                    static_cast<Largo>(m) * maior);
+    }
+    const int64_t u = uCresce ? u1 + kIni : u1 - kIni, v = vCresce ? v1 + m : v1 - m;
+    const int64_t x = xMaior ? u : v, y = xMaior ? v : u;
+    QRgb* pixel = q.pixels + static_cast<qsizetype>(y) * q.porLinha + x;
+    const qsizetype passoX = dx >= 0 ? 1 : -1, passoY = dy >= 0 ? q.porLinha : -q.porLinha;
+    const qsizetype passoMaior = xMaior ? passoX : passoY, passoMenor = xMaior ? passoY : passoX;
+    if (menor == 0) {
+        // Along an axis: no minor step; along a row the pixels lie side by
+        // side and are set as one run.
+        const int64_t n = kFim - kIni;
+        if (xMaior) {
+            QRgb* inicio = passoMaior > 0 ? pixel : pixel - n;
+            for (int64_t i = 0; i <= n; ++i) pintar(inicio[i]);
+            return;
+        }
+        for (int64_t i = 0; i <= n; ++i, pixel += passoMaior) pintar(*pixel);
+        return;
+    }
+    for (int64_t n = kFim - kIni;; --n) {
+        pintar(*pixel);
+        if (n == 0) break;
+        const int64_t e2 = 2 * erro;
+        erro -= menor;
+        pixel += passoMaior;
+        if (e2 <= maior) {
+            erro += maior;
+            pixel += passoMenor;
+        }
+    }
+}
+
 }  // namespace
 
 struct SuperficieRaster::Dados {
@@ -124,6 +216,7 @@ struct SuperficieRaster::Dados {
     // the two images may come to share their pixels again.
     QImage* imagemDosBits = nullptr;
     uchar* bits = nullptr;
+    QuadroPixels quadro;
     void esquecerBits() {
         imagemDosBits = nullptr;
         bits = nullptr;
@@ -138,62 +231,39 @@ struct SuperficieRaster::Dados {
         return caneta.largura <= 1 && caneta.estilo == 0 && (!temRecorte || recorteRetangular);
     }
 
-    void linhaNosPixels(int x1, int y1, int x2, int y2) {
-        if (pintor.isActive()) fecharPintor();
+    // The image lines are set in and its limits (cut to a rectangular
+    // clip), fetched once for many lines; false when no pixel can be set.
+    bool prepararPixels() {
+        if (alvo || !pendentes.empty()) fecharPintor();
         QImage& imagem = imagemDeDesenho();
-        // The image's rectangle, cut to the clip's (the same as intersecting
-        // the two rectangles, without building them per line).
-        int xMin = 0, yMin = 0, xMax = imagem.width() - 1, yMax = imagem.height() - 1;
-        if (temRecorte) {
-            const QRect r = retanguloDoRecorte.normalized();
-            xMin = std::max(xMin, r.left());
-            yMin = std::max(yMin, r.top());
-            xMax = std::min(xMax, r.right());
-            yMax = std::min(yMax, r.bottom());
-        }
-        if (xMin > xMax || yMin > yMax) return;
-        if ((x1 < xMin && x2 < xMin) || (x1 > xMax && x2 > xMax) || (y1 < yMin && y2 < yMin) ||
-            (y1 > yMax && y2 > yMax))
-            return;
-        const QRgb rgb = qRgb(caneta.cor & 0xFF, (caneta.cor >> 8) & 0xFF, (caneta.cor >> 16) & 0xFF);
-        const bool ouExclusivo = caneta.modo == modoXor;
         if (imagemDosBits != &imagem) {
+            quadro.xMin = 0, quadro.yMin = 0;
+            quadro.xMax = imagem.width() - 1, quadro.yMax = imagem.height() - 1;
+            if (temRecorte) {
+                const QRect r = retanguloDoRecorte.normalized();
+                quadro.xMin = std::max(quadro.xMin, r.left());
+                quadro.yMin = std::max(quadro.yMin, r.top());
+                quadro.xMax = std::min(quadro.xMax, r.right());
+                quadro.yMax = std::min(quadro.yMax, r.bottom());
+            }
             bits = imagem.bits();
+            quadro.pixels = reinterpret_cast<QRgb*>(bits);
+            quadro.porLinha = imagem.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
             imagemDosBits = &imagem;
         }
-        const qsizetype porLinha = imagem.bytesPerLine();
-        // The pixels of a line lie within its ends' box: with both ends
-        // inside the limit (the usual case) no pixel needs testing.
-        const bool dentro = std::min(x1, x2) >= xMin && std::max(x1, x2) <= xMax && std::min(y1, y2) >= yMin &&
-                            std::max(y1, y2) <= yMax;
-        const auto percorrer = [&](auto pintar, auto testar) {
-            const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-            const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-            int erro = dx + dy, x = x1, y = y1;
-            for (;;) {
-                if (!testar || (x >= xMin && x <= xMax && y >= yMin && y <= yMax))
-                    pintar(reinterpret_cast<QRgb*>(bits + y * porLinha)[x]);
-                if (x == x2 && y == y2) break;
-                const int e2 = 2 * erro;
-                if (e2 >= dy) {
-                    erro += dy;
-                    x += sx;
-                }
-                if (e2 <= dx) {
-                    erro += dx;
-                    y += sy;
-                }
-            }
-        };
-        const QRgb xorRgb = rgb & 0x00FFFFFFu;
-        const auto copiar = [rgb](QRgb& pixel) { pixel = rgb; };
-        const auto inverter = [xorRgb](QRgb& pixel) { pixel ^= xorRgb; };
-        if (ouExclusivo) {
-            if (dentro) percorrer(inverter, std::false_type{});
-            else percorrer(inverter, std::true_type{});
+        return quadro.xMin <= quadro.xMax && quadro.yMin <= quadro.yMax;
+    }
+
+    void linhasNosPixels(const SegmentoTela* segmentos, size_t quantos) {
+        if (!prepararPixels()) return;
+        const QRgb rgb = qRgb(caneta.cor & 0xFF, (caneta.cor >> 8) & 0xFF, (caneta.cor >> 16) & 0xFF);
+        if (caneta.modo == modoXor) {
+            const QRgb xorRgb = rgb & 0x00FFFFFFu;
+            const auto inverter = [xorRgb](QRgb& pixel) { pixel ^= xorRgb; };
+            for (size_t i = 0; i < quantos; ++i) tracarLinha(quadro, segmentos[i], inverter);
         } else {
-            if (dentro) percorrer(copiar, std::false_type{});
-            else percorrer(copiar, std::true_type{});
+            const auto copiar = [rgb](QRgb& pixel) { pixel = rgb; };
+            for (size_t i = 0; i < quantos; ++i) tracarLinha(quadro, segmentos[i], copiar);
         }
     }
 
@@ -266,14 +336,23 @@ void SuperficieRaster::definirCaneta(const Caneta& caneta) {
 }
 
 void SuperficieRaster::linha(int x1, int y1, int x2, int y2) {
+    const SegmentoTela segmento{x1, y1, x2, y2};
+    linhas(&segmento, 1);
+}
+
+void SuperficieRaster::linhas(const SegmentoTela* segmentos, size_t quantos) {
+    if (quantos == 0) return;
     const AvisoTela aviso(*this);
     if (dados_->persistente.isNull()) return;
     if (dados_->linhaSimples()) {
-        dados_->linhaNosPixels(x1, y1, x2, y2);
+        dados_->linhasNosPixels(segmentos, quantos);
         return;
     }
-    dados_->pendentes.emplace_back(x1, y1, x2, y2);
-    if (dados_->pendentes.size() >= 4096) dados_->descarregar();
+    for (size_t i = 0; i < quantos; ++i) {
+        const SegmentoTela& s = segmentos[i];
+        dados_->pendentes.emplace_back(s.x1, s.y1, s.x2, s.y2);
+        if (dados_->pendentes.size() >= 4096) dados_->descarregar();
+    }
 }
 
 void SuperficieRaster::poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) {
@@ -383,12 +462,14 @@ void SuperficieRaster::recortar(int esquerda, int topo, int direita, int base, b
     dados_->temRecorte = true;
     dados_->recorteRetangular = !elipse;
     dados_->retanguloDoRecorte = r;
+    dados_->esquecerBits();  // the frame of the one-pixel lines is cut anew
     if (dados_->pintor.isActive()) dados_->pintor.setClipRegion(dados_->recorte);
 }
 
 void SuperficieRaster::semRecorte() {
     dados_->descarregar();
     dados_->temRecorte = false;
+    dados_->esquecerBits();
     if (dados_->pintor.isActive()) dados_->pintor.setClipping(false);
 }
 

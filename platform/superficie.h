@@ -2,6 +2,7 @@
 // on, with a raster back-end (an image that can be shown or saved as PNG) and
 // a recording back-end that lists the primitives it was given (for tests).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,11 @@ struct Caneta {
     bool operator==(const Caneta&) const = default;
 };
 
+// A line from pixel (x1, y1) to pixel (x2, y2).
+struct SegmentoTela {
+    int x1, y1, x2, y2;
+};
+
 // A canvas in pixels, (0, 0) the upper left corner, rows growing downwards.
 // It keeps a persistent image and the image shown: with automatic redraw on
 // (the default) drawing goes to the persistent image, which `atualizar` puts
@@ -61,6 +67,12 @@ public:
 
     virtual void definirCaneta(const Caneta& caneta) = 0;
     virtual void linha(int x1, int y1, int x2, int y2) = 0;
+    // The lines in order with the pen in force, the same as `linha` for
+    // each: a figure of many short lines (the chords of an arc) is handed
+    // over in one call.
+    virtual void linhas(const SegmentoTela* segmentos, size_t quantos) {
+        for (size_t i = 0; i < quantos; ++i) linha(segmentos[i].x1, segmentos[i].y1, segmentos[i].x2, segmentos[i].y2);
+    }
     // A closed polygon through the points; filled with `corPreenchimento`
     // unless it is -1, outlined with the pen.
     virtual void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) = 0;
@@ -114,6 +126,7 @@ public:
     int altura() const override;
     void definirCaneta(const Caneta& caneta) override;
     void linha(int x1, int y1, int x2, int y2) override;
+    void linhas(const SegmentoTela* segmentos, size_t quantos) override;
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
     void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;

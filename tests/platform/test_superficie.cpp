@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "platform/cores.h"
@@ -116,6 +118,127 @@ TEST(SuperficieRaster, OnePixelLinesSetTheSamePixelsInsideAndAcrossTheEdges) {
                 }
             EXPECT_GT(pintados, 100);
         }
+}
+
+// The walk of one-pixel lines against a plain Bresenham written here: an
+// image of its own, every pixel of every line tested against the surface and
+// the clip. Many random lines of every direction and length (none to several
+// hundred pixels, and a few reaching far off), with ends inside, on and
+// beyond the edges, with and without a rectangular clip, in copy and XOR
+// mode, one call a line and in batches: the pictures must agree pixel for
+// pixel.
+TEST(SuperficieRaster, OnePixelLinesMatchAPlainBresenhamPixelForPixel) {
+    constexpr int largura = 97, altura = 61;
+    struct Referencia {
+        std::vector<int32_t> pixels = std::vector<int32_t>(largura * altura, branco);
+        int xMin = 0, yMin = 0, xMax = largura - 1, yMax = altura - 1;
+        void linha(int x1, int y1, int x2, int y2, int32_t cor, bool ouExclusivo) {
+            const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+            const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+            int erro = dx + dy, x = x1, y = y1;
+            for (;;) {
+                if (x >= xMin && x <= xMax && y >= yMin && y <= yMax) {
+                    int32_t& p = pixels[static_cast<size_t>(y * largura + x)];
+                    p = ouExclusivo ? p ^ cor : cor;
+                }
+                if (x == x2 && y == y2) break;
+                const int e2 = 2 * erro;
+                if (e2 >= dy) erro += dy, x += sx;
+                if (e2 <= dx) erro += dx, y += sy;
+            }
+        }
+    };
+    std::mt19937 gerador(20261214);
+    const auto inteiro = [&gerador](int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador); };
+    // An end: well inside, on an edge or just beyond it, or far off.
+    const auto extremo = [&](int tamanho) {
+        switch (inteiro(0, 5)) {
+            case 0: return inteiro(-1, 0) + (inteiro(0, 1) ? 0 : tamanho);
+            case 1: return inteiro(-300, tamanho + 300);
+            case 2: return inteiro(0, 1) ? inteiro(-5000, -1000) : inteiro(tamanho + 1000, tamanho + 5000);
+            default: return inteiro(0, tamanho - 1);
+        }
+    };
+    int diferentes = 0, casos = 0;
+    for (const int modo : {plataforma::modoCopiar, plataforma::modoXor})
+        for (const bool recorte : {false, true})
+            for (const bool emLote : {false, true}) {
+                SuperficieRaster s(largura, altura);
+                Referencia ref;
+                if (recorte) {
+                    s.recortar(9, 4, 80, 50, false);
+                    ref.xMin = 9, ref.yMin = 4, ref.xMax = 79, ref.yMax = 49;
+                }
+                std::vector<plataforma::SegmentoTela> lote;
+                for (int i = 0; i < 3000; ++i) {
+                    const int32_t cor = inteiro(0, 0xFFFFFF);
+                    s.definirCaneta({modo, 1, 0, cor});
+                    // A short line near the first end, of any direction, or
+                    // one between two ends chosen apart.
+                    plataforma::SegmentoTela l{extremo(largura), extremo(altura), 0, 0};
+                    if (inteiro(0, 1)) {
+                        const int comprimento = inteiro(0, 2) == 0 ? inteiro(0, 3) : inteiro(0, 400);
+                        const double angulo = inteiro(0, 3599) * 3.14159265358979 / 1800;
+                        l.x2 = l.x1 + static_cast<int>(std::lround(comprimento * std::cos(angulo)));
+                        l.y2 = l.y1 + static_cast<int>(std::lround(comprimento * std::sin(angulo)));
+                    } else {
+                        l.x2 = extremo(largura), l.y2 = extremo(altura);
+                    }
+                    // Lines are batched under one pen: the pen changes after
+                    // each few.
+                    lote.push_back(l);
+                    ref.linha(l.x1, l.y1, l.x2, l.y2, cor, modo == plataforma::modoXor);
+                    if (emLote) {
+                        for (int k = inteiro(0, 6); k > 0; --k) {
+                            plataforma::SegmentoTela m{l.x2, l.y2, l.x2 + inteiro(-60, 60), l.y2 + inteiro(-60, 60)};
+                            lote.push_back(m);
+                            ref.linha(m.x1, m.y1, m.x2, m.y2, cor, modo == plataforma::modoXor);
+                            l = m;
+                        }
+                        s.linhas(lote.data(), lote.size());
+                    } else {
+                        s.linha(l.x1, l.y1, l.x2, l.y2);
+                    }
+                    lote.clear();
+                }
+                for (int y = 0; y < altura; ++y)
+                    for (int x = 0; x < largura; ++x) {
+                        ++casos;
+                        const int32_t esperado = ref.pixels[static_cast<size_t>(y * largura + x)];
+                        if (s.corPixel(x, y, true) != esperado && ++diferentes <= 5)
+                            ADD_FAILURE() << "mode " << modo << " clip " << recorte << " batch " << emLote << " at " << x
+                                          << "," << y << ": " << s.corPixel(x, y, true) << " instead of " << esperado;
+                    }
+            }
+    EXPECT_EQ(diferentes, 0) << "of " << casos << " pixels";
+}
+
+// Every direction and length up to 40 pixels from one point, each line
+// XORed in a colour of its own: a fault of one octant or of the ties between
+// two pixels leaves its line's colour where it does not belong.
+TEST(SuperficieRaster, OnePixelLinesOfEveryDirectionSetBresenhamsPixels) {
+    constexpr int lado = 101, centro = 50;
+    SuperficieRaster s(lado, lado);
+    std::vector<int32_t> esperado(lado * lado, branco);
+    std::mt19937 gerador(7);
+    for (int dx = -40; dx <= 40; ++dx)
+        for (int dy = -40; dy <= 40; ++dy) {
+            const int32_t cor = static_cast<int32_t>(gerador() & 0xFFFFFF);
+            s.definirCaneta({plataforma::modoXor, 1, 0, cor});
+            s.linha(centro, centro, centro + dx, centro + dy);
+            const int adx = std::abs(dx), sx = dx > 0 ? 1 : -1, ady = -std::abs(dy), sy = dy > 0 ? 1 : -1;
+            int erro = adx + ady, x = centro, y = centro;
+            for (;;) {
+                esperado[static_cast<size_t>(y * lado + x)] ^= cor;
+                if (x == centro + dx && y == centro + dy) break;
+                const int e2 = 2 * erro;
+                if (e2 >= ady) erro += ady, x += sx;
+                if (e2 <= adx) erro += adx, y += sy;
+            }
+        }
+    for (int py = 0; py < lado; ++py)
+        for (int px = 0; px < lado; ++px)
+            ASSERT_EQ(s.corPixel(px, py, true), esperado[static_cast<size_t>(py * lado + px)]) << "at " << px << "," << py;
 }
 
 TEST(SuperficieRaster, MarksWithoutAutoRedrawVanishAtRefresh) {

@@ -102,6 +102,78 @@ void moverParaBorda(int64_t& a, int64_t& outra, int64_t aFixo, int64_t outraFixa
     a = limite;
 }
 
+// The line cut to the columns 0 to `largura` or the rows 0 to `altura`,
+// along its dominant axis only (which keeps the coordinates small; the
+// surface clips the rest); false when nothing of it is left.
+bool recortarNaTela(int64_t& ax, int64_t& ay, int64_t& bx, int64_t& by, int64_t largura, int64_t altura) {
+    if (std::llabs(bx - ax) > std::llabs(by - ay)) {
+        if (ax < 0 && bx < 0) return false;
+        if (ax < 0) moverParaBorda(ax, ay, bx, by, 0);
+        else if (bx < 0) moverParaBorda(bx, by, ax, ay, 0);
+        if (ax > largura && bx > largura) return false;
+        if (ax > largura) moverParaBorda(ax, ay, bx, by, largura);
+        else if (bx > largura) moverParaBorda(bx, by, ax, ay, largura);
+    } else {
+        if (ay < 0 && by < 0) return false;
+        if (ay != by) {
+            if (ay < 0) moverParaBorda(ay, ax, by, bx, 0);
+            else if (by < 0) moverParaBorda(by, bx, ay, ax, 0);
+        }
+        if (ay > altura && by > altura) return false;
+        if (ay != by) {
+            if (ay > altura) moverParaBorda(ay, ax, by, bx, altura);
+            else if (by > altura) moverParaBorda(by, bx, ay, ax, altura);
+        }
+    }
+    return true;
+}
+
+// What is left of the other axis is kept within reach of 32 bits.
+int limitarPixel(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); }
+
+// The pixel lines of one figure (the chords of an arc, the sides of a
+// mark), each clipped as `desenharLinhaTela` clips it and handed to the
+// surface together, in order, when the figure is done: a redraw makes them
+// by the hundred thousand. While a simulation runs each goes its own way
+// through the depth buffer.
+class LoteLinhas {
+public:
+    explicit LoteLinhas(plataforma::Superficie& superficie)
+        : superficie_(superficie), largura_(superficie.largura()), altura_(superficie.altura()) {}
+    ~LoteLinhas() { descarregar(); }
+    LoteLinhas(const LoteLinhas&) = delete;
+    LoteLinhas& operator=(const LoteLinhas&) = delete;
+
+    void adicionar(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        // Both ends on the surface (its far edges included): nothing to cut.
+        if (!estadoSaidaNC.simulacaoAtiva && dentro(x1, largura_) && dentro(x2, largura_) && dentro(y1, altura_) &&
+            dentro(y2, altura_)) {
+            linhas_[quantas_++] = {x1, y1, x2, y2};
+            if (quantas_ == linhas_.size()) descarregar();
+            return;
+        }
+        if (estadoSaidaNC.simulacaoAtiva) {
+            desenharLinhaTela(x1, y1, 0, x2, y2, 0);
+            return;
+        }
+        int64_t ax = x1, ay = y1, bx = x2, by = y2;
+        if (!recortarNaTela(ax, ay, bx, by, largura_, altura_)) return;
+        linhas_[quantas_++] = {limitarPixel(ax), limitarPixel(ay), limitarPixel(bx), limitarPixel(by)};
+        if (quantas_ == linhas_.size()) descarregar();
+    }
+
+private:
+    static bool dentro(int32_t v, int64_t limite) { return v >= 0 && v <= limite; }
+    void descarregar() {
+        if (quantas_ > 0) superficie_.linhas(linhas_.data(), quantas_);
+        quantas_ = 0;
+    }
+    plataforma::Superficie& superficie_;
+    const int64_t largura_, altura_;
+    std::array<plataforma::SegmentoTela, 256> linhas_;
+    size_t quantas_ = 0;
+};
+
 }  // namespace
 
 int32_t corDeFundo() { return previaImpressao ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
@@ -129,10 +201,11 @@ void desenharPonto(double x, double y, double z, int32_t tamanho) {
     const Pixel p = paraTela(x, y, z);
     if (p.x < 0 || p.x > superficieDesenho->largura() || p.y < 0 || p.y > superficieDesenho->altura()) return;
     const int32_t s = tamanho;
-    desenharLinhaTela(p.x - s, p.y - s, 0, p.x + s, p.y - s, 0);
-    desenharLinhaTela(p.x + s, p.y - s, 0, p.x + s, p.y + s, 0);
-    desenharLinhaTela(p.x + s, p.y + s, 0, p.x - s, p.y + s, 0);
-    desenharLinhaTela(p.x - s, p.y + s, 0, p.x - s, p.y - s, 0);
+    LoteLinhas lote(*superficieDesenho);
+    lote.adicionar(p.x - s, p.y - s, p.x + s, p.y - s);
+    lote.adicionar(p.x + s, p.y - s, p.x + s, p.y + s);
+    lote.adicionar(p.x + s, p.y + s, p.x - s, p.y + s);
+    lote.adicionar(p.x - s, p.y + s, p.x - s, p.y - s);
 }
 
 void desenharSegmento(double x1, double y1, double z1, double x2, double y2, double z2) {
@@ -225,6 +298,7 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
         if (d <= 1) return 0;
         return std::min<int64_t>(static_cast<int64_t>(static_cast<double>(d - 1) / corda) - 1, 1 << 20);
     };
+    LoteLinhas lote(*superficieDesenho);
     int64_t pular = 0;
     bool anteriorAtrasado = false;  // the last ends were skipped: `anterior` is an earlier one
     // At most one turn of chords, whatever the angles say.
@@ -241,7 +315,7 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
         const Pixel p{arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};
         // After skipped ends `anterior` and p are both beyond the same edge,
         // as the skipped end before p is: that chord is not drawn either way.
-        if (!foraDaSuperficie(anterior, p)) desenharLinhaTela(anterior.x, anterior.y, 0, p.x, p.y, 0);
+        if (!foraDaSuperficie(anterior, p)) lote.adicionar(anterior.x, anterior.y, p.x, p.y);
         anterior = p;
         anteriorAtrasado = false;
         pular = chordasFora(p);
@@ -251,36 +325,14 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     double senoFim, cossenoFim;
     ::sincos(fim, &senoFim, &cossenoFim);
     const Pixel ultimo = projetar(cx + raio * cossenoFim, cy + raio * senoFim, z);
-    if (!foraDaSuperficie(anterior, ultimo)) desenharLinhaTela(anterior.x, anterior.y, 0, ultimo.x, ultimo.y, 0);
+    if (!foraDaSuperficie(anterior, ultimo)) lote.adicionar(anterior.x, anterior.y, ultimo.x, ultimo.y);
 }
 
 void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) {
     if (!superficieDesenho) return;
     int64_t ax = x1, ay = y1, bx = x2, by = y2;
-    const int64_t largura = superficieDesenho->largura(), altura = superficieDesenho->altura();
-    // Clipping along the dominant axis only keeps the coordinates small; the
-    // surface clips the rest.
-    if (std::llabs(bx - ax) > std::llabs(by - ay)) {
-        if (ax < 0 && bx < 0) return;
-        if (ax < 0) moverParaBorda(ax, ay, bx, by, 0);
-        else if (bx < 0) moverParaBorda(bx, by, ax, ay, 0);
-        if (ax > largura && bx > largura) return;
-        if (ax > largura) moverParaBorda(ax, ay, bx, by, largura);
-        else if (bx > largura) moverParaBorda(bx, by, ax, ay, largura);
-    } else {
-        if (ay < 0 && by < 0) return;
-        if (ay != by) {
-            if (ay < 0) moverParaBorda(ay, ax, by, bx, 0);
-            else if (by < 0) moverParaBorda(by, bx, ay, ax, 0);
-        }
-        if (ay > altura && by > altura) return;
-        if (ay != by) {
-            if (ay > altura) moverParaBorda(ay, ax, by, bx, altura);
-            else if (by > altura) moverParaBorda(by, bx, ay, ax, altura);
-        }
-    }
-    // What is left of the other axis is kept within reach of 32 bits.
-    auto limitar = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); };
+    if (!recortarNaTela(ax, ay, bx, by, superficieDesenho->largura(), superficieDesenho->altura())) return;
+    const auto limitar = limitarPixel;
     if (estadoSaidaNC.simulacaoAtiva) {
         // While a simulation runs, lines are painted pixel by pixel through
         // its depth buffer, so that the kerf painted nearer stays in front.
