@@ -130,37 +130,45 @@ void tracarLinha(const QuadroPixels& q, const SegmentoTela& s, Pintar pintar) {
     const bool uCresce = (xMaior ? dx : dy) >= 0, vCresce = (xMaior ? dy : dx) >= 0;
     const int64_t uMin = xMaior ? q.xMin : q.yMin, uMax = xMaior ? q.xMax : q.yMax;
     const int64_t vMin = xMaior ? q.yMin : q.xMin, vMax = xMaior ? q.yMax : q.xMax;
-    // The major steps k (0 to maior) whose pixel lies inside across.
-    int64_t kIni = std::max<int64_t>(0, uCresce ? uMin - u1 : u1 - uMax);
-    int64_t kFim = std::min<int64_t>(maior, uCresce ? uMax - u1 : u1 - uMin);
-    if (kIni > kFim) return;
-    // The minor steps m (0 to menor) whose pixel lies inside down, and the
-    // major steps that have made them.
-    const int64_t mIni = vCresce ? vMin - v1 : v1 - vMax, mFim = vCresce ? vMax - v1 : v1 - vMin;
-    if (mFim < 0 || mIni > menor || mIni > mFim) return;
-    // The quotients below fit 64 bits but for lines billions of pixels long.
-    const bool curta = maior < (int64_t{1} << 30);
-    const auto quociente = [curta](Largo num, Largo den) {
-        return curta ? static_cast<int64_t>(num) / static_cast<int64_t>(den) : static_cast<int64_t>(num / den);
-    };
-    if (mIni > 0) {
-        // The first k with floor((2kS + L) / 2L) >= mIni.
-        const Largo den = 2 * static_cast<Largo>(menor);
-        kIni = std::max(kIni, quociente(static_cast<Largo>(maior) * (2 * static_cast<Largo>(mIni) - 1) + den - 1, den));
-    }
-    if (mFim < menor) {
-        // The last k with floor((2kS + L) / 2L) <= mFim.
-        kFim = std::min(kFim, quociente(static_cast<Largo>(maior) * (2 * static_cast<Largo>(mFim) + 1) - 1,
-                                        2 * static_cast<Largo>(menor)));
-    }
-    if (kIni > kFim) return;
-    // The minor steps made and the error term after kIni steps: it started
-    // at L - S, lost S at each step and gained L at each minor step.
-    int64_t m = 0, erro = maior - menor;
-    if (kIni > 0) {
-        m = quociente(2 * static_cast<Largo>(kIni) * menor + maior, 2 * static_cast<Largo>(maior));
-        erro = static_cast<int64_t>(static_cast<Largo>(maior - menor) - static_cast<Largo>(kIni) * menor +
-                                    static_cast<Largo>(m) * maior);
+    // The major steps k (0 to maior) walked, the minor steps made before
+    // the first and the error term there: all of them from the start for a
+    // line inside (the usual case).
+    int64_t kIni = 0, kFim = maior, m = 0, erro = maior - menor;
+    const bool dentro = std::min(s.x1, s.x2) >= q.xMin && std::max(s.x1, s.x2) <= q.xMax &&
+                        std::min(s.y1, s.y2) >= q.yMin && std::max(s.y1, s.y2) <= q.yMax;
+    if (!dentro) {
+        // The steps whose pixel lies inside across.
+        kIni = std::max<int64_t>(0, uCresce ? uMin - u1 : u1 - uMax);
+        kFim = std::min<int64_t>(maior, uCresce ? uMax - u1 : u1 - uMin);
+        if (kIni > kFim) return;
+        // The minor steps m (0 to menor) whose pixel lies inside down, and
+        // the major steps that have made them.
+        const int64_t mIni = vCresce ? vMin - v1 : v1 - vMax, mFim = vCresce ? vMax - v1 : v1 - vMin;
+        if (mFim < 0 || mIni > menor || mIni > mFim) return;
+        // The quotients below fit 64 bits but for lines billions of pixels
+        // long.
+        const bool curta = maior < (int64_t{1} << 30);
+        const auto quociente = [curta](Largo num, Largo den) {
+            return curta ? static_cast<int64_t>(num) / static_cast<int64_t>(den) : static_cast<int64_t>(num / den);
+        };
+        if (mIni > 0) {
+            // The first k with floor((2kS + L) / 2L) >= mIni.
+            const Largo den = 2 * static_cast<Largo>(menor);
+            kIni = std::max(kIni, quociente(static_cast<Largo>(maior) * (2 * static_cast<Largo>(mIni) - 1) + den - 1, den));
+        }
+        if (mFim < menor) {
+            // The last k with floor((2kS + L) / 2L) <= mFim.
+            kFim = std::min(kFim, quociente(static_cast<Largo>(maior) * (2 * static_cast<Largo>(mFim) + 1) - 1,
+                                            2 * static_cast<Largo>(menor)));
+        }
+        if (kIni > kFim) return;
+        // The error term started at L - S, lost S at each step and gained L
+        // at each minor step.
+        if (kIni > 0) {
+            m = quociente(2 * static_cast<Largo>(kIni) * menor + maior, 2 * static_cast<Largo>(maior));
+            erro = static_cast<int64_t>(static_cast<Largo>(maior - menor) - static_cast<Largo>(kIni) * menor +
+                                        static_cast<Largo>(m) * maior);
+        }
     }
     const int64_t u = uCresce ? u1 + kIni : u1 - kIni, v = vCresce ? v1 + m : v1 - m;
     const int64_t x = xMaior ? u : v, y = xMaior ? v : u;

@@ -243,9 +243,6 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     }
     const double passo = passoDoArco(n);
     const Projecao projetar;
-    double ux, uy;
-    ::sincos(inicio, &uy, &ux);
-    Pixel anterior = projetar(cx + raio * ux, cy + raio * uy, z);
     // The chord points are turned step by step instead of taking a sine and
     // cosine each, and carried to pixels by the view's linear map from the
     // centre's pixel position: a redraw makes millions of them. The step's
@@ -279,6 +276,9 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
              baseY - meiaAltura > yMax))
             return;
     }
+    double ux, uy;
+    ::sincos(inicio, &uy, &ux);
+    Pixel anterior = projetar(cx + raio * ux, cy + raio * uy, z);
     const auto foraDaSuperficie = [&](const Pixel& a, const Pixel& b) {
         return saltar && ((a.x < xMin && b.x < xMin) || (a.x > xMax && b.x > xMax) || (a.y < yMin && b.y < yMin) ||
                           (a.y > yMax && b.y > yMax));
@@ -310,6 +310,17 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
         if (pular > 0) {
             --pular;
             anteriorAtrasado = true;
+            // The rest of the run, only turned to: a loop of its own keeps
+            // the turning in registers (the skipped ends are most of a
+            // large circle's).
+            double x = ux, y = uy, b = a;
+            for (; pular > 0 && b + passo <= ate; --pular) {
+                b += passo;
+                const double bx = x * cp - y * sp;
+                y = y * cp + x * sp;
+                x = bx;
+            }
+            ux = x, uy = y, a = b;
             continue;
         }
         const Pixel p{arredondarPixel(baseX + a11 * ux + a12 * uy), arredondarPixel(baseY + a21 * ux + a22 * uy)};

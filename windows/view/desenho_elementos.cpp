@@ -148,11 +148,12 @@ template <class Aceitar, class Desenhar>
 void percorrerTabela(const TabelaElementos& tabela, int32_t maior, size_t primeiro, int32_t tipo,
                      Aceitar aceitar, Desenhar desenhar) {
     const size_t fim = std::min(static_cast<size_t>(std::max(maior, 0)) + 1, tabela.size());
+    const bool geoMarcado = noArvoreMarcado("geo");
     for (size_t i = primeiro; i < fim; ++i) {
         const Elemento& e = tabela[i];
         if (e.numero == 0 || !daPassagem(e.layer)) continue;
         aplicarCorElemento(e.layer, corDoTipo(tipo));
-        if (aceitar(e) && testarElementoVisivel(e)) desenhar(e);
+        if (aceitar(e) && testarElementoVisivel(e, geoMarcado)) desenhar(e);
     }
 }
 

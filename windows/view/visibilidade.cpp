@@ -52,12 +52,14 @@ bool layerNaMascara(int32_t mascara, int32_t layer) {
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mascara) >> layer) & 1u) != 0;
 }
 
-bool testarElementoVisivel(const Elemento& e) {
+bool testarElementoVisivel(const Elemento& e) { return testarElementoVisivel(e, estadoNo("geo") == No::marcado); }
+
+bool testarElementoVisivel(const Elemento& e, bool geoMarcado) {
     // Asked for every element of a redraw: the element's node is looked up
     // once for both its group's check and its own (the same answers as
     // `pai` and `estadoNo`).
     if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) {
-        if (estadoNo("geo") != No::marcado) return false;
+        if (!geoMarcado) return false;
         const int no = arvore->localizar(e.nome);
         if (no < 0) return false;
         const int p = arvore->pai(no);

@@ -21,6 +21,9 @@ bool noArvoreMarcado(const std::string& chave);
 bool layerNaMascara(int32_t mascara, int32_t layer);
 
 bool testarElementoVisivel(const Elemento& elemento);
+// The same with the check of the "geo" node given (`noArvoreMarcado("geo")`):
+// a walk over a whole table looks it up once, not once an element.
+bool testarElementoVisivel(const Elemento& elemento, bool geoMarcado);
 bool testarElementoSelecionavel(const Elemento& elemento);
 bool testarPerfilVisivel(const Perfil& perfil);
 bool testarPerfilSelecionavel(const Perfil& perfil);
