@@ -104,20 +104,69 @@ private:
     size_t livres_ = 0;  // bytes of removed keys
 };
 
+// One slot of the key index: the node's id (-1 empty) and the low 32 bits
+// of its key's hash. A probe compares the bits first and reads the node only
+// when they agree, so a search walks the index, not the scattered nodes; the
+// bits also place an entry again when the index grows or an entry moves back.
+struct Casa {
+    uint32_t etiqueta = 0;
+    int32_t id = -1;
+};
+static_assert(sizeof(Casa) == 8);
+
+// Lets the icon names be looked up by a view, without a string built.
+struct HashTexto {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 }  // namespace
+
+uint64_t Arvore::espalharChave(std::string_view chave) {
+    // Eight bytes at a time, then a full avalanche: keys that differ in one
+    // character (P1, P2, ...) land far apart in every bit.
+    constexpr uint64_t m = 0x9e3779b97f4a7c15ULL;
+    uint64_t h = chave.size() * m;
+    const char* p = chave.data();
+    size_t n = chave.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * m;
+        h ^= h >> 29;
+    }
+    // The last one to seven bytes, read as two overlapping words (the length
+    // is already in `h`).
+    if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        h = (h ^ (a | static_cast<uint64_t>(b) << 32)) * m;
+    } else if (n > 0) {
+        const auto byte = [p](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
+        h = (h ^ (byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1))) * m;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
 
 struct Arvore::Dados {
     BlocosNos nos;
     BlocosChaves chavesLongas;
-    // The index by key: open addressing with linear probing over node ids
-    // (-1 empty), the key read from the node itself; at most three quarters
-    // full.
-    std::vector<int32_t> indice;
+    // The index by key: open addressing with linear probing, at most half
+    // full, so that a search for a missing key (every add makes one) ends
+    // after a probe or two.
+    std::vector<Casa> indice;
     size_t indexados = 0;
     std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
     std::unordered_map<int, std::string> tags;    // nodes whose Tag is not "g" and a number
     std::vector<std::string> imagens{std::string()};
-    std::unordered_map<std::string, uint16_t> indiceImagens{{std::string(), 0}};
+    std::unordered_map<std::string, uint16_t, HashTexto, std::equal_to<>> indiceImagens{{std::string(), 0}};
+    uint16_t ultimaImagem = 0;  // the icon last given: nodes come in runs of one icon
     // A tree shows a few icons; should it ever be given more names than an
     // index holds, the others are kept by node.
     std::unordered_map<int, std::string> imagensProprias;
@@ -126,6 +175,10 @@ struct Arvore::Dados {
     int visto = -1;
     bool visivel = true;
     int vivos = 0;
+    // The relative of the last add: nodes come in runs under one group. It
+    // is taken again only while it lives with that key (keys are unique and
+    // ids are never reused).
+    int ultimoRelativo = -1;
 
     std::string_view chaveDe(const No& no) const {
         if (no.tamanhoChave <= sizeof no.chave.curta) return {no.chave.curta, no.tamanhoChave};
@@ -154,86 +207,103 @@ struct Arvore::Dados {
         chavesLongas = std::move(novas);
     }
 
-    static size_t espalhar(std::string_view chave) { return std::hash<std::string_view>{}(chave); }
+    static uint32_t etiquetaDe(std::string_view chave) { return static_cast<uint32_t>(Arvore::espalharChave(chave)); }
     size_t mascara() const { return indice.size() - 1; }
-    // The slot of the key, or -1 when it is not indexed.
-    int64_t posicaoNoIndice(std::string_view chave) const {
-        if (indice.empty()) return -1;
-        for (size_t p = espalhar(chave) & mascara();; p = (p + 1) & mascara()) {
-            const int32_t id = indice[p];
-            if (id < 0) return -1;
-            if (chaveDe(nos[id]) == chave) return static_cast<int64_t>(p);
-        }
-    }
-    int procurar(std::string_view chave) const {
-        const int64_t p = posicaoNoIndice(chave);
-        return p < 0 ? -1 : indice[static_cast<size_t>(p)];
-    }
-    void colocarNoIndice(int32_t id) {
-        for (size_t p = espalhar(chaveDe(nos[id])) & mascara();; p = (p + 1) & mascara()) {
-            if (indice[p] < 0) {
-                indice[p] = id;
-                return;
+    // Where the key lies in the index (`achou`), or else the empty slot where
+    // it would go. The index must not be empty.
+    size_t sondar(std::string_view chave, uint32_t etiqueta, bool& achou) const {
+        for (size_t p = etiqueta & mascara();; p = (p + 1) & mascara()) {
+            const Casa c = indice[p];
+            if (c.id < 0) {
+                achou = false;
+                return p;
+            }
+            if (c.etiqueta == etiqueta && chaveDe(nos[static_cast<size_t>(c.id)]) == chave) {
+                achou = true;
+                return p;
             }
         }
     }
-    void indexar(int32_t id) {
-        if ((indexados + 1) * 4 > indice.size() * 3) {
-            std::vector<int32_t> antigo(indice.empty() ? 16 : indice.size() * 2, -1);
-            antigo.swap(indice);
-            for (const int32_t k : antigo)
-                if (k >= 0) colocarNoIndice(k);
+    int procurar(std::string_view chave) const {
+        if (indice.empty()) return -1;
+        bool achou;
+        const size_t p = sondar(chave, etiquetaDe(chave), achou);
+        return achou ? indice[p].id : -1;
+    }
+    // Makes room for one more key: the index doubles before it is more than
+    // half full, each entry placed again by its kept bits.
+    void prepararIndice() {
+        if ((indexados + 1) * 2 <= indice.size()) return;
+        std::vector<Casa> antigo(indice.empty() ? 16 : indice.size() * 2);
+        antigo.swap(indice);
+        for (const Casa c : antigo) {
+            if (c.id < 0) continue;
+            size_t p = c.etiqueta & mascara();
+            while (indice[p].id >= 0) p = (p + 1) & mascara();
+            indice[p] = c;
         }
-        colocarNoIndice(id);
-        ++indexados;
     }
     // Takes the key out of the index, moving back the entries after it that
     // were pushed past their own slot, so that no search stops short.
     void desindexar(std::string_view chave) {
-        const int64_t achado = posicaoNoIndice(chave);
-        if (achado < 0) return;
-        size_t vazio = static_cast<size_t>(achado);
-        indice[vazio] = -1;
+        if (indice.empty()) return;
+        bool achou;
+        size_t vazio = sondar(chave, etiquetaDe(chave), achou);
+        if (!achou) return;
+        indice[vazio] = Casa{};
         --indexados;
-        for (size_t p = (vazio + 1) & mascara(); indice[p] >= 0; p = (p + 1) & mascara()) {
-            const size_t natural = espalhar(chaveDe(nos[indice[p]])) & mascara();
+        for (size_t p = (vazio + 1) & mascara(); indice[p].id >= 0; p = (p + 1) & mascara()) {
+            const size_t natural = indice[p].etiqueta & mascara();
             // The entry stays when its own slot lies cyclically in (vazio, p].
             const bool fica = vazio < p ? (natural > vazio && natural <= p) : (natural > vazio || natural <= p);
             if (fica) continue;
             indice[vazio] = indice[p];
-            indice[p] = -1;
+            indice[p] = Casa{};
             vazio = p;
         }
     }
+    // The node keyed as a relative, remembered for the next add.
+    int relativo(std::string_view chave) {
+        if (ultimoRelativo >= 0) {
+            const No& no = nos[static_cast<size_t>(ultimoRelativo)];
+            if (no.vivo && no.tamanhoChave > 0 && chaveDe(no) == chave) return ultimoRelativo;
+        }
+        const int id = procurar(chave);
+        if (id >= 0) ultimoRelativo = id;
+        return id;
+    }
 
-    void guardarImagem(int id, const std::string& imagem) {
+    void guardarImagem(int id, std::string_view imagem) {
         No& no = nos[id];
-        const auto it = indiceImagens.find(imagem);
-        if (it == indiceImagens.end() && imagens.size() > UINT16_MAX) {
+        uint16_t indiceImagem;
+        if (imagens[ultimaImagem] == imagem) {
+            indiceImagem = ultimaImagem;
+        } else if (const auto it = indiceImagens.find(imagem); it != indiceImagens.end()) {
+            indiceImagem = it->second;
+        } else if (imagens.size() > UINT16_MAX) {
             no.imagemPropria = 1;
             no.imagem = 0;
-            imagensProprias[id] = imagem;
+            imagensProprias[id] = std::string(imagem);
             return;
-        }
-        if (it != indiceImagens.end()) {
-            no.imagem = it->second;
         } else {
-            no.imagem = static_cast<uint16_t>(imagens.size());
-            indiceImagens.emplace(imagem, no.imagem);
-            imagens.push_back(imagem);
+            indiceImagem = static_cast<uint16_t>(imagens.size());
+            indiceImagens.emplace(std::string(imagem), indiceImagem);
+            imagens.emplace_back(imagem);
         }
+        no.imagem = ultimaImagem = indiceImagem;
         if (no.imagemPropria) imagensProprias.erase(id);
         no.imagemPropria = 0;
     }
-    void guardarTexto(int id, const std::string& texto) {
+    void guardarTexto(int id, std::string_view texto) {
         No& no = nos[id];
-        no.textoProprio = texto != chaveDe(no);
-        if (no.textoProprio) textos[id] = texto;
-        else textos.erase(id);
+        const bool proprio = texto != chaveDe(no);
+        if (proprio) textos[id] = std::string(texto);
+        else if (no.textoProprio) textos.erase(id);
+        no.textoProprio = proprio;
     }
     // "g" and a number written plainly (no sign, no leading zero) is kept
     // as the number; any other Tag aside.
-    static int32_t numeroDaTag(const std::string& tag) {
+    static int32_t numeroDaTag(std::string_view tag) {
         if (tag.size() < 2 || tag.size() > 10 || tag[0] != 'g') return -1;
         if (tag[1] == '0' && tag.size() > 2) return -1;
         int64_t n = 0;
@@ -243,12 +313,19 @@ struct Arvore::Dados {
         }
         return n <= INT32_MAX ? static_cast<int32_t>(n) : -1;
     }
-    void guardarTag(int id, const std::string& tag) {
+    void guardarTag(int id, std::string_view tag) {
         No& no = nos[id];
         no.tagNumero = numeroDaTag(tag);
-        no.tagPropria = no.tagNumero < 0 && !tag.empty();
-        if (no.tagPropria) tags[id] = tag;
-        else tags.erase(id);
+        const bool propria = no.tagNumero < 0 && !tag.empty();
+        if (propria) tags[id] = std::string(tag);
+        else if (no.tagPropria) tags.erase(id);
+        no.tagPropria = propria;
+    }
+    void guardarTagNumero(int id, int32_t numero) {
+        No& no = nos[id];
+        no.tagNumero = numero;
+        if (no.tagPropria) tags.erase(id);
+        no.tagPropria = 0;
     }
 
     No* obter(int id) {
@@ -304,29 +381,43 @@ struct Arvore::Dados {
 Arvore::Arvore() : dados_(std::make_unique<Dados>()) {}
 Arvore::~Arvore() = default;
 
-int Arvore::adicionar(const std::string& chaveRelativo, const std::string& chave,
-                      const std::string& texto, const std::string& imagem) {
-    if (!chave.empty() && dados_->procurar(chave) >= 0) return -1;
-    if (chave.size() > UINT32_MAX || dados_->nos.size() >= static_cast<size_t>(INT32_MAX)) return -1;
+int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, std::string_view texto,
+                      std::string_view imagem) {
+    Dados& d = *dados_;
+    if (chave.size() > UINT32_MAX || d.nos.size() >= static_cast<size_t>(INT32_MAX)) return -1;
+    // One search both refuses a key already there and finds the slot of the
+    // new one.
+    size_t vaga = 0;
+    uint32_t etiqueta = 0;
+    if (!chave.empty()) {
+        d.prepararIndice();
+        etiqueta = Dados::etiquetaDe(chave);
+        bool achou;
+        vaga = d.sondar(chave, etiqueta, achou);
+        if (achou) return -1;
+    }
     int pai = -1;
     if (!chaveRelativo.empty()) {
-        pai = localizar(chaveRelativo);
+        pai = d.relativo(chaveRelativo);
         if (pai < 0) return -1;
     }
-    const int id = static_cast<int>(dados_->nos.size());
-    No& no = dados_->nos.novo();
+    const int id = static_cast<int>(d.nos.size());
+    No& no = d.nos.novo();
     no.vivo = true;
-    dados_->guardarChave(no, chave);
-    dados_->guardarImagem(id, imagem);
+    d.guardarChave(no, chave);
+    d.guardarImagem(id, imagem);
     no.pai = pai;
-    dados_->guardarTexto(id, texto);
-    dados_->ligarNoFim(pai, id);
-    if (!chave.empty()) dados_->indexar(id);
-    ++dados_->vivos;
+    d.guardarTexto(id, texto);
+    d.ligarNoFim(pai, id);
+    if (!chave.empty()) {
+        d.indice[vaga] = Casa{etiqueta, id};
+        ++d.indexados;
+    }
+    ++d.vivos;
     return id;
 }
 
-bool Arvore::remover(const std::string& chave) {
+bool Arvore::remover(std::string_view chave) {
     const int id = localizar(chave);
     if (id < 0) return false;
     dados_->desligar(id);
@@ -340,7 +431,7 @@ void Arvore::limpar() {
     dados_->visivel = visivel;
 }
 
-int Arvore::localizar(const std::string& chave) const {
+int Arvore::localizar(std::string_view chave) const {
     if (chave.empty()) return -1;
     return dados_->procurar(chave);
 }
@@ -356,7 +447,13 @@ std::string Arvore::texto(int no) const {
     if (!n) return std::string();
     return n->textoProprio ? dados_->textos.at(no) : std::string(dados_->chaveDe(*n));
 }
-void Arvore::definirTexto(int no, const std::string& texto) {
+void Arvore::acrescentarTexto(int no, std::string& destino) const {
+    const No* n = dados_->obter(no);
+    if (!n) return;
+    if (n->textoProprio) destino += dados_->textos.at(no);
+    else destino += dados_->chaveDe(*n);
+}
+void Arvore::definirTexto(int no, std::string_view texto) {
     if (dados_->obter(no)) dados_->guardarTexto(no, texto);
 }
 std::string Arvore::imagem(int no) const {
@@ -364,7 +461,7 @@ std::string Arvore::imagem(int no) const {
     if (!n) return std::string();
     return n->imagemPropria ? dados_->imagensProprias.at(no) : dados_->imagens[n->imagem];
 }
-void Arvore::definirImagem(int no, const std::string& imagem) {
+void Arvore::definirImagem(int no, std::string_view imagem) {
     if (dados_->obter(no)) dados_->guardarImagem(no, imagem);
 }
 std::string Arvore::tag(int no) const {
@@ -373,8 +470,13 @@ std::string Arvore::tag(int no) const {
     if (n->tagPropria) return dados_->tags.at(no);
     return n->tagNumero >= 0 ? "g" + std::to_string(n->tagNumero) : std::string();
 }
-void Arvore::definirTag(int no, const std::string& tag) {
+void Arvore::definirTag(int no, std::string_view tag) {
     if (dados_->obter(no)) dados_->guardarTag(no, tag);
+}
+void Arvore::definirTagDeLinha(int no, int64_t numero) {
+    if (!dados_->obter(no)) return;
+    if (numero >= 0 && numero <= INT32_MAX) dados_->guardarTagNumero(no, static_cast<int32_t>(numero));
+    else dados_->guardarTag(no, "g" + std::to_string(numero));
 }
 bool Arvore::marcado(int no) const {
     const No* n = dados_->obter(no);
@@ -391,6 +493,16 @@ std::vector<int> Arvore::filhos(int no) const {
     if (no < 0) return dados_->listarFilhos(dados_->primeiroTopo);
     const No* n = dados_->obter(no);
     return n ? dados_->listarFilhos(n->primeiroFilho) : std::vector<int>();
+}
+
+int Arvore::primeiroFilho(int no) const {
+    if (no < 0) return dados_->primeiroTopo;
+    const No* n = dados_->obter(no);
+    return n ? n->primeiroFilho : -1;
+}
+int Arvore::proximoIrmao(int no) const {
+    const No* n = dados_->obter(no);
+    return n ? n->proximo : -1;
 }
 
 void Arvore::selecionar(int no) { dados_->selecionado = dados_->obter(no) ? no : -1; }

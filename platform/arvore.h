@@ -1,8 +1,10 @@
 // The tree control: keyed nodes with text, image key, Tag, check box, parent,
 // selection and scroll-into-view, the way the document and layer trees use it.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plataforma {
@@ -20,30 +22,43 @@ public:
     // Adds a node as the last child of the node keyed `chaveRelativo` (at the
     // top when that is empty). Returns the new node's id, or -1 when the key is
     // already in the tree or the relative does not exist (the tree is unchanged).
-    int adicionar(const std::string& chaveRelativo, const std::string& chave,
-                  const std::string& texto, const std::string& imagem = "");
+    int adicionar(std::string_view chaveRelativo, std::string_view chave, std::string_view texto,
+                  std::string_view imagem = {});
     // Removes the node and its whole branch; false when the key is unknown.
-    bool remover(const std::string& chave);
+    bool remover(std::string_view chave);
     void limpar();
 
     // Id of the node with that key, -1 when none. Ids stay valid until the
     // node is removed.
-    int localizar(const std::string& chave) const;
-    bool existe(const std::string& chave) const { return localizar(chave) >= 0; }
+    int localizar(std::string_view chave) const;
+    bool existe(std::string_view chave) const { return localizar(chave) >= 0; }
     int contar() const;  // number of nodes
+
+    // The key index's hash of a key: slots are chosen by its low bits and
+    // its low 32 bits are kept beside each id. Public so that tests can make
+    // keys that meet in the index.
+    static uint64_t espalharChave(std::string_view chave);
 
     // Node properties by id; an unknown id reads as empty and ignores writes.
     std::string chave(int no) const;
     std::string texto(int no) const;
-    void definirTexto(int no, const std::string& texto);
+    void acrescentarTexto(int no, std::string& destino) const;  // appends the text to `destino`
+    void definirTexto(int no, std::string_view texto);
     std::string imagem(int no) const;
-    void definirImagem(int no, const std::string& imagem);
+    void definirImagem(int no, std::string_view imagem);
     std::string tag(int no) const;
-    void definirTag(int no, const std::string& tag);
+    void definirTag(int no, std::string_view tag);
+    // The Tag "g" and the number written plainly: the same as
+    // definirTag(no, "g" + std::to_string(numero)), without building it.
+    void definirTagDeLinha(int no, int64_t numero);
     bool marcado(int no) const;
     void definirMarcado(int no, bool marcado);
     int pai(int no) const;                  // -1 at the top
     std::vector<int> filhos(int no) const;  // in order; -1 lists the top nodes
+    // The same order one node at a time: the first child (of -1, the first
+    // top node) and the next sibling; -1 when none.
+    int primeiroFilho(int no) const;
+    int proximoIrmao(int no) const;
 
     // Selection and scrolling: one selected node (-1 none); `garantirVisivel`
     // expands the node's ancestors and remembers it as the node scrolled to.

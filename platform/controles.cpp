@@ -76,42 +76,52 @@ public:
         int linha = 0;       // row under the parent
         int primeiroFilho = 0;  // first of its children in `filhos`
         int numFilhos = 0;
+        uint32_t inicioTexto = 0, tamanhoTexto = 0;  // its text in `textos`
         bool marcado = false;
-        std::string texto;
     };
     std::vector<Entrada> entradas;
     std::vector<int> filhos;          // the children's entries, each node's together
     std::vector<int> entradaDoNo;     // node id -> entry (0 none)
+    std::string textos;               // the texts of all entries, end to end
     // A check changed by the user through the view: the node and its state.
     std::function<void(int no, bool marcado)> aoMarcar;
 
+    std::string_view texto(const Entrada& x) const { return std::string_view(textos).substr(x.inicioTexto, x.tamanhoTexto); }
+
     // Takes the tree afresh. Depth first without recursion: a deep chain of
-    // nodes must not exhaust the stack.
+    // nodes must not exhaust the stack. The storage is sized once from the
+    // node count: a big tree is not copied over while it grows.
     void recarregar(const Arvore& arvore) {
         beginResetModel();
-        entradas.assign(1, Entrada{});
+        const size_t total = static_cast<size_t>(arvore.contar()) + 1;
+        entradas.clear();
+        entradas.reserve(total);
+        entradas.push_back(Entrada{});
         filhos.clear();
+        filhos.reserve(total);
         entradaDoNo.clear();
+        textos.clear();
         std::vector<int> pendentes{0};
         while (!pendentes.empty()) {
             const int e = pendentes.back();
             pendentes.pop_back();
-            const std::vector<int> nos = arvore.filhos(entradas[static_cast<size_t>(e)].no);
             const int primeiro = static_cast<int>(filhos.size());
-            entradas[static_cast<size_t>(e)].primeiroFilho = primeiro;
-            entradas[static_cast<size_t>(e)].numFilhos = static_cast<int>(nos.size());
-            for (size_t k = 0; k < nos.size(); ++k) {
-                const int no = nos[k];
+            int linha = 0;
+            for (int no = arvore.primeiroFilho(entradas[static_cast<size_t>(e)].no); no >= 0;
+                 no = arvore.proximoIrmao(no), ++linha) {
                 const int nova = static_cast<int>(entradas.size());
-                entradas.push_back({no, e, static_cast<int>(k), 0, 0, arvore.marcado(no), arvore.texto(no)});
+                const size_t inicio = textos.size();
+                arvore.acrescentarTexto(no, textos);
+                entradas.push_back({no, e, linha, 0, 0, static_cast<uint32_t>(inicio),
+                                    static_cast<uint32_t>(textos.size() - inicio), arvore.marcado(no)});
                 filhos.push_back(nova);
-                if (no >= 0) {
-                    if (static_cast<int>(entradaDoNo.size()) <= no) entradaDoNo.resize(static_cast<size_t>(no) + 1, 0);
-                    entradaDoNo[static_cast<size_t>(no)] = nova;
-                }
+                if (static_cast<int>(entradaDoNo.size()) <= no) entradaDoNo.resize(std::max(total, static_cast<size_t>(no) + 1), 0);
+                entradaDoNo[static_cast<size_t>(no)] = nova;
             }
+            entradas[static_cast<size_t>(e)].primeiroFilho = primeiro;
+            entradas[static_cast<size_t>(e)].numFilhos = linha;
             // Walked in reverse so that the entries come out in the tree's order.
-            for (size_t k = nos.size(); k-- > 0;) pendentes.push_back(filhos[static_cast<size_t>(primeiro) + k]);
+            for (int k = linha; k-- > 0;) pendentes.push_back(filhos[static_cast<size_t>(primeiro + k)]);
         }
         endResetModel();
     }
@@ -153,7 +163,10 @@ public:
         if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
         const Entrada& x = entradas[static_cast<size_t>(e)];
         switch (papel) {
-            case Qt::DisplayRole: return QString::fromStdString(x.texto);
+            case Qt::DisplayRole: {
+                const std::string_view t = texto(x);
+                return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+            }
             case Qt::CheckStateRole: return x.marcado ? Qt::Checked : Qt::Unchecked;
             case Qt::UserRole: return x.no;
             default: return {};

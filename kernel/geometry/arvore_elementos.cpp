@@ -2,6 +2,8 @@
 #include "kernel/geometry/arvore_elementos.h"
 
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/linha_corrente.h"
@@ -83,18 +85,13 @@ constexpr RegraIcone regrasIcone[] = {
     {"v", "*", semCelula, semCelula, "", ""},
 };
 
-// One blank-separated code of the list is `codigo`. Walked character by
-// character: the list is read for every object a run stores.
-bool contemCodigo(std::string_view lista, std::string_view codigo) {
-    const size_t n = lista.size();
-    size_t inicio = 0;
-    while (inicio < n) {
-        size_t fim = inicio;
-        while (fim < n && lista[fim] != ' ') ++fim;
-        if (fim - inicio == codigo.size() && lista.compare(inicio, codigo.size(), codigo) == 0) return true;
-        inicio = fim + 1;
-    }
-    return false;
+// Short texts compared in place: the table is read for every object a run
+// stores, and its texts are a few bytes long.
+bool iguais(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
+    return true;
 }
 
 bool palavraCoincide(kw::Celula celula, std::string_view sufixo, std::string_view definicao) {
@@ -104,23 +101,74 @@ bool palavraCoincide(kw::Celula celula, std::string_view sufixo, std::string_vie
            definicao.ends_with(sufixo);
 }
 
+// A row that is not a list of codes: the group's default, or by keyword.
+bool coincideRegra(const RegraIcone& regra, std::string_view definicao) {
+    if (iguais(regra.codigos, "*")) return true;
+    return palavraCoincide(regra.celula1, regra.sufixo, definicao) ||
+           palavraCoincide(regra.celula2, regra.sufixo, definicao);
+}
+
+// The table arranged by group, made once: the fixed codes in a map to the
+// first row that lists each, the other rows (keywords, whose words follow the
+// language, and the defaults) in table order.
+struct GrupoIcones {
+    std::string_view grupo;
+    std::unordered_map<std::string_view, size_t> linhaDoCodigo;
+    std::vector<size_t> outras;
+};
+
+const std::vector<GrupoIcones>& gruposIcones() {
+    static const std::vector<GrupoIcones> grupos = [] {
+        std::vector<GrupoIcones> r;
+        for (size_t k = 0; k < std::size(regrasIcone); ++k) {
+            const RegraIcone& regra = regrasIcone[k];
+            GrupoIcones* g = nullptr;
+            for (GrupoIcones& x : r)
+                if (x.grupo == regra.grupo) g = &x;
+            if (!g) g = &r.emplace_back(GrupoIcones{regra.grupo, {}, {}});
+            if (regra.codigos.empty() || regra.codigos == "*") {
+                g->outras.push_back(k);
+                continue;
+            }
+            std::string_view lista = regra.codigos;
+            while (!lista.empty()) {
+                const size_t fim = std::min(lista.find(' '), lista.size());
+                g->linhaDoCodigo.emplace(lista.substr(0, fim), k);  // the first row keeps it
+                lista.remove_prefix(std::min(fim + 1, lista.size()));
+            }
+        }
+        return r;
+    }();
+    return grupos;
+}
+
+// The icon of the first row of the group that matches: a text of the table,
+// or `definicao` itself. Asked for every object a run stores.
+std::string_view iconeDoNo(std::string_view grupo, std::string_view definicao) {
+    for (const GrupoIcones& g : gruposIcones()) {
+        if (!iguais(grupo, g.grupo)) continue;
+        const auto achado = definicao.empty() ? g.linhaDoCodigo.end() : g.linhaDoCodigo.find(definicao);
+        size_t linha = achado == g.linhaDoCodigo.end() ? std::size(regrasIcone) : achado->second;
+        for (const size_t k : g.outras) {
+            if (k > linha) break;
+            if (coincideRegra(regrasIcone[k], definicao)) {
+                linha = k;
+                break;
+            }
+        }
+        if (linha == std::size(regrasIcone)) return {};
+        const std::string_view icone = regrasIcone[linha].icone;
+        return iguais(icone, "=") ? definicao : icone;
+    }
+    return {};
+}
+
 }  // namespace
 
 int contarRegrasIcone() { return static_cast<int>(std::size(regrasIcone)); }
 
 std::string escolherIconeNo(const std::string& grupo, const std::string& definicao) {
-    // Asked for every object a run stores: the rows are read in place.
-    for (const RegraIcone& regra : regrasIcone) {
-        if (grupo != regra.grupo) continue;
-        bool coincide;
-        if (!regra.codigos.empty())
-            coincide = regra.codigos == "*" || contemCodigo(regra.codigos, definicao);
-        else
-            coincide = palavraCoincide(regra.celula1, regra.sufixo, definicao) ||
-                       palavraCoincide(regra.celula2, regra.sufixo, definicao);
-        if (coincide) return regra.icone == "=" ? definicao : std::string(regra.icone);
-    }
-    return "";
+    return std::string(iconeDoNo(grupo, definicao));
 }
 
 std::string botaoDoGrupo(const std::string& grupo) {
@@ -134,17 +182,23 @@ std::string botaoDoGrupo(const std::string& grupo) {
 namespace {
 
 // The node of one stored object and the display switches of its key.
-void marcarNoArvore(const std::string& grupo, const std::string& nome, const std::string& definicao,
-                    const std::string& chave) {
+void marcarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
+                    std::string_view chave) {
     using namespace servicosGeometria;
+    // The switches take texts; "geo" is the same for every object.
+    static const std::string geo = "geo";
+    const auto checar = [&chave] {
+        if (!checarRDS) return;
+        checarRDS(std::string(chave), true);
+        checarRDS(geo, true);
+    };
     if (plataforma::Arvore* arvore = arvoreDocumento) {
-        const std::string icone = escolherIconeNo(grupo, definicao);
         // An add that fails (the key is already there) leaves the tree as it
         // was; the node of that key then takes the remaining steps.
-        int no = arvore->adicionar(grupo, chave, nome, icone);
+        int no = arvore->adicionar(grupo, chave, nome, iconeDoNo(grupo, definicao));
         if (no < 0) no = arvore->localizar(chave);
         if (no >= 0) {
-            arvore->definirTag(no, "g" + std::to_string(linhaCorrente.linhaDefinicao));
+            arvore->definirTagDeLinha(no, linhaCorrente.linhaDefinicao);
             arvore->definirMarcado(no, true);
             const int pai = arvore->pai(no);
             if (pai >= 0) {
@@ -153,17 +207,13 @@ void marcarNoArvore(const std::string& grupo, const std::string& nome, const std
                 if (avo >= 0) arvore->definirMarcado(avo, true);
             }
         }
-        if (checarRDS) {
-            checarRDS(chave, true);
-            checarRDS("geo", true);
-        }
+        checar();
         if (no >= 0 && arvore->visivel()) {
             arvore->selecionar(no);
             arvore->garantirVisivel(no);
         }
-    } else if (checarRDS) {
-        checarRDS(chave, true);
-        checarRDS("geo", true);
+    } else {
+        checar();
     }
 }
 
@@ -173,12 +223,8 @@ void classificarNoArvore(std::string_view grupo, std::string_view nome, std::str
                          std::string_view chaveDada) {
     using namespace servicosGeometria;
     // Without a tree and without the display switches there is no node to
-    // make: no text is built for it (a program run without its window).
-    if (arvoreDocumento || checarRDS) {
-        const std::string nomeTexto(nome);
-        marcarNoArvore(std::string(grupo), nomeTexto, std::string(definicao),
-                       chaveDada.empty() ? nomeTexto : std::string(chaveDada));
-    }
+    // make (a program run without its window).
+    if (arvoreDocumento || checarRDS) marcarNoArvore(grupo, nome, definicao, chaveDada.empty() ? nome : chaveDada);
     chaveUltimoNo = nome;
     if (!linhaCorrente.executandoPrograma) {
         const std::string botao = botaoDoGrupo(std::string(grupo));

@@ -21,6 +21,7 @@
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/main/tabela_comandos.h"
 #include "windows/view/visibilidade.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/arquivos_sistema.h"
@@ -1171,6 +1172,40 @@ TEST_F(JanelaTeste, CheckClicksKeepTreeButtonsAndLayersInStep) {
     // The display button of a kind checks its group node.
     j.tb(21).clicar(j.tb(21).indice("r1"));
     EXPECT_TRUE(marcado("p"));
+}
+
+// Every stored object turns the geometry switch on again (its tree root, its
+// button and its menu item), however the user turned it off before: by the
+// check box, the menu, the button, or the menu rebuilt from the tables.
+TEST_F(JanelaTeste, EachStoredObjectTurnsTheGeometrySwitchOnAgain) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const auto estado = [&] {
+        return std::vector<bool>{arvore.marcado(arvore.localizar("geo")), j.tb(21).valor(j.tb(21).indice("r20")),
+                                 j.janela.menuMarcado(j.itemMenuDaLinha("RDS", 20))};
+    };
+    const std::vector<bool> ligado{true, true, true};
+    ASSERT_EQ(estado(), ligado);
+    const auto menu = [&] { j.janela.escolherMenu(j.itemMenuDaLinha("RDS", 20)); };
+    const std::pair<const char*, std::function<void()>> modos[] = {
+        {"check box", [&] { j.janela.arvore().clicarMarca(arvore.localizar("geo")); }},
+        {"menu", menu},
+        {"button", [&] { j.tb(21).clicar(j.tb(21).indice("r20")); }},
+        {"rebuilt menu",
+         [&] {
+             montarTabelaComandos();
+             montarTabelaComandosCorte();
+             if (estado() == ligado) menu();
+         }},
+    };
+    int n = 100;
+    for (const auto& [como, desligar] : modos) {
+        desligar();
+        EXPECT_NE(estado(), ligado) << como;
+        ASSERT_EQ(executarLinha("P" + std::to_string(++n) + " = X1, Y2", -1), 0) << como;
+        EXPECT_EQ(estado(), ligado) << como;
+        EXPECT_TRUE(arvore.marcado(arvore.localizar("P" + std::to_string(n)))) << como;
+    }
 }
 
 TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {

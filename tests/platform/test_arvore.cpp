@@ -1,7 +1,9 @@
 // The tree control's node model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -219,4 +221,103 @@ TEST(Arvore, KeysAddedAndRemovedInWavesAreFoundExactly) {
     std::vector<std::string> ordem;
     for (const int f : a.filhos(a.localizar("r"))) ordem.push_back(a.chave(f));
     EXPECT_EQ(ordem.size(), vivos.size());
+}
+
+// The key index keeps a part of each key's hash beside its id and places
+// entries by it when it grows or closes a gap. Keys chosen to crowd into the
+// same slots (equal low hash bits) and pairs whose kept bits are all equal go
+// through a random run of adds, removals and look-ups, checked at each step
+// against a plain map.
+TEST(Arvore, CrowdedKeysStayExactThroughAddsRemovalsAndGrowth) {
+    std::vector<std::string> chaves;
+    // Keys meeting in one slot of every index up to 4096 slots.
+    for (int i = 0; chaves.size() < 700; ++i) {
+        std::string c = "P" + std::to_string(i);
+        if ((Arvore::espalharChave(c) & 0xFFF) == 0x5A5) chaves.push_back(std::move(c));
+    }
+    // Pairs whose low 32 bits agree: found by sorting a few hundred thousand.
+    std::vector<std::pair<uint32_t, int>> porEtiqueta;
+    for (int i = 0; i < 400000; ++i)
+        porEtiqueta.emplace_back(static_cast<uint32_t>(Arvore::espalharChave("L" + std::to_string(i))), i);
+    std::sort(porEtiqueta.begin(), porEtiqueta.end());
+    int pares = 0;
+    for (size_t k = 1; k < porEtiqueta.size(); ++k) {
+        if (porEtiqueta[k].first != porEtiqueta[k - 1].first) continue;
+        chaves.push_back("L" + std::to_string(porEtiqueta[k - 1].second));
+        chaves.push_back("L" + std::to_string(porEtiqueta[k].second));
+        ++pares;
+    }
+    ASSERT_GE(pares, 3);
+    // And ordinary keys, short and long, to fill the index past several growths.
+    for (int i = 0; i < 3000; ++i) chaves.push_back(i % 2 ? "c" + std::to_string(i) : "a-long-key-" + std::to_string(i));
+
+    Arvore a;
+    const int raiz = a.adicionar("", "root", "root");
+    std::map<std::string, int> modelo;
+    std::mt19937 sorteio(1234);
+    const auto conferir = [&](const std::string& c) {
+        const auto it = modelo.find(c);
+        ASSERT_EQ(a.localizar(c), it == modelo.end() ? -1 : it->second) << c;
+    };
+    for (int passo = 0; passo < 60000; ++passo) {
+        const std::string& c = chaves[sorteio() % chaves.size()];
+        switch (sorteio() % 4) {
+            case 0:
+            case 1: {
+                const int id = a.adicionar("root", c, c);
+                if (modelo.count(c)) ASSERT_EQ(id, -1) << c;
+                else {
+                    ASSERT_GE(id, 0) << c;
+                    modelo[c] = id;
+                }
+                break;
+            }
+            case 2: ASSERT_EQ(a.remover(c), modelo.erase(c) == 1) << c; break;
+            default: conferir(c); break;
+        }
+        if (passo % 5000 == 4999)
+            for (const std::string& k : chaves) conferir(k);
+    }
+    for (const std::string& k : chaves) conferir(k);
+    EXPECT_EQ(a.contar(), static_cast<int>(modelo.size()) + 1);
+    // Emptied to the root, every key is gone and can be taken again.
+    for (const std::string& k : chaves) a.remover(k);
+    EXPECT_EQ(a.contar(), 1);
+    for (const std::string& k : chaves) ASSERT_EQ(a.localizar(k), -1) << k;
+    for (const std::string& k : chaves) ASSERT_GE(a.adicionar("root", k, k), 0) << k;
+    for (const std::string& k : chaves) ASSERT_EQ(a.chave(a.localizar(k)), k);
+    EXPECT_EQ(a.filhos(raiz).size(), chaves.size());
+    // Walked one node at a time, the same children in the same order, with
+    // their texts.
+    std::vector<int> passo;
+    std::string textos, esperados;
+    for (int f = a.primeiroFilho(raiz); f >= 0; f = a.proximoIrmao(f)) {
+        passo.push_back(f);
+        a.acrescentarTexto(f, textos);
+        esperados += a.texto(f);
+    }
+    EXPECT_EQ(passo, a.filhos(raiz));
+    EXPECT_EQ(textos, esperados);
+    EXPECT_EQ(a.primeiroFilho(-1), raiz);
+    EXPECT_EQ(a.proximoIrmao(raiz), -1);
+}
+
+// A Tag given as a line number reads back as the same Tag given as text,
+// and either one replaces the other.
+TEST(Arvore, ALineNumberTagIsTheSameAsItsText) {
+    Arvore a;
+    const int no = a.adicionar("", "P1", "P1");
+    for (const int64_t n : {int64_t{0}, int64_t{7}, int64_t{123456789}, int64_t{1000000000}, int64_t{2147483647},
+                            int64_t{2147483648}, int64_t{-1}, int64_t{-45}}) {
+        a.definirTag(no, "other");
+        a.definirTagDeLinha(no, n);
+        EXPECT_EQ(a.tag(no), "g" + std::to_string(n)) << n;
+        a.definirTag(no, "g" + std::to_string(n));
+        EXPECT_EQ(a.tag(no), "g" + std::to_string(n)) << n;
+        a.definirTagDeLinha(no, n);
+        a.definirTag(no, "");
+        EXPECT_EQ(a.tag(no), "") << n;
+    }
+    a.definirTagDeLinha(no + 1, 5);  // no such node: nothing happens
+    EXPECT_EQ(a.tag(no + 1), "");
 }

@@ -271,6 +271,10 @@ private:
     std::map<std::string, int32_t> submenus_;           // section -> its menu head
     std::map<std::string, std::map<int32_t, int32_t>> itensPorLinha_;  // section -> row -> item
     std::map<int32_t, std::pair<std::string, int32_t>> linhaDoItem_;   // item -> (section, row)
+    // The display menu's ("RDS") first rows beside the map: every stored
+    // object checks one of them. Written with the map and cleared with it.
+    std::array<int32_t, 32> itensExibicao_{};
+    int32_t itemMenuExibicao(int32_t linha) const;
     std::array<int32_t, 9> itensRecentes_{};            // 1..8
     int32_t separadorRecentes_ = 0;
     int32_t itemFim_ = 0;

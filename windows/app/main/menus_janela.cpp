@@ -48,6 +48,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
         submenus_.clear();
         itensPorLinha_.clear();
         linhaDoItem_.clear();
+        itensExibicao_.fill(0);
         itensRecentes_.fill(0);
         separadorRecentes_ = itemFim_ = itemAjuda_ = 0;
         for (int32_t v : indicesBarras) tb(v).limpar();
@@ -154,6 +155,7 @@ void JanelaPrincipal::itemDaTabela(const SecaoComandos& secao, int32_t posicao, 
     if (item.indice != 0) {
         itensPorLinha_[secao.chave][numero] = id;
         linhaDoItem_[id] = {secao.chave, numero};
+        if (secao.chave == "RDS" && numero < static_cast<int32_t>(itensExibicao_.size())) itensExibicao_[static_cast<size_t>(numero)] = id;
     }
     if (secao.chave == "FIM") itemFim_ = id;
 }
@@ -163,6 +165,11 @@ int32_t JanelaPrincipal::itemMenuDaLinha(const std::string& secao, int32_t numer
     if (s == itensPorLinha_.end()) return 0;
     auto i = s->second.find(numero);
     return i == s->second.end() ? 0 : i->second;
+}
+
+int32_t JanelaPrincipal::itemMenuExibicao(int32_t linha) const {
+    if (linha >= 0 && linha < static_cast<int32_t>(itensExibicao_.size())) return itensExibicao_[static_cast<size_t>(linha)];
+    return itemMenuDaLinha("RDS", linha);
 }
 
 void JanelaPrincipal::mostrarComandosSaidaNC(bool comandos, bool posProcessador) {
