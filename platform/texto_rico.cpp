@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/arquivos.h"
@@ -66,8 +68,11 @@ void TextoRico::mudou() {
     if (aoMudar) aoMudar();
 }
 
-void TextoRico::definirTexto(const std::string& texto) {
-    texto_ = texto;
+void TextoRico::definirTexto(const std::string& texto) { adotarTexto(std::string(texto)); }
+
+void TextoRico::adotarTexto(std::string&& texto) {
+    texto_ = std::move(texto);
+    comoLidoEmTexto_ = false;
     cores_.atribuir(texto_.size(), 0);
     selStart_ = 0;
     selLength_ = 0;
@@ -91,6 +96,7 @@ std::string TextoRico::selText() const { return texto_.substr(selStart_, selLeng
 
 void TextoRico::substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor) {
     texto_.replace(inicio, tamanho, novo);
+    comoLidoEmTexto_ = false;
     cores_.substituir(static_cast<size_t>(inicio), static_cast<size_t>(tamanho), novo.size(), cor);
 }
 
@@ -119,6 +125,7 @@ uint32_t TextoRico::selColor() const {
 }
 
 void TextoRico::definirSelColor(uint32_t cor) {
+    comoLidoEmTexto_ = false;
     cores_.substituir(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), static_cast<size_t>(selLength_), cor);
     corInsercao_ = cor;
 }
@@ -392,6 +399,7 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     if (fonteLida.nome.empty()) fonteLida.nome = "Courier New";
     fonte = fonteLida;
     texto_ = std::move(texto);
+    comoLidoEmTexto_ = false;
     cores_ = std::move(cores);
     selStart_ = 0;
     selLength_ = 0;
@@ -400,13 +408,79 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     return true;
 }
 
+namespace {
+
+constexpr char marcaBom[] = "\xEF\xBB\xBF";
+
+// The first bytes of a file, up to `n`; false when it cannot be read.
+bool lerInicio(const std::string& nome, size_t n, std::string& inicio) {
+    std::ifstream arquivo(caminhoNativo(nome), std::ios::binary);
+    if (!arquivo) return false;
+    inicio.resize(n);
+    arquivo.read(inicio.data(), static_cast<std::streamsize>(n));
+    if (arquivo.bad()) return false;
+    inicio.resize(static_cast<size_t>(arquivo.gcount()));
+    return true;
+}
+
+// The file plainly is no RTF: its first byte after blanks is there and does
+// not begin the RTF header. Settled from the file's first bytes, so that a
+// plain program (tried as RTF first) is not read whole to be refused.
+bool claramenteNaoRtf(const std::string& inicio) {
+    size_t i = 0;
+    while (i < inicio.size() && std::isspace(static_cast<unsigned char>(inicio[i]))) ++i;
+    if (i == inicio.size()) return false;
+    const std::string_view cabecalho = "{\\rtf";
+    const size_t n = std::min(cabecalho.size(), inicio.size() - i);
+    return std::string_view(inicio).substr(i, n) != cabecalho.substr(0, n);
+}
+
+}  // namespace
+
+bool TextoRico::arquivoIgualAoTexto(const std::string& nome) const {
+    std::ifstream arquivo(caminhoNativo(nome), std::ios::binary);
+    if (!arquivo) return false;
+    // Compared a block at a time: the file is never held whole.
+    std::vector<char> bloco(size_t{1} << 16);
+    size_t posicao = 0;  // bytes of texto_ matched
+    bool primeiro = true;
+    for (;;) {
+        arquivo.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+        if (arquivo.bad()) return false;
+        auto lidos = static_cast<size_t>(arquivo.gcount());
+        if (lidos == 0) break;
+        std::string_view parte(bloco.data(), lidos);
+        // The first block holds the whole mark: a read fills its block
+        // unless the file ends.
+        if (primeiro && parte.starts_with(marcaBom)) parte.remove_prefix(3);
+        primeiro = false;
+        if (parte.size() > texto_.size() - posicao || texto_.compare(posicao, parte.size(), parte) != 0) return false;
+        posicao += parte.size();
+    }
+    return posicao == texto_.size();
+}
+
 int TextoRico::carregarArquivo(const std::string& nome, int formato) {
     if (!existeArquivo(nome)) return erroArquivoNaoEncontrado;
+    if (formato == formatoRtf) {
+        std::string inicio;
+        if (!lerInicio(nome, 4096, inicio)) return erroAcessoArquivo;
+        if (claramenteNaoRtf(inicio)) return erroFormatoInvalido;
+    } else if (comoLidoEmTexto_ && arquivoIgualAoTexto(nome)) {
+        // The load would give the same text and colours.
+        selStart_ = 0;
+        selLength_ = 0;
+        corInsercao_ = 0;
+        mudou();
+        return 0;
+    }
     std::string bytes;
     if (!lerArquivoBytes(nome, bytes)) return erroAcessoArquivo;
     if (formato == formatoRtf) return definirCodigoRtf(bytes) ? 0 : erroFormatoInvalido;
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-    definirTexto(utf8Valido(bytes) ? bytes : cp1252ParaUtf8(bytes));
+    if (bytes.size() >= 3 && bytes.compare(0, 3, marcaBom) == 0) bytes.erase(0, 3);
+    const bool valido = utf8Valido(bytes);
+    adotarTexto(valido ? std::move(bytes) : cp1252ParaUtf8(bytes));
+    comoLidoEmTexto_ = valido && !std::string_view(texto_).starts_with(marcaBom);
     return 0;
 }
 

@@ -87,7 +87,9 @@ public:
 
     // 0 on success, else erroArquivoNaoEncontrado, erroAcessoArquivo or, for
     // `formatoRtf` with a file that is not RTF, erroFormatoInvalido. A failed
-    // load leaves the document as it was.
+    // load leaves the document as it was. A plain load of a file that holds
+    // the very text a plain load put here, unchanged since, only resets the
+    // selection: a program is loaded by the editor and again by its run.
     int carregarArquivo(const std::string& nome, int formato);
     // Saves atomically (temporary file and rename): 0, or erroAcessoArquivo.
     int salvarArquivo(const std::string& nome, int formato) const;
@@ -101,12 +103,19 @@ public:
 private:
     void substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor);
     void mudou();
+    void adotarTexto(std::string&& texto);  // definirTexto without the copy
+    // The file's bytes, without a leading byte-order mark, are texto_.
+    bool arquivoIgualAoTexto(const std::string& nome) const;
 
     std::string texto_;
     CoresDoTexto cores_;  // one colour per byte of texto_
     int32_t selStart_ = 0;
     int32_t selLength_ = 0;
     uint32_t corInsercao_ = 0;
+    // texto_ is what a plain load of a file of these bytes gives: valid UTF-8
+    // not beginning with a byte-order mark, every character black. Set by a
+    // plain load, cleared by every other change of the text or its colours.
+    bool comoLidoEmTexto_ = false;
 };
 
 }  // namespace plataforma

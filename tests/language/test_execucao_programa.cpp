@@ -209,6 +209,43 @@ TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
     EXPECT_TRUE(manterVista);
 }
 
+// A program opened in the editor and run at once, as a program named at the
+// start is: the run reads the file as it stands at the run, and the editor
+// ends holding the file's text, whatever changed in between.
+TEST_F(ProgramaTeste, OpenedProgramRunsWhatItsFileHoldsAtTheRun) {
+    const std::string aberto = "A1\r\nA2\r\n";
+    const struct {
+        const char* caso;
+        std::string arquivo;                  // the file at the run
+        std::function<void()> noEditor;       // done in the editor before the run
+        Linhas esperadas;
+    } casos[] = {
+        {"unchanged", aberto, nullptr, {"A1", "A2"}},
+        {"rewritten, same length", "A1\r\nA7\r\n", nullptr, {"A1", "A7"}},
+        {"a line added", aberto + "A3\r\n", nullptr, {"A1", "A2", "A3"}},
+        {"typed, not saved", aberto,
+         [] {
+             plataforma::TextoRico& rtb = frmEditor().rtb;
+             rtb.definirSelStart(static_cast<int32_t>(rtb.texto().size()));
+             rtb.definirSelText("A9\r\n");
+         },
+         {"A1", "A2"}},
+    };
+    for (const auto& c : casos) {
+        escreverPrograma(aberto);
+        std::string nome = arquivo();
+        ASSERT_EQ(frmEditor().abrirArquivo(nome), 0) << c.caso;
+        ASSERT_EQ(frmEditor().rtb.texto(), aberto) << c.caso;
+        if (c.noEditor) c.noEditor();
+        escreverPrograma(c.arquivo);
+        executadas.clear();
+        EXPECT_EQ(executarDoEditor(false), 0) << c.caso;
+        EXPECT_EQ(executadas, c.esperadas) << c.caso;
+        EXPECT_EQ(frmEditor().rtb.texto(), c.arquivo) << c.caso;
+        EXPECT_EQ(lerPrograma(), c.arquivo) << c.caso;
+    }
+}
+
 namespace {
 // F10 goes down while the origin statement `quando` runs (the real
 // statement, before it (`antes`) or after it did its work).

@@ -1,6 +1,7 @@
 // The rich-text document: selection edits, colours, RTF and plain files.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -152,4 +153,94 @@ TEST(TextoRico, PlainLoadKeepsLineFeedsAndConvertsCp1252) {
     TextoRico rtb;
     ASSERT_EQ(rtb.carregarArquivo(pasta / "p.kvc", formatoTexto), 0);
     EXPECT_EQ(rtb.texto(), "P1=X1,Y2 'aç\nP2=X3,Y4\n");
+}
+
+// A plain load of a file already loaded: whatever happened in between to the
+// file or to the text, the text box ends as a fresh box loading that file
+// does (text, colours, selection, insertion colour), and reports the change.
+TEST(TextoRico, PlainReloadEndsAsAFreshLoad) {
+    const std::string original = "P1=X1,Y2\r\nL1=P1,A0\r\n";
+    const struct {
+        const char* caso;
+        std::string arquivo;                        // the file at the reload
+        std::function<void(TextoRico&)> mudanca;    // done to the box in between
+    } casos[] = {
+        {"unchanged", original, nullptr},
+        {"one byte changed", "P1=X1,Y3\r\nL1=P1,A0\r\n", nullptr},
+        {"a line added", original + "C1=P1,R5\r\n", nullptr},
+        {"cut short", "P1=X1,Y2\r\n", nullptr},
+        {"emptied", "", nullptr},
+        {"mark in front", "\xEF\xBB\xBF" + original, nullptr},
+        {"two marks in front", "\xEF\xBB\xBF\xEF\xBB\xBF" + original, nullptr},
+        {"code page 1252", "P1=X1,Y2 'a\xE7\r\n", nullptr},
+        {"longer than a block", std::string(200000, 'P') + "\r\n" + original, nullptr},
+        {"text typed", original, [](TextoRico& t) { t.definirSelStart(2); t.definirSelText("9"); }},
+        {"coloured", original,
+         [](TextoRico& t) { t.definirSelStart(0); t.definirSelLength(4); t.definirSelColor(corRGB(200, 0, 0)); }},
+        {"insertion colour", original, [](TextoRico& t) { t.definirSelStart(3); t.definirSelColor(corRGB(0, 90, 0)); }},
+        {"text set", original, [](TextoRico& t) { t.definirTexto("P1=X1,Y2\r\nL1=P1,A0\r\n"); }},
+        {"rtf set", original,
+         [](TextoRico& t) { t.definirCodigoRtf("{\\rtf1{\\colortbl ;\\red9\\green0\\blue0;}\\cf1 P1=X1,Y2\\par L1=P1,A0\\par}"); }},
+        {"selection moved", original, [](TextoRico& t) { t.definirSelStart(5); t.definirSelLength(3); }},
+    };
+    for (const auto& c : casos) {
+        PastaTemporaria pasta;
+        const std::string nome = pasta / "p.kvc";
+        escreverArquivo(nome, original);
+        TextoRico rtb;
+        ASSERT_EQ(rtb.carregarArquivo(nome, formatoTexto), 0) << c.caso;
+        if (c.mudanca) c.mudanca(rtb);
+        escreverArquivo(nome, c.arquivo);
+        int mudancas = 0;
+        rtb.aoMudar = [&] { ++mudancas; };
+        ASSERT_EQ(rtb.carregarArquivo(nome, formatoRtf), erroFormatoInvalido) << c.caso;
+        ASSERT_EQ(rtb.carregarArquivo(nome, formatoTexto), 0) << c.caso;
+        TextoRico fresco;
+        ASSERT_EQ(fresco.carregarArquivo(nome, formatoTexto), 0) << c.caso;
+        EXPECT_EQ(rtb.texto(), fresco.texto()) << c.caso;
+        EXPECT_EQ(rtb.codigoRtf(), fresco.codigoRtf()) << c.caso;
+        EXPECT_EQ(rtb.selStart(), 0) << c.caso;
+        EXPECT_EQ(rtb.selLength(), 0) << c.caso;
+        EXPECT_EQ(rtb.selColor(), fresco.selColor()) << c.caso;
+        EXPECT_EQ(mudancas, 1) << c.caso;
+        // Loaded again without a change: still the file's text.
+        escreverArquivo(nome, original);
+        ASSERT_EQ(rtb.carregarArquivo(nome, formatoTexto), 0) << c.caso;
+        EXPECT_EQ(rtb.texto(), original) << c.caso;
+    }
+}
+
+// Which files are RTF is settled by the first thing after blanks; a plain
+// file is refused without a change, whatever its length.
+TEST(TextoRico, RtfOrNotFromTheFileStart) {
+    const std::string rtf = "{\\rtf1{\\colortbl ;\\red0\\green0\\blue200;}\\cf1 P1=X1,Y2\\par}";
+    const struct {
+        std::string arquivo;
+        bool ehRtf;
+    } casos[] = {
+        {rtf, true},
+        {" \r\n\t" + rtf, true},
+        {std::string(5000, ' ') + rtf, true},
+        {"P1=X1,Y2\r\n", false},
+        {std::string(5000, ' ') + "P1", false},
+        {"  {\\rt", false},
+        {"{\\rtx1 A}", false},
+        {"", false},
+        {std::string(300000, 'P'), false},
+    };
+    for (const auto& c : casos) {
+        PastaTemporaria pasta;
+        escreverArquivo(pasta / "a.kvc", c.arquivo);
+        TextoRico rtb;
+        rtb.definirTexto("kept");
+        const int erro = rtb.carregarArquivo(pasta / "a.kvc", formatoRtf);
+        if (c.ehRtf) {
+            EXPECT_EQ(erro, 0) << c.arquivo.substr(0, 40);
+            EXPECT_EQ(rtb.texto(), "P1=X1,Y2\r\n");
+            EXPECT_EQ(rtb.corEm(1), corRGB(0, 0, 200));
+        } else {
+            EXPECT_EQ(erro, erroFormatoInvalido) << c.arquivo.substr(0, 40);
+            EXPECT_EQ(rtb.texto(), "kept");
+        }
+    }
 }

@@ -142,14 +142,13 @@ int32_t FrmEditor::abrirArquivo(std::string& nome) {
         if (arquivos.nomeDoFile.empty() || !plataforma::existeArquivo(arquivos.nomeDoFile)) {
             resultado = 1;
         } else {
-            // What a failed load puts back.
-            const plataforma::TextoRico textoAnterior = rtb;
+            // What a failed load puts back. The text needs no copy: a failed
+            // load leaves it as it was.
             const std::string nomeAnterior = arquivos.nomePROG;
             const bool modificadoAnterior = modificado;
             const bool salvoAnterior = salvoSemMudanca;
             const std::string tagAnterior = Tag;
 
-            rtb.definirTexto("");
             arquivos.nomePROG = arquivos.nomeDoFile;
             int erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
             if (erro == plataforma::erroFormatoInvalido) {
@@ -157,7 +156,6 @@ int32_t FrmEditor::abrirArquivo(std::string& nome) {
                 erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
             }
             if (erro != 0) {
-                rtb = textoAnterior;
                 arquivos.nomePROG = nomeAnterior;
                 arquivos.tipoDoArquivo = formatoAnterior;
                 modificado = modificadoAnterior;
