@@ -223,17 +223,22 @@ struct Arvore::Dados {
     // object's node is looked up right after its add, and the drawing asks
     // for the root before each object. A remembered node answers only while
     // it lives with that key (keys are unique, ids never reused).
+    // A new one takes the place of the one less recently used.
     mutable int32_t achados[2] = {-1, -1};
-    mutable uint8_t proximoAchado = 0;
+    mutable uint8_t recente = 0;
     void lembrar(int32_t id) const {
-        achados[proximoAchado] = id;
-        proximoAchado ^= 1;
+        recente ^= 1;
+        achados[recente] = id;
     }
     int procurar(std::string_view chave) const {
-        for (const int32_t id : achados) {
+        for (uint8_t k = 0; k < 2; ++k) {
+            const int32_t id = achados[k];
             if (id < 0) continue;
             const No& no = nos[static_cast<size_t>(id)];
-            if (no.vivo && no.tamanhoChave == chave.size() && chaveDe(no) == chave) return id;
+            if (no.vivo && no.tamanhoChave == chave.size() && chaveDe(no) == chave) {
+                recente = k;
+                return id;
+            }
         }
         if (ids.empty()) return -1;
         bool achou;
