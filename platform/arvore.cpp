@@ -219,11 +219,33 @@ struct Arvore::Dados {
             }
         }
     }
+    // The last two nodes found or added, tried before the index: a stored
+    // object's node is looked up right after its add, and the drawing asks
+    // for the root before each object. A remembered node answers only while
+    // it lives with that key (keys are unique, ids never reused).
+    // A new one takes the place of the one less recently used.
+    mutable int32_t achados[2] = {-1, -1};
+    mutable uint8_t recente = 0;
+    void lembrar(int32_t id) const {
+        recente ^= 1;
+        achados[recente] = id;
+    }
     int procurar(std::string_view chave) const {
+        for (uint8_t k = 0; k < 2; ++k) {
+            const int32_t id = achados[k];
+            if (id < 0) continue;
+            const No& no = nos[static_cast<size_t>(id)];
+            if (no.vivo && no.tamanhoChave == chave.size() && chaveDe(no) == chave) {
+                recente = k;
+                return id;
+            }
+        }
         if (ids.empty()) return -1;
         bool achou;
         const size_t p = sondar(chave, Arvore::espalharChave(chave), achou);
-        return achou ? ids[p] : -1;
+        if (!achou) return -1;
+        lembrar(ids[p]);
+        return ids[p];
     }
     void colocar(size_t p, uint64_t h, int32_t id) {
         etiquetas[p] = etiquetaDe(h);
@@ -418,6 +440,7 @@ int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, st
     if (!chave.empty()) {
         d.colocar(vaga, h, id);
         ++d.indexados;
+        d.lembrar(id);
     }
     ++d.vivos;
     return id;

@@ -110,6 +110,8 @@ public:
         entradas.push_back(Entrada{});
         entradaDoNo.clear();
         textos.clear();
+        // Room for short texts, only touched as they come.
+        textos.reserve(total * 8);
         std::vector<int> pendentes{0};
         while (!pendentes.empty()) {
             const int e = pendentes.back();
