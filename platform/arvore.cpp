@@ -104,16 +104,6 @@ private:
     size_t livres_ = 0;  // bytes of removed keys
 };
 
-// One slot of the key index: the node's id (-1 empty) and the low 32 bits
-// of its key's hash. A probe compares the bits first and reads the node only
-// when they agree, so a search walks the index, not the scattered nodes; the
-// bits also place an entry again when the index grows or an entry moves back.
-struct Casa {
-    uint32_t etiqueta = 0;
-    int32_t id = -1;
-};
-static_assert(sizeof(Casa) == 8);
-
 // Lets the icon names be looked up by a view, without a string built.
 struct HashTexto {
     using is_transparent = void;
@@ -159,8 +149,12 @@ struct Arvore::Dados {
     BlocosChaves chavesLongas;
     // The index by key: open addressing with linear probing, at most half
     // full, so that a search for a missing key (every add makes one) ends
-    // after a probe or two.
-    std::vector<Casa> indice;
+    // after a probe or two. Each slot has a byte of its own beside the node
+    // id: 0 when empty, else seven bits of the key's hash (above the bits
+    // that choose slots). A probe reads the bytes, a small array, and goes
+    // to the node's key only when the bits agree.
+    std::vector<uint8_t> etiquetas;
+    std::vector<int32_t> ids;
     size_t indexados = 0;
     std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
     std::unordered_map<int, std::string> tags;    // nodes whose Tag is not "g" and a number
@@ -207,58 +201,70 @@ struct Arvore::Dados {
         chavesLongas = std::move(novas);
     }
 
-    static uint32_t etiquetaDe(std::string_view chave) { return static_cast<uint32_t>(Arvore::espalharChave(chave)); }
-    size_t mascara() const { return indice.size() - 1; }
+    static uint8_t etiquetaDe(uint64_t h) { return static_cast<uint8_t>(0x80 | (h >> 57)); }
+    size_t mascara() const { return ids.size() - 1; }
     // Where the key lies in the index (`achou`), or else the empty slot where
     // it would go. The index must not be empty.
-    size_t sondar(std::string_view chave, uint32_t etiqueta, bool& achou) const {
-        for (size_t p = etiqueta & mascara();; p = (p + 1) & mascara()) {
-            const Casa c = indice[p];
-            if (c.id < 0) {
+    size_t sondar(std::string_view chave, uint64_t h, bool& achou) const {
+        const uint8_t etiqueta = etiquetaDe(h);
+        for (size_t p = h & mascara();; p = (p + 1) & mascara()) {
+            const uint8_t e = etiquetas[p];
+            if (e == 0) {
                 achou = false;
                 return p;
             }
-            if (c.etiqueta == etiqueta && chaveDe(nos[static_cast<size_t>(c.id)]) == chave) {
+            if (e == etiqueta && chaveDe(nos[static_cast<size_t>(ids[p])]) == chave) {
                 achou = true;
                 return p;
             }
         }
     }
     int procurar(std::string_view chave) const {
-        if (indice.empty()) return -1;
+        if (ids.empty()) return -1;
         bool achou;
-        const size_t p = sondar(chave, etiquetaDe(chave), achou);
-        return achou ? indice[p].id : -1;
+        const size_t p = sondar(chave, Arvore::espalharChave(chave), achou);
+        return achou ? ids[p] : -1;
     }
-    // Makes room for one more key: the index doubles before it is more than
-    // half full, each entry placed again by its kept bits.
+    void colocar(size_t p, uint64_t h, int32_t id) {
+        etiquetas[p] = etiquetaDe(h);
+        ids[p] = id;
+    }
+    // Makes room for one more key: before the index is more than half full
+    // it doubles, and every keyed node is placed again, read in id order.
     void prepararIndice() {
-        if ((indexados + 1) * 2 <= indice.size()) return;
-        std::vector<Casa> antigo(indice.empty() ? 16 : indice.size() * 2);
-        antigo.swap(indice);
-        for (const Casa c : antigo) {
-            if (c.id < 0) continue;
-            size_t p = c.etiqueta & mascara();
-            while (indice[p].id >= 0) p = (p + 1) & mascara();
-            indice[p] = c;
+        if ((indexados + 1) * 2 <= ids.size()) return;
+        const size_t tamanho = ids.empty() ? 16 : ids.size() * 2;
+        etiquetas.assign(tamanho, 0);
+        ids.assign(tamanho, -1);
+        for (size_t k = 0; k < nos.size(); ++k) {
+            const No& no = nos[k];
+            if (!no.vivo || no.tamanhoChave == 0) continue;
+            const uint64_t h = Arvore::espalharChave(chaveDe(no));
+            size_t p = h & mascara();
+            while (etiquetas[p] != 0) p = (p + 1) & mascara();
+            colocar(p, h, static_cast<int32_t>(k));
         }
     }
     // Takes the key out of the index, moving back the entries after it that
     // were pushed past their own slot, so that no search stops short.
     void desindexar(std::string_view chave) {
-        if (indice.empty()) return;
+        if (ids.empty()) return;
         bool achou;
-        size_t vazio = sondar(chave, etiquetaDe(chave), achou);
+        size_t vazio = sondar(chave, Arvore::espalharChave(chave), achou);
         if (!achou) return;
-        indice[vazio] = Casa{};
+        etiquetas[vazio] = 0;
+        ids[vazio] = -1;
         --indexados;
-        for (size_t p = (vazio + 1) & mascara(); indice[p].id >= 0; p = (p + 1) & mascara()) {
-            const size_t natural = indice[p].etiqueta & mascara();
+        for (size_t p = (vazio + 1) & mascara(); etiquetas[p] != 0; p = (p + 1) & mascara()) {
+            const uint64_t h = Arvore::espalharChave(chaveDe(nos[static_cast<size_t>(ids[p])]));
+            const size_t natural = h & mascara();
             // The entry stays when its own slot lies cyclically in (vazio, p].
             const bool fica = vazio < p ? (natural > vazio && natural <= p) : (natural > vazio || natural <= p);
             if (fica) continue;
-            indice[vazio] = indice[p];
-            indice[p] = Casa{};
+            etiquetas[vazio] = etiquetas[p];
+            ids[vazio] = ids[p];
+            etiquetas[p] = 0;
+            ids[p] = -1;
             vazio = p;
         }
     }
@@ -388,12 +394,12 @@ int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, st
     // One search both refuses a key already there and finds the slot of the
     // new one.
     size_t vaga = 0;
-    uint32_t etiqueta = 0;
+    uint64_t h = 0;
     if (!chave.empty()) {
         d.prepararIndice();
-        etiqueta = Dados::etiquetaDe(chave);
+        h = Arvore::espalharChave(chave);
         bool achou;
-        vaga = d.sondar(chave, etiqueta, achou);
+        vaga = d.sondar(chave, h, achou);
         if (achou) return -1;
     }
     int pai = -1;
@@ -410,7 +416,7 @@ int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, st
     d.guardarTexto(id, texto);
     d.ligarNoFim(pai, id);
     if (!chave.empty()) {
-        d.indice[vaga] = Casa{etiqueta, id};
+        d.colocar(vaga, h, id);
         ++d.indexados;
     }
     ++d.vivos;

@@ -34,9 +34,9 @@ public:
     bool existe(std::string_view chave) const { return localizar(chave) >= 0; }
     int contar() const;  // number of nodes
 
-    // The key index's hash of a key: slots are chosen by its low bits and
-    // its low 32 bits are kept beside each id. Public so that tests can make
-    // keys that meet in the index.
+    // The key index's hash of a key: slots are chosen by its low bits, and
+    // its top seven bits are kept beside each id. Public so that tests can
+    // make keys that meet in the index.
     static uint64_t espalharChave(std::string_view chave);
 
     // Node properties by id; an unknown id reads as empty and ignores writes.

@@ -70,23 +70,34 @@ public:
 // vectors, not a toolkit item per node. Entry 0 stands for the top.
 class ModeloArvore : public QAbstractItemModel {
 public:
+    // Entries are numbered as they are made, and a node's children are made
+    // together, so its children are the entries from `primeiroFilho` on and a
+    // child's row is its distance from there; the texts lie end to end in the
+    // same order, each up to the next one's start. A hundred thousand entries
+    // are then a few megabytes made once.
     struct Entrada {
-        int no = -1;         // the tree's node id
-        int pai = 0;         // entry of the parent
-        int linha = 0;       // row under the parent
-        int primeiroFilho = 0;  // first of its children in `filhos`
-        int numFilhos = 0;
-        uint32_t inicioTexto = 0, tamanhoTexto = 0;  // its text in `textos`
-        bool marcado = false;
+        int32_t no = -1;  // the tree's node id
+        int32_t pai = 0;  // entry of the parent
+        int32_t primeiroFilho = 0;
+        uint32_t numFilhos : 31 = 0;
+        uint32_t marcado : 1 = 0;
+        uint32_t inicioTexto = 0;  // its text in `textos`
     };
+    static_assert(sizeof(Entrada) == 20);
     std::vector<Entrada> entradas;
-    std::vector<int> filhos;          // the children's entries, each node's together
     std::vector<int> entradaDoNo;     // node id -> entry (0 none)
     std::string textos;               // the texts of all entries, end to end
     // A check changed by the user through the view: the node and its state.
     std::function<void(int no, bool marcado)> aoMarcar;
 
-    std::string_view texto(const Entrada& x) const { return std::string_view(textos).substr(x.inicioTexto, x.tamanhoTexto); }
+    bool valida(int e) const { return e > 0 && e < static_cast<int>(entradas.size()); }
+    const Entrada& em(int e) const { return entradas[static_cast<size_t>(e)]; }
+    std::string_view texto(int e) const {
+        const size_t inicio = em(e).inicioTexto;
+        const size_t fim = e + 1 < static_cast<int>(entradas.size()) ? em(e + 1).inicioTexto : textos.size();
+        return std::string_view(textos).substr(inicio, fim - inicio);
+    }
+    int linhaDe(int e) const { return e - em(em(e).pai).primeiroFilho; }
 
     // Takes the tree afresh. Depth first without recursion: a deep chain of
     // nodes must not exhaust the stack. The storage is sized once from the
@@ -97,39 +108,37 @@ public:
         entradas.clear();
         entradas.reserve(total);
         entradas.push_back(Entrada{});
-        filhos.clear();
-        filhos.reserve(total);
         entradaDoNo.clear();
         textos.clear();
         std::vector<int> pendentes{0};
         while (!pendentes.empty()) {
             const int e = pendentes.back();
             pendentes.pop_back();
-            const int primeiro = static_cast<int>(filhos.size());
-            int linha = 0;
-            for (int no = arvore.primeiroFilho(entradas[static_cast<size_t>(e)].no); no >= 0;
-                 no = arvore.proximoIrmao(no), ++linha) {
-                const int nova = static_cast<int>(entradas.size());
-                const size_t inicio = textos.size();
+            const int primeiro = static_cast<int>(entradas.size());
+            for (int no = arvore.primeiroFilho(em(e).no); no >= 0; no = arvore.proximoIrmao(no)) {
+                Entrada x;
+                x.no = no;
+                x.pai = e;
+                x.marcado = arvore.marcado(no);
+                x.inicioTexto = static_cast<uint32_t>(textos.size());
                 arvore.acrescentarTexto(no, textos);
-                entradas.push_back({no, e, linha, 0, 0, static_cast<uint32_t>(inicio),
-                                    static_cast<uint32_t>(textos.size() - inicio), arvore.marcado(no)});
-                filhos.push_back(nova);
                 if (static_cast<int>(entradaDoNo.size()) <= no) entradaDoNo.resize(std::max(total, static_cast<size_t>(no) + 1), 0);
-                entradaDoNo[static_cast<size_t>(no)] = nova;
+                entradaDoNo[static_cast<size_t>(no)] = static_cast<int>(entradas.size());
+                entradas.push_back(x);
             }
+            const int quantos = static_cast<int>(entradas.size()) - primeiro;
             entradas[static_cast<size_t>(e)].primeiroFilho = primeiro;
-            entradas[static_cast<size_t>(e)].numFilhos = linha;
+            entradas[static_cast<size_t>(e)].numFilhos = static_cast<uint32_t>(quantos);
             // Walked in reverse so that the entries come out in the tree's order.
-            for (int k = linha; k-- > 0;) pendentes.push_back(filhos[static_cast<size_t>(primeiro + k)]);
+            for (int k = quantos; k-- > 0;) pendentes.push_back(primeiro + k);
         }
         endResetModel();
     }
 
     int entrada(const QModelIndex& indice) const { return indice.isValid() ? static_cast<int>(indice.internalId()) : 0; }
     QModelIndex indiceDaEntrada(int e) const {
-        if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
-        return createIndex(entradas[static_cast<size_t>(e)].linha, 0, static_cast<quintptr>(e));
+        if (!valida(e)) return {};
+        return createIndex(linhaDe(e), 0, static_cast<quintptr>(e));
     }
     QModelIndex indiceDoNo(int no) const {
         if (no < 0 || no >= static_cast<int>(entradaDoNo.size())) return {};
@@ -137,34 +146,34 @@ public:
     }
     int noDoIndice(const QModelIndex& indice) const {
         const int e = entrada(indice);
-        return e > 0 && e < static_cast<int>(entradas.size()) ? entradas[static_cast<size_t>(e)].no : -1;
+        return valida(e) ? em(e).no : -1;
     }
 
     QModelIndex index(int linha, int coluna, const QModelIndex& pai) const override {
         const int e = entrada(pai);
         if (coluna != 0 || e < 0 || e >= static_cast<int>(entradas.size())) return {};
-        const Entrada& p = entradas[static_cast<size_t>(e)];
-        if (linha < 0 || linha >= p.numFilhos) return {};
-        return createIndex(linha, 0, static_cast<quintptr>(filhos[static_cast<size_t>(p.primeiroFilho + linha)]));
+        const Entrada& p = em(e);
+        if (linha < 0 || linha >= static_cast<int>(p.numFilhos)) return {};
+        return createIndex(linha, 0, static_cast<quintptr>(p.primeiroFilho + linha));
     }
     QModelIndex parent(const QModelIndex& indice) const override {
         const int e = entrada(indice);
-        if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
-        return indiceDaEntrada(entradas[static_cast<size_t>(e)].pai);
+        if (!valida(e)) return {};
+        return indiceDaEntrada(em(e).pai);
     }
     int rowCount(const QModelIndex& pai) const override {
         if (pai.isValid() && pai.column() != 0) return 0;
         const int e = entrada(pai);
-        return e >= 0 && e < static_cast<int>(entradas.size()) ? entradas[static_cast<size_t>(e)].numFilhos : 0;
+        return e >= 0 && e < static_cast<int>(entradas.size()) ? static_cast<int>(em(e).numFilhos) : 0;
     }
     int columnCount(const QModelIndex&) const override { return 1; }
     QVariant data(const QModelIndex& indice, int papel) const override {
         const int e = entrada(indice);
-        if (e <= 0 || e >= static_cast<int>(entradas.size())) return {};
-        const Entrada& x = entradas[static_cast<size_t>(e)];
+        if (!valida(e)) return {};
+        const Entrada& x = em(e);
         switch (papel) {
             case Qt::DisplayRole: {
-                const std::string_view t = texto(x);
+                const std::string_view t = texto(e);
                 return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
             }
             case Qt::CheckStateRole: return x.marcado ? Qt::Checked : Qt::Unchecked;
@@ -174,7 +183,7 @@ public:
     }
     bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override {
         const int e = entrada(indice);
-        if (papel != Qt::CheckStateRole || e <= 0 || e >= static_cast<int>(entradas.size())) return false;
+        if (papel != Qt::CheckStateRole || !valida(e)) return false;
         Entrada& x = entradas[static_cast<size_t>(e)];
         const bool marcado = static_cast<Qt::CheckState>(valor.toInt()) == Qt::Checked;
         if (x.marcado == marcado) return true;
@@ -193,7 +202,7 @@ public:
         // expand-all of a hundred thousand objects then walks the rows once
         // instead of keeping a persistent index for each.
         const int e = entrada(indice);
-        const bool folha = e > 0 && e < static_cast<int>(entradas.size()) && entradas[static_cast<size_t>(e)].numFilhos == 0;
+        const bool folha = valida(e) && em(e).numFilhos == 0;
         return folha ? comuns | Qt::ItemNeverHasChildren : comuns;
     }
 };

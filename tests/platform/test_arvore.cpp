@@ -223,11 +223,11 @@ TEST(Arvore, KeysAddedAndRemovedInWavesAreFoundExactly) {
     EXPECT_EQ(ordem.size(), vivos.size());
 }
 
-// The key index keeps a part of each key's hash beside its id and places
-// entries by it when it grows or closes a gap. Keys chosen to crowd into the
-// same slots (equal low hash bits) and pairs whose kept bits are all equal go
-// through a random run of adds, removals and look-ups, checked at each step
-// against a plain map.
+// The key index keeps a part of each key's hash beside its id and reads the
+// node only when that part agrees. Keys chosen to crowd into the same slots
+// (equal low hash bits), and pairs whose kept bits agree as well, go through a
+// random run of adds, removals (which move entries back), look-ups and
+// growths, checked at each step against a plain map.
 TEST(Arvore, CrowdedKeysStayExactThroughAddsRemovalsAndGrowth) {
     std::vector<std::string> chaves;
     // Keys meeting in one slot of every index up to 4096 slots.
@@ -235,13 +235,14 @@ TEST(Arvore, CrowdedKeysStayExactThroughAddsRemovalsAndGrowth) {
         std::string c = "P" + std::to_string(i);
         if ((Arvore::espalharChave(c) & 0xFFF) == 0x5A5) chaves.push_back(std::move(c));
     }
-    // Pairs whose low 32 bits agree: found by sorting a few hundred thousand.
-    std::vector<std::pair<uint32_t, int>> porEtiqueta;
-    for (int i = 0; i < 400000; ++i)
-        porEtiqueta.emplace_back(static_cast<uint32_t>(Arvore::espalharChave("L" + std::to_string(i))), i);
+    // Pairs alike in the slot bits of an index of a million slots and in the
+    // kept top bits: found by sorting a few hundred thousand.
+    const auto marca = [](uint64_t h) { return (h & 0xFFFFF) | (h >> 57) << 20; };
+    std::vector<std::pair<uint64_t, int>> porEtiqueta;
+    for (int i = 0; i < 400000; ++i) porEtiqueta.emplace_back(marca(Arvore::espalharChave("L" + std::to_string(i))), i);
     std::sort(porEtiqueta.begin(), porEtiqueta.end());
     int pares = 0;
-    for (size_t k = 1; k < porEtiqueta.size(); ++k) {
+    for (size_t k = 1; k < porEtiqueta.size() && pares < 200; ++k) {
         if (porEtiqueta[k].first != porEtiqueta[k - 1].first) continue;
         chaves.push_back("L" + std::to_string(porEtiqueta[k - 1].second));
         chaves.push_back("L" + std::to_string(porEtiqueta[k].second));

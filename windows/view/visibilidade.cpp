@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
@@ -21,7 +22,7 @@ namespace {
 // nothing to uncheck, so every node reads as checked; with one, a missing
 // node reads as not found.
 enum class No { marcado, desmarcado, ausente };
-No estadoNo(const std::string& chave) {
+No estadoNo(std::string_view chave) {
     plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
     if (!arvore) return No::marcado;
     const int no = arvore->localizar(chave);
