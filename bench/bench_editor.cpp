@@ -1,5 +1,5 @@
 // The program editor with a 100,000-line program: opening it (plain text and
-// RTF) into the editor, and typing into it with comment colouring on, which
+// RTF) into the editor, opening it again unchanged, and typing into it with comment colouring on, which
 // must stay per line (no whole-text recolouring per key press).
 #include <benchmark/benchmark.h>
 
@@ -22,14 +22,22 @@ std::string programaGrande() {
     return texto;
 }
 
-void abrirPrograma(benchmark::State& estado, int formato, bool naJanela) {
+// Each pass opens the other of two programs that differ in their first line,
+// so that every open loads a program the editor does not hold yet (an
+// unchanged program opened again is only compared with the editor's text:
+// BM_ReabrirProgramaTexto).
+void abrirPrograma(benchmark::State& estado, int formato, bool naJanela, bool mesmoArquivo = false) {
     const std::filesystem::path pasta = ambiente_bench::instalar();
-    const std::string nome = (pasta / (formato == plataforma::formatoRtf ? "grande_rtf.kvc" : "grande.kvc")).string();
-    plataforma::TextoRico fonte;
-    fonte.definirTexto(programaGrande());
-    fonte.salvarArquivo(nome, formato);
+    const std::string base = formato == plataforma::formatoRtf ? "grande_rtf" : "grande";
+    const std::string nomes[2] = {(pasta / (base + ".kvc")).string(), (pasta / (base + "_2.kvc")).string()};
+    for (int k = 0; k < 2; ++k) {
+        plataforma::TextoRico fonte;
+        fonte.definirTexto((k == 0 ? "P0=X0,Y0\r\n" : "P0=X1,Y0\r\n") + programaGrande());
+        fonte.salvarArquivo(nomes[k], formato);
+    }
+    int64_t passo = 0;
     for (auto _ : estado) {
-        std::string aberto = nome;
+        std::string aberto = nomes[mesmoArquivo ? 0 : passo++ % 2];
         if (frmEditor().abrirArquivo(aberto) != 0) estado.SkipWithError("open failed");
         if (naJanela) {
             // Into the window's text area, then until the window is idle.
@@ -49,6 +57,8 @@ BENCHMARK(BM_AbrirProgramaTexto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirProgramaRtf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirNaJanelaTexto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirNaJanelaRtf)->Unit(benchmark::kMillisecond);
+void BM_ReabrirProgramaTexto(benchmark::State& estado) { abrirPrograma(estado, plataforma::formatoTexto, false, true); }
+BENCHMARK(BM_ReabrirProgramaTexto)->Unit(benchmark::kMillisecond);
 
 // One key press in the middle of the text: the colouring rule looks at the
 // caret's line only, then the character goes in.
