@@ -60,6 +60,12 @@ void iniciarUmaVez(benchmark::State& estado, const std::string& linhaComando) {
 void BM_InicioJanelaVazia(benchmark::State& estado) { iniciarUmaVez(estado, ""); }
 BENCHMARK(BM_InicioJanelaVazia)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first start of a process pays once for what the window system loads
+// on first use (plugins, fonts, icons); the opens below are each a first
+// start, so they are set against this one, run alone in its process.
+void BM_InicioJanelaVaziaFria(benchmark::State& estado) { iniciarUmaVez(estado, ""); }
+BENCHMARK(BM_InicioJanelaVaziaFria)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_AbrirPrograma10000(benchmark::State& estado) { iniciarUmaVez(estado, "grande"); }
 BENCHMARK(BM_AbrirPrograma10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
