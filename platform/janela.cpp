@@ -1,11 +1,13 @@
 // Qt implementation of the main window, its menus, tool bars and status bar.
 #include "platform/janela.h"
 #include "platform/menus_qt.h"
+#include "platform/progresso.h"
 
 #include "platform/teclas_qt.h"
 #include "platform/vista_opengl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QApplication>
@@ -493,6 +495,32 @@ protected:
     }
 };
 
+// The progress picture at the status bar's end: the percentage of long work
+// printed over a white bar filled to it, painted from the one progress
+// surface.
+class WidgetProgresso : public QWidget {
+public:
+    WidgetProgresso() {
+        setFixedWidth(160);
+        setMinimumHeight(16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const SuperficieProgresso& s = superficieProgresso();
+        QPainter p(this);
+        const QRect caixa = rect().adjusted(0, 1, -1, -2);
+        p.fillRect(caixa, palette().color(QPalette::Base).darker(110));
+        const double fracao = std::isfinite(s.fracao()) ? std::clamp(s.fracao(), 0.0, 1.0) : 0.0;
+        const int cheio = static_cast<int>(std::lround(fracao * caixa.width()));
+        if (cheio > 0) p.fillRect(QRect(caixa.left(), caixa.top(), cheio, caixa.height()), Qt::white);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(caixa);
+        p.setPen(Qt::black);
+        p.drawText(caixa, Qt::AlignCenter, QString::fromStdString(s.texto()));
+    }
+};
+
 }  // namespace
 
 struct JanelaPrincipal::Dados {
@@ -503,6 +531,7 @@ struct JanelaPrincipal::Dados {
     MenusQt menus;
     QLabel* paineis[4] = {};
     QLabel* coordenadas[2] = {};
+    QPointer<WidgetProgresso> progresso;
     std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
     std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
     std::unique_ptr<VistaOpenGL> vistaOpenGL = std::make_unique<VistaOpenGL>();
@@ -573,9 +602,19 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w->statusBar()->addPermanentWidget(rotulo);
     }
+    dados_->progresso = new WidgetProgresso;
+    w->statusBar()->addPermanentWidget(dados_->progresso);
+    const auto mostrarProgresso = [progresso = dados_->progresso] {
+        if (!progresso) return;
+        progresso->setVisible(superficieProgresso().visivel());
+        progresso->update();
+    };
+    mostrarProgresso();
+    superficieProgresso().aoMudar = mostrarProgresso;
 }
 
 JanelaPrincipal::~JanelaPrincipal() {
+    superficieProgresso().aoMudar = nullptr;
     // The controls' widgets belong to the window; the controls go first.
     dados_->barras.clear();
     delete dados_->janela.data();
@@ -808,10 +847,12 @@ void JanelaPrincipal::pedirFechar() {
     if (aoPedirFechar) aoPedirFechar();
 }
 
-Imagem JanelaPrincipal::capturar() const {
+namespace {
+// A widget's picture as shown, pixel by pixel.
+Imagem capturarWidget(QWidget* w) {
     Imagem resultado;
-    if (!dados_->janela) return resultado;
-    const QImage q = dados_->janela->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (!w) return resultado;
+    const QImage q = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     resultado.largura = q.width();
     resultado.altura = q.height();
     resultado.pixels.resize(static_cast<size_t>(q.width()) * static_cast<size_t>(q.height()));
@@ -821,6 +862,13 @@ Imagem JanelaPrincipal::capturar() const {
     }
     return resultado;
 }
+}  // namespace
+
+Imagem JanelaPrincipal::capturar() const { return capturarWidget(dados_->janela.data()); }
+bool JanelaPrincipal::progressoVisivel() const {
+    return dados_->progresso && dados_->progresso->isVisibleTo(dados_->janela.data());
+}
+Imagem JanelaPrincipal::capturarProgresso() const { return capturarWidget(dados_->progresso.data()); }
 bool JanelaPrincipal::gravarCaptura(const std::string& arquivo) const {
     return dados_->janela && dados_->janela->grab().save(QString::fromStdString(arquivo), "PNG");
 }

@@ -215,6 +215,10 @@ public:
 
     // The window's picture as shown (what a screen shot would give).
     Imagem capturar() const;
+    // The progress picture at the status bar's end: shown once long work
+    // first reports progress, and its picture.
+    bool progressoVisivel() const;
+    Imagem capturarProgresso() const;
     // Writes the window's picture as PNG; false on failure.
     bool gravarCaptura(const std::string& arquivo) const;
 

@@ -1,6 +1,9 @@
 // The progress surface; the main window paints it from this state.
 #include "platform/progresso.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/aplicacao.h"
 
 namespace plataforma {
@@ -33,8 +36,13 @@ void SuperficieProgresso::desenhar(const std::string& texto, double fracao) {
 }
 
 void SuperficieProgresso::repintar() {
-    // The window that shows this surface repaints on its next event; nothing
-    // to do while no window shows it.
+    const int milesimos = std::isfinite(fracao_) ? static_cast<int>(std::clamp(fracao_, 0.0, 1.0) * 1000) : 0;
+    if (visivel_ == visivelAvisado_ && milesimos == milesimosAvisados_ && texto_ == textoAvisado_) return;
+    visivelAvisado_ = visivel_;
+    milesimosAvisados_ = milesimos;
+    textoAvisado_ = texto_;
+    // The window repaints on its next event.
+    if (aoMudar) aoMudar();
 }
 
 }  // namespace plataforma

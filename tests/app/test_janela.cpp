@@ -33,6 +33,7 @@
 #include "windows/app/dialogs/painel_parametros.h"
 #include "platform/aplicacao.h"
 #include "language/interpretador.h"
+#include "language/interrupcao.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "platform/cursor.h"
@@ -195,6 +196,48 @@ TEST_F(JanelaTeste, WheelZoomsAboutThePointerAndTheMiddleButtonPans) {
 
 // A repaint shows the surface as it is, never a redraw of the model; a new
 // size of the area gives a surface of that size, drawn once.
+// The progress of long work shows at the status bar's end: the percentage
+// over a white bar as wide as the part done, cleared when the work ends.
+TEST_F(JanelaTeste, LongWorkShowsItsProgressAtTheStatusBarsEnd) {
+    JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
+    plataforma::processarEventos();
+    // The run reported progress line by line, and cleared it at its end.
+    EXPECT_TRUE(j.janela.progressoVisivel());
+    struct Leitura {
+        int largura = 0;       // the bar's box, frame included
+        int ultimoBranco = -1;  // the rightmost white pixel of any row
+        int escuros = 0;        // pixels of the printed text
+    };
+    const auto ler = [&] {
+        plataforma::processarEventos();
+        const plataforma::Imagem img = j.janela.capturarProgresso();
+        Leitura l;
+        l.largura = img.largura - 1;
+        for (int y = 0; y < img.altura; ++y)
+            for (int x = 0; x < img.largura; ++x) {
+                const uint32_t c = img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.largura) + static_cast<size_t>(x)] & 0xFFFFFFu;
+                if (c == 0xFFFFFFu) l.ultimoBranco = std::max(l.ultimoBranco, x);
+                if (((c >> 16) & 0xFF) < 80 && ((c >> 8) & 0xFF) < 80 && (c & 0xFF) < 80) ++l.escuros;
+            }
+        return l;
+    };
+    const Leitura limpa = ler();
+    EXPECT_GT(limpa.largura, 50);
+    EXPECT_EQ(limpa.ultimoBranco, -1);
+    EXPECT_EQ(limpa.escuros, 0);
+    for (const auto& [atual, total] : {std::pair{1, 4}, std::pair{3, 4}, std::pair{4, 4}}) {
+        SCOPED_TRACE(atual);
+        atualizarProgresso(atual, total, false);
+        const Leitura l = ler();
+        EXPECT_NEAR(l.ultimoBranco + 1, l.largura * atual / total, 2);
+        EXPECT_GT(l.escuros, 10);
+    }
+    ocultarProgresso();
+    const Leitura fim = ler();
+    EXPECT_EQ(fim.ultimoBranco, -1);
+    EXPECT_EQ(fim.escuros, 0);
+}
+
 TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     JanelaPrincipal& j = iniciar(copiaDoExemplo("flange.kvc"));
     plataforma::processarEventos();
