@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -503,6 +504,21 @@ public:
     WidgetProgresso() {
         setFixedWidth(160);
         setMinimumHeight(16);
+        // A run reports progress every line; the picture is repainted a few
+        // times a second, which the eye follows, and not at every event
+        // pump, which would cost the run a repaint each.
+        relogio_.setSingleShot(true);
+        relogio_.setInterval(100);
+        QObject::connect(&relogio_, &QTimer::timeout, this, [this] { update(); });
+    }
+    void avisar() {
+        const bool visivel = superficieProgresso().visivel();
+        if (visivel != isVisibleTo(parentWidget())) {
+            setVisible(visivel);
+            update();
+            return;
+        }
+        if (!relogio_.isActive()) relogio_.start();
     }
 
 protected:
@@ -519,6 +535,9 @@ protected:
         p.setPen(Qt::black);
         p.drawText(caixa, Qt::AlignCenter, QString::fromStdString(s.texto()));
     }
+
+private:
+    QTimer relogio_;
 };
 
 }  // namespace
@@ -604,13 +623,10 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
     }
     dados_->progresso = new WidgetProgresso;
     w->statusBar()->addPermanentWidget(dados_->progresso);
-    const auto mostrarProgresso = [progresso = dados_->progresso] {
-        if (!progresso) return;
-        progresso->setVisible(superficieProgresso().visivel());
-        progresso->update();
+    dados_->progresso->setVisible(superficieProgresso().visivel());
+    superficieProgresso().aoMudar = [progresso = dados_->progresso] {
+        if (progresso) progresso->avisar();
     };
-    mostrarProgresso();
-    superficieProgresso().aoMudar = mostrarProgresso;
 }
 
 JanelaPrincipal::~JanelaPrincipal() {
