@@ -223,12 +223,8 @@ struct SuperficieRaster::Dados {
     // the image for them each time costs a detach check. Forgotten whenever
     // the two images may come to share their pixels again.
     QImage* imagemDosBits = nullptr;
-    uchar* bits = nullptr;
     QuadroPixels quadro;
-    void esquecerBits() {
-        imagemDosBits = nullptr;
-        bits = nullptr;
-    }
+    void esquecerBits() { imagemDosBits = nullptr; }
 
     QImage& imagemDeDesenho() { return autoRedraw ? persistente : tela; }
 
@@ -254,8 +250,7 @@ struct SuperficieRaster::Dados {
                 quadro.xMax = std::min(quadro.xMax, r.right());
                 quadro.yMax = std::min(quadro.yMax, r.bottom());
             }
-            bits = imagem.bits();
-            quadro.pixels = reinterpret_cast<QRgb*>(bits);
+            quadro.pixels = reinterpret_cast<QRgb*>(imagem.bits());
             quadro.porLinha = imagem.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
             imagemDosBits = &imagem;
         }

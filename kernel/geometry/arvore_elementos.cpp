@@ -85,15 +85,6 @@ constexpr RegraIcone regrasIcone[] = {
     {"v", "*", semCelula, semCelula, "", ""},
 };
 
-// Short texts compared in place: the table is read for every object a run
-// stores, and its texts are a few bytes long.
-bool iguais(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (a[k] != b[k]) return false;
-    return true;
-}
-
 bool palavraCoincide(kw::Celula celula, std::string_view sufixo, std::string_view definicao) {
     if (celula == semCelula) return false;
     const std::string& palavra = palavraChave(celula);
@@ -103,7 +94,7 @@ bool palavraCoincide(kw::Celula celula, std::string_view sufixo, std::string_vie
 
 // A row that is not a list of codes: the group's default, or by keyword.
 bool coincideRegra(const RegraIcone& regra, std::string_view definicao) {
-    if (iguais(regra.codigos, "*")) return true;
+    if (regra.codigos == "*") return true;
     return palavraCoincide(regra.celula1, regra.sufixo, definicao) ||
            palavraCoincide(regra.celula2, regra.sufixo, definicao);
 }
@@ -146,7 +137,7 @@ const std::vector<GrupoIcones>& gruposIcones() {
 // or `definicao` itself. Asked for every object a run stores.
 std::string_view iconeDoNo(std::string_view grupo, std::string_view definicao) {
     for (const GrupoIcones& g : gruposIcones()) {
-        if (!iguais(grupo, g.grupo)) continue;
+        if (grupo != g.grupo) continue;
         const auto achado = definicao.empty() ? g.linhaDoCodigo.end() : g.linhaDoCodigo.find(definicao);
         size_t linha = achado == g.linhaDoCodigo.end() ? std::size(regrasIcone) : achado->second;
         for (const size_t k : g.outras) {
@@ -158,7 +149,7 @@ std::string_view iconeDoNo(std::string_view grupo, std::string_view definicao) {
         }
         if (linha == std::size(regrasIcone)) return {};
         const std::string_view icone = regrasIcone[linha].icone;
-        return iguais(icone, "=") ? definicao : icone;
+        return icone == "=" ? definicao : icone;
     }
     return {};
 }

@@ -145,15 +145,14 @@ public:
     LoteLinhas& operator=(const LoteLinhas&) = delete;
 
     void adicionar(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-        // Both ends on the surface (its far edges included): nothing to cut.
-        if (!estadoSaidaNC.simulacaoAtiva && dentro(x1, largura_) && dentro(x2, largura_) && dentro(y1, altura_) &&
-            dentro(y2, altura_)) {
-            linhas_[quantas_++] = {x1, y1, x2, y2};
-            if (quantas_ == linhas_.size()) descarregar();
-            return;
-        }
         if (estadoSaidaNC.simulacaoAtiva) {
             desenharLinhaTela(x1, y1, 0, x2, y2, 0);
+            return;
+        }
+        // Both ends on the surface (its far edges included): nothing to cut.
+        if (dentro(x1, largura_) && dentro(x2, largura_) && dentro(y1, altura_) && dentro(y2, altura_)) {
+            linhas_[quantas_++] = {x1, y1, x2, y2};
+            if (quantas_ == linhas_.size()) descarregar();
             return;
         }
         int64_t ax = x1, ay = y1, bx = x2, by = y2;

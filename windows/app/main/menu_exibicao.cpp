@@ -46,19 +46,10 @@ constexpr ChaveExibicao chavesExibicao[] = {{"p", "r1"},     {"l", "r2"},    {"c
                                             {"geo", "r20"},  {"tec", "r21"}};
 static_assert(chavesExibicao[7].linhaMenu() == 10 && chavesExibicao[9].linhaMenu() == 21);
 
-// Short texts compared length first: the display keys are asked about for
-// every stored object, and an object's key is seldom as long as one.
-bool iguais(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (a[k] != b[k]) return false;
-    return true;
-}
-
 // The display switch of a tree key; null when the key has none.
 const ChaveExibicao* exibicaoDaChave(std::string_view chave) {
     for (const auto& c : chavesExibicao)
-        if (iguais(chave, c.arvore)) return &c;
+        if (chave == c.arvore) return &c;
     return nullptr;
 }
 // The display bar's button of a display key (0 none). Its place is kept
@@ -149,11 +140,11 @@ void JanelaPrincipal::montarTreeView() {
 void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar(chave);
-    if (!iguais(chave, "hach") && !iguais(chave, "eixos") && no >= 0) arvore.definirMarcado(no, marcado);
+    if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
     // Asked for every object a run stores (its own key and "geo"): the
     // switch is found in the table, not by reading its name.
     const ChaveExibicao* exibicao = exibicaoDaChave(chave);
-    if (iguais(chave, "layer")) documentoAtual.layersVisiveis = marcado ? -1 : 0;
+    if (chave == "layer") documentoAtual.layersVisiveis = marcado ? -1 : 0;
     if (chave.starts_with("layer")) {
         const int32_t n = static_cast<int32_t>(lerNumeroInicial(chave.substr(5)));
         if (n >= 0 && n < 31) {
