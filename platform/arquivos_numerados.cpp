@@ -1,13 +1,17 @@
-// Numbered binary files over the C library's streams.
+// Numbered binary files over the C library's streams, random files through
+// one block held in memory per number.
 #include "platform/arquivos_numerados.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/arquivos.h"
 
@@ -23,11 +27,39 @@ struct ArquivoAberto {
     std::unique_ptr<std::FILE, FechaArquivo> fluxo;
     AcessoArquivo acesso = AcessoArquivo::aleatorio;
     int32_t tamanhoRegistro = 0;
+    std::string caminho;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    // Records of a random file go through one block held in memory: written
+    // back when another block is needed, at a flush and at the close, so
+    // that a run of records costs one system call a block, not one a record.
+    // A file open under two numbers at once goes straight to the disk
+    // instead, so that each number sees what the other wrote.
+    bool compartilhado = false;
+    std::vector<char> bloco;
+    int64_t inicioBloco = -1;        // -1: no block held
+    int64_t sujoDe = 0, sujoAte = 0;  // the changed bytes of the block (empty when equal)
+    int64_t tamanhoDisco = -1;        // -1: not known yet
+    bool falhou = false;              // a write-back failed: every later use fails
+};
+
+bool fechar(ArquivoAberto& a);
+
+// The files still open when the process ends normally are closed with what
+// they hold written back.
+struct TabelaArquivos {
+    std::array<ArquivoAberto, maiorNumeroArquivo + 1> arquivos;
+    ~TabelaArquivos() {
+        for (ArquivoAberto& a : arquivos) {
+            a.compartilhado = false;  // no look back into the table being destroyed
+            fechar(a);
+        }
+    }
 };
 
 std::array<ArquivoAberto, maiorNumeroArquivo + 1>& tabela() {
-    static std::array<ArquivoAberto, maiorNumeroArquivo + 1> arquivos;
-    return arquivos;
+    static TabelaArquivos tabela;
+    return tabela.arquivos;
 }
 
 ArquivoAberto* abertoSob(int32_t numero) {
@@ -41,10 +73,6 @@ int64_t tamanhoFluxo(std::FILE* f) {
     return std::ftell(f);
 }
 
-// Records go straight to the file at their place, one system call each
-// and never through the stream's buffer: a reader of the file (another
-// handle on it, a post-processor) sees every record as soon as it is
-// written, and a write costs no seek and no flush.
 int64_t tamanhoDescritor(int descritor) {
     struct stat estado {};
     if (fstat(descritor, &estado) != 0) return -1;
@@ -63,16 +91,111 @@ bool gravarEm(int descritor, const char* dados, size_t tamanho, int64_t posicao)
     return true;
 }
 
-bool lerEm(int descritor, char* dados, size_t tamanho, int64_t posicao) {
+// Reads up to `tamanho` bytes; the count read (short at the file's end), -1 on an error.
+int64_t lerAte(int descritor, char* dados, size_t tamanho, int64_t posicao) {
+    int64_t total = 0;
     while (tamanho > 0) {
         const ssize_t lidos = pread(descritor, dados, tamanho, static_cast<off_t>(posicao));
         if (lidos < 0 && errno == EINTR) continue;
-        if (lidos <= 0) return false;
+        if (lidos < 0) return -1;
+        if (lidos == 0) break;
         dados += lidos;
         tamanho -= static_cast<size_t>(lidos);
         posicao += lidos;
+        total += lidos;
     }
+    return total;
+}
+
+constexpr int64_t bytesPorBloco = 64 * 1024;
+
+int64_t tamanhoBloco(const ArquivoAberto& a) {
+    return std::max<int64_t>(1, bytesPorBloco / a.tamanhoRegistro) * a.tamanhoRegistro;
+}
+
+int descritorDe(const ArquivoAberto& a) { return fileno(a.fluxo.get()); }
+
+bool conhecerTamanho(ArquivoAberto& a) {
+    if (a.tamanhoDisco < 0) a.tamanhoDisco = tamanhoDescritor(descritorDe(a));
+    return a.tamanhoDisco >= 0;
+}
+
+// The file's length as its readers will see it: the disk's and what the
+// held block adds past it.
+int64_t tamanhoLogico(const ArquivoAberto& a) {
+    const int64_t fimSujo = a.sujoAte > a.sujoDe ? a.inicioBloco + a.sujoAte : 0;
+    return std::max(a.tamanhoDisco, fimSujo);
+}
+
+// Writes the changed bytes of the held block back. A failure stays with the
+// file, so that the next write, flush or close reports it.
+bool gravarBloco(ArquivoAberto& a) {
+    if (a.falhou) return false;
+    if (a.sujoAte <= a.sujoDe) return true;
+    if (!gravarEm(descritorDe(a), a.bloco.data() + a.sujoDe, static_cast<size_t>(a.sujoAte - a.sujoDe),
+                  a.inicioBloco + a.sujoDe)) {
+        a.falhou = true;
+        return false;
+    }
+    a.tamanhoDisco = std::max(a.tamanhoDisco, a.inicioBloco + a.sujoAte);
+    a.sujoDe = a.sujoAte = 0;
     return true;
+}
+
+// Writes the held block back and forgets it and the known length: the file
+// may be changed from outside before the next use.
+bool esquecerBloco(ArquivoAberto& a) {
+    const bool gravado = gravarBloco(a);
+    a.inicioBloco = -1;
+    a.tamanhoDisco = -1;
+    return gravado;
+}
+
+// Makes the block that holds byte `posicao` the held one, read from the
+// disk (zero bytes past the file's end, as the file system fills a gap).
+bool trazerBloco(ArquivoAberto& a, int64_t posicao) {
+    const int64_t tamanho = tamanhoBloco(a);
+    const int64_t inicio = posicao / tamanho * tamanho;
+    if (a.inicioBloco == inicio) return true;
+    if (!gravarBloco(a) || !conhecerTamanho(a)) return false;
+    a.bloco.assign(static_cast<size_t>(tamanho), '\0');
+    a.inicioBloco = -1;
+    if (inicio < a.tamanhoDisco) {
+        const int64_t lidos = lerAte(descritorDe(a), a.bloco.data(),
+                                     static_cast<size_t>(std::min(tamanho, a.tamanhoDisco - inicio)), inicio);
+        if (lidos < 0) return false;
+    }
+    a.inicioBloco = inicio;
+    return true;
+}
+
+// Flushes a file's pending bytes to the disk; false when they could not all be written.
+bool descarregar(ArquivoAberto& a) {
+    if (a.acesso == AcessoArquivo::aleatorio) return esquecerBloco(a);
+    if (std::fflush(a.fluxo.get()) != 0) a.falhou = true;
+    return !a.falhou;
+}
+
+bool fechar(ArquivoAberto& a) {
+    if (!a.fluxo) return true;
+    bool feito = descarregar(a);
+    if (std::fclose(a.fluxo.release()) != 0) feito = false;
+    const dev_t dispositivo = a.dispositivo;
+    const ino_t inode = a.inode;
+    const bool compartilhado = a.compartilhado;
+    a = ArquivoAberto{};
+    // The one number left on a shared file holds its blocks again.
+    if (compartilhado) {
+        ArquivoAberto* unico = nullptr;
+        int restantes = 0;
+        for (ArquivoAberto& outro : tabela())
+            if (outro.fluxo && outro.dispositivo == dispositivo && outro.inode == inode) {
+                unico = &outro;
+                ++restantes;
+            }
+        if (restantes == 1) unico->compartilhado = false;
+    }
+    return feito;
 }
 
 }  // namespace
@@ -97,18 +220,51 @@ bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArqu
     a.fluxo.reset(f);
     a.acesso = acesso;
     a.tamanhoRegistro = tamanhoRegistro;
+    a.caminho = caminho;
+    struct stat estado {};
+    if (fstat(fileno(f), &estado) == 0) {
+        a.dispositivo = estado.st_dev;
+        a.inode = estado.st_ino;
+    }
+    // The same file under another number: both go straight to the disk from
+    // now on, the other's held block written back first.
+    for (ArquivoAberto& outro : tabela()) {
+        if (&outro == &a || !outro.fluxo || outro.dispositivo != a.dispositivo || outro.inode != a.inode) continue;
+        descarregar(outro);
+        outro.compartilhado = true;
+        a.compartilhado = true;
+    }
     return true;
 }
 
-void fecharArquivoNumerado(int32_t numero) {
-    if (ArquivoAberto* a = abertoSob(numero)) a->fluxo.reset();
+bool fecharArquivoNumerado(int32_t numero) {
+    ArquivoAberto* a = abertoSob(numero);
+    return a == nullptr || fechar(*a);
 }
 
-void fecharTodosArquivosNumerados() {
-    for (ArquivoAberto& a : tabela()) a.fluxo.reset();
+bool fecharTodosArquivosNumerados() {
+    bool feito = true;
+    for (ArquivoAberto& a : tabela())
+        if (!fechar(a)) feito = false;
+    return feito;
+}
+
+bool descarregarArquivosNumerados(std::string* caminhoFalho) {
+    bool feito = true;
+    for (ArquivoAberto& a : tabela()) {
+        if (!a.fluxo || descarregar(a)) continue;
+        if (feito && caminhoFalho != nullptr) *caminhoFalho = a.caminho;
+        feito = false;
+    }
+    return feito;
 }
 
 bool arquivoNumeradoAberto(int32_t numero) { return abertoSob(numero) != nullptr; }
+
+std::string caminhoArquivoNumerado(int32_t numero) {
+    const ArquivoAberto* a = abertoSob(numero);
+    return a ? a->caminho : std::string();
+}
 
 int32_t numeroArquivoLivre() {
     for (int32_t n = 1; n <= maiorNumeroArquivo; ++n)
@@ -118,43 +274,74 @@ int32_t numeroArquivoLivre() {
 
 bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string& dados) {
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1) return false;
-    std::string bytes = dados;
-    bytes.resize(static_cast<size_t>(a->tamanhoRegistro), '\0');
-    // Records past the end leave zero bytes between (the file system fills the gap).
-    const int64_t posicao = static_cast<int64_t>(registro - 1) * a->tamanhoRegistro;
-    return gravarEm(fileno(a->fluxo.get()), bytes.data(), bytes.size(), posicao);
+    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1 || a->falhou) return false;
+    const int64_t tamanho = a->tamanhoRegistro;
+    const int64_t posicao = static_cast<int64_t>(registro - 1) * tamanho;
+    const size_t copiados = std::min(dados.size(), static_cast<size_t>(tamanho));
+    if (a->compartilhado) {
+        std::string bytes = dados;
+        bytes.resize(static_cast<size_t>(tamanho), '\0');
+        // Records past the end leave zero bytes between (the file system fills the gap).
+        return gravarEm(descritorDe(*a), bytes.data(), bytes.size(), posicao);
+    }
+    if (!trazerBloco(*a, posicao)) return false;
+    // Padded with zero bytes to the record length, cut when longer.
+    const int64_t dentro = posicao - a->inicioBloco;
+    char* destino = a->bloco.data() + dentro;
+    std::memcpy(destino, dados.data(), copiados);
+    std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
+    if (a->sujoAte <= a->sujoDe) {
+        a->sujoDe = dentro;
+        a->sujoAte = dentro + tamanho;
+    } else {
+        a->sujoDe = std::min(a->sujoDe, dentro);
+        a->sujoAte = std::max(a->sujoAte, dentro + tamanho);
+    }
+    return true;
 }
 
 bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
     dados.clear();
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1) return false;
-    const int descritor = fileno(a->fluxo.get());
-    const int64_t tamanho = tamanhoDescritor(descritor);
-    const int64_t inicio = static_cast<int64_t>(registro - 1) * a->tamanhoRegistro;
-    if (tamanho < 0 || inicio + a->tamanhoRegistro > tamanho) return false;
-    std::string bytes(static_cast<size_t>(a->tamanhoRegistro), '\0');
-    if (!lerEm(descritor, bytes.data(), bytes.size(), inicio)) return false;
-    dados = std::move(bytes);
+    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1 || a->falhou) return false;
+    const int64_t tamanho = a->tamanhoRegistro;
+    const int64_t inicio = static_cast<int64_t>(registro - 1) * tamanho;
+    if (a->compartilhado) {
+        const int64_t noDisco = tamanhoDescritor(descritorDe(*a));
+        if (noDisco < 0 || inicio + tamanho > noDisco) return false;
+        std::string bytes(static_cast<size_t>(tamanho), '\0');
+        if (lerAte(descritorDe(*a), bytes.data(), bytes.size(), inicio) != tamanho) return false;
+        dados = std::move(bytes);
+        return true;
+    }
+    if (!conhecerTamanho(*a) || inicio + tamanho > tamanhoLogico(*a)) return false;
+    if (!trazerBloco(*a, inicio)) return false;
+    dados.assign(a->bloco.data() + (inicio - a->inicioBloco), static_cast<size_t>(tamanho));
     return true;
 }
 
 int64_t contarRegistrosNumerados(int32_t numero) {
     ArquivoAberto* a = abertoSob(numero);
     if (!a) return -1;
-    const int64_t tamanho = a->acesso == AcessoArquivo::aleatorio ? tamanhoDescritor(fileno(a->fluxo.get()))
-                                                                   : tamanhoFluxo(a->fluxo.get());
+    int64_t tamanho = -1;
+    if (a->acesso != AcessoArquivo::aleatorio)
+        tamanho = tamanhoFluxo(a->fluxo.get());
+    else if (a->compartilhado)
+        tamanho = tamanhoDescritor(descritorDe(*a));
+    else if (conhecerTamanho(*a))
+        tamanho = tamanhoLogico(*a);
     if (tamanho < 0) return -1;
     return a->tamanhoRegistro > 0 ? tamanho / a->tamanhoRegistro : tamanho;
 }
 
+// Stream output goes through the stream's buffer: flushed when full, at a
+// flush of the numbered files and at the close, where a failure is reported.
 bool gravarBytesNumerados(int32_t numero, const std::string& bytes) {
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso == AcessoArquivo::aleatorio) return false;
-    std::FILE* f = a->fluxo.get();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
-    return std::fflush(f) == 0;
+    if (!a || a->acesso == AcessoArquivo::aleatorio || a->falhou) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), a->fluxo.get()) == bytes.size()) return true;
+    a->falhou = true;
+    return false;
 }
 
 ArquivoNumeradoTemporario::ArquivoNumeradoTemporario(const std::string& caminho, AcessoArquivo acesso,

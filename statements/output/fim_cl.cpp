@@ -135,7 +135,7 @@ bool gravarNomeArquivoTemp() {
 }
 
 bool copiarCLFNparaCLFTMP() {
-    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    if (!fecharOuAvisar(arquivoCLFN)) return false;
     const std::string clfn = caminhoArquivoTrabalho("CLFN");
     std::string fluxo;
     if (plataforma::existeArquivo(clfn) && !plataforma::lerArquivoBytes(clfn, fluxo)) {
@@ -173,7 +173,7 @@ bool encerrarSaidaCL() {
 }
 
 bool reabrirCLFN() {
-    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    if (!fecharOuAvisar(arquivoCLFN)) return false;
     const std::string caminho = caminhoArquivoTrabalho("CLFN");
     if (plataforma::abrirArquivoNumerado(arquivoCLFN, caminho, plataforma::AcessoArquivo::acrescimo)) return true;
     reportarErro(erroAcessoArquivo, caminho, "", "", true);
@@ -190,16 +190,19 @@ void finalizarProgramaTecnologia(ArgumentosCL& argumentos) {
     if (estadoErroTecnologia.erroTecnologia != 0) return;
     executarComandoCL(argumentos, 0);
     if (estadoErroTecnologia.erroTecnologia != 0) return;
-    for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
+    // A file whose held bytes cannot reach the disk (a full disk) fails the END.
+    for (int32_t numero : {arquivoCLFN, 10, 1})
+        if (!fecharOuAvisar(numero)) return;
     if (estadoCorte.maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
     gravarCabecalhoTEF3();
     if (estadoCorte.clComConteudo) {
         gravarNomeArquivoTemp();
         finalizarArquivosCL(1);
         for (int32_t numero = 1; numero <= 16; ++numero)
-            if (numero != 7) plataforma::fecharArquivoNumerado(numero);
+            if (numero != 7 && !fecharOuAvisar(numero)) return;
         escreverProgramaISO(1);
     }
+    if (!descarregarOuAvisar()) return;
     plataforma::fecharTodosArquivosNumerados();
     logAtivo = true;
     escreverLog(horaDoDia() + std::string(43, '-'));
