@@ -23,6 +23,18 @@ struct FechaArquivo {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// A block of a random file held in memory: read whole from the disk
+// (`carregado`), or holding only the records written into it (the changed
+// bytes `sujoDe`..`sujoAte`), so that appending costs no read.
+struct Bloco {
+    int64_t inicio = -1;
+    std::vector<char> dados;
+    bool carregado = false;
+    int64_t sujoDe = 0, sujoAte = 0;  // empty when equal
+    uint64_t uso = 0;                 // the least recently used block goes first
+    bool sujo() const { return sujoAte > sujoDe; }
+};
+
 struct ArquivoAberto {
     std::unique_ptr<std::FILE, FechaArquivo> fluxo;
     AcessoArquivo acesso = AcessoArquivo::aleatorio;
@@ -30,15 +42,16 @@ struct ArquivoAberto {
     std::string caminho;
     dev_t dispositivo = 0;
     ino_t inode = 0;
-    // Records of a random file go through one block held in memory: written
-    // back when another block is needed, at a flush and at the close, so
-    // that a run of records costs one system call a block, not one a record.
+    // Records of a random file go through a few blocks held in memory:
+    // written back when another block takes the place, at a flush and at the
+    // close, so that a run of records costs one system call a block, not
+    // one a record. A few blocks, because the cut reads a profile's records
+    // in one place of PRF3 while it appends the working copy's at the end.
     // A file open under two numbers at once goes straight to the disk
     // instead, so that each number sees what the other wrote.
     bool compartilhado = false;
-    std::vector<char> bloco;
-    int64_t inicioBloco = -1;        // -1: no block held
-    int64_t sujoDe = 0, sujoAte = 0;  // the changed bytes of the block (empty when equal)
+    std::vector<Bloco> blocos;
+    uint64_t relogio = 0;
     int64_t tamanhoDisco = -1;        // -1: not known yet
     bool falhou = false;              // a write-back failed: every later use fails
 };
@@ -107,7 +120,8 @@ int64_t lerAte(int descritor, char* dados, size_t tamanho, int64_t posicao) {
     return total;
 }
 
-constexpr int64_t bytesPorBloco = 64 * 1024;
+constexpr int64_t bytesPorBloco = 16 * 1024;
+constexpr size_t blocosPorArquivo = 8;
 
 int64_t tamanhoBloco(const ArquivoAberto& a) {
     return std::max<int64_t>(1, bytesPorBloco / a.tamanhoRegistro) * a.tamanhoRegistro;
@@ -121,57 +135,80 @@ bool conhecerTamanho(ArquivoAberto& a) {
 }
 
 // The file's length as its readers will see it: the disk's and what the
-// held block adds past it.
+// held blocks add past it.
 int64_t tamanhoLogico(const ArquivoAberto& a) {
-    const int64_t fimSujo = a.sujoAte > a.sujoDe ? a.inicioBloco + a.sujoAte : 0;
-    return std::max(a.tamanhoDisco, fimSujo);
+    int64_t tamanho = a.tamanhoDisco;
+    for (const Bloco& b : a.blocos)
+        if (b.sujo()) tamanho = std::max(tamanho, b.inicio + b.sujoAte);
+    return tamanho;
 }
 
-// Writes the changed bytes of the held block back. A failure stays with the
+// Writes the changed bytes of a held block back. A failure stays with the
 // file, so that the next write, flush or close reports it.
-bool gravarBloco(ArquivoAberto& a) {
+bool gravarBloco(ArquivoAberto& a, Bloco& b) {
     if (a.falhou) return false;
-    if (a.sujoAte <= a.sujoDe) return true;
-    if (!gravarEm(descritorDe(a), a.bloco.data() + a.sujoDe, static_cast<size_t>(a.sujoAte - a.sujoDe),
-                  a.inicioBloco + a.sujoDe)) {
+    if (!b.sujo()) return true;
+    // Records past the end leave zero bytes between (the file system fills the gap).
+    if (!gravarEm(descritorDe(a), b.dados.data() + b.sujoDe, static_cast<size_t>(b.sujoAte - b.sujoDe),
+                  b.inicio + b.sujoDe)) {
         a.falhou = true;
         return false;
     }
-    a.tamanhoDisco = std::max(a.tamanhoDisco, a.inicioBloco + a.sujoAte);
-    a.sujoDe = a.sujoAte = 0;
+    if (a.tamanhoDisco >= 0) a.tamanhoDisco = std::max(a.tamanhoDisco, b.inicio + b.sujoAte);
+    b.sujoDe = b.sujoAte = 0;
     return true;
 }
 
-// Writes the held block back and forgets it and the known length: the file
-// may be changed from outside before the next use.
-bool esquecerBloco(ArquivoAberto& a) {
-    const bool gravado = gravarBloco(a);
-    a.inicioBloco = -1;
+// Writes the held blocks back and forgets them and the known length: the
+// file may be changed from outside before the next use.
+bool esquecerBlocos(ArquivoAberto& a) {
+    bool gravado = true;
+    for (Bloco& b : a.blocos)
+        if (!gravarBloco(a, b)) gravado = false;
+    a.blocos.clear();
     a.tamanhoDisco = -1;
-    return gravado;
+    return gravado && !a.falhou;
 }
 
-// Makes the block that holds byte `posicao` the held one, read from the
-// disk (zero bytes past the file's end, as the file system fills a gap).
-bool trazerBloco(ArquivoAberto& a, int64_t posicao) {
-    const int64_t tamanho = tamanhoBloco(a);
-    const int64_t inicio = posicao / tamanho * tamanho;
-    if (a.inicioBloco == inicio) return true;
-    if (!gravarBloco(a) || !conhecerTamanho(a)) return false;
-    a.bloco.assign(static_cast<size_t>(tamanho), '\0');
-    a.inicioBloco = -1;
-    if (inicio < a.tamanhoDisco) {
-        const int64_t lidos = lerAte(descritorDe(a), a.bloco.data(),
-                                     static_cast<size_t>(std::min(tamanho, a.tamanhoDisco - inicio)), inicio);
-        if (lidos < 0) return false;
+// The held block that starts at `inicio`, or a new place for it (the least
+// recently used block written back and taken over); null when that fails.
+Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
+    Bloco* escolhido = nullptr;
+    for (Bloco& b : a.blocos)
+        if (b.inicio == inicio) {
+            b.uso = ++a.relogio;
+            return &b;
+        }
+    if (a.blocos.size() < blocosPorArquivo) {
+        escolhido = &a.blocos.emplace_back();
+    } else {
+        escolhido = &*std::min_element(a.blocos.begin(), a.blocos.end(),
+                                       [](const Bloco& x, const Bloco& y) { return x.uso < y.uso; });
+        if (!gravarBloco(a, *escolhido)) return nullptr;
     }
-    a.inicioBloco = inicio;
+    escolhido->inicio = inicio;
+    escolhido->dados.assign(static_cast<size_t>(tamanhoBloco(a)), '\0');
+    escolhido->carregado = false;
+    escolhido->sujoDe = escolhido->sujoAte = 0;
+    escolhido->uso = ++a.relogio;
+    return escolhido;
+}
+
+// Reads a held block whole from the disk, its changed bytes written there
+// first (zero bytes past the file's end, as the file system fills a gap).
+bool carregarBloco(ArquivoAberto& a, Bloco& b) {
+    if (!gravarBloco(a, b) || !conhecerTamanho(a)) return false;
+    if (b.inicio < a.tamanhoDisco) {
+        const int64_t tamanho = std::min(static_cast<int64_t>(b.dados.size()), a.tamanhoDisco - b.inicio);
+        if (lerAte(descritorDe(a), b.dados.data(), static_cast<size_t>(tamanho), b.inicio) < 0) return false;
+    }
+    b.carregado = true;
     return true;
 }
 
 // Flushes a file's pending bytes to the disk; false when they could not all be written.
 bool descarregar(ArquivoAberto& a) {
-    if (a.acesso == AcessoArquivo::aleatorio) return esquecerBloco(a);
+    if (a.acesso == AcessoArquivo::aleatorio) return esquecerBlocos(a);
     if (std::fflush(a.fluxo.get()) != 0) a.falhou = true;
     return !a.falhou;
 }
@@ -284,18 +321,24 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string&
         // Records past the end leave zero bytes between (the file system fills the gap).
         return gravarEm(descritorDe(*a), bytes.data(), bytes.size(), posicao);
     }
-    if (!trazerBloco(*a, posicao)) return false;
+    const int64_t tamanhoDoBloco = tamanhoBloco(*a);
+    Bloco* b = blocoEm(*a, posicao / tamanhoDoBloco * tamanhoDoBloco);
+    if (b == nullptr) return false;
+    const int64_t dentro = posicao - b->inicio;
+    // A record apart from the changed bytes of a block not read whole
+    // would leave unknown bytes between: those go to the disk first.
+    if (!b->carregado && b->sujo() && (dentro > b->sujoAte || dentro + tamanho < b->sujoDe) && !gravarBloco(*a, *b))
+        return false;
     // Padded with zero bytes to the record length, cut when longer.
-    const int64_t dentro = posicao - a->inicioBloco;
-    char* destino = a->bloco.data() + dentro;
+    char* destino = b->dados.data() + dentro;
     std::memcpy(destino, dados.data(), copiados);
     std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
-    if (a->sujoAte <= a->sujoDe) {
-        a->sujoDe = dentro;
-        a->sujoAte = dentro + tamanho;
+    if (!b->sujo()) {
+        b->sujoDe = dentro;
+        b->sujoAte = dentro + tamanho;
     } else {
-        a->sujoDe = std::min(a->sujoDe, dentro);
-        a->sujoAte = std::max(a->sujoAte, dentro + tamanho);
+        b->sujoDe = std::min(b->sujoDe, dentro);
+        b->sujoAte = std::max(b->sujoAte, dentro + tamanho);
     }
     return true;
 }
@@ -315,8 +358,13 @@ bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
         return true;
     }
     if (!conhecerTamanho(*a) || inicio + tamanho > tamanhoLogico(*a)) return false;
-    if (!trazerBloco(*a, inicio)) return false;
-    dados.assign(a->bloco.data() + (inicio - a->inicioBloco), static_cast<size_t>(tamanho));
+    const int64_t tamanhoDoBloco = tamanhoBloco(*a);
+    Bloco* b = blocoEm(*a, inicio / tamanhoDoBloco * tamanhoDoBloco);
+    if (b == nullptr) return false;
+    const int64_t dentro = inicio - b->inicio;
+    const bool escrito = b->sujo() && dentro >= b->sujoDe && dentro + tamanho <= b->sujoAte;
+    if (!b->carregado && !escrito && !carregarBloco(*a, *b)) return false;
+    dados.assign(b->dados.data() + dentro, static_cast<size_t>(tamanho));
     return true;
 }
 
