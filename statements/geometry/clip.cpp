@@ -797,7 +797,24 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     return 0;
 }
 
+// Whether both ends of b lie within `tolerancia` of a's carrier (its whole
+// line, or its whole circle). A merge keeps a's carrier, so the ends of
+// every element it absorbs, and the corners between them, stay that near
+// the merged element.
+bool extremosSobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
+    for (int32_t qual : {1, 2}) {
+        const Elemento p = pontoDoElemento(qual, b);
+        const double afastamento = a.tipo == tipoReta ? p.x * a.x - p.y * a.y - a.raio
+                                                      : std::hypot(p.x - a.x, p.y - a.y) - std::fabs(a.raio);
+        if (!(std::fabs(afastamento) <= tolerancia)) return false;
+    }
+    return true;
+}
+
 bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
+    // Elements shorter than the distance are measured by their own size: two
+    // short sides that meet end to end are not one lying over the other.
+    d = std::min(d, std::min(comprimento(a), comprimento(b)) / 3);
     const Elemento s1 = pontoDoElemento(1, a), e1 = pontoDoElemento(2, a);
     const Elemento s2 = pontoDoElemento(1, b), e2 = pontoDoElemento(2, b);
     bool mesmo = false;
@@ -897,6 +914,9 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // direction does not count) are merged: a grid of the carriers offers
     // each element those that may share its carrier. Merging keeps carriers.
     constexpr double toleranciaPortador = 0.001;
+    // What a merge may move a corner by: a tenth of the geometric tolerance,
+    // below anything a cut can show.
+    const double toleranciaFusao = std::fabs(toleranciaGeometrica) / 10;
     using Portador = GradeDeCaixas<3>::Caixa;
     auto portador = [](const Elemento& e, double sinalDirecao, double sinalRaio) {
         const double x = e.x * sinalDirecao, y = e.y * sinalDirecao, r = e.raio * sinalRaio;
@@ -948,6 +968,11 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         const Elemento& slotB = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
                         if (slotB.numero == 0 || slotB.marca < -1) continue;
                         if (testarElementosDiferentes(a, slotB, mesmoSentido, toleranciaPortador)) continue;
+                        // Carriers that agree within the test above may
+                        // still turn: the sides of a curve flattened into
+                        // many short lines do. Only what lies on a's own
+                        // carrier is merged, so that no corner moves.
+                        if (!extremosSobrePortadora(slotB, a, toleranciaFusao)) continue;
                         Elemento b = slotB;
                         if (tipo == tipoCirculo) normalizarAngulosArco(b);
                         a.marcaTrabalho = '+';

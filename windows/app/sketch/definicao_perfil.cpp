@@ -797,6 +797,22 @@ private:
 
     void retirarDaLista(const std::string& nome) { pendentes_.retirarUsados("X," + nome); }
 
+    // A batch takes the candidate whose end lies nearest the chain's end:
+    // the sides of a curve flattened into sides shorter than the joining
+    // tolerance all lie within it, and only the one that really meets the
+    // chain goes on from it. Candidates that meet it equally near stay a
+    // fork. False when the candidate is farther than one already found.
+    bool preferirJuncao(const Elemento& candidato, bool invertido) {
+        const double folga =
+            distanciaPontos(pontoDe(2, elementoAnterior_), pontoDe(invertido ? 2 : 1, candidato));
+        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        if (contagemLigacoes_ > 0 && folga > melhorFolga_ + margem) return false;
+        if (contagemLigacoes_ > 0 && folga < melhorFolga_ - margem) contagemLigacoes_ = 0;
+        melhorFolga_ = contagemLigacoes_ > 0 ? std::min(melhorFolga_, folga) : folga;
+        return true;
+    }
+    double melhorFolga_ = 0;
+
     // The candidates that continue the chain from `elementoAnterior_`.
     void procurarContinuacao() {
         const Documento& d = documentoAtual;
@@ -807,6 +823,7 @@ private:
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            if (lote() && c != 0 && c != 3 && c != 4 && c != 5 && !preferirJuncao(candidato, c < 0)) return;
             if (c == -1 || c == -2) {
                 elementoCorrente_ = candidato;
                 inverterElemento(elementoCorrente_);

@@ -1,0 +1,151 @@
+// Profiles made of an imported drawing (DXF statement with GPF): outlines of
+// many short sides, as CAD programs write flattened curves, each become one
+// closed profile of the drawing's area.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kernel/nucleo/nucleo.h"
+#include "language/interpretador.h"
+#include "model/documento.h"
+#include "support/ambiente_teste.h"
+#include "support/sistema_teste.h"
+#include "texts/erros.h"
+
+namespace {
+
+struct Vertice {
+    double x, y;
+};
+
+// The closed outlines the cases draw, as their vertices in order.
+std::vector<Vertice> circulo(int n, double r) {
+    std::vector<Vertice> v;
+    for (int i = 0; i < n; ++i) v.push_back({r * std::cos(2 * M_PI * i / n), r * std::sin(2 * M_PI * i / n)});
+    return v;
+}
+
+// A half circle of n sides closed by its diameter.
+std::vector<Vertice> meioCirculo(int n, double r) {
+    std::vector<Vertice> v;
+    for (int i = 0; i <= n; ++i) v.push_back({r * std::cos(M_PI * i / n), r * std::sin(M_PI * i / n)});
+    return v;
+}
+
+// A rectangle 200 by 100 whose corners are rounded by quarter circles of
+// radius 20, each of n / 4 sides.
+std::vector<Vertice> retanguloArredondado(int n) {
+    const int lados = std::max(1, n / 4);
+    const double r = 20;
+    const double centros[4][3] = {{180, 80, 0}, {20, 80, 90}, {20, 20, 180}, {180, 20, 270}};
+    std::vector<Vertice> v;
+    for (const auto& c : centros)
+        for (int i = 0; i <= lados; ++i) {
+            const double a = (c[2] + 90.0 * i / lados) * M_PI / 180;
+            v.push_back({c[0] + r * std::cos(a), c[1] + r * std::sin(a)});
+        }
+    return v;
+}
+
+// The shoelace formula over the vertices.
+double areaPoligono(const std::vector<Vertice>& v) {
+    double a = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vertice& p = v[i];
+        const Vertice& q = v[(i + 1) % v.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return a / 2;
+}
+
+std::string numero(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+// The outline as one closed LWPOLYLINE, or as one LINE per side.
+std::string desenhoDXF(const std::vector<Vertice>& v, bool polilinha) {
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    if (polilinha) {
+        t += "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(v.size()) + "\n70\n1\n";
+        for (const Vertice& p : v) t += "10\n" + numero(p.x) + "\n20\n" + numero(p.y) + "\n";
+    } else {
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Vertice& p = v[i];
+            const Vertice& q = v[(i + 1) % v.size()];
+            t += "0\nLINE\n8\n0\n10\n" + numero(p.x) + "\n20\n" + numero(p.y) + "\n11\n" + numero(q.x) + "\n21\n" +
+                 numero(q.y) + "\n";
+        }
+    }
+    return t + "0\nENDSEC\n0\nEOF\n";
+}
+
+Elemento ponto(int32_t qual, const Elemento& e) {
+    Elemento p;
+    obterPontoDoElemento(qual, e, p);
+    return p;
+}
+
+class PerfisDeDesenho : public ::testing::Test {
+protected:
+    SistemaTeste sistema{2};
+    PastaTemporaria pasta;
+
+    void importar(const std::string& texto) {
+        const std::string caminho = pasta / "contorno.dxf";
+        std::ofstream(caminho, std::ios::binary) << texto;
+        ASSERT_EQ(executarLinha("DXF, \"" + caminho + "\", NDT, GPF", 0), 0) << ultimoErro.textoErro1;
+    }
+    static std::vector<const Perfil*> perfis() {
+        std::vector<const Perfil*> r;
+        for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
+            if (documentoAtual.tabelaPerfis[static_cast<size_t>(n)].numElementos > 0)
+                r.push_back(&documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
+        return r;
+    }
+};
+
+// Every outline, whatever its number of sides and however it is written,
+// becomes one closed profile: each element starts where the one before
+// ends, and the shoelace over the element starts gives the outline's area
+// within 0.1 %.
+TEST_F(PerfisDeDesenho, OutlinesOfManyShortSidesBecomeOneClosedProfileEach) {
+    struct Forma {
+        const char* nome;
+        std::vector<Vertice> (*vertices)(int);
+    };
+    const Forma formas[] = {
+        {"circle", [](int n) { return circulo(n, 50); }},
+        {"R500 circle", [](int n) { return circulo(n, 500); }},
+        {"half circle and diameter", [](int n) { return meioCirculo(n, 50); }},
+        {"rounded rectangle", retanguloArredondado},
+    };
+    for (const int n : {300, 500, 501, 5000, 20000})
+        for (const Forma& forma : formas)
+            for (const bool polilinha : {true, false}) {
+                SCOPED_TRACE(std::string(forma.nome) + (polilinha ? " polyline " : " lines ") + std::to_string(n));
+                documentoAtual = Documento{};
+                const std::vector<Vertice> v = forma.vertices(n);
+                importar(desenhoDXF(v, polilinha));
+                const std::vector<const Perfil*> feitos = perfis();
+                ASSERT_EQ(feitos.size(), 1u);
+                const Perfil& p = *feitos[0];
+                std::vector<Vertice> inicios;
+                for (int32_t i = 0; i < p.numElementos; ++i) {
+                    const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                    const Elemento& anterior = p.elementos[static_cast<size_t>((i + p.numElementos - 1) % p.numElementos)];
+                    const Elemento a = ponto(1, e), b = ponto(2, anterior);
+                    ASSERT_LT(std::hypot(a.x - b.x, a.y - b.y), 1e-6) << "element " << i;
+                    inicios.push_back({a.x, a.y});
+                }
+                const double esperada = std::fabs(areaPoligono(v));
+                EXPECT_NEAR(areaPoligono(inicios), esperada, esperada * 0.001);
+            }
+}
+
+}  // namespace
