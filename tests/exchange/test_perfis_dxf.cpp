@@ -14,7 +14,10 @@
 #include "model/documento.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "platform/roteiro.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 
 namespace {
 
@@ -146,6 +149,38 @@ TEST_F(PerfisDeDesenho, OutlinesOfManyShortSidesBecomeOneClosedProfileEach) {
                 const double esperada = std::fabs(areaPoligono(v));
                 EXPECT_NEAR(areaPoligono(inicios), esperada, esperada * 0.001);
             }
+}
+
+// A chain that is no sound outline leaves no profile and is named, with its
+// first element, its element count and the reason, in one box after the
+// profiles are made; a sound loop beside them still becomes its profile.
+TEST_F(PerfisDeDesenho, ChainsLeftOutAreNamedWithTheReason) {
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    const auto linha = [&t](double x1, double y1, double x2, double y2) {
+        t += "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" +
+             numero(y2) + "\n";
+    };
+    // A bow tie (it runs over itself, area 0), a square, two lines that do
+    // not close, and a triangle with a spur at one corner (it forks there).
+    linha(0, 0, 20, 20), linha(20, 20, 20, 0), linha(20, 0, 0, 20), linha(0, 20, 0, 0);
+    linha(50, 0, 60, 0), linha(60, 0, 60, 10), linha(60, 10, 50, 10), linha(50, 10, 50, 0);
+    linha(100, 0, 110, 0), linha(110, 0, 110, 10);
+    linha(200, 0, 210, 0), linha(210, 0, 210, 10), linha(210, 10, 200, 0), linha(210, 0, 220, -5);
+    t += "0\nENDSEC\n0\nEOF\n";
+    plataforma::roteiro::responderCaixa(1);
+    importar(t);
+    ASSERT_EQ(perfis().size(), 1u);
+    EXPECT_NEAR(calcularAreaPerfil(*perfis()[0]), 100, 1e-9);
+    std::vector<std::string> caixas;
+    for (const auto& registro : plataforma::roteiro::registros())
+        if (registro.tipo == "caixa") caixas.push_back(registro.texto);
+    ASSERT_EQ(caixas.size(), 1u);
+    const std::string& texto = caixas[0];
+    EXPECT_EQ(texto.find(obterMensagemGeral(CodigoMensagem{2209, 1})), 0u) << texto;
+    EXPECT_NE(texto.find("L1, 4: " + obterMensagemGeral(CodigoMensagem{2209, 3})), std::string::npos) << texto;
+    EXPECT_NE(texto.find("L9, 2: " + obterMensagemGeral(CodigoMensagem{2209, 2})), std::string::npos) << texto;
+    EXPECT_NE(texto.find(obterMensagemGeral(CodigoMensagem{2209, 4})), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("L5"), std::string::npos) << texto;
 }
 
 }  // namespace

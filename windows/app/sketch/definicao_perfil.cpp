@@ -4,6 +4,7 @@
 #include "windows/app/sketch/definicao_perfil.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/perfis.h"
@@ -30,6 +32,8 @@
 #include "model/selecao.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -47,6 +51,10 @@
 namespace {
 
 constexpr int32_t mascaraDefinicao = 151;  // points, lines, circles, profile elements
+constexpr CodigoMensagem mensagemContornosDeixados{2209, 1};
+constexpr CodigoMensagem mensagemPontasSoltas{2209, 2};
+constexpr CodigoMensagem mensagemSobreSiMesmo{2209, 3};
+constexpr CodigoMensagem mensagemBifurca{2209, 4};
 
 // Whether two consecutive entries' elements stand for the same piece of
 // the statement (so that the second adds nothing).
@@ -439,12 +447,30 @@ private:
         // A batch run leaves no closed profile turning clockwise.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
         if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
-        // Open chains of an imported drawing leave no profile.
-        if (modo_ == 2 && calcularAreaPerfil(perfilN()) == 0) {
-            perfilN().numElementos = 0;
-            perfilN().elementos.assign(1, Elemento{});
-            removerNoArvore(nome);
+        // An imported drawing's chain that is no sound outline leaves no
+        // profile, and is named with the reason.
+        if (modo_ != 2) return;
+        const Perfil& p = perfilN();
+        CodigoMensagem porque = 0;
+        if (calcularAreaPerfil(p) == 0) {
+            const Elemento inicio = pontoDe(1, p.elementos[0]);
+            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.numElementos - 1))]);
+            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.numElementos > 2
+                         ? mensagemSobreSiMesmo
+                         : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
+        } else if (testarPerfilCruzaASiMesmo(p)) {
+            porque = mensagemSobreSiMesmo;
         }
+        if (porque == 0) return;
+        std::vector<std::string> nomes;
+        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        if (deixados_)
+            deixados_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
+                                 obterMensagemGeral(porque));
+        perfilN().numElementos = 0;
+        perfilN().elementos.assign(1, Elemento{});
+        removerNoArvore(nome);
     }
 
     void restaurarPaleta() { frmModGeo().Restaurar(); }
@@ -662,7 +688,9 @@ private:
                         return Seguir::fimComando;
                     }
                     comporLinha();
+                    bifurcou_ = contagemLigacoes_ >= 2;
                     gravarPerfilDefinido();
+                    bifurcou_ = false;
                     esvaziarRealce();
                     pendentes_.retirarUsados(linhaPerfil_);
                     reiniciarCadeia();
@@ -812,6 +840,13 @@ private:
         return true;
     }
     double melhorFolga_ = 0;
+
+public:
+    // Where a batch of an imported drawing names the chains it leaves out.
+    std::vector<std::string>* deixados_ = nullptr;
+
+private:
+    bool bifurcou_ = false;  // the chain being stored stopped where it forked
 
     // The candidates that continue the chain from `elementoAnterior_`.
     void procurarContinuacao() {
@@ -1102,6 +1137,18 @@ int32_t definirPerfilInterativo(int32_t modo, const std::string& lista) {
 int32_t gerarPerfisDaGeometria() {
     apararGeometriaVisivel(0);
     const std::string lista = listarElementosSelecionaveis();
-    if (!lista.empty()) definirPerfilInterativo(2, lista);
+    if (lista.empty()) return 0;
+    std::vector<std::string> deixados;
+    Definicao definicao(2, lista);
+    definicao.deixados_ = &deixados;
+    definicao.executar();
+    if (deixados.empty()) return 0;
+    // Said once, the first ones by name: a drawing of many loose lines
+    // (centre lines, frames) would otherwise fill the screen.
+    constexpr size_t nomeados = 20;
+    std::string texto = obterMensagemGeral(mensagemContornosDeixados);
+    for (size_t i = 0; i < deixados.size() && i < nomeados; ++i) texto += "\n" + deixados[i];
+    if (deixados.size() > nomeados) texto += "\n... (" + std::to_string(deixados.size()) + ")";
+    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
     return 0;
 }
