@@ -15,11 +15,9 @@
 // with ".macro" into the MACRO folder (macro files), those of one with ".pos"
 // into the POS folder (post-processors, run when the program calls one and
 // waited for as usual), those of one with ".db" into the DB folder (banks).
-// A file beside the program
-// named like it with the extension ".dxf" (a drawing), ".iso" (an NC
-// program) or ".bmp" (a background picture) is copied beside the program's copy,
-// and the run's working folder is then the install folder, so that the
-// program names the drawing by its bare file name. A file beside the program
+// The run's working folder is the program's own folder, so that the program
+// names a drawing, an NC program or a picture beside it by its bare file
+// name. A file beside the program
 // named like it with the extension ".ini" is the edition settings file the
 // system starts with (without one, start-up writes the defaults).
 //
@@ -729,7 +727,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
         if (argumento == "--png" && i + 1 < argc) {
-            arquivoPng = argv[++i];
+            arquivoPng = fs::absolute(argv[++i]).string();
         } else if (argumento == "--view") {
             listarVista = true;
         } else if (argumento == "--iso" && i + 1 < argc) {
@@ -758,6 +756,12 @@ int main(int argc, char** argv) {
         }
     }
     if (programa.empty()) return usar();
+    {
+        // Its companions are found beside it after the run moves to its folder.
+        std::error_code erro;
+        const fs::path absoluto = fs::absolute(programa, erro);
+        if (!erro) programa = absoluto.string();
+    }
     std::ifstream entrada(programa, std::ios::binary);
     if (!entrada) {
         std::cerr << "kvc-run: cannot read " << programa << "\n";
@@ -782,11 +786,15 @@ int main(int argc, char** argv) {
         destino << entrada.rdbuf();
         entrada.close();
     }
-    for (const char* extensao : {".dxf", ".iso", ".bmp"}) {
-        const fs::path desenho = fs::path(programa).replace_extension(extensao);
-        if (fs::is_regular_file(desenho)) {
-            fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
-            fs::current_path(instalacao);
+    // The run works in the program's own folder, whatever the folder the
+    // driver was started in: the drawings, NC programs and pictures beside
+    // the program are found by their bare names, as on the desktop.
+    {
+        std::error_code erro;
+        fs::current_path(fs::path(programa).parent_path(), erro);
+        if (erro) {
+            std::cerr << "kvc-run: cannot work in the folder of " << programa << "\n";
+            return 4;
         }
     }
 
