@@ -1007,6 +1007,7 @@ private:
         const size_t linhaInsercao = linhaEntidade_;
         Mapeamento m;
         long bloco = -1;
+        double colunas = 1, linhas = 1, passoColunas = 0, passoLinhas = 0;
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0) {
             switch (par.codigo) {
@@ -1020,7 +1021,11 @@ private:
                 case 41: m.escalaX = numero(par); break;
                 case 42: m.escalaY = numero(par); break;
                 case 50: m.rotacao = angulo(par); break;
-                case 30: case 43: case 44: case 45: case 70: case 71: numero(par); break;
+                case 70: colunas = numero(par); break;
+                case 71: linhas = numero(par); break;
+                case 44: passoColunas = comprimento(par); break;
+                case 45: passoLinhas = comprimento(par); break;
+                case 30: case 43: numero(par); break;
                 default: break;
             }
         }
@@ -1034,8 +1039,31 @@ private:
         m.yBase = dados.yBase;
         m.cosseno = std::cos(m.rotacao);
         m.seno = std::sin(m.rotacao);
-        cadeia_.push_back(m);
+        // An array insert places a copy at every column and row, spaced
+        // along the insert's own turned axes; an axis without a spacing
+        // would stack its copies on one another and places one.
+        const double quantasColunas = passoColunas != 0 && colunas > 1 ? std::floor(colunas) : 1;
+        const double quantasLinhas = passoLinhas != 0 && linhas > 1 ? std::floor(linhas) : 1;
+        if (quantasColunas * quantasLinhas > static_cast<double>(limiteEntidadesDXF)) falhar(linhaInsercao, dados.nome);
+        const auto nColunas = static_cast<int64_t>(quantasColunas), nLinhas = static_cast<int64_t>(quantasLinhas);
         emExpansao_.push_back(b);
+        for (int64_t linha = 0; linha < nLinhas; ++linha)
+            for (int64_t coluna = 0; coluna < nColunas; ++coluna) {
+                Mapeamento copia = m;
+                const double dx = static_cast<double>(coluna) * passoColunas, dy = static_cast<double>(linha) * passoLinhas;
+                copia.xInsercao += dx * m.cosseno - dy * m.seno;
+                copia.yInsercao += dx * m.seno + dy * m.cosseno;
+                cadeia_.push_back(copia);
+                expandirBloco(dados);
+                cadeia_.pop_back();
+            }
+        emExpansao_.pop_back();
+        return tem;
+    }
+
+    // The entities of a block, read under the mappings of the inserts that
+    // place it.
+    void expandirBloco(const Bloco& dados) {
         Cursor r(texto, dados.primeiroPar, pares_);
         Par q;
         bool mais = proximo(r, q);
@@ -1047,9 +1075,6 @@ private:
             if (q.valor == "ENDBLK") break;
             mais = lerEntidade(r, q);
         }
-        emExpansao_.pop_back();
-        cadeia_.pop_back();
-        return tem;
     }
 };
 

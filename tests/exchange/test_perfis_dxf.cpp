@@ -183,4 +183,53 @@ TEST_F(PerfisDeDesenho, ChainsLeftOutAreNamedWithTheReason) {
     EXPECT_EQ(texto.find("L5"), std::string::npos) << texto;
 }
 
+// The area a profile encloses, worked out here from its elements: the
+// shoelace over the element ends plus, for each arc, the circular segment
+// between its chord and the arc, signed by the arc's turn.
+double areaDosElementos(const Perfil& p) {
+    double a = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        const Elemento s = ponto(1, e), f = ponto(2, e);
+        a += (s.x * f.y - f.x * s.y) / 2;
+        if (e.tipo == tipoCirculo) {
+            double varredura = std::fabs(e.fim - e.inicio);
+            if (varredura < 1e-12) varredura = 2 * M_PI;
+            a += (e.raio > 0 ? 1 : -1) * e.raio * e.raio / 2 * (varredura - std::sin(varredura));
+        }
+    }
+    return a;
+}
+
+// Closed outlines inside blocks: a plate of 30 by 20 with a hole of radius 4,
+// inserted as it is, at scale 2, turned by 30 degrees and as an array of 3
+// columns and 2 rows, each copy becomes a profile of the plate's and of the
+// hole's area at its scale.
+TEST_F(PerfisDeDesenho, OutlinesInsideBlocksInsertedSeveralTimesBecomeProfiles) {
+    const std::string t =
+        "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPLACA\n10\n0\n20\n0\n"
+        "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n30\n20\n0\n10\n30\n20\n20\n10\n0\n20\n20\n"
+        "0\nCIRCLE\n8\n0\n10\n10\n20\n10\n40\n4\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nINSERT\n2\nPLACA\n10\n0\n20\n0\n"
+        "0\nINSERT\n2\nPLACA\n10\n50\n20\n0\n41\n2\n42\n2\n"
+        "0\nINSERT\n2\nPLACA\n10\n150\n20\n0\n50\n30\n"
+        "0\nINSERT\n2\nPLACA\n10\n0\n20\n100\n70\n3\n71\n2\n44\n40\n45\n30\n"
+        "0\nENDSEC\n0\nEOF\n";
+    importar(t);
+    int placas = 0, placasDobro = 0, furos = 0, furosDobro = 0;
+    for (const Perfil* p : perfis()) {
+        const double a = areaDosElementos(*p);
+        if (std::fabs(a - 600) < 1e-6) ++placas;
+        else if (std::fabs(a - 2400) < 1e-6) ++placasDobro;
+        else if (std::fabs(a - 16 * M_PI) < 1e-3) ++furos;
+        else if (std::fabs(a - 64 * M_PI) < 4e-3) ++furosDobro;
+        else ADD_FAILURE() << "area " << a;
+    }
+    EXPECT_EQ(placas, 8);
+    EXPECT_EQ(placasDobro, 1);
+    EXPECT_EQ(furos, 8);
+    EXPECT_EQ(furosDobro, 1);
+}
+
 }  // namespace
