@@ -232,4 +232,14 @@ TEST_F(PerfisDeDesenho, OutlinesInsideBlocksInsertedSeveralTimesBecomeProfiles) 
     EXPECT_EQ(furosDobro, 1);
 }
 
+// A circle drawn as a closed polyline of two vertices and two half arcs
+// becomes one profile that goes round once: its area is the circle's, not
+// twice it.
+TEST_F(PerfisDeDesenho, ACircleOfTwoHalfArcsGoesRoundOnce) {
+    importar("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n1\n10\n40\n20\n40\n42\n1\n10\n80\n20\n40\n"
+             "42\n1\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_EQ(perfis().size(), 1u);
+    EXPECT_NEAR(areaDosElementos(*perfis()[0]), M_PI * 400, 0.01);
+}
+
 }  // namespace
