@@ -19,6 +19,10 @@ the program's own geometry:
 The drawing comes from NAME.percurso (JSON) beside the program:
   {"folga": kerf/2, "contornos": n,
    "lacos": [[[x, y, bulge], ...], ...]          closed outlines, as polylines
+   "elipses": [{"centro": [x, y], "eixos": [a, b], closed outlines of an elliptic
+                "giro": angle, "de": t0, "ate": t1}]  arc from parameter t0 on to t1
+                                                 (through 0 when t1 < t0) and the
+                                                 chord back to its start,
    "dxf": "NAME.dxf"}                            and/or the closed LWPOLYLINEs and
                                                  the CIRCLEs of a DXF file
 Outlines are sorted into parts and holes by containment. Exit status 0 when
@@ -103,6 +107,50 @@ def ler_dxf(caminho):
     return lacos
 
 
+def laco_de_elipse(e):
+    """An elliptic arc and its closing chord as segments: ('E', centre, a, b,
+    turn, t0, sweep) followed by ('L', end, start)."""
+    t0, t1 = e['de'], e['ate']
+    while t1 <= t0:
+        t1 += 2 * math.pi
+    seg = ('E', tuple(e['centro']), e['eixos'][0], e['eixos'][1], e['giro'], t0, t1 - t0)
+    return [seg, ('L', ponto_na_elipse(seg, t1), ponto_na_elipse(seg, t0))]
+
+
+def ponto_na_elipse(seg, t):
+    _, (cx, cy), a, b, giro, _, _ = seg
+    u, v = a * math.cos(t), b * math.sin(t)
+    return (cx + u * math.cos(giro) - v * math.sin(giro), cy + u * math.sin(giro) + v * math.cos(giro))
+
+
+def tangente_na_elipse(seg, t):
+    _, _, a, b, giro, _, _ = seg
+    u, v = -a * math.sin(t), b * math.cos(t)
+    return (u * math.cos(giro) - v * math.sin(giro), u * math.sin(giro) + v * math.cos(giro))
+
+
+def distancia_elipse(seg, x, y):
+    """The distance to the elliptic arc: the nearest of 64 samples, refined by
+    Newton's method on the tangent's product with the offset, kept on the arc."""
+    t0, varredura = seg[5], seg[6]
+    melhor = min((t0 + varredura * k / 64 for k in range(65)),
+                 key=lambda t: math.hypot(ponto_na_elipse(seg, t)[0] - x, ponto_na_elipse(seg, t)[1] - y))
+    t = melhor
+    for _ in range(8):
+        px, py = ponto_na_elipse(seg, t)
+        tx, ty = tangente_na_elipse(seg, t)
+        _, _, a, b, giro, _, _ = seg
+        u, v = -a * math.cos(t), -b * math.sin(t)
+        sx, sy = u * math.cos(giro) - v * math.sin(giro), u * math.sin(giro) + v * math.cos(giro)
+        f = (px - x) * tx + (py - y) * ty
+        df = tx * tx + ty * ty + (px - x) * sx + (py - y) * sy
+        if df == 0:
+            break
+        t = min(max(t - f / df, t0), t0 + varredura)
+    px, py = ponto_na_elipse(seg, t)
+    return math.hypot(px - x, py - y)
+
+
 def ponto_no_arco(seg, a):
     _, (cx, cy), r, _, _ = seg
     return cx + r * math.cos(a), cy + r * math.sin(a)
@@ -119,6 +167,8 @@ def angulo_no_arco(seg, x, y):
 
 
 def distancia_segmento(seg, x, y):
+    if seg[0] == 'E':
+        return distancia_elipse(seg, x, y)
     if seg[0] == 'L':
         (x0, y0), (x1, y1) = seg[1], seg[2]
         dx, dy = x1 - x0, y1 - y0
@@ -139,6 +189,12 @@ def poligono(segs, corda=0.002):
     for s in segs:
         if s[0] == 'L':
             pts.append(s[1])
+            continue
+        if s[0] == 'E':
+            # Chords of 0.2 or less: within corda of a curve whose least
+            # radius of curvature is above 2.5.
+            passos = max(64, int(comprimento_segmento(s) / 0.2))
+            pts.extend(ponto_na_elipse(s, s[5] + s[6] * k / passos) for k in range(passos))
             continue
         _, _, r, a0, varredura = s
         passos = max(2, int(abs(varredura) / (2 * math.acos(max(-1.0, 1 - corda / r)))) + 1)
@@ -163,8 +219,8 @@ def giros(pol, x, y):
 
 
 class Desenho:
-    def __init__(self, lacos):
-        self.segs = [segmentos_de_laco(l) for l in lacos]
+    def __init__(self, lacos, elipses=()):
+        self.segs = [segmentos_de_laco(l) for l in lacos] + [laco_de_elipse(e) for e in elipses]
         self.pols = [poligono(s) for s in self.segs]
         self.todos = [s for segs in self.segs for s in segs]
         # Depth: how many other outlines hold the first vertex of one. Even
@@ -311,6 +367,12 @@ def normal_fora(desenho, seg, t):
         c = math.hypot(x1 - x0, y1 - y0)
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         nx, ny = (y1 - y0) / c, -(x1 - x0) / c
+    elif seg[0] == 'E':
+        p = seg[5] + seg[6] * t
+        x, y = ponto_na_elipse(seg, p)
+        tx, ty = tangente_na_elipse(seg, p)
+        c = math.hypot(tx, ty)
+        nx, ny = ty / c, -tx / c
     else:
         _, (cx, cy), r, a0, varredura = seg
         a = a0 + varredura * t
@@ -322,6 +384,10 @@ def normal_fora(desenho, seg, t):
 
 
 def comprimento_segmento(seg):
+    if seg[0] == 'E':
+        n = 1024
+        pts = [ponto_na_elipse(seg, seg[5] + seg[6] * k / n) for k in range(n + 1)]
+        return sum(math.hypot(pts[k + 1][0] - pts[k][0], pts[k + 1][1] - pts[k][1]) for k in range(n))
     if seg[0] == 'L':
         return math.hypot(seg[2][0] - seg[1][0], seg[2][1] - seg[1][1])
     return abs(seg[2] * seg[4])
@@ -364,7 +430,7 @@ def main():
     lacos = [[tuple(v) for v in l] for l in caso.get('lacos', [])]
     if 'dxf' in caso:
         lacos += ler_dxf(os.path.join(os.path.dirname(programa), caso['dxf']))
-    desenho = Desenho(lacos)
+    desenho = Desenho(lacos, caso.get('elipses', []))
     with tempfile.TemporaryDirectory() as pasta:
         iso = os.path.join(pasta, 'corte.iso')
         saida = subprocess.run([ferramenta, '--iso', iso, programa], capture_output=True, text=True)
