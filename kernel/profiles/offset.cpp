@@ -110,7 +110,9 @@ public:
         double xMin, yMin, xMax, yMax;
     };
 
-    IndiceCaixas(const Elemento* elementos, size_t n, double folga) {
+    // `alcance`: the half-size of the rectangles the index will mostly be
+    // asked about (0 when they are as small as the elements).
+    IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0) {
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
@@ -127,9 +129,13 @@ public:
         }
         if (n == 0) return;
         if (!std::isfinite(soma) || !std::isfinite(xMin_ + yMin_)) soma = xMin_ = yMin_ = 0;
-        // Cells about twice the mean element; only occupied cells are kept,
-        // so the extent of the whole does not matter.
-        lado_ = std::max(2 * soma / static_cast<double>(n), 1e-9);
+        // Cells about twice the mean element, or half the reach of the
+        // queries when that is larger: a query of a wide circle about a
+        // profile of many tiny elements would otherwise visit thousands of
+        // cells, and its cost would grow with the square of the reach. Only
+        // occupied cells are kept, so the extent of the whole does not
+        // matter.
+        lado_ = std::max({2 * soma / static_cast<double>(n), alcance / 2, 1e-9});
         // Each occupied cell gets a run in `itens_`: counted, then filled,
         // through an open-addressed table of the cells.
         auto celulasDe = [&](size_t i, auto&& f) {
@@ -252,8 +258,10 @@ struct PerfilFonte {
     const Perfil& perfil;
     IndiceCaixas indice;
     std::vector<int32_t> candidatos;
-    explicit PerfilFonte(const Perfil& p)
-        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia) {}
+    // `alcance`: the radius of the test circles (the offset distance).
+    PerfilFonte(const Perfil& p, double alcance)
+        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia,
+                            std::isfinite(alcance) ? std::fabs(alcance) : 0) {}
 };
 
 int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
@@ -503,12 +511,84 @@ bool mesmoSuporte(const Elemento& a, const Elemento& b) {
     return !testarElementosDiferentes(a, b, true, toleranciaMesmoSuporte);
 }
 
-// Pieces on one carrier in one direction become one piece.
+// How far the pieces a merge replaces may lie from the merged piece: no
+// farther than a corner arc stands off the distance (with room for
+// rounding), so a merge never moves the parallel more than the rounding of
+// its corners does. Carriers that agree within toleranciaMesmoSuporte may
+// still part by far more along a long run of short pieces turning a little
+// at each joint (a circle or an ellipse drawn as thousands of segments): the
+// points of the pieces decide.
+constexpr double desvioMaximoFusao = 2 * raioArcoCanto;
+// A run of pieces whose carriers differ at all is tested point by point and
+// ends at this many points, so that the work stays linear in the pieces.
+constexpr size_t maximoPontosFusao = 192;
+
+// Pieces that part from the later carrier by no more than a corner arc
+// stands off its neighbours (the tangent of a corner arc beside the side it
+// leaves) merge onto that carrier, as pieces of one carrier do: the joint
+// they leave is no wider than a corner arc's.
+constexpr double desvioProjecao = 1.5 * raioArcoCanto;
+
+// Whether every point lies within `desvio` of the carrier of `e` (its
+// infinite line, or its full circle).
+bool pontosNoSuporte(const Elemento& e, const std::vector<Elemento>& pontos, double desvio) {
+    for (const Elemento& p : pontos) {
+        const double lado = e.tipo == tipoCirculo ? std::hypot(p.x - e.x, p.y - e.y) - std::fabs(e.raio)
+                                                  : p.x * e.x - p.y * e.y - e.raio;
+        if (!(std::fabs(lado) <= desvio)) return false;
+    }
+    return true;
+}
+
+// The points that stand for a piece's path: its ends and its middle.
+void acrescentarPontosDe(const Elemento& e, std::vector<Elemento>& pontos) {
+    for (int32_t qual : {1, 3, 2}) pontos.push_back(pontoDo(qual, e));
+}
+
+// Merges the piece `a` into the piece `b` that follows it when both lie on
+// one carrier in one direction: `b` then starts where `a` starts. `pontos`
+// stand for the path of both (of every piece `a` already holds), the first
+// being where the run of pieces `a` holds started. Pieces of one carrier, or
+// within desvioProjecao of b's, merge onto b's carrier; on carriers that part
+// more, a line becomes the chord from a's start to b's end and an arc keeps
+// b's circle, each only when every point lies within desvioMaximoFusao of
+// it. False, with nothing changed, when they do not merge.
+bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& pontos) {
+    if (!mesmoSuporte(a, b)) return false;
+    const Elemento inicio = pontoDo(1, a);
+    if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
+        ajustarInicio(b, inicio);
+        return true;
+    }
+    if (pontos.size() > maximoPontosFusao) return false;
+    if (pontosNoSuporte(b, pontos, b.tipo == tipoCirculo ? desvioMaximoFusao : desvioProjecao)) {
+        ajustarInicio(b, pontos.front());
+        return true;
+    }
+    if (b.tipo == tipoCirculo) return false;
+    Elemento corda;
+    if (criarRetaPorDoisPontos(pontos.front(), pontoDo(2, b), corda) != 0 ||
+        !pontosNoSuporte(corda, pontos, desvioMaximoFusao))
+        return false;
+    b.x = corda.x;
+    b.y = corda.y;
+    b.raio = corda.raio;
+    b.inicio = corda.inicio;
+    b.fim = corda.fim;
+    return true;
+}
+
+// Pieces on one carrier in one direction become one piece, as long as the
+// merged piece keeps to every piece it replaces.
 void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     const size_t m = q.size();
     if (m < 2) return;
     std::vector<Elemento> nova;
     nova.reserve(m);
+    // The points of the pieces merged into the current piece, and those of
+    // the first run, which the closing joint may merge into.
+    std::vector<Elemento> corrida, primeira;
+    acrescentarPontosDe(q[0], corrida);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
@@ -516,19 +596,19 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
             continue;
         }
         if (i + 1 < m) {
-            if (mesmoSuporte(q[i], q[i + 1])) {
-                ajustarInicio(q[i + 1], pontoDo(1, q[i]));
-            } else {
+            const size_t antes = corrida.size();
+            acrescentarPontosDe(q[i + 1], corrida);
+            if (!fundirEm(q[i], q[i + 1], corrida)) {
                 nova.push_back(q[i]);
+                if (nova.size() == 1) primeira.assign(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
+                corrida.erase(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
             }
             continue;
         }
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
-        if (!nova.empty() && mesmoSuporte(q[i], nova.front()))
-            ajustarInicio(nova.front(), pontoDo(1, q[i]));
-        else
-            nova.push_back(q[i]);
+        corrida.insert(corrida.end(), primeira.begin(), primeira.end());
+        if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(q[i]);
     }
     q = std::move(nova);
 }
@@ -687,9 +767,11 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         q = std::move(nova);
     }
     // 3. The closing joint on one carrier, then every joint.
-    if (fechado && q.size() >= 2 && mesmoSuporte(q.back(), q.front())) {
-        ajustarInicio(q.front(), pontoDo(1, q.back()));
-        q.pop_back();
+    if (fechado && q.size() >= 2) {
+        std::vector<Elemento> pontos;
+        acrescentarPontosDe(q.back(), pontos);
+        acrescentarPontosDe(q.front(), pontos);
+        if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
     fundirMesmoSuporte(q, fechado);
     // 4. A line followed by its own way back.
@@ -888,7 +970,7 @@ bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
 }
 
 Perfil apararParalelas(const Perfil& q, const Perfil& p, double d, bool fechado) {
-    PerfilFonte fonte(p);
+    PerfilFonte fonte(p, d);
     return aparar(q, fonte, d, fechado);
 }
 
@@ -901,7 +983,7 @@ void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::v
 }
 
 int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
-    PerfilFonte fonte(p);
+    PerfilFonte fonte(p, c.raio);
     return procurarNoRaio(c, fonte);
 }
 
@@ -919,7 +1001,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     if (emUso(p) == 0) return true;
     Perfil q = p;
     for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
-    PerfilFonte fonte(p);
+    PerfilFonte fonte(p, d);
     q = aparar(std::move(q), fonte, d, fechado);
     // Clearance filter. Whether a piece is condemned depends on the source
     // only, so one pass removes all that repeated passes would. The pass
