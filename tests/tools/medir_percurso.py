@@ -352,12 +352,13 @@ def contornos(movimentos):
 
 # --- The checks ------------------------------------------------------------
 
-def medir(desenho, cortes, folga, esperados):
+def medir(desenho, cortes, distancias, folga, esperados):
+    """`distancias`: of every sample of every cut from the outline."""
     falhas = []
     if esperados is not None and len(cortes) != esperados:
         falhas.append(f'{len(cortes)} contours cut, {esperados} expected')
-    for k, c in enumerate(cortes, 1):
-        perto = min((desenho.distancia(x, y), x, y) for x, y in c)
+    for k, (c, dc) in enumerate(zip(cortes, distancias), 1):
+        perto = min((d, x, y) for d, (x, y) in zip(dc, c))
         if perto[0] < folga - TOLERANCIA:
             falhas.append(f'contour {k} comes within {perto[0]:.6f} of the outline at ({perto[1]:.4f}, {perto[2]:.4f}); '
                           f'kerf/2 is {folga}')
@@ -461,13 +462,14 @@ def main():
             raise SystemExit('the run wrote no ISO program')
         movimentos = ler_iso(iso)
     cortes = contornos(movimentos)
-    falhas = medir(desenho, cortes, caso['folga'], caso.get('contornos'))
+    distancias = [[desenho.distancia(x, y) for x, y in c] for c in cortes]
+    falhas = medir(desenho, cortes, distancias, caso['folga'], caso.get('contornos'))
     for x, y, perto in cobertura(desenho, cortes, caso['folga'])[:5]:
         falhas.append(f'the outline at ({x:.4f}, {y:.4f}) is left: the path passes {perto:.4f} from it')
     comprimento = sum(math.hypot(c[i + 1][0] - c[i][0], c[i + 1][1] - c[i][1])
                       for c in cortes for i in range(len(c) - 1))
     print(f'{len(cortes)} contours, {comprimento:.3f} mm cut, nearest approach '
-          f'{min(desenho.distancia(x, y) for c in cortes for x, y in c):.6f} (kerf/2 {caso["folga"]})')
+          f'{min(d for dc in distancias for d in dc):.6f} (kerf/2 {caso["folga"]})')
     for f in falhas[:20]:
         print('FAIL', f)
     sys.exit(1 if falhas else 0)
