@@ -562,7 +562,7 @@ bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& ponto
     }
     if (pontos.size() > maximoPontosFusao) return false;
     if (pontosNoSuporte(b, pontos, b.tipo == tipoCirculo ? desvioMaximoFusao : desvioProjecao)) {
-        ajustarInicio(b, pontos.front());
+        ajustarInicio(b, inicio);
         return true;
     }
     if (b.tipo == tipoCirculo) return false;
