@@ -97,6 +97,12 @@ std::vector<Elemento> elementosEmUso(const Perfil& p) {
     return std::vector<Elemento>(p.elementos.begin(), p.elementos.begin() + emUso(p));
 }
 
+// The elements in use moved out of a working record that is not used again.
+std::vector<Elemento> tirarElementos(Perfil& p) {
+    p.elementos.resize(static_cast<size_t>(emUso(p)));
+    return std::move(p.elementos);
+}
+
 void ajustarInicio(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(1, e, p, e.tipo == tipoCirculo); }
 void ajustarFim(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(2, e, p, e.tipo == tipoCirculo); }
 
@@ -592,14 +598,14 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
-            nova.push_back(q[i]);
+            nova.push_back(std::move(q[i]));
             continue;
         }
         if (i + 1 < m) {
             const size_t antes = corrida.size();
             acrescentarPontosDe(q[i + 1], corrida);
             if (!fundirEm(q[i], q[i + 1], corrida)) {
-                nova.push_back(q[i]);
+                nova.push_back(std::move(q[i]));
                 if (nova.size() == 1) primeira.assign(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
                 corrida.erase(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
             }
@@ -608,7 +614,7 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
         corrida.insert(corrida.end(), primeira.begin(), primeira.end());
-        if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(q[i]);
+        if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
     }
     q = std::move(nova);
 }
@@ -759,7 +765,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         nova.reserve(m * 2);
         for (size_t i = 0; i < m; ++i) {
             if (!trocado[i]) {
-                nova.push_back(q[i]);
+                nova.push_back(std::move(q[i]));
                 continue;
             }
             for (Elemento& t : trocas[i]) nova.push_back(std::move(t));
@@ -785,7 +791,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 ++i;
                 continue;
             }
-            nova.push_back(q[i]);
+            nova.push_back(std::move(q[i]));
         }
         q = std::move(nova);
     }
@@ -912,8 +918,12 @@ void removerElementosCurtos(Perfil& perfil) {
     if (el.empty()) el.resize(1);
 }
 
-Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
-    const int32_t n = emUso(perfil);
+namespace {
+
+// The corner arcs on a list the caller hands over: its elements move into
+// the result instead of being copied.
+Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado) {
+    const int32_t n = static_cast<int32_t>(el.size());
     std::vector<Elemento> saida;
     saida.reserve(static_cast<size_t>(n) * 2);
     if (n == 0) return perfilComElementos(std::move(saida));
@@ -922,12 +932,14 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
     char raio[32];
     std::snprintf(raio, sizeof raio, "%.15g", s * raioArcoCanto);
     const std::string definicao = std::string("C0, r") + raio;
-    Elemento atual = perfil.elementos[0];
+    // The last joint of a closed profile meets the first element as it came.
+    const Elemento primeiro = el[0];
+    Elemento atual = std::move(el[0]);
     for (int32_t i = 0; i < n; ++i) {
         saida.push_back(std::move(atual));
         const size_t indiceE = saida.size() - 1;
         const bool temSeguinte = i + 1 < n || fechado;
-        Elemento seguinte = perfil.elementos[static_cast<size_t>((i + 1) % n)];
+        Elemento seguinte = i + 1 < n ? std::move(el[static_cast<size_t>(i + 1)]) : primeiro;
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
             if (distancia(e, pontoDo(1, seguinte)) < distanciaCanto) {
@@ -956,6 +968,12 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
         if (i + 1 < n) atual = std::move(seguinte);
     }
     return perfilComElementos(std::move(saida));
+}
+
+}  // namespace
+
+Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
+    return inserirArcosCantoEm(elementosEmUso(perfil), d, fechado);
 }
 
 bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
@@ -997,7 +1015,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     p.numElementos = emUso(p);
     removerPontosPerfil(p);
     removerElementosCurtos(p);
-    p = inserirArcosCanto(p, d, fechado);
+    p = inserirArcosCantoEm(tirarElementos(p), d, fechado);
     if (emUso(p) == 0) return true;
     Perfil q = p;
     for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
@@ -1042,7 +1060,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
         if (!doisArcos) fundirMesmoSuporte(laco, fechado);
         Perfil r = perfilComElementos(std::move(laco));
         encadearElementosPerfil(r, distanciaEncadeamento);
-        laco = elementosEmUso(r);
+        laco = tirarElementos(r);
         if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado);
     }
     return true;
@@ -1125,7 +1143,7 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
     Perfil r;
     if (!calcularLacosParalelos(perfil, d, lacos, semArredondamento)) {
         std::vector<std::vector<Elemento>> listas;
-        for (Perfil& l : lacos) listas.push_back(elementosEmUso(l));
+        for (Perfil& l : lacos) listas.push_back(tirarElementos(l));
         r = juntarLacos(listas);
         encadearElementosPerfil(r, distanciaEncadeamento);
     } else {
