@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -849,9 +848,11 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
         return static_cast<int64_t>(std::clamp(std::floor(v / lado), -1e15, 1e15));
     };
     auto chave = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y); };
-    std::unordered_map<uint64_t, std::vector<size_t>> inicios;
-    inicios.reserve(m);
-    for (size_t i = 0; i < m; ++i) inicios[chave(celula(ix[i]), celula(iy[i]))].push_back(i);
+    // (cell, piece) pairs sorted by cell: the pieces of one cell lie side by
+    // side, in ascending order, in one array (no list of its own per cell).
+    std::vector<std::pair<uint64_t, size_t>> inicios(m);
+    for (size_t i = 0; i < m; ++i) inicios[i] = {chave(celula(ix[i]), celula(iy[i])), i};
+    std::sort(inicios.begin(), inicios.end());
     std::vector<char> usado(m, 0);
     constexpr double juntaExata = 1e-9;
     for (size_t primeiro = 0; primeiro < m; ++primeiro) {
@@ -874,9 +875,10 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
             const int64_t cx = celula(x), cy = celula(y);
             for (int64_t a = cx - 1; a <= cx + 1; ++a)
                 for (int64_t b = cy - 1; b <= cy + 1; ++b) {
-                    const auto it = inicios.find(chave(a, b));
-                    if (it == inicios.end()) continue;
-                    for (size_t j : it->second) {
+                    const uint64_t k = chave(a, b);
+                    auto it = std::lower_bound(inicios.begin(), inicios.end(), std::pair<uint64_t, size_t>{k, 0});
+                    for (; it != inicios.end() && it->first == k; ++it) {
+                        const size_t j = it->second;
                         if (usado[j]) continue;
                         const double dj = std::hypot(ix[j] - x, iy[j] - y);
                         if (dj < distanciaEncadeamento && (dj < melhor || (dj == melhor && j < escolhido))) {
