@@ -847,11 +847,16 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
     auto celula = [lado](double v) {
         return static_cast<int64_t>(std::clamp(std::floor(v / lado), -1e15, 1e15));
     };
-    auto chave = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y); };
-    // (cell, piece) pairs sorted by cell: the pieces of one cell lie side by
-    // side, in ascending order, in one array (no list of its own per cell).
-    std::vector<std::pair<uint64_t, size_t>> inicios(m);
-    for (size_t i = 0; i < m; ++i) inicios[i] = {chave(celula(ix[i]), celula(iy[i])), i};
+    // (cell column, cell row, piece) sorted: the pieces of one cell lie side
+    // by side, in ascending order, and the three cells of a column that a
+    // search visits follow one another, in one array.
+    struct Inicio {
+        int64_t x, y;
+        size_t i;
+        bool operator<(const Inicio& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : i < o.i; }
+    };
+    std::vector<Inicio> inicios(m);
+    for (size_t i = 0; i < m; ++i) inicios[i] = {celula(ix[i]), celula(iy[i]), i};
     std::sort(inicios.begin(), inicios.end());
     std::vector<char> usado(m, 0);
     constexpr double juntaExata = 1e-9;
@@ -873,20 +878,18 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
             double melhor = fechar < distanciaEncadeamento ? fechar : std::numeric_limits<double>::infinity();
             size_t escolhido = m;
             const int64_t cx = celula(x), cy = celula(y);
-            for (int64_t a = cx - 1; a <= cx + 1; ++a)
-                for (int64_t b = cy - 1; b <= cy + 1; ++b) {
-                    const uint64_t k = chave(a, b);
-                    auto it = std::lower_bound(inicios.begin(), inicios.end(), std::pair<uint64_t, size_t>{k, 0});
-                    for (; it != inicios.end() && it->first == k; ++it) {
-                        const size_t j = it->second;
-                        if (usado[j]) continue;
-                        const double dj = std::hypot(ix[j] - x, iy[j] - y);
-                        if (dj < distanciaEncadeamento && (dj < melhor || (dj == melhor && j < escolhido))) {
-                            melhor = dj;
-                            escolhido = j;
-                        }
+            for (int64_t a = cx - 1; a <= cx + 1; ++a) {
+                auto it = std::lower_bound(inicios.begin(), inicios.end(), Inicio{a, cy - 1, 0});
+                for (; it != inicios.end() && it->x == a && it->y <= cy + 1; ++it) {
+                    const size_t j = it->i;
+                    if (usado[j]) continue;
+                    const double dj = std::hypot(ix[j] - x, iy[j] - y);
+                    if (dj < distanciaEncadeamento && (dj < melhor || (dj == melhor && j < escolhido))) {
+                        melhor = dj;
+                        escolhido = j;
                     }
                 }
+            }
             if (escolhido < m) {
                 atual = escolhido;
                 continue;
