@@ -159,29 +159,27 @@ public:
         for (size_t i = 0; i < n; ++i) celulasDe(i, [&](int64_t) { ++pares; });
         size_t tamanho = 16;
         while (tamanho < 2 * pares) tamanho *= 2;
-        chaves_.assign(tamanho, vazia);
-        inicios_.assign(tamanho, 0);
-        contagens_.assign(tamanho, 0);
+        celulas_.assign(tamanho, Celula{});
         for (size_t i = 0; i < n; ++i) {
             const bool pequeno = celulasDe(i, [&](int64_t k) {
                 size_t h = lugar(k, true);
                 if (h == tabelaCheia) return;
-                ++contagens_[h];
+                ++celulas_[h].contagem;
             });
             if (!pequeno) grandes_.push_back(static_cast<int32_t>(i));
         }
         uint32_t total = 0;
         for (size_t h = 0; h < tamanho; ++h) {
-            inicios_[h] = total;
-            total += contagens_[h];
-            contagens_[h] = 0;
+            celulas_[h].inicio = total;
+            total += celulas_[h].contagem;
+            celulas_[h].contagem = 0;
         }
         itens_.resize(total);
         for (size_t i = 0; i < n; ++i) {
             celulasDe(i, [&](int64_t k) {
                 const size_t h = lugar(k, false);
                 if (h == tabelaCheia) return;
-                itens_[inicios_[h] + contagens_[h]++] = static_cast<int32_t>(i);
+                itens_[celulas_[h].inicio + celulas_[h].contagem++] = static_cast<int32_t>(i);
             });
         }
         selo_.assign(n, 0);
@@ -214,7 +212,8 @@ public:
             for (int64_t y = y0; y <= y1; ++y) {
                 const size_t h = lugar(chave(x, y), false);
                 if (h == tabelaCheia) continue;
-                for (uint32_t k = 0; k < contagens_[h]; ++k) aceitar(itens_[inicios_[h] + k]);
+                const Celula& c = celulas_[h];
+                for (uint32_t k = 0; k < c.contagem; ++k) aceitar(itens_[c.inicio + k]);
             }
         std::sort(saida.begin(), saida.end());
     }
@@ -228,13 +227,13 @@ private:
     static int64_t chave(int64_t x, int64_t y) { return x * 4000000007LL + y; }
     // The slot of cell k (taken when `criar`), or tabelaCheia when it has none.
     size_t lugar(int64_t k, bool criar) {
-        const size_t mascara = chaves_.size() - 1;
+        const size_t mascara = celulas_.size() - 1;
         size_t h = espalhar(k) & mascara;
         for (size_t passos = 0; passos <= mascara; ++passos, h = (h + 1) & mascara) {
-            if (chaves_[h] == k) return h;
-            if (chaves_[h] == vazia) {
+            if (celulas_[h].chave == k) return h;
+            if (celulas_[h].chave == vazia) {
                 if (!criar) return tabelaCheia;
-                chaves_[h] = k;
+                celulas_[h].chave = k;
                 return h;
             }
         }
@@ -248,8 +247,13 @@ private:
     std::vector<Caixa> caixas_;
     static constexpr int64_t vazia = INT64_MIN;
     static constexpr size_t tabelaCheia = SIZE_MAX;
-    std::vector<int64_t> chaves_;
-    std::vector<uint32_t> inicios_, contagens_;
+    // A slot of the open-addressed table of cells: its key and its run in
+    // `itens_`, side by side, so that a probe reads one cache line.
+    struct Celula {
+        int64_t chave = vazia;
+        uint32_t inicio = 0, contagem = 0;
+    };
+    std::vector<Celula> celulas_;
     std::vector<int32_t> itens_;
     std::vector<int32_t> grandes_;
     std::vector<uint32_t> selo_;
