@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -579,11 +580,8 @@ bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& ponto
     if (criarRetaPorDoisPontos(pontos.front(), pontoDo(2, b), corda) != 0 ||
         !pontosNoSuporte(corda, pontos, desvioMaximoFusao))
         return false;
-    b.x = corda.x;
-    b.y = corda.y;
-    b.raio = corda.raio;
-    b.inicio = corda.inicio;
-    b.fim = corda.fim;
+    // b takes the chord's carrier and ends, and keeps its marks and texts.
+    std::tie(b.x, b.y, b.raio, b.inicio, b.fim) = std::tie(corda.x, corda.y, corda.raio, corda.inicio, corda.fim);
     return true;
 }
 
