@@ -30,6 +30,7 @@ CASOS = [
     ("Hatching with islands", "bench_booleanas_hachura", "BM_HachuraComIlhas", "300", "3000", False),
     ("Offset of one outline of n elements", "bench_offset", "BM_OffsetEngrenagem", "10000", "100000", False),
     ("Offset parting into n loops", "bench_offset", "BM_OffsetEmLacos", "1000", "10000", False),
+    ("Offset of a circle of n short sides", "bench_offset", "BM_OffsetPoligonoRegular", "10000", "100000", False),
     ("NESTAPL at n set points", "bench_encaixe", "BM_ColocarNosPontosDeUmConjunto", "1000", "10000", False),
     ("n APL statements", "bench_encaixe", "BM_AplicacoesUmaAUma", "1000", "10000", False),
     ("Repeat grid of n copies (RAPL)", "bench_encaixe", "BM_RepetirEmGrade", "100", "1000", False),
