@@ -197,6 +197,27 @@ void BM_CorteEmCadeia(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteEmCadeia)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// N 20 x 12 plates with a keyhole in their top edge (a neck 1 wide into a
+// chamber 3 x 2), cut as one chain with a kerf wider than their necks: each
+// chamber is cut on its own with its own entry before the chain.
+void BM_CorteEmCadeiaComFechaduras(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("cadeia_fechaduras", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    std::string corte = "CUT1 = EP1, OFF0.6, CCUT";
+    for (int32_t k = 1; k <= quantidade; ++k) corte += ", PF" + std::to_string(k);
+    cortarPecas(estado, "TOOL, D1.2, PLASMA", corte.c_str(), [quantidade](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x + 10.5, y + 12}, {x + 10.5, y + 10},
+                                  {x + 11.5, y + 10}, {x + 11.5, y + 8}, {x + 8.5, y + 8}, {x + 8.5, y + 10},
+                                  {x + 9.5, y + 10}, {x + 9.5, y + 12}, {x, y + 12}});
+        guardarPerfil(k + 1, p, "PF");
+        if (k + 1 == quantidade) {
+            executarLinha("P1 = X-10, Y-10", 0);
+            executarLinha("EP1, P1, PF1, R2, OFF0", 0);
+        }
+    });
+}
+BENCHMARK(BM_CorteEmCadeiaComFechaduras)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.
 void BM_OrdemDeCorte(benchmark::State& estado) {
