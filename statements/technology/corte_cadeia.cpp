@@ -31,6 +31,7 @@
 #include "language/sistema.h"
 #include "statements/technology/arvore_tecnologia.h"
 #include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/instrucao_corte.h"
 #include "statements/technology/interpretador_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
@@ -248,11 +249,9 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     if (soltos.empty()) return true;
     int32_t tipo = entradaReta;
     double tamanho = 0;
-    const std::pair<kw::Celula, int32_t> formas[] = {
-        {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
     bool achado = false;
-    for (const Sufixo& a : sufixo)
-        for (const auto& [celula, k] : formas)
+    for (const auto& [celula, k] : formasEntrada())
+        for (const Sufixo& a : sufixo)
             if (!achado && a.nome == palavraChave(celula)) {
                 tipo = k;
                 tamanho = std::fabs(a.valor) < valorAusente ? a.valor : 0;
@@ -422,8 +421,8 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             if (v < valorAusente) deslocamento = v;
             if (!aceitarMedidaTecnologia(deslocamento, texto)) return;
             sufixo.push_back({nome, v, texto});
-        } else if (nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
-                   nome == palavraChave(kw::MEIAGOTA) || nome == palavraChave(kw::RETA)) {
+        } else if (std::any_of(formasEntrada().begin(), formasEntrada().end(),
+                               [&nome](const auto& forma) { return nome == palavraChave(forma.first); })) {
             sufixo.push_back({nome, v, texto});
         }
         // The bridge radius is written "ARCO" in every language.

@@ -482,6 +482,10 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
     }
 }
 
+std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada() {
+    return {{{kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}}};
+}
+
 bool ehInstrucaoCorte(const std::string& w) {
     return !w.empty() && (w == obterPalavraTecnologia(kwt::CORTE) || w == obterPalavraTecnologia(kwt::ESVA) || w == obterPalavraTecnologia(kwt::MARCA));
 }
@@ -575,9 +579,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         o.tipoEntrada = entradaArco;
         o.tamanhoEntrada = valorOu(v, 0);
     }
-    const std::pair<kw::Celula, int32_t> formas[] = {
-        {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
-    for (const auto& [celula, tipo] : formas) {
+    for (const auto& [celula, tipo] : formasEntrada()) {
         if (!retirar(argumentos, palavraChave(celula), v, &textoEntrada)) continue;
         if (!o.pediuEntrada) {
             o.tipoEntrada = tipo;
