@@ -402,55 +402,60 @@ TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
 }
 
 // A hole of a cut, whichever way it was drawn or named, is cut with its kerf
-// inside it; the outermost profile keeps its kerf on the side the statement
-// names. The plate (10, 10)-(110, 70) holds the hole (30, 30)-(50, 50); every
-// corner and middle of each contour is measured against the drawn rectangles.
+// inside it, and an island in the hole with its kerf outside it; the
+// outermost profile keeps its kerf on the side the statement names. The
+// plate (10, 10)-(110, 70) holds the hole (30, 30)-(50, 50), which holds the
+// island (36, 36)-(44, 44); every end and middle of each contour's sides is
+// measured against the drawn rectangles.
 TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
     const struct {
         const char* linha;
         double ladoPlaca;  // +1 the plate's kerf outside it, -1 inside
     } casos[] = {
-        {"CUT1 = PF2, PF1, OFF1, RGT", 1},
-        {"CUT1 = -PF2, PF1, OFF1, RGT", 1},
-        {"CUT1 = PF1, PF2, OFF1, RGT, NOT", 1},
+        {"CUT1 = PF2, PF1, PF3, OFF1, RGT", 1},
+        {"CUT1 = -PF2, PF1, -PF3, OFF1, RGT", 1},
+        {"CUT1 = PF1, PF2, PF3, OFF1, RGT, NOT", 1},
         {"CUT1 = ALL, OFF1, RGT", 1},
-        {"CUT1 = PF2, PF1, OFF1", -1},
-        {"CUT1 = -PF1, -PF2, OFF1, NOT", 1},
+        {"CUT1 = PF2, PF3, PF1, OFF1", -1},
+        {"CUT1 = -PF1, -PF2, PF3, OFF1, NOT", 1},
     };
+    struct Retangulo { double x0, y0, x1, y1; };
+    const Retangulo placa{10, 10, 110, 70}, furo{30, 30, 50, 50}, ilha{36, 36, 44, 44};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
         TearDown();
         iniciar(2);
-        executar({"P1 = X10, Y10", "P2 = X30, Y30", "PF1, PFRET, B100, H60, P1", "PF2, PFRET, B20, H20, P2",
-                  "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+        executar({"P1 = X10, Y10", "P2 = X30, Y30", "P3 = X36, Y36", "PF1, PFRET, B100, H60, P1",
+                  "PF2, PFRET, B20, H20, P2", "PF3, PFRET, B8, H8, P3", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
         ASSERT_EQ(executarLinha(caso.linha, 0), 0) << ultimaCaixa();
         const auto cortes = registros(1);
-        ASSERT_EQ(cortes.size(), 2u);
-        int furos = 0;
+        ASSERT_EQ(cortes.size(), 3u);
+        std::vector<int> vistos(3, 0);
         for (const std::string& corte : cortes) {
             const auto c = caminho(corte);
-            bool noFuro = true;
+            double xMin = 1e9;
             for (const RegistroElementoPRF3& e : c)
-                if (e.marcaEntrada != 'G') noFuro = noFuro && e.fimA[0] > 20 && e.fimA[0] < 60 && e.fimA[1] > 20 && e.fimA[1] < 60;
-            furos += noFuro;
+                if (e.marcaEntrada != 'G') xMin = std::min({xMin, e.inicioA[0], e.fimA[0]});
+            // Told apart by where their paths start on the left: round the
+            // plate, in the hole, round the island.
+            const int qual = xMin < 20 ? 0 : xMin < 32 ? 1 : 2;
+            ++vistos[static_cast<size_t>(qual)];
+            const Retangulo& r = qual == 0 ? placa : qual == 1 ? furo : ilha;
+            const double lado = qual == 0 ? caso.ladoPlaca : qual == 1 ? -1 : 1;
             for (const RegistroElementoPRF3& e : c) {
                 if (e.marcaEntrada == 'G') continue;
                 for (double t : {0.0, 0.5}) {
                     const double x = e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]);
                     const double y = e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1]);
-                    if (noFuro) {
-                        EXPECT_NEAR(apoio::distanciaAoRetangulo(x, y, 30, 30, 50, 50), -1, 2e-4) << x << ", " << y;
-                    } else {
-                        // Round a sharp corner of the grown rectangle a point
-                        // lies up to (1, 1) off the drawn corner.
-                        const double d = caso.ladoPlaca * apoio::distanciaAoRetangulo(x, y, 10, 10, 110, 70);
-                        EXPECT_GE(d, 1 - 2e-4) << x << ", " << y;
-                        EXPECT_LE(d, std::sqrt(2.0) + 2e-4) << x << ", " << y;
-                    }
+                    // Every point lies the kerf away; round a sharp outer
+                    // corner up to (1, 1) off the drawn corner.
+                    const double d = lado * apoio::distanciaAoRetangulo(x, y, r.x0, r.y0, r.x1, r.y1);
+                    EXPECT_GE(d, 1 - 2e-4) << qual << ": " << x << ", " << y;
+                    EXPECT_LE(d, (lado > 0 ? std::sqrt(2.0) : 1) + 2e-4) << qual << ": " << x << ", " << y;
                 }
             }
         }
-        EXPECT_EQ(furos, 1);
+        EXPECT_EQ(vistos, (std::vector<int>{1, 1, 1}));
     }
 }
 
