@@ -430,6 +430,16 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     }
     if (parametro == valorAusente) parametro = -deslocamento;
     ProgressoCadeia progresso(static_cast<int32_t>(lista.size()));
+    // A listed part outside the sheet is left out of the chain and named
+    // once, whatever way the statement ends.
+    struct ForaDaChapa {
+        std::vector<int32_t> numeros;
+        ~ForaDaChapa() {
+            std::string nomes;
+            for (int32_t n : numeros) nomes += (nomes.empty() ? "" : ", ") + palavraChave(kw::ELEM_PF) + std::to_string(n);
+            if (!nomes.empty()) mostrarAvisoTecnologia(353, nomes);
+        }
+    } foraDaChapa;
 
     // Outer contours join the chain; profiles inside another are holes.
     auto& tabela = documentoAtual.tabelaPerfis;
@@ -442,8 +452,11 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.numElementos < 1) continue;
-        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
+        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
+            if (std::find(foraDaChapa.numeros.begin(), foraDaChapa.numeros.end(), n) == foraDaChapa.numeros.end())
+                foraDaChapa.numeros.push_back(n);
             continue;
+        }
         bool interno = false;
         for (int32_t j = 1; j <= documentoAtual.numPerfis && !interno && static_cast<size_t>(j) < tabela.size(); ++j) {
             if (j == n) continue;

@@ -239,6 +239,23 @@ TEST_F(CorteCadeia, APartWhoseKerfPathSplitsIsChainedWithItsPocketCutFirst) {
     }
 }
 
+// A listed part that lies outside the sheet is left out of the chain and
+// named once; the parts on the sheet are chained.
+TEST_F(CorteCadeia, APartOutsideTheSheetIsNamedAndLeftOut) {
+    for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X950, Y100", "P9 = X50, Y50",
+                              "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B100, H50, P3",
+                              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    const size_t antes = caixas();
+    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0) << ultimaCaixa();
+    EXPECT_EQ(caixas() - antes, 1u);
+    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nPF3");
+    EXPECT_EQ(registros(1).size(), 1u);  // the chain
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[3].marcaTecnologia, 0);
+}
+
 // The stop key during the chain statement ends it as a failure of its line,
 // storing no chain; released, the same statement runs whole afterwards.
 TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
