@@ -287,9 +287,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
         acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
         texto += ", " + pf + std::to_string(m);
     }
-    std::string nomes;
-    for (const std::string& n : semLead) nomes += (nomes.empty() ? "" : ", ") + n;
-    if (!nomes.empty()) mostrarAvisoTecnologia(355, nomes);
+    if (!semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead));
     // Cut as they are, in the order the parts came: their kerf is in them and
     // their leads are made.
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
@@ -435,9 +433,9 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     struct ForaDaChapa {
         std::vector<int32_t> numeros;
         ~ForaDaChapa() {
-            std::string nomes;
-            for (int32_t n : numeros) nomes += (nomes.empty() ? "" : ", ") + palavraChave(kw::ELEM_PF) + std::to_string(n);
-            if (!nomes.empty()) mostrarAvisoTecnologia(353, nomes);
+            std::vector<std::string> nomes;
+            for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
+            if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
         }
     } foraDaChapa;
 
@@ -523,9 +521,9 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             mostrarErroTecnologia(47, linha, "");
             return;
         }
-        std::string deixados;
-        for (int32_t n : lista) deixados += (deixados.empty() ? "" : ", ") + pf + std::to_string(n);
-        mostrarErroTecnologia(353, linha, deixados);
+        std::vector<std::string> deixados;
+        for (int32_t n : lista) deixados.push_back(pf + std::to_string(n));
+        mostrarErroTecnologia(353, linha, juntarNomesPerfis(deixados));
         return;
     }
     pontos.push_back(entrada);

@@ -196,11 +196,6 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     }
 }
 
-std::string juntarNomes(const std::vector<std::string>& nomes) {
-    std::string texto;
-    for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
-    return texto;
-}
 
 // The options of one statement that shape its working copies.
 struct OpcoesCopia {
@@ -482,6 +477,14 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
     }
 }
 
+std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
+    constexpr size_t mostrados = 20;
+    std::string texto;
+    for (size_t i = 0; i < nomes.size() && i < mostrados; ++i) texto += (i > 0 ? ", " : "") + nomes[i];
+    if (nomes.size() > mostrados) texto += ", ... (" + std::to_string(nomes.size()) + ")";
+    return texto;
+}
+
 std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada() {
     return {{{kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}}};
 }
@@ -521,7 +524,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     struct Aviso {
         const std::vector<std::string>& lista;
         ~Aviso() {
-            if (!lista.empty()) mostrarAvisoTecnologia(353, juntarNomes(lista));
+            if (!lista.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(lista));
         }
     } aviso{avisos.naoCortados};
     double v = 0;
@@ -644,14 +647,14 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // A part the kerf leaves no path round is never cut: the statement
         // fails naming it rather than cut the rest without it.
         if (!avisos.semCaminho.empty()) {
-            mostrarErroTecnologia(24, linha.texto, juntarNomes(avisos.semCaminho));
+            mostrarErroTecnologia(24, linha.texto, juntarNomesPerfis(avisos.semCaminho));
             return 1;
         }
         // An entry that would have cut through the part was replaced by the
         // default one, and a lead with no room was left out (the pierce then
         // falls on the contour): each said once for the statement.
-        if (!avisos.entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(avisos.entradasRecusadas));
-        if (!avisos.semLead.empty()) mostrarAvisoTecnologia(355, juntarNomes(avisos.semLead));
+        if (!avisos.entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas));
+        if (!avisos.semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead));
     }
     if (mudou) compactarInstrucao(argumentos);
 

@@ -530,6 +530,17 @@ TEST_F(InstrucaoCorte, ALeadWithoutRoomIsSaidOncePerStatement) {
         for (const RegistroElementoPRF3& e : caminho(cortes[k])) leads += e.marcaEntrada == 'G';
         EXPECT_EQ(leads > 0, k == 2) << k;
     }
+    // Many such holes: the box names the first 20 and says how many in all.
+    for (int i = 0; i < 25; ++i) {
+        const std::string n = std::to_string(10 + i), x = std::to_string(200 + 20 * i);
+        executar({("C" + n + " = X" + x + ", Y30, R4").c_str(), ("PF" + n + " = PFC, C" + n).c_str()});
+    }
+    const size_t depois = caixas();
+    ASSERT_EQ(executarLinha("CUT2 = ALL, OFF1, RGT, LINE10, NOT", 0), 0) << ultimaCaixa();
+    EXPECT_EQ(caixas() - depois, 1u);
+    std::string esperado = "Lead too long for the contour; cut without a lead:\nPF10";
+    for (int i = 11; i < 30; ++i) esperado += ", PF" + std::to_string(i);
+    EXPECT_EQ(ultimaCaixa(), esperado + ", ... (25)");
 }
 
 // Messages name profiles as the user writes them, without the sign that
