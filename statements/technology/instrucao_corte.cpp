@@ -26,6 +26,7 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"
@@ -133,10 +134,26 @@ std::vector<int32_t> argumentosPerfil(const ArgumentosCL& argumentos) {
     return posicoes;
 }
 
+// A profile as the statement names it to the user: its word and number,
+// without the sign that only turns it.
+std::string nomePerfil(const std::string& palavra, double valor) {
+    return palavra + formatarNumero(std::fabs(valor), "...9..");
+}
+
+// What a cut has to tell of the profiles it could not take as asked, each
+// list said once for the statement.
+struct AvisosCorte {
+    std::vector<std::string> naoCortados;        // left out: outside the sheet, or nothing to cut
+    std::vector<std::string> semCaminho;         // no kerf path round them: the statement fails
+    std::vector<std::string> entradasRecusadas;  // their stored entry gave no sound path
+    std::vector<std::string> semLead;            // no place of the contour has room for the lead
+};
+
 // Every profile ALL takes: drawn, not the sheet's own, inside the sheet's
 // outline when there is a sheet, untouched by the technology, visible, and
-// not named in the statement already.
-void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos) {
+// not named in the statement already. One that is not inside the sheet is
+// named in `foraDaChapa`: it is a part the user expects cut.
+void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
     auto& tabela = documentoAtual.tabelaPerfis;
     for (int32_t j = 1; j <= documentoAtual.numPerfis && em(j) < tabela.size(); ++j) {
         Perfil& p = tabela[em(j)];
@@ -144,8 +161,10 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
             !servicosGeometria::visivelNoEsboco(p))
             continue;
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
-            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
+            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
+            foraDaChapa.push_back(nomePerfil(obterPalavraTecnologia(kwt::CORTE_PF), j));
             continue;
+        }
         acrescentarArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
     }
 }
@@ -177,11 +196,6 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     }
 }
 
-std::string juntarNomes(const std::vector<std::string>& nomes) {
-    std::string texto;
-    for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
-    return texto;
-}
 
 // The options of one statement that shape its working copies.
 struct OpcoesCopia {
@@ -313,6 +327,40 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
     return maior;
 }
 
+// The turn each closed profile of a cut must take so that its kerf lies in
+// the scrap, by how many other closed profiles of the same statement hold
+// it: a hole (held by an odd number) is cut with its kerf inside it and an
+// island in a hole with its kerf outside it, whichever way each was drawn
+// or typed; the statement's side word then means the same side of the
+// material for all of them. An outermost profile keeps the turn it was
+// given. The sign is that of the area the copy must have (the kerf lies to
+// the right of the way a positive offset runs).
+std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32_t lado) {
+    std::map<int32_t, int32_t> sentidos;
+    std::vector<int32_t> fechados{0};
+    std::set<int32_t> vistos;
+    auto& tabela = documentoAtual.tabelaPerfis;
+    for (int32_t i : argumentosPerfil(argumentos)) {
+        const int32_t n = numeroDe(argumentos.valores[em(i)]);
+        if (!existePerfil(n) || !vistos.insert(n).second) continue;
+        Perfil medida = tabela[em(n)];
+        if (testarPerfilFechado(medida) && calcularAreaPerfil(medida) != 0) fechados.push_back(n);
+    }
+    const int32_t total = static_cast<int32_t>(fechados.size()) - 1;
+    if (total < 2) return sentidos;
+    // The levels are measured by the same test the cut order uses, and the
+    // level each profile kept from its part is given back.
+    std::vector<uint8_t> antes;
+    for (int32_t k = 1; k <= total; ++k) antes.push_back(tabela[em(fechados[em(k)])].nivel);
+    calcularNivelContornos(fechados, total);
+    for (int32_t k = 1; k <= total; ++k) {
+        Perfil& p = tabela[em(fechados[em(k)])];
+        if (p.nivel > 0) sentidos[fechados[em(k)]] = p.nivel % 2 == 1 ? -lado : lado;
+        p.nivel = antes[em(k - 1)];
+    }
+    return sentidos;
+}
+
 // Each named profile replaced by its working copies: turned, offset with
 // sharp corners (the corner elements that follow need them), given its
 // corner elements and its entry. A kerf path that splits into several loops
@@ -321,11 +369,11 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
 // profile was. Profiles without elements are listed in `naoCortados` and
 // dropped; profiles whose kerf path is empty in `semCaminho` (and then no
 // copy is made at all); profiles whose stored entry gave no sound path in
-// `entradasRecusadas`; the named profiles are listed in `originais`. False
-// when a copy cannot be stored.
-bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
-                  std::vector<std::string>& semCaminho, std::vector<std::string>& entradasRecusadas,
-                  std::vector<int32_t>& originais) {
+// `entradasRecusadas`, and those cut without the lead for want of room in
+// `semLead`; the named profiles are listed in `originais`. False when a copy
+// cannot be stored.
+bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map<int32_t, int32_t>& sentidos,
+                  CopiasDeTrabalho& copias, AvisosCorte& avisos, std::vector<int32_t>& originais) {
     const Documento& d = documentoAtual;
     // First every kerf path, so that a statement that fails for one of them
     // has written no entry back for the others.
@@ -342,19 +390,21 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
-        Copia c{posicao, n, argumentos.nomes[em(posicao)] + formatarNumero(v, "...9.."), {}};
+        Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
         if (copia.numElementos < 1) {
-            naoCortados.push_back(c.nome);
+            avisos.naoCortados.push_back(c.nome);
             apagar(argumentos, posicao);
             continue;
         }
         if (v < 0) inverterSentidoPerfil(copia);
+        if (const auto sentido = sentidos.find(n); sentido != sentidos.end() && calcularAreaPerfil(copia) * sentido->second < 0)
+            inverterSentidoPerfil(copia);
         if (o.deslocamento == 0) {
             c.lacos.push_back(std::move(copia));
         } else {
             const double areaFonte = calcularAreaPerfil(copia);
             if (calcularLacosParalelos(copia, o.deslocamento, c.lacos, true)) {
-                semCaminho.push_back(c.nome);
+                avisos.semCaminho.push_back(c.nome);
                 continue;
             }
             if (c.lacos.size() > 1) ordenarLacos(c.lacos, areaFonte);
@@ -364,7 +414,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
         }
         feitas.push_back(std::move(c));
     }
-    if (!semCaminho.empty()) return true;
+    if (!avisos.semCaminho.empty()) return true;
     int32_t inseridos = 0;
     // The entries of many profiles: the stored entries and drawing points
     // are looked up through indexes, not read whole for each profile.
@@ -381,10 +431,12 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
             // and write none back.
             if (!o.semEntradas && !o.marcacao) {
                 const bool proprio = k == principal;
-                if (!calcularPontoEntrada(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0, o.lado,
-                                          proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial) &&
-                    std::find(entradasRecusadas.begin(), entradasRecusadas.end(), c.nome) == entradasRecusadas.end())
-                    entradasRecusadas.push_back(c.nome);
+                const EntradaFeita feita = calcularPontoEntrada(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0,
+                                                                o.lado, proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial);
+                std::vector<std::string>* lista = feita == EntradaFeita::padrao  ? &avisos.entradasRecusadas
+                                                  : feita == EntradaFeita::semLead ? &avisos.semLead
+                                                                                   : nullptr;
+                if (lista && std::find(lista->begin(), lista->end(), c.nome) == lista->end()) lista->push_back(c.nome);
             }
             const int32_t numero = copias.guardar(laco);
             if (numero < 1) return false;
@@ -425,6 +477,18 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
     }
 }
 
+std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
+    constexpr size_t mostrados = 20;
+    std::string texto;
+    for (size_t i = 0; i < nomes.size() && i < mostrados; ++i) texto += (i > 0 ? ", " : "") + nomes[i];
+    if (nomes.size() > mostrados) texto += ", ... (" + std::to_string(nomes.size()) + ")";
+    return texto;
+}
+
+std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada() {
+    return {{{kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}}};
+}
+
 bool ehInstrucaoCorte(const std::string& w) {
     return !w.empty() && (w == obterPalavraTecnologia(kwt::CORTE) || w == obterPalavraTecnologia(kwt::ESVA) || w == obterPalavraTecnologia(kwt::MARCA));
 }
@@ -455,6 +519,14 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     double opcao = ordemMaisProximo;
     bool agrupar = false;
     std::set<int32_t> excluidos;
+    AvisosCorte avisos;
+    // Profiles left out are named once, after the cut (also when it fails).
+    struct Aviso {
+        const std::vector<std::string>& lista;
+        ~Aviso() {
+            if (!lista.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(lista));
+        }
+    } aviso{avisos.naoCortados};
     double v = 0;
     if (!marcacao) {
         if (retirar(argumentos, obterPalavraTecnologia(kwt::NOT))) opcao = ordemNenhuma, mudou = true;
@@ -478,7 +550,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
     }
     if (retirar(argumentos, obterPalavraTecnologia(kwt::TODOS))) {
-        acrescentarTodos(argumentos, excluidos);
+        acrescentarTodos(argumentos, excluidos, avisos.naoCortados);
         mudou = true;
     }
 
@@ -510,9 +582,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         o.tipoEntrada = entradaArco;
         o.tamanhoEntrada = valorOu(v, 0);
     }
-    const std::pair<kw::Celula, int32_t> formas[] = {
-        {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
-    for (const auto& [celula, tipo] : formas) {
+    for (const auto& [celula, tipo] : formasEntrada()) {
         if (!retirar(argumentos, palavraChave(celula), v, &textoEntrada)) continue;
         if (!o.pediuEntrada) {
             o.tipoEntrada = tipo;
@@ -544,7 +614,6 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     // form (the curve through each set) and keeps its offset for it.
     const bool comCopias = !argumentosPerfil(argumentos).empty() || pontos;
     CopiasDeTrabalho copias;
-    std::vector<std::string> naoCortados, semCaminho, entradasRecusadas;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
@@ -564,32 +633,31 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             const int32_t n = numeroDe(v);
             if (existePerfil(n) || std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end())
                 continue;
-            reportarErro(1, argumentos.nomes[em(posicao)] + formatarNumero(v, "...9.."), linha.texto, "", true);
+            reportarErro(1, nomePerfil(argumentos.nomes[em(posicao)], v), linha.texto, "", true);
             return 1;
         }
-        if (falhou || !montarCopias(argumentos, o, copias, naoCortados, semCaminho, entradasRecusadas, originais)) {
+        // A chain turns the holes it cuts itself, without the parts that hold
+        // them in the statement.
+        std::map<int32_t, int32_t> sentidos;
+        if (w == obterPalavraTecnologia(kwt::CORTE) && !estadoCorte.cadeiaEmCurso) sentidos = sentidosDosFuros(argumentos, o.lado);
+        if (falhou || !montarCopias(argumentos, o, sentidos, copias, avisos, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
         }
         // A part the kerf leaves no path round is never cut: the statement
         // fails naming it rather than cut the rest without it.
-        if (!semCaminho.empty()) {
-            mostrarErroTecnologia(24, linha.texto, juntarNomes(semCaminho));
+        if (!avisos.semCaminho.empty()) {
+            mostrarErroTecnologia(24, linha.texto, juntarNomesPerfis(avisos.semCaminho));
             return 1;
         }
         // An entry that would have cut through the part was replaced by the
-        // default one: said once for the statement.
-        if (!entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
+        // default one, and a lead with no room was left out (the pierce then
+        // falls on the contour): each said once for the statement.
+        if (!avisos.entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas));
+        if (!avisos.semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead));
     }
     if (mudou) compactarInstrucao(argumentos);
 
-    // Profiles whose copy came out empty are named once, after the cut.
-    struct Aviso {
-        const std::vector<std::string>& lista;
-        ~Aviso() {
-            if (!lista.empty()) mostrarAvisoTecnologia(353, std::to_string(lista.size()));
-        }
-    } aviso{naoCortados};
     if (argumentosPerfil(argumentos).empty()) {
         if (mudou) continuarComoInstrucaoCL(argumentos);
         return -1;

@@ -511,6 +511,28 @@ TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
               (std::vector<std::string>{"'=======", "'======="}));
 }
 
+// "All profiles" in the cut panel composes a cut of ALL: it cuts the profile
+// on the sheet and names, in one box, the one it leaves out for sticking out
+// of the sheet; the statement is stored.
+TEST_F(DialogosTecnologiaTeste, AllProfilesNamesTheProfileOutsideTheSheet) {
+    for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "P2 = X950, Y100", "PF2, PFRET, B100, H50, P2"})
+        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+    const size_t antes = novasLinhas().size();
+    painel({{1, "."}}, true);
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0].texto, "Profiles not cut:\nPF2");
+    const auto linhas = novasLinhas();
+    ASSERT_GT(linhas.size(), antes);
+    EXPECT_NE(std::find_if(linhas.begin() + static_cast<long>(antes), linhas.end(),
+                           [](const std::string& l) { return l.rfind("CUT1 = ALL, ", 0) == 0; }),
+              linhas.end());
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
+}
+
 // The cut panel's post-processor row lists the programs of the POS folder
 // (any case of ".EXE", other files left out) by name, upper-cased, without the
 // extension; the one chosen fills the row and runs after the cut. Without a
