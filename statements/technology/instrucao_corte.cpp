@@ -177,6 +177,13 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     }
 }
 
+// A profile argument as a statement writes it: "PF3", or "-PF3" cut backwards
+// (also one that ALL added, or that the cut order moved).
+std::string nomeComoEscrito(const ArgumentosCL& argumentos, int32_t i) {
+    const double v = argumentos.valores[em(i)];
+    return (v < 0 ? "-" : "") + argumentos.nomes[em(i)] + formatarNumero(std::fabs(v), "...9..");
+}
+
 std::string juntarNomes(const std::vector<std::string>& nomes) {
     std::string texto;
     for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
@@ -449,6 +456,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             return 1;
     }
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
+    const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;
     OpcoesCopia o;
     o.marcacao = marcacao;
@@ -480,6 +488,16 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     if (retirar(argumentos, obterPalavraTecnologia(kwt::TODOS))) {
         acrescentarTodos(argumentos, excluidos);
         mudou = true;
+    }
+
+    // A pocket clears the inside of one outline; an island inside it would
+    // be cut away with the rest, so a statement naming several profiles is
+    // refused, naming them.
+    if (bolsao && argumentosPerfil(argumentos).size() > 1) {
+        std::vector<std::string> nomes;
+        for (int32_t i : argumentosPerfil(argumentos)) nomes.push_back(nomeComoEscrito(argumentos, i));
+        mostrarErroTecnologia(361, linha.texto, juntarNomes(nomes));
+        return 1;
     }
 
     // The chain statement takes over the whole cut. The cut of the chain it
@@ -522,13 +540,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     }
     if (retirar(argumentos, "NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
     if (retirar(argumentos, obterPalavraTecnologia(kwt::ICA), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
-    // A pocket starts from its innermost pass: an entry onto its outline
-    // would leave it open, so the word is refused by name.
     if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
-    if (w == obterPalavraTecnologia(kwt::ESVA) && o.pediuEntrada) {
-        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoEntrada);
-        return 1;
-    }
     // The literal "CCUT" asks for no entries, in every language; the chain's
     // own cut carries it.
     if (retirar(argumentos, "CCUT")) o.semEntradas = true;
@@ -543,18 +555,32 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     // offset of its own. A statement naming sets alone is the CL cut's set
     // form (the curve through each set) and keeps its offset for it.
     const bool comCopias = !argumentosPerfil(argumentos).empty() || pontos;
+    struct GuardaPocket {
+        GuardaPocket(bool ativa, const PocketEmCurso& pedido) {
+            if (ativa) estadoCorte.pocketEmCurso = pedido;
+        }
+        ~GuardaPocket() { estadoCorte.pocketEmCurso = PocketEmCurso{}; }
+    } guardaPocket(bolsao, PocketEmCurso{linha.texto,
+                                         argumentosPerfil(argumentos).empty() ? std::string() : nomeComoEscrito(argumentos, argumentosPerfil(argumentos).front()),
+                                         o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada});
     CopiasDeTrabalho copias;
     std::vector<std::string> naoCortados, semCaminho, entradasRecusadas;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
-        if (retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        // A pocket's offset places its first pass and stays in the statement
+        // for the pocketing, which moves it inwards whatever the outline's
+        // direction and refuses a first pass that vanishes or splits; the
+        // copy of a pocket is the outline itself.
+        if (!bolsao && retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v))
+            o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
-        // A pocket is cleared from its innermost pass outwards: an entry onto
-        // its outline would leave the outline open and nothing to clear.
-        if (w == obterPalavraTecnologia(kwt::ESVA)) o.semEntradas = true;
+        // A pocket's working copy gets its entry only when a lead-in is asked
+        // for: the entry chooses where the passes begin, and the pocketing
+        // puts the lead onto the start of its path.
+        if (bolsao && !o.pediuEntrada) o.semEntradas = true;
         bool falhou = false;
         montarPerfilDePontos(argumentos, o, copias, falhou);
         // A named profile that does not exist fails the statement naming it,
