@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 #include <string>
 
@@ -176,6 +177,36 @@ void BM_EsvaziamentoDePecas(benchmark::State& estado) {
     });
 }
 BENCHMARK(BM_EsvaziamentoDePecas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One round pocket of radius 50 drawn as a polygon of N sides, cleared with
+// a tool of 10 from a tool radius inside it: seven passes of about N elements
+// each, every one the offset of the one outside it, joined into one path.
+void BM_EsvaziamentoDePoligono(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("esvaziamento_poligono", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        iniciarNovaSessao();
+        frmEditor().rtb.definirTexto("");
+        executar("BLANK, W5000, H5000, DP5");
+        std::vector<std::array<double, 2>> vertices;
+        for (int32_t k = 0; k < lados; ++k) {
+            const double a = 2 * std::numbers::pi * k / lados;
+            vertices.push_back({500 + 50 * std::cos(a), 500 + 50 * std::sin(a)});
+        }
+        Perfil p = poligonoBench(vertices);
+        guardarPerfil(1, p, "PF");
+        executar("TOOL, D10, LASER");
+        estado.ResumeTiming();
+        const CodigoMensagem resultado = executarLinha("POCK1 = PF1, OFF5", 1);
+        estado.PauseTiming();
+        if (resultado != 0 || estadoErroTecnologia.erroTecnologia != 0) estado.SkipWithError("the pocket failed");
+        encerrarSaidaCL();
+        estado.ResumeTiming();
+    }
+    estado.SetComplexityN(lados);
+}
+BENCHMARK(BM_EsvaziamentoDePoligono)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N 20 x 12 plates in rows, each with a square hole, cut as one chain from
 // an entry point: the holes' cut, the bridges and the chain's cut.

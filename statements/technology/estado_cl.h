@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/parametros.h"
@@ -63,12 +64,13 @@ struct InstrucaoComExpressoesCL {
     ArgumentosCL argumentos;
     std::vector<std::string> expressoes;
 };
-// The pocket statement being cut, as the pocketing needs it: its text and the
-// profile as it names it, which the pocketing's messages quote (it sees only
-// the working copy), and the lead-in it asks for the pocket's path.
+// The pocket statement being cut, as the pocketing needs it: its text and,
+// per working copy, the profile as the statement names it, which the
+// pocketing's messages quote (it sees only the copies), and the lead-in it
+// asks for the pocket's path.
 struct PocketEmCurso {
     std::string instrucao;
-    std::string nomePerfil;
+    std::vector<std::pair<int32_t, std::string>> nomesPerfis;  // working copy's number, name
     bool comEntrada = false;
     int32_t tipoEntrada = 0;
     double tamanhoEntrada = 0;

@@ -36,8 +36,9 @@ constexpr double limitePassesEsvaziamento = 100000;
 // The profile as the pocket statement names it: the pocketing itself sees
 // only the statement's working copy.
 std::string nomeDoPerfil(int32_t perfil) {
-    const std::string& nome = estadoCorte.pocketEmCurso.nomePerfil;
-    return nome.empty() ? obterPalavraTecnologia(kwt::CORTE_PF) + std::to_string(perfil) : nome;
+    for (const auto& [copia, nome] : estadoCorte.pocketEmCurso.nomesPerfis)
+        if (copia == perfil) return nome;
+    return obterPalavraTecnologia(kwt::CORTE_PF) + std::to_string(perfil);
 }
 
 // The statement the messages quote.

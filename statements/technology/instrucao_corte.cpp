@@ -184,6 +184,33 @@ std::string nomeComoEscrito(const ArgumentosCL& argumentos, int32_t i) {
     return (v < 0 ? "-" : "") + argumentos.nomes[em(i)] + formatarNumero(std::fabs(v), "...9..");
 }
 
+// The first two profile arguments whose profiles overlap (one inside the
+// other, or crossing), as argument positions: the larger first; {0, 0} when
+// none do. Only profiles whose boxes meet are compared, so that many
+// separate profiles cost about their number.
+std::pair<int32_t, int32_t> perfisSobrepostos(const ArgumentosCL& argumentos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    std::vector<int32_t> posicoes;
+    for (int32_t i : argumentosPerfil(argumentos))
+        if (existePerfil(numeroDe(argumentos.valores[em(i)])) && tabela[em(numeroDe(argumentos.valores[em(i)]))].numElementos > 0)
+            posicoes.push_back(i);
+    auto perfil = [&](int32_t i) -> Perfil& { return tabela[em(numeroDe(argumentos.valores[em(i)]))]; };
+    std::sort(posicoes.begin(), posicoes.end(), [&](int32_t a, int32_t b) { return perfil(a).xMin < perfil(b).xMin; });
+    for (size_t a = 0; a < posicoes.size(); ++a)
+        for (size_t b = a + 1; b < posicoes.size() && perfil(posicoes[b]).xMin <= perfil(posicoes[a]).xMax; ++b) {
+            Perfil& pa = perfil(posicoes[a]);
+            Perfil& pb = perfil(posicoes[b]);
+            if (pb.yMin > pa.yMax || pa.yMin > pb.yMax) continue;
+            // The same profile named twice overlaps itself.
+            const bool maior = std::fabs(calcularAreaPerfil(pa)) >= std::fabs(calcularAreaPerfil(pb));
+            Perfil& menor = maior ? pb : pa;
+            Perfil& grande = maior ? pa : pb;
+            if (&pa == &pb || testarPerfilDentroDePerfil(menor, grande, true, false))
+                return maior ? std::pair{posicoes[a], posicoes[b]} : std::pair{posicoes[b], posicoes[a]};
+        }
+    return {0, 0};
+}
+
 std::string juntarNomes(const std::vector<std::string>& nomes) {
     std::string texto;
     for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
@@ -490,14 +517,15 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         mudou = true;
     }
 
-    // A pocket clears the inside of one outline; an island inside it would
-    // be cut away with the rest, so a statement naming several profiles is
-    // refused, naming them.
-    if (bolsao && argumentosPerfil(argumentos).size() > 1) {
-        std::vector<std::string> nomes;
-        for (int32_t i : argumentosPerfil(argumentos)) nomes.push_back(nomeComoEscrito(argumentos, i));
-        mostrarErroTecnologia(361, linha.texto, juntarNomes(nomes));
-        return 1;
+    // A pocket clears the whole inside of its outline: a profile of the same
+    // statement inside it (an island) or over it would be cut away, so such a
+    // statement is refused naming the two. Separate pockets are each cleared.
+    if (bolsao) {
+        const auto [fora, dentro] = perfisSobrepostos(argumentos);
+        if (fora != 0) {
+            mostrarErroTecnologia(361, linha.texto, nomeComoEscrito(argumentos, fora) + ", " + nomeComoEscrito(argumentos, dentro));
+            return 1;
+        }
     }
 
     // The chain statement takes over the whole cut. The cut of the chain it
@@ -560,9 +588,12 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             if (ativa) estadoCorte.pocketEmCurso = pedido;
         }
         ~GuardaPocket() { estadoCorte.pocketEmCurso = PocketEmCurso{}; }
-    } guardaPocket(bolsao, PocketEmCurso{linha.texto,
-                                         argumentosPerfil(argumentos).empty() ? std::string() : nomeComoEscrito(argumentos, argumentosPerfil(argumentos).front()),
-                                         o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada});
+    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada});
+    // Each pocket's profile as the statement names it, by argument position:
+    // the working copies take the positions over.
+    std::vector<std::pair<int32_t, std::string>> nomesPocket;
+    if (bolsao)
+        for (int32_t i : argumentosPerfil(argumentos)) nomesPocket.push_back({i, nomeComoEscrito(argumentos, i)});
     CopiasDeTrabalho copias;
     std::vector<std::string> naoCortados, semCaminho, entradasRecusadas;
     std::vector<int32_t> originais;
@@ -581,6 +612,9 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // for: the entry chooses where the passes begin, and the pocketing
         // puts the lead onto the start of its path.
         if (bolsao && !o.pediuEntrada) o.semEntradas = true;
+        // That entry is no lead of the path: it is not written back, and a
+        // stored entry passed over cuts nothing.
+        if (bolsao) o.tipoEntrada = -std::abs(o.tipoEntrada);
         bool falhou = false;
         montarPerfilDePontos(argumentos, o, copias, falhou);
         // A named profile that does not exist fails the statement naming it,
@@ -597,6 +631,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
         }
+        // A pocket's copy is its outline alone, one copy in its own place.
+        for (const auto& [posicao, nome] : nomesPocket)
+            if (argumentos.nomes[em(posicao)] == obterPalavraTecnologia(kwt::CORTE_PF))
+                estadoCorte.pocketEmCurso.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
         // A part the kerf leaves no path round is never cut: the statement
         // fails naming it rather than cut the rest without it.
         if (!semCaminho.empty()) {
@@ -605,7 +643,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
         // An entry that would have cut through the part was replaced by the
         // default one: said once for the statement.
-        if (!entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
+        if (!entradasRecusadas.empty() && !bolsao) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
     }
     if (mudou) compactarInstrucao(argumentos);
 

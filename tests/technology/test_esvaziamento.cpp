@@ -258,8 +258,9 @@ TEST_F(Esvaziamento, PathRecordsAgreeWithTheirEndPoints) {
 // A lead-in word enters the path: the lead (its elements marked as the
 // entry's) ends where the innermost pass begins and lies inside that pass,
 // far from the outline; the pocket is cut as before behind it. A pass too
-// small for the lead (the innermost pass here is 5 wide, the circle's a
-// circle of radius 2.5) leaves it out with a warning naming the profile.
+// small for it (the circle's innermost pass has a radius of 2.5) takes it
+// from outside, among the passes around it; one that fits nowhere inside the
+// outermost pass is left out with a warning naming the profile.
 TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
     executar({"P1 = X0, Y0", "PF1, PFRET, B100, H60, P1", "DEL, P1", "P2 = X200, Y100", "C1 = P2, R30", "PF2 = C1",
               "BLANK, W1000, H500, DP5", "TOOL, D10, LASER"});
@@ -286,9 +287,16 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
             for (const Ponto& p : amostrar(r, 0.5))
                 EXPECT_LE(apoio::distanciaAoRetangulo(p[0], p[1], 0, 0, 100, 60), -5 + 2e-4);
     }
-    // The circle's innermost pass has a radius of 2.5: no room for a lead of 20.
+    // The circle's innermost pass has a radius of 2.5: a lead of 12 fits
+    // only outside it, among the passes around it; one of 30 fits nowhere.
+    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE12", 0), 0) << ultimaCaixa();
+    double longe = 0;
+    for (const RegistroElementoPRF3& r : percurso())
+        if (r.marcaEntrada == 'G')
+            for (const Ponto& p : amostrar(r)) longe = std::max(longe, std::hypot(p[0] - 200, p[1] - 100));
+    EXPECT_NEAR(longe, 14.5, 1e-3);
     const size_t antes = caixas();
-    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE20", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE30", 0), 0) << ultimaCaixa();
     ASSERT_EQ(caixas(), antes + 1);
     EXPECT_EQ(ultimaCaixa(), "The lead-in does not fit inside the pocket's innermost pass; the pocket is entered without it:\nPF2");
     for (const RegistroElementoPRF3& r : percurso()) {
@@ -299,27 +307,31 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
 
 // What the pocketing cannot clear is refused naming the profile as the
 // statement names it, and nothing is cut: a neck that parts a pass, an open
-// profile, an offset wider than the pocket, several profiles at once
-// (islands are not considered; ALL adds PF1, the one closed profile inside
-// the sheet).
+// profile, an offset wider than the pocket, and a statement whose profiles
+// overlap (islands are not considered: the outer pocket would clear the
+// island away), also when ALL brings the island in. Separate pockets named
+// together are each cleared.
 TEST_F(Esvaziamento, RefusalsNameTheirProfile) {
     std::vector<std::string> linhas;
     for (int i = 0; i < 12; ++i) linhas.push_back(linhaNeck(i));
     for (const char* l : {"PF1 = POL, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P1", "PF2 = POL, P1, P2, P7",
-                          "C1 = P1, R20", "PF3 = C1", "P20 = X300, Y0", "PF4, PFRET, B50, H50, P20", "BLANK, W1000, H500, DP5",
-                          "TOOL, D10, LASER"})
+                          "C1 = P1, R20", "PF3 = C1", "P20 = X300, Y0", "PF4, PFRET, B50, H50, P20", "P21 = X310, Y10",
+                          "PF5, PFRET, B10, H10, P21", "P22 = X345, Y20", "PF6, PFRET, B20, H10, P22",
+                          "BLANK, W1000, H500, DP5", "TOOL, D10, LASER"})
         linhas.push_back(l);
     executar(linhas);
+    const std::string ilhas = "Islands are not considered: a pocket would cut away the profile inside it or over it:\n";
     const struct {
         const char* linha;
-        const char* caixa;
+        std::string caixa;
     } casos[] = {
-        {"POCK1 = PF4, ALL", "A pocket clears one profile; islands inside it are not considered:\nPOCK1 = PF4, ALL\nPF4, PF1"},
         {"POCK1 = PF1", "Emptying impossible.\nPOCK1 = PF1\nPF1"},
         {"POCK1 = -PF1, OFF1", "Emptying impossible.\nPOCK1 = -PF1, OFF1\n-PF1"},
         {"POCK1 = PF2", "Emptying impossible.\nPOCK1 = PF2\nPF2"},
         {"POCK1 = PF3, OFF21", "Emptying impossible.\nPOCK1 = PF3, OFF21\nPF3"},
-        {"POCK1 = PF3, PF4", "A pocket clears one profile; islands inside it are not considered:\nPOCK1 = PF3, PF4\nPF3, PF4"},
+        {"POCK1 = PF5, PF4", ilhas + "POCK1 = PF5, PF4\nPF4, PF5"},
+        {"POCK1 = PF6, -PF4", ilhas + "POCK1 = PF6, -PF4\n-PF4, PF6"},
+        {"POCK1 = PF4, ALL", ilhas + "POCK1 = PF4, ALL\nPF4, PF5"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
@@ -327,8 +339,14 @@ TEST_F(Esvaziamento, RefusalsNameTheirProfile) {
         EXPECT_NE(executarLinha(caso.linha, 0), 0);
         EXPECT_EQ(ultimaCaixa(), caso.caixa);
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes);
-        EXPECT_EQ(documentoAtual.numPerfis, 4);
+        EXPECT_EQ(documentoAtual.numPerfis, 6);
     }
+    const size_t cortes = registros(1).size();
+    ASSERT_EQ(executarLinha("POCK1 = PF3, PF5", 0), 0) << ultimaCaixa();
+    EXPECT_EQ(registros(1).size(), cortes + 2);
+    // Among separate pockets, the one that cannot be cleared is the one named.
+    EXPECT_NE(executarLinha("POCK1 = PF5, NOT, PF1", 0), 0);
+    EXPECT_EQ(ultimaCaixa(), "Emptying impossible.\nPOCK1 = PF5, NOT, PF1\nPF1");
 }
 
 // The pocketing reached without a profile number says so (47) before it

@@ -126,7 +126,7 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {2, 99, "Two profiles to be cut with offset impossible. Offset will be ignored."},
         {2, 353, "Profiles not cut:"},
         {2, 354, "Entry point would cut through the part; the default entry is used:"},
-        {2, 361, "A pocket clears one profile; islands inside it are not considered:"},
+        {2, 361, "Islands are not considered: a pocket would cut away the profile inside it or over it:"},
         {2, 362, "The lead-in does not fit inside the pocket's innermost pass; the pocket is entered without it:"},
         {2, 351, "Cut."},
         {2, 411, "OXICUT"},
