@@ -86,6 +86,42 @@ Perfil contornoSemEntrada(const Perfil& copia) {
     return contorno;
 }
 
+// The outline without its elements shorter than 0.001: the passes are made
+// of elements a machine can follow, and a hairline that closes a long arc is
+// no side of the pocket. An arc left alone with its ends that close goes the
+// whole way round, as two half turns (as a drawn circle's profile holds it).
+Perfil semElementosCurtos(const Perfil& contorno) {
+    Perfil p = contorno;
+    std::vector<Elemento> elementos;
+    for (int32_t i = 0; i < emUso(contorno); ++i) {
+        const Elemento& e = contorno.elementos[static_cast<size_t>(i)];
+        double xi = 0, yi = 0, xf = 0, yf = 0;
+        obterCoordenadasDoElemento(1, e, xi, yi);
+        obterCoordenadasDoElemento(2, e, xf, yf);
+        const bool curto = e.tipo == tipoReta ? std::hypot(xf - xi, yf - yi) <= comprimentoMinimo
+                                              : e.tipo == tipoCirculo && std::fabs((e.fim - e.inicio) * e.raio) <= comprimentoMinimo;
+        if (!curto) elementos.push_back(e);
+    }
+    if (elementos.empty() || elementos.size() == static_cast<size_t>(emUso(contorno))) return p;
+    if (elementos.size() == 1 && elementos[0].tipo == tipoCirculo) {
+        Elemento& arco = elementos[0];
+        double xi = 0, yi = 0, xf = 0, yf = 0;
+        obterCoordenadasDoElemento(1, arco, xi, yi);
+        obterCoordenadasDoElemento(2, arco, xf, yf);
+        if (std::hypot(xf - xi, yf - yi) <= comprimentoMinimo) {
+            const double meiaVolta = arco.fim > arco.inicio ? piSistema : -piSistema;
+            Elemento segunda = arco;
+            arco.fim = arco.inicio + meiaVolta;
+            segunda.inicio = arco.fim;
+            segunda.fim = arco.fim + meiaVolta;
+            elementos.push_back(segunda);
+        }
+    }
+    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementos = std::move(elementos);
+    return p;
+}
+
 bool temLead(const Perfil& p) {
     for (int32_t i = 0; i < emUso(p); ++i)
         if (p.elementos[static_cast<size_t>(i)].marcaEntrada == marcaLead) return true;
@@ -148,7 +184,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
         return impossivel(perfil);
     }
     if (passo <= 0) return impossivel(perfil);
-    const Perfil origem = contornoSemEntrada(tabela[static_cast<size_t>(perfil)]);
+    const Perfil origem = semElementosCurtos(contornoSemEntrada(tabela[static_cast<size_t>(perfil)]));
     // An open profile has no inside and would give the same pass for ever.
     if (origem.numElementos < 1 || sinalArea(origem) == 0 || !umSoContorno(origem)) return impossivel(perfil);
     const float zTopo = static_cast<float>(origem.zTopo);

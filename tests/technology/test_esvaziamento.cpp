@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "statements/technology/arquivos_trabalho.h"
@@ -223,6 +224,33 @@ TEST_F(Esvaziamento, InwardPassesKeepSharpCornersAndLeaveLoopsOut) {
     EXPECT_NEAR(perto, 5, 1e-3);
     lista = passes(c);
     EXPECT_GE(lista.size(), 2u);
+}
+
+// A contour of one long arc closed by a line shorter than 0.001 comes down to
+// its arc: it is pocketed like a round pocket, and no element of the path is
+// shorter than 0.001.
+TEST_F(Esvaziamento, AnArcClosedByAHairlineIsPocketedAsItsArc) {
+    Perfil p;
+    p.elementos.clear();
+    Elemento arco;
+    arco.tipo = tipoCirculo;
+    arco.x = 100, arco.y = 100, arco.raio = 30, arco.inicio = 2e-5, arco.fim = 2 * pi;
+    Elemento fio;
+    ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(130, 100, 0),
+                                     criarPontoXYZ(100 + 30 * std::cos(2e-5), 100 + 30 * std::sin(2e-5), 0), fio),
+              0);
+    p.elementos = {arco, fio};
+    p.numElementos = 2;
+    ASSERT_EQ(guardarPerfil(1, p, "PF"), 1);
+    executar({"BLANK, W1000, H500, DP5", "TOOL, D10, LASER", "POCK1 = PF1, OFF5"});
+    const auto c = percurso();
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(passes(c).size(), 4u);
+    for (const RegistroElementoPRF3& r : c) {
+        if (r.tipoA == 2) EXPECT_GT(std::hypot(r.fimA[0] - r.inicioA[0], r.fimA[1] - r.inicioA[1]), 0.001);
+        if (r.tipoA == 3) EXPECT_GT(std::fabs((r.geometriaA[4] - r.geometriaA[3]) * r.geometriaA[2]), 0.001);
+        for (const Ponto& q : amostrar(r)) EXPECT_LE(std::hypot(q[0] - 100, q[1] - 100), 25 + 1e-3);
+    }
 }
 
 // Every record of a pocket path carries its own geometry: a line's start and
