@@ -105,31 +105,35 @@ protected:
 // the diameter), the innermost first; no point of the path comes nearer the
 // material than the tool radius, and the path begins and ends with a point.
 TEST_F(Esvaziamento, ARoundPocketIsClearedByConcentricCircles) {
-    executar({"P1 = X100, Y100", "C1 = P1, R30", "PF1 = C1", "BLANK, W1000, H500, DP5", "TOOL, D10, LASER",
-              "POCK1 = PF1, OFF5"});
-    const auto c = percurso();
-    ASSERT_GE(c.size(), 3u);
-    EXPECT_EQ(c.front().tipoA, 1);
-    EXPECT_EQ(c.back().tipoA, 1);
-    std::vector<double> raios;
-    for (const RegistroElementoPRF3& r : c) {
-        for (const Ponto& p : amostrar(r)) EXPECT_LE(std::hypot(p[0] - 100, p[1] - 100), 25 + 1e-4) << p[0] << " " << p[1];
-        const double raio = std::hypot(r.inicioA[0] - 100, r.inicioA[1] - 100);
-        if (r.tipoA == 3 && (raios.empty() || std::fabs(raios.back() - raio) > 1e-3)) raios.push_back(raio);
-        // Each pass is whole circles about the centre, or a link between them.
-        if (r.tipoA == 3) {
-            EXPECT_NEAR(r.geometriaA[0], 100, 2e-4);
-            EXPECT_NEAR(r.geometriaA[1], 100, 2e-4);
+    executar({"P1 = X100, Y100", "C1 = P1, R30", "PF1 = C1", "BLANK, W1000, H500, DP5", "TOOL, D10, LASER"});
+    // A step of 999999 is no step given: 0.75 of the diameter.
+    for (const char* linha : {"POCK1 = PF1, OFF5", "POCK2 = PF1, OFF5, OVT999999"}) {
+        SCOPED_TRACE(linha);
+        executar({linha});
+        const auto c = percurso();
+        ASSERT_GE(c.size(), 3u);
+        EXPECT_EQ(c.front().tipoA, 1);
+        EXPECT_EQ(c.back().tipoA, 1);
+        std::vector<double> raios;
+        for (const RegistroElementoPRF3& r : c) {
+            for (const Ponto& p : amostrar(r)) EXPECT_LE(std::hypot(p[0] - 100, p[1] - 100), 25 + 1e-4) << p[0] << " " << p[1];
+            const double raio = std::hypot(r.inicioA[0] - 100, r.inicioA[1] - 100);
+            if (r.tipoA == 3 && (raios.empty() || std::fabs(raios.back() - raio) > 1e-3)) raios.push_back(raio);
+            // Each pass is whole circles about the centre, or a link between them.
+            if (r.tipoA == 3) {
+                EXPECT_NEAR(r.geometriaA[0], 100, 2e-4);
+                EXPECT_NEAR(r.geometriaA[1], 100, 2e-4);
+            }
         }
+        const std::vector<double> esperados = {2.5, 10, 17.5, 25};
+        ASSERT_EQ(raios.size(), esperados.size());
+        for (size_t k = 0; k < raios.size(); ++k) EXPECT_NEAR(raios[k], esperados[k], 2e-4) << k;
+        // Each pass goes the whole way round and closes; the path ends where
+        // the outermost one does.
+        EXPECT_EQ(passes(c).size(), esperados.size());
+        EXPECT_NEAR(c.back().inicioA[0], c[c.size() - 2].fimA[0], 2e-4);
+        EXPECT_NEAR(c.back().inicioA[1], c[c.size() - 2].fimA[1], 2e-4);
     }
-    const std::vector<double> esperados = {2.5, 10, 17.5, 25};
-    ASSERT_EQ(raios.size(), esperados.size());
-    for (size_t k = 0; k < raios.size(); ++k) EXPECT_NEAR(raios[k], esperados[k], 2e-4) << k;
-    // Each pass goes the whole way round and closes; the path ends where
-    // the outermost one does.
-    EXPECT_EQ(passes(c).size(), esperados.size());
-    EXPECT_NEAR(c.back().inicioA[0], c[c.size() - 2].fimA[0], 2e-4);
-    EXPECT_NEAR(c.back().inicioA[1], c[c.size() - 2].fimA[1], 2e-4);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
     EXPECT_EQ(documentoAtual.numPerfis, 1);
 }
@@ -315,6 +319,17 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
             for (const Ponto& p : amostrar(r, 0.5))
                 EXPECT_LE(apoio::distanciaAoRetangulo(p[0], p[1], 0, 0, 100, 60), -5 + 2e-4);
     }
+    // An entry stored for the profile places the passes: the outermost
+    // begins on the side beside it, 5 in from the outline's right side (the
+    // offset joins the side's two halves, so at its end).
+    executar({"P9 = X100, Y30", "EP1, P9, PF1, R5, OFF0"});
+    ASSERT_EQ(executarLinha("POCK1 = PF1, OFF5, LINE2", 0), 0) << ultimaCaixa();
+    const auto lista = passes(percurso());
+    ASSERT_FALSE(lista.empty());
+    EXPECT_NEAR(lista.back().front().inicioA[0], 95, 2e-4);
+    EXPECT_GE(lista.back().front().inicioA[1], 5 - 2e-4);
+    EXPECT_LE(lista.back().front().inicioA[1], 55 + 2e-4);
+    EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
     // The circle's innermost pass has a radius of 2.5: a lead of 12 fits
     // only outside it, among the passes around it; one of 30 fits nowhere.
     ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE12", 0), 0) << ultimaCaixa();
