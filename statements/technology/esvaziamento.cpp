@@ -1,6 +1,7 @@
 // Pocketing by repeated offsets of the profile (the profile offset of the
-// profiles), the passes joined from the innermost outwards by link lines and
-// appended to PRF3 as a new profile range.
+// profiles), the passes joined from the innermost outwards by link lines,
+// entered by the lead the statement asks for, and appended to PRF3 as a new
+// profile range.
 #include "statements/technology/esvaziamento.h"
 
 #include <cmath>
