@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 #include <string>
 
@@ -94,10 +95,11 @@ Perfil peca(double x, double y) {
 }
 
 // One typed cut statement over the parts `montar` stores on a sheet (from an
-// empty program each run), after the tool statement; timed alone.
+// empty program each run), after the tool statement; timed alone. The parts
+// are as many as the benchmark's argument, or `pecas` when it is given.
 template <typename Montar>
-void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* corte, Montar montar) {
-    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* corte, Montar montar, int32_t pecas = 0) {
+    const int32_t quantidade = pecas > 0 ? pecas : static_cast<int32_t>(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();
         iniciarNovaSessao();
@@ -115,7 +117,7 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         encerrarSaidaCL();
         estado.ResumeTiming();
     }
-    estado.SetComplexityN(quantidade);
+    estado.SetComplexityN(estado.range(0));
 }
 
 // N parts of 20 elements, each with a square hole, on one sheet, cut by one
@@ -177,6 +179,27 @@ void BM_EsvaziamentoDePecas(benchmark::State& estado) {
     });
 }
 BENCHMARK(BM_EsvaziamentoDePecas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One round pocket of radius 50 drawn as a polygon of N sides, cleared with
+// a tool of 10 from a tool radius inside it: seven passes of about N elements
+// each, every one the offset of the one outside it, joined into one path.
+void BM_EsvaziamentoDePoligono(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("esvaziamento_poligono", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D10, LASER", "POCK1 = PF1, OFF5",
+        [lados](int32_t, double, double) {
+            std::vector<std::array<double, 2>> vertices;
+            for (int32_t k = 0; k < lados; ++k) {
+                const double a = 2 * std::numbers::pi * k / lados;
+                vertices.push_back({500 + 50 * std::cos(a), 500 + 50 * std::sin(a)});
+            }
+            Perfil p = poligonoBench(vertices);
+            guardarPerfil(1, p, "PF");
+        },
+        1);
+}
+BENCHMARK(BM_EsvaziamentoDePoligono)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N 20 x 12 plates in rows, each with a square hole, cut as one chain from
 // an entry point: the holes' cut, the bridges and the chain's cut.

@@ -196,6 +196,39 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     }
 }
 
+// A profile argument as a statement writes it: "PF3", or "-PF3" cut backwards
+// (also one that ALL added, or that the cut order moved).
+std::string nomeComoEscrito(const ArgumentosCL& argumentos, int32_t i) {
+    const double v = argumentos.valores[em(i)];
+    return (v < 0 ? "-" : "") + argumentos.nomes[em(i)] + formatarNumero(std::fabs(v), "...9..");
+}
+
+// The first two profile arguments whose profiles overlap (one inside the
+// other, or crossing), as argument positions: the larger first; {0, 0} when
+// none do. Only profiles whose boxes meet are compared, so that many
+// separate profiles cost about their number.
+std::pair<int32_t, int32_t> perfisSobrepostos(const ArgumentosCL& argumentos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    std::vector<int32_t> posicoes;
+    for (int32_t i : argumentosPerfil(argumentos))
+        if (existePerfil(numeroDe(argumentos.valores[em(i)])) && tabela[em(numeroDe(argumentos.valores[em(i)]))].numElementos > 0)
+            posicoes.push_back(i);
+    auto perfil = [&](int32_t i) -> Perfil& { return tabela[em(numeroDe(argumentos.valores[em(i)]))]; };
+    std::sort(posicoes.begin(), posicoes.end(), [&](int32_t a, int32_t b) { return perfil(a).xMin < perfil(b).xMin; });
+    for (size_t a = 0; a < posicoes.size(); ++a)
+        for (size_t b = a + 1; b < posicoes.size() && perfil(posicoes[b]).xMin <= perfil(posicoes[a]).xMax; ++b) {
+            Perfil& pa = perfil(posicoes[a]);
+            Perfil& pb = perfil(posicoes[b]);
+            if (pb.yMin > pa.yMax || pa.yMin > pb.yMax) continue;
+            // The same profile named twice overlaps itself.
+            const bool maior = std::fabs(calcularAreaPerfil(pa)) >= std::fabs(calcularAreaPerfil(pb));
+            Perfil& menor = maior ? pb : pa;
+            Perfil& grande = maior ? pa : pb;
+            if (&pa == &pb || testarPerfilDentroDePerfil(menor, grande, true, false))
+                return maior ? std::pair{posicoes[a], posicoes[b]} : std::pair{posicoes[b], posicoes[a]};
+        }
+    return {0, 0};
+}
 
 // The options of one statement that shape its working copies.
 struct OpcoesCopia {
@@ -513,6 +546,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             return 1;
     }
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
+    const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;
     OpcoesCopia o;
     o.marcacao = marcacao;
@@ -554,6 +588,17 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         mudou = true;
     }
 
+    // A pocket clears the whole inside of its outline: a profile of the same
+    // statement inside it (an island) or over it would be cut away, so such a
+    // statement is refused naming the two. Separate pockets are each cleared.
+    if (bolsao) {
+        const auto [fora, dentro] = perfisSobrepostos(argumentos);
+        if (fora != 0) {
+            mostrarErroTecnologia(361, linha.texto, nomeComoEscrito(argumentos, fora) + ", " + nomeComoEscrito(argumentos, dentro));
+            return 1;
+        }
+    }
+
     // The chain statement takes over the whole cut. The cut of the chain it
     // runs itself carries the same word in some languages and is a plain cut.
     if (!estadoCorte.cadeiaEmCurso && procurar(argumentos, obterPalavraTecnologia(kwt::CCONT)) != 0) {
@@ -592,13 +637,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     }
     if (retirar(argumentos, "NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
     if (retirar(argumentos, obterPalavraTecnologia(kwt::ICA), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
-    // A pocket starts from its innermost pass: an entry onto its outline
-    // would leave it open, so the word is refused by name.
     if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
-    if (w == obterPalavraTecnologia(kwt::ESVA) && o.pediuEntrada) {
-        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoEntrada);
-        return 1;
-    }
     // The literal "CCUT" asks for no entries, in every language; the chain's
     // own cut carries it.
     if (retirar(argumentos, "CCUT")) o.semEntradas = true;
@@ -613,17 +652,37 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     // offset of its own. A statement naming sets alone is the CL cut's set
     // form (the curve through each set) and keeps its offset for it.
     const bool comCopias = !argumentosPerfil(argumentos).empty() || pontos;
+    struct GuardaPocket {
+        GuardaPocket(bool ativa, const PocketEmCurso& pedido) {
+            if (ativa) estadoCorte.pocketEmCurso = pedido;
+        }
+        ~GuardaPocket() { estadoCorte.pocketEmCurso = PocketEmCurso{}; }
+    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada});
+    // Each pocket's profile as the statement names it, by argument position:
+    // the working copies take the positions over.
+    std::vector<std::pair<int32_t, std::string>> nomesPocket;
+    if (bolsao)
+        for (int32_t i : argumentosPerfil(argumentos)) nomesPocket.push_back({i, nomeComoEscrito(argumentos, i)});
     CopiasDeTrabalho copias;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
-        if (retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        // A pocket's offset places its first pass and stays in the statement
+        // for the pocketing, which moves it inwards whatever the outline's
+        // direction and refuses a first pass that vanishes or splits; the
+        // copy of a pocket is the outline itself.
+        if (!bolsao && retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v))
+            o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
-        // A pocket is cleared from its innermost pass outwards: an entry onto
-        // its outline would leave the outline open and nothing to clear.
-        if (w == obterPalavraTecnologia(kwt::ESVA)) o.semEntradas = true;
+        // A pocket's working copy gets its entry only when a lead-in is asked
+        // for: the entry chooses where the passes begin, and the pocketing
+        // puts the lead onto the start of its path.
+        if (bolsao && !o.pediuEntrada) o.semEntradas = true;
+        // That entry is no lead of the path: it is not written back, and a
+        // stored entry passed over cuts nothing.
+        if (bolsao) o.tipoEntrada = -std::abs(o.tipoEntrada);
         bool falhou = false;
         montarPerfilDePontos(argumentos, o, copias, falhou);
         // A named profile that does not exist fails the statement naming it,
@@ -644,6 +703,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
         }
+        // A pocket's copy is its outline alone, one copy in its own place.
+        for (const auto& [posicao, nome] : nomesPocket)
+            if (argumentos.nomes[em(posicao)] == obterPalavraTecnologia(kwt::CORTE_PF))
+                estadoCorte.pocketEmCurso.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
         // A part the kerf leaves no path round is never cut: the statement
         // fails naming it rather than cut the rest without it.
         if (!avisos.semCaminho.empty()) {
@@ -652,9 +715,11 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
         // An entry that would have cut through the part was replaced by the
         // default one, and a lead with no room was left out (the pierce then
-        // falls on the contour): each said once for the statement.
-        if (!avisos.entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas));
-        if (!avisos.semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead));
+        // falls on the contour): each said once for the statement. A pocket
+        // places its passes and its lead itself and says what it left out.
+        if (!avisos.entradasRecusadas.empty() && !bolsao)
+            mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas));
+        if (!avisos.semLead.empty() && !bolsao) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead));
     }
     if (mudou) compactarInstrucao(argumentos);
 

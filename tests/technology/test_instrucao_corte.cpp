@@ -230,8 +230,8 @@ TEST_F(InstrucaoCorte, ASplitKerfPathIsCutAsOneContourPerLoop) {
 TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
     const struct { const char* linha; const char* mensagem; const char* palavra = ""; } casos[] = {
         {"TRACE1 = PF1", "Mark type missing."},
-        // A pocket gets no entry onto its outline.
-        {"POCK1 = PF1, LINE2", "Definition error.", "\nLINE2"},
+        // A pocket would clear a profile of its own statement lying over it.
+        {"POCK1 = PF1, PF1, LINE2", "Islands are not considered", "\nPF1, PF1"},
         // The copy of a profile that does not exist is empty: nothing is left to cut.
         {"CUT1 = PF7, ARC2", "Element not existent."},
     };

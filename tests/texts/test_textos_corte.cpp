@@ -100,13 +100,13 @@ std::vector<int> numeros(const Secao& s) {
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
     const std::vector<CodigoMensagem> ingles = numerosMensagensCorte;
-    ASSERT_EQ(ingles.size(), 155u);
+    ASSERT_EQ(ingles.size(), 157u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
     EXPECT_EQ(ingles.front(), 1);
     EXPECT_EQ(ingles.back(), 601);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(numMensagensCorte(), 155) << valor;
+        EXPECT_EQ(numMensagensCorte(), 157) << valor;
         EXPECT_EQ(numerosMensagensCorte, ingles) << valor;
         for (const std::string& texto : textosMensagensCorte) {
             EXPECT_FALSE(texto.empty()) << valor;
@@ -127,6 +127,8 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {2, 353, "Profiles not cut:"},
         {2, 354, "Entry point would cut through the part; the default entry is used:"},
         {2, 355, "Lead too long for the contour; cut without a lead:"},
+        {2, 361, "Islands are not considered: a pocket would cut away the profile inside it or over it:"},
+        {2, 362, "The lead-in does not fit inside the pocket's innermost pass; the pocket is entered without it:"},
         {2, 351, "Cut."},
         {2, 411, "OXICUT"},
         {2, 601, "Blank leftover non exixtent."},

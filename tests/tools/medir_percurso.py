@@ -16,8 +16,16 @@ the program's own geometry:
   - each contour ends on its own path (it is closed), and there are as many
     contours as the case says.
 
+A pocket case ("esvaziar": the step between passes) reads its outlines as
+pockets cleared out of a plate: the material lies outside them, the path is
+one contour that ends on an earlier point of its own (its outermost pass
+closes), no contour goes round a part, and the cleared pocket is sampled on
+a grid: no point of it that a tool of radius kerf/2 can reach lies farther
+than kerf/2 + step/2 from the path, so no uncut island is wider than the
+step.
+
 The drawing comes from NAME.percurso (JSON) beside the program:
-  {"folga": kerf/2, "contornos": n,
+  {"folga": kerf/2, "contornos": n, "esvaziar": step,
    "lacos": [[[x, y, bulge], ...], ...]          closed outlines, as polylines
    "elipses": [{"centro": [x, y], "eixos": [a, b], closed outlines of an elliptic
                 "giro": angle, "de": t0, "ate": t1}]  arc from parameter t0 on to t1
@@ -294,7 +302,8 @@ class IndiceSegmentos:
 
 
 class Desenho:
-    def __init__(self, lacos, elipses=(), folga=1.0):
+    def __init__(self, lacos, elipses=(), folga=1.0, bolsoes=False):
+        self.bolsoes = bolsoes
         self.segs = [segmentos_de_laco(l) for l in lacos] + [laco_de_elipse(e) for e in elipses]
         self.pols = [poligono(s) for s in self.segs]
         self.faixas = [Faixas(p) for p in self.pols]
@@ -312,6 +321,8 @@ class Desenho:
 
     def no_material(self, x, y):
         dentro = sum(1 for f in self.faixas if f.giros(x, y) != 0)
+        if self.bolsoes:
+            return dentro == 0
         return dentro % 2 == 1
 
 
@@ -409,7 +420,8 @@ def contornos(movimentos):
 # --- The checks ------------------------------------------------------------
 
 def medir(desenho, cortes, distancias, folga, esperados):
-    """`distancias`: of every sample of every cut from the outline."""
+    """The checks of a cut: distance, side, closure, holes before parts.
+    `distancias`: of every sample of every cut from the outline."""
     falhas = []
     if esperados is not None and len(cortes) != esperados:
         falhas.append(f'{len(cortes)} contours cut, {esperados} expected')
@@ -425,9 +437,13 @@ def medir(desenho, cortes, distancias, folga, esperados):
             falhas.append(f'contour {k}: {len(dentro)} of {len(c[::20])} samples in the material, first at '
                           f'({dentro[0][0]:.4f}, {dentro[0][1]:.4f})')
         fim = c[-1]
-        metade = c[:max(1, len(c) // 2)]
-        if min(math.hypot(fim[0] - x, fim[1] - y) for x, y in metade) > 0.01:
+        # A pocket path ends where its outermost pass began, anywhere before
+        # its last millimetre; a plain contour where its first half began.
+        antes = c[:max(1, len(c) - int(1 / PASSO))] if desenho.bolsoes else c[:max(1, len(c) // 2)]
+        if min(math.hypot(fim[0] - x, fim[1] - y) for x, y in antes) > 0.01:
             falhas.append(f'contour {k} does not close: it ends at ({fim[0]:.4f}, {fim[1]:.4f})')
+    if desenho.bolsoes:
+        return falhas
     # Holes before their part: a contour inside a part's outline comes before
     # the contours that go round the whole part.
     faixas_cortes = [Faixas(c) for c in cortes]
@@ -508,6 +524,35 @@ def cobertura(desenho, cortes, folga):
     return faltas
 
 
+def ilhas(desenho, cortes, folga, passo):
+    """Points of the pockets, on a grid of 0.25 mm, that a tool of radius
+    `folga` can reach and that lie farther than folga + passo / 2 from the
+    path: each is in an uncut island wider than the step."""
+    grade = {}
+    for c in cortes:
+        for x, y in c[::10]:
+            grade.setdefault((math.floor(x / 2), math.floor(y / 2)), []).append((x, y))
+    alcance = folga + passo / 2 + 0.05
+    faltas = []
+    for pol in desenho.pols:
+        xs, ys = [p[0] for p in pol], [p[1] for p in pol]
+        x = min(xs)
+        while x <= max(xs):
+            y = min(ys)
+            while y <= max(ys):
+                if not desenho.no_material(x, y) and desenho.distancia(x, y) >= folga:
+                    perto = float('inf')
+                    for gx in range(math.floor((x - alcance) / 2), math.floor((x + alcance) / 2) + 1):
+                        for gy in range(math.floor((y - alcance) / 2), math.floor((y + alcance) / 2) + 1):
+                            for px, py in grade.get((gx, gy), ()):
+                                perto = min(perto, math.hypot(px - x, py - y))
+                    if perto > folga + passo / 2 + 0.06:
+                        faltas.append((x, y, perto))
+                y += 0.25
+            x += 0.25
+    return faltas
+
+
 def main():
     if len(sys.argv) != 3:
         raise SystemExit('usage: medir_percurso.py KVC-RUN PROGRAM.kvc')
@@ -519,7 +564,8 @@ def main():
     lacos += [poligono_regular(*p) for p in caso.get('poligonos', [])]
     if 'dxf' in caso:
         lacos += ler_dxf(os.path.join(os.path.dirname(programa), caso['dxf']))
-    desenho = Desenho(lacos, caso.get('elipses', []), caso['folga'])
+    passo = caso.get('esvaziar')
+    desenho = Desenho(lacos, caso.get('elipses', []), caso['folga'], passo is not None)
     with tempfile.TemporaryDirectory() as pasta:
         iso = os.path.join(pasta, 'corte.iso')
         saida = subprocess.run([ferramenta, '--iso', iso, programa], capture_output=True, text=True)
@@ -532,6 +578,9 @@ def main():
     falhas = medir(desenho, cortes, distancias, caso['folga'], caso.get('contornos'))
     for x, y, perto in cobertura(desenho, cortes, caso['folga'])[:5]:
         falhas.append(f'the outline at ({x:.4f}, {y:.4f}) is left: the path passes {perto:.4f} from it')
+    if passo is not None:
+        for x, y, perto in ilhas(desenho, cortes, caso['folga'], passo)[:5]:
+            falhas.append(f'the pocket keeps an island at ({x:.4f}, {y:.4f}): the path passes {perto:.4f} from it')
     comprimento = sum(math.hypot(c[i + 1][0] - c[i][0], c[i + 1][1] - c[i][1])
                       for c in cortes for i in range(len(c) - 1))
     print(f'{len(cortes)} contours, {comprimento:.3f} mm cut, nearest approach '
