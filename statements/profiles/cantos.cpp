@@ -100,7 +100,8 @@ bool arredondarCanto(Perfil& perfil, int32_t indice, double re, double ri, doubl
     return true;
 }
 
-bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2) {
+bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2, bool elementoCortado,
+                   bool sucessorCortado) {
     if (lado1 == valorAusente || indice < 0 || indice >= emUso(perfil)) return false;
     if (lado2 == valorAusente || lado2 == 0) lado2 = lado1;
     const int32_t f = sucessor(perfil, indice);
@@ -108,7 +109,12 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2) {
     Elemento& e = perfil.elementos[static_cast<size_t>(indice)];
     Elemento& g = perfil.elementos[static_cast<size_t>(f)];
     if (!tipoComoReta(e.tipo) || !tipoComoReta(g.tipo)) return false;
-    if (!(comprimento(e) > lado1) || !(comprimento(g) > lado2)) return false;
+    // What is left of a cut element may be taken whole, to within the
+    // rounding of its earlier cut.
+    const auto cabe = [](double resto, double lado, bool cortado) {
+        return cortado ? lado <= resto + 1e-9 * std::max(1.0, lado) : resto > lado;
+    };
+    if (!cabe(comprimento(e), lado1, elementoCortado) || !cabe(comprimento(g), lado2, sucessorCortado)) return false;
     Elemento canto, s2;
     int32_t mascara = 0;
     double tol = 0;
@@ -178,8 +184,13 @@ CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha) {
     if (lerArgumentos(linha, campos, regras) != 0) return 1;
     if (ri == valorAusente) ri = re;
     encadearElementosPerfil(p, distanciaEncadeamento);
+    // Going round every corner, the element of a corner is the one the last
+    // corner's chamfer cut at its start, and the last corner's successor is
+    // the first element, which the first corner's chamfer cut at its end.
+    bool anteriorMudou = false, primeiroMudou = false;
     auto tratar = [&](int32_t i) {
-        return chanfro ? chanfrarCanto(p, i, d, d2) : arredondarCanto(p, i, re, ri, d, sinal);
+        if (!chanfro) return arredondarCanto(p, i, re, ri, d, sinal);
+        return chanfrarCanto(p, i, d, d2, anteriorMudou, primeiroMudou && sucessor(p, i) == 0);
     };
     bool mudou = false;
     if (canto >= 0) {
@@ -188,6 +199,8 @@ CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha) {
         int32_t i = 0;
         for (int32_t passos = 0, limite = 4 * emUso(p) + 4; passos < limite; ++passos) {
             const bool mudouAqui = tratar(i);
+            if (i == 0) primeiroMudou = mudouAqui;
+            anteriorMudou = mudouAqui;
             if (mudouAqui) {
                 mudou = true;
                 encadearElementosPerfil(p, distanciaEncadeamento);
