@@ -566,6 +566,10 @@ void CaixaLinha::definirVisivel(bool visivel) {
 void CaixaLinha::darFoco() {
     if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
 }
+bool CaixaLinha::temFoco() const {
+    const QWidget* caixa = dados_->widget.data();
+    return caixa && caixa->window()->focusWidget() == caixa;
+}
 void CaixaLinha::digitarEConfirmar(const std::string& texto) {
     definirTexto(texto);
     if (aoTecla) aoTecla(13, 0);
