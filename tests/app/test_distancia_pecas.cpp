@@ -12,8 +12,6 @@
 
 namespace {
 
-namespace roteiro = plataforma::roteiro;
-
 // A rectangle of 20 x 10; the outline a placement would hang on the cursor
 // is the rectangle grown by the distance between parts on every side.
 const char* const programaPeca = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\n";
@@ -37,15 +35,6 @@ protected:
         estadoCorte.margemColisao = estadoCorte.margemPadraoChapa = 0;
         JanelaTeste::TearDown();
     }
-    // Opens `programa` through File > Open, which runs it from its start.
-    void abrir(JanelaPrincipal& j, const std::string& programa) {
-        roteiro::limpar();
-        responderComoUsuario();
-        roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
-        j.arquivoClick("r2");
-        EXPECT_TRUE(roteiro::vazio());
-        EXPECT_TRUE(caixasMostradas().empty());
-    }
 };
 
 }  // namespace
@@ -59,7 +48,7 @@ TEST_F(DistanciaPecasTeste, AProgramNeverTakesTheDistanceOfTheProgramOpenedBefor
     EXPECT_NEAR(sozinha.largura, 20, 1e-3);
     EXPECT_NEAR(sozinha.altura, 10, 1e-3);
 
-    abrir(j, chapa);
+    abrirPeloMenu(j, chapa);
     EXPECT_EQ(estadoCorte.margemColisao, 7);
     const Caixa comDistancia = caixaAplicada();
     EXPECT_NEAR(comDistancia.largura, 20 + 2 * 7, 1e-3);
@@ -67,7 +56,7 @@ TEST_F(DistanciaPecasTeste, AProgramNeverTakesTheDistanceOfTheProgramOpenedBefor
 
     // The program without a sheet, opened after the one with it, builds
     // what it built alone.
-    abrir(j, peca);
+    abrirPeloMenu(j, peca);
     EXPECT_EQ(estadoCorte.margemColisao, 0);
     const Caixa depois = caixaAplicada();
     EXPECT_EQ(depois.largura, sozinha.largura);
