@@ -61,6 +61,9 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
         principal.esconderAbertura = [abertura] {
             if (abertura->visivel()) abertura->esconder();
         };
+        // The splash counts the tables' rows as they load; it lives as long
+        // as the program (iniciarOrvane takes the hook back at the end).
+        tiqueCarregamento = [abertura] { abertura->tique(); };
     }
     principal.prepararSuperficie();
     inicializarSistema();
@@ -87,7 +90,6 @@ int iniciarOrvane(int argc, char** argv) {
     }
     const bool primeiroInicio = prepararPrimeiroInicio();
     plataforma::JanelaAbertura splash;
-    tiqueCarregamento = [&splash] { splash.tique(); };
     splash.mostrar();
     iniciarArquivoSistema();
     const char* endereco = idioma == 1 ? "www.orvane.example/it" : idioma == 3 ? "www.orvane.example/es"

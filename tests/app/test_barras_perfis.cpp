@@ -437,6 +437,21 @@ TEST_F(BarrasPerfisTeste, AdjustLinesAreEditedAsText) {
     }
 }
 
+// A line that has no dialog (an origin) is not edited by Redefine: nothing
+// is shown, the program stays as it was and runs again.
+TEST_F(BarrasPerfisTeste, RedefineLeavesALineWithoutADialogAsItIs) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("origem.kvc", std::string(programaBase) + "O1 = X10, Y10\r\n"));
+    const std::vector<std::string> antes = linhasDoPrograma();
+    roteiro::limpar();
+    responderComoUsuario();
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    paleta.definirVisivel(true);
+    paleta.clicar(paleta.indice("r4"));
+    EXPECT_TRUE(roteiro::registros().empty());
+    EXPECT_EQ(linhasDoPrograma(), antes);
+    EXPECT_EQ(documentoAtual.origemAtual, 1);
+}
+
 // The area test (the Profiles bar's "r99"): while it waits the pointer is
 // "forbidden" over a part definition (not over its hole) and the pencil
 // elsewhere; a click ends

@@ -693,8 +693,9 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
 // statement's values, the line is rewritten in place (its comment kept) and
 // the program runs again; a cancel leaves the line as it was.
 TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
+    // The process statement "3" names the cut by its number, which it keeps.
     for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000",
-                              "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.5, RGT, ARC2 ' outer", "ID = MYJOB"})
+                              "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.5, RGT, ARC2 ' outer", "3", "ID = MYJOB"})
         ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
     const auto numeroDaLinha = [](const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
@@ -767,6 +768,53 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(lerArquivo(programa_).find("\r\nBLANK, DP 6, W 1000, H 500\r\n"), std::string::npos);
     EXPECT_FALSE(redefinicaoEmCurso);
+}
+
+// A re-edited cut takes the first number no other cut of the program uses
+// (its own free again), as a new cut does; a statement without a dialog of
+// its own is left as it is and the program runs again, without a box.
+TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
+    for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000", "CUT4 = PF1, RGT",
+                              "CUT1 = PF1, LFT"})
+        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+    const auto linhasDeCorte = [] {
+        std::vector<std::string> cortes;
+        const Programa& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i) {
+            const std::string& t = p.linhas[static_cast<size_t>(i)].texto;
+            if (t.rfind("CUT", 0) == 0) cortes.push_back(t.substr(0, t.find(' ')));
+        }
+        return cortes;
+    };
+    const struct {
+        const char* acrescentada;  // a line stored before the edit
+        const char* editado;
+        std::vector<std::string> depois;
+    } passos[] = {
+        // 4 becomes 2: 1 is the later cut's.
+        {"", "CUT4", {"CUT2", "CUT1"}},
+        // Its own number is free for it again.
+        {"", "CUT2", {"CUT2", "CUT1"}},
+        {"CUT5 = PF1, RGT", "CUT5", {"CUT2", "CUT1", "CUT3"}},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.editado);
+        recomecarRoteiro();
+        if (*passo.acrescentada) ASSERT_EQ(executarLinha(passo.acrescentada, -1), 0);
+        // The edit of the cut's line, as the tree's OK gives it (the tag
+        // names the line).
+        std::string tag;
+        const Programa& programa = documentoAtual.programa;
+        for (int32_t i = 1; i <= programa.numLinhas && tag.empty(); ++i)
+            if (programa.linhas[static_cast<size_t>(i)].texto.rfind(std::string(passo.editado) + " ", 0) == 0)
+                tag = "t" + std::to_string(i);
+        ASSERT_FALSE(tag.empty());
+        painel({}, true);
+        confirmarDialogoTecnologia(tag);
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+        EXPECT_EQ(linhasDeCorte(), passo.depois);
+    }
 }
 
 // A technology repetition has its node; the tree's OK opens its own dialog

@@ -741,12 +741,7 @@ TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
         EXPECT_EQ(vistas[0].centroY, 0);
     };
     aproximar();
-    roteiro::limpar();
-    responderComoUsuario();
-    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
-    j.arquivoClick("r2");
-    EXPECT_TRUE(roteiro::vazio());
-    EXPECT_TRUE(caixasMostradas().empty());
+    abrirPeloMenu(j, programa);
     inicial("Open");
     EXPECT_EQ(documentoAtual.numPontos, 2);
     aproximar();

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr int32_t modoSemGravar = 0;
 constexpr size_t numPartes = 33;
 
@@ -265,10 +264,9 @@ void redefinirLinha(int32_t n) {
             r = redefinirReta(n, codigo, partes, comentario, instrucao);
         } else if (comecaCom(nome, "A") || comecaCom(nome, "C")) {
             r = redefinirCirculo(n, codigo, partes, comentario, instrucao);
-        } else {
-            // A statement without a dialog is never passed as redefined.
-            reportarErro(mensagemNaoHabilitada, partes[0], "", "", true);
         }
+        // Any other line (an origin, a text, a pocket statement) has no
+        // dialog and is not edited: the program runs again as it stands.
 
         if (r == ResultadoRedefinicao::cancelada) {
             // The program is whole again, unchanged; the redefinition ends
