@@ -721,6 +721,107 @@ TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {
     EXPECT_NE(lerArquivo(novo).find("P2, X2, Y2"), std::string::npos);
 }
 
+// New on an untitled program with a line, answered Yes, then a name the
+// save does not give: the program stays open and untouched under its old
+// name, and its next statement is stored there. A failed write names the
+// path it could not write; no folder of it is remembered for the next new
+// program. A name that can be written saves it and New goes on.
+TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
+    struct Caso {
+        const char* nome;
+        int respostaDialogo;
+        std::string caminho;
+        bool salvo;
+    };
+    const std::string semPasta = pasta_ / "missing/part.v1.2.kvc";
+    const std::string bom = pasta_ / "part.v1.2.kvc";
+    const Caso casos[] = {
+        {"a folder that does not exist", plataforma::respostaOk, semPasta, false},
+        {"the name dialog cancelled", plataforma::respostaCancelar, bom, false},
+        {"a folder that takes it", plataforma::respostaOk, bom, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = iniciar("");
+        const std::string antigo = frmFiles().nomePROG;
+        j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+        ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderCaixa(plataforma::respostaSim);
+        roteiro::acrescentar({"arquivo", c.respostaDialogo, c.caminho, nullptr});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 1));
+        EXPECT_TRUE(roteiro::vazio());
+        std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_FALSE(caixas.empty());
+        caixas.erase(caixas.begin());  // the save question
+        if (c.salvo) {
+            EXPECT_TRUE(caixas.empty());
+            EXPECT_NE(lerArquivo(bom).find("P1, X1, Y1"), std::string::npos);
+            EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+            EXPECT_NE(frmFiles().nomePROG, bom);
+            encerrarJanela();
+            limparEditorPrograma();
+            continue;
+        }
+        if (c.respostaDialogo == plataforma::respostaOk) {
+            ASSERT_EQ(caixas.size(), 1u);
+            EXPECT_NE(caixas[0].find(semPasta), std::string::npos) << caixas[0];
+        } else {
+            EXPECT_TRUE(caixas.empty());
+        }
+        EXPECT_FALSE(fs::exists(pasta_ / "missing"));
+        EXPECT_EQ(frmFiles().nomePROG, antigo);
+        EXPECT_EQ(j.janela.titulo(), "Orvane - " + antigo);
+        EXPECT_EQ(documentoAtual.programa.numLinhas, 1);
+        EXPECT_EQ(documentoAtual.numPontos, 1);
+        EXPECT_EQ(diretorioPROG.find("missing"), std::string::npos) << diretorioPROG;
+        // The program goes on where it was.
+        roteiro::limpar();
+        responderComoUsuario();
+        limparErro("");
+        j.janela.caixaTeclado().digitarEConfirmar("P2, X2, Y2");
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        const std::string texto = lerArquivo(antigo);
+        EXPECT_NE(texto.find("P1, X1, Y1"), std::string::npos);
+        EXPECT_NE(texto.find("P2, X2, Y2"), std::string::npos);
+        encerrarJanela();
+        limparEditorPrograma();
+        fs::remove(antigo);
+    }
+}
+
+// A restart after an untitled program got a line and a named program in
+// another folder was opened: the new untitled program takes the next free
+// untitled name in the PROG working folder, not in the folder of the program
+// opened last, and the earlier untitled program is among the recent files.
+TEST_F(JanelaTeste, ARestartTakesTheNextUntitledNameInTheProgramFolder) {
+    const std::string prog = diretoriosSistema[1];
+    const std::string primeiro = plataforma::juntarCaminho(prog, "NoName.kvc");
+    {
+        JanelaPrincipal& j = iniciar("");
+        EXPECT_EQ(frmFiles().nomePROG, primeiro);
+        j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    }
+    encerrarJanela();
+    limparEditorPrograma();
+    responderComoUsuario();
+    iniciar(escreverPrograma("outra/nomeado.kvc"));
+    encerrarJanela();
+    limparEditorPrograma();
+    responderComoUsuario();
+    iniciar("");
+    EXPECT_EQ(frmFiles().nomePROG, plataforma::juntarCaminho(prog, "NoName1.kvc"));
+    EXPECT_NE(lerArquivo(primeiro).find("P1, X1, Y1"), std::string::npos);
+    bool nosRecentes = false;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string& legenda = estadoJanela().mnuRecentFile[static_cast<size_t>(i)].Caption;
+        if (legenda.size() >= primeiro.size() && legenda.substr(legenda.size() - primeiro.size()) == primeiro)
+            nosRecentes = true;
+    }
+    EXPECT_TRUE(nosRecentes);
+}
+
 // New and Open reset the view: a view zoomed into a corner and a pointer
 // left as the cross give way to the starting view (about the origin, 240
 // units high) and, for New, the pencil.
