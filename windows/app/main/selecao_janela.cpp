@@ -374,6 +374,12 @@ bool selecaoDeObjeto(int32_t resultado) {
     return resultado > 0 || (resultado == 0 && !ref.empty() && ref[0] != '(');
 }
 
+bool selecaoConcluida() {
+    if (!janelaPrincipalExiste()) return false;
+    return janelaPrincipal().janela.botaoOk().Tag == "OK" ||
+           (estadoSelecao == 1 && referenciaSelecionada.empty());
+}
+
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
