@@ -209,6 +209,7 @@ void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y)
         habilitarBarraVista(true);
     }
     pressionouEmModoJanela_ = modoJanela != 0;
+    cantoSoltoPendente = false;
     // A drag measures its first step from the press.
     interacaoCroqui.xMouse = interacaoCroqui.xMouseAnterior = x;
     interacaoCroqui.yMouse = interacaoCroqui.yMouseAnterior = y;
@@ -347,6 +348,21 @@ void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
         (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
         atualizarCursorEsboco(x, y);
         tratarMouseDownCroqui(1, shift, x, y);
+        return;
+    }
+    // A selection window dragged from its first corner ends where the
+    // button is let go.
+    if (botaoMouse == 1 && arrastoFechaJanela && modoJanela == 0 &&
+        (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
+        if (selecaoEmCurso && estadoSelecao == -1) {
+            atualizarCursorEsboco(x, y);
+            tratarMouseDownCroqui(1, shift, x, y);
+        } else {
+            cantoSoltoPendente = true;
+            cantoSoltoX = x;
+            cantoSoltoY = y;
+        }
+        pressaoDeSelecao = false;
         return;
     }
     if (botaoMouse == 1 || botaoMouse == 2) j0Click();

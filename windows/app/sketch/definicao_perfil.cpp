@@ -30,6 +30,8 @@
 #include "model/selecao.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -150,6 +152,15 @@ std::string selecionarElementos() {
     capturarPosicaoMouse(mascara, lista, modo, false, 0);
     Botoes::definir(barraEncaixe, "r28", false);
     return lista;
+}
+
+// Whether two lines or arcs cover the same stretch, either way round: the
+// same carrier and the same two ends within `tolerancia`.
+bool mesmoTraco(const Elemento& a, const Elemento& b, double tolerancia) {
+    if (a.tipo != b.tipo || testarElementosDiferentes(a, b, false, tolerancia)) return false;
+    const Elemento a1 = pontoDe(1, a), a2 = pontoDe(2, a), b1 = pontoDe(1, b), b2 = pontoDe(2, b);
+    return (distanciaPontos(a1, b1) <= tolerancia && distanciaPontos(a2, b2) <= tolerancia) ||
+           (distanciaPontos(a1, b2) <= tolerancia && distanciaPontos(a2, b1) <= tolerancia);
 }
 
 // The element names a profile statement uses, read as a pending list
@@ -328,6 +339,7 @@ public:
             if (s == Seguir::fimComando) break;
         }
         Botoes::habilitar(barraEncaixe, "r98", false);
+        dizerDeixados();
         return resultado_;
     }
 
@@ -342,6 +354,8 @@ private:
     GradeElementos grade_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
+    // The elements of a selection left in chains that do not close.
+    std::vector<std::string> deixados_;
 
     std::vector<EntradaDefinicaoPerfil> entradas_;
     int32_t n_ = 0;
@@ -354,6 +368,20 @@ private:
     int32_t contagemLigacoes_ = 2;
     CodigoMensagem resultadoPrevia_ = 0;
     bool estadoVista_ = false;
+
+    // One box for a selection: how many elements close no profile, and the
+    // first of them by name.
+    void dizerDeixados() {
+        if (deixados_.empty()) return;
+        constexpr size_t nomeados = 20;
+        std::string nomes;
+        for (size_t i = 0; i < deixados_.size() && i < nomeados; ++i) nomes += (i ? ", " : "") + deixados_[i];
+        if (deixados_.size() > nomeados) nomes += ", ...";
+        plataforma::mostrarCaixa(obterMensagemGeral(CodigoMensagem{48, 1}) + ": " +
+                                     std::to_string(deixados_.size()) + "\n" + nomes,
+                                 plataforma::Botoes::ok, plataforma::Icone::informacao, tituloSistema);
+        deixados_.clear();
+    }
 
     bool interativo() const { return modo_ == 0; }
     bool lote() const { return modo_ > 0; }
@@ -435,6 +463,18 @@ private:
         linhaPerfil_ += marcaSegundaSolucao_;
         marcaSegundaSolucao_.clear();
         normalizarLinha(linhaPerfil_);
+        // A selection's chain that does not close is tried without being
+        // stored: an open profile is no part to cut. Its elements are named
+        // once the selection is chained.
+        if (modo_ == 1) {
+            if (executarTexto(linhaPerfil_, 0) != 0) return;
+            if (calcularAreaPerfil(perfilN()) == 0) {
+                for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
+                limparPerfilN();
+                removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
+                return;
+            }
+        }
         if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
         // A batch run leaves no closed profile turning clockwise.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
@@ -568,6 +608,7 @@ private:
             return primeiroElemento();
         }
         if (modo_ == 1) {
+            dizerDeixados();
             listaPendente_ = selecionarElementos();
         } else if (primeiraSelecaoFeita_) {
             listaPendente_.clear();
@@ -659,7 +700,9 @@ private:
                     if (contagem() < 1) {
                         concluirPerfil();
                         atualizarProgresso(0, 0, false);
-                        return Seguir::fimComando;
+                        // A selection used up asks for the next one, however
+                        // its last chain ended.
+                        return modo_ == 1 ? Seguir::proximoPerfil : Seguir::fimComando;
                     }
                     comporLinha();
                     gravarPerfilDefinido();
@@ -801,12 +844,24 @@ private:
     void procurarContinuacao() {
         const Documento& d = documentoAtual;
         const bool ignorarCruzamentos = lote() || Botoes::valor(barraEncaixe, "r29");
+        // The continuations counted so far: a duplicate drawn over one of
+        // them (an outline drawn twice) is the same way on, not a choice.
+        std::vector<Elemento> contados;
         const auto testar = [&](const Elemento& candidato) {
             if (candidato.tipo == tipoPonto) return;
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            if (c == 1 || c == 2 || c == -1 || c == -2) {
+                const auto duplica = [&](const Elemento& e) { return mesmoTraco(e, candidato, toleranciaLigacao_); };
+                if (std::any_of(contados.begin(), contados.end(), duplica)) {
+                    // Its name leaves a batch, so it starts no chain of its own.
+                    if (lote()) retirarDaLista(candidato.nome);
+                    return;
+                }
+                contados.push_back(candidato);
+            }
             if (c == -1 || c == -2) {
                 elementoCorrente_ = candidato;
                 inverterElemento(elementoCorrente_);
