@@ -55,6 +55,7 @@
 #include "wiring/nova_sessao.h"
 #include "windows/editor/execucao_programa.h"
 #include "texts/ini_sistema.h"
+#include "windows/editor/janela_texto.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
@@ -557,7 +558,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         float caixa;    // the message of the one box shown, 0 none
         bool listagem;  // the ISO listing opens in the text window
     };
-    for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
+    for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 51.4f, false}, Caso{"r17", 0, false},
                           Caso{"r19", 0, false}, Caso{"r1", 1500.1f, false},
                           Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
@@ -568,14 +569,21 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
                                                pintadoDuranteComando = vista.valor(pintar);
                                                frmPlano().janela.clicarEsc();
                                            }});
+        std::string legendaListagem;
         if (c.listagem)
             roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [&] {
                                       listou = true;
+                                      legendaListagem = frmTexto().Caption;
                                       pintadoDuranteComando = vista.valor(pintar);
                                   }});
         pintadoDuranteComando = true;
         j.executarFuncaoDoBotao(33, c.chave);
         EXPECT_EQ(listou, c.listagem) << c.chave;
+        // The listing is not saved: its caption names the file END writes.
+        if (c.listagem)
+            EXPECT_NE(legendaListagem.find(plataforma::juntarCaminho(diretoriosSistema[3], "EDM.ISO")),
+                      std::string::npos)
+                << legendaListagem;
         if (c.listagem || std::string(c.chave) == "r19") EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         const auto caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;

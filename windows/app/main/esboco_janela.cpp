@@ -707,7 +707,13 @@ bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
     estadoRetangulo = 1;
     modoJanela = 1;
     bool dado = false;
+    // The status bar says which corner the next click gives.
+    const auto dica = [](const std::string& texto) {
+        if (janelaPrincipalExiste()) janelaPrincipal().janela.definirTextoStatus(3, texto);
+    };
+    dica(obterMensagemGeral(CodigoMensagem{1500, 2}));
     plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return estadoRetangulo != 1; });
+    if (estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
     if (estadoRetangulo == 2 || estadoRetangulo == 0) {
         canto1 = interacaoCroqui.cantoInicial;
         estadoFerramenta = 0;
@@ -722,6 +728,7 @@ bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
     }
     estadoRetangulo = 0;
     modoJanela = 0;
+    dica("");
     desenharElastico(false, 0, 0, 0, 0);
     if (janelaPrincipalExiste()) {
         plataforma::BarraFerramentas& barra = janelaPrincipal().tb(20);
