@@ -355,6 +355,8 @@ TEST_F(BarrasPerfisTeste, FilletProfileByAClickEndsWithOkOrEnter) {
                   std::vector<std::string>{"PF21, RE2"});
         EXPECT_NEAR(areaDe(perfil(21)), 200 - (4 - pi) * 4, 1e-6);
         EXPECT_NEAR(areaDe(perfil(22)), 24, 1e-9);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            j.janela.gravarCaptura(std::string(pasta) + "/filete.png");
         encerrarJanela();
         limparEditorPrograma();
     }
