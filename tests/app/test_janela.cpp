@@ -830,6 +830,35 @@ TEST_F(JanelaTeste, ARestartTakesTheNextUntitledNameInTheProgramFolder) {
     EXPECT_TRUE(nosRecentes);
 }
 
+// Create CLF after a cut: the CL output is closed and one box names the CLF
+// folder, where the finished work files now are; in a program that cut
+// nothing it says there is nothing to write.
+TEST_F(JanelaTeste, CreateClfSaysWhereTheWorkFilesAre) {
+    const std::string peca = "P1 = X0, Y0\r\nP5 = X-10, Y25\r\nPF1, PFRET, B100, H50, P1\r\n";
+    for (const bool comCorte : {true, false}) {
+        SCOPED_TRACE(comCorte);
+        const std::string corte =
+            comCorte ? "BLANK, W1000, H500, DP5\r\nTOOL, D2, LASER\r\nCUT1 = PF1, SP5, OFF1\r\n" : "";
+        JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", peca + corte));
+        ASSERT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        roteiro::limpar();
+        responderComoUsuario();
+        j.executarFuncaoDoBotao(33, "r16");
+        const std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_EQ(caixas.size(), 1u);
+        if (comCorte) {
+            EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{51, 3}) + "\n" + diretoriosSistema[3]),
+                      std::string::npos)
+                << caixas[0];
+            EXPECT_GT(fs::file_size(plataforma::juntarCaminho(diretoriosSistema[3], "CLF3")), 0u);
+        } else {
+            EXPECT_EQ(caixas[0], obterMensagemGeral(CodigoMensagem{51, 4}));
+        }
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // New and Open reset the view: a view zoomed into a corner and a pointer
 // left as the cross give way to the starting view (about the origin, 240
 // units high) and, for New, the pencil.
