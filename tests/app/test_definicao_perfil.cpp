@@ -331,7 +331,8 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
              EXPECT_NE(caixas[0].find("L1"), std::string::npos) << caixas[0];
          }},
         // A square whose bottom side is drawn twice: one pick chains
-        // through the duplicate and the outline closes.
+        // through the duplicate and the outline closes; a pick on the
+        // doubled side itself asks no choice between the two.
         {"outline with a side drawn twice, one pick",
          "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
          "L5 = X10, Y0, X0, Y0\r\n",
@@ -341,6 +342,17 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
          [] {
              EXPECT_TRUE(fechado(perfil(1)));
              EXPECT_NEAR(areaComSinal(perfil(1)), -100, 1e-9);
+         }},
+        {"outline with a side drawn twice, the doubled side picked",
+         "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
+         "L5 = X10, Y0, X0, Y0\r\n",
+         "r1",
+         {clique(3, 0), esc()},
+         {"PF1, PFC, L1, TO, L4"},
+         [] {
+             EXPECT_TRUE(fechado(perfil(1)));
+             EXPECT_NEAR(std::fabs(areaComSinal(perfil(1))), 100, 1e-9);
+             for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "escolha") << r.texto;
          }},
     };
     for (const Caso& caso : casos) {

@@ -154,15 +154,6 @@ std::string selecionarElementos() {
     return lista;
 }
 
-// Whether two lines or arcs cover the same stretch, either way round: the
-// same carrier and the same two ends within `tolerancia`.
-bool mesmoTraco(const Elemento& a, const Elemento& b, double tolerancia) {
-    if (a.tipo != b.tipo || testarElementosDiferentes(a, b, false, tolerancia)) return false;
-    const Elemento a1 = pontoDe(1, a), a2 = pontoDe(2, a), b1 = pontoDe(1, b), b2 = pontoDe(2, b);
-    return (distanciaPontos(a1, b1) <= tolerancia && distanciaPontos(a2, b2) <= tolerancia) ||
-           (distanciaPontos(a1, b2) <= tolerancia && distanciaPontos(a2, b1) <= tolerancia);
-}
-
 // The element names a profile statement uses, read as a pending list
 // reads them: its items after the header, ranges written out, blanks gone,
 // a leading "-" ignored.
@@ -854,7 +845,7 @@ private:
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
             if (c == 1 || c == 2 || c == -1 || c == -2) {
-                const auto duplica = [&](const Elemento& e) { return mesmoTraco(e, candidato, toleranciaLigacao_); };
+                const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
                 if (std::any_of(contados.begin(), contados.end(), duplica)) {
                     // Its name leaves a batch, so it starts no chain of its own.
                     if (lote()) retirarDaLista(candidato.nome);
