@@ -178,7 +178,8 @@ public:
     // True from a double click on the sketch until the next click.
     bool j0DblClickAtivo = false;
     // A selection window may be dragged: while `arrastoFechaJanela` is set
-    // (by the selection lists), a left button let go away from its press
+    // (by a selection list while a window's corner is awaited), a left
+    // button let go away from its press
     // is the window's second corner. It answers the pick that waits for that
     // corner, or, let go before that wait began, is kept (pixels) in
     // `cantoSolto` until taken.

@@ -370,8 +370,6 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     const Perfil salvo = perfilRealcado;
     const int32_t realceSalvo = realceAtivo;
     j.habilitarControlesCroqui(false);
-    j.arrastoFechaJanela = true;
-    j.cantoSoltoPendente = false;
     if (!pontosNotaveisDoChamador) pontosNotaveis.clear();
     habilitarBotao(j, "r28", true);
     j.janela.botaoOk().Tag.clear();
@@ -386,6 +384,10 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
         definirPTE(l, false);
         referenciaSelecionada.clear();
         int32_t m = mascara, md = modo;
+        // Only a window's corners are dragged: a single pick let go a few
+        // pixels off is still one pick.
+        j.arrastoFechaJanela = botao(j, "r28");
+        j.cantoSoltoPendente = false;
         const int32_t r = pedirSelecao(m, md);
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
@@ -412,6 +414,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
                     temCanto2 = r2 >= 0;
                     canto2 = cursorElementos[1];
                 }
+                j.arrastoFechaJanela = false;
                 if (temCanto2) {
                     selecionarPorJanela(mascara, canto1, canto2, l);
                     alargar();
