@@ -12,7 +12,11 @@ EstadoErroTecnologia estadoErroTecnologia;
 namespace {
 int32_t profundidadeEscopoErro = 0;  // lines open, the outermost first
 bool caixaDeErroMostrada = false;    // a box was shown for the open line
+int32_t suspensoesCaixaErro = 0;     // SuspensaoCaixasDeErro alive
 }  // namespace
+
+SuspensaoCaixasDeErro::SuspensaoCaixasDeErro() { ++suspensoesCaixaErro; }
+SuspensaoCaixasDeErro::~SuspensaoCaixasDeErro() { --suspensoesCaixaErro; }
 
 EscopoCaixaDeErro::EscopoCaixaDeErro() {
     if (profundidadeEscopoErro++ == 0) caixaDeErroMostrada = false;
@@ -22,6 +26,7 @@ EscopoCaixaDeErro::~EscopoCaixaDeErro() { --profundidadeEscopoErro; }
 void novaLinhaParaCaixaDeErro() { caixaDeErroMostrada = false; }
 
 bool liberarCaixaDeErro() {
+    if (suspensoesCaixaErro > 0) return false;
     if (profundidadeEscopoErro == 0) return true;
     if (caixaDeErroMostrada) return false;
     caixaDeErroMostrada = true;

@@ -314,6 +314,19 @@ bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentid
     return true;
 }
 
+bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia) {
+    if (a.tipo != b.tipo || testarElementosDiferentes(a, b, false, tolerancia)) return false;
+    Elemento a1, a2, b1, b2;
+    obterPontoDoElemento(1, a, a1);
+    obterPontoDoElemento(2, a, a2);
+    obterPontoDoElemento(1, b, b1);
+    obterPontoDoElemento(2, b, b2);
+    const auto perto = [tolerancia](const Elemento& p, const Elemento& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) <= tolerancia;
+    };
+    return (perto(a1, b1) && perto(a2, b2)) || (perto(a1, b2) && perto(a2, b1));
+}
+
 bool testarCruzamentoCaixas(const Elemento& a, const Elemento& b, double margem) {
     return !(b.xMin - margem > a.xMax || b.xMax + margem < a.xMin || b.yMin - margem > a.yMax ||
              b.yMax + margem < a.yMin);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "windows/app/printing/imagem_exportada.h"
 #include "model/vistas.h"
@@ -30,8 +31,10 @@ protected:
     void exportar(JanelaPrincipal& j, int destino, const std::string& arquivo = "",
                   const char* dialogo = "arquivoComum", std::pair<double, double> de = {300, 40},
                   std::pair<double, double> ate = {60, 200}) {
-        auto clique = [&j](double x, double y) {
-            return [&j, x, y] {
+        dicas.clear();
+        auto clique = [this, &j](double x, double y) {
+            return [this, &j, x, y] {
+                dicas.push_back(j.janela.textoStatus(3));
                 j.janela.superficie().simularMouse(Evento::mover, 0, 0, x, y);
                 j.janela.superficie().simularMouse(Evento::pressionar, 1, 0, x, y);
                 j.janela.superficie().simularMouse(Evento::soltar, 1, 0, x, y);
@@ -43,6 +46,8 @@ protected:
         if (!arquivo.empty()) roteiro::acrescentar({dialogo, plataforma::respostaOk, arquivo, nullptr});
         j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 6));
     }
+    // The status bar's hint while each corner was awaited.
+    std::vector<std::string> dicas;
 };
 
 int32_t inteiroLE(const std::string& bytes, size_t posicao) {
@@ -61,6 +66,10 @@ TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
     exportar(j, 2, bmp);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
+    // Each corner click was prompted; the prompt goes with the command.
+    EXPECT_EQ(dicas, (std::vector<std::string>{obterMensagemGeral(CodigoMensagem{1500, 2}),
+                                               obterMensagemGeral(CodigoMensagem{1500, 3})}));
+    EXPECT_EQ(j.janela.textoStatus(3), "");
     const std::string bytes = lerArquivo(bmp);
     ASSERT_GT(bytes.size(), 26u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");

@@ -378,6 +378,11 @@ std::string nomeSemNomeLivre(const std::string& pasta) {
     }
 }
 
+std::string pastaProgramasSemNome() {
+    const std::string& prog = diretoriosSistema[1];
+    return !prog.empty() && existeDiretorioSistema(prog) ? prog : diretorioPROG;
+}
+
 bool ehNomeSemNome(const std::string& caminho) {
     const size_t barra = posicaoUltimaBarra(caminho);
     const std::string nome = maiusculas(barra == std::string::npos ? caminho : caminho.substr(barra + 1));

@@ -302,7 +302,10 @@ namespace {
 
 // The question before New. Only an untitled program with lines asks (a
 // program the user named is saved already): Yes saves it under a name the
-// user chooses, No discards it (`descartar`); false when cancelled.
+// user chooses, No discards it (`descartar`); false when cancelled, and
+// false too when Yes did not save it (the name dialog cancelled, or the
+// file could not be written, which the save has said with its path): the
+// program stays open as it was rather than be cleared unsaved.
 bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
     descartar = false;
     if (!ehNomeSemNome(nome) || documentoAtual.programa.numLinhas <= 0) return true;
@@ -310,8 +313,8 @@ bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
         plataforma::mostrarCaixa(obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
                                  plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
     if (resposta == plataforma::respostaCancelar) return false;
-    if (resposta == plataforma::respostaSim) abrirArquivoPrograma(1);
-    else descartar = true;
+    if (resposta == plataforma::respostaSim) return abrirArquivoPrograma(1) == 0;
+    descartar = true;
     return true;
 }
 

@@ -336,6 +336,7 @@ public:
             if (s == Seguir::fimComando) break;
         }
         Botoes::habilitar(barraEncaixe, "r98", false);
+        dizerDeixados();
         return resultado_;
     }
 
@@ -350,6 +351,8 @@ private:
     GradeElementos grade_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
+    // The elements of a selection left in chains that do not close.
+    std::vector<std::string> deixados_;
 
     std::vector<EntradaDefinicaoPerfil> entradas_;
     int32_t n_ = 0;
@@ -362,6 +365,20 @@ private:
     int32_t contagemLigacoes_ = 2;
     CodigoMensagem resultadoPrevia_ = 0;
     bool estadoVista_ = false;
+
+    // One box for a selection: how many elements close no profile, and the
+    // first of them by name.
+    void dizerDeixados() {
+        if (deixados_.empty()) return;
+        constexpr size_t nomeados = 20;
+        std::string nomes;
+        for (size_t i = 0; i < deixados_.size() && i < nomeados; ++i) nomes += (i ? ", " : "") + deixados_[i];
+        if (deixados_.size() > nomeados) nomes += ", ...";
+        plataforma::mostrarCaixa(obterMensagemGeral(CodigoMensagem{48, 1}) + ": " +
+                                     std::to_string(deixados_.size()) + "\n" + nomes,
+                                 plataforma::Botoes::ok, plataforma::Icone::informacao, tituloSistema);
+        deixados_.clear();
+    }
 
     bool interativo() const { return modo_ == 0; }
     bool lote() const { return modo_ > 0; }
@@ -443,6 +460,18 @@ private:
         linhaPerfil_ += marcaSegundaSolucao_;
         marcaSegundaSolucao_.clear();
         normalizarLinha(linhaPerfil_);
+        // A selection's chain that does not close is tried without being
+        // stored: an open profile is no part to cut. Its elements are named
+        // once the selection is chained.
+        if (modo_ == 1) {
+            if (executarTexto(linhaPerfil_, 0) != 0) return;
+            if (calcularAreaPerfil(perfilN()) == 0) {
+                for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
+                limparPerfilN();
+                removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
+                return;
+            }
+        }
         if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
         // A batch run leaves no closed profile turning clockwise.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
@@ -465,8 +494,8 @@ private:
         std::vector<std::string> nomes;
         for (const std::string& n : nomesDaLinha(linhaPerfil_))
             if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
-        if (deixados_)
-            deixados_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
+        if (deixadosImportacao_)
+            deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
                                  obterMensagemGeral(porque));
         perfilN().numElementos = 0;
         perfilN().elementos.assign(1, Elemento{});
@@ -594,6 +623,7 @@ private:
             return primeiroElemento();
         }
         if (modo_ == 1) {
+            dizerDeixados();
             listaPendente_ = selecionarElementos();
         } else if (primeiraSelecaoFeita_) {
             listaPendente_.clear();
@@ -685,7 +715,9 @@ private:
                     if (contagem() < 1) {
                         concluirPerfil();
                         atualizarProgresso(0, 0, false);
-                        return Seguir::fimComando;
+                        // A selection used up asks for the next one, however
+                        // its last chain ended.
+                        return modo_ == 1 ? Seguir::proximoPerfil : Seguir::fimComando;
                     }
                     comporLinha();
                     bifurcou_ = contagemLigacoes_ >= 2;
@@ -843,7 +875,7 @@ private:
 
 public:
     // Where a batch of an imported drawing names the chains it leaves out.
-    std::vector<std::string>* deixados_ = nullptr;
+    std::vector<std::string>* deixadosImportacao_ = nullptr;
 
 private:
     bool bifurcou_ = false;  // the chain being stored stopped where it forked
@@ -852,12 +884,24 @@ private:
     void procurarContinuacao() {
         const Documento& d = documentoAtual;
         const bool ignorarCruzamentos = lote() || Botoes::valor(barraEncaixe, "r29");
+        // The continuations counted so far: a duplicate drawn over one of
+        // them (an outline drawn twice) is the same way on, not a choice.
+        std::vector<Elemento> contados;
         const auto testar = [&](const Elemento& candidato) {
             if (candidato.tipo == tipoPonto) return;
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            if (c == 1 || c == 2 || c == -1 || c == -2) {
+                const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
+                if (std::any_of(contados.begin(), contados.end(), duplica)) {
+                    // Its name leaves a batch, so it starts no chain of its own.
+                    if (lote()) retirarDaLista(candidato.nome);
+                    return;
+                }
+                contados.push_back(candidato);
+            }
             if (lote() && c != 0 && c != 3 && c != 4 && c != 5 && !preferirJuncao(candidato, c < 0)) return;
             if (c == -1 || c == -2) {
                 elementoCorrente_ = candidato;
@@ -1140,7 +1184,7 @@ int32_t gerarPerfisDaGeometria() {
     if (lista.empty()) return 0;
     std::vector<std::string> deixados;
     Definicao definicao(2, lista);
-    definicao.deixados_ = &deixados;
+    definicao.deixadosImportacao_ = &deixados;
     definicao.executar();
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines
