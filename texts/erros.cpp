@@ -8,6 +8,7 @@
 
 RegistroErro ultimoErro;
 EstadoErroTecnologia estadoErroTecnologia;
+uint64_t errosReportados = 0;
 
 namespace {
 int32_t profundidadeEscopoErro = 0;  // lines open, the outermost first
@@ -43,6 +44,7 @@ void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::s
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
     }
+    ++errosReportados;
     ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = textoA;
     ultimoErro.textoErro2 = textoB;
