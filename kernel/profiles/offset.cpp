@@ -1110,6 +1110,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
     std::vector<std::vector<Elemento>> lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos)) return false;
+    saida.reserve(lacos.size());
     double area = 0;
     bool contorno = false;
     for (auto& l : lacos) {
