@@ -188,8 +188,10 @@ public:
 
     const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
 
-    // The elements whose box meets the rectangle, ascending.
-    void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
+    // The elements whose box meets the rectangle, ascending when `ordenar`
+    // (else in no particular order).
+    void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida,
+                   bool ordenar = true) {
         saida.clear();
         if (caixas_.empty()) return;
         if (++atual_ == 0) {  // the stamps went round: start them afresh
@@ -216,7 +218,7 @@ public:
                 const Celula& c = celulas_[h];
                 for (uint32_t k = 0; k < c.contagem; ++k) aceitar(itens_[c.inicio + k]);
             }
-        std::sort(saida.begin(), saida.end());
+        if (ordenar) std::sort(saida.begin(), saida.end());
     }
 
 private:
@@ -278,12 +280,18 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     const double r = std::fabs(c.raio);
     const Perfil& p = fonte.perfil;
     const int32_t n = emUso(p);
-    fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos);
+    // The answer is what a walk over the elements in ascending order gives:
+    // the first element that comes closer than the radius, else the verdict
+    // of the last one whose foot lies on the wrong side. Both are kept as
+    // the candidates come, so they need no sorting (a wide circle about a
+    // profile of many tiny elements meets thousands of them).
+    fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
     const double sinalCirculo = sinal(c.raio);
     const Elemento x = ponto(c.x, c.y);
     const double tol = toleranciaGeometrica;
-    int32_t resposta = -1;
+    int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
     for (const int32_t k : fonte.candidatos) {
+        if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (e.marcaEntrada != 0) continue;
         // Both tests below need a point of the element within the radius:
@@ -314,17 +322,20 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
             const bool anterior = distancia(x, pontoDo(2, e)) > distancia(x, pontoDo(1, e));
             const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
             const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
-            resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
+            if (k > ultimoLado) {
+                ultimoLado = k;
+                resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
+            }
         }
         Elemento pe;
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
             if (peDentro || r - distancia(x, pontoDo(1, e)) > margemDistancia ||
                 r - distancia(x, pontoDo(2, e)) > margemDistancia || r - distancia(x, pontoDo(3, e)) > margemDistancia)
-                return k;
+                primeiroPerto = k;
         }
     }
-    return resposta;
+    return primeiroPerto >= 0 ? primeiroPerto : resposta;
 }
 
 Elemento circuloTeste(const Elemento& centro, double raio) {
@@ -507,7 +518,8 @@ bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
         if (procurarNoRaio(circuloTeste(pontoDo(qual, e), d), fonte) >= 0) return true;
     Elemento caixa = e;
     calcularCaixaElemento(caixa);
-    fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos);
+    // Any crossing condemns the piece, whichever element it is found on.
+    fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
     for (const int32_t k : fonte.candidatos) {
         const Elemento& s = fonte.perfil.elementos[static_cast<size_t>(k)];
         if (s.marcaEntrada != 0) continue;
@@ -1098,6 +1110,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
     std::vector<std::vector<Elemento>> lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos)) return false;
+    saida.reserve(lacos.size());
     double area = 0;
     bool contorno = false;
     for (auto& l : lacos) {
