@@ -210,6 +210,11 @@ const char* const dosQuadrados =
     "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
     "L5 = X20, Y0, X20, Y10\r\nL6 = X20, Y10, X30, Y10\r\nL7 = X30, Y10, X30, Y0\r\nL8 = X30, Y0, X20, Y0\r\n";
 
+// A square of side 10 whose bottom side is drawn twice (L5 over L1).
+const char* const quadradoComLadoDuplo =
+    "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
+    "L5 = X10, Y0, X0, Y0\r\n";
+
 // sqrt(200): the circle about (10, 20) through (20, 10) and (0, 10).
 const double raioC1 = std::sqrt(200.0);
 
@@ -334,24 +339,18 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
         // through the duplicate and the outline closes; a pick on the
         // doubled side itself asks no choice between the two.
         {"outline with a side drawn twice, one pick",
-         "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
-         "L5 = X10, Y0, X0, Y0\r\n",
+         quadradoComLadoDuplo,
          "r1",
          {clique(10, 5), esc()},
          {"PF1, PFC, -L2, -L1, -L4, -L3"},
-         [] {
-             EXPECT_TRUE(fechado(perfil(1)));
-             EXPECT_NEAR(areaComSinal(perfil(1)), -100, 1e-9);
-         }},
+         [] { EXPECT_TRUE(fechado(perfil(1)) && std::fabs(areaComSinal(perfil(1)) + 100) < 1e-9); }},
         {"outline with a side drawn twice, the doubled side picked",
-         "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
-         "L5 = X10, Y0, X0, Y0\r\n",
+         quadradoComLadoDuplo,
          "r1",
          {clique(3, 0), esc()},
          {"PF1, PFC, L1, TO, L4"},
          [] {
-             EXPECT_TRUE(fechado(perfil(1)));
-             EXPECT_NEAR(std::fabs(areaComSinal(perfil(1))), 100, 1e-9);
+             EXPECT_TRUE(fechado(perfil(1)) && std::fabs(areaComSinal(perfil(1)) - 100) < 1e-9);
              for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "escolha") << r.texto;
          }},
     };
