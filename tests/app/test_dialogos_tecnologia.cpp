@@ -771,8 +771,9 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
 }
 
 // A re-edited cut takes the first number no other cut of the program uses
-// (its own free again), as a new cut does; a statement without a dialog of
-// its own is left as it is and the program runs again, without a box.
+// (its own free again), as a new cut does, never a later cut's; a statement
+// without a dialog of its own is left as it is and the program runs again,
+// without a box.
 TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
     for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000", "CUT4 = PF1, RGT",
                               "CUT1 = PF1, LFT"})
@@ -815,6 +816,19 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
         for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
         EXPECT_EQ(linhasDeCorte(), passo.depois);
     }
+    // The entry-point line a cut stored has no dialog: its edit leaves the
+    // program as it is and runs it again, without a box.
+    recomecarRoteiro();
+    const Programa& programa = documentoAtual.programa;
+    int32_t entrada = 0;
+    for (int32_t i = 1; i <= programa.numLinhas && entrada == 0; ++i)
+        if (programa.linhas[static_cast<size_t>(i)].texto.rfind("EP", 0) == 0) entrada = i;
+    ASSERT_GT(entrada, 0);
+    const std::string antes = lerArquivo(programa_);
+    confirmarDialogoTecnologia("t" + std::to_string(entrada));
+    EXPECT_TRUE(roteiro::registros().empty());
+    EXPECT_EQ(lerArquivo(programa_), antes);
+    EXPECT_FALSE(redefinicaoEmCurso);
 }
 
 // A technology repetition has its node; the tree's OK opens its own dialog

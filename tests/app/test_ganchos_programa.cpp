@@ -14,13 +14,22 @@
 std::vector<std::tuple<std::string, bool, bool>> estadoDosGanchos();
 
 TEST_F(JanelaTeste, TheStartedProgramHasEveryHookConnected) {
-    // Started as the program starts, with its splash window.
+    // Started as the program starts, with its splash window and a program on
+    // the command line; the hooks are read while the start-up is running,
+    // at the error box of the program's failing line (the splash's progress
+    // is connected for as long as the start-up lasts).
+    const std::string programa = escreverPrograma("falha.kvc", "P1, X10, Y20\r\nL1, P1, P99\r\n");
     plataforma::JanelaAbertura splash;
-    iniciarJanelas("", &splash);
-    const auto ganchos = estadoDosGanchos();
+    std::vector<std::tuple<std::string, bool, bool>> ganchos;
+    plataforma::roteiro::limpar();
+    responderComoUsuario();
+    plataforma::roteiro::acrescentar({"caixa", plataforma::respostaOk, "", [&] { ganchos = estadoDosGanchos(); }});
+    plataforma::roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
+    iniciarJanelas(programa, &splash);
+    ASSERT_TRUE(plataforma::roteiro::vazio());
     // The table is the sources' whole list, not an empty one.
     EXPECT_GT(ganchos.size(), 100u);
     for (const auto& [nome, ligado, naoConstruido] : ganchos) EXPECT_EQ(ligado, !naoConstruido) << nome;
-    // The splash goes with the test, as with the program's end.
-    tiqueCarregamento = nullptr;
+    // The start-up gives the splash's hook back when it ends.
+    EXPECT_FALSE(tiqueCarregamento);
 }
