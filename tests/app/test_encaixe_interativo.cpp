@@ -717,6 +717,54 @@ TEST_F(EncaixeTeste, TurnMirrorAndRepeatKeysShapeThePlacedCopies) {
     EXPECT_FALSE(mesmosCantos(copia(2), trianguloEsperado(136.5, 1, 190, 130)));
 }
 
+// "Copy application" with the collision control on: a copy put where its
+// outline crosses the stored part (typed at (80, 55): a copy 40 x 20 about
+// there crosses PF1 at (50..90, 40..60)) shows the forbidden pointer, is
+// refused and the position asked again; a clear place (200, 120) is taken.
+TEST_F(EncaixeTeste, ACopyCrossingAStoredProfileIsRefusedAndThePositionAskedAgain) {
+    definirControleColisao(true);
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    const auto posicaoDigitada = [&j](const char* x, const char* y, plataforma::Cursor* ponteiro) {
+        roteiro::acrescentar({"selecao", 0, "", [&j, ponteiro] {
+                                  j.janela.superficie().simularTecla(107, 0);
+                                  if (ponteiro) *ponteiro = plataforma::cursorAtual();
+                                  j.janela.superficie().simularTecla(13, 0);
+                              }});
+        roteiro::acrescentar({"xy", 0, "", [x, y] {
+                                  janelaXY().definirValor(0, x);
+                                  janelaXY().definirValor(1, y);
+                                  janelaXY().pressionarTecla(1, 13);
+                              }});
+    };
+    plataforma::Cursor naPosicao = plataforma::Cursor::padrao;
+    posicaoDigitada("80", "55", &naPosicao);
+    int32_t perfisDepoisDaRecusa = -1;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              perfisDepoisDaRecusa = documentoAtual.numPerfis;
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "200");
+                              janelaXY().definirValor(1, "120");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(naPosicao, plataforma::Cursor::vedado);
+    EXPECT_EQ(perfisDepoisDaRecusa, antes);
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    EXPECT_NEAR(copia.xMin, 180, 1e-9);
+    EXPECT_NEAR(copia.xMax, 220, 1e-9);
+    EXPECT_NEAR(copia.yMin, 110, 1e-9);
+    EXPECT_NEAR(copia.yMax, 130, 1e-9);
+    EXPECT_EQ(ultimaLinha().rfind("APL", 0), 0u) << ultimaLinha();
+}
+
 // Insert opens the nesting parameters (the angle typed there turns the part
 // on the cursor, the pick goes on) and F1 shows the nesting information; the
 // copy placed afterwards carries the typed angle.
