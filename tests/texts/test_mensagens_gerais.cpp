@@ -51,9 +51,10 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // (017.1), one of the ISO writer (051.1), eight captions of the 3D
     // simulation's buttons (1502-1509, 1511, 1512) and its word on a display
     // without OpenGL (1510), the settings file's relief offset (1044), and
-    // three of the automatic nesting (2208.1-2208.3).
-    ASSERT_EQ(numMensagensGerais(), 511);
-    ASSERT_EQ(numerosIngles.size(), 511u);
+    // three of the automatic nesting (2208.1-2208.3), and six captions of the
+    // print window's orientation and title-block corner boxes (1112-1117).
+    ASSERT_EQ(numMensagensGerais(), 517);
+    ASSERT_EQ(numerosIngles.size(), 517u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
@@ -68,7 +69,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 510 : 511) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 516 : 517) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
