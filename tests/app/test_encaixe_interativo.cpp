@@ -725,37 +725,24 @@ TEST_F(EncaixeTeste, ACopyCrossingAStoredProfileIsRefusedAndThePositionAskedAgai
     definirControleColisao(true);
     passoEscolherPF1();
     JanelaPrincipal& j = *janela_;
-    const auto posicaoDigitada = [&j](const char* x, const char* y, plataforma::Cursor* ponteiro) {
-        roteiro::acrescentar({"selecao", 0, "", [&j, ponteiro] {
-                                  j.janela.superficie().simularTecla(107, 0);
-                                  if (ponteiro) *ponteiro = plataforma::cursorAtual();
-                                  j.janela.superficie().simularTecla(13, 0);
-                              }});
-        roteiro::acrescentar({"xy", 0, "", [x, y] {
-                                  janelaXY().definirValor(0, x);
-                                  janelaXY().definirValor(1, y);
-                                  janelaXY().pressionarTecla(1, 13);
-                              }});
-    };
     plataforma::Cursor naPosicao = plataforma::Cursor::padrao;
-    posicaoDigitada("80", "55", &naPosicao);
-    int32_t perfisDepoisDaRecusa = -1;
     roteiro::acrescentar({"selecao", 0, "", [&] {
-                              perfisDepoisDaRecusa = documentoAtual.numPerfis;
                               j.janela.superficie().simularTecla(107, 0);
+                              naPosicao = plataforma::cursorAtual();
                               j.janela.superficie().simularTecla(13, 0);
                           }});
     roteiro::acrescentar({"xy", 0, "", [] {
-                              janelaXY().definirValor(0, "200");
-                              janelaXY().definirValor(1, "120");
+                              janelaXY().definirValor(0, "80");
+                              janelaXY().definirValor(1, "55");
                               janelaXY().pressionarTecla(1, 13);
                           }});
+    passoTeclasDesde(200, 120, {13});
     passoTeclas({27});
     const int32_t antes = documentoAtual.numPerfis;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(naPosicao, plataforma::Cursor::vedado);
-    EXPECT_EQ(perfisDepoisDaRecusa, antes);
+    // One copy only, the one at the clear place: the refused one made none.
     ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
     const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
     EXPECT_NEAR(copia.xMin, 180, 1e-9);

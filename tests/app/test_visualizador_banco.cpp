@@ -126,6 +126,16 @@ protected:
         ASSERT_GT(botao, 0) << chave;
         barra.clicar(botao);
     }
+    // The rectangle in sight at a unit a pixel or so, then the profile bank
+    // opened from its bar button; every scripted step taken.
+    void abrirBancoSobreORetangulo() {
+        vistas[0].centroX = 250;
+        vistas[0].centroY = 125;
+        vistas[0].altura = 200;
+        redesenhar();
+        clicar(2, "r10");
+        EXPECT_TRUE(roteiro::vazio());
+    }
     JanelaPrincipal* janela_ = nullptr;
 };
 
@@ -368,12 +378,7 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
         jb().clicarBotao("esc");
     });
     const int32_t perfisAntes = documentoAtual.numPerfis;
-    vistas[0].centroX = 250;
-    vistas[0].centroY = 125;
-    vistas[0].altura = 200;
-    redesenhar();
-    clicar(2, "r10");
-    EXPECT_TRUE(roteiro::vazio());
+    abrirBancoSobreORetangulo();
     const Programa& programa = documentoAtual.programa;
     ASSERT_GE(programa.numLinhas, 2);
     // Each stored line is the statement with what it created noted after it.
@@ -421,13 +426,8 @@ TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnl
         jb().clicarBotao("ok");
         jb().clicarBotao("esc");
     });
-    vistas[0].centroX = 250;
-    vistas[0].centroY = 125;
-    vistas[0].altura = 200;
-    redesenhar();
     const int32_t linhasAntes = documentoAtual.programa.numLinhas;
-    clicar(2, "r10");
-    EXPECT_TRUE(roteiro::vazio());
+    abrirBancoSobreORetangulo();
     EXPECT_EQ(ponteiros, (std::vector<std::string>{"pencil", "forbidden", "pencil"}));
     // The refused corner stored nothing; the two placements stored one line each.
     EXPECT_EQ(linhasAntesDoCanto, linhasAntes);
@@ -482,12 +482,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
         jb().clicarBotao("ok");
         jb().clicarBotao("esc");
     });
-    vistas[0].centroX = 250;
-    vistas[0].centroY = 125;
-    vistas[0].altura = 200;
-    redesenhar();
-    clicar(2, "r10");
-    EXPECT_TRUE(roteiro::vazio());
+    abrirBancoSobreORetangulo();
     // The panel showed the apply table with the defaults put in.
     ASSERT_GE(rotulos.size(), 11u);
     EXPECT_EQ(rotulos[0], "Scale=1");

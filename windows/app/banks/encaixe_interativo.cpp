@@ -152,7 +152,9 @@ int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) 
     for (;;) {
         r = pedirSelecao(tipos, modo);
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
-        // Shift not held over a forbidden crossing: asked again.
+        // Shift not held over a forbidden crossing: asked again. The keys
+        // are those held when the pick was given.
+        teclasModificadoras = teclasDoClique;
         arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
@@ -475,6 +477,7 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& 
         r = pedirSelecao(t, m);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
+        teclasModificadoras = teclasDoClique;
         arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
