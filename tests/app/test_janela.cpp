@@ -860,8 +860,10 @@ TEST_F(JanelaTeste, CreateClfSaysWhereTheWorkFilesAre) {
 }
 
 // New and Open reset the view: a view zoomed into a corner and a pointer
-// left as the cross give way to the starting view (about the origin, 240
-// units high) and, for New, the pencil.
+// left as the cross give way, for New, to the starting view (about the
+// origin, 240 units high) and the pencil; for Open, to the view fitted to
+// the drawing opened (its two points, (0, 0) and (400, 300), in sight about
+// its middle, filling most of the view one way).
 TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
     const std::string programa = escreverPrograma("inteiro.kvc", "P1, X0, Y0\r\nP2, X400, Y300\r\n");
     JanelaPrincipal& j = iniciar(programa);
@@ -880,7 +882,15 @@ TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
     };
     aproximar();
     abrirPeloMenu(j, programa);
-    inicial("Open");
+    {
+        const Vista& v = vistas[0];
+        EXPECT_NEAR(v.centroX, 200, 1e-3);
+        EXPECT_NEAR(v.centroY, 150, 1e-3);
+        const double meiaLargura = v.altura * v.larguraPixels / v.alturaPixels / 2, meiaAltura = v.altura / 2.0;
+        EXPECT_GE(meiaLargura, 200);
+        EXPECT_GE(meiaAltura, 150);
+        EXPECT_TRUE(meiaLargura < 2 * 200 || meiaAltura < 2 * 150) << meiaLargura << " " << meiaAltura;
+    }
     EXPECT_EQ(documentoAtual.numPontos, 2);
     aproximar();
     j.arquivoClick("r1");

@@ -57,9 +57,10 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // a selection's chains that close no profile (048.1), three of the ISO
     // listing and the closing of the CL output (051.2-051.4), three of the
     // set-up plan's notice (1608.1, 1631.1, 1631.2), two of the picture's
-    // corners (1500.2, 1500.3).
-    ASSERT_EQ(numMensagensGerais(), 527);
-    ASSERT_EQ(numerosIngles.size(), 527u);
+    // corners (1500.2, 1500.3), and six captions of the print window's
+    // orientation and title-block corner boxes (1112-1117).
+    ASSERT_EQ(numMensagensGerais(), 533);
+    ASSERT_EQ(numerosIngles.size(), 533u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
@@ -74,7 +75,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 526 : 527) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 532 : 533) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -203,6 +203,7 @@ void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y)
     botao = botaoMouse;
     // The tools read the keys as held at the click.
     teclasModificadoras = shift;
+    teclasDoClique = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
@@ -547,6 +548,7 @@ void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (selecaoAguardando()) {
         // Shift and Ctrl act on the preview at once, without a move.
         teclasModificadoras = shift;
+        teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
         if ((codigo == 16 || codigo == 17) && modoJanela == 0) atualizarPrevia();

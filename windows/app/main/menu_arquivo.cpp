@@ -26,6 +26,7 @@
 #include "windows/view/exibicao.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "kernel/profiles/perfis.h"
 #include "windows/view/redesenho.h"
@@ -353,9 +354,12 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         interpretador.unidadeRegistrada = false;
         std::string nome;
         editor.abrirArquivo(nome);
-        // The opened program is shown whole, not in the last one's view.
+        // The opened program is shown whole, not in the last one's view:
+        // fitted to its drawing, unless its own statements set a view.
         restaurarZoom();
+        const Vista inicial = vistaEmUso();
         if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
+        if (vistaEmUso() == inicial) enquadrarTudo();
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
     } else if (chave == "r6") {

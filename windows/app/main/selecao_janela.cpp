@@ -118,7 +118,7 @@ std::string textoTipos(int32_t mascara) {
 
 // The modifier-key hint of a preview mode.
 std::string dicaModo(int32_t modo) {
-    if (modo == 1 || (modo >= 21 && modo <= 32)) return "<shif>] [<ctrl>]";
+    if (modo == 1 || (modo >= 21 && modo <= 32)) return "[<shift>] [<ctrl>]";
     if (modo == 2 || modo == 7 || modo == 112) return "<shift> <ctrl>";
     if (modo == 5 || modo == 113) return "<shift>";
     if (modo == 8) return "<ctrl>";

@@ -20,6 +20,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
@@ -112,10 +113,21 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
         alvo->atualizar();
     } else if (modo == 3) {
         // The vector picture: SVG, the format drawing programs here import.
+        // It holds the drawing alone, on white as on paper: no sketch
+        // background colour, no grid and no axes, which belong to the screen.
         std::string nome;
-        if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome) &&
-            !plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar))
-            reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+        if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
+            const bool previaAntes = previaImpressao;
+            const bool gradeAntes = botoesExibicao.grade, eixosAntes = botoesExibicao.eixos;
+            previaImpressao = true;
+            botoesExibicao.grade = false;
+            botoesExibicao.eixos = false;
+            const bool gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
+            previaImpressao = previaAntes;
+            botoesExibicao.grade = gradeAntes;
+            botoesExibicao.eixos = eixosAntes;
+            if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+        }
     } else {
         plataforma::SuperficieRaster imagem(largura, altura);
         desenhar(imagem);
