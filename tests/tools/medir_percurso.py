@@ -257,6 +257,10 @@ def caixa_segmento(seg):
     if seg[0] == 'L':
         (x0, y0), (x1, y1) = seg[1], seg[2]
         return min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1)
+    if seg[0] == 'E':
+        _, (cx, cy), a, b, _, _, _ = seg
+        r = max(a, b)
+        return cx - r, cy - r, cx + r, cy + r
     _, (cx, cy), r, _, _ = seg
     return cx - r, cy - r, cx + r, cy + r
 
