@@ -5,7 +5,8 @@
 // inserted once; the DXF export of 200,000 profile elements; and the ISO
 // import of a program of 1,000,000 lines: its translation alone, and the
 // whole import with its statements executed and stored.
-// `bench_dxf --gerar FILE` writes the drawing; `bench_dxf --uma-leitura FILE`
+// `bench_dxf --gerar FILE [ENTITIES]` writes the drawing (200,000 entities
+// unless told; 310,000 make about 50 MB); `bench_dxf --uma-leitura FILE`
 // reads that file once and reports nothing, so that `/usr/bin/time -v` shows
 // the peak memory of one read.
 #include <benchmark/benchmark.h>
@@ -267,7 +268,9 @@ BENCHMARK(BM_ImportarISO)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchm
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc > 2 && std::strcmp(argv[1], "--gerar") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << gerarDesenho(entidadesDoDesenho);
+        const int32_t quantidade = argc > 3 ? std::atoi(argv[3]) : entidadesDoDesenho;
+        if (quantidade <= 0) return 2;
+        std::ofstream(argv[2], std::ios::binary) << gerarDesenho(quantidade);
         return 0;
     }
     const bool umaLeitura = argc > 2 && std::strcmp(argv[1], "--uma-leitura") == 0;

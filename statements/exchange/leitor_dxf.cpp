@@ -84,20 +84,17 @@ bool numeroEstrito(std::string_view texto, double& valor) {
 // The group code of a code line: a number (leading and trailing blanks
 // allowed) rounded to an integer; -1 when it is none or out of range. Plain
 // digits, the common case, are read without the general number reader.
-int32_t codigoDoGrupo(std::string_view texto) {
+inline int32_t codigoDoGrupo(std::string_view texto) {
+    const char* p = texto.data();
+    const char* const fim = p + texto.size();
+    while (p != fim && (*p == ' ' || *p == '\t')) ++p;
+    const char* const digitos = p;
+    int32_t c = 0;
+    while (p != fim && p - digitos < 5 && static_cast<unsigned>(*p - '0') < 10) c = c * 10 + (*p++ - '0');
+    const ptrdiff_t n = p - digitos;
+    while (p != fim && (*p == ' ' || *p == '\t')) ++p;
+    if (p == fim && n >= 1 && n <= 4) return c <= ultimoCodigo ? c : -1;
     const std::string_view t = apararVista(texto);
-    if (!t.empty() && t.size() <= 4) {
-        int32_t c = 0;
-        bool digitos = true;
-        for (char ch : t) {
-            if (ch < '0' || ch > '9') {
-                digitos = false;
-                break;
-            }
-            c = c * 10 + (ch - '0');
-        }
-        if (digitos) return c <= ultimoCodigo ? c : -1;
-    }
     double codigo = 0;
     if (!numeroEstrito(t, codigo) || codigo < 0 || codigo > ultimoCodigo) return -1;
     return static_cast<int32_t>(std::lround(codigo));
@@ -119,13 +116,21 @@ struct Par {
 
 // The next line from `pos`: up to a line feed, without a carriage return just
 // before it; the rest of the text when no line feed follows.
-std::string_view proximaLinha(std::string_view texto, size_t& pos) {
+inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
     const size_t inicio = pos;
-    const void* lf = std::memchr(texto.data() + inicio, '\n', texto.size() - inicio);
-    size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - texto.data()) : texto.size();
+    const char* const base = texto.data();
+    const char* const fimTexto = base + texto.size();
+    // The lines of a drawing are short: a plain look at the first bytes
+    // finds their end sooner than a library search that sets itself up for
+    // each line; that search is kept for the long ones (texts).
+    const char* lf = base + inicio;
+    const char* const curto = lf + std::min<size_t>(24, texto.size() - inicio);
+    while (lf != curto && *lf != '\n') ++lf;
+    if (lf == curto) lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<size_t>(fimTexto - lf)));
+    size_t fim = lf ? static_cast<size_t>(lf - base) : texto.size();
     pos = lf ? fim + 1 : texto.size();
-    if (lf && fim > inicio && texto[fim - 1] == '\r') --fim;
-    return texto.substr(inicio, fim - inicio);
+    if (lf && fim > inicio && base[fim - 1] == '\r') --fim;
+    return {base + inicio, fim - inicio};
 }
 
 // Walks the pairs of a text already checked, from a position up to the last
@@ -186,7 +191,9 @@ public:
         limiteCoordenada_ = limiteCoordenadaDXF * std::max(1.0, std::fabs(parametrosSistema.fatorUnidade));
     }
 
-    std::string texto;  // the whole file, once; pairs are read as views into it
+    // The whole file, once; pairs are read as views into it.
+    plataforma::BytesArquivo bytes;
+    std::string_view texto;
 
     // First pass: every group code up to the end-of-file pair, the sections
     // each closed, and where the blocks and the entities begin.
@@ -243,7 +250,8 @@ public:
     void liberarTexto() {
         indiceBlocos_ = {};
         listaBlocos_ = {};
-        std::string().swap(texto);  // assigning an empty text would keep its storage
+        texto = {};
+        bytes.liberar();
     }
 
     void lerBlocos() {
@@ -1035,12 +1043,8 @@ CodigoMensagem lerArquivoDXF(const std::string& arquivo, bool expandindo, bool s
         if (tamanho > limiteBytesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(tamanho)};
         // The bytes as they are: the reader compares only ASCII keywords and
         // block names with each other, so no conversion is needed.
-        std::FILE* f = std::fopen(caminho.c_str(), "rb");
-        if (!f) throw FalhaDXF{mensagemErroAbertura, ""};
-        leitor.texto.resize(static_cast<size_t>(tamanho));
-        const size_t lido = tamanho ? std::fread(leitor.texto.data(), 1, leitor.texto.size(), f) : 0;
-        std::fclose(f);
-        if (lido != leitor.texto.size()) throw FalhaDXF{mensagemErroAbertura, ""};
+        if (!leitor.bytes.ler(caminho, static_cast<size_t>(tamanho))) throw FalhaDXF{mensagemErroAbertura, ""};
+        leitor.texto = leitor.bytes.vista();
         leitor.verificar();
         leitor.lerBlocos();
         leitor.lerEntidades();

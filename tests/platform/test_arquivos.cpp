@@ -108,6 +108,38 @@ TEST(Textos, BytesReadWholeFromEveryKindOfFile) {
     EXPECT_EQ(nada, "antes");
 }
 
+// The whole-file bytes of a large reader: the bytes as a plain stream reads
+// them, across read blocks and large pages; a file shorter than asked, or
+// none, holds nothing afterwards.
+TEST(Textos, FileBytesHeldWholeOrNotAtAll) {
+    PastaTemporaria pasta;
+    std::string blocos(2 * 8 * 1024 * 1024 + 3, '\0');
+    for (size_t k = 0; k < blocos.size(); ++k) blocos[k] = static_cast<char>((k * 131) % 251);
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } casos[] = {{"vazio.bin", ""}, {"nulos.bin", std::string("a\0b\0\r\n\x1a", 7)}, {"blocos.bin", blocos}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escreverArquivo(pasta / c.nome, c.bytes);
+        BytesArquivo bytes;
+        ASSERT_TRUE(bytes.ler(pasta / c.nome, c.bytes.size()));
+        EXPECT_TRUE(bytes.vista() == lerArquivo(pasta / c.nome));
+        // Moved, the bytes go with the holder and the old one holds none.
+        BytesArquivo outro = std::move(bytes);
+        EXPECT_TRUE(bytes.vista().empty());
+        EXPECT_EQ(outro.vista().size(), c.bytes.size());
+        // One byte more than the file has fails and drops what was held.
+        EXPECT_FALSE(outro.ler(pasta / c.nome, c.bytes.size() + 1));
+        EXPECT_TRUE(outro.vista().empty());
+    }
+    BytesArquivo parte;
+    ASSERT_TRUE(parte.ler(pasta / "blocos.bin", 10));
+    EXPECT_EQ(parte.vista(), std::string_view(blocos).substr(0, 10));
+    EXPECT_FALSE(parte.ler(pasta / "falta.bin", 0));
+    EXPECT_TRUE(parte.vista().empty());
+}
+
 TEST(Textos, LinesSplitAtCrLfLfAndCr) {
     EXPECT_EQ(separarLinhas("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(separarLinhas("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
