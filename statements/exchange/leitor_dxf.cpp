@@ -3,6 +3,7 @@
 #include "statements/exchange/leitor_dxf.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -120,13 +121,32 @@ inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
     const size_t inicio = pos;
     const char* const base = texto.data();
     const char* const fimTexto = base + texto.size();
-    // The lines of a drawing are short: a plain look at the first bytes
+    // The lines of a drawing are short: looking at eight bytes at a time
     // finds their end sooner than a library search that sets itself up for
-    // each line; that search is kept for the long ones (texts).
-    const char* lf = base + inicio;
-    const char* const curto = lf + std::min<size_t>(24, texto.size() - inicio);
-    while (lf != curto && *lf != '\n') ++lf;
-    if (lf == curto) lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<size_t>(fimTexto - lf)));
+    // each line; that search is kept for the long ones (texts) and a plain
+    // look for the last few bytes of the file.
+    const char* p = base + inicio;
+    const char* lf = nullptr;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t uns = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+        const char* const curto = p + std::min<size_t>(32, texto.size() - inicio);
+        while (curto - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            w ^= uns * '\n';  // a line feed becomes a zero byte
+            // The lowest byte flagged is the first zero byte.
+            if (const uint64_t zeros = (w - uns) & ~w & altos) {
+                lf = p + std::countr_zero(zeros) / 8;
+                break;
+            }
+            p += 8;
+        }
+    }
+    if (!lf) {
+        const char* const curto = p + std::min<ptrdiff_t>(8, fimTexto - p);
+        while (p != curto && *p != '\n') ++p;
+        lf = p != curto ? p : static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(fimTexto - p)));
+    }
     size_t fim = lf ? static_cast<size_t>(lf - base) : texto.size();
     pos = lf ? fim + 1 : texto.size();
     if (lf && fim > inicio && base[fim - 1] == '\r') --fim;
@@ -220,7 +240,9 @@ public:
             const int32_t codigo = codigoDoGrupo(linhaCodigo);
             if (codigo < 0) falhar(2 * par, "");
             const std::string_view valor = proximaLinha(t, pos);
-            const std::string_view aparado = apararVista(valor);
+            // Trimmed only where a keyword is looked for: most values are numbers.
+            const bool procura = codigo == 0 || !temEntidades_ || (fimPrimeiraSecao && !temBlocos_);
+            const std::string_view aparado = procura ? apararVista(valor) : std::string_view();
             if (codigo == 0) {
                 if (valor == "EOF") break;
                 if (aparado == "SECTION") {
