@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -73,10 +74,37 @@ std::string_view apararVista(std::string_view t) {
     return t;
 }
 
+// A plain decimal ("-12.345678"), as nearly every number of a drawing is
+// written: its digits as a whole number of at most 2^53 and at most 22
+// decimals, so that one division of two exact values gives the same
+// correctly rounded number the general reader gives. False for anything else.
+bool decimalSimples(std::string_view t, double& valor) {
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = t.data();
+    const char* const fim = p + t.size();
+    const bool negativo = p != fim && *p == '-';
+    if (negativo) ++p;
+    uint64_t m = 0;
+    int inteiros = 0, decimais = 0;
+    for (; p != fim && static_cast<unsigned>(*p - '0') < 10; ++p, ++inteiros) m = m * 10 + static_cast<uint64_t>(*p - '0');
+    if (p != fim && *p == '.') {
+        ++p;
+        for (; p != fim && static_cast<unsigned>(*p - '0') < 10; ++p, ++decimais)
+            m = m * 10 + static_cast<uint64_t>(*p - '0');
+        if (decimais == 0) return false;
+    }
+    if (p != fim || inteiros == 0 || inteiros + decimais > 19 || decimais > 22 || m > (uint64_t{1} << 53)) return false;
+    valor = static_cast<double>(m) / potencias[decimais];
+    if (negativo) valor = -valor;
+    return true;
+}
+
 bool numeroEstrito(std::string_view texto, double& valor) {
     std::string_view t = apararVista(texto);
     if (!t.empty() && t[0] == '+') t.remove_prefix(1);
     if (t.empty()) return false;
+    if (decimalSimples(t, valor)) return true;
     const char* fim = t.data() + t.size();
     const auto r = std::from_chars(t.data(), fim, valor, std::chars_format::general);
     return r.ec == std::errc{} && r.ptr == fim && std::isfinite(valor);

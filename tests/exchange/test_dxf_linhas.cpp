@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -92,6 +95,46 @@ TEST_F(LinhasDXF, EveryLineLengthAndEndReadsTheSameDrawing) {
                 EXPECT_NEAR(b.y, 3, 1e-9);
             }
         }
+    }
+}
+
+// Numbers as a drawing writes them, and the odd ones, read to the same
+// double as the C library's reader gives for the same text (within the
+// magnitude a drawing may hold).
+TEST_F(LinhasDXF, NumbersReadExactlyAsTheLibraryReadsThem) {
+    std::vector<std::string> textos = {"0", "-0", "-0.0", "0.1", "5.", ".5", "-.5", "007.25", "1e3", "-2.5E-3",
+                                       "12345678.90123456", "0.9007199254740992", "0.9007199254740993",
+                                       "0.30000000000000004", "1.0000000000000000000001", "4.35", "-12.345678",
+                                       "0.0000000000000000000001", "+3.75", "1234567.8901234567"};
+    uint64_t semente = 12345;
+    for (int k = 0; k < 2000; ++k) {
+        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int inteiros = static_cast<int>((semente >> 60) % 8), decimais = static_cast<int>((semente >> 55) % 20);
+        std::string t = (semente >> 54) & 1 ? "-" : "";
+        uint64_t d = semente;
+        for (int i = 0; i < inteiros + 1; ++i, d = d * 31 + 7) t += static_cast<char>('0' + (d >> 59) % 10);
+        if (decimais > 0) t += '.';
+        for (int i = 0; i < decimais; ++i, d = d * 31 + 7) t += static_cast<char>('0' + (d >> 59) % 10);
+        textos.push_back(t);
+    }
+    std::vector<std::string> corpo = {"0", "SECTION", "2", "ENTITIES"};
+    for (const std::string& t : textos)
+        for (const std::string& p : {std::string("0"), std::string("POINT"), std::string("10"), t, std::string("20"),
+                                     std::string("0")})
+            corpo.push_back(p);
+    for (const char* p : {"0", "ENDSEC", "0", "EOF"}) corpo.push_back(p);
+    std::string texto;
+    for (const std::string& p : corpo) texto += p + "\n";
+    ASSERT_EQ(ler(texto), 0);
+    std::vector<double> lidos;
+    const TabelaElementos& t = documentoAtual.tabelaPontos;
+    for (size_t i = 1; i < t.size(); ++i)
+        if (t[i].numero > 0) lidos.push_back(t[i].x);
+    ASSERT_EQ(lidos.size(), textos.size());
+    for (size_t i = 0; i < textos.size(); ++i) {
+        const double esperado = std::strtod(textos[i].c_str(), nullptr);
+        EXPECT_EQ(std::signbit(lidos[i]), std::signbit(esperado)) << textos[i];
+        EXPECT_EQ(lidos[i], esperado) << textos[i];
     }
 }
 
