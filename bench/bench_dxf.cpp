@@ -1,6 +1,6 @@
 // Drawing exchange, side by side in one run: reading a generated DXF drawing
-// of 200,000 entities (lines, arcs, circles, light polylines and block
-// inserts, written as a common exporter lays them out) through the DXF reader
+// of 20,000 and 200,000 entities (lines, arcs, circles, light polylines and
+// block inserts, written as a common exporter lays them out) through the DXF reader
 // into an empty document, bytes per second; a drawing of 80,000 blocks each
 // inserted once; the DXF export of 200,000 profile elements; and the ISO
 // import of a program of 1,000,000 lines: its translation alone, and the
@@ -109,7 +109,7 @@ std::string gerarDesenho(int32_t quantidade) {
 struct Instalacao {
     fs::path raiz, desenho;
 
-    explicit Instalacao(const std::string& existente = "") {
+    explicit Instalacao(const std::string& existente = "", int32_t entidades = entidadesDoDesenho) {
         raiz = fs::temp_directory_path() / ("bench-dxf-" + std::to_string(getpid()));
         const fs::path windows = raiz / "windows", instalacao = raiz / "orvane";
         fs::create_directories(windows);
@@ -119,7 +119,7 @@ struct Instalacao {
         setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
         desenho = existente.empty() ? raiz / "desenho.dxf" : fs::path(existente);
         if (existente.empty()) {
-            const std::string texto = gerarDesenho(entidadesDoDesenho);
+            const std::string texto = gerarDesenho(entidades);
             std::ofstream(desenho, std::ios::binary) << texto;
         }
         iniciarArquivoSistema();
@@ -138,7 +138,7 @@ struct Instalacao {
 };
 
 void BM_LerDXF(benchmark::State& estado) {
-    Instalacao instalacao;
+    Instalacao instalacao("", static_cast<int32_t>(estado.range(0)));
     const auto bytes = static_cast<int64_t>(fs::file_size(instalacao.desenho));
     bool lido = true;
     for (auto _ : estado) lido &= instalacao.ler();
@@ -147,7 +147,7 @@ void BM_LerDXF(benchmark::State& estado) {
     estado.SetBytesProcessed(estado.iterations() * bytes);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_LerDXF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LerDXF)->Arg(20000)->Arg(entidadesDoDesenho)->Unit(benchmark::kMillisecond);
 
 // 80,000 blocks of one line each, every one inserted once: the block named
 // by an insert is found through an index, not by walking the block table.
