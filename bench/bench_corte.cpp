@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 #include <string>
 
@@ -94,10 +95,11 @@ Perfil peca(double x, double y) {
 }
 
 // One typed cut statement over the parts `montar` stores on a sheet (from an
-// empty program each run), after the tool statement; timed alone.
+// empty program each run), after the tool statement; timed alone. The parts
+// are as many as the benchmark's argument, or `pecas` when it is given.
 template <typename Montar>
-void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* corte, Montar montar) {
-    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* corte, Montar montar, int32_t pecas = 0) {
+    const int32_t quantidade = pecas > 0 ? pecas : static_cast<int32_t>(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();
         iniciarNovaSessao();
@@ -115,7 +117,7 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         encerrarSaidaCL();
         estado.ResumeTiming();
     }
-    estado.SetComplexityN(quantidade);
+    estado.SetComplexityN(estado.range(0));
 }
 
 // N parts of 20 elements, each with a square hole, on one sheet, cut by one
@@ -127,8 +129,9 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
     cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", [](int32_t k, double x, double y) {
         Perfil p = peca(x, y);
         guardarPerfil(2 * k + 1, p, "PF");
-        // 20 x 10 would not fit: a 4-line hole.
-        Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 9, y + 2}, {x + 9, y + 6}, {x + 5, y + 6}});
+        // 20 x 10 would not fit: a 4-line hole, cut inside with room for
+        // its lead (8 x 6, its kerf path 6 x 4).
+        Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
         guardarPerfil(2 * k + 2, furo, "PF");
     });
 }
@@ -137,10 +140,10 @@ BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillise
 // N 20 x 12 plates, each with a keyhole in its top edge (a neck 1 wide into
 // a chamber 3 x 2), cut by one statement with a kerf wider than their necks:
 // each kerf path parts into the outline and the chamber, two contours with
-// their own entries.
+// their own entries (a lead of 0.2, which has room in a chamber).
 void BM_CorteDePecasComFechadura(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_fechaduras", "");
-    cortarPecas(estado, "TOOL, D1.2, PLASMA", "CUT1 = ALL, OFF0.6, RGT", [](int32_t k, double x, double y) {
+    cortarPecas(estado, "TOOL, D1.2, PLASMA", "CUT1 = ALL, OFF0.6, RGT, LINE0.2", [](int32_t k, double x, double y) {
         Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x + 10.5, y + 12}, {x + 10.5, y + 10},
                                   {x + 11.5, y + 10}, {x + 11.5, y + 8}, {x + 8.5, y + 8}, {x + 8.5, y + 10},
                                   {x + 9.5, y + 10}, {x + 9.5, y + 12}, {x, y + 12}});
@@ -177,6 +180,27 @@ void BM_EsvaziamentoDePecas(benchmark::State& estado) {
 }
 BENCHMARK(BM_EsvaziamentoDePecas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One round pocket of radius 50 drawn as a polygon of N sides, cleared with
+// a tool of 10 from a tool radius inside it: seven passes of about N elements
+// each, every one the offset of the one outside it, joined into one path.
+void BM_EsvaziamentoDePoligono(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("esvaziamento_poligono", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D10, LASER", "POCK1 = PF1, OFF5",
+        [lados](int32_t, double, double) {
+            std::vector<std::array<double, 2>> vertices;
+            for (int32_t k = 0; k < lados; ++k) {
+                const double a = 2 * std::numbers::pi * k / lados;
+                vertices.push_back({500 + 50 * std::cos(a), 500 + 50 * std::sin(a)});
+            }
+            Perfil p = poligonoBench(vertices);
+            guardarPerfil(1, p, "PF");
+        },
+        1);
+}
+BENCHMARK(BM_EsvaziamentoDePoligono)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // N 20 x 12 plates in rows, each with a square hole, cut as one chain from
 // an entry point: the holes' cut, the bridges and the chain's cut.
 void BM_CorteEmCadeia(benchmark::State& estado) {
@@ -196,6 +220,28 @@ void BM_CorteEmCadeia(benchmark::State& estado) {
     });
 }
 BENCHMARK(BM_CorteEmCadeia)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// N 20 x 12 plates with a keyhole in their top edge (a neck 1 wide into a
+// chamber 3 x 2), cut as one chain with a kerf wider than their necks: each
+// chamber is cut on its own with its own entry (a lead of 0.2, which has
+// room in it) before the chain.
+void BM_CorteEmCadeiaComFechaduras(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("cadeia_fechaduras", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    std::string corte = "CUT1 = EP1, OFF0.6, LINE0.2, CCUT";
+    for (int32_t k = 1; k <= quantidade; ++k) corte += ", PF" + std::to_string(k);
+    cortarPecas(estado, "TOOL, D1.2, PLASMA", corte.c_str(), [quantidade](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x + 10.5, y + 12}, {x + 10.5, y + 10},
+                                  {x + 11.5, y + 10}, {x + 11.5, y + 8}, {x + 8.5, y + 8}, {x + 8.5, y + 10},
+                                  {x + 9.5, y + 10}, {x + 9.5, y + 12}, {x, y + 12}});
+        guardarPerfil(k + 1, p, "PF");
+        if (k + 1 == quantidade) {
+            executarLinha("P1 = X-10, Y-10", 0);
+            executarLinha("EP1, P1, PF1, R2, OFF0", 0);
+        }
+    });
+}
+BENCHMARK(BM_CorteEmCadeiaComFechaduras)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.

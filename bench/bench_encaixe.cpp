@@ -1,14 +1,18 @@
 // The nesting summary over n placed parts, a program of n catalogued parts,
 // one placing statement at the n points of a set (each destination tested
 // against the parts placed before it), n apply statements and a repeat grid
-// of n copies, each at n and 10n: all should grow linearly.
+// of n copies, each at n and 10n, and the test of a profile carried on the
+// cursor against n stored ones: all should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
 #include "bench/ambiente_bench.h"
+#include "kernel/profiles/perfis.h"
+#include "model/angulos.h"
 #include "model/documento.h"
+#include "statements/nesting/colisoes.h"
 #include "statements/nesting/informacao_encaixe.h"
 #include "windows/editor/execucao_programa.h"
 
@@ -74,6 +78,40 @@ void BM_AplicacoesUmaAUma(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_AplicacoesUmaAUma)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A profile carried on the cursor tested at one position against n stored
+// rectangles, crossing only the last one: every profile's box is looked at
+// once, so the test should grow linearly.
+void BM_PerfilNoCursorCruzaPerfis(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string programa;
+    for (int32_t k = 1; k <= n; ++k)
+        programa += "PF" + std::to_string(k) + ", PFRET, B20, H10, (" + std::to_string(30 * (k % 1000)) + "," +
+                    std::to_string(20 * (k / 1000)) + ")\r\n";
+    ambiente_bench::Instalacao instalacao("cruzamentos", programa);
+    if (executarPrograma(-1, false) != 0 || documentoAtual.numPerfis != n) {
+        estado.SkipWithError("the profiles failed");
+        return;
+    }
+    // A ring of radius 5 about the last rectangle's lower left corner.
+    const Perfil& ultimo = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+    Perfil anel;
+    Elemento c;
+    c.tipo = tipoCirculo;
+    c.x = ultimo.xMin;
+    c.y = ultimo.yMin;
+    c.raio = 5;
+    c.fim = doisPiSistema;
+    anel.elementos = {c};
+    anel.numElementos = 1;
+    calcularCaixaPerfil(anel);
+    modoMoverAplicar = 1;
+    int32_t cruzado = 0;
+    for (auto _ : estado) benchmark::DoNotOptimize(cruzado = testarPerfilCruzaPerfis(anel));
+    if (cruzado != n) estado.SkipWithError("the crossing was not found");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_PerfilNoCursorCruzaPerfis)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The grid an interactive repeat stores: one RAPL of n copies in rows of
 // 100 (10 rows of 10 for n = 100), each copy tested against the sheet and

@@ -1,6 +1,7 @@
 // The profile offset on gear-like outlines of lines and arcs: one outline of
 // 1,000 to 100,000 elements (also with the progress display connected as the
-// program connects it), and 1,000 outlines of 100 elements; and a row of
+// program connects it), and 1,000 outlines of 100 elements; a circle drawn
+// as 10,000 and 100,000 short sides; and a row of
 // chambers joined by waists narrower than the kerf, whose offset parts into
 // one loop per chamber (100 to 10,000 chambers).
 #include <benchmark/benchmark.h>
@@ -75,6 +76,24 @@ void BM_OffsetEngrenagemComProgresso(benchmark::State& estado) {
     estado.SetComplexityN(estado.range(0));
 }
 BENCHMARK(BM_OffsetEngrenagemComProgresso)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A circle of diameter 100 about the origin drawn as a regular polygon of n
+// short sides, offset inwards by 1 with sharp corners, as a kerf cuts it
+// (10,000 and 100,000 sides).
+void BM_OffsetPoligonoRegular(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::vector<std::array<double, 2>> v;
+    for (int32_t k = 0; k < n; ++k) v.push_back({50 * std::cos(2 * pi * k / n), 50 * std::sin(2 * pi * k / n)});
+    const Perfil p = poligonoBench(v);
+    Perfil r;
+    for (auto _ : estado) {
+        const bool impossivel = calcularPerfilParalelo(p, -1, r, true);
+        if (impossivel) estado.SkipWithError("the offset must be possible");
+    }
+    estado.counters["resultado"] = r.numElementos;
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(BM_OffsetPoligonoRegular)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_OffsetMilPerfis(benchmark::State& estado) {
     std::vector<Perfil> perfis(1000);

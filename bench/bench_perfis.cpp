@@ -1,6 +1,7 @@
 // Storing ten thousand profiles of a hundred elements through the profile
-// store (chaining, boxes, names, colour, polygon), and a million
-// point-in-polygon tests against a polygon of a thousand vertices.
+// store (chaining, boxes, names, colour, polygon), one profile under a high
+// number, and a million point-in-polygon tests against a polygon of a
+// thousand vertices.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -56,6 +57,27 @@ void BM_GuardarPerfis(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * quantidade);
 }
 BENCHMARK(BM_GuardarPerfis)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One profile stored under a high number (a program may write PF1000000):
+// the table grows to hold it. Run at n and 10n to see how the cost grows with
+// the number alone.
+void BM_PerfilDeNumeroAlto(benchmark::State& estado) {
+    servicosGeometria::desligarTodos();
+    montarTabelaPalavrasChave();
+    const int32_t numero = static_cast<int32_t>(estado.range(0));
+    const Perfil modelo = perfilFechado(4);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        documentoAtual = Documento{};
+        estado.ResumeTiming();
+        Perfil p = modelo;
+        benchmark::DoNotOptimize(guardarPerfil(numero, p, ""));
+        estado.PauseTiming();
+        documentoAtual = Documento{};
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PerfilDeNumeroAlto)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_PontoNoPoligono(benchmark::State& estado) {
     // A star-shaped polygon of 1,000 vertices: 1,000 segments in the

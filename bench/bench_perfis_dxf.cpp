@@ -2,8 +2,12 @@
 // outlines: each outline a plate of three lines and a rounded corner, its
 // lines drawn every which way, with a round hole inside; the statement reads
 // the drawing, trims it and chains every outline and hole into a profile.
+// Beside them, drawings of curves flattened by a CAD program (a closed
+// polyline of 250 short sides round a hole of a circle each) read alone and
+// with GPF, so that the profiles' share can be set against the read's.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -88,6 +92,52 @@ void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_PerfisDeDesenhoImportado)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// n outlines of 250 short sides each (a wavy oval some 190 by 120, as a
+// spline flattened by a CAD program), each round a circle, on a grid.
+std::string desenhoAchatado(int32_t n) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    constexpr int lados = 250;
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 300.0 * (k % 20) + 100, y = 300.0 * (k / 20) + 100;
+        par(t, 0, "LWPOLYLINE");
+        par(t, 8, "0");
+        par(t, 90, std::to_string(lados));
+        par(t, 70, "1");
+        for (int j = 0; j < lados; ++j) {
+            const double a = 2 * M_PI * j / lados;
+            par(t, 10, numero(x + 80 * std::cos(a) * (1 + 0.2 * std::sin(3 * a))));
+            par(t, 20, numero(y + 60 * std::sin(a)));
+        }
+        arco(t, x, y, 10, 0, 360);
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void executarDesenhoAchatado(benchmark::State& estado, bool perfis) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const std::filesystem::path arquivo = ambiente_bench::instalar() / "achatado.dxf";
+    ambiente_bench::escrever(arquivo, desenhoAchatado(n));
+    ambiente_bench::Instalacao instalacao(
+        "achatado", "DXF, \"" + arquivo.string() + "\", NDT" + (perfis ? ", GPF" : "") + "\r\n");
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    if (perfis && documentoAtual.numPerfis != 2 * n) estado.SkipWithError("not every outline became a profile");
+    estado.counters["perfis"] = documentoAtual.numPerfis;
+    estado.SetItemsProcessed(estado.iterations() * n * 251);
+}
+
+// The drawing read alone, the measure GPF is set against.
+void BM_DesenhoAchatadoLido(benchmark::State& estado) { executarDesenhoAchatado(estado, false); }
+BENCHMARK(BM_DesenhoAchatadoLido)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_PerfisDeDesenhoAchatado(benchmark::State& estado) { executarDesenhoAchatado(estado, true); }
+BENCHMARK(BM_PerfisDeDesenhoAchatado)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,18 +31,11 @@ void separarLinhasPrograma(const std::string& texto, Programa& programa) {
     for (;;) {
         LinhaPrograma registro;
         registro.posicaoEditor = static_cast<int32_t>(posicao) + 1;
-        const size_t avanco = posicao <= texto.size() ? texto.find('\n', posicao) : std::string::npos;
-        if (avanco == std::string::npos) {
-            if (posicao < texto.size()) registro.texto = std::string_view(texto).substr(posicao);
-            programa.linhas.push_back(std::move(registro));
-            ++programa.numLinhas;
-            break;
-        }
-        size_t tamanho = avanco - posicao;
-        if (tamanho > 0 && texto[avanco - 1] == '\r') --tamanho;
-        registro.texto = std::string_view(texto).substr(posicao, tamanho);
+        const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, posicao);
+        registro.texto = std::string_view(texto).substr(posicao, fim.fim - posicao);
         programa.linhas.push_back(std::move(registro));
         ++programa.numLinhas;
-        posicao = avanco + 1;
+        if (fim.proxima == std::string::npos) break;
+        posicao = fim.proxima;
     }
 }

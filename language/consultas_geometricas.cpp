@@ -202,6 +202,10 @@ Fim responderNumero(const Consulta& c, Resposta& r, bool& conhecida) {
 
 // ---- Answers in points ----
 
+// Whether a point a query made (a temporary) was written as coordinates in
+// the current origin rather than found on the drawing.
+bool pontoEscritoEmCoordenadas(const Elemento& ponto);
+
 // PR: point n moved by a point, by X and Y, by Y alone, or by M and A.
 Fim deslocarPonto(const Consulta& c, Resposta& r) {
     Elemento p, q;
@@ -211,6 +215,14 @@ Fim deslocarPonto(const Consulta& c, Resposta& r) {
         if (!lerPLC(tipoPonto, c.a2, q, c.mostrarErros)) return Fim::falha;
         dx = q.x;
         dy = q.y;
+        // Coordinates written as the displacement, "(x,y)", are a step in
+        // the current origin's axes: their point turned with the origin
+        // but not moved by it, or the origin's place would count twice.
+        if (pontoEscritoEmCoordenadas(q)) {
+            const Elemento origem = transformarPonto(0, 0);
+            dx -= origem.x;
+            dy -= origem.y;
+        }
     } else if (comeca(c.a2, 'X')) {
         if (!valorApos(c.a2, 1, dx)) return Fim::falha;
         if (comeca(c.a3, 'Y')) {
@@ -359,7 +371,11 @@ Fim responderPonto(const Consulta& c, Resposta& r, Elemento& registro, std::stri
 
 std::string escrever(double v) { return formatarNumero(v, mascaraResposta); }
 
-Fim responderCoordenadas(const Consulta& c, Resposta& r) {
+// A point written by its coordinates in the current origin: X and Y (or
+// their bare numbers), Z and X of a turned part, M and A. `escrita` false
+// when the query is no such form.
+Fim responderPontoEscrito(const Consulta& c, Resposta& r, bool& escrita) {
+    escrita = false;
     std::string nome = c.nome, a1 = c.a1;
     const std::string& a2 = c.a2;
     double v = 0, w = 0;
@@ -389,6 +405,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
 
     if (comeca(nome, 'X')) {
         if (!comeca(a1, 'Y')) return Fim::falha;
+        escrita = true;
         Elemento p;
         double x = 0, y = 0;
         if (comeca(nome, "XP")) {
@@ -409,6 +426,14 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
         pontoResposta(r, mundo.x, mundo.y);
         return Fim::resposta;
     }
+    return Fim::falha;
+}
+
+Fim responderCoordenadas(const Consulta& c, Resposta& r) {
+    bool escrita = false;
+    const Fim fim = responderPontoEscrito(c, r, escrita);
+    if (escrita) return fim;
+    const std::string nome = c.nome, &a1 = c.a1;
 
     const std::string& e = palavraChave(kw::PFPAR_E);
     if (comeca(nome, e)) {
@@ -489,6 +514,19 @@ void removerParentesesExternos(std::string& t) {
         if (!envolve) break;
         t = t.substr(1, t.size() - 2);
     }
+}
+
+bool pontoEscritoEmCoordenadas(const Elemento& ponto) {
+    if (ponto.marca != marcaTemporaria) return false;
+    std::string t = ponto.definicao;
+    removerParentesesExternos(t);
+    const int32_t virgula = localizarForaDeAspas(",", t, 1);
+    Consulta c;
+    Resposta r;
+    bool escrita = false;
+    if (virgula == 0 || !separar(t, virgula, c)) return false;
+    responderPontoEscrito(c, r, escrita);
+    return escrita;
 }
 
 }  // namespace

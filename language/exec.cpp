@@ -159,14 +159,10 @@ bool executarPassagem(const std::string& texto) {
     while (posicaoTextoEXEC >= 1 && posicaoTextoEXEC <= fimDoTexto) {
         const size_t inicio = static_cast<size_t>(posicaoTextoEXEC - 1);
         std::string peca;
-        const size_t avanco = texto.find('\n', inicio);
-        if (avanco != std::string::npos) {
-            // A CR before the line feed is dropped; a plain LF file keeps its
-            // last character.
-            size_t fim = avanco;
-            if (fim > inicio && texto[fim - 1] == '\r') --fim;
-            peca = texto.substr(inicio, fim - inicio);
-            posicaoTextoEXEC = static_cast<int32_t>(avanco) + 2;
+        const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, inicio);
+        if (fim.proxima != std::string::npos) {
+            peca = texto.substr(inicio, fim.fim - inicio);
+            posicaoTextoEXEC = static_cast<int32_t>(fim.proxima) + 1;
         } else if (const size_t separador = texto.find(';', inicio); separador != std::string::npos) {
             // ";" separates statements here only on the last line; on the
             // other lines the interpreter splits them.

@@ -71,7 +71,9 @@ const std::vector<Regra>& tabelaDespacho() {
         {"VER", {}, Acao::encerrar, nullptr, false},
         {nullptr, {kw::DXF}, Acao::manipulador, &M::executarComandoDXF, false},
         {nullptr, {kw::OPAG}, Acao::manipulador, &M::executarOPAG, false},
-        {"", {}, Acao::encerrar, nullptr, false},  // a first token without a name
+        // A first token without a name is the process statement of the
+        // cutting language ("5, A"), or a syntax error there when it has no
+        // number: it goes to the technology with the words no row names.
         {nullptr, {kw::MOVER}, Acao::manipulador, &M::executarComandoMudarLayer, false},
         {nullptr, {kw::COPIAR}, Acao::manipulador, &M::executarComandoCopiar, false},
         {nullptr, {kw::CLIP_CH}, Acao::manipulador, &M::executarCH, true},

@@ -280,11 +280,9 @@ CabecalhoMacro lerCabecalhoMacro(const std::string& texto, const std::string& no
     bool primeira = true;
     size_t inicio = 0;
     while (inicio <= texto.size()) {
-        size_t fim = texto.find('\n', inicio);
-        if (fim == std::string::npos) fim = texto.size();
-        std::string linha = texto.substr(inicio, fim - inicio);
-        inicio = fim + 1;
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, inicio);
+        std::string linha = texto.substr(inicio, fim.fim - inicio);
+        inicio = fim.proxima == std::string::npos ? texto.size() + 1 : fim.proxima;
         linha = aparar(linha);
         if (linha.empty()) continue;
         if (linha[0] == '>') {

@@ -348,20 +348,23 @@ bool lerArquivoTexto(const std::string& caminho, std::string& conteudo) {
     return true;
 }
 
+FimDeLinha localizarFimDeLinha(std::string_view texto, size_t inicio) {
+    const size_t n = texto.size();
+    size_t i = inicio;
+    while (i < n && texto[i] != '\n' && texto[i] != '\r') ++i;
+    if (i >= n) return {n, std::string::npos};
+    const char par = texto[i] == '\n' ? '\r' : '\n';
+    return {i, i + 1 < n && texto[i + 1] == par ? i + 2 : i + 1};
+}
+
 std::vector<std::string> separarLinhas(const std::string& texto) {
     std::vector<std::string> linhas;
-    std::string atual;
-    for (size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c == '\r' || c == '\n') {
-            linhas.push_back(std::move(atual));
-            atual.clear();
-            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-        } else {
-            atual += c;
-        }
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const FimDeLinha f = localizarFimDeLinha(texto, inicio);
+        linhas.emplace_back(texto, inicio, f.fim - inicio);
+        inicio = f.proxima;
     }
-    if (!atual.empty()) linhas.push_back(std::move(atual));
     return linhas;
 }
 

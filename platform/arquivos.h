@@ -87,8 +87,19 @@ private:
 // code page 1252 (converted to UTF-8). A UTF-8 byte-order mark is dropped.
 bool lerArquivoTexto(const std::string& caminho, std::string& conteudo);
 
-// Splits text into lines at CR LF, LF or a lone CR; a final line terminator
-// does not make an empty last line.
+// Where the line that starts at `inicio` ends: `fim` is one past its last
+// character, `proxima` where the next line starts (npos for the last line).
+// LF, CR LF, CR and LF CR each end one line, so a text keeps its lines
+// whichever system wrote it; a CR and an LF make one end only when they are
+// the two different characters of a pair.
+struct FimDeLinha {
+    size_t fim;
+    size_t proxima;
+};
+FimDeLinha localizarFimDeLinha(std::string_view texto, size_t inicio);
+
+// Splits text into lines at the ends above; a final line terminator does not
+// make an empty last line.
 std::vector<std::string> separarLinhas(const std::string& texto);
 
 // Writes the whole file through a temporary file in the same folder and a

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -564,7 +565,12 @@ void CaixaLinha::definirVisivel(bool visivel) {
     if (dados_->widget) dados_->widget->setVisible(visivel);
 }
 void CaixaLinha::darFoco() {
-    if (dados_->widget && dados_->visivel) dados_->widget->setFocus();
+    // A box never takes the keys from a modal window open over its own.
+    if (dados_->widget && dados_->visivel && !QApplication::activeModalWidget()) dados_->widget->setFocus();
+}
+bool CaixaLinha::temFoco() const {
+    const QWidget* caixa = dados_->widget.data();
+    return caixa && caixa->window()->focusWidget() == caixa;
 }
 void CaixaLinha::digitarEConfirmar(const std::string& texto) {
     definirTexto(texto);

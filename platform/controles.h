@@ -236,6 +236,9 @@ public:
     bool visivel() const;
     void definirVisivel(bool visivel);
     void darFoco();
+    // Whether the box is its window's focus (the one that takes the keys
+    // while the window is active).
+    bool temFoco() const;
     // Key pressed: classic key code (13 Enter) and shift bits; the box's own
     // editing has not seen the key yet when Enter arrives (Enter is never
     // inserted).

@@ -106,15 +106,22 @@ std::string ConjuntoAbas::legenda(int aba) const {
     return aba >= 0 && aba < contar() ? dados_->widget->tabText(aba).toStdString() : std::string();
 }
 void ConjuntoAbas::definirLegenda(int aba, const std::string& legenda) {
-    if (aba >= 0 && aba < contar()) dados_->widget->setTabText(aba, qs(legenda));
+    if (aba < 0 || aba >= contar()) return;
+    dados_->widget->setTabText(aba, qs(legenda));
+    // A tab with nothing to say is not shown as an empty tab (the one in
+    // front stays, whatever its caption).
+    dados_->widget->setTabVisible(aba, !legenda.empty() || dados_->widget->currentIndex() == aba);
 }
+bool ConjuntoAbas::mostrada(int aba) const { return aba >= 0 && aba < contar() && dados_->widget->isTabVisible(aba); }
 bool ConjuntoAbas::habilitada(int aba) const { return aba >= 0 && aba < contar() && dados_->widget->isTabEnabled(aba); }
 void ConjuntoAbas::definirHabilitada(int aba, bool habilitada) {
     if (aba >= 0 && aba < contar()) dados_->widget->setTabEnabled(aba, habilitada);
 }
 int ConjuntoAbas::atual() const { return dados_->widget ? dados_->widget->currentIndex() : -1; }
 void ConjuntoAbas::definirAtual(int aba) {
-    if (habilitada(aba)) dados_->widget->setCurrentIndex(aba);
+    if (!habilitada(aba)) return;
+    dados_->widget->setTabVisible(aba, true);
+    dados_->widget->setCurrentIndex(aba);
 }
 int ConjuntoAbas::anterior() const { return dados_->anterior; }
 void ConjuntoAbas::definirSemEspacoForaDeVista(int aba, bool semEspaco) {
@@ -340,6 +347,11 @@ int GradeCelulas::larguraColuna(int coluna) const { return dados_->widget ? dado
 void GradeCelulas::ajustarTamanhoMinimo(int alturaMaxima) {
     QTableWidget* w = dados_->widget;
     if (!w) return;
+    // A grid never shown has not taken its style's frame and row heights
+    // yet: measured before that, it would ask for a strip.
+    w->ensurePolished();
+    w->verticalHeader()->ensurePolished();
+    w->horizontalHeader()->ensurePolished();
     int altura = 2 * w->frameWidth() + 2;
     for (int i = 0; i < w->rowCount(); ++i) altura += w->rowHeight(i);
     w->setMinimumHeight(std::min(altura, alturaMaxima));

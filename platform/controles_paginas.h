@@ -27,7 +27,9 @@ public:
     int adicionarAba(void* pagina, const std::string& legenda);
     int contar() const;
     std::string legenda(int aba) const;  // "" beyond the tabs
+    // A tab whose caption is empty is not shown, unless it is the one in front.
     void definirLegenda(int aba, const std::string& legenda);
+    bool mostrada(int aba) const;  // its tab is shown on the bar
     bool habilitada(int aba) const;
     void definirHabilitada(int aba, bool habilitada);
     int atual() const;

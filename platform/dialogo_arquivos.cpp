@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 
@@ -20,17 +21,34 @@ namespace plataforma {
 
 namespace {
 
-// The name box asks its owner before it takes a typed character.
+// The name box asks its owner before it takes a typed character, and hands
+// Enter to its owner (the dialog's OK) instead of the dialog's default button.
 class CaixaNome : public QLineEdit {
 public:
     std::function<bool(const std::string&, int32_t, char)> aceita;
+    std::function<void()> enter;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        const QString t = e->text();
-        if (aceita && t.size() == 1 && t[0].unicode() >= 0x20 && t[0].unicode() < 0x7f &&
-            !aceita(text().toStdString(), cursorPosition(), static_cast<char>(t[0].unicode())))
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && enter) {
+            e->accept();
+            enter();
             return;
+        }
+        const QString t = e->text();
+        if (aceita && t.size() == 1 && t[0].unicode() >= 0x20 && t[0].unicode() < 0x7f) {
+            // A typed character replaces the selected text: the rule sees the
+            // text as it is once the selection is gone, with the caret where
+            // the character goes (a "/" typed over a selected path is the
+            // first character of a new one).
+            QString antes = text();
+            int caret = cursorPosition();
+            if (hasSelectedText()) {
+                caret = selectionStart();
+                antes.remove(caret, selectedText().size());
+            }
+            if (!aceita(antes.toStdString(), caret, static_cast<char>(t[0].unicode()))) return;
+        }
         QLineEdit::keyPressEvent(e);
     }
 };
@@ -77,6 +95,9 @@ struct DialogoArquivos::Dados {
     SuperficieImagem figura;
     QPlainTextEdit* previa = new QPlainTextEdit;
     std::string pastaAtual;
+    // The name box's selection at every showing (focusing the box as the
+    // window shows may drop a selection set before).
+    int32_t selecaoInicio = 0, selecaoTamanho = 0;
     std::vector<std::string> lista;
     bool aberto = false;
     bool comPasta = true;
@@ -127,6 +148,9 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     d.esc->setAutoDefault(false);
     d.nome->aceita = [this](const std::string& t, int32_t caret, char c) {
         return !aceitaCaractere || aceitaCaractere(t, caret, c);
+    };
+    d.nome->enter = [this] {
+        if (aoOk) aoOk();
     };
     QObject::connect(d.ok, &QPushButton::clicked, [this] {
         if (aoOk) aoOk();
@@ -192,6 +216,8 @@ void DialogoArquivos::definir(const Estado& e) {
     definirCaixa(e.legendaCaixa, e.caixaMarcada);
     irParaPasta(e.pasta);
     d.nome->setText(QString::fromStdString(e.nome));
+    d.selecaoInicio = e.selecaoInicio;
+    d.selecaoTamanho = e.selecaoTamanho;
     d.nome->setSelection(e.selecaoInicio, e.selecaoTamanho);
 }
 
@@ -253,6 +279,12 @@ void DialogoArquivos::mostrarModal() {
     d.janela.adjustSize();
     d.nome->setFocus();
     d.aberto = true;
+    // Once shown and focused, the box holds the selection its owner asked
+    // for, whatever the focus change did to it.
+    QTimer::singleShot(0, &d.janela, [&d] {
+        d.nome->setFocus();
+        d.nome->setSelection(d.selecaoInicio, d.selecaoTamanho);
+    });
     d.janela.exec();
     d.aberto = false;
 }

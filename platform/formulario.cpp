@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -198,10 +200,43 @@ int Formulario::larguraSugerida() const { return dados_->janela ? dados_->janela
 int Formulario::alturaSugerida() const { return dados_->janela ? dados_->janela->sizeHint().height() : 0; }
 int Formulario::larguraMinima() const { return dados_->janela ? dados_->janela->minimumSizeHint().width() : 0; }
 void Formulario::ajustarTamanho() {
-    if (dados_->janela) dados_->janela->adjustSize();
+    QWidget* j = dados_->janela;
+    if (!j) return;
+    // A form never shown is polished and laid out first, so that its first
+    // size is the one every later showing gets.
+    j->ensurePolished();
+    if (QLayout* l = j->layout()) l->activate();
+    j->adjustSize();
 }
 void Formulario::definirTamanhoFixo(int largura, int altura) {
     if (dados_->janela) dados_->janela->setFixedSize(std::max(largura, 0), std::max(altura, 0));
+}
+void Formulario::areaDaTela(int px, int py, int& x, int& y, int& largura, int& altura) {
+    const QScreen* tela = QGuiApplication::screenAt(QPoint(px, py));
+    if (!tela) tela = QGuiApplication::primaryScreen();
+    const QRect r = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+    x = r.x();
+    y = r.y();
+    largura = r.width();
+    altura = r.height();
+}
+void Formulario::manterNaTela() {
+    QWidget* j = dados_->janela;
+    if (!j) return;
+    const QRect g = j->geometry();
+    int ax = 0, ay = 0, al = 0, aa = 0;
+    areaDaTela(g.x(), g.y(), ax, ay, al, aa);
+    // The frame the window system puts round the form takes room too (none
+    // is known before the first showing).
+    const QRect moldura = j->frameGeometry();
+    const int extraL = std::max(0, moldura.width() - g.width()), extraA = std::max(0, moldura.height() - g.height());
+    const int largura = std::max(1, std::min(g.width(), al - extraL));
+    const int altura = std::max(1, std::min(g.height(), aa - extraA));
+    if (largura != g.width() || altura != g.height()) j->resize(largura, altura);
+    // move() places the frame's corner.
+    const int x = std::clamp(moldura.x(), ax, std::max(ax, ax + al - largura - extraL));
+    const int y = std::clamp(moldura.y(), ay, std::max(ay, ay + aa - altura - extraA));
+    if (x != moldura.x() || y != moldura.y()) j->move(x, y);
 }
 void Formulario::fixarNoTamanhoSugerido() { dados_->coluna->setSizeConstraint(QLayout::SetFixedSize); }
 void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
@@ -655,6 +690,10 @@ void BarraComandos::adicionarControle(const std::string& chave, void* controle) 
     d.controles.push_back(comoWidget(controle));
 }
 bool BarraComandos::existe(const std::string& chave) const { return dados_->itens.count(chave) != 0; }
+std::string BarraComandos::legenda(const std::string& chave) const {
+    const ItemBarra* item = dados_->achar(chave);
+    return item && item->acao && !item->controle ? item->acao->text().toStdString() : "";
+}
 std::string BarraComandos::dica(const std::string& chave) const {
     const ItemBarra* item = dados_->achar(chave);
     return item ? item->dica : "";

@@ -72,6 +72,13 @@ public:
     void definirTamanhoFixo(int largura, int altura);
     void fixarNoTamanhoSugerido();
     void posicao(int& x, int& y, int& largura, int& altura) const;
+    // The form moved (and narrowed or lowered where it must) so that it lies
+    // whole inside the room the screen under it leaves to windows: a form
+    // placed from another window's size never runs off the screen's edge.
+    void manterNaTela();
+    // The room the screen under the point leaves to windows (pixels, screen;
+    // the whole screen where the window system says nothing of panels).
+    static void areaDaTela(int px, int py, int& x, int& y, int& largura, int& altura);
 
     // ---- Shown ----
     // Shown without waiting and raised; activated (the keyboard's) unless
@@ -276,6 +283,7 @@ public:
     void adicionarBotao(const std::string& chave, const std::string& legenda, const std::string& dica);
     void adicionarControle(const std::string& chave, void* controle);
     bool existe(const std::string& chave) const;
+    std::string legenda(const std::string& chave) const;  // "" for a control
     std::string dica(const std::string& chave) const;
     void definirDica(const std::string& chave, const std::string& dica);
     bool visivel(const std::string& chave) const;

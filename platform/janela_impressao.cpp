@@ -279,6 +279,20 @@ void JanelaImpressao::definirLarguraTipo(int numero, const std::string& largura)
     if (t != dados_->tipos.end()) t->second.second->setText(QString::fromStdString(largura));
 }
 bool JanelaImpressao::fax() const { return dados_->fax->isChecked(); }
+void JanelaImpressao::definirLegendasPosicao(const std::string& retrato, const std::string& paisagem,
+                                             const std::array<std::string, 4>& cantos) {
+    Dados& d = *dados_;
+    // The page's picture stays before the word, so the choice reads at a glance.
+    d.retrato->setText(QString::fromUtf8("\u25AF ") + QString::fromStdString(retrato));
+    d.paisagem->setText(QString::fromUtf8("\u25AD ") + QString::fromStdString(paisagem));
+    for (int i = 0; i < 4; ++i) d.cantos[i]->setText(QString::fromStdString(cantos[static_cast<size_t>(i)]));
+}
+std::string JanelaImpressao::legendaOrientacao(bool paisagem) const {
+    return (paisagem ? dados_->paisagem : dados_->retrato)->text().toStdString();
+}
+std::string JanelaImpressao::legendaCanto(int canto) const {
+    return canto >= 0 && canto < 4 ? dados_->cantos[canto]->text().toStdString() : "";
+}
 void JanelaImpressao::definirLegendaFax(const std::string& legenda) {
     dados_->fax->setText(QString::fromStdString(legenda));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ public:
     void definirLegendasLegenda(const std::string& cor, const std::string& editar);
     void definirLegendaConfigurar(const std::string& legenda);
     void definirLegendaFax(const std::string& legenda);
+    // The words beside the orientation pictures and on the four title-block
+    // corner boxes (0 top left, 1 top right, 2 bottom left, 3 bottom right).
+    void definirLegendasPosicao(const std::string& retrato, const std::string& paisagem,
+                                const std::array<std::string, 4>& cantos);
+    std::string legendaOrientacao(bool paisagem) const;
+    std::string legendaCanto(int canto) const;
 
     // Shows the window modally until `fechar`. Scripted: the step "impressao"
     // drives it through the functions below, and must close it.

@@ -18,6 +18,8 @@ in README's list of what the system does not do yet; an entry of that list
 that the program sets fails too, so that the list cannot go stale.
 
 Usage: check-hooks.py [ROOT]   (ROOT defaults to the folder above this script)
+       check-hooks.py --gerar FILE.cpp [ROOT]   writes the table a test of the
+       started program reads: each hook, whether it holds a function
 Exit status 0 when sound, 1 on a finding (each named on its own line), 2 when
 the tree cannot be read.
 """
@@ -95,8 +97,50 @@ def tokens_com_linhas(texto):
         yield m.group(), linha, pos
 
 
-def declaracoes(raiz, arquivos, aliases_tipo):
-    """The hooks (qualified name -> where declared) and the dispatch entries."""
+def estruturas_de_ganchos(raiz, arquivos, aliases_tipo):
+    """The records of hooks: each struct a header defines (other than the
+    dispatch table) with function objects among its members -> those
+    members' names."""
+    estruturas = {}
+    for arquivo in arquivos:
+        if not arquivo.endswith(".h"):
+            continue
+        toks = [t for t, _, _ in tokens_com_linhas(sem_comentarios(ler(raiz, arquivo)))]
+        i = 0
+        while i + 2 < len(toks):
+            if toks[i] == "struct" and re.match(r"[A-Za-z_]\w*$", toks[i + 1]) and toks[i + 2] == "{" \
+                    and toks[i + 1] != ESTRUTURA_DESPACHO:
+                nome, j, profundidade, declaracao, membros = toks[i + 1], i + 3, 1, [], []
+                while j < len(toks) and profundidade:
+                    t = toks[j]
+                    if t in ("{", "("):
+                        profundidade += 1
+                    elif t in ("}", ")"):
+                        profundidade -= 1
+                        if profundidade == 1 and t == "}":
+                            declaracao = []  # a member function's body ends
+                    elif profundidade == 1 and t == ";":
+                        tipo = declaracao[:-1]
+                        if declaracao and re.match(r"[A-Za-z_]\w*$", declaracao[-1]) and (
+                                ("function" in tipo and "std" in tipo) or any(a in tipo for a in aliases_tipo)):
+                            membros.append(declaracao[-1])
+                        declaracao = []
+                    elif profundidade == 1:
+                        declaracao.append(t)
+                    j += 1
+                if membros:
+                    estruturas[nome] = membros
+                i = j
+                continue
+            i += 1
+    return estruturas
+
+
+def declaracoes(raiz, arquivos, aliases_tipo, estruturas=None):
+    """The hooks (qualified name -> where declared) and the dispatch entries.
+    A global record of hooks (`extern Record name;` of a record that holds
+    function objects) gives one hook per member, named `name.member`."""
+    estruturas = estruturas or {}
     ganchos, entradas = {}, {}
     for arquivo in arquivos:
         if not arquivo.endswith(".h"):
@@ -139,7 +183,11 @@ def declaracoes(raiz, arquivos, aliases_tipo):
                 while j < len(toks) and toks[j][0] != ";":
                     j += 1
                 declaracao = [x[0] for x in toks[i + 1:j]]
-                if len(declaracao) >= 2 and "(" not in declaracao[-1:]:
+                if len(declaracao) == 2 and declaracao[0] in estruturas and re.match(r"[A-Za-z_]\w*$", declaracao[1]):
+                    base = "::".join(escopo.namespaces() + [declaracao[1]])
+                    for membro in estruturas[declaracao[0]]:
+                        ganchos[base + "." + membro] = f"{arquivo}:{linha}"
+                elif len(declaracao) >= 2 and "(" not in declaracao[-1:]:
                     nome = declaracao[-1]
                     tipo = declaracao[:-1]
                     e_funcao = ("function" in tipo and "std" in tipo) or any(a in tipo for a in aliases_tipo)
@@ -190,6 +238,12 @@ def atribuicoes(raiz, arquivos, ganchos, entradas):
     """For each hook and entry, the places that give it a value (an empty
     value, as a reset gives, is no connection)."""
     globais = {g.split("::")[-1]: g for g in ganchos if "::" not in g}
+    # The global records of hooks by their plain name: name -> qualified name.
+    registros = {}
+    for g in ganchos:
+        if "." in g:
+            base = g.split(".")[0]
+            registros[base.split("::")[-1]] = base
     por_nome = {}
     for g in ganchos:
         por_nome.setdefault(g.split("::")[-1], []).append(g)
@@ -251,6 +305,10 @@ def atribuicoes(raiz, arquivos, ganchos, entradas):
                 if anterior == "." and j >= 2 and toks[j - 2][0] in referencias and len(partes) == 1:
                     if partes[0] in entradas:
                         anotar(GLOBAL_DESPACHO + "." + partes[0], arquivo, linha)
+                elif anterior == "." and j >= 2 and toks[j - 2][0] in registros and len(partes) == 1:
+                    alvo = registros[toks[j - 2][0]] + "." + partes[0]
+                    if alvo in ganchos:
+                        anotar(alvo, arquivo, linha)
                 elif anterior in (".", "->"):
                     pass
                 elif anterior == "::" and j >= 1:
@@ -334,7 +392,7 @@ def verificar(raiz):
     programa = list(fontes(raiz, pastas))
     testes = list(fontes(raiz, [p for p in ("tests", "bench") if os.path.isdir(os.path.join(raiz, p))]))
     tipos = aliases_de_tipo(raiz, programa)
-    ganchos, entradas = declaracoes(raiz, programa, tipos)
+    ganchos, entradas = declaracoes(raiz, programa, tipos, estruturas_de_ganchos(raiz, programa, tipos))
     if not entradas:
         print(f"check-hooks: no {ESTRUTURA_DESPACHO} found")
         return 2
@@ -363,6 +421,11 @@ def verificar(raiz):
     # The connections live in the wiring, the one floor that knows every
     # other; an owner connecting itself hides who answers whom.
     for alvo in sorted(todos):
+        # A record of hooks is the other end of an object of its own floor,
+        # which fills it where it is built (the command tables and the main
+        # window): only its being set by the program counts.
+        if "." in alvo and not alvo.startswith(GLOBAL_DESPACHO + "."):
+            continue
         fora = [onde for onde in no_programa.get(alvo, []) if not onde.startswith(PASTA_LIGACOES + "/")]
         if fora:
             falhas.append(f"{todos[alvo]}: {alvo} is set outside {PASTA_LIGACOES}/ ({', '.join(fora[:3])}): "
@@ -384,6 +447,48 @@ def verificar(raiz):
     return 0
 
 
+def gerar_prova(raiz, destino):
+    """Writes a C++ source that tells, for every hook and dispatch entry,
+    whether it holds a function now (`estadoDosGanchos`), and whether it is
+    on the list of what is not built: a test starts the real program and
+    reads it, so a wiring routine that is never called shows."""
+    pastas = pastas_do_programa(raiz)
+    programa = list(fontes(raiz, pastas))
+    tipos = aliases_de_tipo(raiz, programa)
+    ganchos, entradas = declaracoes(raiz, programa, tipos, estruturas_de_ganchos(raiz, programa, tipos))
+    lista, _ = ler_nao_construidos(raiz)
+    nao_construidos = {nome for nome, _, _ in lista}
+    cabecalhos = sorted({onde.split(":")[0] for onde in list(ganchos.values()) + list(entradas.values())})
+    linhas = ["// Written by scripts/check-hooks.py --gerar: every hook and dispatch entry of",
+              "// the program, read where it lives.",
+              "#include <string>",
+              "#include <tuple>",
+              "#include <vector>"]
+    linhas += [f'#include "{c}"' for c in cabecalhos]
+    linhas += ["",
+               "// (name, holds a function, listed as not built yet)",
+               "std::vector<std::tuple<std::string, bool, bool>> estadoDosGanchos() {",
+               "    return {"]
+    for nome in sorted(ganchos):
+        expressao = "::" + nome
+        linhas.append(f'        {{"{nome}", static_cast<bool>({expressao}), {str(nome in nao_construidos).lower()}}},')
+    for nome in sorted(entradas):
+        alvo = GLOBAL_DESPACHO + "." + nome
+        construido = nome in nao_construidos or alvo in nao_construidos
+        linhas.append(f'        {{"{alvo}", static_cast<bool>(::{alvo}), {str(construido).lower()}}},')
+    linhas += ["    };", "}", ""]
+    novo = "\n".join(linhas)
+    # Written only when it changes, so that the test is not built again for nothing.
+    if not os.path.exists(destino) or open(destino, encoding="utf-8").read() != novo:
+        with open(destino, "w", encoding="utf-8") as f:
+            f.write(novo)
+    return 0
+
+
 if __name__ == "__main__":
-    raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    argumentos = sys.argv[1:]
+    if argumentos[:1] == ["--gerar"] and len(argumentos) >= 2:
+        raiz = argumentos[2] if len(argumentos) > 2 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+        sys.exit(gerar_prova(os.path.abspath(raiz), argumentos[1]))
+    raiz = argumentos[0] if argumentos else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     sys.exit(verificar(os.path.abspath(raiz)))

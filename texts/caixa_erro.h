@@ -18,3 +18,14 @@ public:
 void novaLinhaParaCaixaDeErro();
 // True when an error box may be shown now, and counts it as shown.
 bool liberarCaixaDeErro();
+
+// While one lives, errors fill the error record and show no box: a command
+// that runs the whole program on the user's behalf (a redefinition) says
+// once, itself, where the runs stopped, instead of a box per run.
+class SuspensaoCaixasDeErro {
+public:
+    SuspensaoCaixasDeErro();
+    ~SuspensaoCaixasDeErro();
+    SuspensaoCaixasDeErro(const SuspensaoCaixasDeErro&) = delete;
+    SuspensaoCaixasDeErro& operator=(const SuspensaoCaixasDeErro&) = delete;
+};

@@ -8,11 +8,16 @@
 
 RegistroErro ultimoErro;
 EstadoErroTecnologia estadoErroTecnologia;
+uint64_t errosReportados = 0;
 
 namespace {
 int32_t profundidadeEscopoErro = 0;  // lines open, the outermost first
 bool caixaDeErroMostrada = false;    // a box was shown for the open line
+int32_t suspensoesCaixaErro = 0;     // SuspensaoCaixasDeErro alive
 }  // namespace
+
+SuspensaoCaixasDeErro::SuspensaoCaixasDeErro() { ++suspensoesCaixaErro; }
+SuspensaoCaixasDeErro::~SuspensaoCaixasDeErro() { --suspensoesCaixaErro; }
 
 EscopoCaixaDeErro::EscopoCaixaDeErro() {
     if (profundidadeEscopoErro++ == 0) caixaDeErroMostrada = false;
@@ -22,6 +27,7 @@ EscopoCaixaDeErro::~EscopoCaixaDeErro() { --profundidadeEscopoErro; }
 void novaLinhaParaCaixaDeErro() { caixaDeErroMostrada = false; }
 
 bool liberarCaixaDeErro() {
+    if (suspensoesCaixaErro > 0) return false;
     if (profundidadeEscopoErro == 0) return true;
     if (caixaDeErroMostrada) return false;
     caixaDeErroMostrada = true;
@@ -38,6 +44,7 @@ void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::s
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
     }
+    ++errosReportados;
     ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = textoA;
     ultimoErro.textoErro2 = textoB;

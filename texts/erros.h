@@ -46,5 +46,10 @@ inline constexpr const char* tituloSistema = "Orvane";
 void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar);
 
+// How many errors were reported since start-up: counted by reportarErro and
+// by the cutting language's error box, never reset. A step that fails while
+// the count stands still failed without a message.
+extern uint64_t errosReportados;
+
 // Clears the error state (the interpreter does this before each statement).
 void limparErro(const std::string& textoLinha);

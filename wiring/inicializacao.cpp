@@ -89,7 +89,7 @@ void inicializarSistema() {
     arquivos.diretorio0 = plataforma::juntarCaminho(diretorioPROG, "");
     // A start without a program never takes over an untitled program that an
     // earlier session left with lines: its first stored line would replace them.
-    arquivos.nomePROG = nomeSemNomeLivre(arquivos.diretorio0);
+    arquivos.nomePROG = nomeSemNomeLivre(pastaProgramasSemNome());
     arquivos.colocarNomeESufixo();
     programaNaoCarregado = true;
 }

@@ -61,6 +61,9 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
         principal.esconderAbertura = [abertura] {
             if (abertura->visivel()) abertura->esconder();
         };
+        // The splash counts the tables' rows as they load, for as long as
+        // the start-up lasts.
+        tiqueCarregamento = [abertura] { abertura->tique(); };
     }
     principal.prepararSuperficie();
     inicializarSistema();
@@ -75,6 +78,7 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
     principal.entregarInicio();
     // The splash lives only as long as the start-up.
     principal.esconderAbertura = nullptr;
+    tiqueCarregamento = nullptr;
 }
 
 int iniciarOrvane(int argc, char** argv) {
@@ -87,7 +91,6 @@ int iniciarOrvane(int argc, char** argv) {
     }
     const bool primeiroInicio = prepararPrimeiroInicio();
     plataforma::JanelaAbertura splash;
-    tiqueCarregamento = [&splash] { splash.tique(); };
     splash.mostrar();
     iniciarArquivoSistema();
     const char* endereco = idioma == 1 ? "www.orvane.example/it" : idioma == 3 ? "www.orvane.example/es"
@@ -96,7 +99,6 @@ int iniciarOrvane(int argc, char** argv) {
     const std::string linha = montarLinhaComando(argc, argv);
     plataforma::aoIniciarLaco([linha, &splash, primeiroInicio] { iniciarJanelas(linha, &splash, primeiroInicio); });
     const int codigo = plataforma::executarLacoEventos();
-    tiqueCarregamento = nullptr;
     // Windows go before the application object, never at static destruction.
     destruirJanelaPrincipal();
     plataforma::finalizarAplicacao();

@@ -3,6 +3,7 @@
 // boxes and placement transforms.
 #include "kernel/nucleo/nucleo_construcoes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/angulos.h"
@@ -312,6 +313,25 @@ bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentid
         }
     }
     return true;
+}
+
+bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia) {
+    if (a.tipo != b.tipo || testarElementosDiferentes(a, b, false, tolerancia)) return false;
+    Elemento a1, a2, b1, b2;
+    obterPontoDoElemento(1, a, a1);
+    obterPontoDoElemento(2, a, a2);
+    obterPontoDoElemento(1, b, b1);
+    obterPontoDoElemento(2, b, b2);
+    // Ends are matched within a quarter of the shorter element at most: the
+    // sides of a curve flattened into sides shorter than the tolerance lie
+    // end to end within it, and are neighbours, not one side drawn twice.
+    Elemento ca = a, cb = b;
+    const double alcance =
+        std::min(tolerancia, 0.25 * std::min(calcularComprimentoDoElemento(ca), calcularComprimentoDoElemento(cb)));
+    const auto perto = [alcance](const Elemento& p, const Elemento& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) <= alcance;
+    };
+    return (perto(a1, b1) && perto(a2, b2)) || (perto(a1, b2) && perto(a2, b1));
 }
 
 bool testarCruzamentoCaixas(const Elemento& a, const Elemento& b, double margem) {

@@ -59,6 +59,10 @@ void normalizarAngulosCoord(double raio, double& inicio, double& fim);
 // the same carrier reversed counts as equal).
 bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentidoConta,
                                double tolerancia);
+// True when two lines or arcs cover the same stretch, either way round: the
+// same carrier and the same two ends within `tolerancia` (an outline drawn
+// twice).
+bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia);
 bool testarCruzamentoCaixas(const Elemento& a, const Elemento& b, double margem);
 
 // Moves (xCentro, yCentro) to the origin, turns by angulo, then moves by (dx, dy).

@@ -8,6 +8,7 @@
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 
@@ -394,4 +395,28 @@ void IndiceRaio::candidatos(const Elemento& p, std::vector<int32_t>& saida) cons
         const int32_t k = daBanda ? (*banda)[i++] : grandes_[j++];
         if (cruza(k)) saida.push_back(k);
     }
+}
+
+bool testarPerfilCruzaASiMesmo(const Perfil& p) {
+    const int32_t n = emUso(p);
+    if (n < 3) return false;
+    std::vector<CaixaIndice> caixas;
+    caixas.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento e = p.elementos[static_cast<size_t>(i)];
+        calcularCaixaElemento(e);
+        caixas.push_back({e.xMin, e.yMin, e.xMax, e.yMax});
+    }
+    IndiceCaixas indice(caixas);
+    bool cruza = false;
+    for (int32_t i = 0; i < n && !cruza; ++i) {
+        const Elemento& a = p.elementos[static_cast<size_t>(i)];
+        indice.consultar(caixas[static_cast<size_t>(i)], [&](int32_t j) {
+            // Each pair once; neighbours meet at their shared end.
+            if (cruza || j <= i + 1 || (i == 0 && j == n - 1)) return;
+            const Cruzamento x = cruzar(a, p.elementos[static_cast<size_t>(j)], 0);
+            cruza = x.x1Em || x.x2Em;
+        });
+    }
+    return cruza;
 }

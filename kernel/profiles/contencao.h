@@ -79,6 +79,11 @@ bool testarCaixasSobrepostas(const Perfil& a, const Perfil& b);
 // Whether the boxes overlap strictly and some element of a crosses some
 // element of b.
 bool testarPerfisSeCruzam(const Perfil& a, const Perfil& b);
+// Whether two elements of closed profile p that do not follow each other
+// cross or touch: an outline that runs over itself. Visits only elements
+// whose boxes meet, so a profile of many elements is tested in time that
+// grows with its size.
+bool testarPerfilCruzaASiMesmo(const Perfil& p);
 // Whether element e crosses some element of b (its box overlapping b's
 // strictly); `indice` receives the first such element.
 bool testarElementoCruzaPeca(const Elemento& e, const Perfil& b, int32_t& indice);

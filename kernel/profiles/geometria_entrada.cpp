@@ -468,6 +468,24 @@ bool caixaDoContorno(const Perfil& perfil, int32_t n, double& xMin, double& yMin
     return alguma && std::isfinite(xMin) && std::isfinite(yMin) && std::isfinite(xMax) && std::isfinite(yMax);
 }
 
+// The element at whose place the contour comes nearest to `e`, and whether
+// that place is its start corner (an end is the next element's start).
+void lugarMaisProximo(const Perfil& perfil, int32_t n, const Elemento& e, int32_t& entrada, bool& canto) {
+    double dist = valorAusente;
+    int32_t i = 0;
+    const Elemento q = procurarPontoMaisProximo(e, {perfil.elementos.data(), static_cast<size_t>(n)}, dist, i);
+    if (!(dist < valorAusente) || i < 0 || i >= n) return;
+    const Elemento& el = perfil.elementos[static_cast<size_t>(i)];
+    const Elemento inicio = extremoDoElemento(1, el), fim = extremoDoElemento(2, el);
+    const double tol = 10 * toleranciaCalculo;
+    entrada = i;
+    canto = std::hypot(q.x - inicio.x, q.y - inicio.y) <= tol;
+    if (!canto && std::hypot(q.x - fim.x, q.y - fim.y) <= tol) {
+        entrada = (i + 1) % n;
+        canto = true;
+    }
+}
+
 }  // namespace
 
 IndiceEntradas::IndiceEntradas() {
@@ -482,16 +500,16 @@ IndiceEntradas::~IndiceEntradas() {
     indicesAtivos() = nullptr;
 }
 
-bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
-                          int32_t tipo, bool vizinhos) {
+EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                                  int32_t tipo, bool vizinhos) {
     const int32_t n = emUso(perfil);
-    if (n < 1) return true;
+    if (n < 1) return EntradaFeita::pedida;
     Perfil teste = perfil;
     const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
     const int32_t s = static_cast<int32_t>(sinal(area));
     if (s == 0) {
         marcarInicioAberto(perfil, comprimento);
-        return true;
+        return EntradaFeita::pedida;
     }
     const double L = comprimento != 0 ? comprimento : distanciaSeguranca;
     const int32_t k = std::abs(tipo);
@@ -521,6 +539,11 @@ bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
         if (dp < valorAusente && std::fabs(dp) <= 3 * L && std::fabs(dp) < melhor) {
             entrada = i;
             canto = false;
+        } else if (melhor >= valorAusente) {
+            // Farther off, the entry is still the user's: it comes in at the
+            // contour's point nearest to it, never at a place of the contour
+            // the point has nothing to do with.
+            lugarMaisProximo(perfil, n, e, entrada, canto);
         }
         escolha = e;
         escolhido = true;
@@ -628,13 +651,14 @@ bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int
         lista = montarEntrada(perfil, n, feita, L, lado, s, k);
         if (!caminhoSao(lista, perfil, n, L)) lista.clear();
     }
-    // No element leaves room for a lead: the profile is cut as it is.
-    if (lista.empty()) return !recusada;
+    // No element leaves room for a lead: the profile is cut as it is, and
+    // the caller says so (the stored entry then matters no more).
+    if (lista.empty()) return EntradaFeita::semLead;
     perfil.elementos = lista;
     perfil.numElementos = static_cast<int32_t>(lista.size());
     // A stored entry stays the profile's, also when it was passed over.
     if (guardado == 0 && tipo >= 0 && servicosPerfis::escreverPontoEntrada)
         servicosPerfis::escreverPontoEntrada(feita.A, numero, comprimento, offset);
-    return !recusada;
+    return recusada ? EntradaFeita::padrao : EntradaFeita::pedida;
 }
 

@@ -13,21 +13,29 @@ inline constexpr int32_t entradaGota = 2;      // line, eighth arc; eighth arc o
 inline constexpr int32_t entradaMeiaGota = 3;  // line, eighth arc
 inline constexpr int32_t entradaReta = 4;      // straight line
 
+// What became of the entry of a profile.
+enum class EntradaFeita {
+    pedida,  // the lead where it was asked for (an open profile: its first length marked)
+    padrao,  // the entry stored for the profile gave no sound path: the default entry was built
+    semLead, // no place of the contour leaves room for the lead: the profile is left as it is
+};
+
 // Rebuilds `perfil` (profile number `numero`) to start at the approach point
 // with its lead (elements marked 'G') and end at the entry point. `lado` is
 // the side of the approach point (1 or -1); a negative `tipo` does not write
-// the choice back. A stored entry point of the profile is used first, then a
-// point of the point table within 3 lengths of the contour, else the middle
-// of the first line or large enough arc. With `vizinhos`, a counter-clockwise
-// profile without a stored entry first looks for the nearest counter-
-// clockwise profile that has one and enters at its own point nearest to it.
-// An open profile only gets its first `comprimento` marked. Every rebuilt
-// path is checked whole (leads off the contour, the contour no longer than it
-// is); a point that gives no sound path is passed over for the default
-// entry, and when it was the entry stored for the profile the result is
-// false so that the caller can say so.
-bool calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
-                          int32_t tipo, bool vizinhos);
+// the choice back. A stored entry point of the profile is used first: beside
+// the contour's corner or element it lies by (within 5 and 3 lengths), and
+// farther off at the contour's point nearest to it; then a point of the
+// point table within 3 lengths of the contour, else the middle of the first
+// line or large enough arc. With `vizinhos`, a counter-clockwise profile
+// without a stored entry first looks for the nearest counter-clockwise
+// profile that has one and enters at its own point nearest to it. An open
+// profile only gets its first `comprimento` marked. Every rebuilt path is
+// checked whole (leads off the contour, the contour no longer than it is); a
+// point that gives no sound path is passed over for the default entry. The
+// result tells the caller what to say.
+EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                                  int32_t tipo, bool vizinhos);
 
 // While one of these lives, calcularPontoEntrada finds the entry stored for
 // its profile and the drawing points near the contour through indexes made

@@ -5,12 +5,37 @@
 
 #include "kernel/nucleo/nucleo.h"
 
+namespace {
+
+// Whether line b starts where line a ends (within t) and ends beyond a's
+// end, so that it goes on from a instead of lying over it.
+bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
+    if (a.tipo != tipoReta || b.tipo != tipoReta) return false;
+    Elemento inicioA, fimA, inicioB, fimB;
+    obterPontoDoElemento(1, a, inicioA);
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    obterPontoDoElemento(2, b, fimB);
+    const double avanco = (fimB.x - fimA.x) * (fimA.x - inicioA.x) + (fimB.y - fimA.y) * (fimA.y - inicioA.y);
+    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && avanco > 0;
+}
+
+}  // namespace
+
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
                                        Elemento& p2) {
     // Two unnamed working copies are not the same element because their
     // names are equally empty.
     if (!a.nome.empty() && a.nome == b.nome) return 0;
-    if (!testarElementosDiferentes(a, b, true, t)) return (a.tipo == tipoCirculo && b.tipo == tipoCirculo) ? 5 : 0;
+    if (!testarElementosDiferentes(a, b, true, t)) {
+        if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) return 5;
+        // The carrier test weighs direction cosines against a length: the
+        // sides of an outline of many short sides (a curve flattened by a
+        // CAD program) agree that closely with their neighbours. A line that
+        // starts where the other ends and does not run back to its start is
+        // the next side, not the same line.
+        if (!linhaSeguinte(t, a, b)) return 0;
+    }
     double distancia = 0;
     if (a.tipo == tipoPonto && testarPontoNoElemento(t, a, b, distancia) && std::fabs(distancia) <= t) {
         p1 = a;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/nucleo/nucleo.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/perfis.h"
 
 namespace {
@@ -58,16 +59,18 @@ void removerElementosSobrepostos(Perfil& perfil) {
     std::vector<Elemento>& el = perfil.elementos;
     for (int32_t i = 0; i < n; ++i) el[static_cast<size_t>(i)].marcaTrabalho = '0';
     if (n <= 1) return;
-    // Candidates share the kind and the carrier value; sorting them by that
-    // value keeps the search near linear on long profiles.
-    std::vector<int32_t> ordem(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) ordem[static_cast<size_t>(i)] = i;
-    std::sort(ordem.begin(), ordem.end(), [&el](int32_t a, int32_t b) {
-        return valorDoSuporte(el[static_cast<size_t>(a)]) < valorDoSuporte(el[static_cast<size_t>(b)]);
-    });
-    std::vector<int32_t> posicao(static_cast<size_t>(n));
-    for (int32_t k = 0; k < n; ++k) posicao[static_cast<size_t>(ordem[static_cast<size_t>(k)])] = k;
     const double tol = toleranciaGeometrica;
+    // Candidates share the kind and the carrier value and hold the element's
+    // ends, so their boxes meet its box: a grid of the boxes keeps the search
+    // near linear on long profiles, also where every element has the same
+    // carrier value (the sides of a regular polygon about the origin).
+    std::vector<CaixaIndice> caixas(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        Elemento c = el[static_cast<size_t>(i)];
+        calcularCaixaElemento(c);
+        caixas[static_cast<size_t>(i)] = {c.xMin - tol, c.yMin - tol, c.xMax + tol, c.yMax + tol};
+    }
+    IndiceCaixas indice(caixas);
     for (int32_t i = 0; i < n; ++i) {
         Elemento& a = el[static_cast<size_t>(i)];
         if (a.marcaTrabalho == 'x' || (a.tipo != tipoReta && a.tipo != tipoCirculo)) continue;
@@ -87,17 +90,9 @@ void removerElementosSobrepostos(Perfil& perfil) {
                    testarPontoNoElemento(tol, meio, b, d3) && std::fabs(d3) < tol;
         };
         bool achou = false;
-        const int32_t k = posicao[static_cast<size_t>(i)];
-        for (int32_t m = k - 1; m >= 0 && !achou; --m) {
-            const int32_t j = ordem[static_cast<size_t>(m)];
-            if (!(std::fabs(valorDoSuporte(el[static_cast<size_t>(j)]) - v) < tol)) break;
-            achou = sobreposto(j);
-        }
-        for (int32_t m = k + 1; m < n && !achou; ++m) {
-            const int32_t j = ordem[static_cast<size_t>(m)];
-            if (!(std::fabs(valorDoSuporte(el[static_cast<size_t>(j)]) - v) < tol)) break;
-            achou = sobreposto(j);
-        }
+        indice.consultar(caixas[static_cast<size_t>(i)], [&](int32_t j) {
+            if (!achou && std::fabs(valorDoSuporte(el[static_cast<size_t>(j)]) - v) < tol) achou = sobreposto(j);
+        });
         if (achou) a.marcaTrabalho = 'x';
     }
     std::vector<Elemento> mantidos;

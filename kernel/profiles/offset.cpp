@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <unordered_map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -97,6 +97,12 @@ std::vector<Elemento> elementosEmUso(const Perfil& p) {
     return std::vector<Elemento>(p.elementos.begin(), p.elementos.begin() + emUso(p));
 }
 
+// The elements in use moved out of a working record that is not used again.
+std::vector<Elemento> tirarElementos(Perfil& p) {
+    p.elementos.resize(static_cast<size_t>(emUso(p)));
+    return std::move(p.elementos);
+}
+
 void ajustarInicio(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(1, e, p, e.tipo == tipoCirculo); }
 void ajustarFim(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(2, e, p, e.tipo == tipoCirculo); }
 
@@ -110,7 +116,9 @@ public:
         double xMin, yMin, xMax, yMax;
     };
 
-    IndiceCaixas(const Elemento* elementos, size_t n, double folga) {
+    // `alcance`: the half-size of the rectangles the index will mostly be
+    // asked about (0 when they are as small as the elements).
+    IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0) {
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
@@ -127,9 +135,13 @@ public:
         }
         if (n == 0) return;
         if (!std::isfinite(soma) || !std::isfinite(xMin_ + yMin_)) soma = xMin_ = yMin_ = 0;
-        // Cells about twice the mean element; only occupied cells are kept,
-        // so the extent of the whole does not matter.
-        lado_ = std::max(2 * soma / static_cast<double>(n), 1e-9);
+        // Cells about twice the mean element, or half the reach of the
+        // queries when that is larger: a query of a wide circle about a
+        // profile of many tiny elements would otherwise visit thousands of
+        // cells, and its cost would grow with the square of the reach. Only
+        // occupied cells are kept, so the extent of the whole does not
+        // matter.
+        lado_ = std::max({2 * soma / static_cast<double>(n), alcance / 2, 1e-9});
         // Each occupied cell gets a run in `itens_`: counted, then filled,
         // through an open-addressed table of the cells.
         auto celulasDe = [&](size_t i, auto&& f) {
@@ -148,29 +160,27 @@ public:
         for (size_t i = 0; i < n; ++i) celulasDe(i, [&](int64_t) { ++pares; });
         size_t tamanho = 16;
         while (tamanho < 2 * pares) tamanho *= 2;
-        chaves_.assign(tamanho, vazia);
-        inicios_.assign(tamanho, 0);
-        contagens_.assign(tamanho, 0);
+        celulas_.assign(tamanho, Celula{});
         for (size_t i = 0; i < n; ++i) {
             const bool pequeno = celulasDe(i, [&](int64_t k) {
                 size_t h = lugar(k, true);
                 if (h == tabelaCheia) return;
-                ++contagens_[h];
+                ++celulas_[h].contagem;
             });
             if (!pequeno) grandes_.push_back(static_cast<int32_t>(i));
         }
         uint32_t total = 0;
         for (size_t h = 0; h < tamanho; ++h) {
-            inicios_[h] = total;
-            total += contagens_[h];
-            contagens_[h] = 0;
+            celulas_[h].inicio = total;
+            total += celulas_[h].contagem;
+            celulas_[h].contagem = 0;
         }
         itens_.resize(total);
         for (size_t i = 0; i < n; ++i) {
             celulasDe(i, [&](int64_t k) {
                 const size_t h = lugar(k, false);
                 if (h == tabelaCheia) return;
-                itens_[inicios_[h] + contagens_[h]++] = static_cast<int32_t>(i);
+                itens_[celulas_[h].inicio + celulas_[h].contagem++] = static_cast<int32_t>(i);
             });
         }
         selo_.assign(n, 0);
@@ -178,8 +188,10 @@ public:
 
     const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
 
-    // The elements whose box meets the rectangle, ascending.
-    void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
+    // The elements whose box meets the rectangle, ascending when `ordenar`
+    // (else in no particular order).
+    void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida,
+                   bool ordenar = true) {
         saida.clear();
         if (caixas_.empty()) return;
         if (++atual_ == 0) {  // the stamps went round: start them afresh
@@ -203,9 +215,10 @@ public:
             for (int64_t y = y0; y <= y1; ++y) {
                 const size_t h = lugar(chave(x, y), false);
                 if (h == tabelaCheia) continue;
-                for (uint32_t k = 0; k < contagens_[h]; ++k) aceitar(itens_[inicios_[h] + k]);
+                const Celula& c = celulas_[h];
+                for (uint32_t k = 0; k < c.contagem; ++k) aceitar(itens_[c.inicio + k]);
             }
-        std::sort(saida.begin(), saida.end());
+        if (ordenar) std::sort(saida.begin(), saida.end());
     }
 
 private:
@@ -217,13 +230,13 @@ private:
     static int64_t chave(int64_t x, int64_t y) { return x * 4000000007LL + y; }
     // The slot of cell k (taken when `criar`), or tabelaCheia when it has none.
     size_t lugar(int64_t k, bool criar) {
-        const size_t mascara = chaves_.size() - 1;
+        const size_t mascara = celulas_.size() - 1;
         size_t h = espalhar(k) & mascara;
         for (size_t passos = 0; passos <= mascara; ++passos, h = (h + 1) & mascara) {
-            if (chaves_[h] == k) return h;
-            if (chaves_[h] == vazia) {
+            if (celulas_[h].chave == k) return h;
+            if (celulas_[h].chave == vazia) {
                 if (!criar) return tabelaCheia;
-                chaves_[h] = k;
+                celulas_[h].chave = k;
                 return h;
             }
         }
@@ -237,8 +250,13 @@ private:
     std::vector<Caixa> caixas_;
     static constexpr int64_t vazia = INT64_MIN;
     static constexpr size_t tabelaCheia = SIZE_MAX;
-    std::vector<int64_t> chaves_;
-    std::vector<uint32_t> inicios_, contagens_;
+    // A slot of the open-addressed table of cells: its key and its run in
+    // `itens_`, side by side, so that a probe reads one cache line.
+    struct Celula {
+        int64_t chave = vazia;
+        uint32_t inicio = 0, contagem = 0;
+    };
+    std::vector<Celula> celulas_;
     std::vector<int32_t> itens_;
     std::vector<int32_t> grandes_;
     std::vector<uint32_t> selo_;
@@ -252,20 +270,28 @@ struct PerfilFonte {
     const Perfil& perfil;
     IndiceCaixas indice;
     std::vector<int32_t> candidatos;
-    explicit PerfilFonte(const Perfil& p)
-        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia) {}
+    // `alcance`: the radius of the test circles (the offset distance).
+    PerfilFonte(const Perfil& p, double alcance)
+        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia,
+                            std::isfinite(alcance) ? std::fabs(alcance) : 0) {}
 };
 
 int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     const double r = std::fabs(c.raio);
     const Perfil& p = fonte.perfil;
     const int32_t n = emUso(p);
-    fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos);
+    // The answer is what a walk over the elements in ascending order gives:
+    // the first element that comes closer than the radius, else the verdict
+    // of the last one whose foot lies on the wrong side. Both are kept as
+    // the candidates come, so they need no sorting (a wide circle about a
+    // profile of many tiny elements meets thousands of them).
+    fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
     const double sinalCirculo = sinal(c.raio);
     const Elemento x = ponto(c.x, c.y);
     const double tol = toleranciaGeometrica;
-    int32_t resposta = -1;
+    int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
     for (const int32_t k : fonte.candidatos) {
+        if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (e.marcaEntrada != 0) continue;
         // Both tests below need a point of the element within the radius:
@@ -296,17 +322,20 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
             const bool anterior = distancia(x, pontoDo(2, e)) > distancia(x, pontoDo(1, e));
             const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
             const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
-            resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
+            if (k > ultimoLado) {
+                ultimoLado = k;
+                resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
+            }
         }
         Elemento pe;
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
             if (peDentro || r - distancia(x, pontoDo(1, e)) > margemDistancia ||
                 r - distancia(x, pontoDo(2, e)) > margemDistancia || r - distancia(x, pontoDo(3, e)) > margemDistancia)
-                return k;
+                primeiroPerto = k;
         }
     }
-    return resposta;
+    return primeiroPerto >= 0 ? primeiroPerto : resposta;
 }
 
 Elemento circuloTeste(const Elemento& centro, double raio) {
@@ -489,7 +518,8 @@ bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
         if (procurarNoRaio(circuloTeste(pontoDo(qual, e), d), fonte) >= 0) return true;
     Elemento caixa = e;
     calcularCaixaElemento(caixa);
-    fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos);
+    // Any crossing condemns the piece, whichever element it is found on.
+    fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
     for (const int32_t k : fonte.candidatos) {
         const Elemento& s = fonte.perfil.elementos[static_cast<size_t>(k)];
         if (s.marcaEntrada != 0) continue;
@@ -503,32 +533,101 @@ bool mesmoSuporte(const Elemento& a, const Elemento& b) {
     return !testarElementosDiferentes(a, b, true, toleranciaMesmoSuporte);
 }
 
-// Pieces on one carrier in one direction become one piece.
+// How far the pieces a merge replaces may lie from the merged piece: no
+// farther than a corner arc stands off the distance (with room for
+// rounding), so a merge never moves the parallel more than the rounding of
+// its corners does. Carriers that agree within toleranciaMesmoSuporte may
+// still part by far more along a long run of short pieces turning a little
+// at each joint (a circle or an ellipse drawn as thousands of segments): the
+// points of the pieces decide.
+constexpr double desvioMaximoFusao = 2 * raioArcoCanto;
+// A run of pieces whose carriers differ at all is tested point by point and
+// ends at this many points, so that the work stays linear in the pieces.
+constexpr size_t maximoPontosFusao = 192;
+
+// Pieces that part from the later carrier by no more than a corner arc
+// stands off its neighbours (the tangent of a corner arc beside the side it
+// leaves) merge onto that carrier, as pieces of one carrier do: the joint
+// they leave is no wider than a corner arc's.
+constexpr double desvioProjecao = 1.5 * raioArcoCanto;
+
+// Whether every point lies within `desvio` of the carrier of `e` (its
+// infinite line, or its full circle).
+bool pontosNoSuporte(const Elemento& e, const std::vector<Elemento>& pontos, double desvio) {
+    for (const Elemento& p : pontos) {
+        const double lado = e.tipo == tipoCirculo ? std::hypot(p.x - e.x, p.y - e.y) - std::fabs(e.raio)
+                                                  : p.x * e.x - p.y * e.y - e.raio;
+        if (!(std::fabs(lado) <= desvio)) return false;
+    }
+    return true;
+}
+
+// The points that stand for a piece's path: its ends and its middle.
+void acrescentarPontosDe(const Elemento& e, std::vector<Elemento>& pontos) {
+    for (int32_t qual : {1, 3, 2}) pontos.push_back(pontoDo(qual, e));
+}
+
+// Merges the piece `a` into the piece `b` that follows it when both lie on
+// one carrier in one direction: `b` then starts where `a` starts. `pontos`
+// stand for the path of both (of every piece `a` already holds), the first
+// being where the run of pieces `a` holds started. Pieces of one carrier, or
+// within desvioProjecao of b's, merge onto b's carrier; on carriers that part
+// more, a line becomes the chord from a's start to b's end and an arc keeps
+// b's circle, each only when every point lies within desvioMaximoFusao of
+// it. False, with nothing changed, when they do not merge.
+bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& pontos) {
+    if (!mesmoSuporte(a, b)) return false;
+    const Elemento inicio = pontoDo(1, a);
+    if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
+        ajustarInicio(b, inicio);
+        return true;
+    }
+    if (pontos.size() > maximoPontosFusao) return false;
+    if (pontosNoSuporte(b, pontos, b.tipo == tipoCirculo ? desvioMaximoFusao : desvioProjecao)) {
+        ajustarInicio(b, inicio);
+        return true;
+    }
+    if (b.tipo == tipoCirculo) return false;
+    Elemento corda;
+    if (criarRetaPorDoisPontos(pontos.front(), pontoDo(2, b), corda) != 0 ||
+        !pontosNoSuporte(corda, pontos, desvioMaximoFusao))
+        return false;
+    // b takes the chord's carrier and ends, and keeps its marks and texts.
+    std::tie(b.x, b.y, b.raio, b.inicio, b.fim) = std::tie(corda.x, corda.y, corda.raio, corda.inicio, corda.fim);
+    return true;
+}
+
+// Pieces on one carrier in one direction become one piece, as long as the
+// merged piece keeps to every piece it replaces.
 void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     const size_t m = q.size();
     if (m < 2) return;
     std::vector<Elemento> nova;
     nova.reserve(m);
+    // The points of the pieces merged into the current piece, and those of
+    // the first run, which the closing joint may merge into.
+    std::vector<Elemento> corrida, primeira;
+    acrescentarPontosDe(q[0], corrida);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
-            nova.push_back(q[i]);
+            nova.push_back(std::move(q[i]));
             continue;
         }
         if (i + 1 < m) {
-            if (mesmoSuporte(q[i], q[i + 1])) {
-                ajustarInicio(q[i + 1], pontoDo(1, q[i]));
-            } else {
-                nova.push_back(q[i]);
+            const size_t antes = corrida.size();
+            acrescentarPontosDe(q[i + 1], corrida);
+            if (!fundirEm(q[i], q[i + 1], corrida)) {
+                nova.push_back(std::move(q[i]));
+                if (nova.size() == 1) primeira.assign(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
+                corrida.erase(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
             }
             continue;
         }
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
-        if (!nova.empty() && mesmoSuporte(q[i], nova.front()))
-            ajustarInicio(nova.front(), pontoDo(1, q[i]));
-        else
-            nova.push_back(q[i]);
+        corrida.insert(corrida.end(), primeira.begin(), primeira.end());
+        if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
     }
     q = std::move(nova);
 }
@@ -679,7 +778,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         nova.reserve(m * 2);
         for (size_t i = 0; i < m; ++i) {
             if (!trocado[i]) {
-                nova.push_back(q[i]);
+                nova.push_back(std::move(q[i]));
                 continue;
             }
             for (Elemento& t : trocas[i]) nova.push_back(std::move(t));
@@ -687,9 +786,11 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         q = std::move(nova);
     }
     // 3. The closing joint on one carrier, then every joint.
-    if (fechado && q.size() >= 2 && mesmoSuporte(q.back(), q.front())) {
-        ajustarInicio(q.front(), pontoDo(1, q.back()));
-        q.pop_back();
+    if (fechado && q.size() >= 2) {
+        std::vector<Elemento> pontos;
+        acrescentarPontosDe(q.back(), pontos);
+        acrescentarPontosDe(q.front(), pontos);
+        if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
     fundirMesmoSuporte(q, fechado);
     // 4. A line followed by its own way back.
@@ -703,7 +804,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 ++i;
                 continue;
             }
-            nova.push_back(q[i]);
+            nova.push_back(std::move(q[i]));
         }
         q = std::move(nova);
     }
@@ -760,10 +861,17 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
     auto celula = [lado](double v) {
         return static_cast<int64_t>(std::clamp(std::floor(v / lado), -1e15, 1e15));
     };
-    auto chave = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(y); };
-    std::unordered_map<uint64_t, std::vector<size_t>> inicios;
-    inicios.reserve(m);
-    for (size_t i = 0; i < m; ++i) inicios[chave(celula(ix[i]), celula(iy[i]))].push_back(i);
+    // (cell column, cell row, piece) sorted: the pieces of one cell lie side
+    // by side, in ascending order, and the three cells of a column that a
+    // search visits follow one another, in one array.
+    struct Inicio {
+        int64_t x, y;
+        size_t i;
+        bool operator<(const Inicio& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : i < o.i; }
+    };
+    std::vector<Inicio> inicios(m);
+    for (size_t i = 0; i < m; ++i) inicios[i] = {celula(ix[i]), celula(iy[i]), i};
+    std::sort(inicios.begin(), inicios.end());
     std::vector<char> usado(m, 0);
     constexpr double juntaExata = 1e-9;
     for (size_t primeiro = 0; primeiro < m; ++primeiro) {
@@ -784,19 +892,18 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
             double melhor = fechar < distanciaEncadeamento ? fechar : std::numeric_limits<double>::infinity();
             size_t escolhido = m;
             const int64_t cx = celula(x), cy = celula(y);
-            for (int64_t a = cx - 1; a <= cx + 1; ++a)
-                for (int64_t b = cy - 1; b <= cy + 1; ++b) {
-                    const auto it = inicios.find(chave(a, b));
-                    if (it == inicios.end()) continue;
-                    for (size_t j : it->second) {
-                        if (usado[j]) continue;
-                        const double dj = std::hypot(ix[j] - x, iy[j] - y);
-                        if (dj < distanciaEncadeamento && (dj < melhor || (dj == melhor && j < escolhido))) {
-                            melhor = dj;
-                            escolhido = j;
-                        }
+            for (int64_t a = cx - 1; a <= cx + 1; ++a) {
+                auto it = std::lower_bound(inicios.begin(), inicios.end(), Inicio{a, cy - 1, 0});
+                for (; it != inicios.end() && it->x == a && it->y <= cy + 1; ++it) {
+                    const size_t j = it->i;
+                    if (usado[j]) continue;
+                    const double dj = std::hypot(ix[j] - x, iy[j] - y);
+                    if (dj < distanciaEncadeamento && (dj < melhor || (dj == melhor && j < escolhido))) {
+                        melhor = dj;
+                        escolhido = j;
                     }
                 }
+            }
             if (escolhido < m) {
                 atual = escolhido;
                 continue;
@@ -830,8 +937,12 @@ void removerElementosCurtos(Perfil& perfil) {
     if (el.empty()) el.resize(1);
 }
 
-Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
-    const int32_t n = emUso(perfil);
+namespace {
+
+// The corner arcs on a list the caller hands over: its elements move into
+// the result instead of being copied.
+Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado) {
+    const int32_t n = static_cast<int32_t>(el.size());
     std::vector<Elemento> saida;
     saida.reserve(static_cast<size_t>(n) * 2);
     if (n == 0) return perfilComElementos(std::move(saida));
@@ -840,12 +951,14 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
     char raio[32];
     std::snprintf(raio, sizeof raio, "%.15g", s * raioArcoCanto);
     const std::string definicao = std::string("C0, r") + raio;
-    Elemento atual = perfil.elementos[0];
+    // The last joint of a closed profile meets the first element as it came.
+    const Elemento primeiro = el[0];
+    Elemento atual = std::move(el[0]);
     for (int32_t i = 0; i < n; ++i) {
         saida.push_back(std::move(atual));
         const size_t indiceE = saida.size() - 1;
         const bool temSeguinte = i + 1 < n || fechado;
-        Elemento seguinte = perfil.elementos[static_cast<size_t>((i + 1) % n)];
+        Elemento seguinte = i + 1 < n ? std::move(el[static_cast<size_t>(i + 1)]) : primeiro;
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
             if (distancia(e, pontoDo(1, seguinte)) < distanciaCanto) {
@@ -876,6 +989,12 @@ Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
     return perfilComElementos(std::move(saida));
 }
 
+}  // namespace
+
+Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
+    return inserirArcosCantoEm(elementosEmUso(perfil), d, fechado);
+}
+
 bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     const int32_t n = emUso(perfil);
@@ -888,7 +1007,7 @@ bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
 }
 
 Perfil apararParalelas(const Perfil& q, const Perfil& p, double d, bool fechado) {
-    PerfilFonte fonte(p);
+    PerfilFonte fonte(p, d);
     return aparar(q, fonte, d, fechado);
 }
 
@@ -901,7 +1020,7 @@ void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::v
 }
 
 int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
-    PerfilFonte fonte(p);
+    PerfilFonte fonte(p, c.raio);
     return procurarNoRaio(c, fonte);
 }
 
@@ -915,11 +1034,11 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     p.numElementos = emUso(p);
     removerPontosPerfil(p);
     removerElementosCurtos(p);
-    p = inserirArcosCanto(p, d, fechado);
+    p = inserirArcosCantoEm(tirarElementos(p), d, fechado);
     if (emUso(p) == 0) return true;
     Perfil q = p;
     for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
-    PerfilFonte fonte(p);
+    PerfilFonte fonte(p, d);
     q = aparar(std::move(q), fonte, d, fechado);
     // Clearance filter. Whether a piece is condemned depends on the source
     // only, so one pass removes all that repeated passes would. The pass
@@ -960,7 +1079,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
         if (!doisArcos) fundirMesmoSuporte(laco, fechado);
         Perfil r = perfilComElementos(std::move(laco));
         encadearElementosPerfil(r, distanciaEncadeamento);
-        laco = elementosEmUso(r);
+        laco = tirarElementos(r);
         if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado);
     }
     return true;
@@ -991,6 +1110,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
     std::vector<std::vector<Elemento>> lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos)) return false;
+    saida.reserve(lacos.size());
     double area = 0;
     bool contorno = false;
     for (auto& l : lacos) {
@@ -1043,7 +1163,7 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
     Perfil r;
     if (!calcularLacosParalelos(perfil, d, lacos, semArredondamento)) {
         std::vector<std::vector<Elemento>> listas;
-        for (Perfil& l : lacos) listas.push_back(elementosEmUso(l));
+        for (Perfil& l : lacos) listas.push_back(tirarElementos(l));
         r = juntarLacos(listas);
         encadearElementosPerfil(r, distanciaEncadeamento);
     } else {

@@ -94,13 +94,11 @@ struct LeitorISO {
         linhaLida = 0;
         size_t inicio = 0;
         while (inicio < texto.size()) {
-            size_t fim = texto.find('\n', inicio);
-            if (fim == std::string_view::npos) fim = texto.size();
-            std::string_view linha = texto.substr(inicio, fim - inicio);
-            inicio = fim + 1;
+            const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, inicio);
+            std::string_view linha = texto.substr(inicio, fim.fim - inicio);
+            inicio = fim.proxima == std::string_view::npos ? texto.size() : fim.proxima;
             ++linhaLida;
             if (linha.size() > limiteLinhaISO) throw Danificado{};
-            if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
             // The comment goes first, so that a letter inside it is no word.
             if (const size_t p = linha.find('('); p != std::string_view::npos) linha = linha.substr(0, p);
             if (const size_t g = linha.find('G'); g != std::string_view::npos) {

@@ -861,21 +861,65 @@ private:
             e -= piSistema / 2;
             anotar(elipseTrocada);
         }
-        const double quantos = std::trunc((e - s) / ((piSistema / 16) / k)) + 1;
-        if (quantos < 1) return tem;
-        if (quantos > static_cast<double>(limiteElementosDXF)) falhar(linhaEntidade_, "ELLIPSE");
-        const int64_t n = static_cast<int64_t>(quantos);
-        const double h = (e - s) / static_cast<double>(n);
+        // An arc runs counter-clockwise from its start parameter to its end:
+        // an end below the start runs through parameter 0, and an end equal
+        // to the start is the whole ellipse.
+        if (e <= s) e += doisPiSistema * std::ceil((s - e) / doisPiSistema + (e == s ? 1 : 0));
         const double ca = std::cos(eixo), sa = std::sin(eixo);
         auto E = [&](double t) {
             const double u = a * std::cos(t), v = k * a * std::sin(t);
             return criarPontoXY(xc + u * ca - v * sa, yc + u * sa + v * ca);
         };
-        for (int64_t i = 0; i < n; ++i) {
-            const double t = s + static_cast<double>(i) * h;
-            guardarArcoTresPontos(E(t), E(t + h / 2), E(t + h));
-        }
+        guardarCurvaEmArcos(E, s, e, std::trunc((e - s) / ((piSistema / 16) / k)) + 1, linhaEntidade_, "ELLIPSE");
         return tem;
+    }
+
+    // A smooth curve P(t) from t0 to t1 as arcs through three of its points:
+    // each span of the first `vaos` equal spans is halved until the arc
+    // through its ends and its middle stays within half the geometric
+    // tolerance of the curve at its quarters, so that the arcs follow the
+    // curve within the tolerance.
+    template <typename Curva>
+    void guardarCurvaEmArcos(const Curva& P, double t0, double t1, double vaos, size_t linha, const char* nome) {
+        if (vaos > static_cast<double>(limiteElementosDXF)) falhar(linha, nome);
+        const double tolerancia = std::max(std::fabs(toleranciaGeometrica), 1e-9) / 2;
+        const int64_t n = std::max<int64_t>(1, static_cast<int64_t>(vaos));
+        const double h = (t1 - t0) / static_cast<double>(n);
+        constexpr int profundidadeMaxima = 24;
+        struct Vao {
+            double de, ate;
+            int profundidade;
+        };
+        std::vector<Vao> pilha;
+        for (int64_t i = n - 1; i >= 0; --i) {
+            const double de = t0 + static_cast<double>(i) * h;
+            pilha.push_back({de, i == n - 1 ? t1 : de + h, 0});
+        }
+        // How far the curve at t lies from the arc (or chord) through the span.
+        const auto afastamento = [&](const Elemento& c, bool reta, const Elemento& a, const Elemento& b, double t) {
+            const Elemento q = P(t);
+            if (!reta) return std::fabs(std::hypot(q.x - c.x, q.y - c.y) - std::fabs(c.raio));
+            const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+            return l > 0 ? std::fabs((q.x - a.x) * dy - (q.y - a.y) * dx) / l : std::hypot(q.x - a.x, q.y - a.y);
+        };
+        while (!pilha.empty()) {
+            const Vao v = pilha.back();
+            pilha.pop_back();
+            const double meio = (v.de + v.ate) / 2;
+            const Elemento a = P(v.de), m = P(meio), b = P(v.ate);
+            Elemento c;
+            const bool reta = criarCirculoPorTresPontos(a, m, b, c) != 0;
+            const double quarto = (v.ate - v.de) / 4;
+            if (v.profundidade < profundidadeMaxima &&
+                (afastamento(c, reta, a, b, v.de + quarto) > tolerancia ||
+                 afastamento(c, reta, a, b, v.ate - quarto) > tolerancia)) {
+                if (lidos_.size() + pilha.size() + 2 > static_cast<size_t>(limiteElementosDXF)) falhar(linha, nome);
+                pilha.push_back({meio, v.ate, v.profundidade + 1});
+                pilha.push_back({v.de, meio, v.profundidade + 1});
+                continue;
+            }
+            guardarArcoTresPontos(a, m, b);
+        }
     }
 
     bool lerSolido(Cursor& c, Par& par) {
@@ -1021,6 +1065,7 @@ private:
         const size_t linhaInsercao = linhaEntidade_;
         Mapeamento m;
         long bloco = -1;
+        double colunas = 1, linhas = 1, passoColunas = 0, passoLinhas = 0;
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0) {
             switch (par.codigo) {
@@ -1034,7 +1079,11 @@ private:
                 case 41: m.escalaX = numero(par); break;
                 case 42: m.escalaY = numero(par); break;
                 case 50: m.rotacao = angulo(par); break;
-                case 30: case 43: case 44: case 45: case 70: case 71: numero(par); break;
+                case 70: colunas = numero(par); break;
+                case 71: linhas = numero(par); break;
+                case 44: passoColunas = comprimento(par); break;
+                case 45: passoLinhas = comprimento(par); break;
+                case 30: case 43: numero(par); break;
                 default: break;
             }
         }
@@ -1048,8 +1097,31 @@ private:
         m.yBase = dados.yBase;
         m.cosseno = std::cos(m.rotacao);
         m.seno = std::sin(m.rotacao);
-        cadeia_.push_back(m);
+        // An array insert places a copy at every column and row, spaced
+        // along the insert's own turned axes; an axis without a spacing
+        // would stack its copies on one another and places one.
+        const double quantasColunas = passoColunas != 0 && colunas > 1 ? std::floor(colunas) : 1;
+        const double quantasLinhas = passoLinhas != 0 && linhas > 1 ? std::floor(linhas) : 1;
+        if (quantasColunas * quantasLinhas > static_cast<double>(limiteEntidadesDXF)) falhar(linhaInsercao, dados.nome);
+        const auto nColunas = static_cast<int64_t>(quantasColunas), nLinhas = static_cast<int64_t>(quantasLinhas);
         emExpansao_.push_back(b);
+        for (int64_t linha = 0; linha < nLinhas; ++linha)
+            for (int64_t coluna = 0; coluna < nColunas; ++coluna) {
+                Mapeamento copia = m;
+                const double dx = static_cast<double>(coluna) * passoColunas, dy = static_cast<double>(linha) * passoLinhas;
+                copia.xInsercao += dx * m.cosseno - dy * m.seno;
+                copia.yInsercao += dx * m.seno + dy * m.cosseno;
+                cadeia_.push_back(copia);
+                expandirBloco(dados);
+                cadeia_.pop_back();
+            }
+        emExpansao_.pop_back();
+        return tem;
+    }
+
+    // The entities of a block, read under the mappings of the inserts that
+    // place it.
+    void expandirBloco(const Bloco& dados) {
         Cursor r(texto, dados.primeiroPar, pares_);
         Par q;
         bool mais = proximo(r, q);
@@ -1061,9 +1133,6 @@ private:
             if (q.valor == "ENDBLK") break;
             mais = lerEntidade(r, q);
         }
-        emExpansao_.pop_back();
-        cadeia_.pop_back();
-        return tem;
     }
 };
 

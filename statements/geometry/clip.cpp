@@ -607,12 +607,15 @@ CodigoMensagem cancelarAteIntersecao(LinhaPrograma& linha) {
 
 namespace {
 
-// Boxes in D dimensions filed in a grid of cells about twice the usual box
-// (only the cells that hold boxes are kept), so that the boxes that may touch
-// a given box are found without testing every pair: the pairwise rules keep
-// their tests and their order, the grid only leaves out pairs whose boxes are
-// apart. A box that is not finite, or spans many cells, is offered to every
-// query.
+// Boxes in D dimensions filed in grids of cells (only the cells that hold
+// boxes are kept), so that the boxes that may touch a given box are found
+// without testing every pair: the pairwise rules keep their tests and their
+// order, the grids only leave out pairs whose boxes are apart. The finest
+// grid's cells are about twice the usual box; each further grid's cells are
+// four times as wide, and a box is filed in the finest grid where it spans
+// few cells, so that a drawing of short sides with a few long lines or big
+// circles among them offers those only to the queries near them. A box that
+// is not finite is offered to every query.
 template <size_t D>
 class GradeDeCaixas {
 public:
@@ -641,11 +644,16 @@ public:
         }
         for (size_t i = 0; i < n; ++i) {
             std::array<int64_t, D> de{}, ate{};
-            if (!faixa(caixas[i], de, ate)) {
+            int32_t nivel = 0;
+            while (nivel < niveis && !faixa(caixas[i], nivel, de, ate, maiorFaixa)) ++nivel;
+            if (nivel == niveis) {
                 grandes_.push_back(static_cast<int32_t>(i));
                 continue;
             }
-            percorrer(de, ate, [&](const Celula& celula) { celulas_[celula].push_back(static_cast<int32_t>(i)); });
+            membros_[static_cast<size_t>(nivel)].push_back(static_cast<int32_t>(i));
+            percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
+                celulas_[chave(k, nivel)].push_back(static_cast<int32_t>(i));
+            });
         }
     }
 
@@ -658,28 +666,49 @@ public:
             marca_[static_cast<size_t>(i)] = consulta_;
             saida.push_back(i);
         };
-        std::array<int64_t, D> de{}, ate{};
-        if (!faixa(consulta, de, ate)) {
-            for (size_t i = 0; i < marca_.size(); ++i) acrescentar(static_cast<int32_t>(i));
-            return;
+        for (int32_t nivel = 0; nivel < niveis; ++nivel) {
+            const std::vector<int32_t>& membros = membros_[static_cast<size_t>(nivel)];
+            if (membros.empty()) continue;
+            std::array<int64_t, D> de{}, ate{};
+            // A query wider than this grid's budget looks at its boxes one by one.
+            if (!faixa(consulta, nivel, de, ate, maiorConsulta)) {
+                for (const int32_t i : membros) acrescentar(i);
+                continue;
+            }
+            percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
+                if (const auto achada = celulas_.find(chave(k, nivel)); achada != celulas_.end())
+                    for (const int32_t i : achada->second) acrescentar(i);
+            });
         }
-        percorrer(de, ate, [&](const Celula& celula) {
-            if (const auto achada = celulas_.find(celula); achada != celulas_.end())
-                for (const int32_t i : achada->second) acrescentar(i);
-        });
         for (const int32_t i : grandes_) acrescentar(i);
     }
 
 private:
-    using Celula = std::array<int64_t, D>;
+    using Celula = std::array<int64_t, D + 1>;  // the cell, then its grid
     struct HashCelula {
         size_t operator()(const Celula& c) const {
-            uint64_t h = 1469598103934665603ull;
-            for (const int64_t k : c) h = (h ^ static_cast<uint64_t>(k)) * 1099511628211ull;
-            return static_cast<size_t>(h ^ (h >> 29));
+            // Each coordinate mixed in whole (splitmix64's finaliser), so
+            // that neighbouring cells fall into unrelated buckets.
+            uint64_t h = 0;
+            for (const int64_t k : c) {
+                h += static_cast<uint64_t>(k) + 0x9e3779b97f4a7c15ull;
+                h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+                h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+                h ^= h >> 31;
+            }
+            return static_cast<size_t>(h);
         }
     };
-    static constexpr int64_t maiorFaixa = 64;  // cells a box may span and still be filed
+    static constexpr int64_t maiorFaixa = 64;      // cells a box may span and still be filed
+    static constexpr int64_t maiorConsulta = 4096;  // cells a query visits before it walks the grid's boxes
+    static constexpr int32_t niveis = 16;           // grids, each four times coarser than the one before
+
+    static Celula chave(const std::array<int64_t, D>& k, int32_t nivel) {
+        Celula c{};
+        for (size_t d = 0; d < D; ++d) c[d] = k[d];
+        c[D] = nivel;
+        return c;
+    }
 
     static bool finita(const Caixa& c) {
         for (const auto& [menor, maior] : c)
@@ -687,32 +716,34 @@ private:
         return true;
     }
 
-    // The cells a box spans on each axis; false when it is not finite or spans
-    // too many cells to be filed. Boxes that touch span a common cell, since
-    // the cell of a coordinate never decreases as the coordinate grows.
-    bool faixa(const Caixa& c, std::array<int64_t, D>& de, std::array<int64_t, D>& ate) const {
+    // The cells a box spans on each axis in grid `nivel`; false when it is
+    // not finite or spans more than `limite` cells. Boxes that touch span a
+    // common cell, since the cell of a coordinate never decreases as the
+    // coordinate grows.
+    bool faixa(const Caixa& c, int32_t nivel, std::array<int64_t, D>& de, std::array<int64_t, D>& ate,
+               int64_t limite) const {
         if (!finita(c)) return false;
         int64_t total = 1;
         for (size_t d = 0; d < D; ++d) {
-            de[d] = celula(d, c[d].first);
-            ate[d] = celula(d, c[d].second);
+            de[d] = celula(d, nivel, c[d].first);
+            ate[d] = celula(d, nivel, c[d].second);
             if (ate[d] < de[d]) std::swap(de[d], ate[d]);
-            if (ate[d] - de[d] >= maiorFaixa) return false;
+            if (ate[d] - de[d] >= limite) return false;
             total *= ate[d] - de[d] + 1;
-            if (total > maiorFaixa) return false;
+            if (total > limite) return false;
         }
         return true;
     }
 
-    int64_t celula(size_t d, double v) const {
+    int64_t celula(size_t d, int32_t nivel, double v) const {
         constexpr double limite = 1e18;
-        const double k = std::floor((v - inicio_[d]) / passo_[d]);
+        const double k = std::floor((v - inicio_[d]) / (passo_[d] * std::ldexp(1.0, 2 * nivel)));
         return static_cast<int64_t>(std::clamp(k, -limite, limite));
     }
 
     template <typename F>
     static void percorrer(const std::array<int64_t, D>& de, const std::array<int64_t, D>& ate, F&& f) {
-        Celula k = de;
+        std::array<int64_t, D> k = de;
         for (;;) {
             f(k);
             size_t d = 0;
@@ -724,6 +755,7 @@ private:
 
     std::array<double, D> inicio_{}, passo_{};
     std::unordered_map<Celula, std::vector<int32_t>, HashCelula> celulas_;
+    std::array<std::vector<int32_t>, niveis> membros_;
     std::vector<int32_t> grandes_;
     std::vector<uint32_t> marca_;
     uint32_t consulta_ = 0;
@@ -797,7 +829,24 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     return 0;
 }
 
+// Whether both ends of b lie within `tolerancia` of a's carrier (its whole
+// line, or its whole circle). A merge keeps a's carrier, so the ends of
+// every element it absorbs, and the corners between them, stay that near
+// the merged element.
+bool extremosSobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
+    for (int32_t qual : {1, 2}) {
+        const Elemento p = pontoDoElemento(qual, b);
+        const double afastamento = a.tipo == tipoReta ? p.x * a.x - p.y * a.y - a.raio
+                                                      : std::hypot(p.x - a.x, p.y - a.y) - std::fabs(a.raio);
+        if (!(std::fabs(afastamento) <= tolerancia)) return false;
+    }
+    return true;
+}
+
 bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
+    // Elements shorter than the distance are measured by their own size: two
+    // short sides that meet end to end are not one lying over the other.
+    d = std::min(d, std::min(comprimento(a), comprimento(b)) / 3);
     const Elemento s1 = pontoDoElemento(1, a), e1 = pontoDoElemento(2, a);
     const Elemento s2 = pontoDoElemento(1, b), e2 = pontoDoElemento(2, b);
     bool mesmo = false;
@@ -897,6 +946,9 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // direction does not count) are merged: a grid of the carriers offers
     // each element those that may share its carrier. Merging keeps carriers.
     constexpr double toleranciaPortador = 0.001;
+    // What a merge may move a corner by: a tenth of the geometric tolerance,
+    // below anything a cut can show.
+    const double toleranciaFusao = std::fabs(toleranciaGeometrica) / 10;
     using Portador = GradeDeCaixas<3>::Caixa;
     auto portador = [](const Elemento& e, double sinalDirecao, double sinalRaio) {
         const double x = e.x * sinalDirecao, y = e.y * sinalDirecao, r = e.raio * sinalRaio;
@@ -948,6 +1000,11 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         const Elemento& slotB = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
                         if (slotB.numero == 0 || slotB.marca < -1) continue;
                         if (testarElementosDiferentes(a, slotB, mesmoSentido, toleranciaPortador)) continue;
+                        // Carriers that agree within the test above may
+                        // still turn: the sides of a curve flattened into
+                        // many short lines do. Only what lies on a's own
+                        // carrier is merged, so that no corner moves.
+                        if (!extremosSobrePortadora(slotB, a, toleranciaFusao)) continue;
                         Elemento b = slotB;
                         if (tipo == tipoCirculo) normalizarAngulosArco(b);
                         a.marcaTrabalho = '+';

@@ -10,6 +10,7 @@
 
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "model/angulos.h"
 #include "model/documento.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
@@ -414,6 +415,38 @@ int32_t testarColisaoEncaixe(bool forcar) {
     if (cobre(chapa)) return 1;
     for (const AreaOcupada& area : areas)
         if (&area.geometria() != &chapa && cobre(area.geometria())) return 1;
+    return 0;
+}
+
+int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
+    if (perfil.numElementos < 1) return 0;
+    const std::string exclusao = modoMoverAplicar == 0 ? "," + semBrancos(listaPerfisEncaixe) + "," : "";
+    const Documento& d = documentoAtual;
+    // The carried profile is moved by its reference without its elements'
+    // boxes, which the meeting test reads: a copy with them made afresh, once
+    // a stored profile's box is near enough to need it.
+    Perfil medido;
+    bool medidoPronto = false;
+    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
+        const Perfil& outro = d.tabelaPerfis[static_cast<size_t>(i)];
+        if (outro.numElementos < 1) continue;
+        if (!(perfil.xMax > outro.xMin && perfil.xMin < outro.xMax && perfil.yMax > outro.yMin &&
+              perfil.yMin < outro.yMax))
+            continue;
+        if (!exclusao.empty() && listaNomeia(exclusao, outro.chave)) continue;
+        if (!medidoPronto) {
+            medido = perfil;
+            // A circle whose ends are one angle is a whole one, as the
+            // transforms leave it; the meeting test wants its sweep.
+            for (int32_t k = 0; k < medido.numElementos && k < static_cast<int32_t>(medido.elementos.size()); ++k) {
+                Elemento& e = medido.elementos[static_cast<size_t>(k)];
+                if (e.tipo == tipoCirculo && e.inicio == e.fim) e.fim = e.inicio + (e.raio < 0 ? -1 : 1) * doisPiSistema;
+            }
+            atualizarCaixasPerfil(medido);
+            medidoPronto = true;
+        }
+        if (testarPerfisSeCruzam(medido, outro)) return i;
+    }
     return 0;
 }
 

@@ -51,6 +51,11 @@ int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b);
 // polygon point of one inside the other, either way, or the part reaching
 // past the sheet's frame), 0 free. Without `forcar` and with the collision control off: 0 untested.
 int32_t testarColisaoEncaixe(bool forcar);
+// The stored profile an outline carried on the cursor crosses (an element of
+// one meets an element of the other, their boxes overlapping), the first by
+// number; 0 when none. While the nesting moves profiles (Move, 0) the
+// profiles of the part being moved are no obstacle to themselves.
+int32_t testarPerfilCruzaPerfis(const Perfil& perfil);
 // True when some element end lies strictly inside the sheet's box. False
 // without a sheet.
 bool testarPecaDentroChapa(const Perfil& perfil);

@@ -93,9 +93,11 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     for (int32_t k = 1; k <= d.numEncaixes && static_cast<size_t>(k) < d.pecasEncaixadas.size(); ++k)
         areaPecas += areaDaPeca(d.pecasEncaixadas[static_cast<size_t>(k)], areas);
     const double corte = comprimentoDosPercursos();
-    info.linhas[0][1] = formatarNumero(areaChapa / 1e6, "...2..");
-    info.linhas[1][1] = formatarNumero(areaPecas / 1e6, "...2..");
-    info.linhas[2][1] = formatarNumero(areaPecas / areaChapa * 100, "...0..");
+    // Square metres to the square centimetre, so that small parts on a small
+    // sheet do not read as nothing beside a use of a few per cent.
+    info.linhas[0][1] = formatarNumero(areaChapa / 1e6, "...4..");
+    info.linhas[1][1] = formatarNumero(areaPecas / 1e6, "...4..");
+    info.linhas[2][1] = formatarNumero(areaPecas / areaChapa * 100, "...1..");
     info.linhas[3][1] = formatarNumero(corte / 1000, "...3..");
     estadoSaidaNC.tempoDeCorte = estadoCorte.avancoFerramenta != 0 ? corte / estadoCorte.avancoFerramenta : 0;
     info.linhas[4][1] = formatarHorasMinutos(estadoSaidaNC.tempoDeCorte);

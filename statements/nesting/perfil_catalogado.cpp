@@ -339,12 +339,15 @@ bool construirSuporte(const MedidasCPF& m, Construtor& c, const std::string& ins
     const std::string l2 = c.novaReta();
     c.construir(l2, reta(l2, "(" + comp(m.b - meio) + "," + comp(m.h) + ")", "(" + comp(meio) + "," + comp(m.h) + ")"));
     const std::string raio = palavraChave(kw::CIRC_R) + comp(-std::fabs(m.r));
-    std::string c1;
+    std::string c1, l3;
     if (m.r != 0 && m.altr > 0) {
-        // The notch's centre R above the top's middle lowered by ALTR, given
-        // by its coordinates: they hold under any current origin.
+        // The notch's centre R above the middle of the top lowered by ALTR
+        // (the top runs from right to left, so its parallel at -ALTR lies
+        // below it).
+        l3 = c.novaReta();
+        c.construir(l3, l3 + "," + l2 + "," + palavraChave(kw::PONTO_D) + comp(-m.altr));
         c1 = c.novoCirculo();
-        c.construir(c1, c1 + ",(" + comp(m.b / 2) + "," + comp(m.h - m.altr + std::fabs(m.r)) + ")," + raio);
+        c.construir(c1, c1 + ",(pr,(pm," + l3 + "),(0," + comp(std::fabs(m.r)) + "))," + raio);
     } else if (m.r != 0) {
         c1 = c.novoCirculo();
         c.construir(c1, c1 + ",(pm," + l2 + ")," + raio);
@@ -360,7 +363,7 @@ bool construirSuporte(const MedidasCPF& m, Construtor& c, const std::string& ins
         c.executar(perfilDeElementos(c.novoPerfil(), {l1, l4, l2, palavraChave(kw::PFEL_SI), c1, l2, l5}));
     else
         c.executar(perfilDeElementos(c.novoPerfil(), {l1, l4, l2, l5}));
-    c.apagar({l1, l2, c1, l4, l5});
+    c.apagar({l1, l2, l3, c1, l4, l5});
     return true;
 }
 

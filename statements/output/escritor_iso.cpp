@@ -887,17 +887,19 @@ void concluirSaidaCL() {
 
 }  // namespace
 
-void escreverProgramaISO(int32_t destino) {
-    if (!estadoCorte.clComConteudo) return;
+bool escreverProgramaISO(int32_t destino) {
+    if (!estadoCorte.clComConteudo) return true;
     // Every walk starts from no transformation and keeps its own: nothing
     // reads it after the walk, and a walk started while another one polls
     // the stop key must not move the other's origin.
     Transformacao transformacaoISO;
     EscritorISO escritor(destino != 0, transformacaoISO);
-    if (!executarEscritor(escritor) || destino == 0) return;
+    if (!executarEscritor(escritor)) return false;
+    if (destino == 0) return true;
     const std::string caminho = caminhoArquivoTrabalho("EDM.ISO");
-    if (!plataforma::gravarArquivoAtomico(caminho, escritor.formatador().texto()))
-        reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    if (plataforma::gravarArquivoAtomico(caminho, escritor.formatador().texto())) return true;
+    reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    return false;
 }
 
 void gerarProgramaISO(int32_t destino) {

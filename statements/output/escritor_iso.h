@@ -10,8 +10,9 @@
 // Writes the ISO program from CLF3, TEF3, PRF3 and CONJUNTO: destino not 0
 // to the file EDM.ISO (replaced whole, never left half written), 0 appended
 // to linhasISO group 0. Does nothing while no CL output exists. Work files
-// that cannot be read or are damaged are reported and leave EDM.ISO as it was.
-void escreverProgramaISO(int32_t destino);
+// that cannot be read or are damaged, and a file that cannot be written, are
+// reported and leave EDM.ISO as it was: false then.
+bool escreverProgramaISO(int32_t destino);
 // The one road to a fresh program: closes the CL output when it holds
 // content, then writes it (destino as above), and reopens the CL stream so
 // later CL statements extend it.

@@ -110,18 +110,32 @@ bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
 // The index of the profiles' element ranges (a profile whose range starts
 // and ends on one record is left out) and then, from a fresh record, of the
 // sets' point ranges (all of them), in CONJUNTO from record 3 on.
-void gravarIndiceConjunto() {
+bool gravarIndiceConjunto() {
     std::vector<std::string> registros;
     agruparEntradas(estadoCorte.maximosTrabalhoCL[6], faixaPerfil,
                     [](const std::array<int32_t, 2>& f) { return f[0] != f[1]; }, registros);
     const int32_t conjuntos = estadoCorte.maximosTrabalhoCL[7];
     const int32_t registrosConjuntosIndice = (conjuntos + entradasPorRegistro - 1) / entradasPorRegistro;
     const int32_t ultimo = primeiroRegistroIndice + static_cast<int32_t>(registros.size()) + registrosConjuntosIndice - 1;
-    if (!afastarPontosDoIndice(ultimo)) return;
+    if (!afastarPontosDoIndice(ultimo)) return false;
     agruparEntradas(conjuntos, faixaConjunto, [](const std::array<int32_t, 2>&) { return true; }, registros);
     int32_t registro = primeiroRegistroIndice;
     for (const std::string& texto : registros)
-        if (!gravarConjunto(registro++, texto)) return;
+        if (!gravarConjunto(registro++, texto)) return false;
+    return true;
+}
+
+// The files END leaves for the post-processors and the machine, each
+// reported when it cannot be written; the ISO program is made only from CL
+// files written whole, so a full disk never gives a program of old moves.
+bool gravarSaidaFinal() {
+    if (estadoCorte.maximosTrabalhoCL[6] != 0 && !gravarIndiceConjunto()) return false;
+    if (!gravarCabecalhoTEF3()) return false;
+    if (!estadoCorte.clComConteudo) return true;
+    if (!gravarNomeArquivoTemp() || !finalizarArquivosCL(1)) return false;
+    for (int32_t numero = 1; numero <= 16; ++numero)
+        if (numero != 7) plataforma::fecharArquivoNumerado(numero);
+    return escreverProgramaISO(1);
 }
 
 }  // namespace
@@ -191,16 +205,12 @@ void finalizarProgramaTecnologia(ArgumentosCL& argumentos) {
     executarComandoCL(argumentos, 0);
     if (estadoErroTecnologia.erroTecnologia != 0) return;
     for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
-    if (estadoCorte.maximosTrabalhoCL[6] != 0) gravarIndiceConjunto();
-    gravarCabecalhoTEF3();
-    if (estadoCorte.clComConteudo) {
-        gravarNomeArquivoTemp();
-        finalizarArquivosCL(1);
-        for (int32_t numero = 1; numero <= 16; ++numero)
-            if (numero != 7) plataforma::fecharArquivoNumerado(numero);
-        escreverProgramaISO(1);
-    }
+    const bool gravada = gravarSaidaFinal();
     plataforma::fecharTodosArquivosNumerados();
+    // Output that could not be written fails the statement with its message
+    // (the error flag the statement's result reads): the program is not
+    // ended as if its files were there.
+    if (!gravada) return;
     logAtivo = true;
     escreverLog(horaDoDia() + std::string(43, '-'));
     plataforma::encerrarPrograma(0);

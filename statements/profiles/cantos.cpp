@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,59 @@ void inserirApos(Perfil& p, int32_t i, int32_t f, const Elemento& novo) {
 }
 
 double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
+
+// Every corner of the chain that starts at element 0, in its order: each
+// corner is treated on a pair of its two elements (`tratar` on element 0 of
+// the pair, its successor element 1), whose result is written out as it
+// comes, so that going round costs the elements' count, not its square. A
+// corner's element is the one the last corner cut at its start, and the last
+// corner's successor is the first element as the first corner left it
+// (`tratar` is told which of the two an earlier corner cut). Elements off
+// the chain keep their places after it. True when a corner changed.
+bool tratarTodosOsCantos(Perfil& p, const std::function<bool(Perfil&, bool, bool)>& tratar) {
+    const int32_t n = emUso(p);
+    std::vector<int32_t> ordem;
+    std::vector<bool> naCadeia(static_cast<size_t>(n), false);
+    for (int32_t i = n > 0 ? 0 : -1; i >= 0 && !naCadeia[static_cast<size_t>(i)]; i = sucessor(p, i)) {
+        naCadeia[static_cast<size_t>(i)] = true;
+        ordem.push_back(i);
+    }
+    if (ordem.size() < 2) return false;
+    const bool fechada = sucessor(p, ordem.back()) == ordem.front();
+    std::vector<Elemento> saida;
+    saida.reserve(static_cast<size_t>(2 * n));
+    Elemento atual = p.elementos[static_cast<size_t>(ordem[0])];
+    bool mudou = false, primeiroMudou = false, anteriorMudou = false;
+    for (size_t k = 0; k < ordem.size(); ++k) {
+        const bool ultimo = k + 1 == ordem.size();
+        if (ultimo && !fechada) {
+            saida.push_back(atual);
+            break;
+        }
+        Perfil par;
+        par.elementos = {atual, ultimo ? saida.front() : p.elementos[static_cast<size_t>(ordem[k + 1])]};
+        par.elementos[0].marca = 1;
+        par.elementos[1].marca = 0;
+        par.numElementos = 2;
+        const bool mudouAqui = tratar(par, anteriorMudou, ultimo && primeiroMudou);
+        if (k == 0) primeiroMudou = mudouAqui;
+        anteriorMudou = mudouAqui;
+        mudou = mudou || mudouAqui;
+        // The pair is the corner's element, the inserted one when there is
+        // one, and the successor as the corner left it.
+        saida.push_back(par.elementos[0]);
+        if (mudouAqui) saida.push_back(par.elementos[1]);
+        if (ultimo) saida.front() = par.elementos.back();
+        else atual = par.elementos.back();
+    }
+    if (!mudou) return false;
+    for (int32_t i = 0; i < n; ++i)
+        if (!naCadeia[static_cast<size_t>(i)]) saida.push_back(p.elementos[static_cast<size_t>(i)]);
+    p.elementos = std::move(saida);
+    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    encadearElementosPerfil(p, distanciaEncadeamento);
+    return true;
+}
 
 }  // namespace
 
@@ -100,7 +154,8 @@ bool arredondarCanto(Perfil& perfil, int32_t indice, double re, double ri, doubl
     return true;
 }
 
-bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2) {
+bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2, bool elementoCortado,
+                   bool sucessorCortado) {
     if (lado1 == valorAusente || indice < 0 || indice >= emUso(perfil)) return false;
     if (lado2 == valorAusente || lado2 == 0) lado2 = lado1;
     const int32_t f = sucessor(perfil, indice);
@@ -108,7 +163,12 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2) {
     Elemento& e = perfil.elementos[static_cast<size_t>(indice)];
     Elemento& g = perfil.elementos[static_cast<size_t>(f)];
     if (!tipoComoReta(e.tipo) || !tipoComoReta(g.tipo)) return false;
-    if (!(comprimento(e) > lado1) || !(comprimento(g) > lado2)) return false;
+    // What is left of a cut element may be taken whole, to within the
+    // rounding of its earlier cut.
+    const auto cabe = [](double resto, double lado, bool cortado) {
+        return cortado ? lado <= resto + 1e-9 * std::max(1.0, lado) : resto > lado;
+    };
+    if (!cabe(comprimento(e), lado1, elementoCortado) || !cabe(comprimento(g), lado2, sucessorCortado)) return false;
     Elemento canto, s2;
     int32_t mascara = 0;
     double tol = 0;
@@ -178,25 +238,15 @@ CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha) {
     if (lerArgumentos(linha, campos, regras) != 0) return 1;
     if (ri == valorAusente) ri = re;
     encadearElementosPerfil(p, distanciaEncadeamento);
-    auto tratar = [&](int32_t i) {
-        return chanfro ? chanfrarCanto(p, i, d, d2) : arredondarCanto(p, i, re, ri, d, sinal);
-    };
     bool mudou = false;
     if (canto >= 0) {
-        if (canto < emUso(p)) mudou = tratar(canto);
+        if (canto < emUso(p))
+            mudou = chanfro ? chanfrarCanto(p, canto, d, d2) : arredondarCanto(p, canto, re, ri, d, sinal);
     } else {
-        int32_t i = 0;
-        for (int32_t passos = 0, limite = 4 * emUso(p) + 4; passos < limite; ++passos) {
-            const bool mudouAqui = tratar(i);
-            if (mudouAqui) {
-                mudou = true;
-                encadearElementosPerfil(p, distanciaEncadeamento);
-            }
-            int32_t proximo = sucessor(p, i);
-            if (mudouAqui && proximo >= 0) proximo = sucessor(p, proximo);
-            if (proximo <= 0) break;
-            i = proximo;
-        }
+        mudou = tratarTodosOsCantos(p, [&](Perfil& par, bool elementoCortado, bool sucessorCortado) {
+            return chanfro ? chanfrarCanto(par, 0, d, d2, elementoCortado, sucessorCortado)
+                           : arredondarCanto(par, 0, re, ri, d, sinal);
+        });
     }
     if (!mudou) return 0;
     removerElementosNulos(p);

@@ -14,8 +14,14 @@
 // it, both displaced by `d` (999999: absent). True when an arc was inserted.
 bool arredondarCanto(Perfil& perfil, int32_t indice, double re, double ri, double d, int32_t sinal);
 // The chamfer at the same corner, `lado1` back along the element and `lado2`
-// along its successor (0 or absent: lado1). True when a line was inserted.
-bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2);
+// along its successor (0 or absent: lado1). A side must be shorter than a
+// whole element; a side may take all that is left of an element whose other
+// end a chamfer of the same statement already cut (`elementoCortado`,
+// `sucessorCortado`): the element then vanishes between the two chamfers,
+// as a chamfer of half a side at both ends of it must give. True when a line
+// was inserted.
+bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2, bool elementoCortado = false,
+                   bool sucessorCortado = false);
 
 // PF n, RC r | RE r | RI r | D d | E k | CH: stores profile n again when a
 // corner changed. 0, or 1 after a reported failure.

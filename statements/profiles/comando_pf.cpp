@@ -494,7 +494,12 @@ CodigoMensagem espelharComoInstrucao(LinhaPrograma& linha, int32_t numero) {
 
 CodigoMensagem definirPerfilListaElementos(LinhaPrograma& linha) {
     const double valor = linha.token(1).valor;
-    if (valor == valorAusente) return 1;
+    // Only the shapes take the first free number: a PF without one whose
+    // second word is no shape names that word.
+    if (valor == valorAusente) {
+        reportarErro(mensagemErroSintaxe, linha.texto, linha.token(2).texto, "", true);
+        return 1;
+    }
     const int32_t numero = arredondarInteiroLimitado(valor);
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);

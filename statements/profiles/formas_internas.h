@@ -48,7 +48,9 @@ CodigoMensagem falhar(CodigoMensagem mensagem, const std::string& a, const std::
 double anguloOrigemAtual();
 // guardarPerfil; 1 when the store refused the number (it reported why), or
 // after message 51 with `textoLinha` when measures beyond the range of the
-// numbers left an element without finite values (nothing stored).
+// numbers left an element without finite values, or left the shape no area
+// (a closed one) or no length (an open one) within the geometric tolerance
+// (nothing stored).
 CodigoMensagem guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha);
 // Index 0 of the answer array: "PF0" when index 20 is set, else the
 // automatic profile name when empty. Grows the array to 21 entries.

@@ -12,6 +12,9 @@
 #include "model/angulos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/perfis.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
@@ -101,9 +104,53 @@ double anguloOrigemAtual() {
     return tabela[static_cast<size_t>(i)].inicio;
 }
 
-CodigoMensagem guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string&) {
+namespace {
+
+// The area a closed profile's elements enclose, read in element order (the
+// builders append in the order of travel): the polygon of their ends and, for
+// each arc, the segment between its chord and itself, counted the way the
+// arc turns. Exact, however small the shape.
+double areaEmOrdem(const Perfil& perfil) {
+    double area = 0;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        double x1, y1, x2, y2;
+        obterCoordenadasDoElemento(1, e, x1, y1);
+        obterCoordenadasDoElemento(2, e, x2, y2);
+        area += (x1 * y2 - x2 * y1) / 2;
+        if (e.tipo != tipoCirculo) continue;
+        normalizarAngulosArco(e);
+        double varredura = std::fabs(e.fim - e.inicio);
+        if (varredura == 0) varredura = doisPiSistema;  // equal angles: the whole circle
+        const double segmento = e.raio * e.raio / 2 * (varredura - std::sin(varredura));
+        area += e.raio < 0 ? -segmento : segmento;
+    }
+    return area;
+}
+
+// Whether a shape's sizes leave it nothing to cut: a closed shape whose mean
+// width (twice its area over its perimeter) is within the geometric
+// tolerance, as a rectangle of height 0 or 1e-320, or an open one of no
+// length. A measure that is not a number is no size either.
+bool semMedidaUtil(const Perfil& perfil) {
+    const int32_t n = emUso(perfil);
+    if (n == 0) return true;
+    const double perimetro = calcularPerimetroDoPerfil(perfil);
+    double sx, sy, ex, ey;
+    obterCoordenadasDoElemento(1, perfil.elementos[0], sx, sy);
+    obterCoordenadasDoElemento(2, perfil.elementos[static_cast<size_t>(n - 1)], ex, ey);
+    const bool fechado = std::hypot(ex - sx, ey - sy) < distanciaEncadeamento;
+    if (!fechado) return !(perimetro > toleranciaGeometrica);
+    const double larguraMedia = 2 * std::fabs(areaEmOrdem(perfil)) / perimetro;
+    return !(larguraMedia > toleranciaGeometrica);
+}
+
+}  // namespace
+
+CodigoMensagem guardarForma(int32_t numero, Perfil& perfil, const std::string& nome, const std::string& textoLinha) {
     // Refused values fail the statement also where nothing is numbered (PF0).
     if (!aceitarValoresDoPerfil(perfil)) return 1;
+    if (semMedidaUtil(perfil)) return falhar(mensagemValoresImpossiveis, textoLinha, "");
     const int32_t guardado = guardarPerfil(numero, perfil, nome);
     // A number the store refused was reported there; the statement fails.
     if (numero >= 1 && guardado == 0) return 1;
@@ -194,7 +241,9 @@ CodigoMensagem acrescentarArcoTresPontos(const Elemento& a, const Elemento& b, c
     return 0;
 }
 
-CodigoMensagem executarFormaPadrao(LinhaPrograma& linha) {
+namespace {
+
+CodigoMensagem despacharForma(LinhaPrograma& linha) {
     const Token& forma = linha.token(2);
     auto eh = [&](kw::Celula c) { return ehPalavraChave(forma, c); };
     if (eh(kw::FORMA_RET) || eh(kw::PFRET)) return executarPFRET(linha);
@@ -219,6 +268,18 @@ CodigoMensagem executarFormaPadrao(LinhaPrograma& linha) {
         return definirRepeticaoPerfil(linha);
     if (eh(kw::PFTXT)) return executarPFTXT(linha);
     return falhar(mensagemErroSintaxe, linha.texto, forma.texto);
+}
+
+}  // namespace
+
+CodigoMensagem executarFormaPadrao(LinhaPrograma& linha) {
+    const uint64_t antes = errosReportados;
+    const CodigoMensagem resultado = despacharForma(linha);
+    // A builder that cannot make its edges from the sizes given (an edge of
+    // no length where one must be, a tangent that does not exist) hands back
+    // its code alone: the statement names the impossible values.
+    if (resultado != 0 && errosReportados == antes) return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    return resultado;
 }
 
 std::string comporLinhaCONCPF(const std::string& perfis, bool fechar, bool segundaIntersecao,

@@ -145,7 +145,11 @@ CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, doub
         s += w + espacamento;
     }
     if (numero < 0) return 0;
-    for (Perfil& contorno : separarContornos(coletados)) {
+    std::vector<Perfil> contornos = separarContornos(coletados);
+    // A height too large or too small for the outlines leaves none: the
+    // statement stores nothing and says so.
+    if (contornos.empty()) return falhar(mensagemValoresImpossiveis, textoLinha, "");
+    for (Perfil& contorno : contornos) {
         const CodigoMensagem codigo = guardarForma(numero, contorno, "PFTXT", textoLinha);
         if (codigo != 0) return codigo;
     }

@@ -370,6 +370,10 @@ void iniciarArquivosTrabalho() {
     estadoCorte.numProcessos = 0;
     estadoCorte.chapaDePerfil = false;
     estadoCorte.chapaDefinida = 0;
+    // The distance between parts and the sheet's margin go back to their
+    // values at start, so that what a program builds never depends on the
+    // program run before it; the nesting dialog's value lasts until then.
+    estadoCorte.margemColisao = estadoCorte.margemPadraoChapa = 0;
     estadoCorte.numContornosChapa = 0;
     estadoCorte.contornosChapa.assign(1, Perfil{});
     estadoCorte.perfilChapa = Perfil{};

@@ -31,6 +31,7 @@
 #include "language/sistema.h"
 #include "statements/technology/arvore_tecnologia.h"
 #include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/instrucao_corte.h"
 #include "statements/technology/interpretador_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"
@@ -223,6 +224,79 @@ CodigoMensagem executarCorteGerado(const std::string& texto, ArgumentosCL& argum
     return resultado;
 }
 
+// The kerf and entry arguments the cut of the holes takes over as given.
+struct Sufixo {
+    std::string nome;
+    double valor;
+    std::string texto;
+};
+
+// A loop of a part's kerf path that the chain does not walk.
+struct LacoSolto {
+    int32_t perfil;  // the part it belongs to
+    Perfil laco;
+};
+
+// The loops of the parts' kerf paths beside the one each part keeps in the
+// chain (a kerf wider than a neck of the outline leaves a pocket of scrap
+// behind the neck, which the chain's path cannot reach): each is cut as a
+// contour of its own, with its own lead and pierce, before the chain, with
+// the lead the statement gives its holes. A pocket runs clockwise, so that
+// the right side, on which the cut puts its leads, is the scrap inside it.
+// False when the cut failed (it has said why).
+bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>& sufixo, double deslocamento,
+                       const std::string& linha) {
+    if (soltos.empty()) return true;
+    int32_t tipo = entradaReta;
+    double tamanho = 0;
+    bool achado = false;
+    for (const auto& [celula, k] : formasEntrada())
+        for (const Sufixo& a : sufixo)
+            if (!achado && a.nome == palavraChave(celula)) {
+                tipo = k;
+                tamanho = std::fabs(a.valor) < valorAusente ? a.valor : 0;
+                achado = true;
+            }
+    const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
+    const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
+    std::vector<int32_t> numeros;
+    std::vector<std::string> semLead;
+    // The loops stored for the cut are emptied again whatever way it ends,
+    // as the chain profile is.
+    struct Guardados {
+        std::vector<int32_t>& numeros;
+        ~Guardados() {
+            for (int32_t m : numeros)
+                if (static_cast<size_t>(m) < documentoAtual.tabelaPerfis.size()) documentoAtual.tabelaPerfis[static_cast<size_t>(m)].numElementos = 0;
+        }
+    } guardados{numeros};
+    ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
+    std::string texto = corte;
+    for (LacoSolto& s : soltos) {
+        if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
+        if (calcularPontoEntrada(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead) {
+            const std::string nome = pf + std::to_string(s.perfil);
+            if (std::find(semLead.begin(), semLead.end(), nome) == semLead.end()) semLead.push_back(nome);
+        }
+        const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), s.laco, "CCONT");
+        if (m < 1) {
+            mostrarErroTecnologia(8, linha, "");
+            return false;
+        }
+        numeros.push_back(m);
+        acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
+        texto += ", " + pf + std::to_string(m);
+    }
+    if (!semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead));
+    // Cut as they are, in the order the parts came: their kerf is in them and
+    // their leads are made.
+    acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
+    acrescentarArgumentoTecnologia(instrucao, obterPalavraTecnologia(kwt::NOT), valorAusente, obterPalavraTecnologia(kwt::NOT));
+    acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
+    texto += ", " + direita + ", " + obterPalavraTecnologia(kwt::NOT) + ", CCUT";
+    return executarCorteGerado(texto, instrucao) == 0;
+}
+
 // Closes the progress display whatever way the statement ends.
 struct ProgressoCadeia {
     explicit ProgressoCadeia(int32_t n) { iniciarProgresso(std::max(n, 1)); }
@@ -324,12 +398,6 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     Elemento entrada = criarPontoXY(0, 0);
     double deslocamento = estadoCorte.diametroFerramenta / 2;
     double parametro = valorAusente;
-    // The kerf and entry arguments the cut of the holes takes over as given.
-    struct Sufixo {
-        std::string nome;
-        double valor;
-        std::string texto;
-    };
     std::vector<Sufixo> sufixo;
     const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
     for (int32_t i = 2; i <= argumentos.num; ++i) {
@@ -351,8 +419,8 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             if (v < valorAusente) deslocamento = v;
             if (!aceitarMedidaTecnologia(deslocamento, texto)) return;
             sufixo.push_back({nome, v, texto});
-        } else if (nome == palavraChave(kw::ARCO) || nome == palavraChave(kw::GOTA) ||
-                   nome == palavraChave(kw::MEIAGOTA) || nome == palavraChave(kw::RETA)) {
+        } else if (std::any_of(formasEntrada().begin(), formasEntrada().end(),
+                               [&nome](const auto& forma) { return nome == palavraChave(forma.first); })) {
             sufixo.push_back({nome, v, texto});
         }
         // The bridge radius is written "ARCO" in every language.
@@ -360,19 +428,33 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     }
     if (parametro == valorAusente) parametro = -deslocamento;
     ProgressoCadeia progresso(static_cast<int32_t>(lista.size()));
+    // A listed part outside the sheet is left out of the chain and named
+    // once, whatever way the statement ends.
+    struct ForaDaChapa {
+        std::vector<int32_t> numeros;
+        ~ForaDaChapa() {
+            std::vector<std::string> nomes;
+            for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
+            if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
+        }
+    } foraDaChapa;
 
     // Outer contours join the chain; profiles inside another are holes.
     auto& tabela = documentoAtual.tabelaPerfis;
     std::vector<ContornoCadeia> contornos;
     std::vector<int32_t> origemContorno, internos;
     std::vector<decltype(Perfil::marcaTecnologia)> marcasAntes;  // of the contours marked on the way
+    std::vector<LacoSolto> soltos;
     for (int32_t n : lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.numElementos < 1) continue;
-        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
+        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
+            if (std::find(foraDaChapa.numeros.begin(), foraDaChapa.numeros.end(), n) == foraDaChapa.numeros.end())
+                foraDaChapa.numeros.push_back(n);
             continue;
+        }
         bool interno = false;
         for (int32_t j = 1; j <= documentoAtual.numPerfis && !interno && static_cast<size_t>(j) < tabela.size(); ++j) {
             if (j == n) continue;
@@ -385,21 +467,27 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             continue;
         }
         if (std::find(origemContorno.begin(), origemContorno.end(), n) != origemContorno.end()) continue;
-        // The chain walks each part's kerf path as one loop: a part the
-        // kerf leaves no path round, or whose path splits into several loops
-        // (a kerf wider than a neck of its outline), cannot be chained, and
-        // the statement says which rather than cut without it or across it.
+        // The chain walks one loop of each part's kerf path, the widest: a
+        // kerf wider than a neck of the outline parts the path, and the other
+        // loops are cut on their own before the chain. A part the kerf leaves
+        // no path round cannot be cut, and the statement says which rather
+        // than cut without it.
         std::vector<Perfil> lacos;
-        if (calcularLacosParalelos(p, deslocamento, lacos, true) || lacos.size() != 1) {
+        if (calcularLacosParalelos(p, deslocamento, lacos, true) || lacos.empty()) {
             for (size_t k = 0; k < origemContorno.size(); ++k)
                 tabela[static_cast<size_t>(origemContorno[k])].marcaTecnologia = marcasAntes[k];
             mostrarErroTecnologia(24, linha, pf + std::to_string(n));
             return;
         }
+        size_t principal = 0;
+        for (size_t k = 1; k < lacos.size(); ++k)
+            if (std::fabs(calcularAreaPerfil(lacos[k])) > std::fabs(calcularAreaPerfil(lacos[principal]))) principal = k;
+        for (size_t k = 0; k < lacos.size(); ++k)
+            if (k != principal) soltos.push_back({n, std::move(lacos[k])});
         marcasAntes.push_back(p.marcaTecnologia);
         p.marcaTecnologia = 1;
         ContornoCadeia c;
-        c.perfil = std::move(lacos.front());
+        c.perfil = std::move(lacos[principal]);
         calcularCaixaPerfil(c.perfil);
         marcar(elementosDe(c.perfil), corPecas);
         c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
@@ -433,9 +521,9 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             mostrarErroTecnologia(47, linha, "");
             return;
         }
-        std::string deixados;
-        for (int32_t n : lista) deixados += (deixados.empty() ? "" : ", ") + pf + std::to_string(n);
-        mostrarErroTecnologia(353, linha, deixados);
+        std::vector<std::string> deixados;
+        for (int32_t n : lista) deixados.push_back(pf + std::to_string(n));
+        mostrarErroTecnologia(353, linha, juntarNomesPerfis(deixados));
         return;
     }
     pontos.push_back(entrada);
@@ -577,6 +665,10 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             estadoErroTecnologia.erroTecnologia = 1;
             return;
         }
+    }
+    if (!cortarLacosSoltos(soltos, sufixo, deslocamento, linha)) {
+        estadoErroTecnologia.erroTecnologia = 1;
+        return;
     }
     // The chain is cut as drawn: its own bridges already keep the parts
     // apart and its entry point is its first element, so the literal "CCUT"

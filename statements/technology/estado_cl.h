@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/parametros.h"
@@ -62,6 +63,17 @@ struct InstrucaoComExpressoesCL {
     std::string texto;
     ArgumentosCL argumentos;
     std::vector<std::string> expressoes;
+};
+// The pocket statement being cut, as the pocketing needs it: its text and,
+// per working copy, the profile as the statement names it, which the
+// pocketing's messages quote (it sees only the copies), and the lead-in it
+// asks for the pocket's path.
+struct PocketEmCurso {
+    std::string instrucao;
+    std::vector<std::pair<int32_t, std::string>> nomesPerfis;  // working copy's number, name
+    bool comEntrada = false;
+    int32_t tipoEntrada = 0;
+    double tamanhoEntrada = 0;
 };
 
 // The cutting state: one record, `estadoCorte`. Each field says who writes
@@ -242,13 +254,15 @@ struct EstadoCorte {
     int32_t numProcessos = 0;
 
     // ---- Statements the cutting language runs inside its own
-    // These three are held by a guard of their one writer for as long as it
+    // These four are held by a guard of their one writer for as long as it
     // runs and are back at their start value when it returns, however it
     // returns; the work-file set-up leaves them, so a set-up inside such a
     // run cannot unbalance its guard.
     // the cut statement (executarCorte), while a chain statement runs the cuts it builds: a chain
     // word in those cuts is a plain cut's.
     bool cadeiaEmCurso = false;
+    // the cut statement (executarInstrucaoCorte), while a pocket statement cuts its profile.
+    PocketEmCurso pocketEmCurso;
     // executarLinhaTecnologia: how many cutting lines are in progress; a chain cut runs its cuts
     // as lines of their own, inside its own, and only the outer line's chain goes without a node.
     int32_t profundidadeLinhas = 0;

@@ -1,9 +1,11 @@
 // Pocketing by repeated offsets of the profile (the profile offset of the
-// profiles), the passes joined from the innermost outwards by link lines and
-// appended to PRF3 as a new profile range.
+// profiles), the passes joined from the innermost outwards by link lines,
+// entered by the lead the statement asks for, and appended to PRF3 as a new
+// profile range.
 #include "statements/technology/esvaziamento.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/angulos.h"
@@ -11,6 +13,8 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
+#include "kernel/profiles/contencao.h"
+#include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/offset.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/deslocamento_contorno.h"
@@ -18,16 +22,33 @@
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "model/documento.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "texts/erros.h"
 
 namespace {
 
 constexpr double comprimentoMinimo = 0.001;
+// The mark the entry geometry gives the elements of a lead.
+constexpr char marcaLead = 'G';
 // The most passes a pocket may take: ten metres cleared at a step of a tenth
 // of a millimetre.
 constexpr double limitePassesEsvaziamento = 100000;
 
-void impossivel() { mostrarErroTecnologia(104, linhaCorrente.linhaAtual.texto, ""); }
+// The profile as the pocket statement names it: the pocketing itself sees
+// only the statement's working copy.
+std::string nomeDoPerfil(int32_t perfil) {
+    for (const auto& [copia, nome] : estadoCorte.pocketEmCurso.nomesPerfis)
+        if (copia == perfil) return nome;
+    return obterPalavraTecnologia(kwt::CORTE_PF) + std::to_string(perfil);
+}
+
+// The statement the messages quote.
+std::string instrucaoEmCurso() {
+    const std::string& texto = estadoCorte.pocketEmCurso.instrucao;
+    return texto.empty() ? std::string(linhaCorrente.linhaAtual.texto) : texto;
+}
+
+void impossivel(int32_t perfil) { mostrarErroTecnologia(104, instrucaoEmCurso(), nomeDoPerfil(perfil)); }
 
 double sinalArea(const Perfil& p) {
     return sinal(calcularAreaPerfil(p));
@@ -52,6 +73,90 @@ RegistroElementoPRF3 registroPonto(double x, double y, const RegistroElementoPRF
     return r;
 }
 
+// The outline of the working copy: its lead, when the statement asked for an
+// entry, only chose where the outline begins (at the entry point); the path's
+// own lead goes onto its first pass.
+Perfil contornoSemEntrada(const Perfil& copia) {
+    Perfil contorno = copia;
+    std::vector<Elemento> elementos;
+    for (int32_t i = 0; i < emUso(copia); ++i)
+        if (copia.elementos[static_cast<size_t>(i)].marcaEntrada != marcaLead) elementos.push_back(copia.elementos[static_cast<size_t>(i)]);
+    if (elementos.empty()) elementos.resize(1);
+    contorno.numElementos = elementos.size() == 1 && elementos[0].tipo == 0 ? 0 : static_cast<int32_t>(elementos.size());
+    contorno.elementos = std::move(elementos);
+    return contorno;
+}
+
+// The outline without its elements shorter than 0.001: the passes are made
+// of elements a machine can follow, and a hairline that closes a long arc is
+// no side of the pocket. An arc left alone with its ends that close goes the
+// whole way round, as two half turns (as a drawn circle's profile holds it).
+Perfil semElementosCurtos(const Perfil& contorno) {
+    Perfil p = contorno;
+    std::vector<Elemento> elementos;
+    for (int32_t i = 0; i < emUso(contorno); ++i) {
+        const Elemento& e = contorno.elementos[static_cast<size_t>(i)];
+        double xi = 0, yi = 0, xf = 0, yf = 0;
+        obterCoordenadasDoElemento(1, e, xi, yi);
+        obterCoordenadasDoElemento(2, e, xf, yf);
+        const bool curto = e.tipo == tipoReta ? std::hypot(xf - xi, yf - yi) <= comprimentoMinimo
+                                              : e.tipo == tipoCirculo && std::fabs((e.fim - e.inicio) * e.raio) <= comprimentoMinimo;
+        if (!curto) elementos.push_back(e);
+    }
+    if (elementos.empty() || elementos.size() == static_cast<size_t>(emUso(contorno))) return p;
+    if (elementos.size() == 1 && elementos[0].tipo == tipoCirculo) {
+        Elemento& arco = elementos[0];
+        double xi = 0, yi = 0, xf = 0, yf = 0;
+        obterCoordenadasDoElemento(1, arco, xi, yi);
+        obterCoordenadasDoElemento(2, arco, xf, yf);
+        if (std::hypot(xf - xi, yf - yi) <= comprimentoMinimo) {
+            const double meiaVolta = arco.fim > arco.inicio ? piSistema : -piSistema;
+            Elemento segunda = arco;
+            arco.fim = arco.inicio + meiaVolta;
+            segunda.inicio = arco.fim;
+            segunda.fim = arco.fim + meiaVolta;
+            elementos.push_back(segunda);
+        }
+    }
+    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementos = std::move(elementos);
+    return p;
+}
+
+bool temLead(const Perfil& p) {
+    for (int32_t i = 0; i < emUso(p); ++i)
+        if (p.elementos[static_cast<size_t>(i)].marcaEntrada == marcaLead) return true;
+    return false;
+}
+
+// Whether the lead of `p` lies inside the pocket's outermost pass, where
+// everything is cleared.
+bool leadDentroDe(const Perfil& p, Perfil externo) {
+    Perfil lead = p;
+    lead.elementos.clear();
+    for (int32_t i = 0; i < emUso(p); ++i)
+        if (p.elementos[static_cast<size_t>(i)].marcaEntrada == marcaLead) lead.elementos.push_back(p.elementos[static_cast<size_t>(i)]);
+    lead.numElementos = static_cast<int32_t>(lead.elementos.size());
+    return lead.numElementos > 0 && testarPerfilDentroDePerfil(lead, externo, false, true);
+}
+
+// The lead asked for, onto the start of the innermost pass (the last of
+// `passes`): from inside it, where the pierce lies farthest from the outline,
+// else, when that pass is too small, from its outer side within the passes
+// around it (all of that is cleared too). False when neither has room.
+bool entrarPeloPasseInterno(std::vector<Perfil>& passes, const PocketEmCurso& pedido) {
+    const int32_t dentro = sinalArea(passes.back()) > 0 ? -1 : 1;  // left of a counter-clockwise pass
+    for (const int32_t lado : {dentro, -dentro}) {
+        if (lado != dentro && passes.size() < 2) break;
+        Perfil tentativa = passes.back();
+        calcularPontoEntrada(tentativa, pedido.tamanhoEntrada, 0, 0, lado, -std::abs(pedido.tipoEntrada), false);
+        if (!temLead(tentativa) || (lado != dentro && !leadDentroDe(tentativa, passes.front()))) continue;
+        passes.back() = std::move(tentativa);
+        return true;
+    }
+    return false;
+}
+
 // One closed loop: each element starts where the one before ends (an offset
 // that split into separate contours jumps from one to the next).
 bool umSoContorno(const Perfil& p) {
@@ -66,34 +171,23 @@ bool umSoContorno(const Perfil& p) {
     return true;
 }
 
-// Every element an arc about one centre and radius (short joining lines
-// aside): a full circle.
-bool circuloCompleto(const Perfil& p) {
-    const int32_t n = emUso(p);
-    const Elemento* primeiro = nullptr;
-    for (int32_t i = 0; i < n; ++i) {
-        const Elemento& e = p.elementos[static_cast<size_t>(i)];
-        if (e.tipo == 2 && std::fabs(e.fim - e.inicio) < comprimentoMinimo) continue;
-        if (e.tipo != 3) return false;
-        if (primeiro == nullptr) primeiro = &e;
-        if (std::hypot(e.x - primeiro->x, e.y - primeiro->y) > comprimentoMinimo ||
-            std::fabs(std::fabs(e.raio) - std::fabs(primeiro->raio)) > comprimentoMinimo)
-            return false;
-    }
-    return primeiro != nullptr;
-}
-
 }  // namespace
 
 void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
+    if (perfil == 0 || perfil == 999999) {
+        mostrarErroTecnologia(47, instrucaoEmCurso(), "");
+        return impossivel(perfil);
+    }
     if (passo == 0 || passo == 999999) passo = 0.75 * estadoCorte.diametroFerramenta;
     auto& tabela = documentoAtual.tabelaPerfis;
-    if (perfil < 1 || static_cast<size_t>(perfil) >= tabela.size() || passo <= 0) return impossivel();
-    const Perfil& origem = tabela[static_cast<size_t>(perfil)];
-    // A contour of one element (a full circle) has no chord to start from; an
-    // open profile has no inside and would give the same pass for ever.
-    if (origem.numElementos < 2 || circuloCompleto(origem) || sinalArea(origem) == 0) return impossivel();
-    if (!umSoContorno(origem)) return impossivel();
+    if (perfil < 1 || static_cast<size_t>(perfil) >= tabela.size()) {
+        mostrarErroTecnologia(2, instrucaoEmCurso(), nomeDoPerfil(perfil));
+        return impossivel(perfil);
+    }
+    if (passo <= 0) return impossivel(perfil);
+    const Perfil origem = semElementosCurtos(contornoSemEntrada(tabela[static_cast<size_t>(perfil)]));
+    // An open profile has no inside and would give the same pass for ever.
+    if (origem.numElementos < 1 || sinalArea(origem) == 0 || !umSoContorno(origem)) return impossivel(perfil);
     const float zTopo = static_cast<float>(origem.zTopo);
     const float zBase = static_cast<float>(origem.zTopo == origem.zBase ? origem.zTopo - estadoCorte.espessuraChapa : origem.zBase);
 
@@ -103,7 +197,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     const double passesPossiveis = std::ceil((std::fabs(largura) + 2 * std::fabs(deslocamento)) / passo) + 2;
     // A step so fine that the passes could not be counted (or written) is no
     // pocket a machine can cut.
-    if (!(passesPossiveis <= limitePassesEsvaziamento)) return impossivel();
+    if (!(passesPossiveis <= limitePassesEsvaziamento)) return impossivel(perfil);
     const int32_t limite = static_cast<int32_t>(passesPossiveis);
     std::vector<Perfil> passes;
     Perfil atual = origem;
@@ -119,14 +213,17 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
         const bool sumiu = falhou || proximo.numElementos == 0 ||
                            (k > 1 && (area * s <= 0 || std::fabs(area) >= std::fabs(calcularAreaPerfil(atual))));
         if (sumiu) {
-            if (k == 1) return impossivel();
+            if (k == 1) return impossivel(perfil);
             break;
         }
-        if (!umSoContorno(proximo)) return impossivel();  // split into separate contours
+        if (!umSoContorno(proximo)) return impossivel(perfil);  // split into separate contours
         passes.push_back(proximo);
         atual = proximo;
     }
-    if (passes.empty()) return impossivel();
+    if (passes.empty()) return impossivel(perfil);
+    const PocketEmCurso& pedido = estadoCorte.pocketEmCurso;
+    if (pedido.comEntrada && !entrarPeloPasseInterno(passes, pedido))
+        mostrarAvisoTecnologia(362, nomeDoPerfil(perfil));
 
     // The path from the innermost pass outwards, each pass joined to the
     // next by a line from where it ended to where the next begins.

@@ -26,6 +26,7 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"
@@ -133,10 +134,26 @@ std::vector<int32_t> argumentosPerfil(const ArgumentosCL& argumentos) {
     return posicoes;
 }
 
+// A profile as the statement names it to the user: its word and number,
+// without the sign that only turns it.
+std::string nomePerfil(const std::string& palavra, double valor) {
+    return palavra + formatarNumero(std::fabs(valor), "...9..");
+}
+
+// What a cut has to tell of the profiles it could not take as asked, each
+// list said once for the statement.
+struct AvisosCorte {
+    std::vector<std::string> naoCortados;        // left out: outside the sheet, or nothing to cut
+    std::vector<std::string> semCaminho;         // no kerf path round them: the statement fails
+    std::vector<std::string> entradasRecusadas;  // their stored entry gave no sound path
+    std::vector<std::string> semLead;            // no place of the contour has room for the lead
+};
+
 // Every profile ALL takes: drawn, not the sheet's own, inside the sheet's
 // outline when there is a sheet, untouched by the technology, visible, and
-// not named in the statement already.
-void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos) {
+// not named in the statement already. One that is not inside the sheet is
+// named in `foraDaChapa`: it is a part the user expects cut.
+void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
     auto& tabela = documentoAtual.tabelaPerfis;
     for (int32_t j = 1; j <= documentoAtual.numPerfis && em(j) < tabela.size(); ++j) {
         Perfil& p = tabela[em(j)];
@@ -144,8 +161,10 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
             !servicosGeometria::visivelNoEsboco(p))
             continue;
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
-            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))
+            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
+            foraDaChapa.push_back(nomePerfil(obterPalavraTecnologia(kwt::CORTE_PF), j));
             continue;
+        }
         acrescentarArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
     }
 }
@@ -177,10 +196,38 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     }
 }
 
-std::string juntarNomes(const std::vector<std::string>& nomes) {
-    std::string texto;
-    for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
-    return texto;
+// A profile argument as a statement writes it: "PF3", or "-PF3" cut backwards
+// (also one that ALL added, or that the cut order moved).
+std::string nomeComoEscrito(const ArgumentosCL& argumentos, int32_t i) {
+    const double v = argumentos.valores[em(i)];
+    return (v < 0 ? "-" : "") + argumentos.nomes[em(i)] + formatarNumero(std::fabs(v), "...9..");
+}
+
+// The first two profile arguments whose profiles overlap (one inside the
+// other, or crossing), as argument positions: the larger first; {0, 0} when
+// none do. Only profiles whose boxes meet are compared, so that many
+// separate profiles cost about their number.
+std::pair<int32_t, int32_t> perfisSobrepostos(const ArgumentosCL& argumentos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    std::vector<int32_t> posicoes;
+    for (int32_t i : argumentosPerfil(argumentos))
+        if (existePerfil(numeroDe(argumentos.valores[em(i)])) && tabela[em(numeroDe(argumentos.valores[em(i)]))].numElementos > 0)
+            posicoes.push_back(i);
+    auto perfil = [&](int32_t i) -> Perfil& { return tabela[em(numeroDe(argumentos.valores[em(i)]))]; };
+    std::sort(posicoes.begin(), posicoes.end(), [&](int32_t a, int32_t b) { return perfil(a).xMin < perfil(b).xMin; });
+    for (size_t a = 0; a < posicoes.size(); ++a)
+        for (size_t b = a + 1; b < posicoes.size() && perfil(posicoes[b]).xMin <= perfil(posicoes[a]).xMax; ++b) {
+            Perfil& pa = perfil(posicoes[a]);
+            Perfil& pb = perfil(posicoes[b]);
+            if (pb.yMin > pa.yMax || pa.yMin > pb.yMax) continue;
+            // The same profile named twice overlaps itself.
+            const bool maior = std::fabs(calcularAreaPerfil(pa)) >= std::fabs(calcularAreaPerfil(pb));
+            Perfil& menor = maior ? pb : pa;
+            Perfil& grande = maior ? pa : pb;
+            if (&pa == &pb || testarPerfilDentroDePerfil(menor, grande, true, false))
+                return maior ? std::pair{posicoes[a], posicoes[b]} : std::pair{posicoes[b], posicoes[a]};
+        }
+    return {0, 0};
 }
 
 // The options of one statement that shape its working copies.
@@ -313,6 +360,40 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
     return maior;
 }
 
+// The turn each closed profile of a cut must take so that its kerf lies in
+// the scrap, by how many other closed profiles of the same statement hold
+// it: a hole (held by an odd number) is cut with its kerf inside it and an
+// island in a hole with its kerf outside it, whichever way each was drawn
+// or typed; the statement's side word then means the same side of the
+// material for all of them. An outermost profile keeps the turn it was
+// given. The sign is that of the area the copy must have (the kerf lies to
+// the right of the way a positive offset runs).
+std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32_t lado) {
+    std::map<int32_t, int32_t> sentidos;
+    std::vector<int32_t> fechados{0};
+    std::set<int32_t> vistos;
+    auto& tabela = documentoAtual.tabelaPerfis;
+    for (int32_t i : argumentosPerfil(argumentos)) {
+        const int32_t n = numeroDe(argumentos.valores[em(i)]);
+        if (!existePerfil(n) || !vistos.insert(n).second) continue;
+        Perfil medida = tabela[em(n)];
+        if (testarPerfilFechado(medida) && calcularAreaPerfil(medida) != 0) fechados.push_back(n);
+    }
+    const int32_t total = static_cast<int32_t>(fechados.size()) - 1;
+    if (total < 2) return sentidos;
+    // The levels are measured by the same test the cut order uses, and the
+    // level each profile kept from its part is given back.
+    std::vector<uint8_t> antes;
+    for (int32_t k = 1; k <= total; ++k) antes.push_back(tabela[em(fechados[em(k)])].nivel);
+    calcularNivelContornos(fechados, total);
+    for (int32_t k = 1; k <= total; ++k) {
+        Perfil& p = tabela[em(fechados[em(k)])];
+        if (p.nivel > 0) sentidos[fechados[em(k)]] = p.nivel % 2 == 1 ? -lado : lado;
+        p.nivel = antes[em(k - 1)];
+    }
+    return sentidos;
+}
+
 // Each named profile replaced by its working copies: turned, offset with
 // sharp corners (the corner elements that follow need them), given its
 // corner elements and its entry. A kerf path that splits into several loops
@@ -321,11 +402,11 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
 // profile was. Profiles without elements are listed in `naoCortados` and
 // dropped; profiles whose kerf path is empty in `semCaminho` (and then no
 // copy is made at all); profiles whose stored entry gave no sound path in
-// `entradasRecusadas`; the named profiles are listed in `originais`. False
-// when a copy cannot be stored.
-bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabalho& copias, std::vector<std::string>& naoCortados,
-                  std::vector<std::string>& semCaminho, std::vector<std::string>& entradasRecusadas,
-                  std::vector<int32_t>& originais) {
+// `entradasRecusadas`, and those cut without the lead for want of room in
+// `semLead`; the named profiles are listed in `originais`. False when a copy
+// cannot be stored.
+bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map<int32_t, int32_t>& sentidos,
+                  CopiasDeTrabalho& copias, AvisosCorte& avisos, std::vector<int32_t>& originais) {
     const Documento& d = documentoAtual;
     // First every kerf path, so that a statement that fails for one of them
     // has written no entry back for the others.
@@ -342,19 +423,21 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
-        Copia c{posicao, n, argumentos.nomes[em(posicao)] + formatarNumero(v, "...9.."), {}};
+        Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
         if (copia.numElementos < 1) {
-            naoCortados.push_back(c.nome);
+            avisos.naoCortados.push_back(c.nome);
             apagar(argumentos, posicao);
             continue;
         }
         if (v < 0) inverterSentidoPerfil(copia);
+        if (const auto sentido = sentidos.find(n); sentido != sentidos.end() && calcularAreaPerfil(copia) * sentido->second < 0)
+            inverterSentidoPerfil(copia);
         if (o.deslocamento == 0) {
             c.lacos.push_back(std::move(copia));
         } else {
             const double areaFonte = calcularAreaPerfil(copia);
             if (calcularLacosParalelos(copia, o.deslocamento, c.lacos, true)) {
-                semCaminho.push_back(c.nome);
+                avisos.semCaminho.push_back(c.nome);
                 continue;
             }
             if (c.lacos.size() > 1) ordenarLacos(c.lacos, areaFonte);
@@ -364,7 +447,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
         }
         feitas.push_back(std::move(c));
     }
-    if (!semCaminho.empty()) return true;
+    if (!avisos.semCaminho.empty()) return true;
     int32_t inseridos = 0;
     // The entries of many profiles: the stored entries and drawing points
     // are looked up through indexes, not read whole for each profile.
@@ -381,10 +464,12 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, CopiasDeTrabal
             // and write none back.
             if (!o.semEntradas && !o.marcacao) {
                 const bool proprio = k == principal;
-                if (!calcularPontoEntrada(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0, o.lado,
-                                          proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial) &&
-                    std::find(entradasRecusadas.begin(), entradasRecusadas.end(), c.nome) == entradasRecusadas.end())
-                    entradasRecusadas.push_back(c.nome);
+                const EntradaFeita feita = calcularPontoEntrada(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0,
+                                                                o.lado, proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial);
+                std::vector<std::string>* lista = feita == EntradaFeita::padrao  ? &avisos.entradasRecusadas
+                                                  : feita == EntradaFeita::semLead ? &avisos.semLead
+                                                                                   : nullptr;
+                if (lista && std::find(lista->begin(), lista->end(), c.nome) == lista->end()) lista->push_back(c.nome);
             }
             const int32_t numero = copias.guardar(laco);
             if (numero < 1) return false;
@@ -425,6 +510,18 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
     }
 }
 
+std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
+    constexpr size_t mostrados = 20;
+    std::string texto;
+    for (size_t i = 0; i < nomes.size() && i < mostrados; ++i) texto += (i > 0 ? ", " : "") + nomes[i];
+    if (nomes.size() > mostrados) texto += ", ... (" + std::to_string(nomes.size()) + ")";
+    return texto;
+}
+
+std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada() {
+    return {{{kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}}};
+}
+
 bool ehInstrucaoCorte(const std::string& w) {
     return !w.empty() && (w == obterPalavraTecnologia(kwt::CORTE) || w == obterPalavraTecnologia(kwt::ESVA) || w == obterPalavraTecnologia(kwt::MARCA));
 }
@@ -449,12 +546,21 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             return 1;
     }
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
+    const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;
     OpcoesCopia o;
     o.marcacao = marcacao;
     double opcao = ordemMaisProximo;
     bool agrupar = false;
     std::set<int32_t> excluidos;
+    AvisosCorte avisos;
+    // Profiles left out are named once, after the cut (also when it fails).
+    struct Aviso {
+        const std::vector<std::string>& lista;
+        ~Aviso() {
+            if (!lista.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(lista));
+        }
+    } aviso{avisos.naoCortados};
     double v = 0;
     if (!marcacao) {
         if (retirar(argumentos, obterPalavraTecnologia(kwt::NOT))) opcao = ordemNenhuma, mudou = true;
@@ -478,8 +584,19 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
     }
     if (retirar(argumentos, obterPalavraTecnologia(kwt::TODOS))) {
-        acrescentarTodos(argumentos, excluidos);
+        acrescentarTodos(argumentos, excluidos, avisos.naoCortados);
         mudou = true;
+    }
+
+    // A pocket clears the whole inside of its outline: a profile of the same
+    // statement inside it (an island) or over it would be cut away, so such a
+    // statement is refused naming the two. Separate pockets are each cleared.
+    if (bolsao) {
+        const auto [fora, dentro] = perfisSobrepostos(argumentos);
+        if (fora != 0) {
+            mostrarErroTecnologia(361, linha.texto, nomeComoEscrito(argumentos, fora) + ", " + nomeComoEscrito(argumentos, dentro));
+            return 1;
+        }
     }
 
     // The chain statement takes over the whole cut. The cut of the chain it
@@ -510,9 +627,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         o.tipoEntrada = entradaArco;
         o.tamanhoEntrada = valorOu(v, 0);
     }
-    const std::pair<kw::Celula, int32_t> formas[] = {
-        {kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}};
-    for (const auto& [celula, tipo] : formas) {
+    for (const auto& [celula, tipo] : formasEntrada()) {
         if (!retirar(argumentos, palavraChave(celula), v, &textoEntrada)) continue;
         if (!o.pediuEntrada) {
             o.tipoEntrada = tipo;
@@ -522,13 +637,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     }
     if (retirar(argumentos, "NE", v, &textoEntrada)) o.tipoEntrada = -o.tipoEntrada, o.pediuEntrada = true;
     if (retirar(argumentos, obterPalavraTecnologia(kwt::ICA), v, &textoEntrada)) o.especial = o.pediuEntrada = true;
-    // A pocket starts from its innermost pass: an entry onto its outline
-    // would leave it open, so the word is refused by name.
     if (o.pediuEntrada && !aceitarMedidaTecnologia(o.tamanhoEntrada, textoEntrada)) return 1;
-    if (w == obterPalavraTecnologia(kwt::ESVA) && o.pediuEntrada) {
-        mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoEntrada);
-        return 1;
-    }
     // The literal "CCUT" asks for no entries, in every language; the chain's
     // own cut carries it.
     if (retirar(argumentos, "CCUT")) o.semEntradas = true;
@@ -543,18 +652,37 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     // offset of its own. A statement naming sets alone is the CL cut's set
     // form (the curve through each set) and keeps its offset for it.
     const bool comCopias = !argumentosPerfil(argumentos).empty() || pontos;
+    struct GuardaPocket {
+        GuardaPocket(bool ativa, const PocketEmCurso& pedido) {
+            if (ativa) estadoCorte.pocketEmCurso = pedido;
+        }
+        ~GuardaPocket() { estadoCorte.pocketEmCurso = PocketEmCurso{}; }
+    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada});
+    // Each pocket's profile as the statement names it, by argument position:
+    // the working copies take the positions over.
+    std::vector<std::pair<int32_t, std::string>> nomesPocket;
+    if (bolsao)
+        for (int32_t i : argumentosPerfil(argumentos)) nomesPocket.push_back({i, nomeComoEscrito(argumentos, i)});
     CopiasDeTrabalho copias;
-    std::vector<std::string> naoCortados, semCaminho, entradasRecusadas;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
-        if (retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v)) o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
+        // A pocket's offset places its first pass and stays in the statement
+        // for the pocketing, which moves it inwards whatever the outline's
+        // direction and refuses a first pass that vanishes or splits; the
+        // copy of a pocket is the outline itself.
+        if (!bolsao && retirar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET), v))
+            o.deslocamento = valorOu(v, 0) * parametrosSistema.fatorUnidade;
         o.deslocamento *= o.lado;
         if (o.raioCanto == 0) o.raioCanto = o.deslocamento / 2;
         if (o.anguloCanto == 0) o.anguloCanto = 30 * piSistema / 180;
-        // A pocket is cleared from its innermost pass outwards: an entry onto
-        // its outline would leave the outline open and nothing to clear.
-        if (w == obterPalavraTecnologia(kwt::ESVA)) o.semEntradas = true;
+        // A pocket's working copy gets its entry only when a lead-in is asked
+        // for: the entry chooses where the passes begin, and the pocketing
+        // puts the lead onto the start of its path.
+        if (bolsao && !o.pediuEntrada) o.semEntradas = true;
+        // That entry is no lead of the path: it is not written back, and a
+        // stored entry passed over cuts nothing.
+        if (bolsao) o.tipoEntrada = -std::abs(o.tipoEntrada);
         bool falhou = false;
         montarPerfilDePontos(argumentos, o, copias, falhou);
         // A named profile that does not exist fails the statement naming it,
@@ -564,32 +692,37 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             const int32_t n = numeroDe(v);
             if (existePerfil(n) || std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end())
                 continue;
-            reportarErro(1, argumentos.nomes[em(posicao)] + formatarNumero(v, "...9.."), linha.texto, "", true);
+            reportarErro(1, nomePerfil(argumentos.nomes[em(posicao)], v), linha.texto, "", true);
             return 1;
         }
-        if (falhou || !montarCopias(argumentos, o, copias, naoCortados, semCaminho, entradasRecusadas, originais)) {
+        // A chain turns the holes it cuts itself, without the parts that hold
+        // them in the statement.
+        std::map<int32_t, int32_t> sentidos;
+        if (w == obterPalavraTecnologia(kwt::CORTE) && !estadoCorte.cadeiaEmCurso) sentidos = sentidosDosFuros(argumentos, o.lado);
+        if (falhou || !montarCopias(argumentos, o, sentidos, copias, avisos, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
         }
+        // A pocket's copy is its outline alone, one copy in its own place.
+        for (const auto& [posicao, nome] : nomesPocket)
+            if (argumentos.nomes[em(posicao)] == obterPalavraTecnologia(kwt::CORTE_PF))
+                estadoCorte.pocketEmCurso.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
         // A part the kerf leaves no path round is never cut: the statement
         // fails naming it rather than cut the rest without it.
-        if (!semCaminho.empty()) {
-            mostrarErroTecnologia(24, linha.texto, juntarNomes(semCaminho));
+        if (!avisos.semCaminho.empty()) {
+            mostrarErroTecnologia(24, linha.texto, juntarNomesPerfis(avisos.semCaminho));
             return 1;
         }
         // An entry that would have cut through the part was replaced by the
-        // default one: said once for the statement.
-        if (!entradasRecusadas.empty()) mostrarAvisoTecnologia(354, juntarNomes(entradasRecusadas));
+        // default one, and a lead with no room was left out (the pierce then
+        // falls on the contour): each said once for the statement. A pocket
+        // places its passes and its lead itself and says what it left out.
+        if (!avisos.entradasRecusadas.empty() && !bolsao)
+            mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas));
+        if (!avisos.semLead.empty() && !bolsao) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead));
     }
     if (mudou) compactarInstrucao(argumentos);
 
-    // Profiles whose copy came out empty are named once, after the cut.
-    struct Aviso {
-        const std::vector<std::string>& lista;
-        ~Aviso() {
-            if (!lista.empty()) mostrarAvisoTecnologia(353, std::to_string(lista.size()));
-        }
-    } aviso{naoCortados};
     if (argumentosPerfil(argumentos).empty()) {
         if (mudou) continuarComoInstrucaoCL(argumentos);
         return -1;

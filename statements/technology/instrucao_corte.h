@@ -3,11 +3,14 @@
 // and the working copies (kerf offset, corner elements, entry, points) that
 // every cut is made on.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/parametros.h"
+#include "vocabulary/celulas_palavras.h"
 #include "vocabulary/token.h"
 
 // Whether `palavra` is the word of a cut, mark or pocket statement.
@@ -22,3 +25,12 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos);
 // as U and the taque value as V over every stored entry point of a profile
 // in `perfis`, in entry-point order, each built in code.
 void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis);
+
+// The lead words of a cut in the order a statement's first one is taken
+// (ARC, DROP, HALFDROP, LINE), each with the lead kind it asks for.
+std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada();
+
+// The names of the profiles a message lists, comma-separated: the first 20,
+// then how many there are in all, so that a box stays readable however
+// many profiles one statement leaves.
+std::string juntarNomesPerfis(const std::vector<std::string>& nomes);

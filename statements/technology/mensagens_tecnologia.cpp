@@ -31,6 +31,7 @@ void mostrarErroTecnologia(CodigoMensagem numero, const std::string& texto1, con
     if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
     estadoErroTecnologia.erroTecnologia = 1;
     estadoErroTecnologia.subCodigoErroTecnologia = 1;
+    ++errosReportados;
     ultimoErro.numeroErro = numero;
     ultimoErro.textoErro1 = texto1;
     ultimoErro.textoErro2 = texto2;

@@ -73,19 +73,22 @@ inline bool corPerto(plataforma::SuperficieRaster& s, double x, double y, int32_
 }
 
 // A left (or `botao`) click on the pixel of the drawing point (x, y), moved
-// by (dx, dy) pixels, through the drawing area's own event road.
-inline void clicarNoEsboco(JanelaPrincipal& j, double x, double y, int botao = 1, double dx = 0, double dy = 0) {
+// by (dx, dy) pixels, through the drawing area's own event road, with the
+// shift bits `shift` held (1 Shift, 2 Ctrl).
+inline void clicarNoEsboco(JanelaPrincipal& j, double x, double y, int botao = 1, double dx = 0, double dy = 0,
+                           int shift = 0) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     const double px = converterXParaTela(x) + dx, py = converterYParaTela(y) + dy;
     plataforma::SuperficieImagem& area = j.janela.superficie();
-    area.simularMouse(Evento::mover, 0, 0, px, py);
-    area.simularMouse(Evento::pressionar, botao, 0, px, py);
-    area.simularMouse(Evento::soltar, botao, 0, px, py);
+    area.simularMouse(Evento::mover, 0, shift, px, py);
+    area.simularMouse(Evento::pressionar, botao, shift, px, py);
+    area.simularMouse(Evento::soltar, botao, shift, px, py);
 }
 
 // A scripted pick: the click the user gives while the pick request waits.
-inline void passoCliqueNoEsboco(JanelaPrincipal& j, double x, double y, int botao = 1) {
-    plataforma::roteiro::acrescentar({"selecao", 0, "", [&j, x, y, botao] { clicarNoEsboco(j, x, y, botao); }});
+inline void passoCliqueNoEsboco(JanelaPrincipal& j, double x, double y, int botao = 1, int shift = 0) {
+    plataforma::roteiro::acrescentar(
+        {"selecao", 0, "", [&j, x, y, botao, shift] { clicarNoEsboco(j, x, y, botao, 0, 0, shift); }});
 }
 
 // The pick state, the views and the grid steps back to their start.

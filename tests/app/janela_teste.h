@@ -73,6 +73,16 @@ protected:
         iniciarJanelas(linha);
         return janelaPrincipal();
     }
+    // Opens `programa` through File > Open, as the user does (which runs it
+    // from its start); the open shows no box.
+    void abrirPeloMenu(JanelaPrincipal& j, const std::string& programa) {
+        plataforma::roteiro::limpar();
+        responderComoUsuario();
+        plataforma::roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
+        j.arquivoClick("r2");
+        EXPECT_TRUE(plataforma::roteiro::vazio());
+        EXPECT_TRUE(caixasMostradas().empty());
+    }
     static std::vector<std::string> filhos(const std::string& grupo) {
         plataforma::Arvore& arvore = estadoJanela().TreeView1;
         std::vector<std::string> chaves;

@@ -156,6 +156,16 @@ protected:
         return r;
     }
     static plataforma::Grade& grade() { return gradeTabelaCorte(); }
+    // The window started again as on a first start: no machine file, so the
+    // example machines are written and read.
+    void iniciarComoPrimeiraPartida() {
+        encerrarJanela();
+        std::filesystem::remove(arquivo_);
+        definirMaquinasPadrao();
+        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
+        iniciarJanelas(programa_, nullptr, true);
+    }
     static plataforma::CaixaEdicao& celula() { return gradeTabelaCorte().editor(); }
     // The row numbers of column 0, "#" on the current thickness.
     static std::vector<std::string> numeros(int ate) {
@@ -431,7 +441,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
                               botaoSobras().clicar();
                               EXPECT_TRUE(sobraDeChapa.empty());
                               EXPECT_TRUE(d.visivel());
-                              grade().clicarCelula(2, 1);  // a click chooses no thickness
+                              grade().clicarCelula(2, 1);  // a click chooses the row's thickness
                           }});
     roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
     roteiro::acrescentar(lerPainelECancelar(painel));
@@ -442,10 +452,10 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     EXPECT_EQ(escolhas[0].texto.substr(0, escolhas[0].texto.find('\n')), "tabs\t6");
     EXPECT_EQ(escolhas[0].texto.find("Show at beginning"), std::string::npos);
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
-    // Thickness, width, height, profile, material of thickness 0.
+    // Thickness, width, height, profile, material of the clicked thickness.
     ASSERT_GE(painel.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(painel.begin(), painel.begin() + 5)),
-              (std::vector<std::string>{"1", "3000", "1500", "", "Steel"}));
+              (std::vector<std::string>{"2.5", "2000", "1000", "", "Steel"}));
 
     // A drawn profile as the sheet, picked on the document tree.
     roteiro::limpar();
@@ -602,12 +612,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
 // the laser's example material at once, and New with "Show at beginning"
 // stores the sheet and the tool of its first thickness without a word.
 TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
-    encerrarJanela();
-    std::filesystem::remove(arquivo_);
-    definirMaquinasPadrao();
-    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    roteiro::responderSempre("editor", {"editor", passoEditorFechar, "", nullptr});
-    iniciarJanelas(programa_, nullptr, true);
+    iniciarComoPrimeiraPartida();
     ASSERT_TRUE(std::filesystem::exists(arquivo_));
     const Maquina& laser = tabelaCorte.tabelaMaquinas[0];
     ASSERT_EQ(laser.numMateriais, 1);
@@ -640,6 +645,43 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0].rfind("BLANK, Mild steel EXAMPLE - check the values, DP 1, W 3000, H 1500", 0), 0u) << linhas[0];
     EXPECT_EQ(linhas[1], "TOOL = LASER , D 0.2, FR 20000, POT 3000");
+}
+
+// The technology choice before a new sheet: a click on the third row of
+// the thickness table chooses that thickness; the sheet statement and the
+// tool take that row's thickness and kerf, as the table showed them.
+TEST_F(AbaTecnologiaTeste, TheClickedThicknessRowIsTheOneUsed) {
+    iniciarComoPrimeiraPartida();
+    editar([](plataforma::JanelaAbas& d) {
+        d.alternar(campoMostrarNoInicio());
+        d.pressionar(botaoSalvar);
+    });
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaNao, "", nullptr});
+    std::string espessura, kerf, avanco;
+    roteiro::acrescentar({"abas", 1, "", [&] {
+                              grade().clicarCelula(3, 1);
+                              espessura = grade().texto(3, 1);
+                              kerf = grade().texto(3, 2);
+                              avanco = grade().texto(3, 3);
+                              EXPECT_EQ(grade().texto(3, 0), "#3");
+                          }});
+    // The sheet and the tool dialogs, confirmed as they open.
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    janelaPrincipal().arquivoClick("r1");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_FALSE(espessura.empty());
+    std::vector<std::string> linhas;
+    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
+        if (!linha.empty()) linhas.push_back(linha);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_NE(linhas[0].find("DP " + espessura + ","), std::string::npos) << linhas[0];
+    // The tool's diameter is twice the row's kerf offset; its feed the row's feedrate.
+    const std::string diametro = "TOOL = LASER , D ";
+    ASSERT_EQ(linhas[1].rfind(diametro, 0), 0u) << linhas[1];
+    EXPECT_DOUBLE_EQ(std::stod(linhas[1].substr(diametro.size())), 2 * std::stod(kerf)) << linhas[1];
+    EXPECT_NE(linhas[1].find(", FR " + avanco + ","), std::string::npos) << linhas[1];
 }
 
 }  // namespace

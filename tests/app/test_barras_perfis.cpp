@@ -323,6 +323,45 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
                   [] { return linhasDoPrograma(); });
 }
 
+// Fillet profile through the sketch: the radius, a click on the outline's
+// edge stores the statement for that profile, and the command then ends with
+// the confirm button or Enter (nothing picked), or Esc, storing nothing more.
+// The filleted corners measured: four quarter circles of radius 2 take
+// (4 - pi) * 4 off the area.
+TEST_F(BarrasPerfisTeste, FilletProfileByAClickEndsWithOkOrEnter) {
+    const double pi = piSistema;
+    enum Fim { botaoOk, enter, esc };
+    for (const Fim fim : {botaoOk, enter, esc}) {
+        SCOPED_TRACE(fim);
+        JanelaPrincipal& j = iniciar(escreverPrograma("filete.kvc", programaBase));
+        ajustarVistaDeTeste(10, 5);
+        const size_t antes = linhasDoPrograma().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        passoPainel({{1, "2"}}, true);
+        // The bottom edge of PF21 (the inner rectangle is above it).
+        passoCliqueNoEsboco(j, 15, 0);
+        roteiro::acrescentar({"selecao", 0, "", [&j, fim] {
+                                  if (fim == botaoOk) j.janela.botaoOk().clicar();
+                                  else j.janela.superficie().simularTecla(fim == enter ? 13 : 27, 0);
+                              }});
+        plataforma::BarraFerramentas& barra = j.tb(2);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice("r7"));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        const std::vector<std::string> linhas = linhasDoPrograma();
+        EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
+                  std::vector<std::string>{"PF21, RE2"});
+        EXPECT_NEAR(areaDe(perfil(21)), 200 - (4 - pi) * 4, 1e-6);
+        EXPECT_NEAR(areaDe(perfil(22)), 24, 1e-9);
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            j.janela.gravarCaptura(std::string(pasta) + "/filete.png");
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // The Profiles menu's new rows reach their commands through the menu: each
 // item opens its dialog (cancelled here) and stores nothing.
 TEST_F(BarrasPerfisTeste, ProfilesMenuRowsOpenTheirDialogs) {
@@ -435,6 +474,21 @@ TEST_F(BarrasPerfisTeste, AdjustLinesAreEditedAsText) {
         EXPECT_EQ(linhasDoPrograma(), antes);
         encerrarJanela();
     }
+}
+
+// A line that has no dialog (an origin) is not edited by Redefine: nothing
+// is shown, the program stays as it was and runs again.
+TEST_F(BarrasPerfisTeste, RedefineLeavesALineWithoutADialogAsItIs) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("origem.kvc", std::string(programaBase) + "O1 = X10, Y10\r\n"));
+    const std::vector<std::string> antes = linhasDoPrograma();
+    roteiro::limpar();
+    responderComoUsuario();
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    paleta.definirVisivel(true);
+    paleta.clicar(paleta.indice("r4"));
+    EXPECT_TRUE(roteiro::registros().empty());
+    EXPECT_EQ(linhasDoPrograma(), antes);
+    EXPECT_EQ(documentoAtual.origemAtual, 1);
 }
 
 // The area test (the Profiles bar's "r99"): while it waits the pointer is

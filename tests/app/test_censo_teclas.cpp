@@ -136,11 +136,13 @@ TEST_F(JanelaTeste, TheKeysThatAnswerNotEnabledAreTheListedOnes) {
             pendentes.insert(pendentes.end(), filhos.begin(), filhos.end());
             continue;
         }
-        if (!j.janela.menuHabilitado(item) || j.janela.paiMenu(item) == 0) continue;
-        // A hidden menu (the ISO files menu) is out of the user's reach.
-        bool visivel = true;
-        for (int k = item; k != 0 && visivel; k = j.janela.paiMenu(k)) visivel = j.janela.menuVisivel(k);
-        if (!visivel) continue;
+        if (j.janela.paiMenu(item) == 0) continue;
+        // A hidden menu (the ISO files menu), or an item under a disabled
+        // head (the 3D export's), is out of the user's reach.
+        bool alcancavel = true;
+        for (int k = item; k != 0 && alcancavel; k = j.janela.paiMenu(k))
+            alcancavel = j.janela.menuVisivel(k) && j.janela.menuHabilitado(k);
+        if (!alcancavel) continue;
         std::string caminho = j.janela.legendaMenu(item);
         for (int pai = j.janela.paiMenu(item); pai != 0; pai = j.janela.paiMenu(pai))
             caminho = j.janela.legendaMenu(pai) + " > " + caminho;

@@ -31,6 +31,23 @@ std::string formatar(double v) {
     return texto;
 }
 
+// A DXF drawing written entity by entity, on layer 0.
+struct DesenhoDXF {
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    void par(int codigo, double v) { t += std::to_string(codigo) + "\n" + formatar(v) + "\n"; }
+    void linha(double x1, double y1, double x2, double y2) {
+        t += "0\nLINE\n8\n0\n";
+        par(10, x1), par(20, y1), par(11, x2), par(21, y2);
+    }
+    // An arc from a1 to a2 degrees; a full circle when a2 is not above a1.
+    void arco(const char* tipo, double x, double y, double r, double a1, double a2) {
+        t += std::string("0\n") + tipo + "\n8\n0\n";
+        par(10, x), par(20, y), par(40, r);
+        if (a2 > a1) par(50, a1), par(51, a2);
+    }
+    std::string texto() const { return t + "0\nENDSEC\n0\nEOF\n"; }
+};
+
 class DefinicaoPerfilTeste : public JanelaTeste {
 protected:
     void SetUp() override {
@@ -56,13 +73,31 @@ bool fechado(const Perfil& p) {
     return p.numElementos > 0;
 }
 
+// The profiles of the table, every one closed: how many have the outline's
+// area and how many the hole's (both anticlockwise); any other area fails.
+std::pair<int, int> contarContornosEFuros(double areaContorno, double areaFuro) {
+    int contornos = 0, furos = 0;
+    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) {
+        const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
+        if (p.numElementos == 0) continue;
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(fechado(p));
+        const double area = areaComSinal(p);
+        if (std::fabs(area - areaContorno) < 1e-6) ++contornos;
+        else if (std::fabs(area - areaFuro) < 1e-3) ++furos;
+        else ADD_FAILURE() << "area " << area;
+    }
+    return {contornos, furos};
+}
+
 // What the user does while the command waits: a click at a drawing point,
 // Esc, or a choice of the popup menu with the calculator's answer.
 struct Gesto {
-    enum Tipo { clique, esc, menu, olhar, tecla } tipo;
+    enum Tipo { clique, esc, menu, olhar, tecla, ok, arrasto } tipo;
     double x = 0, y = 0;
     int escolha = 0;
     std::string calculadora;
+    double x2 = 0, y2 = 0;
 };
 Gesto clique(double x, double y) { return {Gesto::clique, x, y, 0, ""}; }
 Gesto esc() { return {Gesto::esc, 0, 0, 0, ""}; }
@@ -73,6 +108,22 @@ Gesto menu(int escolha, std::string calculadora = "") { return {Gesto::menu, 0, 
 Gesto olhar(double x, double y) { return {Gesto::olhar, x, y, 0, ""}; }
 // A snap-bar key clicked while the next pick waits, before its click.
 Gesto tecla(std::string chave) { return {Gesto::tecla, 0, 0, 0, std::move(chave)}; }
+// The main window's confirm button clicked while a pick waits.
+Gesto ok() { return {Gesto::ok, 0, 0, 0, ""}; }
+// The left button pressed at (x, y), moved with it held and let go at (x2, y2).
+Gesto arrasto(double x, double y, double x2, double y2) { return {Gesto::arrasto, x, y, 0, "", x2, y2}; }
+
+void arrastarNoEsboco(JanelaPrincipal& j, double x, double y, double x2, double y2) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    const double px = converterXParaTela(x), py = converterYParaTela(y);
+    const double qx = converterXParaTela(x2), qy = converterYParaTela(y2);
+    area.simularMouse(Evento::mover, 0, 0, px, py);
+    area.simularMouse(Evento::pressionar, 1, 0, px, py);
+    for (int k = 1; k <= 4; ++k)
+        area.simularMouse(Evento::mover, 1, 0, px + (qx - px) * k / 4, py + (qy - py) * k / 4);
+    area.simularMouse(Evento::soltar, 1, 0, qx, qy);
+}
 
 int pixelsDeSelecao(double x, double y) {
     auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*superficieDesenho);
@@ -110,6 +161,10 @@ void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
             passoCliqueNoEsboco(j, g.x, g.y);
         } else if (g.tipo == Gesto::esc) {
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        } else if (g.tipo == Gesto::ok) {
+            roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.botaoOk().clicar(); }});
+        } else if (g.tipo == Gesto::arrasto) {
+            roteiro::acrescentar({"selecao", 0, "", [&j, g] { arrastarNoEsboco(j, g.x, g.y, g.x2, g.y2); }});
         } else {
             roteiro::acrescentar({"menu", g.escolha, "", nullptr});
             if (!g.calculadora.empty()) roteiro::acrescentar({"calculadora", 0, g.calculadora, nullptr});
@@ -154,6 +209,11 @@ struct Caso {
 const char* const dosQuadrados =
     "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
     "L5 = X20, Y0, X20, Y10\r\nL6 = X20, Y10, X30, Y10\r\nL7 = X30, Y10, X30, Y0\r\nL8 = X30, Y0, X20, Y0\r\n";
+
+// A square of side 10 whose bottom side is drawn twice (L5 over L1).
+const char* const quadradoComLadoDuplo =
+    "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n"
+    "L5 = X10, Y0, X0, Y0\r\n";
 
 // sqrt(200): the circle about (10, 20) through (20, 10) and (0, 10).
 const double raioC1 = std::sqrt(200.0);
@@ -250,6 +310,49 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
              EXPECT_NEAR(areaComSinal(perfil(2)), 100, 1e-9);
              EXPECT_TRUE(fechado(perfil(2)));
          }},
+        // The window dragged round both squares, and the confirm button
+        // ends the selection: the same two profiles.
+        {"window dragged round two outlines, then the confirm button",
+         dosQuadrados,
+         "r19",
+         {arrasto(-5, -5, 35, 15), ok(), esc()},
+         {"PF1, PFC, L1, TO, L4", "PF2, PFC, L5, TO, L8", "PF2 = -PF2"},
+         [] {
+             EXPECT_NEAR(areaComSinal(perfil(1)), 100, 1e-9);
+             EXPECT_NEAR(areaComSinal(perfil(2)), 100, 1e-9);
+         }},
+        // A circle and a line picked one by one, then the confirm button:
+        // both stay in the selection; the circle is a profile, the line
+        // alone closes none and is named once, not stored open.
+        {"circle and line picked, then the confirm button",
+         "P1 = X50, Y50\r\nC1 = P1, R5\r\nL1 = X0, Y0, X20, Y0\r\n",
+         "r19",
+         {tecla("r28"), clique(55, 50), clique(10, 0), ok(), esc()},
+         {"PF1, C1"},
+         [] {
+             EXPECT_NEAR(areaComSinal(perfil(1)), piSistema * 25, 1e-3);
+             const std::vector<std::string> caixas = JanelaTeste::caixasMostradas();
+             ASSERT_EQ(caixas.size(), 1u);
+             EXPECT_NE(caixas[0].find("L1"), std::string::npos) << caixas[0];
+         }},
+        // A square whose bottom side is drawn twice: one pick chains
+        // through the duplicate and the outline closes; a pick on the
+        // doubled side itself asks no choice between the two.
+        {"outline with a side drawn twice, one pick",
+         quadradoComLadoDuplo,
+         "r1",
+         {clique(10, 5), esc()},
+         {"PF1, PFC, -L2, -L1, -L4, -L3"},
+         [] { EXPECT_TRUE(fechado(perfil(1)) && std::fabs(areaComSinal(perfil(1)) + 100) < 1e-9); }},
+        {"outline with a side drawn twice, the doubled side picked",
+         quadradoComLadoDuplo,
+         "r1",
+         {clique(3, 0), esc()},
+         {"PF1, PFC, L1, TO, L4"},
+         [] {
+             EXPECT_TRUE(fechado(perfil(1)) && std::fabs(areaComSinal(perfil(1)) - 100) < 1e-9);
+             for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "escolha") << r.texto;
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -287,16 +390,10 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
 // with one corner rounded by 4: 240 - 16 + 4 pi; a hole of radius 2: 4 pi).
 TEST_F(DefinicaoPerfilTeste, AnImportedDrawingOfManyPlatesBecomesOneProfilePerOutline) {
     const double pi = piSistema;
-    std::string t = "0\nSECTION\n2\nENTITIES\n";
-    const auto par = [&t](int codigo, double v) { t += std::to_string(codigo) + "\n" + formatar(v) + "\n"; };
-    const auto linha = [&](double x1, double y1, double x2, double y2) {
-        t += "0\nLINE\n8\n0\n";
-        par(10, x1), par(20, y1), par(11, x2), par(21, y2);
-    };
-    const auto arco = [&](const char* tipo, double x, double y, double r, double a1, double a2) {
-        t += std::string("0\n") + tipo + "\n8\n0\n";
-        par(10, x), par(20, y), par(40, r);
-        if (a2 > a1) par(50, a1), par(51, a2);
+    DesenhoDXF dxf;
+    const auto linha = [&dxf](double x1, double y1, double x2, double y2) { dxf.linha(x1, y1, x2, y2); };
+    const auto arco = [&dxf](const char* tipo, double x, double y, double r, double a1, double a2) {
+        dxf.arco(tipo, x, y, r, a1, a2);
     };
     constexpr int placas = 60;
     for (int k = 0; k < placas; ++k) {
@@ -317,23 +414,55 @@ TEST_F(DefinicaoPerfilTeste, AnImportedDrawingOfManyPlatesBecomesOneProfilePerOu
                 break;
         }
     }
-    t += "0\nENDSEC\n0\nEOF\n";
-    const std::string desenho = escreverPrograma("placas.dxf", t);
+    const std::string desenho = escreverPrograma("placas.dxf", dxf.texto());
     iniciar(escreverPrograma("placas.kvc", "DXF, \"" + desenho + "\", NDT, GPF\r\n"));
     EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
-    int contornos = 0, furos = 0;
-    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) {
-        const Perfil& p = perfil(n);
-        if (p.numElementos == 0) continue;
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(fechado(p));
-        const double area = areaComSinal(p);
-        if (std::fabs(area - (224 + 4 * pi)) < 1e-6) ++contornos;
-        else if (std::fabs(area - 4 * pi) < 1e-3) ++furos;
-        else ADD_FAILURE() << "area " << area;
-    }
+    const auto [contornos, furos] = contarContornosEFuros(224 + 4 * pi, 4 * pi);
     EXPECT_EQ(contornos, placas);
     EXPECT_EQ(furos, placas);
+}
+
+// An imported drawing of a plate with many holes, its left side drawn
+// twice: "Define profiles with macro", one window dragged round it and the
+// confirm button, makes every outline a closed profile in one action, each
+// statement stored; no open profile is stored. The areas come from the
+// drawing by hand: the plate 120 by 60, each hole of radius 3 (9 pi).
+TEST_F(DefinicaoPerfilTeste, AWindowDraggedOverAnImportedPlateMakesEveryOutlineAProfile) {
+    const double pi = piSistema;
+    DesenhoDXF dxf;
+    dxf.linha(0, 0, 120, 0), dxf.linha(120, 0, 120, 60), dxf.linha(120, 60, 0, 60), dxf.linha(0, 60, 0, 0);
+    dxf.linha(0, 0, 0, 60);
+    constexpr int furos = 10;
+    for (int k = 0; k < furos; ++k) dxf.arco("CIRCLE", 12 + 24 * (k % 5), 15 + 30 * (k / 5), 3, 0, 0);
+    const std::string desenho = escreverPrograma("placa.dxf", dxf.texto());
+    JanelaPrincipal& j = iniciar(escreverPrograma("placa.kvc", "DXF, \"" + desenho + "\", NDT\r\n"));
+    ASSERT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    ajustarVistaDeTeste(60, 30);
+    vistas[0].altura = static_cast<float>(0.4 * vistas[0].alturaPixels);
+    redesenhar();
+    const size_t antes = linhasDoEditor().size();
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+    roteirizar(j, {arrasto(-10, -10, 130, 70), ok(), esc()});
+    plataforma::BarraFerramentas& barra = j.tb(2);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r19"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+        j.janela.gravarCaptura(std::string(pasta) + "/placa_perfis.png");
+    const std::vector<std::string> linhas = linhasDoEditor();
+    const std::vector<std::string> novas(linhas.begin() + static_cast<long>(antes), linhas.end());
+    int declaracoes = 0;
+    for (const std::string& l : novas)
+        if (l.find(" = -") == std::string::npos) ++declaracoes;
+    const auto [contornos, buracos] = contarContornosEFuros(7200, 9 * pi);
+    EXPECT_EQ(contornos, 1);
+    EXPECT_EQ(buracos, furos);
+    EXPECT_EQ(declaracoes, 1 + furos) << ::testing::PrintToString(novas);
+    // The side drawn twice is chained through or named once.
+    EXPECT_LE(caixasMostradas().size(), 1u);
 }
 
 // The statement composed from the entries and the names it takes off a

@@ -1021,6 +1021,88 @@ TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
     EXPECT_EQ(vistos, (std::vector<std::pair<int, int>>{noEsc, fora, fora}));
 }
 
+// Keys as the hand types them on the shown panel: Enter after a typed value
+// goes on to the next row, and a point typed bare in a point row ("90,40")
+// is taken as the bracketed point the statement reads; other texts in that
+// row are left as typed.
+TEST_F(DialogoParametrosTeste, EnterAfterATypedValueGoesToTheNextRowAndABarePointIsTaken) {
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},
+                  {1, "Name", " @", 0, 0, ""},
+                  {2, "(Point)", " p", 0, 0, ""},
+                  {3, "Note", " @", 0, 0, ""}});
+    const struct {
+        const char* digitado;
+        const char* resposta;
+    } casos[] = {
+        {"90,40", "(90, 40)"},       {" 90 , -40.5 ", "(90, -40.5)"}, {"(90, 40)", "(90, 40)"},
+        {"P3", "P3"},                {"1,2,3", "1,2,3"},              {"A+1,(B*2)", "(A+1, (B*2))"},
+        {"90,", "90,"},
+    };
+    for (const auto& c : casos) {
+        std::vector<int> linhas;
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  JanelaPainel::instancia().mostrarSeOculta();
+                                  PainelParametros& p = frmDados();
+                                  p.definirLinhaAtual(0);
+                                  p.teclarTexto("bolt");
+                                  p.teclar(13);
+                                  linhas.push_back(p.linhaAtual());
+                                  p.teclarTexto(c.digitado);
+                                  p.teclar(13);
+                                  linhas.push_back(p.linhaAtual());
+                                  p.pressionarOk();
+                              }});
+        std::vector<std::string> respostas(4);
+        std::string chave, mascara;
+        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara)) << c.digitado;
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(linhas, (std::vector<int>{1, 2})) << c.digitado;
+        EXPECT_EQ(respostas[1], "bolt");
+        EXPECT_EQ(respostas[2], c.resposta) << c.digitado;
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
+// The panel's first showing of a session is laid out as every later one:
+// the rows' grid holds every row (not a strip of a few pixels) and the
+// window has the size a second showing of the same rows gets.
+TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
+    std::vector<ItemSecao> itens{{0, "Title", "", 0, 0, ""}};
+    for (int i = 1; i <= 8; ++i) itens.push_back({i, "Row " + std::to_string(i), " @", 0, 0, ""});
+    secaoDeTeste(itens);
+    const std::string captura = (std::filesystem::temp_directory_path() / "painel_primeiro.png").string();
+    std::vector<std::pair<int, int>> tamanhos;
+    for (int vez = 0; vez < 2; ++vez) {
+        roteiro::acrescentar({"parametros", 0, "", [&] {
+                                  JanelaPainel& janela = JanelaPainel::instancia();
+                                  janela.mostrarSeOculta();
+                                  plataforma::processarEventos();
+                                  EXPECT_TRUE(janela.capturar(captura));
+                                  int x = 0, y = 0, l = 0, a = 0;
+                                  janela.janela.posicao(x, y, l, a);
+                                  tamanhos.emplace_back(l, a);
+                                  // No tab shows without a caption.
+                                  for (int aba = 0; aba < 4; ++aba)
+                                      if (frmDados().abaMostrada(aba))
+                                          EXPECT_FALSE(frmDados().legendaAba(aba).empty()) << aba;
+                                  EXPECT_TRUE(frmDados().abaMostrada(PainelParametros::abaParametros));
+                                  frmDados().pressionarEsc();
+                              }});
+        std::vector<std::string> respostas(9);
+        std::string chave, mascara;
+        EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        JanelaPainel::instancia().janela.esconder();
+    }
+    ASSERT_EQ(tamanhos.size(), 2u);
+    EXPECT_EQ(tamanhos[0], tamanhos[1]);
+    // Two columns of 200 pixels and eight rows of text, each at least a
+    // line of the panel's font high.
+    EXPECT_GE(tamanhos[0].first, 400);
+    EXPECT_GE(tamanhos[0].second, 8 * 16);
+    std::filesystem::remove(captura);
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
 // The overlay editor of the rows, driven by keys as the hand presses them on
 // the shown panel: each keystroke is committed at once; Up and Down pass
 // over disabled rows but stop at the first and the last; a character on a

@@ -511,6 +511,28 @@ TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
               (std::vector<std::string>{"'=======", "'======="}));
 }
 
+// "All profiles" in the cut panel composes a cut of ALL: it cuts the profile
+// on the sheet and names, in one box, the one it leaves out for sticking out
+// of the sheet; the statement is stored.
+TEST_F(DialogosTecnologiaTeste, AllProfilesNamesTheProfileOutsideTheSheet) {
+    for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "P2 = X950, Y100", "PF2, PFRET, B100, H50, P2"})
+        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+    const size_t antes = novasLinhas().size();
+    painel({{1, "."}}, true);
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0].texto, "Profiles not cut:\nPF2");
+    const auto linhas = novasLinhas();
+    ASSERT_GT(linhas.size(), antes);
+    EXPECT_NE(std::find_if(linhas.begin() + static_cast<long>(antes), linhas.end(),
+                           [](const std::string& l) { return l.rfind("CUT1 = ALL, ", 0) == 0; }),
+              linhas.end());
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
+}
+
 // The cut panel's post-processor row lists the programs of the POS folder
 // (any case of ".EXE", other files left out) by name, upper-cased, without the
 // extension; the one chosen fills the row and runs after the cut. Without a
@@ -671,8 +693,9 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
 // statement's values, the line is rewritten in place (its comment kept) and
 // the program runs again; a cancel leaves the line as it was.
 TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
+    // The process statement "3" names the cut by its number, which it keeps.
     for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000",
-                              "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.5, RGT, ARC2 ' outer", "ID = MYJOB"})
+                              "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.5, RGT, ARC2 ' outer", "3", "ID = MYJOB"})
         ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
     const auto numeroDaLinha = [](const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
@@ -744,6 +767,67 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     ASSERT_TRUE(editar("BLANK"));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(lerArquivo(programa_).find("\r\nBLANK, DP 6, W 1000, H 500\r\n"), std::string::npos);
+    EXPECT_FALSE(redefinicaoEmCurso);
+}
+
+// A re-edited cut takes the first number no other cut of the program uses
+// (its own free again), as a new cut does, never a later cut's; a statement
+// without a dialog of its own is left as it is and the program runs again,
+// without a box.
+TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
+    for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000", "CUT4 = PF1, RGT",
+                              "CUT1 = PF1, LFT"})
+        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+    const auto linhasDeCorte = [] {
+        std::vector<std::string> cortes;
+        const Programa& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i) {
+            const std::string& t = p.linhas[static_cast<size_t>(i)].texto;
+            if (t.rfind("CUT", 0) == 0) cortes.push_back(t.substr(0, t.find(' ')));
+        }
+        return cortes;
+    };
+    const struct {
+        const char* acrescentada;  // a line stored before the edit
+        const char* editado;
+        std::vector<std::string> depois;
+    } passos[] = {
+        // 4 becomes 2: 1 is the later cut's.
+        {"", "CUT4", {"CUT2", "CUT1"}},
+        // Its own number is free for it again.
+        {"", "CUT2", {"CUT2", "CUT1"}},
+        {"CUT5 = PF1, RGT", "CUT5", {"CUT2", "CUT1", "CUT3"}},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.editado);
+        recomecarRoteiro();
+        if (*passo.acrescentada) ASSERT_EQ(executarLinha(passo.acrescentada, -1), 0);
+        // The edit of the cut's line, as the tree's OK gives it (the tag
+        // names the line).
+        std::string tag;
+        const Programa& programa = documentoAtual.programa;
+        for (int32_t i = 1; i <= programa.numLinhas && tag.empty(); ++i)
+            if (programa.linhas[static_cast<size_t>(i)].texto.rfind(std::string(passo.editado) + " ", 0) == 0)
+                tag = "t" + std::to_string(i);
+        ASSERT_FALSE(tag.empty());
+        painel({}, true);
+        confirmarDialogoTecnologia(tag);
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+        EXPECT_EQ(linhasDeCorte(), passo.depois);
+    }
+    // The entry-point line a cut stored has no dialog: its edit leaves the
+    // program as it is and runs it again, without a box.
+    recomecarRoteiro();
+    const Programa& programa = documentoAtual.programa;
+    int32_t entrada = 0;
+    for (int32_t i = 1; i <= programa.numLinhas && entrada == 0; ++i)
+        if (programa.linhas[static_cast<size_t>(i)].texto.rfind("EP", 0) == 0) entrada = i;
+    ASSERT_GT(entrada, 0);
+    const std::string antes = lerArquivo(programa_);
+    confirmarDialogoTecnologia("t" + std::to_string(entrada));
+    EXPECT_TRUE(roteiro::registros().empty());
+    EXPECT_EQ(lerArquivo(programa_), antes);
     EXPECT_FALSE(redefinicaoEmCurso);
 }
 

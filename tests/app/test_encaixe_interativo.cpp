@@ -717,6 +717,41 @@ TEST_F(EncaixeTeste, TurnMirrorAndRepeatKeysShapeThePlacedCopies) {
     EXPECT_FALSE(mesmosCantos(copia(2), trianguloEsperado(136.5, 1, 190, 130)));
 }
 
+// "Copy application" with the collision control on: a copy put where its
+// outline crosses the stored part (typed at (80, 55): a copy 40 x 20 about
+// there crosses PF1 at (50..90, 40..60)) shows the forbidden pointer, is
+// refused and the position asked again; a clear place (200, 120) is taken.
+TEST_F(EncaixeTeste, ACopyCrossingAStoredProfileIsRefusedAndThePositionAskedAgain) {
+    definirControleColisao(true);
+    passoEscolherPF1();
+    JanelaPrincipal& j = *janela_;
+    plataforma::Cursor naPosicao = plataforma::Cursor::padrao;
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              j.janela.superficie().simularTecla(107, 0);
+                              naPosicao = plataforma::cursorAtual();
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "80");
+                              janelaXY().definirValor(1, "55");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    passoTeclasDesde(200, 120, {13});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.numPerfis;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(naPosicao, plataforma::Cursor::vedado);
+    // One copy only, the one at the clear place: the refused one made none.
+    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    EXPECT_NEAR(copia.xMin, 180, 1e-9);
+    EXPECT_NEAR(copia.xMax, 220, 1e-9);
+    EXPECT_NEAR(copia.yMin, 110, 1e-9);
+    EXPECT_NEAR(copia.yMax, 130, 1e-9);
+    EXPECT_EQ(ultimaLinha().rfind("APL", 0), 0u) << ultimaLinha();
+}
+
 // Insert opens the nesting parameters (the angle typed there turns the part
 // on the cursor, the pick goes on) and F1 shows the nesting information; the
 // copy placed afterwards carries the typed angle.

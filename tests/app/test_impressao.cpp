@@ -179,7 +179,12 @@ TEST_F(ImpressaoTeste, PrintsTheDrawingAtTheTypedScaleWithItsTitleBlock) {
 TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
+    std::vector<std::string> legendas;
     imprimirPeloMenu(j, [&] {
+        // Every choice says what it is in words: the orientations beside
+        // their pictures, the title block's corners on their boxes.
+        legendas = {janelaImpressao().legendaOrientacao(false), janelaImpressao().legendaOrientacao(true)};
+        for (int c = 0; c < 4; ++c) legendas.push_back(janelaImpressao().legendaCanto(c));
         janelaImpressao().digitarEscala("1");
         janelaImpressao().escolherPaisagem(true);
         janelaImpressao().clicarCanto(0);
@@ -207,6 +212,8 @@ TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
     EXPECT_EQ(estadoImpressao.cantoLegenda, 0);
     EXPECT_EQ(janelaImpressao().canto(), 0);
     EXPECT_EQ(vistas[0], antes);
+    EXPECT_EQ(legendas, (std::vector<std::string>{"\u25AF Portrait", "\u25AD Landscape", "Legend upper left",
+                                                  "Legend upper right", "Legend lower left", "Legend lower right"}));
 }
 
 // Cancelling the printer dialog prints nothing and says nothing; a scale

@@ -55,6 +55,7 @@
 #include "wiring/nova_sessao.h"
 #include "windows/editor/execucao_programa.h"
 #include "texts/ini_sistema.h"
+#include "windows/editor/janela_texto.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
@@ -557,7 +558,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         float caixa;    // the message of the one box shown, 0 none
         bool listagem;  // the ISO listing opens in the text window
     };
-    for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 0, false}, Caso{"r17", 0, false},
+    for (const Caso& c : {Caso{"r15", 0, true}, Caso{"r16", 51.4f, false}, Caso{"r17", 0, false},
                           Caso{"r19", 0, false}, Caso{"r1", 1500.1f, false},
                           Caso{"r2", 1500.1f, false}}) {
         roteiro::limpar();
@@ -568,14 +569,21 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
                                                pintadoDuranteComando = vista.valor(pintar);
                                                frmPlano().janela.clicarEsc();
                                            }});
+        std::string legendaListagem;
         if (c.listagem)
             roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [&] {
                                       listou = true;
+                                      legendaListagem = frmTexto().Caption;
                                       pintadoDuranteComando = vista.valor(pintar);
                                   }});
         pintadoDuranteComando = true;
         j.executarFuncaoDoBotao(33, c.chave);
         EXPECT_EQ(listou, c.listagem) << c.chave;
+        // The listing is not saved: its caption names the file END writes.
+        if (c.listagem)
+            EXPECT_NE(legendaListagem.find(plataforma::juntarCaminho(diretoriosSistema[3], "EDM.ISO")),
+                      std::string::npos)
+                << legendaListagem;
         if (c.listagem || std::string(c.chave) == "r19") EXPECT_FALSE(pintadoDuranteComando) << c.chave;
         const auto caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), c.caixa != 0 ? 1u : 0u) << c.chave;
@@ -721,9 +729,141 @@ TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {
     EXPECT_NE(lerArquivo(novo).find("P2, X2, Y2"), std::string::npos);
 }
 
+// New on an untitled program with a line, answered Yes, then a name the
+// save does not give: the program stays open and untouched under its old
+// name, and its next statement is stored there. A failed write names the
+// path it could not write; no folder of it is remembered for the next new
+// program. A name that can be written saves it and New goes on.
+TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
+    struct Caso {
+        const char* nome;
+        int respostaDialogo;
+        std::string caminho;
+        bool salvo;
+    };
+    const std::string semPasta = pasta_ / "missing/part.v1.2.kvc";
+    const std::string bom = pasta_ / "part.v1.2.kvc";
+    const Caso casos[] = {
+        {"a folder that does not exist", plataforma::respostaOk, semPasta, false},
+        {"the name dialog cancelled", plataforma::respostaCancelar, bom, false},
+        {"a folder that takes it", plataforma::respostaOk, bom, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = iniciar("");
+        const std::string antigo = frmFiles().nomePROG;
+        j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+        ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderCaixa(plataforma::respostaSim);
+        roteiro::acrescentar({"arquivo", c.respostaDialogo, c.caminho, nullptr});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 1));
+        EXPECT_TRUE(roteiro::vazio());
+        std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_FALSE(caixas.empty());
+        caixas.erase(caixas.begin());  // the save question
+        if (c.salvo) {
+            EXPECT_TRUE(caixas.empty());
+            EXPECT_NE(lerArquivo(bom).find("P1, X1, Y1"), std::string::npos);
+            EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+            EXPECT_NE(frmFiles().nomePROG, bom);
+            encerrarJanela();
+            limparEditorPrograma();
+            continue;
+        }
+        if (c.respostaDialogo == plataforma::respostaOk) {
+            ASSERT_EQ(caixas.size(), 1u);
+            EXPECT_NE(caixas[0].find(semPasta), std::string::npos) << caixas[0];
+        } else {
+            EXPECT_TRUE(caixas.empty());
+        }
+        EXPECT_FALSE(fs::exists(pasta_ / "missing"));
+        EXPECT_EQ(frmFiles().nomePROG, antigo);
+        EXPECT_EQ(j.janela.titulo(), "Orvane - " + antigo);
+        EXPECT_EQ(documentoAtual.programa.numLinhas, 1);
+        EXPECT_EQ(documentoAtual.numPontos, 1);
+        EXPECT_EQ(diretorioPROG.find("missing"), std::string::npos) << diretorioPROG;
+        // The program goes on where it was.
+        roteiro::limpar();
+        responderComoUsuario();
+        limparErro("");
+        j.janela.caixaTeclado().digitarEConfirmar("P2, X2, Y2");
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        const std::string texto = lerArquivo(antigo);
+        EXPECT_NE(texto.find("P1, X1, Y1"), std::string::npos);
+        EXPECT_NE(texto.find("P2, X2, Y2"), std::string::npos);
+        encerrarJanela();
+        limparEditorPrograma();
+        fs::remove(antigo);
+    }
+}
+
+// A restart after an untitled program got a line and a named program in
+// another folder was opened: the new untitled program takes the next free
+// untitled name in the PROG working folder, not in the folder of the program
+// opened last, and the earlier untitled program is among the recent files.
+TEST_F(JanelaTeste, ARestartTakesTheNextUntitledNameInTheProgramFolder) {
+    const std::string prog = diretoriosSistema[1];
+    const std::string primeiro = plataforma::juntarCaminho(prog, "NoName.kvc");
+    {
+        JanelaPrincipal& j = iniciar("");
+        EXPECT_EQ(frmFiles().nomePROG, primeiro);
+        j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    }
+    encerrarJanela();
+    limparEditorPrograma();
+    responderComoUsuario();
+    iniciar(escreverPrograma("outra/nomeado.kvc"));
+    encerrarJanela();
+    limparEditorPrograma();
+    responderComoUsuario();
+    iniciar("");
+    EXPECT_EQ(frmFiles().nomePROG, plataforma::juntarCaminho(prog, "NoName1.kvc"));
+    EXPECT_NE(lerArquivo(primeiro).find("P1, X1, Y1"), std::string::npos);
+    bool nosRecentes = false;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string& legenda = estadoJanela().mnuRecentFile[static_cast<size_t>(i)].Caption;
+        if (legenda.size() >= primeiro.size() && legenda.substr(legenda.size() - primeiro.size()) == primeiro)
+            nosRecentes = true;
+    }
+    EXPECT_TRUE(nosRecentes);
+}
+
+// Create CLF after a cut: the CL output is closed and one box names the CLF
+// folder, where the finished work files now are; in a program that cut
+// nothing it says there is nothing to write.
+TEST_F(JanelaTeste, CreateClfSaysWhereTheWorkFilesAre) {
+    const std::string peca = "P1 = X0, Y0\r\nP5 = X-10, Y25\r\nPF1, PFRET, B100, H50, P1\r\n";
+    for (const bool comCorte : {true, false}) {
+        SCOPED_TRACE(comCorte);
+        const std::string corte =
+            comCorte ? "BLANK, W1000, H500, DP5\r\nTOOL, D2, LASER\r\nCUT1 = PF1, SP5, OFF1\r\n" : "";
+        JanelaPrincipal& j = iniciar(escreverPrograma("corte.kvc", peca + corte));
+        ASSERT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        roteiro::limpar();
+        responderComoUsuario();
+        j.executarFuncaoDoBotao(33, "r16");
+        const std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_EQ(caixas.size(), 1u);
+        if (comCorte) {
+            EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{51, 3}) + "\n" + diretoriosSistema[3]),
+                      std::string::npos)
+                << caixas[0];
+            EXPECT_GT(fs::file_size(plataforma::juntarCaminho(diretoriosSistema[3], "CLF3")), 0u);
+        } else {
+            EXPECT_EQ(caixas[0], obterMensagemGeral(CodigoMensagem{51, 4}));
+        }
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // New and Open reset the view: a view zoomed into a corner and a pointer
-// left as the cross give way to the starting view (about the origin, 240
-// units high) and, for New, the pencil.
+// left as the cross give way, for New, to the starting view (about the
+// origin, 240 units high) and the pencil; for Open, to the view fitted to
+// the drawing opened (its two points, (0, 0) and (400, 300), in sight about
+// its middle, filling most of the view one way).
 TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
     const std::string programa = escreverPrograma("inteiro.kvc", "P1, X0, Y0\r\nP2, X400, Y300\r\n");
     JanelaPrincipal& j = iniciar(programa);
@@ -741,13 +881,16 @@ TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
         EXPECT_EQ(vistas[0].centroY, 0);
     };
     aproximar();
-    roteiro::limpar();
-    responderComoUsuario();
-    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
-    j.arquivoClick("r2");
-    EXPECT_TRUE(roteiro::vazio());
-    EXPECT_TRUE(caixasMostradas().empty());
-    inicial("Open");
+    abrirPeloMenu(j, programa);
+    {
+        const Vista& v = vistas[0];
+        EXPECT_NEAR(v.centroX, 200, 1e-3);
+        EXPECT_NEAR(v.centroY, 150, 1e-3);
+        const double meiaLargura = v.altura * v.larguraPixels / v.alturaPixels / 2, meiaAltura = v.altura / 2.0;
+        EXPECT_GE(meiaLargura, 200);
+        EXPECT_GE(meiaAltura, 150);
+        EXPECT_TRUE(meiaLargura < 2 * 200 || meiaAltura < 2 * 150) << meiaLargura << " " << meiaAltura;
+    }
     EXPECT_EQ(documentoAtual.numPontos, 2);
     aproximar();
     j.arquivoClick("r1");

@@ -152,8 +152,14 @@ TEST_F(PlanoMontagemJanela, WritesThePlanWithEveryEntryAndThePicture) {
     EXPECT_EQ(legendaItem, "Item");
     EXPECT_TRUE(imagemDesenhada);
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_TRUE(caixasMostradas().empty());
     const std::string plano = (pasta_ / "flange.odt");
+    // One box says where the plan was written; a detail was taken, so no
+    // word about an empty picture.
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(CodigoMensagem{1631, 1}) + "\n" + plano),
+              std::string::npos)
+        << caixasMostradas()[0];
+    EXPECT_EQ(caixasMostradas()[0].find(obterMensagemGeral(CodigoMensagem{1608, 1})), std::string::npos);
     ASSERT_EQ(registrosDe("documento").size(), 1u);
     EXPECT_EQ(registrosDe("documento")[0].texto, plano);
     EXPECT_EQ(lerArquivo(programa), textoPrograma);
@@ -308,7 +314,10 @@ TEST_F(PlanoMontagemJanela, UserTemplatesAndFailures) {
     gravarModelo("<text:p>@DES@ @9999 @</text:p>");
     fazer(1);
     EXPECT_EQ(verificar(plano, {"--tem", "D @9999 @", "--sem-imagem"}), 0);
-    EXPECT_TRUE(caixasMostradas().empty());
+    // Each plan written said where, and nothing else.
+    ASSERT_EQ(caixasMostradas().size(), 2u);
+    for (const std::string& caixa : caixasMostradas())
+        EXPECT_NE(caixa.find(obterMensagemGeral(CodigoMensagem{1631, 1}) + "\n" + plano), std::string::npos) << caixa;
 
     struct Falha {
         const char* caso;
@@ -345,15 +354,21 @@ TEST_F(PlanoMontagemJanela, UserTemplatesAndFailures) {
     fs::remove(plano);
 
     // The desktop has no program for the plan: it says so; the plan stays.
+    // A fresh window, no detail taken: the box says the picture is empty.
+    destruirFrmPlano();
     roteiro::limpar();
     responderComoUsuario();
     abrirPlano(j, [&] {
+        frmPlano().janela.digitar(0, "D");
         roteiro::acrescentar({"documento", 1, "no program", nullptr});
         frmPlano().janela.clicarOk();
         frmPlano().janela.clicarEsc();
     });
+    // The desktop opened nothing: the one box names the plan, the reason,
+    // and, with no detail taken, the empty picture.
     ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(1631)), std::string::npos);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(CodigoMensagem{1631, 1}) + "\n" + plano), std::string::npos);
     EXPECT_NE(caixasMostradas()[0].find("no program"), std::string::npos);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(CodigoMensagem{1608, 1})), std::string::npos);
     EXPECT_EQ(verificar(plano, {"--celula", "Draft=D"}), 0);
 }

@@ -4,6 +4,7 @@
 // arc editors compose their statements from their tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -256,6 +257,64 @@ TEST_F(RedefinicaoTeste, ArcEditorsComposeTheirStatements) {
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(feito, *c.texto != 0);
         EXPECT_EQ(texto, *c.texto ? c.texto : "unchanged");
+    }
+}
+
+// A program that stops at a line the edit does not reach: the edit of a
+// profile is stored or not, the program runs once more, and one box says
+// where it stops and whether the edit is in the program; the edit is never
+// asked for again. The profile is reached from the tree when the failing
+// line follows it, and by the redefine key (the last line) when the failing
+// line comes first and the run never builds the profile.
+TEST_F(RedefinicaoTeste, AProgramStoppingElsewhereSaysSoOnceAfterAnEdit) {
+    const std::string lados =
+        "L1 = X0, Y0, X20, Y0\r\nL2 = X20, Y0, X20, Y10\r\nL3 = X20, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n";
+    const std::string falha = "L9, P77, P78\r\n";
+    const std::string perfil = "PF1, PFC, L1, TO, L4\r\n";
+    struct Caso {
+        const char* nome;
+        std::string programa;
+        bool pelaArvore;
+        bool confirmar;
+        int linhaParada;
+    };
+    const Caso casos[] = {
+        {"failing line after the profile, edit stored", lados + perfil + falha, true, true, 6},
+        {"failing line after the profile, edit cancelled", lados + perfil + falha, true, false, 6},
+        {"failing line before the profile, edit stored", lados + falha + perfil, false, true, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The program fails as it opens: its box is answered.
+        roteiro::limpar();
+        responderComoUsuario();
+        JanelaPrincipal& j = abrir(c.programa);
+        roteiro::limpar();
+        responderComoUsuario();
+        const std::string editado = "PF1, L1, TO, L4";
+        roteiro::acrescentar({"texto", c.confirmar ? plataforma::respostaOk : plataforma::respostaCancelar, "",
+                              [&editado] { frmTexto().rtb.definirTexto(editado); }});
+        if (c.pelaArvore) {
+            selecionar("PF1");
+            j.ok1Click();
+        } else {
+            botao(j, "r4");
+        }
+        EXPECT_TRUE(roteiro::vazio());
+        const std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{485, 1}) + " " + std::to_string(c.linhaParada) +
+                                 "."),
+                  std::string::npos)
+            << caixas[0];
+        EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{485, c.confirmar ? 2 : 3})), std::string::npos)
+            << caixas[0];
+        const std::vector<std::string> arquivo = linhasDoArquivo();
+        const bool temEditado = std::find(arquivo.begin(), arquivo.end(), editado) != arquivo.end();
+        EXPECT_EQ(temEditado, c.confirmar);
+        EXPECT_EQ(arquivo.size(), 6u);
+        flagsLivres();
+        encerrarJanela();
     }
 }
 

@@ -162,11 +162,12 @@ TEST_F(SelecaoListaTeste, ListedObjectsStayMarkedWhileTheListGrows) {
     EXPECT_EQ(marcados[1].nome, "L1");
 }
 
-// The main window's confirm button during a list: after P1 and P2 were
-// picked, the pointer rests on L1 and the user presses OK; the list is L1
-// alone, and the button gets back its caption afterwards. Without
-// an object under the pointer the confirm ends nothing and the list goes on.
-TEST_F(SelecaoListaTeste, ConfirmButtonGivesTheObjectUnderThePointerAlone) {
+// The main window's confirm button during a list ends it with what was
+// picked: after P1 and P2 the list is P1 and P2 wherever the pointer rests
+// (the button is off the sketch: the pointer's last place on the sketch is
+// no choice of the user's). With nothing picked yet it takes the object
+// under the pointer alone, L1. The button gets back its caption afterwards.
+TEST_F(SelecaoListaTeste, ConfirmButtonEndsTheListWithWhatWasPicked) {
     JanelaPrincipal& j = abrir();
     plataforma::Botao& ok = j.janela.botaoOk();
     const std::string legenda = ok.legenda();
@@ -179,19 +180,32 @@ TEST_F(SelecaoListaTeste, ConfirmButtonGivesTheObjectUnderThePointerAlone) {
             j.janela.botaoOk().clicar();
         };
     };
-    passoCliqueNoEsboco(j, 0, 20);
-    passoCliqueNoEsboco(j, 20, 20);
-    // Nothing under the pointer far off the drawing: the list goes on.
-    roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(-60, -60)});
-    roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(10, 20)});
-    int32_t mascara = 3, modo = 0;
-    std::string lista;
-    capturarPosicaoMouse(mascara, lista, modo, false, 0);
-    EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(lista, "L1");
-    EXPECT_EQ(legendaNaEspera, "OK");
-    EXPECT_EQ(ok.legenda(), legenda);
-    EXPECT_FALSE(selecaoEmCurso);
+    struct Caso {
+        const char* nome;
+        bool escolherAntes;
+        double x, y;  // where the pointer rests when OK is pressed
+        const char* lista;
+    };
+    for (const Caso& c : {Caso{"picks, pointer off the drawing", true, -60, -60, "P1, P2"},
+                          Caso{"picks, pointer on L1", true, 10, 20, "P1, P2"},
+                          Caso{"no pick, pointer on L1", false, 10, 20, "L1"}}) {
+        SCOPED_TRACE(c.nome);
+        roteiro::limpar();
+        responderComoUsuario();
+        if (c.escolherAntes) {
+            passoCliqueNoEsboco(j, 0, 20);
+            passoCliqueNoEsboco(j, 20, 20);
+        }
+        roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(c.x, c.y)});
+        int32_t mascara = 3, modo = 0;
+        std::string lista;
+        capturarPosicaoMouse(mascara, lista, modo, false, 0);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(lista, c.lista);
+        EXPECT_EQ(legendaNaEspera, "OK");
+        EXPECT_EQ(ok.legenda(), legenda);
+        EXPECT_FALSE(selecaoEmCurso);
+    }
     // Captioned "DEL" the button does nothing at all.
     ok.definirLegenda("DEL");
     ok.Tag = "x";

@@ -212,23 +212,26 @@ TEST_F(TabelaComandosTeste, EmptyKeyRowsNeverJoinAnotherTablesSection) {
     EXPECT_EQ(localizarTabelaParametros(""), 2);
 }
 
-TEST_F(TabelaComandosTeste, HooksSeeEveryItemButTheOpeningRows) {
-    std::vector<std::string> vistos;
+TEST_F(TabelaComandosTeste, TheTableHoldsEveryItemButTheOpeningRowsAndTheWindowIsToldAtTheEnd) {
     int fins = 0;
-    ligacaoComandos.itemGeral = [&](const SecaoComandos& s, int32_t i) {
-        vistos.push_back("G " + s.chave + " " + std::to_string(i) + " " + s.itens[i].rotulo);
+    ligacaoComandos.fimCorte = [&] {
+        // The window builds from the whole table: both parts are in.
+        EXPECT_EQ(tabelaComandos.numSecoes, 2);
+        ++fins;
     };
-    ligacaoComandos.itemCorte = [&](const SecaoComandos& s, int32_t i) {
-        vistos.push_back("C " + s.chave + " " + std::to_string(i) + " " + s.itens[i].rotulo);
-    };
-    ligacaoComandos.fimGeral = [&] { ++fins; };
-    ligacaoComandos.fimCorte = [&] { ++fins; };
     linhasGerais = {"EGEO,00,Geometry", "EGEO,00,-,", "EGEO,01,&Point,Point."};
     lerSecoesGerais();
+    EXPECT_EQ(fins, 0);
     linhasCorte = {"SIMU,00,Simulation", "SIMU,-01,Show tool path    ,Show tool path."};
     lerSecoesCorte();
-    EXPECT_EQ(vistos, (std::vector<std::string>{"G EGEO 1 -", "G EGEO 2 &Point", "C SIMU 1 Show tool path"}));
-    EXPECT_EQ(fins, 2);
+    std::vector<std::string> vistos;
+    for (int32_t s = 1; s <= tabelaComandos.numSecoes; ++s) {
+        const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
+        for (int32_t i = 1; i <= secao.numItens; ++i)
+            vistos.push_back(secao.chave + " " + std::to_string(i) + " " + secao.itens[static_cast<size_t>(i)].rotulo);
+    }
+    EXPECT_EQ(vistos, (std::vector<std::string>{"EGEO 1 -", "EGEO 2 &Point", "SIMU 1 Show tool path"}));
+    EXPECT_EQ(fins, 1);
 }
 
 TEST_F(TabelaComandosTeste, RebuildingGivesTheSameTable) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "platform/cursor.h"
 #include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -124,6 +125,16 @@ protected:
         const int botao = barra.indice(chave);
         ASSERT_GT(botao, 0) << chave;
         barra.clicar(botao);
+    }
+    // The rectangle in sight at a unit a pixel or so, then the profile bank
+    // opened from its bar button; every scripted step taken.
+    void abrirBancoSobreORetangulo() {
+        vistas[0].centroX = 250;
+        vistas[0].centroY = 125;
+        vistas[0].altura = 200;
+        redesenhar();
+        clicar(2, "r10");
+        EXPECT_TRUE(roteiro::vazio());
     }
     JanelaPrincipal* janela_ = nullptr;
 };
@@ -356,8 +367,9 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     JanelaPrincipal& j = *janela_;
     naJanela([&j] {
         jb().clicarCelula(2);
-        passoCliqueNoEsboco(j, 200, 100);
-        passoCliqueNoEsboco(j, 300, 150);
+        // On the rectangle's corners the rings cross its sides: Shift lets them.
+        passoCliqueNoEsboco(j, 200, 100, 1, 1);
+        passoCliqueNoEsboco(j, 300, 150, 1, 1);
         roteiro::acrescentar(
             {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         jb().clicarBotao("ok");
@@ -366,12 +378,7 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
         jb().clicarBotao("esc");
     });
     const int32_t perfisAntes = documentoAtual.numPerfis;
-    vistas[0].centroX = 250;
-    vistas[0].centroY = 125;
-    vistas[0].altura = 200;
-    redesenhar();
-    clicar(2, "r10");
-    EXPECT_TRUE(roteiro::vazio());
+    abrirBancoSobreORetangulo();
     const Programa& programa = documentoAtual.programa;
     ASSERT_GE(programa.numLinhas, 2);
     // Each stored line is the statement with what it created noted after it.
@@ -383,6 +390,61 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     ASSERT_EQ(p.numElementos, 1);
     EXPECT_NEAR(p.elementos[0].x, 300, 1e-9);
     EXPECT_NEAR(std::fabs(p.elementos[0].raio), 7, 1e-9);
+}
+
+// The ring hanging on the cursor over the stored rectangle, moved and
+// clicked by the mouse: over a corner, where it would cross two sides, the
+// pointer is the forbidden one and a click places nothing (the pick is asked
+// again); inside, clear of the sides, the pointer is the pencil and a click
+// places it; with Shift held a corner is taken too.
+TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnlessShiftIsHeld) {
+    gravarBanco("BAN_PF_P.kgf", bancoDeAneis(1), bancoCatalogo);
+    JanelaPrincipal& j = *janela_;
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    std::vector<std::string> ponteiros;
+    const auto passarPor = [&j, &ponteiros](double x, double y, int shift) {
+        j.janela.superficie().simularMouse(Evento::mover, 0, shift, converterXParaTela(x), converterYParaTela(y));
+        ponteiros.push_back(plataforma::cursorAtual() == plataforma::Cursor::vedado ? "forbidden"
+                            : plataforma::cursorAtual() == plataforma::Cursor::lapis ? "pencil"
+                                                                                     : "other");
+    };
+    int32_t linhasAntesDoCanto = -1;
+    naJanela([&] {
+        jb().clicarCelula(0);
+        roteiro::acrescentar({"selecao", 0, "", [&] {
+                                  passarPor(250, 125, 0);  // inside, clear of the sides
+                                  passarPor(200, 125, 0);  // on the left side
+                                  passarPor(200, 125, 1);  // the same with Shift
+                                  clicarNoEsboco(j, 300, 100);  // a corner, no Shift: refused
+                              }});
+        roteiro::acrescentar({"selecao", 0, "", [&] {
+                                  linhasAntesDoCanto = documentoAtual.programa.numLinhas;
+                                  clicarNoEsboco(j, 250, 125);
+                              }});
+        passoCliqueNoEsboco(j, 300, 150, 1, 1);
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        jb().clicarBotao("ok");
+        jb().clicarBotao("esc");
+    });
+    const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+    abrirBancoSobreORetangulo();
+    EXPECT_EQ(ponteiros, (std::vector<std::string>{"pencil", "forbidden", "pencil"}));
+    // The refused corner stored nothing; the two placements stored one line each.
+    EXPECT_EQ(linhasAntesDoCanto, linhasAntes);
+    const Programa& programa = documentoAtual.programa;
+    ASSERT_GE(programa.numLinhas, 2);
+    const std::string penultima(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto);
+    const std::string ultima(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto);
+    EXPECT_EQ(penultima.rfind("PFCAT2 = \"E0\", (", 0), 0u) << penultima;
+    EXPECT_EQ(ultima.rfind("PFCAT3 = \"E0\", P3", 0), 0u) << ultima;
+    // The two rings stand where they were put: about (250, 125), within the
+    // pixel the click fell on, and on the corner P3 (300, 150).
+    const Documento& d = documentoAtual;
+    ASSERT_GE(d.numPerfis, 3);
+    EXPECT_NEAR(d.tabelaPerfis.at(2).elementos[0].x, 250, 0.5);
+    EXPECT_NEAR(d.tabelaPerfis.at(2).elementos[0].y, 125, 0.5);
+    EXPECT_NEAR(d.tabelaPerfis.at(3).elementos[0].x, 300, 1e-9);
+    EXPECT_NEAR(d.tabelaPerfis.at(3).elementos[0].y, 150, 1e-9);
 }
 
 // A bank whose one entry is a ring of radius 5 centred at (10, 0) from its
@@ -420,12 +482,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
         jb().clicarBotao("ok");
         jb().clicarBotao("esc");
     });
-    vistas[0].centroX = 250;
-    vistas[0].centroY = 125;
-    vistas[0].altura = 200;
-    redesenhar();
-    clicar(2, "r10");
-    EXPECT_TRUE(roteiro::vazio());
+    abrirBancoSobreORetangulo();
     // The panel showed the apply table with the defaults put in.
     ASSERT_GE(rotulos.size(), 11u);
     EXPECT_EQ(rotulos[0], "Scale=1");
@@ -461,7 +518,8 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
                                       p.pressionarOk();
                                   }});
             jb().clicarBotao("aplicar");
-            passoCliqueNoEsboco(j, 200, 100);
+            // The ring about (210, 100) crosses the rectangle: Shift lets it.
+            passoCliqueNoEsboco(j, 200, 100, 1, 1);
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
             jb().clicarBotao("ok");
             jb().clicarBotao("esc");
@@ -549,6 +607,13 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
         EXPECT_TRUE(jb().botaoVisivel("totais"));
         EXPECT_FALSE(jb().botaoVisivel("incluir"));
         EXPECT_EQ(jb().dica("ok"), "APLICAR");
+        // Every button says what it does in the system's words, never by an
+        // internal key.
+        const std::vector<std::pair<std::string, std::string>> legendas = {
+            {"esc", "ESC"},       {"ok", "OK"},                       {"mais", "+ Page"},
+            {"menos", "- Page"},  {"info", "Nesting info"},           {"totais", "Restaurar controles"},
+            {"criarPeças", "Criar peças"}};
+        for (const auto& [chave, legenda] : legendas) EXPECT_EQ(jb().legendaBotao(chave), legenda) << chave;
         // The total reached: the part cannot be placed.
         jb().clicarBotao("ok");
         // A total edited through the calculator goes into the part's statement;

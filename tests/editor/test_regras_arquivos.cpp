@@ -18,6 +18,7 @@
 #include "support/ambiente_teste.h"
 #include "support/janelas_teste.h"
 #include "texts/ini_sistema.h"
+#include "texts/mensagens_editor.h"
 
 using namespace plataforma;
 
@@ -85,6 +86,8 @@ TEST_F(RegrasArquivos, StartSelectionAndReservedNames) {
     } casos[] = {
         {"/p/PART.kvc", 1, 3, 4}, {"/p/PART.kvc", 0, 3, 8}, {"/p/NEW", 1, 3, 3}, {"C:\\P\\A.b.kvc", 1, 5, 3},
         {"NAME", 0, 0, 4},
+        // A folder alone is selected whole: a typed path replaces it.
+        {"/home/user/dxf/", 0, 0, 15}, {"/home/user/dxf/", 1, 0, 15},
     };
     for (const auto& c : casos) {
         const SelecaoNome s = selecaoNomeInicial(c.texto, c.modo);
@@ -112,7 +115,11 @@ TEST_F(RegrasArquivos, OkRules) {
         {"open in another letter case", 0, prog + "/pa1.KVC", "", DecisaoOk::aceitar, prog + "/pa1.KVC"},
         {"open a missing name takes the type-ahead's file", 0, prog + "/Pa", "Pa1.kvc", DecisaoOk::reescrever,
          prog + "/Pa1.kvc"},
-        {"open a missing name with nothing selected", 0, prog + "/zz", "", DecisaoOk::reescrever, prog + "/"},
+        // Nothing to rewrite it to: the text stays and the user is told.
+        {"open a missing name with nothing selected", 0, prog + "/zz", "", DecisaoOk::naoEncontrado, prog + "/zz"},
+        // A bare name is a file of the listed folder.
+        {"open a bare name of the listed folder", 0, "b.txt", "", DecisaoOk::aceitar, prog + "/b.txt"},
+        {"save a bare name into the listed folder", 1, "novo.kvc", "", DecisaoOk::aceitar, prog + "/novo.kvc"},
     };
     for (const auto& c : casos) {
         const ResultadoOk r = decidirOk(c.modo, c.texto, prog, c.selecionado);
@@ -156,6 +163,7 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
     const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
     diretorioPROG = prog;
     f.nomePROG = prog + "/X.kvc";
+    iniciarMensagensEditor(2);  // the box's words, as the program loads them at start
     roteiro::desativar();
     auto ok = [](QDialog& janela, const std::string& texto) {
         janela.findChild<QLineEdit*>("nome")->setText(QString::fromStdString(texto));
@@ -165,13 +173,19 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
     quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
         auto* nome = janela.findChild<QLineEdit*>("nome");
         vistos.push_back(nome->text().toStdString());
-        ok(janela, prog + "/gone.kvc");  // open: not a file, the box is rewritten
+        // Open: not a file and nothing like it in the list: said, the text stays.
+        roteiro::ativar();
+        roteiro::acrescentar({"caixa", respostaOk, "", nullptr});
+        ok(janela, prog + "/gone.kvc");
+        roteiro::desativar();
+        vistos.push_back(roteiro::registros().empty() ? "" : roteiro::registros().back().texto);
         vistos.push_back(nome->text().toStdString());
         vistos.push_back(janela.isVisible() ? "open" : "closed");
         ok(janela, prog + "/pa1.KVC");  // any letter case finds the file
     });
     f.ShowOpen("1");
-    EXPECT_EQ(vistos, (std::vector<std::string>{prog + "/X.kvc", prog + "/", "open"}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{prog + "/X.kvc", prog + "/gone.kvc\nFile not found",
+                                                prog + "/gone.kvc", "open"}));
     EXPECT_EQ(f.Tag, "OK");
     EXPECT_EQ(f.nomeDoFile, prog + "/pa1.KVC");
 
@@ -264,6 +278,70 @@ TEST_F(RegrasArquivos, ListsFollowTheNameBox) {
     diretorioPROG = progAntes;
     f.nomePROG = nomeAntes;
     f.pastaAtual = pastaAntes;
+}
+
+// Typed by the user key by key: the box opens with its text selected every
+// time, a path typed over it replaces it whole (its leading "/" kept, also
+// after Ctrl+A), and Enter in the box acts as OK.
+TEST_F(RegrasArquivos, ATypedAbsolutePathReplacesTheBoxAndEnterOpensIt) {
+    const std::string outra = pasta / "dxf";
+    std::filesystem::create_directories(outra);
+    escreverArquivo(outra + "/t-part.dxf", "0\nEOF\n");
+    FrmFiles& f = frmFiles();
+    const std::string progAntes = diretorioPROG, nomeAntes = f.nomePROG;
+    diretorioPROG = prog;
+    roteiro::desativar();
+    const auto tecla = [](QLineEdit* caixa, int codigo, Qt::KeyboardModifiers mod, const QString& texto) {
+        QKeyEvent baixo(QEvent::KeyPress, codigo, mod, texto);
+        QCoreApplication::sendEvent(caixa, &baixo);
+        QKeyEvent cima(QEvent::KeyRelease, codigo, mod, texto);
+        QCoreApplication::sendEvent(caixa, &cima);
+    };
+    const auto digitar = [&](QLineEdit* caixa, const std::string& texto) {
+        for (const QChar c : QString::fromStdString(texto)) tecla(caixa, 0, Qt::NoModifier, QString(c));
+    };
+    const struct {
+        const char* nome;
+        std::string inicial;  // the program name the request starts from
+        bool ctrlA;           // the user selects all first
+        std::string selecionado;
+    } casos[] = {
+        {"a folder alone, typed over", prog + "/", false, prog + "/"},
+        {"a name, Ctrl+A then typed", prog + "/Pa1.kvc", true, "Pa1.kvc"},
+        {"a name, typed over twice in a row", prog + "/Pa1.kvc", true, "Pa1.kvc"},
+    };
+    for (const auto& c : casos) {
+        f.nomePROG = c.inicial;
+        std::string selecionado, escrito;
+        size_t caixas = 0;
+        quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+            auto* nome = janela.findChild<QLineEdit*>("nome");
+            QCoreApplication::processEvents();
+            selecionado = nome->selectedText().toStdString();
+            if (c.ctrlA) tecla(nome, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+            digitar(nome, outra + "/t-part.dxf");
+            escrito = nome->text().toStdString();
+            // A box the Enter might raise is answered by the script, and a
+            // dialog that did not take Enter is closed, so that the case fails
+            // on what it saw instead of waiting.
+            roteiro::ativar();
+            roteiro::responderSempre("caixa", {"caixa", respostaOk, "", nullptr});
+            tecla(nome, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            caixas = roteiro::registros().size();
+            roteiro::limpar();
+            roteiro::desativar();
+            if (janela.isVisible()) janela.findChild<QPushButton*>("esc")->click();
+        });
+        f.ShowOpen("1");
+        EXPECT_EQ(selecionado, c.selecionado) << c.nome;
+        EXPECT_EQ(escrito, outra + "/t-part.dxf") << c.nome;
+        EXPECT_EQ(f.Tag, "OK") << c.nome;
+        EXPECT_EQ(f.nomeDoFile, outra + "/t-part.dxf") << c.nome;
+        EXPECT_EQ(caixas, 0u) << c.nome;
+    }
+    roteiro::ativar();
+    diretorioPROG = progAntes;
+    f.nomePROG = nomeAntes;
 }
 
 }  // namespace

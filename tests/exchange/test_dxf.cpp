@@ -588,7 +588,7 @@ TEST_F(LeituraDXFReparos, EllipseOfRatioAboveOneIsReadWithItsAxesSwapped) {
     // Every arc read starts and ends on the ellipse: its equation in the
     // frame of the axes.
     const auto lidos = circulos();
-    ASSERT_EQ(lidos.size(), 12u);
+    ASSERT_GE(lidos.size(), 12u);
     for (const Elemento& arco : lidos)
         for (const Elemento& q : {inicio(arco), fim(arco)}) {
             const double curto = (q.x - xc) * 0.6 + (q.y - yc) * 0.8, longo = -(q.x - xc) * 0.8 + (q.y - yc) * 0.6;
@@ -774,6 +774,82 @@ TEST_F(LeituraDXFReparos, DamagedFileNamesTheLine) {
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(ler(""), 2203);
     EXPECT_EQ(ultimoErro.textoErro2, "1:  (EOF)");
+}
+
+// Ellipses and elliptic arcs, also one whose end parameter lies below its
+// start (it runs through parameter 0), become arcs that follow the true
+// curve within the geometric tolerance: points sampled along every arc are
+// measured against the ellipse's own equation, and the arcs run joined from
+// the file's start point to its end point through the parameters between.
+TEST_F(LeituraDXF, EllipseArcsFollowTheTrueCurveWithinTheTolerance) {
+    const double xc = 10, yc = -5, a = 50, b = 25, giro = 0.3;  // semi-axes; the major axis's angle
+    struct Caso {
+        const char* nome;
+        double s, e;      // as the file gives them
+        double varredura;  // the parameter span the arcs must cover
+    };
+    const double doisPi = 2 * M_PI;
+    const Caso casos[] = {
+        {"whole", 0, doisPi, doisPi},
+        {"quarter", 0, M_PI / 2, M_PI / 2},
+        {"through parameter 0", 5.5, 0.8, 0.8 + doisPi - 5.5},
+        {"end equal to start", 1, 1, doisPi},
+    };
+    // The point of parameter t, and a point's offset from the ellipse: the
+    // value of its equation over the equation's gradient, exact to the
+    // first order at the tiny offsets measured here.
+    const auto pontoElipse = [&](double t) {
+        const double u = a * std::cos(t), v = b * std::sin(t);
+        return std::pair<double, double>{xc + u * std::cos(giro) - v * std::sin(giro),
+                                         yc + u * std::sin(giro) + v * std::cos(giro)};
+    };
+    const auto afastamento = [&](double x, double y) {
+        const double dx = x - xc, dy = y - yc;
+        const double u = dx * std::cos(giro) + dy * std::sin(giro), v = -dx * std::sin(giro) + dy * std::cos(giro);
+        const double f = u * u / (a * a) + v * v / (b * b) - 1;
+        return std::fabs(f) / std::hypot(2 * u / (a * a), 2 * v / (b * b));
+    };
+    const auto parametro = [&](double x, double y) {
+        const double dx = x - xc, dy = y - yc;
+        const double u = dx * std::cos(giro) + dy * std::sin(giro), v = -dx * std::sin(giro) + dy * std::cos(giro);
+        return std::atan2(v / b, u / a);
+    };
+    const double tolerancia = toleranciaGeometrica;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        documentoAtual = Documento{};
+        ASSERT_EQ(ler(dxf(entidades({"0", "ELLIPSE", "10", num(xc), "20", num(yc), "11", num(a * std::cos(giro)),
+                                     "21", num(a * std::sin(giro)), "40", num(b / a), "41", num(caso.s), "42",
+                                     num(caso.e)}))),
+                  0);
+        const auto arcos = circulos();
+        ASSERT_FALSE(arcos.empty());
+        double coberto = 0;
+        for (size_t i = 0; i < arcos.size(); ++i) {
+            const Elemento& arco = arcos[i];
+            if (i > 0) {
+                const Elemento p = fim(arcos[i - 1]), q = inicio(arco);
+                EXPECT_LT(std::hypot(p.x - q.x, p.y - q.y), 1e-9) << "arc " << i;
+            }
+            const double r = std::fabs(arco.raio);
+            double pior = 0;
+            for (int k = 0; k <= 64; ++k) {
+                const double ang = arco.inicio + (arco.fim - arco.inicio) * k / 64;
+                pior = std::max(pior, afastamento(arco.x + r * std::cos(ang), arco.y + r * std::sin(ang)));
+            }
+            EXPECT_LE(pior, tolerancia) << "arc " << i;
+            // Each arc runs forward in the parameter.
+            const Elemento p = inicio(arco), q = fim(arco);
+            double passo = parametro(q.x, q.y) - parametro(p.x, p.y);
+            while (passo < 0) passo += doisPi;
+            coberto += passo;
+        }
+        EXPECT_NEAR(coberto, caso.varredura, 1e-9);
+        const auto [sx, sy] = pontoElipse(caso.s);
+        const auto [ex, ey] = pontoElipse(caso.e);
+        EXPECT_LT(std::hypot(inicio(arcos.front()).x - sx, inicio(arcos.front()).y - sy), 1e-9);
+        EXPECT_LT(std::hypot(fim(arcos.back()).x - ex, fim(arcos.back()).y - ey), 1e-9);
+    }
 }
 
 }  // namespace

@@ -218,6 +218,33 @@ TEST(NucleoConstrucoes, DifferentElementsAndBoxes) {
     EXPECT_TRUE(testarCruzamentoCaixas(a, b, 0.5));
 }
 
+// The same stretch either way round, against a shared carrier with other
+// ends, a shifted carrier and another kind.
+TEST(NucleoConstrucoes, SameStretchEitherWayRound) {
+    Elemento invertida = reta(0, 0, 10, 0);
+    inverterElemento(invertida);
+    Elemento arcoInvertido = arco(5, 5, 2, 0, 1);
+    inverterElemento(arcoInvertido);
+    const struct {
+        const char* nome;
+        Elemento a, b;
+        bool mesmo;
+    } casos[] = {
+        {"a line drawn twice", reta(0, 0, 10, 0), reta(0, 0, 10, 0), true},
+        {"a line drawn back", reta(0, 0, 10, 0), invertida, true},
+        {"a line and its copy within the tolerance", reta(0, 0, 10, 0), reta(0.0005, 0, 10, 0.0004), true},
+        {"a shorter piece of the same carrier", reta(0, 0, 10, 0), reta(0, 0, 6, 0), false},
+        {"a parallel line", reta(0, 0, 10, 0), reta(0, 0.1, 10, 0.1), false},
+        {"an arc drawn back", arco(5, 5, 2, 0, 1), arcoInvertido, true},
+        {"an arc and a longer one", arco(5, 5, 2, 0, 1), arco(5, 5, 2, 0, 1.5), false},
+        {"a line and a circle", reta(0, 0, 10, 0), circulo(5, 0, 5), false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(testarMesmoTraco(c.a, c.b, 0.001), c.mesmo) << c.nome;
+        EXPECT_EQ(testarMesmoTraco(c.b, c.a, 0.001), c.mesmo) << c.nome;
+    }
+}
+
 TEST(NucleoConstrucoes, RotateAndTranslateElement) {
     Elemento l = reta(0, 0, 10, 0);
     girarTransladarElemento(l, meioPiSistema, 0, 0, 1, 1);

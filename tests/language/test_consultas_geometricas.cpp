@@ -167,6 +167,40 @@ TEST_F(Consultas, CoordinatesAreReadInTheCurrentOrigin) {
     EXPECT_NEAR(p.y, 50.8, 1e-9);
 }
 
+// A point moved by written coordinates, (PR, P, (x,y)), is moved by a step
+// in the current origin's axes: turned with the origin, not moved by its
+// place. The base point (10, 0) and the step (10, 20) of the origin give
+// the point (20, 20) of the origin, which is (xo + 20 cos a - 20 sin a,
+// yo + 20 sin a + 20 cos a) on the drawing. A stored point as the step
+// still moves by its coordinates on the drawing.
+TEST_F(Consultas, ARelativePointsCoordinatesAreAStepInTheCurrentOrigin) {
+    struct Caso {
+        const char* origem;
+        double xo, yo, graus;
+    };
+    const Caso casos[] = {
+        {"O0", 0, 0, 0},
+        {"O1 = X100, Y50", 100, 50, 0},
+        {"O2 = X100, Y50, A90", 100, 50, 90},
+        {"O3 = X-30, Y200, A30", -30, 200, 30},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        ASSERT_EQ(executarLinha(c.origem, 0), 0);
+        ASSERT_EQ(executarLinha("P20 = X10, Y0", 0), 0);
+        ASSERT_EQ(executarLinha("P21 = (PR, P20, (10,20))", 0), 0);
+        const double a = c.graus * std::acos(-1.0) / 180;
+        const Elemento& p = documentoAtual.tabelaPontos[21];
+        EXPECT_NEAR(p.x, c.xo + 20 * std::cos(a) - 20 * std::sin(a), 1e-9);
+        EXPECT_NEAR(p.y, c.yo + 20 * std::sin(a) + 20 * std::cos(a), 1e-9);
+        // P4 (25.4, 5) stored before any origin: its coordinates on the drawing.
+        const Elemento base = documentoAtual.tabelaPontos[20];
+        ASSERT_EQ(executarLinha("P22 = (PR, P20, P4)", 0), 0);
+        EXPECT_NEAR(documentoAtual.tabelaPontos[22].x, base.x + 25.4, 1e-9);
+        EXPECT_NEAR(documentoAtual.tabelaPontos[22].y, base.y + 5, 1e-9);
+    }
+}
+
 TEST_F(Consultas, RecordRequestedStoresNothing) {
     std::string texto = "(PI,L4)";
     Elemento registro;

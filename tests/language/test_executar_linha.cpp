@@ -233,15 +233,27 @@ TEST_F(Interpretador, TraceStatementsEndTheLineAndAreNotStored) {
     EXPECT_EQ(guardadas(), (Textos{"P2", "P3"}));
 }
 
-TEST_F(Interpretador, EmptyLinesAndNamelessStatementsEndTheCall) {
-    for (const char* linha : {"", "VER; P1", "; P1", "12, P1"}) {
+// An empty line and VER end the call; a statement whose first word has no
+// name ("12, A", the process statement of the cutting language) goes to the
+// technology, which reads it or refuses it: it is never passed over.
+TEST_F(Interpretador, EmptyLinesEndTheCallAndNamelessStatementsGoToTheTechnology) {
+    const struct {
+        const char* linha;
+        Textos chamadas;
+    } casos[] = {
+        {"", {}},
+        {"VER; P1", {}},
+        {"12, A", {"12, A"}},
+        {"12, P1; P2", {"12, P1", "P2"}},
+    };
+    for (const auto& c : casos) {
+        chamadas.clear();
         interpretador.instrucaoBarrada = true;
-        EXPECT_EQ(executarLinha(linha, -1), 0) << linha;
+        EXPECT_EQ(executarLinha(c.linha, -1), 0) << c.linha;
         EXPECT_FALSE(interpretador.instrucaoBarrada);
         EXPECT_FALSE(interpretador.executandoLinha);
+        EXPECT_EQ(textosChamados(), c.chamadas) << c.linha;
     }
-    EXPECT_TRUE(chamadas.empty());
-    EXPECT_TRUE(guardadas().empty());
 }
 
 TEST_F(Interpretador, WordsReachTheirHandlers) {

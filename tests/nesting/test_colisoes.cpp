@@ -12,6 +12,7 @@
 #include "statements/nesting/colisoes.h"
 #include "profiles/apoio_perfis.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/perfis.h"
 #include "statements/technology/estado_cl.h"
 
 namespace {
@@ -456,6 +457,47 @@ TEST_F(Colisoes, PointsInTheMarginAPartOrAPlacementAreInAnArea) {
     p.tipo = tipoPonto;
     p.x = -2, p.y = 20;
     EXPECT_FALSE(testarPontoEmAreas(p, ""));
+}
+
+}  // namespace
+
+namespace {
+
+// The outline carried on the cursor against the stored profiles: a ring of
+// radius 5 about each centre against the rectangle PF1 (200..300 x 100..150)
+// and a ring PF2 of radius 10 about (400, 125). It crosses where its centre
+// lies within 5 of a side; inside, outside, or round nothing it does not.
+// The profiles the Move takes away are no obstacle to it; in Apply they are.
+TEST_F(Colisoes, TheCarriedOutlineCrossesTheStoredProfileItsElementsMeet) {
+    Documento& d = documentoAtual;
+    d.tabelaPerfis.resize(3);
+    d.tabelaPerfis[1] = perfilRetangulo({200, 100, 300, 150}, "PF1");
+    d.tabelaPerfis[2] = perfilDe({arco(400, 125, 10, 0, 360)});
+    d.tabelaPerfis[2].chave = "PF2";
+    calcularCaixaPerfil(d.tabelaPerfis[2]);
+    d.numPerfis = 2;
+    const struct {
+        double x, y;
+        int32_t cruza;
+    } casos[] = {
+        {250, 125, 0}, {200, 125, 1}, {198, 125, 1}, {203, 140, 1}, {190, 125, 0}, {300, 150, 1},
+        {250, 152, 1}, {250, 160, 0}, {400, 125, 0}, {388, 125, 2}, {500, 500, 0},
+    };
+    for (const auto& c : casos) {
+        // The ring as a carried profile leaves it: moved, its elements' own
+        // boxes not made again.
+        Perfil anel = perfilDe({arco(c.x, c.y, 5, 0, 360)});
+        calcularCaixaPerfil(anel);
+        anel.elementos[0].xMin = anel.elementos[0].xMax = anel.elementos[0].yMin = anel.elementos[0].yMax = 0;
+        modoMoverAplicar = 1;
+        EXPECT_EQ(testarPerfilCruzaPerfis(anel), c.cruza) << c.x << ", " << c.y;
+        // Moving PF1 away: it is no obstacle to itself.
+        listaPerfisEncaixe = "PF1, PF3";
+        modoMoverAplicar = 0;
+        EXPECT_EQ(testarPerfilCruzaPerfis(anel), c.cruza == 1 ? 0 : c.cruza) << c.x << ", " << c.y;
+        listaPerfisEncaixe.clear();
+    }
+    EXPECT_EQ(testarPerfilCruzaPerfis(Perfil{}), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@
 #include "model/vistas.h"
 #include "platform/aplicacao.h"
 #include "platform/dialogo_luz_ogl.h"
+#include "platform/formulario.h"
 #include "windows/app/simulation/janela_lista_ferramentas.h"
 #include "windows/app/simulation/janela_simulacao.h"
 #include "windows/app/simulation/janela_simulacao_ogl.h"
@@ -225,6 +227,61 @@ TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
     abrirPelaSimulacao2D(j);
     EXPECT_EQ(vistas[0].altura, tresD.altura);
     EXPECT_EQ(vistas[0].centroX, tresD.centroX);
+}
+
+// Both control windows lie whole inside the room the screen leaves to
+// windows: the 2D one while its run waits, the 3D one once open (its right
+// hand read-outs with it); the 3D one stands in the lower half of the
+// drawing area, clear of the upper views. Its first view is fitted to the
+// model: projected by hand, the sheet's corners all lie in the picture and
+// the sheet spans most of it.
+TEST_F(Simulacao3D, TheControlWindowsStayOnTheScreenAndTheSceneIsFitted) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    const auto dentroDaTela = [](int x, int y, int l, int a, const char* nome) {
+        int tx = 0, ty = 0, tl = 0, ta = 0;
+        plataforma::Formulario::areaDaTela(x, y, tx, ty, tl, ta);
+        EXPECT_GE(x, tx) << nome;
+        EXPECT_GE(y, ty) << nome;
+        EXPECT_LE(x + l, tx + tl) << nome << ": " << x << "+" << l << " on " << tl;
+        EXPECT_LE(y + a, ty + ta) << nome;
+        EXPECT_GT(l, 0) << nome;
+    };
+    int x2 = 0, y2 = 0, l2 = 0, a2 = 0;
+    roteiro::acrescentar({"simulacao", 0, "", [&] {
+                              janelaSimulacao().posicao(x2, y2, l2, a2);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  janelaSimulacao().gravarCaptura(std::string(pasta) + "/simulacao_2d_janela.png");
+                              plataforma::BarraFerramentas& b = janelaSimulacao().barra();
+                              b.clicar(b.indice("r9"));
+                          }});
+    j.executarFuncaoDoBotao(33, "r1");
+    ASSERT_TRUE(roteiro::vazio());
+    dentroDaTela(x2, y2, l2, a2, "2D");
+    ASSERT_NE(frmSimOGL().simulacaoOGLAtiva, 0);
+    ASSERT_TRUE(aguardar([] { return janelaSimulacaoOGL().visivel(); }));
+    int x3 = 0, y3 = 0, l3 = 0, a3 = 0;
+    janelaSimulacaoOGL().posicao(x3, y3, l3, a3);
+    dentroDaTela(x3, y3, l3, a3, "3D");
+    int sx = 0, sy = 0;
+    j.janela.superficie().origemNaTela(sx, sy);
+    EXPECT_GE(y3, sy + j.janela.superficie().altura() / 2 - 8);
+    salvar("ogl_janelas");
+
+    // One viewport, the first view: fitted to the sheet (400 x 300).
+    clicar("r92");
+    const plataforma::Imagem im = j.janela.vistaOpenGL().capturar();
+    ASSERT_GT(im.largura, 100) << "no OpenGL picture";
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {0.0, 300.0}, {400.0, 300.0}}) {
+        const auto p = projetar(cx, cy, 0, im.largura, im.altura);
+        EXPECT_GE(p[0], 0);
+        EXPECT_LE(p[0], im.largura);
+        EXPECT_GE(p[1], 0);
+        EXPECT_LE(p[1], im.altura);
+        xMin = std::min(xMin, p[0]), xMax = std::max(xMax, p[0]);
+        yMin = std::min(yMin, p[1]), yMax = std::max(yMax, p[1]);
+    }
+    EXPECT_GT(std::max((xMax - xMin) / im.largura, (yMax - yMin) / im.altura), 0.5);
 }
 
 // The mouse on the 3D view: with the rotate tool a drag of one radius of the

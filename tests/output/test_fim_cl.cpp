@@ -2,6 +2,9 @@
 // records written from their layouts, CLFTMP and the mid-session close, the
 // END statement's files and edge cases, NOMEFILE, and the post-processor call
 // with stand-in programs.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <regex>
 
@@ -15,6 +18,7 @@
 #include "model/documento.h"
 #include "kernel/geometry/elementos.h"
 #include "texts/ini_sistema.h"
+#include "support/codigos_teste.h"
 
 namespace fs = std::filesystem;
 using apoio::bytes;
@@ -259,6 +263,50 @@ TEST_F(FimCL, TheIndexLeavesOutOneRecordProfilesAndMovesThePointsPastIt) {
     EXPECT_EQ(registroConjunto(7), apoio::registro(campo("-3") + campo("4.25")));
     EXPECT_EQ(lerArquivo(caminho("RecordConj")).substr(0, 64), (inteiro(6) + inteiro(7)) + std::string(32, ' '));
     EXPECT_EQ(caixas(), 0u);
+}
+
+// A disk that fills while END writes its files: the files may grow to no
+// more than the limit (the process's file-size limit, as a full disk refuses
+// the write that needs room). END fails with the access message naming a
+// file, does not end the program, and leaves no ISO program but a whole one
+// from before. The limits cut the writing at the work files and at the ISO
+// program.
+TEST_F(FimCL, EndOnADiskThatFillsFailsAndLeavesNoPartialProgram) {
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    // A write past the limit fails with EFBIG instead of ending the process.
+    const auto sinalAnterior = std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t limite : {rlim_t{0}, rlim_t{200}, rlim_t{600}}) {
+        SCOPED_TRACE(limite);
+        sistema.reset();
+        iniciar(2);
+        ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+        for (int k = 1; k <= 40; ++k) ASSERT_EQ(executarLinha("GO, X" + std::to_string(k) + ", Y1", 0), 0);
+        const std::string isoAntigo = "N1 G0 X0 Y0\r\n";
+        escreverArquivo(caminho("EDM.ISO"), isoAntigo);
+        struct rlimit cheio = antes;
+        cheio.rlim_cur = limite;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cheio), 0);
+        CodigoMensagem resultado = 0;
+        EXPECT_NO_THROW(resultado = executarLinha("END", 0));
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &antes), 0);
+        EXPECT_NE(resultado, 0);
+        EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(606));
+        EXPECT_NE(ultimaCaixa().find("Path/File access error."), std::string::npos) << ultimaCaixa();
+        EXPECT_EQ(ultimoErro.textoErro1.rfind(diretoriosSistema[3], 0), 0u) << ultimoErro.textoErro1;
+        EXPECT_EQ(arquivo("EDM.ISO"), isoAntigo);
+        // No temporary of a refused save is left beside the files.
+        for (const auto& entrada : fs::directory_iterator(plataforma::caminhoNativo(diretoriosSistema[3])))
+            EXPECT_EQ(entrada.path().filename().string().find(".tmp"), std::string::npos) << entrada.path();
+    }
+    std::signal(SIGXFSZ, sinalAnterior);
+    // With room again the same program ends and writes its ISO program whole.
+    sistema.reset();
+    iniciar(2);
+    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
+    terminar();
+    EXPECT_NE(arquivo("EDM.ISO").find("X1"), std::string::npos) << arquivo("EDM.ISO");
 }
 
 // Stand-in post-processors in a POS folder whose path holds blanks, ";" and

@@ -137,6 +137,9 @@ TEST(Textos, LinesSplitAtCrLfLfAndCr) {
     EXPECT_EQ(separarLinhas("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(separarLinhas("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
     EXPECT_TRUE(separarLinhas("").empty());
+    // LF CR is one end too; empty lines keep their place in every form.
+    EXPECT_EQ(separarLinhas("a\n\rb\n\r\n\rc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(separarLinhas("a\r\rb\n\nc"), (std::vector<std::string>{"a", "", "b", "", "c"}));
 }
 
 TEST(GravacaoAtomica, ReplacesWholeFileAndLeavesNoTemporary) {

@@ -36,15 +36,22 @@ TEST_F(Cantos, FilletsAndChamfersOnRectanglesAndAnLShape) {
         int32_t perfil;
         std::vector<double> raios;
         double area;
+        int32_t elementos;
     };
     const double areaL = 300;
     const std::vector<Caso> casos = {
-        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, RC2", 3, {2, 2, 2, 2}, 200 - 4 * corte(2)},
-        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, CH, D3", 3, {}, 200 - 4 * 4.5},
-        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, CH, D3, D2, E2", 3, {}, 200 - 3},
-        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, RC2, E2", 3, {2}, 200 - corte(2)},
-        {"", "PF5, RE5, RI2", 5, {5, 5, -2, 5, 5, 5}, areaL - 5 * corte(5) + corte(2)},
-        {"", "PF5, RE0, RI2", 5, {-2}, areaL + corte(2)},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, RC2", 3, {2, 2, 2, 2}, 200 - 4 * corte(2), 8},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, CH, D3", 3, {}, 200 - 4 * 4.5, 8},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, CH, D3, D2, E2", 3, {}, 200 - 3, 5},
+        // Chamfers that meet on a side take it whole: 6 x 4 less four
+        // triangles of 2 x 2 (a hexagon), and the square of 4 turned into
+        // the diamond through the middles of its sides.
+        {"PF3, PFRET, B6, H4, X0, Y0", "PF3, CH, D2, D2", 3, {}, 24 - 4 * 2, 6},
+        {"PF3, PFRET, B4, H4, X0, Y0", "PF3, CH, D2", 3, {}, 16 - 4 * 2, 4},
+        {"PF3, PFRET, B20, H10, X0, Y0", "PF3, RC2, E2", 3, {2}, 200 - corte(2), 5},
+        // (The L's two sides of 10 between fillets of 5 are taken whole.)
+        {"", "PF5, RE5, RI2", 5, {5, 5, -2, 5, 5, 5}, areaL - 5 * corte(5) + corte(2), 10},
+        {"", "PF5, RE0, RI2", 5, {-2}, areaL + corte(2), 7},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
@@ -56,6 +63,7 @@ TEST_F(Cantos, FilletsAndChamfersOnRectanglesAndAnLShape) {
         EXPECT_EQ(raios(p), c.raios);
         EXPECT_TRUE(testarPerfilFechado(p));
         EXPECT_NEAR(areaExata(p), c.area, 1e-9);
+        EXPECT_EQ(p.numElementos, c.elementos);
     }
 }
 

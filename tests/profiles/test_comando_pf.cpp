@@ -16,6 +16,7 @@
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/poligonos.h"
+#include "support/codigos_teste.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -226,13 +227,15 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
     }
 }
 
-TEST_F(ComandoPF, WithoutProfileNumberFailsSilently) {
+TEST_F(ComandoPF, WithoutProfileNumberFailsNamingTheSecondWord) {
     limparErro("");
     LinhaPrograma linha;
     linha.texto = "PF, L1, L2";
     ASSERT_EQ(analisarLinha(linha, true), 0);
+    responderCaixa(1);
     EXPECT_EQ(definirPerfilListaElementos(linha), 1);
-    EXPECT_EQ(ultimoErro.numeroErro, 0);
+    EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(113));
+    EXPECT_EQ(ultimoErro.textoErro2, "L1");
     EXPECT_EQ(documentoAtual.numPerfis, 0);
 }
 

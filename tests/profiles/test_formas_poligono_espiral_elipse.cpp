@@ -86,8 +86,8 @@ TEST_F(FormasPoligonoEspiralElipse, PolygonFailuresReportAndLeaveTheTablesUnchan
         // A side count that would exhaust the memory is refused.
         {"PF1, POLIG, D40, NL1000000", -1, nullptr},
         {"PF1, POLIG, D40, NL1e300", -1, nullptr},
-        // A polygon of no size has no sides to chain.
-        {"PF1, POLIG, D0, NL4", 0, nullptr},
+        // A polygon of no size has no sides: its values are impossible.
+        {"PF1, POLIG, D0, NL4", 51, ""},
         {"PF1, POLIG, D1e308, NL4, CC", 51, nullptr},
     };
     for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
@@ -253,13 +253,13 @@ TEST_F(FormasPoligonoEspiralElipse, EllipseReadsItsDiametersInTheUnitAndFailsWit
     EXPECT_NEAR(perfil(2).xMin, -10, 1e-6);
 
     const CasoFalhaForma casos[] = {
-        // A semi-axis of 0 fails without a message.
-        {"PF3, ELIP, B20, APQ1", 0, nullptr},
-        {"PF3, ELIP, B20, H0, APQ1", 0, nullptr},
+        // A semi-axis of 0 leaves no ellipse: impossible values.
+        {"PF3, ELIP, B20, APQ1", 51, ""},
+        {"PF3, ELIP, B20, H0, APQ1", 51, ""},
         // Arc counts that would exhaust the memory are refused.
         {"PF3, ELIP, B20, H10, APQ1e9", 51, ""},
         {"PF3, ELIP, B1e300, H1e-300, APQ1", 51, ""},
-        {"PF3, ELIP, B20, H0, A0, P1", 0, nullptr},
+        {"PF3, ELIP, B20, H0, A0, P1", 51, ""},
         {"PF3, ELIP, B1e300, H1e-300, A0", 51, ""},
     };
     for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);

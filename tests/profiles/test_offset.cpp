@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/area_poligono.h"
 #include "apoio_perfis.h"
 #include "texts/listas.h"
 #include "model/angulos.h"
@@ -152,13 +154,7 @@ double perimetro(const std::vector<std::pair<double, double>>& v) {
 }
 
 double areaPoligono(const std::vector<std::pair<double, double>>& v) {
-    double s = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const auto& a = v[i];
-        const auto& b = v[(i + 1) % v.size()];
-        s += a.first * b.second - b.first * a.second;
-    }
-    return s / 2;
+    return apoio::areaShoelace(v, [](const std::pair<double, double>& p) { return p; });
 }
 
 // The area of a polygon's rounded offset at d (either side) as long as no
@@ -270,6 +266,114 @@ TEST_F(Offset, ResultLiesAtTheDistanceIsClosedAndHasTheAnalyticArea) {
             }
         EXPECT_EQ(fechadoEmLacos(r), caso.fechado);
         if (caso.fechado && !std::isnan(caso.area)) EXPECT_NEAR(areaGreen(r), caso.area, 0.01 + 1e-3 * d * 50);
+    }
+}
+
+// The distance from points to a closed polygon of many sides: the sides are
+// kept in square cells as wide as the reach, so the sides within the reach
+// of a point lie in the nine cells round it (a walk over 20,000 sides for
+// each of 100,000 points would take minutes). Farther points walk them all.
+class DistanciaAoPoligono {
+public:
+    DistanciaAoPoligono(const std::vector<std::pair<double, double>>& v, double alcance) : v_(v), lado_(alcance) {
+        for (size_t i = 0; i < v_.size(); ++i) {
+            const auto& a = v_[i];
+            const auto& b = v_[(i + 1) % v_.size()];
+            for (int64_t cx = celula(std::min(a.first, b.first)); cx <= celula(std::max(a.first, b.first)); ++cx)
+                for (int64_t cy = celula(std::min(a.second, b.second)); cy <= celula(std::max(a.second, b.second)); ++cy)
+                    celulas_[{cx, cy}].push_back(i);
+        }
+    }
+    double operator()(Ponto2 p) const {
+        double menor = 1e300;
+        for (int64_t cx = celula(p.x) - 1; cx <= celula(p.x) + 1; ++cx)
+            for (int64_t cy = celula(p.y) - 1; cy <= celula(p.y) + 1; ++cy) {
+                const auto it = celulas_.find({cx, cy});
+                if (it == celulas_.end()) continue;
+                for (size_t i : it->second) menor = std::min(menor, lado(p, i));
+            }
+        if (menor <= lado_) return menor;
+        for (size_t i = 0; i < v_.size(); ++i) menor = std::min(menor, lado(p, i));
+        return menor;
+    }
+
+private:
+    int64_t celula(double v) const { return static_cast<int64_t>(std::floor(v / lado_)); }
+    double lado(Ponto2 p, size_t i) const {
+        const auto& a = v_[i];
+        const auto& b = v_[(i + 1) % v_.size()];
+        return distanciaSegmento(p, {a.first, a.second}, {b.first, b.second});
+    }
+    std::vector<std::pair<double, double>> v_;
+    double lado_;
+    std::map<std::pair<int64_t, int64_t>, std::vector<size_t>> celulas_;
+};
+
+// n vertices counter-clockwise on the ellipse of half axes a and b, evenly
+// spaced in its parameter (a circle when a = b).
+std::vector<std::pair<double, double>> elipse(int32_t n, double a, double b) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t k = 0; k < n; ++k) {
+        const double t = 2 * piSistema * k / n;
+        v.push_back({a * std::cos(t), b * std::sin(t)});
+    }
+    return v;
+}
+
+// Outlines of thousands of short sides (a circle or an ellipse drawn as a
+// polygon) offset both ways, rounded and sharp: every point of the result
+// lies at the distance from the polygon (a sharp corner no farther than
+// where its sides meet), the result is one closed loop, and its area is the
+// polygon's grown or shrunk along its sides and corners. Near 45 degrees
+// consecutive sides of a polygon of 4,500 sides or more differ in direction
+// by less than a thousandth in sine and cosine: such sides must still keep
+// their own corners.
+TEST_F(Offset, OutlinesOfManyShortSidesOffsetAtTheDistanceWithTheirArea) {
+    const struct {
+        const char* nome;
+        std::vector<std::pair<double, double>> v;
+    } formas[] = {{"100-gon", elipse(100, 50, 50)},
+                  {"4,500-gon", elipse(4500, 50, 50)},
+                  {"6,400-gon", elipse(6400, 50, 50)},
+                  {"20,000-gon", elipse(20000, 50, 50)},
+                  {"flattened ellipse of 20,000 sides", elipse(20000, 60, 20)}};
+    for (const auto& forma : formas) {
+        const DistanciaAoPoligono distancia(forma.v, 1.5);
+        const std::vector<double> g = giros(forma.v);
+        double maiorGiro = 0, somaTangentes = 0;
+        for (double t : g) {
+            maiorGiro = std::max(maiorGiro, std::fabs(t));
+            somaTangentes += std::tan(std::fabs(t) / 2);
+        }
+        for (const double d : {1.0, -1.0})
+            for (const bool vivos : {false, true}) {
+                SCOPED_TRACE(std::string(forma.nome) + (d > 0 ? " out" : " in") + (vivos ? " sharp" : " rounded"));
+                Perfil r;
+                ASSERT_FALSE(calcularPerfilParalelo(poligonoFechado(forma.v), d, r, vivos));
+                ASSERT_GT(r.numElementos, 0);
+                // A sharp corner stands out to where its sides meet.
+                const double alem = vivos ? std::fabs(d) * (1 / std::cos(maiorGiro / 2) - 1) : 0;
+                double menor = 1e300, maior = 0;
+                for (int32_t i = 0; i < r.numElementos; ++i) {
+                    const Elemento& e = r.elementos[static_cast<size_t>(i)];
+                    for (const double t : {0.0, 0.5, 1.0}) {
+                        const double dist = distancia(pontoEm(e, t));
+                        menor = std::min(menor, dist);
+                        maior = std::max(maior, dist);
+                    }
+                    const Ponto2 fim = pontoEm(e, 1);
+                    const Ponto2 seguinte = pontoEm(r.elementos[static_cast<size_t>((i + 1) % r.numElementos)], 0);
+                    ASSERT_LT(std::hypot(fim.x - seguinte.x, fim.y - seguinte.y), 1.5e-4) << "gap after element " << i;
+                }
+                EXPECT_NEAR(menor, std::fabs(d), 2e-4);
+                EXPECT_LE(maior, std::fabs(d) + alem + 2e-4);
+                // Rounded: a circular sector at each corner that opens towards
+                // the offset, a kite taken off where it closes; sharp: a kite at
+                // every corner of this convex polygon, either side.
+                const double area = vivos ? areaPoligono(forma.v) + perimetro(forma.v) * d + d * d * somaTangentes
+                                          : areaOffsetPoligono(forma.v, d);
+                EXPECT_NEAR(areaGreen(r), area, 2e-4 * perimetro(forma.v));
+            }
     }
 }
 

@@ -104,9 +104,10 @@ TEST_F(SecoesCatalogo, FailuresLeaveTheTablesAsTheyWere) {
         {"PF2, PFT, B100, H200, LB10, Y5", 113, "Y5"},
         {"PF2, PFL, B100, H200, LB10, P99", 1, nullptr},
         {"PF3, PFI, B100, H200, LB10, LH2.5, NP3", 113, nullptr},
-        // The closing edge has no length: neither web nor flanges, or no height.
-        {"PF2, PFI, B100, H200", 0, nullptr},
-        {"PF3, PFL, B100, H0, LB10", 0, nullptr},
+        // The closing edge has no length (neither web nor flanges, or no
+        // height): impossible values.
+        {"PF2, PFI, B100, H200", 51, ""},
+        {"PF3, PFL, B100, H0, LB10", 51, ""},
     };
     for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
     EXPECT_EQ(perfil(2).numElementos, 6);

@@ -190,12 +190,12 @@ TEST_F(CorteCadeia, HoleCutsKeepTheirKerfInTheScrap) {
     }
 }
 
-// The stop key during the chain statement ends it as a failure of its line,
-// storing no chain; released, the same statement runs whole afterwards.
-// The chain walks each part's kerf path as one loop: a part whose path parts
-// into two loops (a keyhole whose neck is narrower than the kerf) is refused
-// by name, and no chain is stored or cut; the other part alone is chained.
-TEST_F(CorteCadeia, APartWhoseKerfPathSplitsIsRefusedByName) {
+// A part whose kerf path parts into two loops (a keyhole whose neck is
+// narrower than the kerf) is chained like any other: the chamber, which the
+// chain cannot reach, is cut first as a contour of its own with its own lead
+// and pierce, inside the chamber and 1.6 off its walls; then the chain. The
+// statement takes every part the plain cut takes.
+TEST_F(CorteCadeia, APartWhoseKerfPathSplitsIsChainedWithItsPocketCutFirst) {
     for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X51.5, Y50", "P5 = X51.5, Y45",
                               "P6 = X53, Y45", "P7 = X53, Y41", "P8 = X47, Y41", "P9 = X47, Y45", "P10 = X48.5, Y45",
                               "P11 = X48.5, Y50", "P12 = X0, Y50", "P20 = X-10, Y-10", "P21 = X300, Y0"})
@@ -207,25 +207,57 @@ TEST_F(CorteCadeia, APartWhoseKerfPathSplitsIsRefusedByName) {
     for (const char* linha : {"PF1, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12", "PF2, PFRET, B20, H20, P21",
                               "BLANK, W1000, H500, DP5", "TOOL, D3.2, PLASMA", "EP1, P20, PF1, R2, OFF0"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    const struct { const char* linha; const char* nome; } casos[] = {
-        {"CUT1 = PF1, EP1, OFF1.6, CCUT", "PF1"},  // the chamber parts from the outline
-        {"CUT1 = PF2, PF1, EP1, OFF1.6, CCUT", "PF1"},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.linha);
-        const size_t antes = saidaCL().size();
-        EXPECT_NE(executarLinha(caso.linha, 0), 0);
-        const std::string caixa = plataforma::roteiro::registros().back().texto;
-        EXPECT_EQ(caixa.rfind("Offset impossible.", 0), 0u) << caixa;
-        EXPECT_EQ(caixa.substr(caixa.rfind('\n') + 1), caso.nome) << caixa;
-        EXPECT_EQ(saidaCL().size(), antes);
-        for (int32_t j = 1; j <= documentoAtual.numPerfis; ++j)
-            EXPECT_NE(documentoAtual.tabelaPerfis[static_cast<size_t>(j)].nome, "CCONT") << j;
-        EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
+    // A lead of 0.3 has room in the chamber's loop (2.8 x 0.8).
+    for (const char* corte : {"CUT1 = PF1, EP1, OFF1.6, LINE0.3, CCUT", "CUT2 = PF2, PF1, EP1, OFF1.6, LINE0.3, CCUT"}) {
+        SCOPED_TRACE(corte);
+        for (int32_t j = 1; j <= 2; ++j) documentoAtual.tabelaPerfis[static_cast<size_t>(j)].marcaTecnologia = 0;
+        const size_t antes = registros(1).size();
+        ASSERT_EQ(executarLinha(corte, 0), 0) << ultimaCaixa();
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size() - antes, 2u);  // the chamber, the chain
+        int leads = 0;
+        double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+        for (const RegistroElementoPRF3& e : caminho(cortes[antes])) {
+            if (e.marcaEntrada == 'G') {
+                ++leads;
+                continue;
+            }
+            for (const double* p : {e.inicioA, e.fimA}) {
+                xMin = std::min(xMin, p[0]), xMax = std::max(xMax, p[0]);
+                yMin = std::min(yMin, p[1]), yMax = std::max(yMax, p[1]);
+            }
+        }
+        EXPECT_GT(leads, 0);
+        EXPECT_NEAR(xMin, 48.6, 1e-6);
+        EXPECT_NEAR(xMax, 51.4, 1e-6);
+        EXPECT_NEAR(yMin, 42.6, 1e-6);
+        EXPECT_LT(yMax, 45 - 1.6 + 0.01);
+        EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+        // The loops and the chain stored for the cut hold nothing after it.
+        for (int32_t j = 3; j < static_cast<int32_t>(documentoAtual.tabelaPerfis.size()); ++j)
+            EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(j)].numElementos, 0) << j;
     }
-    EXPECT_EQ(executarLinha("CUT1 = PF2, EP1, OFF1.6, CCUT", 0), 0);
 }
 
+// A listed part that lies outside the sheet is left out of the chain and
+// named once; the parts on the sheet are chained.
+TEST_F(CorteCadeia, APartOutsideTheSheetIsNamedAndLeftOut) {
+    for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X950, Y100", "P9 = X50, Y50",
+                              "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B100, H50, P3",
+                              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})
+        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    const size_t antes = caixas();
+    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0) << ultimaCaixa();
+    EXPECT_EQ(caixas() - antes, 1u);
+    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nPF3");
+    EXPECT_EQ(registros(1).size(), 1u);  // the chain
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[3].marcaTecnologia, 0);
+}
+
+// The stop key during the chain statement ends it as a failure of its line,
+// storing no chain; released, the same statement runs whole afterwards.
 TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
     for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X120, Y110", "P9 = X50, Y50",
                               "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B20, H20, P3",

@@ -375,15 +375,16 @@ TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWh
     EXPECT_EQ(ultimoErro.numeroErro, 68);
 }
 
-// Pocketing refuses what it cannot clear as one contour per pass.
-TEST_F(CorteDeContorno, PocketingAFullCircleANeckOrAnOpenProfileGives104) {
+// Pocketing refuses what it cannot clear as one contour per pass: a neck
+// that parts a pass, an open profile, a first pass wider than the pocket.
+TEST_F(CorteDeContorno, PocketingANeckAnOpenProfileOrAVanishingFirstPassGives104) {
     for (const char* linha :
          {"P1 = X0, Y0", "P2 = X40, Y0", "P3 = X40, Y18", "P4 = X60, Y18", "P5 = X60, Y0", "P6 = X100, Y0",
           "P7 = X100, Y40", "P8 = X60, Y40", "P9 = X60, Y22", "P10 = X40, Y22", "P11 = X40, Y40", "P12 = X0, Y40",
           "PF1 = POL, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P1", "PF2 = POL, P1, P2, P7",
           "C1 = P1, R20", "PF3 = C1", "TOOL, D10, LASER"})
         ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    for (const char* linha : {"POCK1 = PF1", "POCK1 = PF2", "POCK1 = PF3"}) {
+    for (const char* linha : {"POCK1 = PF1", "POCK1 = PF2", "POCK1 = PF3, OFF25"}) {
         const int32_t antes = estadoCorte.proximoRegistroCL;
         EXPECT_NE(executarLinha(linha, 0), 0) << linha;
         EXPECT_EQ(ultimoErro.numeroErro, 104) << linha;

@@ -230,8 +230,8 @@ TEST_F(InstrucaoCorte, ASplitKerfPathIsCutAsOneContourPerLoop) {
 TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
     const struct { const char* linha; const char* mensagem; const char* palavra = ""; } casos[] = {
         {"TRACE1 = PF1", "Mark type missing."},
-        // A pocket gets no entry onto its outline.
-        {"POCK1 = PF1, LINE2", "Definition error.", "\nLINE2"},
+        // A pocket would clear a profile of its own statement lying over it.
+        {"POCK1 = PF1, PF1, LINE2", "Islands are not considered", "\nPF1, PF1"},
         // The copy of a profile that does not exist is empty: nothing is left to cut.
         {"CUT1 = PF7, ARC2", "Element not existent."},
     };
@@ -399,6 +399,179 @@ TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
     plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
     EXPECT_NE(noFim.find("EP1, "), std::string::npos) << noFim;
     EXPECT_NE(noFim.find("EP2, "), std::string::npos) << noFim;
+}
+
+// A hole of a cut, whichever way it was drawn or named, is cut with its kerf
+// inside it, and an island in the hole with its kerf outside it; the
+// outermost profile keeps its kerf on the side the statement names. The
+// plate (10, 10)-(110, 70) holds the hole (30, 30)-(50, 50), which holds the
+// island (36, 36)-(44, 44); every end and middle of each contour's sides is
+// measured against the drawn rectangles.
+TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
+    const struct {
+        const char* linha;
+        double ladoPlaca;  // +1 the plate's kerf outside it, -1 inside
+    } casos[] = {
+        {"CUT1 = PF2, PF1, PF3, OFF1, RGT", 1},
+        {"CUT1 = -PF2, PF1, -PF3, OFF1, RGT", 1},
+        {"CUT1 = PF1, PF2, PF3, OFF1, RGT, NOT", 1},
+        {"CUT1 = ALL, OFF1, RGT", 1},
+        {"CUT1 = PF2, PF3, PF1, OFF1", -1},
+        {"CUT1 = -PF1, -PF2, PF3, OFF1, NOT", 1},
+    };
+    struct Retangulo { double x0, y0, x1, y1; };
+    const Retangulo placa{10, 10, 110, 70}, furo{30, 30, 50, 50}, ilha{36, 36, 44, 44};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        executar({"P1 = X10, Y10", "P2 = X30, Y30", "P3 = X36, Y36", "PF1, PFRET, B100, H60, P1",
+                  "PF2, PFRET, B20, H20, P2", "PF3, PFRET, B8, H8, P3", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+        ASSERT_EQ(executarLinha(caso.linha, 0), 0) << ultimaCaixa();
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size(), 3u);
+        std::vector<int> vistos(3, 0);
+        for (const std::string& corte : cortes) {
+            const auto c = caminho(corte);
+            double xMin = 1e9;
+            for (const RegistroElementoPRF3& e : c)
+                if (e.marcaEntrada != 'G') xMin = std::min({xMin, e.inicioA[0], e.fimA[0]});
+            // Told apart by where their paths start on the left: round the
+            // plate, in the hole, round the island.
+            const int qual = xMin < 20 ? 0 : xMin < 32 ? 1 : 2;
+            ++vistos[static_cast<size_t>(qual)];
+            const Retangulo& r = qual == 0 ? placa : qual == 1 ? furo : ilha;
+            const double lado = qual == 0 ? caso.ladoPlaca : qual == 1 ? -1 : 1;
+            for (const RegistroElementoPRF3& e : c) {
+                if (e.marcaEntrada == 'G') continue;
+                for (double t : {0.0, 0.5}) {
+                    const double x = e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]);
+                    const double y = e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1]);
+                    // Every point lies the kerf away; round a sharp outer
+                    // corner up to (1, 1) off the drawn corner.
+                    const double d = lado * apoio::distanciaAoRetangulo(x, y, r.x0, r.y0, r.x1, r.y1);
+                    EXPECT_GE(d, 1 - 2e-4) << qual << ": " << x << ", " << y;
+                    EXPECT_LE(d, (lado > 0 ? std::sqrt(2.0) : 1) + 2e-4) << qual << ": " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_EQ(vistos, (std::vector<int>{1, 1, 1}));
+    }
+}
+
+// A stored entry point is entered where the contour comes nearest to it,
+// however far it lies; the default entry is used, and said, only where that
+// place leaves no sound lead. The rectangle (100, 100)-(200, 150) is cut
+// outside without kerf with a straight lead of 2 (5 in the notch case); the
+// approach point is the lead's first point.
+TEST_F(InstrucaoCorte, AStoredEntryComesInAtTheNearestPointOfItsContour) {
+    const char* const retangulo = "PF1, PFRET, B100, H50, P1";
+    // The rectangle with a notch 2 wide and 20 deep in its top edge.
+    const char* const entalhe = "PF1, L1, L2, L3, L4, L5, L6, L7, L8";
+    const struct {
+        const char* desenho;
+        const char* ponto;
+        const char* corte;
+        double ax, ay;           // the approach point
+        const char* caixa;       // the one box shown, or none
+    } casos[] = {
+        {retangulo, "P5 = X150, Y155", "CUT1 = PF1, RGT, LINE2", 150, 152, ""},
+        {retangulo, "P5 = X150, Y160", "CUT1 = PF1, RGT, LINE2", 150, 152, ""},
+        {retangulo, "P5 = X150, Y400", "CUT1 = PF1, RGT, LINE2", 150, 152, ""},
+        {retangulo, "P5 = X80, Y125", "CUT1 = PF1, RGT, LINE2", 98, 125, ""},
+        {retangulo, "P5 = X210, Y125", "CUT1 = PF1, RGT, LINE2", 202, 125, ""},
+        {retangulo, "P5 = X120, Y40", "CUT1 = PF1, RGT, LINE2", 120, 98, ""},
+        // Nearest to a corner: the lead comes in at the corner.
+        {retangulo, "P5 = X50, Y50", "CUT1 = PF1, RGT, LINE2", 98, 98, ""},
+        {retangulo, "P5 = X250, Y300", "CUT1 = PF1, RGT, LINE2", 202, 152, ""},
+        // Inside the notch no lead of 5 keeps off its other side: the
+        // default entry, at the first side's start corner, and one word.
+        {entalhe, "P5 = X150, Y140", "CUT1 = PF1, RGT, LINE5", 95, 95,
+         "Entry point would cut through the part; the default entry is used:\nPF1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ponto);
+        TearDown();
+        iniciar(2);
+        executar({"P1 = X100, Y100", "P2 = X200, Y100", "P3 = X200, Y150", "P4 = X151, Y150", "P6 = X151, Y130",
+                  "P7 = X149, Y130", "P8 = X149, Y150", "P9 = X100, Y150", "L1 = P1, P2", "L2 = P2, P3",
+                  "L3 = P3, P4", "L4 = P4, P6", "L5 = P6, P7", "L6 = P7, P8", "L7 = P8, P9", "L8 = P9, P1",
+                  caso.desenho, caso.ponto, "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P5, PF1, R2, OFF0"});
+        const size_t antes = caixas();
+        ASSERT_EQ(executarLinha(caso.corte, 0), 0) << ultimaCaixa();
+        EXPECT_EQ(caixas() - antes, *caso.caixa ? 1u : 0u) << ultimaCaixa();
+        if (*caso.caixa) EXPECT_EQ(ultimaCaixa(), caso.caixa);
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size(), 1u);
+        const auto c = caminho(cortes[0]);
+        ASSERT_FALSE(c.empty());
+        EXPECT_EQ(c[0].marcaEntrada, 'G');
+        EXPECT_NEAR(c[0].inicioA[0], caso.ax, 1e-6);
+        EXPECT_NEAR(c[0].inicioA[1], caso.ay, 1e-6);
+        // The entry stays the user's: nothing is written back.
+        EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
+    }
+}
+
+// A lead with no room in its hole (round holes of 8 with a kerf of 2 and a
+// lead of 10) is left out, and the statement says so once, naming the holes;
+// the plate, with room, keeps its lead.
+TEST_F(InstrucaoCorte, ALeadWithoutRoomIsSaidOncePerStatement) {
+    executar({"P1 = X0, Y0", "PF1, PFRET, B100, H60, P1", "C1 = X30, Y30, R4", "C2 = X70, Y30, R4", "PF2 = PFC, C1",
+              "PF3 = PFC, C2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+    const size_t antes = caixas();
+    ASSERT_EQ(executarLinha("CUT1 = PF2, PF3, PF1, OFF1, RGT, LINE10", 0), 0) << ultimaCaixa();
+    EXPECT_EQ(caixas() - antes, 1u);
+    EXPECT_EQ(ultimaCaixa(), "Lead too long for the contour; cut without a lead:\nPF2, PF3");
+    const auto cortes = registros(1);
+    ASSERT_EQ(cortes.size(), 3u);
+    for (size_t k = 0; k < cortes.size(); ++k) {
+        int leads = 0;
+        for (const RegistroElementoPRF3& e : caminho(cortes[k])) leads += e.marcaEntrada == 'G';
+        EXPECT_EQ(leads > 0, k == 2) << k;
+    }
+    // Many such holes: the box names the first 20 and says how many in all.
+    for (int i = 0; i < 25; ++i) {
+        const std::string n = std::to_string(10 + i), x = std::to_string(200 + 20 * i);
+        executar({("C" + n + " = X" + x + ", Y30, R4").c_str(), ("PF" + n + " = PFC, C" + n).c_str()});
+    }
+    const size_t depois = caixas();
+    ASSERT_EQ(executarLinha("CUT2 = ALL, OFF1, RGT, LINE10, NOT", 0), 0) << ultimaCaixa();
+    EXPECT_EQ(caixas() - depois, 1u);
+    std::string esperado = "Lead too long for the contour; cut without a lead:\nPF10";
+    for (int i = 11; i < 30; ++i) esperado += ", PF" + std::to_string(i);
+    EXPECT_EQ(ultimaCaixa(), esperado + ", ... (25)");
+}
+
+// Messages name profiles as the user writes them, without the sign that
+// turns them; ALL names the profiles it leaves out for lying outside the
+// sheet, once, and cuts the others.
+TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
+    const struct {
+        const char* linha;
+        int32_t resultado;
+        const char* caixa;
+        size_t cortes;
+    } casos[] = {
+        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Offset impossible.\nCUT1 = -PF1, OFF2, RGT, LINE3, NE\nPF1", 0},
+        {"CUT1 = ALL, OFF1, RGT", 0, "Profiles not cut:\nPF3, PF4", 2},
+        {"CUT1 = -PF9, OFF1", 1, "PF9", 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        // PF3 sticks out of the sheet, PF4 lies beyond it.
+        executar({"P1 = X10, Y10", "P2 = X300, Y10", "P3 = X950, Y100", "P4 = X1200, Y100", "PF1, PFRET, B2, H2, P1",
+                  "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B100, H50, P3", "PF4, PFRET, B10, H10, P4",
+                  "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+        const size_t antes = caixas();
+        EXPECT_EQ(executarLinha(caso.linha, 0) != 0, caso.resultado != 0);
+        EXPECT_EQ(caixas() - antes, 1u);
+        EXPECT_NE(ultimaCaixa().find(caso.caixa), std::string::npos) << ultimaCaixa();
+        EXPECT_EQ(ultimaCaixa().find("PF-"), std::string::npos) << ultimaCaixa();
+        EXPECT_EQ(registros(1).size(), caso.cortes);
+    }
 }
 
 }  // namespace

@@ -424,6 +424,36 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     EXPECT_EQ(saidaCL().size(), 3u);
 }
 
+// The process statement through the line interpreter, as a program line
+// reaches it: a number with words of the origin's group puts the cut origin
+// back (ORCOR, PR(0,0) when none is kept); a word outside the group, or a
+// first argument without a number, is a syntax error naming it, and writes
+// nothing.
+TEST_F(InterpretadorCL, AProgramLineOfANumberIsTheProcessStatement) {
+    cl("CYCLE1");
+    const struct {
+        const char* linha;
+        CodigoMensagem resultado;
+        size_t registros;  // CL records it adds
+        const char* caixa;
+    } casos[] = {
+        {"5", 0, 1, ""},
+        {"5, A, PR", 0, 1, ""},
+        {"5, XY3", 1, 0, "Syntax error.\n5, XY3\nXY3"},
+        {", A", 1, 0, "Syntax error.\n, A\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        const size_t antes = saidaCL().size(), caixasAntes = caixas();
+        EXPECT_EQ(executarLinha(c.linha, -1), c.resultado);
+        EXPECT_EQ(saidaCL().size(), antes + c.registros);
+        if (c.registros) EXPECT_EQ(static_cast<unsigned char>(saidaCL().back()[0]), 19);
+        if (*c.caixa) EXPECT_EQ(ultimaCaixa(), c.caixa);
+        EXPECT_EQ(caixas() > caixasAntes, c.resultado != 0);
+        EXPECT_FALSE(estadoCorte.processoEmExecucao);
+    }
+}
+
 // The cut origin a process statement puts back: the points of the kept
 // statement's expressions are made under the drawing origin in force when the
 // process runs, not the one in force when the statement was kept. Expected

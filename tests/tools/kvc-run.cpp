@@ -15,11 +15,9 @@
 // with ".macro" into the MACRO folder (macro files), those of one with ".pos"
 // into the POS folder (post-processors, run when the program calls one and
 // waited for as usual), those of one with ".db" into the DB folder (banks).
-// A file beside the program
-// named like it with the extension ".dxf" (a drawing), ".iso" (an NC
-// program) or ".bmp" (a background picture) is copied beside the program's copy,
-// and the run's working folder is then the install folder, so that the
-// program names the drawing by its bare file name. A file beside the program
+// The run's working folder is the program's own folder, so that the program
+// names a drawing, an NC program or a picture beside it by its bare file
+// name. A file beside the program
 // named like it with the extension ".ini" is the edition settings file the
 // system starts with (without one, start-up writes the defaults).
 //
@@ -152,8 +150,10 @@
 //
 // Exit status: 0 the run completed (or ended through END) without a box; 1
 // the run failed; 2 it completed but boxes were shown; 3 the program asked to
-// end with a non-zero code; 4 bad usage or an unreadable program file; 5 an
-// ISO program was asked for and the run wrote none.
+// end with a non-zero code; 4 bad usage, an unreadable program file or a
+// temporary folder that cannot be made or written (a message says which); 5
+// an ISO program was asked for and the run wrote none.
+#include <cerrno>
 #include <cstring>
 #include <algorithm>
 #include <charconv>
@@ -163,6 +163,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -223,12 +224,15 @@ std::string umaLinha(std::string texto) {
     return resultado;
 }
 
-// A temporary folder, removed with its contents at the end.
+// A temporary folder, removed with its contents at the end. Its path is
+// absolute, so that the run's working folder never changes what it names.
 struct PastaTemporaria {
     fs::path caminho;
     PastaTemporaria() {
-        std::string modelo = (fs::temp_directory_path() / "kvc-run-XXXXXX").string();
-        if (!mkdtemp(modelo.data())) throw std::runtime_error("cannot make a temporary folder");
+        std::string modelo = (fs::absolute(fs::temp_directory_path()) / "kvc-run-XXXXXX").string();
+        if (!mkdtemp(modelo.data()))
+            throw std::runtime_error("cannot make a temporary folder in " + fs::temp_directory_path().string() +
+                                     ": " + std::strerror(errno));
         caminho = modelo;
     }
     ~PastaTemporaria() {
@@ -237,9 +241,12 @@ struct PastaTemporaria {
     }
 };
 
+// Writes a file whole; a file that cannot be written (a full disk) throws.
 void escrever(const fs::path& caminho, const std::string& conteudo) {
     std::ofstream arquivo(caminho, std::ios::binary);
     arquivo << conteudo;
+    arquivo.close();
+    if (!arquivo) throw std::runtime_error("cannot write " + caminho.string());
 }
 
 // The report goes to standard output line by line as it is written, the
@@ -729,7 +736,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
         if (argumento == "--png" && i + 1 < argc) {
-            arquivoPng = argv[++i];
+            arquivoPng = fs::absolute(argv[++i]).string();
         } else if (argumento == "--view") {
             listarVista = true;
         } else if (argumento == "--iso" && i + 1 < argc) {
@@ -758,49 +765,72 @@ int main(int argc, char** argv) {
         }
     }
     if (programa.empty()) return usar();
+    {
+        // Its companions are found beside it after the run moves to its folder.
+        std::error_code erro;
+        const fs::path absoluto = fs::absolute(programa, erro);
+        if (!erro) programa = absoluto.string();
+    }
     std::ifstream entrada(programa, std::ios::binary);
     if (!entrada) {
         std::cerr << "kvc-run: cannot read " << programa << "\n";
         return 4;
     }
 
-    PastaTemporaria raiz;
-    const fs::path windows = raiz.caminho / "windows";
-    const fs::path instalacao = raiz.caminho / "orvane";
-    fs::create_directories(windows);
-    fs::create_directories(instalacao / "Sarpel");
-    escrever(windows / "ORVANET.INI",
-             "DRIVE=\nLANGUAGE=" + std::to_string(lingua) + "\nORVANE=" + instalacao.string() + "\n");
+    // The run's folders and the files copied into them: a temporary folder
+    // that cannot be made or filled (not writable, a full disk) ends the
+    // driver with its usage status and the reason, before the system starts.
+    std::optional<PastaTemporaria> raiz;
+    fs::path windows, instalacao, copia;
+    try {
+        raiz.emplace();
+        windows = raiz->caminho / "windows";
+        instalacao = raiz->caminho / "orvane";
+        fs::create_directories(windows);
+        fs::create_directories(instalacao / "Sarpel");
+        escrever(windows / "ORVANET.INI",
+                 "DRIVE=\nLANGUAGE=" + std::to_string(lingua) + "\nORVANE=" + instalacao.string() + "\n");
+        copia = instalacao / fs::path(programa).filename();
+        {
+            // Copied through a stream: a new file of the default permissions,
+            // whatever the original's.
+            std::ostringstream texto;
+            texto << entrada.rdbuf();
+            entrada.close();
+            escrever(copia, texto.str());
+        }
+        const fs::path ajustes = fs::path(programa).replace_extension(".ini");
+        if (fs::is_regular_file(ajustes))
+            fs::copy_file(ajustes, instalacao / "Sarpel" / "Sarpel.ini", fs::copy_options::overwrite_existing);
+    } catch (const std::exception& erro) {
+        std::cerr << "kvc-run: " << erro.what() << "\n";
+        return 4;
+    }
     setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("XDG_RUNTIME_DIR", raiz.caminho.c_str(), 1);
-    const fs::path copia = instalacao / fs::path(programa).filename();
+    setenv("XDG_RUNTIME_DIR", raiz->caminho.c_str(), 1);
+    // The run works in the program's own folder, whatever the folder the
+    // driver was started in: the drawings, NC programs and pictures beside
+    // the program are found by their bare names, as on the desktop.
     {
-        // Copied through a stream: a new file of the default permissions,
-        // whatever the original's.
-        std::ofstream destino(copia, std::ios::binary);
-        destino << entrada.rdbuf();
-        entrada.close();
-    }
-    for (const char* extensao : {".dxf", ".iso", ".bmp"}) {
-        const fs::path desenho = fs::path(programa).replace_extension(extensao);
-        if (fs::is_regular_file(desenho)) {
-            fs::copy_file(desenho, instalacao / desenho.filename(), fs::copy_options::overwrite_existing);
-            fs::current_path(instalacao);
+        std::error_code erro;
+        fs::current_path(fs::path(programa).parent_path(), erro);
+        if (erro) {
+            std::cerr << "kvc-run: cannot work in the folder of " << programa << "\n";
+            return 4;
         }
     }
-
-    const fs::path ajustes = fs::path(programa).replace_extension(".ini");
-    if (fs::is_regular_file(ajustes))
-        fs::copy_file(ajustes, instalacao / "Sarpel" / "Sarpel.ini", fs::copy_options::overwrite_existing);
 
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
     plataforma::roteiro::ativar();
+    // A box of the start-up itself (a settings file that cannot be written)
+    // is answered and listed like the run's.
+    responderCaixasComOk();
     plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
 
     int saida = 0;
-    SaidaRelatorio saidaRelatorio(raiz.caminho.string());
+    SaidaRelatorio saidaRelatorio(raiz->caminho.string());
     std::ostream relatorio(&saidaRelatorio);
     relatorio << "kvc-run 2\n";
     try {
@@ -816,6 +846,7 @@ int main(int argc, char** argv) {
                                   fs::copy_options::overwrite_existing);
         }
         inicializarSistema();
+        const std::vector<plataforma::roteiro::Registro> registrosInicio = plataforma::roteiro::registros();
         // The document tree the main window keeps, so that the run fills it
         // as on the desktop.
         servicosGeometria::arvoreDocumento = &estadoJanela().TreeView1;
@@ -853,7 +884,9 @@ int main(int argc, char** argv) {
                       << ": " << umaLinha(ultimoErro.textoErro1) << " | " << umaLinha(ultimoErro.textoErro2) << "\n";
             saida = 1;
         }
-        for (const auto& registro : plataforma::roteiro::registros()) {
+        std::vector<plataforma::roteiro::Registro> registros = registrosInicio;
+        registros.insert(registros.end(), plataforma::roteiro::registros().begin(), plataforma::roteiro::registros().end());
+        for (const auto& registro : registros) {
             if (registro.tipo == "processo")
                 relatorio << "PROCESS " << fs::path(registro.titulo).filename().string() << "\n";
             if (registro.tipo != "caixa") continue;

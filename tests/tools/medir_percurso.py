@@ -16,9 +16,24 @@ the program's own geometry:
   - each contour ends on its own path (it is closed), and there are as many
     contours as the case says.
 
+A pocket case ("esvaziar": the step between passes) reads its outlines as
+pockets cleared out of a plate: the material lies outside them, the path is
+one contour that ends on an earlier point of its own (its outermost pass
+closes), no contour goes round a part, and the cleared pocket is sampled on
+a grid: no point of it that a tool of radius kerf/2 can reach lies farther
+than kerf/2 + step/2 from the path, so no uncut island is wider than the
+step.
+
 The drawing comes from NAME.percurso (JSON) beside the program:
-  {"folga": kerf/2, "contornos": n,
+  {"folga": kerf/2, "contornos": n, "esvaziar": step,
    "lacos": [[[x, y, bulge], ...], ...]          closed outlines, as polylines
+   "elipses": [{"centro": [x, y], "eixos": [a, b], closed outlines of an elliptic
+                "giro": angle, "de": t0, "ate": t1}]  arc from parameter t0 on to t1
+                                                 (through 0 when t1 < t0) and the
+                                                 chord back to its start,
+   "poligonos": [[cx, cy, r, n, a0], ...]        and/or regular polygons: n vertices
+                                                 at radius r from (cx, cy), the
+                                                 first at a0 degrees
    "dxf": "NAME.dxf"}                            and/or the closed LWPOLYLINEs and
                                                  the CIRCLEs of a DXF file
 Outlines are sorted into parts and holes by containment. Exit status 0 when
@@ -103,6 +118,50 @@ def ler_dxf(caminho):
     return lacos
 
 
+def laco_de_elipse(e):
+    """An elliptic arc and its closing chord as segments: ('E', centre, a, b,
+    turn, t0, sweep) followed by ('L', end, start)."""
+    t0, t1 = e['de'], e['ate']
+    while t1 <= t0:
+        t1 += 2 * math.pi
+    seg = ('E', tuple(e['centro']), e['eixos'][0], e['eixos'][1], e['giro'], t0, t1 - t0)
+    return [seg, ('L', ponto_na_elipse(seg, t1), ponto_na_elipse(seg, t0))]
+
+
+def ponto_na_elipse(seg, t):
+    _, (cx, cy), a, b, giro, _, _ = seg
+    u, v = a * math.cos(t), b * math.sin(t)
+    return (cx + u * math.cos(giro) - v * math.sin(giro), cy + u * math.sin(giro) + v * math.cos(giro))
+
+
+def tangente_na_elipse(seg, t):
+    _, _, a, b, giro, _, _ = seg
+    u, v = -a * math.sin(t), b * math.cos(t)
+    return (u * math.cos(giro) - v * math.sin(giro), u * math.sin(giro) + v * math.cos(giro))
+
+
+def distancia_elipse(seg, x, y):
+    """The distance to the elliptic arc: the nearest of 64 samples, refined by
+    Newton's method on the tangent's product with the offset, kept on the arc."""
+    t0, varredura = seg[5], seg[6]
+    melhor = min((t0 + varredura * k / 64 for k in range(65)),
+                 key=lambda t: math.hypot(ponto_na_elipse(seg, t)[0] - x, ponto_na_elipse(seg, t)[1] - y))
+    t = melhor
+    for _ in range(8):
+        px, py = ponto_na_elipse(seg, t)
+        tx, ty = tangente_na_elipse(seg, t)
+        _, _, a, b, giro, _, _ = seg
+        u, v = -a * math.cos(t), -b * math.sin(t)
+        sx, sy = u * math.cos(giro) - v * math.sin(giro), u * math.sin(giro) + v * math.cos(giro)
+        f = (px - x) * tx + (py - y) * ty
+        df = tx * tx + ty * ty + (px - x) * sx + (py - y) * sy
+        if df == 0:
+            break
+        t = min(max(t - f / df, t0), t0 + varredura)
+    px, py = ponto_na_elipse(seg, t)
+    return math.hypot(px - x, py - y)
+
+
 def ponto_no_arco(seg, a):
     _, (cx, cy), r, _, _ = seg
     return cx + r * math.cos(a), cy + r * math.sin(a)
@@ -119,6 +178,8 @@ def angulo_no_arco(seg, x, y):
 
 
 def distancia_segmento(seg, x, y):
+    if seg[0] == 'E':
+        return distancia_elipse(seg, x, y)
     if seg[0] == 'L':
         (x0, y0), (x1, y1) = seg[1], seg[2]
         dx, dy = x1 - x0, y1 - y0
@@ -140,6 +201,12 @@ def poligono(segs, corda=0.002):
         if s[0] == 'L':
             pts.append(s[1])
             continue
+        if s[0] == 'E':
+            # Chords of 0.2 or less: within corda of a curve whose least
+            # radius of curvature is above 2.5.
+            passos = max(64, int(comprimento_segmento(s) / 0.2))
+            pts.extend(ponto_na_elipse(s, s[5] + s[6] * k / passos) for k in range(passos))
+            continue
         _, _, r, a0, varredura = s
         passos = max(2, int(abs(varredura) / (2 * math.acos(max(-1.0, 1 - corda / r)))) + 1)
         for k in range(passos):
@@ -147,39 +214,127 @@ def poligono(segs, corda=0.002):
     return pts
 
 
-def giros(pol, x, y):
-    """Winding number of a closed polygon round (x, y)."""
-    w = 0
-    n = len(pol)
-    for i in range(n):
-        x0, y0 = pol[i]
-        x1, y1 = pol[(i + 1) % n]
-        if y0 <= y:
-            if y1 > y and (x1 - x0) * (y - y0) - (x - x0) * (y1 - y0) > 0:
-                w += 1
-        elif y1 <= y and (x1 - x0) * (y - y0) - (x - x0) * (y1 - y0) < 0:
-            w -= 1
-    return w
+def giro_aresta(x0, y0, x1, y1, x, y):
+    """What the edge from (x0, y0) to (x1, y1) adds to the winding number
+    round (x, y): +1 crossing the point's rightward ray upwards, -1
+    downwards."""
+    if y0 <= y:
+        if y1 > y and (x1 - x0) * (y - y0) - (x - x0) * (y1 - y0) > 0:
+            return 1
+    elif y1 <= y and (x1 - x0) * (y - y0) - (x - x0) * (y1 - y0) < 0:
+        return -1
+    return 0
+
+
+class Faixas:
+    """A closed polygon with its edges sorted into horizontal bands: the
+    winding number round a point walks only the edges whose height range
+    meets the point's band (every edge the point's ray can cross), so that
+    outlines and paths of many thousand edges are measured in time."""
+
+    def __init__(self, pol):
+        self.pol = pol
+        n = len(pol)
+        ys = [p[1] for p in pol]
+        self.y0 = min(ys)
+        self.altura = max((max(ys) - self.y0) / max(1, n // 8), 1e-9)
+        self.faixas = {}
+        for i in range(n):
+            a, b = pol[i][1], pol[(i + 1) % n][1]
+            for f in range(self.faixa(min(a, b)), self.faixa(max(a, b)) + 1):
+                self.faixas.setdefault(f, []).append(i)
+
+    def faixa(self, y):
+        return math.floor((y - self.y0) / self.altura)
+
+    def giros(self, x, y):
+        pol = self.pol
+        n = len(pol)
+        return sum(giro_aresta(*pol[i], *pol[(i + 1) % n], x, y) for i in self.faixas.get(self.faixa(y), ()))
+
+
+def caixa_segmento(seg):
+    if seg[0] == 'L':
+        (x0, y0), (x1, y1) = seg[1], seg[2]
+        return min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1)
+    if seg[0] == 'E':
+        _, (cx, cy), a, b, _, _, _ = seg
+        r = max(a, b)
+        return cx - r, cy - r, cx + r, cy + r
+    _, (cx, cy), r, _, _ = seg
+    return cx - r, cy - r, cx + r, cy + r
+
+
+class IndiceSegmentos:
+    """The outline elements in square cells of side `lado`, so that the
+    nearest one to a point is found among the cells round it: the search
+    widens until an element lies within its reach, so the answer is the
+    distance to the nearest element, as a walk over all of them gives."""
+
+    def __init__(self, segs, lado):
+        self.segs = segs
+        self.lado = lado
+        self.celulas = {}
+        self.grandes = []
+        for k, s in enumerate(segs):
+            x0, y0, x1, y1 = caixa_segmento(s)
+            c0, c1 = math.floor(x0 / lado), math.floor(x1 / lado)
+            l0, l1 = math.floor(y0 / lado), math.floor(y1 / lado)
+            if (c1 - c0 + 1) * (l1 - l0 + 1) > 64:
+                self.grandes.append(k)
+                continue
+            for c in range(c0, c1 + 1):
+                for l in range(l0, l1 + 1):
+                    self.celulas.setdefault((c, l), []).append(k)
+
+    def distancia(self, x, y):
+        alcance = self.lado
+        while True:
+            c0, c1 = math.floor((x - alcance) / self.lado), math.floor((x + alcance) / self.lado)
+            l0, l1 = math.floor((y - alcance) / self.lado), math.floor((y + alcance) / self.lado)
+            if (c1 - c0 + 1) * (l1 - l0 + 1) > 4 * len(self.celulas) + 64:
+                return min(distancia_segmento(s, x, y) for s in self.segs)
+            vistos = set(self.grandes)
+            for c in range(c0, c1 + 1):
+                for l in range(l0, l1 + 1):
+                    vistos.update(self.celulas.get((c, l), ()))
+            perto = min((distancia_segmento(self.segs[k], x, y) for k in vistos), default=math.inf)
+            # Every element within the reach has a box in the cells visited.
+            if perto <= alcance:
+                return perto
+            alcance *= 2
 
 
 class Desenho:
-    def __init__(self, lacos):
-        self.segs = [segmentos_de_laco(l) for l in lacos]
+    def __init__(self, lacos, elipses=(), folga=1.0, bolsoes=False):
+        self.bolsoes = bolsoes
+        self.segs = [segmentos_de_laco(l) for l in lacos] + [laco_de_elipse(e) for e in elipses]
         self.pols = [poligono(s) for s in self.segs]
+        self.faixas = [Faixas(p) for p in self.pols]
         self.todos = [s for segs in self.segs for s in segs]
+        self.indice = IndiceSegmentos(self.todos, max(folga, 0.05))
         # Depth: how many other outlines hold the first vertex of one. Even
         # depths are parts, odd depths their holes.
         n = len(self.pols)
-        self.profundidade = [sum(1 for j in range(n) if j != i and giros(self.pols[j], *self.pols[i][0]) != 0)
+        self.profundidade = [sum(1 for j in range(n) if j != i and self.faixas[j].giros(*self.pols[i][0]) != 0)
                              for i in range(n)]
         self.pecas = [i for i in range(n) if self.profundidade[i] % 2 == 0]
 
     def distancia(self, x, y):
-        return min(distancia_segmento(s, x, y) for s in self.todos)
+        return self.indice.distancia(x, y)
 
     def no_material(self, x, y):
-        dentro = sum(1 for p in self.pols if giros(p, x, y) != 0)
+        dentro = sum(1 for f in self.faixas if f.giros(x, y) != 0)
+        if self.bolsoes:
+            return dentro == 0
         return dentro % 2 == 1
+
+
+def poligono_regular(cx, cy, r, n, a0):
+    """The vertices of a regular polygon, without bulges."""
+    n = int(n)
+    return [(cx + r * math.cos(math.radians(a0) + 2 * math.pi * k / n),
+             cy + r * math.sin(math.radians(a0) + 2 * math.pi * k / n), 0.0) for k in range(n)]
 
 
 # --- The ISO program -------------------------------------------------------
@@ -268,12 +423,14 @@ def contornos(movimentos):
 
 # --- The checks ------------------------------------------------------------
 
-def medir(desenho, cortes, folga, esperados):
+def medir(desenho, cortes, distancias, folga, esperados):
+    """The checks of a cut: distance, side, closure, holes before parts.
+    `distancias`: of every sample of every cut from the outline."""
     falhas = []
     if esperados is not None and len(cortes) != esperados:
         falhas.append(f'{len(cortes)} contours cut, {esperados} expected')
-    for k, c in enumerate(cortes, 1):
-        perto = min((desenho.distancia(x, y), x, y) for x, y in c)
+    for k, (c, dc) in enumerate(zip(cortes, distancias), 1):
+        perto = min((d, x, y) for d, (x, y) in zip(dc, c))
         if perto[0] < folga - TOLERANCIA:
             falhas.append(f'contour {k} comes within {perto[0]:.6f} of the outline at ({perto[1]:.4f}, {perto[2]:.4f}); '
                           f'kerf/2 is {folga}')
@@ -284,15 +441,22 @@ def medir(desenho, cortes, folga, esperados):
             falhas.append(f'contour {k}: {len(dentro)} of {len(c[::20])} samples in the material, first at '
                           f'({dentro[0][0]:.4f}, {dentro[0][1]:.4f})')
         fim = c[-1]
-        metade = c[:max(1, len(c) // 2)]
-        if min(math.hypot(fim[0] - x, fim[1] - y) for x, y in metade) > 0.01:
+        # A pocket path ends where its outermost pass began, anywhere before
+        # its last millimetre; a plain contour where its first half began.
+        antes = c[:max(1, len(c) - int(1 / PASSO))] if desenho.bolsoes else c[:max(1, len(c) // 2)]
+        if min(math.hypot(fim[0] - x, fim[1] - y) for x, y in antes) > 0.01:
             falhas.append(f'contour {k} does not close: it ends at ({fim[0]:.4f}, {fim[1]:.4f})')
+    if desenho.bolsoes:
+        return falhas
     # Holes before their part: a contour inside a part's outline comes before
     # the contours that go round the whole part.
+    faixas_cortes = [Faixas(c) for c in cortes]
     for p in desenho.pecas:
         pol = desenho.pols[p]
-        em_volta = [k for k, c in enumerate(cortes) if all(giros(c, x, y) != 0 for x, y in pol[::max(1, len(pol) // 64)])]
-        dentro = [k for k, c in enumerate(cortes) if k not in em_volta and all(giros(pol, x, y) != 0 for x, y in c[::50])]
+        em_volta = [k for k, f in enumerate(faixas_cortes)
+                    if all(f.giros(x, y) != 0 for x, y in pol[::max(1, len(pol) // 64)])]
+        dentro = [k for k, c in enumerate(cortes)
+                  if k not in em_volta and all(desenho.faixas[p].giros(x, y) != 0 for x, y in c[::50])]
         if not em_volta:
             falhas.append(f'no contour goes round the part of outline {p + 1}')
             continue
@@ -311,6 +475,12 @@ def normal_fora(desenho, seg, t):
         c = math.hypot(x1 - x0, y1 - y0)
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         nx, ny = (y1 - y0) / c, -(x1 - x0) / c
+    elif seg[0] == 'E':
+        p = seg[5] + seg[6] * t
+        x, y = ponto_na_elipse(seg, p)
+        tx, ty = tangente_na_elipse(seg, p)
+        c = math.hypot(tx, ty)
+        nx, ny = ty / c, -tx / c
     else:
         _, (cx, cy), r, a0, varredura = seg
         a = a0 + varredura * t
@@ -322,6 +492,10 @@ def normal_fora(desenho, seg, t):
 
 
 def comprimento_segmento(seg):
+    if seg[0] == 'E':
+        n = 1024
+        pts = [ponto_na_elipse(seg, seg[5] + seg[6] * k / n) for k in range(n + 1)]
+        return sum(math.hypot(pts[k + 1][0] - pts[k][0], pts[k + 1][1] - pts[k][1]) for k in range(n))
     if seg[0] == 'L':
         return math.hypot(seg[2][0] - seg[1][0], seg[2][1] - seg[1][1])
     return abs(seg[2] * seg[4])
@@ -354,6 +528,35 @@ def cobertura(desenho, cortes, folga):
     return faltas
 
 
+def ilhas(desenho, cortes, folga, passo):
+    """Points of the pockets, on a grid of 0.25 mm, that a tool of radius
+    `folga` can reach and that lie farther than folga + passo / 2 from the
+    path: each is in an uncut island wider than the step."""
+    grade = {}
+    for c in cortes:
+        for x, y in c[::10]:
+            grade.setdefault((math.floor(x / 2), math.floor(y / 2)), []).append((x, y))
+    alcance = folga + passo / 2 + 0.05
+    faltas = []
+    for pol in desenho.pols:
+        xs, ys = [p[0] for p in pol], [p[1] for p in pol]
+        x = min(xs)
+        while x <= max(xs):
+            y = min(ys)
+            while y <= max(ys):
+                if not desenho.no_material(x, y) and desenho.distancia(x, y) >= folga:
+                    perto = float('inf')
+                    for gx in range(math.floor((x - alcance) / 2), math.floor((x + alcance) / 2) + 1):
+                        for gy in range(math.floor((y - alcance) / 2), math.floor((y + alcance) / 2) + 1):
+                            for px, py in grade.get((gx, gy), ()):
+                                perto = min(perto, math.hypot(px - x, py - y))
+                    if perto > folga + passo / 2 + 0.06:
+                        faltas.append((x, y, perto))
+                y += 0.25
+            x += 0.25
+    return faltas
+
+
 def main():
     if len(sys.argv) != 3:
         raise SystemExit('usage: medir_percurso.py KVC-RUN PROGRAM.kvc')
@@ -362,9 +565,11 @@ def main():
     with open(base + '.percurso', encoding='utf-8') as f:
         caso = json.load(f)
     lacos = [[tuple(v) for v in l] for l in caso.get('lacos', [])]
+    lacos += [poligono_regular(*p) for p in caso.get('poligonos', [])]
     if 'dxf' in caso:
         lacos += ler_dxf(os.path.join(os.path.dirname(programa), caso['dxf']))
-    desenho = Desenho(lacos)
+    passo = caso.get('esvaziar')
+    desenho = Desenho(lacos, caso.get('elipses', []), caso['folga'], passo is not None)
     with tempfile.TemporaryDirectory() as pasta:
         iso = os.path.join(pasta, 'corte.iso')
         saida = subprocess.run([ferramenta, '--iso', iso, programa], capture_output=True, text=True)
@@ -373,13 +578,17 @@ def main():
             raise SystemExit('the run wrote no ISO program')
         movimentos = ler_iso(iso)
     cortes = contornos(movimentos)
-    falhas = medir(desenho, cortes, caso['folga'], caso.get('contornos'))
+    distancias = [[desenho.distancia(x, y) for x, y in c] for c in cortes]
+    falhas = medir(desenho, cortes, distancias, caso['folga'], caso.get('contornos'))
     for x, y, perto in cobertura(desenho, cortes, caso['folga'])[:5]:
         falhas.append(f'the outline at ({x:.4f}, {y:.4f}) is left: the path passes {perto:.4f} from it')
+    if passo is not None:
+        for x, y, perto in ilhas(desenho, cortes, caso['folga'], passo)[:5]:
+            falhas.append(f'the pocket keeps an island at ({x:.4f}, {y:.4f}): the path passes {perto:.4f} from it')
     comprimento = sum(math.hypot(c[i + 1][0] - c[i][0], c[i + 1][1] - c[i][1])
                       for c in cortes for i in range(len(c) - 1))
     print(f'{len(cortes)} contours, {comprimento:.3f} mm cut, nearest approach '
-          f'{min(desenho.distancia(x, y) for c in cortes for x, y in c):.6f} (kerf/2 {caso["folga"]})')
+          f'{min(d for dc in distancias for d in dc):.6f} (kerf/2 {caso["folga"]})')
     for f in falhas[:20]:
         print('FAIL', f)
     sys.exit(1 if falhas else 0)

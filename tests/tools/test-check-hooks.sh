@@ -2,9 +2,11 @@
 # Tests scripts/check-hooks.py on small temporary trees: a sound tree passes
 # (hooks set through their full name, a namespace alias, a using directive,
 # inside their own namespace; entries through the table and a reference to
-# it); a hook set nowhere, one only reset, one set only in a comment, one set
-# only by tests, an unset dispatch entry, and a stale or unexplained entry of
-# the not-built list each fail and are named.
+# it; the members of a global record of hooks); a hook set nowhere, one only
+# reset, one set only in a comment, one set only by tests, an unset dispatch
+# entry, a record's member set nowhere or only by tests, and a stale or
+# unexplained entry of the not-built list each fail and are named. The table
+# the checker writes for the test of the started program names every hook.
 set -u
 verificador=$(cd "$(dirname "$0")/../../scripts" && pwd)/check-hooks.py
 tmp=$(mktemp -d) || exit 2
@@ -26,6 +28,13 @@ extern std::function<void()> porDentro;
 struct Registro { std::function<void()> membro; };
 void desligarTodos();
 }
+struct Ligacao {
+    std::function<void()> antes;
+    std::function<void(int)> depois;  // after
+    int contagem;
+    void chamar() { if (antes) antes(); }
+};
+extern Ligacao ligacao;
 namespace servicosBaixo::interno {
 extern std::function<void()> aninhado;
 }
@@ -71,6 +80,8 @@ void ligar() {
 }
 namespace servicosBaixo { void ligarPorDentro() { porDentro = [] {}; } }
 C
+    mkdir -p "$tmp/a/cima"
+    printf '#include "baixo/ganchos.h"\nvoid montar() {\n    ligacao.antes = [] {};\n    ligacao.depois = [](int) {};\n}\n' > "$tmp/a/cima/janela.cpp"
     printf '## What the system does not do yet\n\n- The origin statement ZERO says\n  "Instruction not enabled.".\n\n## Configuration\n' > "$tmp/a/README.md"
     printf '# comment\nexecutarZERO | ZERO, P1 | origin statement ZERO\n' > "$tmp/a/scripts/hooks-not-built.txt"
     printf 'void t() { servicosBaixo::porNome = [] {}; }\n' > "$tmp/a/tests/t.cpp"
@@ -87,7 +98,26 @@ espera() {  # espera STATUS PATTERN DESCRIPTION: runs the checker on the tree
 }
 
 arvore
-espera 0 '9 hooks and dispatch entries, 1 not built yet' 'sound tree'
+espera 0 '11 hooks and dispatch entries, 1 not built yet' 'sound tree'
+
+arvore
+python3 "$verificador" --gerar "$tmp/g.cpp" "$tmp/a" >/dev/null 2>&1
+for linha in '{"ligacao.depois", static_cast<bool>(::ligacao.depois), false},' \
+             '{"servicosBaixo::interno::aninhado", static_cast<bool>(::servicosBaixo::interno::aninhado), false},' \
+             '{"manipuladores.executarZERO", static_cast<bool>(::manipuladores.executarZERO), true},' \
+             '#include "baixo/ganchos.h"'; do
+    if grep -qF -- "$linha" "$tmp/g.cpp"; then echo "ok: the table holds $linha"
+    else echo "FAIL: the table lacks $linha"; cat "$tmp/g.cpp"; falhas=$((falhas + 1)); fi
+done
+
+arvore
+sed -i 's/    ligacao.depois = .*$//' "$tmp/a/cima/janela.cpp"
+printf 'void u() { ligacao.depois = [](int) {}; }\n' >> "$tmp/a/tests/t.cpp"
+espera 1 'ligacao.depois is set only by tests' 'a member of a record of hooks set only by tests'
+
+arvore
+sed -i 's/    ligacao.antes = .*$//' "$tmp/a/cima/janela.cpp"
+espera 1 'ligacao.antes is set by no code' 'a member of a record of hooks set nowhere'
 
 arvore
 sed -i 's/sb::porApelido = .*$//' "$tmp/a/wiring/ligar.cpp"

@@ -8,7 +8,8 @@ LINEs and ARCs are chained here by their end points into closed loops and open
 chains, and each loop's area is worked out exactly (shoelace over the vertices
 plus the circular segments of the arcs). The program is run by kvc-run and the
 profiles it lists are checked: one profile for every closed loop and none for
-an open chain; each profile closed (every element starts where the one before
+an open chain, each open chain named with its element count in the one box
+the run shows about the outlines it left out; each profile closed (every element starts where the one before
 ends, the last ends where the first starts), turning anticlockwise, with the
 loop's element count and area, and every element's ends and middle lying on
 an entity of the drawing.
@@ -121,9 +122,12 @@ def perfis_do_programa(kvc_run, programa):
     """The profiles kvc-run lists: name -> list of elements, each
     ('line', start, end) or ('arc', start, end, centre, r)."""
     saida = subprocess.run([kvc_run, programa], capture_output=True, text=True)
-    if saida.returncode != 0:
+    # Status 2: the run showed a box, which may only be the one naming the
+    # chains left out (checked against the drawing's open chains).
+    if saida.returncode not in (0, 2):
         print(saida.stdout + saida.stderr)
         sys.exit(f"kvc-run ended with status {saida.returncode}")
+    caixas = [l for l in saida.stdout.splitlines() if l.startswith('BOX ')]
     perfis, atual, dentro = {}, None, False
     for linha in saida.stdout.splitlines():
         if linha.startswith('PROFILES'):
@@ -148,7 +152,7 @@ def perfis_do_programa(kvc_run, programa):
                 perfis[atual].append(('arc', (float(campos[f + 1]), float(campos[f + 2])),
                                       (float(campos[f + 4]), float(campos[f + 5])),
                                       (float(campos[c + 1]), float(campos[c + 2])), float(campos[c + 4])))
-    return perfis
+    return perfis, caixas
 
 
 def varrido(e):
@@ -182,9 +186,22 @@ def main():
     kvc_run, programa = sys.argv[1], sys.argv[2]
     desenho = programa[:-4] + '.dxf'
     trechos = trechos_do_desenho(desenho)
-    lacos = [c for fechada, c in cadeias(trechos) if fechada]
-    perfis = perfis_do_programa(kvc_run, programa)
+    todas = cadeias(trechos)
+    lacos = [c for fechada, c in todas if fechada]
+    abertas = [c for fechada, c in todas if not fechada]
+    perfis, caixas = perfis_do_programa(kvc_run, programa)
     falhas = []
+    # Every open chain is named, with its element count, in the one box
+    # about the outlines left out; a drawing of loops alone shows no box.
+    if not abertas and caixas:
+        falhas.append(f"boxes shown for a drawing of closed loops: {caixas}")
+    if abertas:
+        if len(caixas) != 1:
+            falhas.append(f"{len(caixas)} boxes where one names the open chains")
+        else:
+            nomeadas = caixas[0].split('\\n')[1:]
+            if sorted(int(l.split(', ')[1].split(':')[0]) for l in nomeadas) != sorted(len(c) for c in abertas):
+                falhas.append(f"open chains of {sorted(len(c) for c in abertas)} elements named as {nomeadas}")
     if len(perfis) != len(lacos):
         falhas.append(f"{len(perfis)} profiles for {len(lacos)} closed loops of the drawing")
     usados = set()

@@ -146,6 +146,13 @@ void FrmFiles::mostrarJanela() {
                 janela.definirNome(r.texto);
                 janela.focarNome();
                 break;
+            case DecisaoOk::naoEncontrado:
+                // Nothing to open under that name: said, and the typed text
+                // stays for the user to mend.
+                plataforma::mostrarCaixa(r.texto + "\n" + obterMensagemEditor(80), plataforma::Botoes::ok,
+                                         plataforma::Icone::informacao, Caption);
+                janela.focarNome();
+                break;
         }
     };
     // The details line and the preview follow the name box; the picture box
@@ -376,6 +383,11 @@ std::string nomeSemNomeLivre(const std::string& pasta) {
             !plataforma::somenteLeitura(nome))
             return nome;
     }
+}
+
+std::string pastaProgramasSemNome() {
+    const std::string& prog = diretoriosSistema[1];
+    return !prog.empty() && existeDiretorioSistema(prog) ? prog : diretorioPROG;
 }
 
 bool ehNomeSemNome(const std::string& caminho) {

@@ -115,6 +115,10 @@ inline constexpr const char* extensaoPrograma = ".kvc";
 // writable). An untitled program an earlier session left with lines is never
 // taken over, so a new program never overwrites it.
 std::string nomeSemNomeLivre(const std::string& pasta);
+// Where a start without a program, and a New whose last folder is gone, put
+// the untitled program: the PROG working folder (the remembered program
+// folder only while the working folder is missing).
+std::string pastaProgramasSemNome();
 // Whether the path's file name is an untitled one as nomeSemNomeLivre makes
 // them (the untitled name, digits, the program extension; any letter case).
 bool ehNomeSemNome(const std::string& caminho);

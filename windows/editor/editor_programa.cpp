@@ -62,7 +62,7 @@ void FrmEditor::initLegendasEditor(int32_t lingua) {
     somenteLeitura = false;
     FrmFiles& arquivos = frmFiles();
     semNome = arquivos.diretorio0 + obterMensagemEditor(3);
-    arquivos.nomePROG = nomeSemNomeLivre(arquivos.diretorio0);
+    arquivos.nomePROG = nomeSemNomeLivre(pastaProgramasSemNome());
     arquivos.colocarNomeESufixo();
     atualizarLegenda();
 }
@@ -108,9 +108,12 @@ void FrmEditor::novoArquivo() {
     modificado = true;
     somenteLeitura = false;
     FrmFiles& arquivos = frmFiles();
+    // The new program goes beside the last one, whose folder took a file;
+    // a folder gone since gives way to the untitled programs' own folder.
     const std::string caminho = arquivos.GetDirNome("1");
     const size_t barra = posicaoUltimaBarra(caminho);
-    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    if (pasta.empty() || !existeDiretorioSistema(pasta)) pasta = pastaProgramasSemNome();
     // The new program takes an untitled name whose file holds nothing, so
     // that an untitled program left with lines is never overwritten.
     arquivos.nomePROG = nomeSemNomeLivre(pasta);
@@ -228,7 +231,6 @@ bool FrmEditor::SalvarArquivo(int32_t modo) {
     rtb.definirSelStart(0);
     rtb.definirSelLength(0);
     suspenderStatus = false;
-    arquivos.SetDir("1");
     const int erro = rtb.salvarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
     if (erro != 0) {
         reportarErro(erro == plataforma::erroAcessoArquivo ? 607 : 606, arquivos.nomePROG, "", "", true);
@@ -238,6 +240,9 @@ bool FrmEditor::SalvarArquivo(int32_t modo) {
         atualizarLegenda();
         return false;
     }
+    // Only a folder that took the file is remembered for the next dialog
+    // and the next untitled program.
+    arquivos.SetDir("1");
     lembrarArquivo(arquivos.nomePROG);
     salvoSemMudanca = true;
     // Saved under a name that could be written: the program may change again.

@@ -4,6 +4,9 @@
 #include "windows/editor/janela_texto.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/linhas_iso.h"
+#include "statements/technology/arquivos_trabalho.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
 
 void mostrarListagemISO(const std::string& textoSelecionado) {
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
@@ -24,6 +27,10 @@ void mostrarLinhasISO(const std::string& textoSelecionado) {
     janela.modificado = false;
     janela.Tag = "listar";
     janela.preparar("MOSTRARDIN");
+    // The listing is never saved: the caption says where the END statement
+    // writes the ISO program.
+    janela.Caption = std::string(tituloSistema) + " - " + obterMensagemGeral(CodigoMensagem{51, 2}) + " " +
+                     caminhoArquivoTrabalho("EDM.ISO");
     if (!textoSelecionado.empty()) {
         const size_t p = janela.rtb.texto().find(textoSelecionado);
         if (p != std::string::npos) {

@@ -97,6 +97,8 @@ int32_t indiceDigitacao(const std::vector<std::string>& arquivos, const std::str
 
 SelecaoNome selecaoNomeInicial(const std::string& texto, int32_t modo) {
     const size_t barra = posicaoUltimaBarra(texto);
+    if (barra != std::string::npos && barra + 1 == texto.size())
+        return {0, static_cast<int32_t>(texto.size())};
     const auto inicio = static_cast<int32_t>(barra == std::string::npos ? 0 : barra + 1);
     const size_t ponto = texto.rfind('.');
     const bool semExtensao = modo == 1 && texto.find('.') != std::string::npos && ponto >= static_cast<size_t>(inicio);
@@ -122,13 +124,19 @@ ResultadoOk atualizarDisplay(const std::string& texto, const std::string& pastaL
         if (maiusculas(achado) == maiusculas(nome)) return {DecisaoOk::aceitar, texto};
     }
     if (nome.empty()) return {DecisaoOk::nada, texto};
+    if (selecionado.empty()) return {DecisaoOk::naoEncontrado, texto};
     return {DecisaoOk::reescrever, comBarra(pastaLista) + selecionado};
 }
 
 }  // namespace
 
-ResultadoOk decidirOk(int32_t modo, const std::string& texto, const std::string& pastaLista,
+ResultadoOk decidirOk(int32_t modo, const std::string& digitado, const std::string& pastaLista,
                       const std::string& selecionado) {
+    // A bare name is a file of the listed folder, never of the working folder
+    // the program happened to start in.
+    const bool semPasta = !digitado.empty() && posicaoUltimaBarra(digitado) == std::string::npos &&
+                          digitado.find(':') == std::string::npos && !pastaLista.empty();
+    const std::string texto = semPasta ? comBarra(pastaLista) + digitado : digitado;
     if (modo == 2) return {DecisaoOk::aceitar, texto};
     if (nomeReservado(texto)) return {DecisaoOk::nomeReservado, texto};
     if (frmFiles().existeDiretorio(texto, false)) return {DecisaoOk::nada, texto};

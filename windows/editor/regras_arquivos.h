@@ -23,9 +23,10 @@ bool aceitaCaractereNome(const std::string& texto, int32_t caret, char c);
 int32_t indiceDigitacao(const std::vector<std::string>& arquivos, const std::string& textoNome,
                         const std::string& pastaLista, const std::string& unidade);
 
-// The name box's selection at activation: the caret after the last separator;
-// a save selects up to the last "." (the extension stays unselected), an open
-// to the end.
+// The name box's selection at activation: from after the last separator, a
+// save up to the last "." (the extension stays unselected), an open to the
+// end; a folder alone (nothing after its last separator) is selected whole,
+// so that what is typed replaces it rather than being appended to it.
 struct SelecaoNome {
     int32_t inicio = 0;
     int32_t tamanho = 0;
@@ -35,8 +36,11 @@ SelecaoNome selecaoNomeInicial(const std::string& texto, int32_t modo);
 // A name the system refuses (it ends in "CON", whatever precedes it).
 bool nomeReservado(const std::string& texto);
 
-// What OK does with the name box text.
-enum class DecisaoOk { aceitar, nomeReservado, nada, reescrever };
+// What OK does with the name box text. A bare name (no folder, no drive)
+// names a file of the listed folder. `naoEncontrado`: an open of a name that
+// is no file and that the type-ahead matched to none; the box keeps its text
+// and the user is told.
+enum class DecisaoOk { aceitar, nomeReservado, nada, reescrever, naoEncontrado };
 struct ResultadoOk {
     DecisaoOk decisao = DecisaoOk::nada;
     std::string texto;  // the name box text afterwards

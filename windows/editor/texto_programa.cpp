@@ -3,6 +3,7 @@
 #include "windows/editor/texto_programa.h"
 
 #include "windows/editor/arquivos_sistema.h"
+#include "windows/app/main/arquivos_recentes.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -159,6 +160,13 @@ int32_t salvarTextoPrograma() {
         return erro;
     }
     editor.salvoSemMudanca = true;
+    // An untitled program is found again after a restart through the recent
+    // files: it goes there when its file is first written.
+    static std::string semNomeLembrado;
+    if (ehNomeSemNome(arquivos.nomePROG) && arquivos.nomePROG != semNomeLembrado) {
+        semNomeLembrado = arquivos.nomePROG;
+        gravarArquivoRecente(arquivos.nomePROG);
+    }
     return 0;
 }
 
@@ -365,7 +373,7 @@ int16_t mostrarLinha() {
 
 int16_t abrirArquivoPrograma(int32_t comoNovo) {
     const int32_t erro = salvarTextoPrograma();
-    if (comoNovo == 0) return 0;
+    if (comoNovo == 0) return erro == 0 ? 0 : 1;
     FrmEditor& editor = frmEditor();
     editor.rtb.definirSelColor(0);
     // The text is read back as saved; after a failed save the editor keeps
@@ -376,8 +384,7 @@ int16_t abrirArquivoPrograma(int32_t comoNovo) {
         if (carga == plataforma::erroFormatoInvalido) carga = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
         if (carga != 0) reportarErro(607, nome, "", "", true);
     }
-    editor.SalvarArquivo(2);
-    return 0;
+    return editor.SalvarArquivo(2) ? 0 : 1;
 }
 
 

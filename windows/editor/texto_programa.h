@@ -63,7 +63,9 @@ bool editarLinha(std::string& texto);
 int16_t mostrarLinha();
 
 // Saves the program file; non-zero `comoNovo` then asks for a new name.
-// Always 0; a failed save has been reported.
+// 0 when the text is saved (under the new name when one was asked for); 1
+// when it is not: the name dialog was cancelled, or the save failed and was
+// reported, and the program keeps its old name.
 int16_t abrirArquivoPrograma(int32_t comoNovo);
 
 // Saves the editor text to the program file in its form (atomic: a crash never

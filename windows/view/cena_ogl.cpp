@@ -16,6 +16,33 @@
 std::array<Luz, 5> tabelaLuzes{};
 bool desenhandoCenaOGL = false;
 ModeloCena3D modeloCena3D;
+
+bool enquadrarModeloCena3D(Vista& vista, const ModeloCena3D& modelo, double aspecto) {
+    double minimo[3] = {1e300, 1e300, 1e300}, maximo[3] = {-1e300, -1e300, -1e300};
+    bool algum = false;
+    for (const auto* malha : {&modelo.chapa, &modelo.pecas, &modelo.paredes, &modelo.cortes, &modelo.rapidos}) {
+        if (!*malha) continue;
+        const std::vector<float>& v = (*malha)->vertices;
+        for (size_t i = 0; i + 2 < v.size(); i += 3)
+            for (size_t k = 0; k < 3; ++k) {
+                minimo[k] = std::min(minimo[k], static_cast<double>(v[i + k]));
+                maximo[k] = std::max(maximo[k], static_cast<double>(v[i + k]));
+                algum = true;
+            }
+    }
+    if (!algum) return false;
+    // The box's diagonal bounds what any turn of it shows; the viewport's
+    // narrower side must hold it.
+    const double diagonal = std::sqrt(std::pow(maximo[0] - minimo[0], 2) + std::pow(maximo[1] - minimo[1], 2) +
+                                      std::pow(maximo[2] - minimo[2], 2));
+    if (!(diagonal > 0)) return false;
+    const double estreito = aspecto > 0 && aspecto < 1 ? 1 / aspecto : 1;
+    vista.centroX = static_cast<float>((minimo[0] + maximo[0]) / 2);
+    vista.centroY = static_cast<float>((minimo[1] + maximo[1]) / 2);
+    vista.centroZ = static_cast<float>((minimo[2] + maximo[2]) / 2);
+    vista.altura = static_cast<float>(diagonal * estreito * 1.2);
+    return true;
+}
 plataforma::VistaOpenGL* hospedeiroOGL = nullptr;
 BotoesCenaOGL botoesCenaOGL;
 int32_t linhaCenaOGL = -1;

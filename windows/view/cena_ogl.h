@@ -84,6 +84,11 @@ struct ModeloCena3D {
 };
 // The model of the scene now shown; rebuilt when the program is read again.
 extern ModeloCena3D modeloCena3D;
+// The view centred on the model (the sheet, the parts and the moves) and its
+// visible height made such that the model's whole box, seen from any side,
+// fills each viewport of a picture of `aspecto` (width / height) but for a
+// small margin. False, and the view as it was, for an empty model.
+bool enquadrarModeloCena3D(Vista& vista, const ModeloCena3D& modelo, double aspecto);
 
 // The colours of the model (24-bit, red in the low byte).
 inline constexpr int32_t corChapaOGL = 0xB4AFAA;   // steel grey

@@ -28,6 +28,7 @@ int32_t estadoRetangulo = 0;
 int32_t estadoSelecao = 0;
 int32_t contadorVistasIso = 0;
 int32_t teclasModificadoras = 0;
+int32_t teclasDoClique = 0;
 double ultimoCliqueX = 0, ultimoCliqueY = 0;
 InteracaoCroqui interacaoCroqui;
 std::array<Elemento, 7> historicoSelecao{};

@@ -27,6 +27,9 @@ extern int32_t estadoSelecao;
 extern int32_t contadorVistasIso;
 // The shift bits of the last move (1 Shift, 2 Ctrl, 4 Alt).
 extern int32_t teclasModificadoras;
+// The shift bits held at the click (or the key) that last ended a pick on
+// the sketch: what the pick is judged by, whatever moves came after it.
+extern int32_t teclasDoClique;
 // The pixel of the last press on the sketch; the rubber band starts there.
 extern double ultimoCliqueX, ultimoCliqueY;
 

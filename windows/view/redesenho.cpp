@@ -64,12 +64,18 @@ bool contornoEncaixeVisivel() {
     return false;
 }
 
-// Each outline of the part being nested, point to point and closed, with the
-// pen in force.
+// Each outline of the part being nested, with the pen in force: drawn with
+// its own lines and arcs (a hole a true circle, every loop of an inner
+// outline), grown by the distance between parts as the collision test sees
+// it; point to point and closed only where a contour has no elements.
 void tracarContornosPecaEncaixe() {
     const GeometriaPeca& g = pecaEncaixeAtual;
     const size_t n = std::min(static_cast<size_t>(std::max(g.numPerfis, 0)), g.poligonos.size() - 1);
     for (size_t c = 1; c <= n; ++c) {
+        if (c < g.perfis.size() && g.perfis[c].numElementos > 0) {
+            desenharPercurso(g.perfis[c]);
+            continue;
+        }
         const PoligonoPerfil& q = g.poligonos[c];
         const size_t m = std::min(static_cast<size_t>(std::max(q.numPontos, 0)), q.pontos.size());
         if (m < 2) continue;

@@ -81,6 +81,27 @@ int32_t ultimaTeclaSeta = 0;
 // Where the part's reference point is.
 double xAtual = 0, yAtual = 0;
 
+// The nesting edit runs: while its collision control is on, its positions
+// are refused over a forbidden crossing too (with the control off a part
+// goes wherever it is put, as the control's switch says).
+bool vigiarCruzamentos = false;
+bool cruzamentosVigiados() { return vigiarCruzamentos && controleColisaoEncaixe; }
+
+// The profile hanging on the cursor against the stored profiles: the
+// pointer says whether it may be put down there (Shift lets it cross).
+bool testarCruzamentoCursor() {
+    cruzamentoVedado = 0;
+    if (copiaMovelAtiva == 0 || perfilEmMovimento.numElementos < 1) return false;
+    if (testarPerfilCruzaPerfis(perfilEmMovimento) == 0) {
+        plataforma::definirCursor(plataforma::Cursor::lapis);
+        return false;
+    }
+    const bool shift = (teclasModificadoras & 1) != 0;
+    if (!shift) cruzamentoVedado = -1;
+    plataforma::definirCursor(shift ? plataforma::Cursor::lapis : plataforma::Cursor::vedado);
+    return true;
+}
+
 JanelaPrincipal* principal() { return janelaPrincipalExiste() ? &janelaPrincipal() : nullptr; }
 
 void textoStatus(int painel, const std::string& texto) {
@@ -127,7 +148,17 @@ void comecarArrasto() {
 int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) {
     int32_t tipos = mascara, modo = 7;
     copiaMovelAtiva = 1;
-    const int32_t r = pedirSelecao(tipos, modo);
+    int32_t r = 0;
+    for (;;) {
+        r = pedirSelecao(tipos, modo);
+        if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
+        // Shift not held over a forbidden crossing: asked again. The keys
+        // are those held when the pick was given.
+        teclasModificadoras = teclasDoClique;
+        arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
+        if (cruzamentoVedado == 0) break;
+        referenciaSelecionada.clear();
+    }
     if (r < 0 || referenciaSelecionada.empty()) return -1;
     texto = referenciaSelecionada;
     x = elementoAtual.x;
@@ -163,6 +194,8 @@ void prepararPecaDaLista(const std::string& lista, int32_t modo) {
 void terminarEncaixe() {
     textoStatus(4, "");
     encaixeOcupado = false;
+    vigiarCruzamentos = false;
+    cruzamentoVedado = 0;
     encaixeInterativoAtivo = false;
     habilitarTecladoEncaixe(false);
     copiaMovelAtiva = 0;
@@ -409,12 +442,14 @@ void definirControleColisao(bool ligado) {
     }
 }
 
+int32_t cruzamentoVedado = 0;
+
 int32_t arrastarPecaEncaixe(double x, double y) {
     xAtual = x;
     yAtual = y;
     if (!encaixeInterativoAtivo) {
         moverCopiaMovel(x, y);
-        return 0;
+        return testarCruzamentoCursor() ? -1 : 0;
     }
     deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
     const int32_t c = testarColisaoEncaixe(false);
@@ -422,8 +457,35 @@ int32_t arrastarPecaEncaixe(double x, double y) {
     // what is shown.
     moverCopiaMovel(x, y, false);
     desenharContornoPecaEncaixe();
-    plataforma::definirCursor(c != 0 ? plataforma::Cursor::vedado : plataforma::Cursor::lapis);
+    if (cruzamentosVigiados()) testarCruzamentoCursor();
+    else cruzamentoVedado = 0;
+    if (c != 0 || cruzamentoVedado != 0) plataforma::definirCursor(plataforma::Cursor::vedado);
+    else plataforma::definirCursor(plataforma::Cursor::lapis);
     return c;
+}
+
+int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& proprios) {
+    // The test reads the nesting's list of the part's own profiles: it is
+    // lent to this pick and given back.
+    const std::string listaAntes = listaPerfisEncaixe;
+    const int32_t modoAntes = modoMoverAplicar;
+    listaPerfisEncaixe = proprios;
+    modoMoverAplicar = proprios.empty() ? 1 : 0;
+    int32_t r = 0;
+    for (;;) {
+        int32_t t = tipos, m = modo;
+        r = pedirSelecao(t, m);
+        if (r < 0 || referenciaSelecionada.empty()) break;
+        // The profile put where the click fell, with the click's Shift.
+        teclasModificadoras = teclasDoClique;
+        arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
+        if (cruzamentoVedado == 0) break;
+        referenciaSelecionada.clear();
+    }
+    cruzamentoVedado = 0;
+    listaPerfisEncaixe = listaAntes;
+    modoMoverAplicar = modoAntes;
+    return r;
 }
 
 void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
@@ -702,6 +764,8 @@ void encaixarPerfilDoBanco(int32_t& modo) {
         }
         habilitarTecladoEncaixe(true);
         prepararPecaDaLista(lista, modo);
+        vigiarCruzamentos = true;
+        cruzamentoVedado = 0;
         comecarArrasto();
         double px = 0, py = 0;
         std::string ponto;

@@ -35,8 +35,21 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift);
 
 // Moves the part being nested so that its reference point lies at (x, y),
 // shows it and sets the pointer; the collision test's answer (0 free, 1
-// collision, 3 no copy left).
+// collision, 3 no copy left). Outside the nesting's own part test the
+// profile hanging on the cursor is moved there and tested against the
+// stored profiles: -1 when it crosses one, else 0.
 int32_t arrastarPecaEncaixe(double x, double y);
+
+// -1 while the profile hanging on the cursor crosses a stored profile and
+// Shift is not held (the pointer is then the forbidden one), else 0.
+extern int32_t cruzamentoVedado;
+
+// A position picked with a profile hanging on the cursor (pedirSelecao's
+// answer and pick): a click where the profile would cross a stored one is
+// refused, and the pick is asked for again, unless Shift is held. `proprios`
+// names the profiles that are no obstacle ("PF3,PF4": those the placement
+// moves away), "" none.
+int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& proprios);
 
 // Turns the part hanging on the cursor (the apply state's angle, `reconstruir`
 // rebuilding it at the cursor) by `passo` radians at a time until the answer

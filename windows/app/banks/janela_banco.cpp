@@ -93,13 +93,17 @@ void JanelaBanco::definirBotoes(const std::vector<std::pair<std::string, std::st
             barra_.definirDica(chave, dica);
             continue;
         }
-        // The button's caption is its key: the pictures of the bar are not ours.
-        barra_.adicionarBotao(chave, chave, dica);
+        // The bar has no pictures of its own: the button says what it does
+        // in the words of its tip, never an internal key.
+        std::string legenda = dica;
+        while (!legenda.empty() && (legenda.back() == '.' || legenda.back() == ' ')) legenda.pop_back();
+        barra_.adicionarBotao(chave, legenda.empty() ? chave : legenda, dica);
     }
 }
 
 void JanelaBanco::definirDica(const std::string& chave, const std::string& dica) { barra_.definirDica(chave, dica); }
 std::string JanelaBanco::dica(const std::string& chave) const { return barra_.dica(chave); }
+std::string JanelaBanco::legendaBotao(const std::string& chave) const { return barra_.legenda(chave); }
 void JanelaBanco::definirBotaoVisivel(const std::string& chave, bool visivel) { barra_.definirVisivel(chave, visivel); }
 bool JanelaBanco::botaoVisivel(const std::string& chave) const { return barra_.visivel(chave); }
 void JanelaBanco::definirBotaoHabilitado(const std::string& chave, bool habilitado) {

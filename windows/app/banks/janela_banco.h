@@ -29,10 +29,12 @@ public:
     std::string legenda() const;
 
     // The tool bar: (key, tool tip) in order; the key "pagina" holds the
-    // page box instead of a button.
+    // page box instead of a button. A button's caption is its tool tip's
+    // text without the closing full stop (its key only when it has none).
     void definirBotoes(const std::vector<std::pair<std::string, std::string>>& botoes);
     void definirDica(const std::string& chave, const std::string& dica);
     std::string dica(const std::string& chave) const;
+    std::string legendaBotao(const std::string& chave) const;
     void definirBotaoVisivel(const std::string& chave, bool visivel);
     bool botaoVisivel(const std::string& chave) const;
     void definirBotaoHabilitado(const std::string& chave, bool habilitado);

@@ -741,7 +741,8 @@ void aplicarPerfilDoBanco(int32_t indice) {
     copiaMovelAtiva = 1;
     while (true) {
         int32_t mascara = 161, modo = 7;
-        if (pedirSelecao(mascara, modo) < 0 || referenciaSelecionada.empty()) break;
+        // A new copy: every stored profile is an obstacle to it.
+        if (pedirPosicaoComPerfil(mascara, modo, "") < 0 || referenciaSelecionada.empty()) break;
         const std::string posicao = referenciaSelecionada;
         if (maiusculas(slot.nomeArquivo) != arquivoBancoPerfis) {
             executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", -1);
@@ -792,5 +793,12 @@ void mostrarBancoNesting() {
         reportarErro(mensagemParametrosChapa, "", "", "", true);
         return;
     }
+    // The apply parameters through the nesting dialog's answers and back,
+    // which puts a default in every one still unset (a scale of 0, no
+    // angular step); nothing hangs on the cursor from an earlier command.
+    std::vector<std::string> respostas(slotsParametrosAplicacao);
+    preencherRespostasAplicacao(respostas);
+    lerRespostasAplicacao(respostas);
+    perfilEmMovimento = Perfil{};
     frmMostraPF().showNesting();
 }

@@ -928,6 +928,40 @@ int linhaFaltando() {
     return -1;
 }
 
+// A point typed bare, "90,40", is the point "(90, 40)": the statement reads a
+// point only in brackets, and without them its two values would be two
+// arguments. Anything else (a name, a bracketed point, a single value, more
+// than two values) is left as typed for the statement to judge.
+std::string pontoDigitado(const std::string& valor) {
+    const std::string t = aparar(valor);
+    if (t.empty() || t.front() == '(') return valor;
+    int profundidade = 0;
+    bool aspas = false;
+    size_t virgula = std::string::npos;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '"') aspas = !aspas;
+        if (aspas) continue;
+        if (c == '(') ++profundidade;
+        else if (c == ')') --profundidade;
+        else if (c == ',' && profundidade == 0) {
+            if (virgula != std::string::npos) return valor;
+            virgula = i;
+        }
+    }
+    if (virgula == std::string::npos) return valor;
+    const std::string x = aparar(t.substr(0, virgula)), y = aparar(t.substr(virgula + 1));
+    if (x.empty() || y.empty()) return valor;
+    return "(" + x + ", " + y + ")";
+}
+
+// The rows of the page being confirmed whose value may be a typed position.
+void completarPontosDigitados() {
+    for (const LinhaGrade& l : estado.linhas)
+        for (const EscolhaNoEsboco& e : escolhasNoEsboco)
+            if (e.kind == l.kind && e.posicaoLivre) valorDe(l) = pontoDigitado(valorDe(l));
+}
+
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
     if (frmDados().abaAtual() == PainelParametros::abaCalculadora) {
@@ -940,6 +974,7 @@ void okClick() {
         frmDados().definirLinhaAtual(faltando);
         return;
     }
+    completarPontosDigitados();
     if (estado.aninhada) {
         fecharSubtabela(true);
         return;

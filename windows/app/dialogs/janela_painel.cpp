@@ -98,4 +98,9 @@ void JanelaPainel::mostrarSeOculta() {
     const AreaNaTela area = areaTrabalho();
     if (area.largura > 0 && area.altura > 0) janela.mover(area.x, area.y);
     janela.mostrar();
+    // Shown, every control has its final look: a form that asked for less
+    // room before (the first showing of a session) takes what it needs now.
+    int x = 0, y = 0, largura = 0, altura = 0;
+    janela.posicao(x, y, largura, altura);
+    if (largura < janela.larguraSugerida() || altura < janela.alturaSugerida()) janela.ajustarTamanho();
 }

@@ -40,6 +40,9 @@ struct PainelParametros::Dados {
     // writes a cell under the overlay itself: a change seen meanwhile is
     // not the hand's typing and is not handed on.
     bool teclaEmCurso = false;
+    // A value was typed on the current row since it became current: Enter
+    // then takes the user on to the next row, as after any typed entry.
+    bool digitouNaLinha = false;
 
     void mostrarLinha(int i) {
         Pagina& p = pg();
@@ -118,10 +121,18 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
             if (e.kp != k || i < 0 || i >= contar()) return;
             e.teclaEmCurso = true;
             if (tecla == 13) {
-                // Enter opens the row's editor as a click on its label does.
                 e.teclaEmCurso = false;
-                if (e.pg().linhas[static_cast<size_t>(i)].digitavel) acionar(i);
-                else clicar(i);
+                if (e.digitouNaLinha && i + 1 < contar()) {
+                    // After a typed value Enter goes on to the next row.
+                    e.digitouNaLinha = false;
+                    e.moverLinha(i, 1);
+                } else if (e.pg().linhas[static_cast<size_t>(i)].digitavel) {
+                    // Nothing typed: Enter opens the row's editor as a
+                    // click on its label does.
+                    acionar(i);
+                } else {
+                    clicar(i);
+                }
             } else if (tecla == 27) {
                 e.teclaEmCurso = false;
                 pressionarEsc();
@@ -143,6 +154,7 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
             if (e.teclaEmCurso || e.kp != k || coluna != 1 || i < 0 || i >= static_cast<int>(e.pg().linhas.size()))
                 return;
             e.pg().linhas[static_cast<size_t>(i)].valor = texto;
+            e.digitouNaLinha = true;
             if (aoDigitar) aoDigitar(i, texto);
         };
         grade.aoClicar = [this, k](int i, int coluna) {
@@ -153,6 +165,7 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
         };
         grade.aoMudarCelula = [this, k](int i, int) {
             Dados& e = *dados_;
+            e.digitouNaLinha = false;
             if (e.kp == k && i >= 0 && i < static_cast<int>(e.pg().linhas.size()) && aoEntrarLinha) aoEntrarLinha(i);
         };
         // Enter on a row asks for its action (the label's double click), so
@@ -258,6 +271,7 @@ int PainelParametros::abaAtual() const { return dados_->painel.abas.atual(); }
 void PainelParametros::definirAbaAtual(int aba) { dados_->painel.mostrar(aba); }
 bool PainelParametros::abaHabilitada(int aba) const { return dados_->painel.abas.habilitada(aba); }
 std::string PainelParametros::legendaAba(int aba) const { return dados_->painel.abas.legenda(aba); }
+bool PainelParametros::abaMostrada(int aba) const { return dados_->painel.abas.mostrada(aba); }
 std::string PainelParametros::textoVariavel(int linha, int coluna) const {
     return dados_->painel.textoVariavel(linha, coluna);
 }

@@ -75,6 +75,7 @@ public:
     void definirAbaAtual(int aba);  // a disabled tab is not shown
     bool abaHabilitada(int aba) const;
     std::string legendaAba(int aba) const;
+    bool abaMostrada(int aba) const;
     void definirAbaHabilitada(int aba, bool habilitada);  // a disabled tab cannot be clicked
     void definirLegendaAba(int aba, const std::string& legenda);
     int abaAnterior() const;  // the tab shown before the last change

@@ -41,8 +41,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
-
 // The number after the dimension keyword in a dimension node's key; 0 when
 // the key holds none.
 int32_t numeroDaCota(const std::string& chave) {
@@ -177,9 +175,9 @@ void JanelaPrincipal::ok1Click() {
         confirmarDialogoTecnologia(tag);
         redesenharEsboco();
         atualizarAposComando();
-        return;
     }
-    reportarErro(mensagemNaoHabilitada, "OK", "", "", true);
+    // Any other node (a switched-off statement among them) has no edit: the
+    // open bar is closed and nothing else happens.
 }
 
 void JanelaPrincipal::treeNodeClick(int no) {

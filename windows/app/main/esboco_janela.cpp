@@ -203,12 +203,14 @@ void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y)
     botao = botaoMouse;
     // The tools read the keys as held at the click.
     teclasModificadoras = shift;
+    teclasDoClique = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
         habilitarBarraVista(true);
     }
     pressionouEmModoJanela_ = modoJanela != 0;
+    cantoSoltoPendente = false;
     // A drag measures its first step from the press.
     interacaoCroqui.xMouse = interacaoCroqui.xMouseAnterior = x;
     interacaoCroqui.yMouse = interacaoCroqui.yMouseAnterior = y;
@@ -347,6 +349,21 @@ void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
         (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
         atualizarCursorEsboco(x, y);
         tratarMouseDownCroqui(1, shift, x, y);
+        return;
+    }
+    // A selection window dragged from its first corner ends where the
+    // button is let go.
+    if (botaoMouse == 1 && arrastoFechaJanela && modoJanela == 0 &&
+        (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
+        if (selecaoEmCurso && estadoSelecao == -1) {
+            atualizarCursorEsboco(x, y);
+            tratarMouseDownCroqui(1, shift, x, y);
+        } else {
+            cantoSoltoPendente = true;
+            cantoSoltoX = x;
+            cantoSoltoY = y;
+        }
+        pressaoDeSelecao = false;
         return;
     }
     if (botaoMouse == 1 || botaoMouse == 2) j0Click();
@@ -531,6 +548,7 @@ void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (selecaoAguardando()) {
         // Shift and Ctrl act on the preview at once, without a move.
         teclasModificadoras = shift;
+        teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
         if ((codigo == 16 || codigo == 17) && modoJanela == 0) atualizarPrevia();
@@ -691,7 +709,13 @@ bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
     estadoRetangulo = 1;
     modoJanela = 1;
     bool dado = false;
+    // The status bar says which corner the next click gives.
+    const auto dica = [](const std::string& texto) {
+        if (janelaPrincipalExiste()) janelaPrincipal().janela.definirTextoStatus(3, texto);
+    };
+    dica(obterMensagemGeral(CodigoMensagem{1500, 2}));
     plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return estadoRetangulo != 1; });
+    if (estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
     if (estadoRetangulo == 2 || estadoRetangulo == 0) {
         canto1 = interacaoCroqui.cantoInicial;
         estadoFerramenta = 0;
@@ -706,6 +730,7 @@ bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
     }
     estadoRetangulo = 0;
     modoJanela = 0;
+    dica("");
     desenharElastico(false, 0, 0, 0, 0);
     if (janelaPrincipalExiste()) {
         plataforma::BarraFerramentas& barra = janelaPrincipal().tb(20);

@@ -15,12 +15,13 @@ public:
     // The index of the current sub-tool bar; the reset puts it to 11.
     int32_t barrAtual = 0;
 
-    // The keyboard box in which statements are typed.
+    // The keyboard box in which statements are typed. `aoFocar` gives the
+    // window's box the focus: connected by the main window once it exists.
     struct CaixaTeclado {
         bool Visible = false;
-        bool temFoco = false;
+        std::function<void()> aoFocar;
         void SetFocus() {
-            if (Visible) temFoco = true;
+            if (Visible && aoFocar) aoFocar();
         }
     } txtTeclado;
 

@@ -57,6 +57,7 @@ void destruirJanelaPrincipal() {
     hospedeiroOGL = nullptr;
     estadoJanela().montarTreeView = nullptr;
     estadoJanela().aoMudarEstado = nullptr;
+    estadoJanela().txtTeclado.aoFocar = nullptr;
     ligacaoComandos = LigacaoComandos{};
     // The sketch draws nowhere once its surface goes with the window.
     if (superficieDesenho && superficieDesenho == instancia()->j0(0)) superficieDesenho = nullptr;
@@ -191,6 +192,8 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         janela.barraRolagem().definirVisivel(false);
     };
     estadoJanela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
+    // After a statement or a run the typing goes on in the keyboard box.
+    estadoJanela().txtTeclado.aoFocar = [this] { janela.caixaTeclado().darFoco(); };
     ligarTabelaComandos();
 }
 

@@ -177,6 +177,15 @@ public:
     void j0DblClick();
     // True from a double click on the sketch until the next click.
     bool j0DblClickAtivo = false;
+    // A selection window may be dragged: while `arrastoFechaJanela` is set
+    // (by a selection list while a window's corner is awaited), a left
+    // button let go away from its press
+    // is the window's second corner. It answers the pick that waits for that
+    // corner, or, let go before that wait began, is kept (pixels) in
+    // `cantoSolto` until taken.
+    bool arrastoFechaJanela = false;
+    bool cantoSoltoPendente = false;
+    double cantoSoltoX = 0, cantoSoltoY = 0;
     // True when the last click on the idle sketch found something (an
     // element, a detail view or a dimension): a right click then opens the
     // context menu of its tree node, a double click confirms.

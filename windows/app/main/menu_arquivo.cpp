@@ -26,6 +26,7 @@
 #include "windows/view/exibicao.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "windows/view/transformacoes.h"
+#include "windows/view/zoom.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "kernel/profiles/perfis.h"
 #include "windows/view/redesenho.h"
@@ -302,7 +303,10 @@ namespace {
 
 // The question before New. Only an untitled program with lines asks (a
 // program the user named is saved already): Yes saves it under a name the
-// user chooses, No discards it (`descartar`); false when cancelled.
+// user chooses, No discards it (`descartar`); false when cancelled, and
+// false too when Yes did not save it (the name dialog cancelled, or the
+// file could not be written, which the save has said with its path): the
+// program stays open as it was rather than be cleared unsaved.
 bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
     descartar = false;
     if (!ehNomeSemNome(nome) || documentoAtual.programa.numLinhas <= 0) return true;
@@ -310,8 +314,8 @@ bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
         plataforma::mostrarCaixa(obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
                                  plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
     if (resposta == plataforma::respostaCancelar) return false;
-    if (resposta == plataforma::respostaSim) abrirArquivoPrograma(1);
-    else descartar = true;
+    if (resposta == plataforma::respostaSim) return abrirArquivoPrograma(1) == 0;
+    descartar = true;
     return true;
 }
 
@@ -350,9 +354,12 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         interpretador.unidadeRegistrada = false;
         std::string nome;
         editor.abrirArquivo(nome);
-        // The opened program is shown whole, not in the last one's view.
+        // The opened program is shown whole, not in the last one's view:
+        // fitted to its drawing, unless its own statements set a view.
         restaurarZoom();
+        const Vista inicial = vistaEmUso();
         if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
+        if (vistaEmUso() == inicial) enquadrarTudo();
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
     } else if (chave == "r6") {

@@ -34,7 +34,7 @@ struct SecaoMenu {
 constexpr SecaoMenu secoesMenus[] = {
     {"ARQ", "TOP", 1},   {"FIM", "TOP", 1},   {"ARQISO", "TOP", 9}, {"SIST", "TOP", 2}, {"RDS", "TOP", 3},
     {"G1", "TOP", 4},    {"TEC", "TOP", 5},   {"MACRO", "TOP", 6},  {"COTAS", "TOP", 7}, {"DXF2", "TOP", 8},
-    {"DXF0", "DXF2", 3},  {"EGEO", "G1", 1},   {"EDTGEO", "G1", 2}, {"PF", "G1", 3},      {"PFC", "G1", 4},    {"OPF", "G1", 5},
+    {"DXF0", "DXF2", 3},  {"TRESD1", "DXF2", 4}, {"EGEO", "G1", 1},   {"EDTGEO", "G1", 2}, {"PF", "G1", 3},      {"PFC", "G1", 4},    {"OPF", "G1", 5},
     {"CONJ", "G1", 7},   {"NEST0", "G1", 9},  {"PTEC", "TEC", 1},   {"ETEC", "TEC", 2},  {"SIMU", "TEC", 4}};
 
 }  // namespace
@@ -76,6 +76,9 @@ void JanelaPrincipal::ligarTabelaComandos() {
             for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p)
                 itemDaTabela(secao, p, false);
         }
+        // The 3D export has no geometry file format to write here: its item
+        // stays, with its menu beneath, but disabled.
+        if (const int item = itemMenuDaLinha("DXF2", 4)) janela.definirMenuHabilitado(item, false);
         for (const SecaoBarra& b : secoesBarras) {
             const int32_t s = localizarTabelaParametros(b.secao);
             if (s == 0) continue;

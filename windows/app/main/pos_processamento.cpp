@@ -8,7 +8,10 @@
 #include "windows/app/simulation/simulacao_2d.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/fim_cl.h"
+#include "platform/caixas.h"
 #include "platform/cursor.h"
+#include "texts/ini_sistema.h"
+#include "texts/listas.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "windows/view/percursos_vista.h"
@@ -17,6 +20,8 @@
 namespace {
 
 constexpr CodigoMensagem mensagemSemPercurso{1500, 1};
+constexpr CodigoMensagem mensagemCLFCriado{51, 3};
+constexpr CodigoMensagem mensagemNadaACriar{51, 4};
 
 // The plot: the program built afresh and read back, then the simulation
 // window runs until it is closed. Without a move to show it says so.
@@ -32,6 +37,20 @@ void plotar(int32_t tipo) {
     ativarSimulacao2D(tipo);
 }
 
+// "Create CLF": the CL output closed so a post-processor can read it, and
+// the user told where the files are, or that there was nothing to write.
+void criarCLF() {
+    if (!estadoCorte.clComConteudo && !estadoCorte.saidaCLAberta) {
+        plataforma::mostrarCaixa(obterMensagemGeral(mensagemNadaACriar), plataforma::Botoes::ok,
+                                 plataforma::Icone::informacao, tituloSistema);
+        return;
+    }
+    // A failure has been reported with the file it could not write.
+    if (!encerrarSaidaCL()) return;
+    plataforma::mostrarCaixa(obterMensagemGeral(mensagemCLFCriado) + "\n" + diretoriosSistema[3],
+                             plataforma::Botoes::ok, plataforma::Icone::informacao, tituloSistema);
+}
+
 }  // namespace
 
 void executarBotaoPosProcessamento(const std::string& chave) {
@@ -43,7 +62,7 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     if (chave == "r1" || chave == "r2") {
         plotar(chave == "r1" ? 0 : 1);
     } else if (chave == "r16") {
-        encerrarSaidaCL();
+        criarCLF();
     } else if (chave == "r17") {
         // The extra drawing has nothing to draw: the redraw below is all.
     } else if (chave == "r20") {

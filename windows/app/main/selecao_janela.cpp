@@ -4,6 +4,7 @@
 
 #include "statements/profiles/inversao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,7 +118,7 @@ std::string textoTipos(int32_t mascara) {
 
 // The modifier-key hint of a preview mode.
 std::string dicaModo(int32_t modo) {
-    if (modo == 1 || (modo >= 21 && modo <= 32)) return "<shif>] [<ctrl>]";
+    if (modo == 1 || (modo >= 21 && modo <= 32)) return "[<shift>] [<ctrl>]";
     if (modo == 2 || modo == 7 || modo == 112) return "<shift> <ctrl>";
     if (modo == 5 || modo == 113) return "<shift>";
     if (modo == 8) return "<ctrl>";
@@ -138,13 +139,34 @@ bool avaliarERegistrar(const std::string& texto) {
     return true;
 }
 
+// Two candidates whose ends lie this close cover the same stretch.
+constexpr double toleranciaDuplicado = 0.001;
+
 // The choice list of the candidates under the cursor: the row under the
 // pointer shows its candidate in the emphasis colour.
 void escolherCandidato() {
     empilharSelecao();
+    // A line or arc drawn over another one (an outline drawn twice) is the
+    // same choice: it is offered once, and a single choice is no question.
+    std::vector<Elemento> candidatos;
+    for (const Elemento& e : listaSelecao) {
+        // Only elements of one table (two lines, two circles) are merged: a
+        // profile's element over its line stays a choice of its own.
+        const auto duplica = [&e](const Elemento& c) {
+            return !c.nome.empty() && !e.nome.empty() && c.nome.str()[0] == e.nome.str()[0] &&
+                   c.nome.str().rfind("PF", 0) != 0 && testarMesmoTraco(c, e, toleranciaDuplicado);
+        };
+        if (e.tipo == tipoPonto || std::none_of(candidatos.begin(), candidatos.end(), duplica))
+            candidatos.push_back(e);
+    }
+    if (candidatos.size() == 1) {
+        elementosEscolhidos.assign(1, candidatos[0]);
+        listaSelecao = candidatos;
+        confirmarSelecao();
+        return;
+    }
     std::vector<std::string> linhas{"ESC"};
-    for (const Elemento& e : listaSelecao) linhas.push_back(e.nome);
-    const std::vector<Elemento> candidatos = listaSelecao;
+    for (const Elemento& e : candidatos) linhas.push_back(e.nome);
     const auto destacar = [&candidatos](int linha) {
         if (linha < 1 || static_cast<size_t>(linha) > candidatos.size()) {
             realceAtivo = 0;
@@ -372,6 +394,12 @@ void desligarPontosNotaveis(JanelaPrincipal& j) {
 bool selecaoDeObjeto(int32_t resultado) {
     const std::string& ref = referenciaSelecionada;
     return resultado > 0 || (resultado == 0 && !ref.empty() && ref[0] != '(');
+}
+
+bool selecaoConcluida() {
+    if (!janelaPrincipalExiste()) return false;
+    return janelaPrincipal().janela.botaoOk().Tag == "OK" ||
+           (estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {

@@ -20,6 +20,10 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo);
 // the reference names one (a profile or set is picked by its name, without
 // an element record); a bare position "(x, y)" is no object.
 bool selecaoDeObjeto(int32_t resultado);
+// Whether the last pick wait ended by the user saying "done" rather than by
+// a pick: the confirm button, or Enter with nothing picked. A command that
+// asks for pick after pick ends there (a pick from the tree is a pick).
+bool selecaoConcluida();
 
 // The snap bar's click: one snap kind at a time unless "r24" combines them,
 // the relative-point buttons wake a waiting pick, "r99" follows to the

@@ -384,19 +384,38 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
         definirPTE(l, false);
         referenciaSelecionada.clear();
         int32_t m = mascara, md = modo;
+        // Only a window's corners are dragged: a single pick let go a few
+        // pixels off is still one pick.
+        j.arrastoFechaJanela = botao(j, "r28");
+        j.cantoSoltoPendente = false;
         const int32_t r = pedirSelecao(m, md);
         atualizarTela();
-        if (botao(j, "r28")) {
+        // The confirm button ends the selection with what it holds; with
+        // nothing chosen yet it takes the object under the cursor alone.
+        const bool confirmado = j.janela.botaoOk().Tag == "OK";
+        if (botao(j, "r28") && !confirmado) {
             if (r >= 0) {
                 const Elemento canto1 = cursorElementos[1];
-                // The second corner is asked with the rectangle from the first
-                // following the cursor.
-                iniciarPreviaForma(canto1);
-                int32_t m2 = 0, md2 = 1;
-                const int32_t r2 = pedirSelecao(m2, md2);
-                encerrarPreviaForma();
-                if (r2 >= 0) {
-                    const Elemento canto2 = cursorElementos[1];
+                Elemento canto2;
+                bool temCanto2 = false;
+                if (j.cantoSoltoPendente) {
+                    // Dragged: let go before the second corner was asked.
+                    j.cantoSoltoPendente = false;
+                    atualizarCursorEsboco(j.cantoSoltoX, j.cantoSoltoY);
+                    canto2 = cursorElementos[0];
+                    temCanto2 = true;
+                } else {
+                    // The second corner is asked with the rectangle from the
+                    // first following the cursor; a drag ends it on release.
+                    iniciarPreviaForma(canto1);
+                    int32_t m2 = 0, md2 = 1;
+                    const int32_t r2 = pedirSelecao(m2, md2);
+                    encerrarPreviaForma();
+                    temCanto2 = r2 >= 0;
+                    canto2 = cursorElementos[1];
+                }
+                j.arrastoFechaJanela = false;
+                if (temCanto2) {
                     selecionarPorJanela(mascara, canto1, canto2, l);
                     alargar();
                 } else {
@@ -406,14 +425,15 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
             if (!botao(j, "r27")) soltarBotao(j, "r28");
             continue;
         }
+        if (confirmado) {
+            const std::string ref = referenciaSelecionada;
+            if (l == "," && selecaoDeObjeto(r) && !ref.empty()) l = "," + ref + ",";
+            break;
+        }
         // A profile or set is picked by its name without an element record:
         // a named pick counts as an object, a bare position is "(x, y)".
         const std::string ref = referenciaSelecionada;
         if (selecaoDeObjeto(r) || (r == 0 && posicoesLivres)) {
-            if (j.janela.botaoOk().Tag == "OK") {
-                l = "," + ref + ",";
-                break;
-            }
             if (ref.empty() || ref == "(X0,Y0,A0)") continue;
             const size_t p = l.find("," + ref + ",");
             if (p != std::string::npos) {
@@ -445,6 +465,8 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     soltarBotao(j, "r27");
     soltarBotao(j, "r28");
     estadoRetangulo = 0;
+    j.arrastoFechaJanela = false;
+    j.cantoSoltoPendente = false;
     j.habilitarControlesCroqui(true);
     referenciaSelecionada.clear();
     j.janela.botaoOk().Tag.clear();

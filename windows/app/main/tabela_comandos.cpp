@@ -77,12 +77,10 @@ bool lerLinha(const std::string& linha, LinhaLida& lida) {
     return true;
 }
 
-using LigarItem = std::function<void(const SecaoComandos&, int32_t)>;
-
 // Appends the sections of `linhas` to the table. The first row always opens a
 // section of its own, whatever its key, so that cutting rows never continue
 // the last general section.
-void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha, const LigarItem& ligar) {
+void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
     TabelaComandos& tabela = tabelaComandos;
     bool secaoAberta = false;
     std::string chaveAnterior;
@@ -109,8 +107,6 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha, const
         SecaoComandos& secao = tabela.secoes.back();
         secao.itens.resize(static_cast<size_t>(posicao) + 1);
         secao.itens[posicao] = std::move(lida.item);
-
-        if (posicao > 0 && ligar) ligar(secao, posicao);
     }
 }
 
@@ -147,14 +143,13 @@ void lerSecoesGerais() {
     const int32_t indiceAtual = tabelaComandos.indiceTabelaComandos;
     tabelaComandos = TabelaComandos{};
     tabelaComandos.indiceTabelaComandos = indiceAtual;
-    lerSecoes(linhasGerais, true, ligacaoComandos.itemGeral);
+    lerSecoes(linhasGerais, true);
     refazerTodosOsMapas();
-    if (ligacaoComandos.fimGeral) ligacaoComandos.fimGeral();
     linhasGerais.clear();
 }
 
 void lerSecoesCorte() {
-    lerSecoes(linhasCorte, false, ligacaoComandos.itemCorte);
+    lerSecoes(linhasCorte, false);
     // The general maps come out unchanged; rebuilding all keeps one rule.
     refazerTodosOsMapas();
     linhasCorte.clear();
@@ -168,7 +163,6 @@ void montarTabelaComandos() {
 }
 
 void montarTabelaComandosCorte() {
-    if (ligacaoComandos.inicioCorte) ligacaoComandos.inicioCorte();
     carregarComandosCortePorIdioma();
     lerSecoesCorte();
 }

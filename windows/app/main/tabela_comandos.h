@@ -46,17 +46,13 @@ struct TabelaComandos {
 // from start-up to exit apart from those rebuilds and section 0.
 extern TabelaComandos tabelaComandos;
 
-// The main window's share of a build: it puts the items into its menus and
-// tool bars. Set by the main window once its controls exist; while a member is
-// empty the builders only fill the table. `item...` receives each row after an
-// opening row, right after it is parsed (position >= 1 in the section).
+// The main window's share of a build: it empties its menus and tool bars
+// before, and puts the whole table's items into them after. Set by the main
+// window once its controls exist; while a member is empty the builders only
+// fill the table.
 struct LigacaoComandos {
-    std::function<void()> inicioGeral;
-    std::function<void(const SecaoComandos& secao, int32_t posicao)> itemGeral;
-    std::function<void()> fimGeral;      // after the position maps, before the rows are erased
-    std::function<void()> inicioCorte;
-    std::function<void(const SecaoComandos& secao, int32_t posicao)> itemCorte;
-    std::function<void()> fimCorte;      // after the rows are erased
+    std::function<void()> inicioGeral;   // before the general rows are read
+    std::function<void()> fimCorte;      // after the cutting rows are read and erased
 };
 extern LigacaoComandos ligacaoComandos;
 

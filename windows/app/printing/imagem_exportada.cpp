@@ -2,6 +2,7 @@
 #include "windows/app/printing/imagem_exportada.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
@@ -54,6 +56,21 @@ std::pair<int32_t, int32_t> pixelDoCanto(const Elemento& canto) {
 
 }  // namespace
 
+void alargarParaQuatroPorTres(Elemento& c1, Elemento& c2) {
+    const double largura = std::fabs(c2.x - c1.x), altura = std::fabs(c2.y - c1.y);
+    if (largura == 0 || altura == 0) return;
+    const double r = altura / largura;
+    if (r > 0.75) {
+        const double nova = altura / 0.75;
+        c1.x = (c1.x + c2.x) / 2 - nova / 2;
+        c2.x = c1.x + nova;
+    } else if (r < 0.75) {
+        const double nova = largura * 0.75;
+        c1.y = (c1.y + c2.y) / 2 - nova / 2;
+        c2.y = c1.y + nova;
+    }
+}
+
 void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
     Elemento c1, c2;
     if (!pedirRetangulo(c1, c2)) return;
@@ -64,6 +81,7 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
         reportarErro(mensagemNaoHabilitada, legenda, "", "", true);
         return;
     }
+    if (modo == 3) alargarParaQuatroPorTres(c1, c2);
     const auto [xa, ya] = pixelDoCanto(c1);
     const auto [xb, yb] = pixelDoCanto(c2);
     int largura = std::max(1, std::abs(xb - xa)), altura = std::max(1, std::abs(yb - ya));
@@ -95,10 +113,21 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
         alvo->atualizar();
     } else if (modo == 3) {
         // The vector picture: SVG, the format drawing programs here import.
+        // It holds the drawing alone, on white as on paper: no sketch
+        // background colour, no grid and no axes, which belong to the screen.
         std::string nome;
-        if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome) &&
-            !plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar))
-            reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+        if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
+            const bool previaAntes = previaImpressao;
+            const bool gradeAntes = botoesExibicao.grade, eixosAntes = botoesExibicao.eixos;
+            previaImpressao = true;
+            botoesExibicao.grade = false;
+            botoesExibicao.eixos = false;
+            const bool gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
+            previaImpressao = previaAntes;
+            botoesExibicao.grade = gradeAntes;
+            botoesExibicao.eixos = eixosAntes;
+            if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+        }
     } else {
         plataforma::SuperficieRaster imagem(largura, altura);
         desenhar(imagem);

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/elemento.h"
+
 namespace plataforma {
 class SuperficieRaster;
 }
@@ -14,4 +16,11 @@ class SuperficieRaster;
 // whole of that picture (the set-up plan's picture).
 // Asks for the window's two corners first; a cancelled rectangle or choice
 // ends it with nothing changed. The sketch keeps its view and is redrawn.
+// The vector picture's window (mode 3) is first widened about its centre to
+// 4 wide by 3 high, the proportion of the page a drawing program places it on.
 void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo = nullptr);
+
+// Widens the window of corners `c1`, `c2` about its centre to 4 wide by 3
+// high (100 x 100 becomes 133.33 x 100, 100 x 50 becomes 100 x 75); a window
+// of no width or height is left as it is.
+void alargarParaQuatroPorTres(Elemento& c1, Elemento& c2);

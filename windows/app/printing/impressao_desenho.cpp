@@ -462,6 +462,9 @@ void showPrint() {
     j.definirLegendasMiniatura(obterMensagemGeral(1110), obterMensagemGeral(1111));
     j.definirLegendaConfigurar(obterMensagemGeral(1104));
     j.definirLegendasLegenda(obterMensagemGeral(1107), obterMensagemGeral(1108));
+    j.definirLegendasPosicao(obterMensagemGeral(1112), obterMensagemGeral(1113),
+                             {obterMensagemGeral(1114), obterMensagemGeral(1115), obterMensagemGeral(1116),
+                              obterMensagemGeral(1117)});
     montarTipos(j);
     bool paisagem = false;
     plataforma::paginaImpressoraPadrao(e.w, e.h, paisagem);

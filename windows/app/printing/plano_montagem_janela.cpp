@@ -24,6 +24,9 @@ constexpr CodigoMensagem mensagemErroCriacao{1631};
 constexpr CodigoMensagem mensagemModeloNaoEncontrado{1633};
 constexpr CodigoMensagem mensagemArquivoAberto{1634};
 constexpr CodigoMensagem mensagemDestinoSomenteLeitura{1635};
+constexpr CodigoMensagem mensagemPlanoGravado{1631, 1};
+constexpr CodigoMensagem mensagemAbrirPlano{1631, 2};
+constexpr CodigoMensagem mensagemSemDetalhe{1608, 1};
 const char* const tituloErroArquivo = "ERRO";
 
 // The box that each caption label names (Label1(j) captions txt(caixa)).
@@ -112,6 +115,7 @@ void FrmPlano::pegarImagem() {
     janela.ocultar();
     int32_t modo = 5;
     exportarImagem(modo, &janela.imagem());
+    imagemTomada_ = true;
     janela.reexibir();
 }
 
@@ -168,7 +172,12 @@ void FrmPlano::ok_Click() {
         avisarArquivo(mensagemArquivoAberto, destino);
         return;
     }
-    if (!plataforma::abrirDocumentoNoDesktop(destino, motivo)) avisarCriacao(destino + "\n" + motivo);
+    // The desktop may start no program for it without saying so: the plan's
+    // place is always told.
+    std::string texto = obterMensagemGeral(mensagemPlanoGravado) + "\n" + destino + "\n";
+    texto += plataforma::abrirDocumentoNoDesktop(destino, motivo) ? obterMensagemGeral(mensagemAbrirPlano) : motivo;
+    if (!imagemTomada_) texto += "\n\n" + obterMensagemGeral(mensagemSemDetalhe);
+    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::informacao, obterMensagemGeral(0));
 }
 
 FrmPlano& frmPlano() {

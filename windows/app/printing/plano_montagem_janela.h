@@ -23,7 +23,9 @@ public:
     // The document's word processor is the user's own program, opened apart
     // from this one: there is nothing of it to close, so this does nothing.
     void fechaWORD();
-    // The OK button: the document written and opened.
+    // The OK button: the document written and opened, and one box saying
+    // where it was written, whether the desktop could open it, and that its
+    // picture is empty while no detail was taken.
     void ok_Click();
 
     // The close box asked to unload the window: the next opening starts
@@ -31,6 +33,7 @@ public:
     bool descarregar = false;
 
 private:
+    bool imagemTomada_ = false;  // a detail of the sketch is in the picture
     void ativar();
     void calibre_Click(int32_t k);
     void txt_Change(int32_t i);

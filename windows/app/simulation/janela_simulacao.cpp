@@ -17,14 +17,17 @@ JanelaSimulacao::JanelaSimulacao() {
     velocidade_.definirLarguraMinima(16);
     janela_.adicionar(fileira, velocidade_.widget());
     janela_.adicionarEspaco(fileira, 1);
-    posicao_.definirLarguraMinima(220);
-    janela_.adicionar(fileira, posicao_.widget());
-    tempo_.definirLarguraMinima(70);
-    janela_.adicionar(fileira, tempo_.widget());
-    progresso_.definirLarguraFixa(160);
-    janela_.adicionar(fileira, progresso_.widget());
+    // The read-outs share the second row with the ISO line, so that the
+    // window is no wider than its switches and fits a small screen.
+    const int leituras = janela_.adicionarLinha();
     linhaISO_.definirFonteFixa();
-    janela_.adicionar(janela_.adicionarLinha(), linhaISO_.widget());
+    janela_.adicionar(leituras, linhaISO_.widget(), 1);
+    posicao_.definirLarguraMinima(220);
+    janela_.adicionar(leituras, posicao_.widget());
+    tempo_.definirLarguraMinima(70);
+    janela_.adicionar(leituras, tempo_.widget());
+    progresso_.definirLarguraFixa(160);
+    janela_.adicionar(leituras, progresso_.widget());
     deslizador_.aoMudar = [this](int v) {
         velocidade_.definirTexto(std::to_string(v));
         if (aoMudarVelocidade) aoMudarVelocidade(v);
@@ -50,10 +53,16 @@ void JanelaSimulacao::mostrar(int x, int y, int largura) {
     barra_.pedirLarguraInteira();
     janela_.mover(x, y);
     janela_.redimensionar(std::max(largura, janela_.larguraSugerida()), janela_.alturaSugerida());
+    janela_.manterNaTela();
     janela_.mostrar();
+    // Shown, the window system's frame is known: inside the screen with it.
+    janela_.manterNaTela();
 }
 
 void JanelaSimulacao::esconder() { janela_.esconder(); }
+void JanelaSimulacao::posicao(int& x, int& y, int& largura, int& altura) const {
+    janela_.posicao(x, y, largura, altura);
+}
 bool JanelaSimulacao::visivel() const { return janela_.visivel(); }
 
 void JanelaSimulacao::definirVelocidade(int velocidade) {

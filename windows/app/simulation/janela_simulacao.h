@@ -53,6 +53,8 @@ public:
     void simularPedidoFechar();
 
     bool gravarCaptura(const std::string& arquivo) const;
+    // Where the window stands on the screen and its size (pixels).
+    void posicao(int& x, int& y, int& largura, int& altura) const;
 
 private:
     // The controls before the form: the form, destroyed first, takes their

@@ -87,7 +87,9 @@ void JanelaSimulacaoOGL::mostrar(int x, int y, int largura) {
     janela_.posicao(px, py, l, altura);
     janela_.mover(x, y);
     janela_.redimensionar(std::max(largura, janela_.larguraMinima()), altura);
+    janela_.manterNaTela();
     janela_.mostrar(false);
+    janela_.manterNaTela();
 }
 void JanelaSimulacaoOGL::esconder() {
     desligarTemporizador();

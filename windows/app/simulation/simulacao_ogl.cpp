@@ -499,11 +499,21 @@ void abrirSimulacaoOGL(bool quatroVistas) {
     lerSwitches();
     int x = 0, y = 0;
     principal.janela.superficie().origemNaTela(x, y);
+    // The first 3D view of a session is fitted to the model; later ones come
+    // back as the user left them.
+    const bool primeiraVista = principal.vistaOGL.altura == 0;
     principal.prepararJanelaOGL(-1);
     carregarPrograma();
+    if (primeiraVista && enquadrarModeloCena3D(vistaEmUso(), modeloCena3D, aspectoControle3D)) prepararVista();
     mostrarLeituras(-1);
     j.definirProgresso(-1);
-    j.mostrar(x + 60, y + 60, std::max(principal.janela.larguraInterna() - 120, 400));
+    // Across the foot of the drawing area, as wide as the area less a
+    // margin each side: the upper views stay in sight, and the window never
+    // reaches past the area (it is kept on the screen besides).
+    const plataforma::SuperficieImagem& area = principal.janela.superficie();
+    int jx = 0, jy = 0, jl = 0, ja = 0;
+    j.posicao(jx, jy, jl, ja);
+    j.mostrar(x + 60, y + std::max(0, area.altura() - ja - 60), std::max(area.largura() - 120, 400));
     j.ligarTemporizador(intervaloPasso());
     desenharCenaOGL();
 }

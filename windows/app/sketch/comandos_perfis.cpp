@@ -22,11 +22,15 @@ namespace {
 
 constexpr int32_t mascaraPerfis = 16;
 
-// A profile picked on the sketch: its reference ("PF3"), empty when the
-// pick was cancelled or hit no profile.
-std::string escolherPerfil() {
+}  // namespace
+
+std::string escolherPerfil(bool& cancelado) {
     int32_t mascara = mascaraPerfis, modo = 0;
-    if (pedirSelecao(mascara, modo) < 1) return {};
+    const int32_t r = pedirSelecao(mascara, modo);
+    cancelado = r < 0 || selecaoConcluida();
+    // A profile is picked by its name alone: the request answers 0 with
+    // its reference.
+    if (!selecaoDeObjeto(r)) return {};
     return referenciaSelecionada;
 }
 
@@ -36,16 +40,15 @@ void limparMarcas() {
     atualizarTela();
 }
 
-}  // namespace
-
 void montarComandoPFOFF() {
     std::vector<std::string> r(21);
     std::string secao = "PFOFF", mascara;
     if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
     const std::string& pf = palavraChave(kw::ELEM_PF);
     for (;;) {
-        const std::string referencia = escolherPerfil();
-        if (referencia.empty()) break;
+        bool cancelado = false;
+        const std::string referencia = escolherPerfil(cancelado);
+        if (cancelado || referencia.empty()) break;
         // The click's place, not the sign typed, tells the side: outside the
         // profile outwards, inside inwards.
         const Elemento clique = cursorElementos[0];
@@ -81,8 +84,9 @@ void combinarPerfisSelecionados(int32_t operacao, bool cancelar) {
     for (;;) {
         std::vector<std::string> nomes;
         for (;;) {
-            const std::string referencia = escolherPerfil();
-            if (referencia.empty()) break;
+            bool cancelado = false;
+            const std::string referencia = escolherPerfil(cancelado);
+            if (cancelado || referencia.empty()) break;
             const auto achado = std::find(nomes.begin(), nomes.end(), referencia);
             if (achado != nomes.end()) nomes.erase(achado);
             else nomes.push_back(referencia);

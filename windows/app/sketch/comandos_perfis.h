@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// A profile picked on the sketch or in the tree: its reference ("PF3");
+// empty when the pick was cancelled or the user said done with the confirm
+// button or Enter (then `cancelado`: the picks end), or when it hit no
+// profile.
+std::string escolherPerfil(bool& cancelado);
+// The pick's emphasis taken off the sketch.
+void limparMarcas();
+
 // Shows the offset dialog, then asks for profiles one after another until a
 // pick is cancelled; each gives one OFFSET statement, outwards when the click
 // lies outside the profile and inwards when inside.

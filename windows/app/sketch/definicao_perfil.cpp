@@ -4,6 +4,7 @@
 #include "windows/app/sketch/definicao_perfil.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/perfis.h"
@@ -30,6 +32,8 @@
 #include "model/selecao.h"
 #include "platform/aplicacao.h"
 #include "platform/caixas.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -47,6 +51,10 @@
 namespace {
 
 constexpr int32_t mascaraDefinicao = 151;  // points, lines, circles, profile elements
+constexpr CodigoMensagem mensagemContornosDeixados{2209, 1};
+constexpr CodigoMensagem mensagemPontasSoltas{2209, 2};
+constexpr CodigoMensagem mensagemSobreSiMesmo{2209, 3};
+constexpr CodigoMensagem mensagemBifurca{2209, 4};
 
 // Whether two consecutive entries' elements stand for the same piece of
 // the statement (so that the second adds nothing).
@@ -328,6 +336,7 @@ public:
             if (s == Seguir::fimComando) break;
         }
         Botoes::habilitar(barraEncaixe, "r98", false);
+        dizerDeixados();
         return resultado_;
     }
 
@@ -342,6 +351,8 @@ private:
     GradeElementos grade_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
+    // The elements of a selection left in chains that do not close.
+    std::vector<std::string> deixados_;
 
     std::vector<EntradaDefinicaoPerfil> entradas_;
     int32_t n_ = 0;
@@ -354,6 +365,20 @@ private:
     int32_t contagemLigacoes_ = 2;
     CodigoMensagem resultadoPrevia_ = 0;
     bool estadoVista_ = false;
+
+    // One box for a selection: how many elements close no profile, and the
+    // first of them by name.
+    void dizerDeixados() {
+        if (deixados_.empty()) return;
+        constexpr size_t nomeados = 20;
+        std::string nomes;
+        for (size_t i = 0; i < deixados_.size() && i < nomeados; ++i) nomes += (i ? ", " : "") + deixados_[i];
+        if (deixados_.size() > nomeados) nomes += ", ...";
+        plataforma::mostrarCaixa(obterMensagemGeral(CodigoMensagem{48, 1}) + ": " +
+                                     std::to_string(deixados_.size()) + "\n" + nomes,
+                                 plataforma::Botoes::ok, plataforma::Icone::informacao, tituloSistema);
+        deixados_.clear();
+    }
 
     bool interativo() const { return modo_ == 0; }
     bool lote() const { return modo_ > 0; }
@@ -435,16 +460,46 @@ private:
         linhaPerfil_ += marcaSegundaSolucao_;
         marcaSegundaSolucao_.clear();
         normalizarLinha(linhaPerfil_);
+        // A selection's chain that does not close is tried without being
+        // stored: an open profile is no part to cut. Its elements are named
+        // once the selection is chained.
+        if (modo_ == 1) {
+            if (executarTexto(linhaPerfil_, 0) != 0) return;
+            if (calcularAreaPerfil(perfilN()) == 0) {
+                for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
+                limparPerfilN();
+                removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
+                return;
+            }
+        }
         if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
         // A batch run leaves no closed profile turning clockwise.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
         if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
-        // Open chains of an imported drawing leave no profile.
-        if (modo_ == 2 && calcularAreaPerfil(perfilN()) == 0) {
-            perfilN().numElementos = 0;
-            perfilN().elementos.assign(1, Elemento{});
-            removerNoArvore(nome);
+        // An imported drawing's chain that is no sound outline leaves no
+        // profile, and is named with the reason.
+        if (modo_ != 2) return;
+        const Perfil& p = perfilN();
+        CodigoMensagem porque = 0;
+        if (calcularAreaPerfil(p) == 0) {
+            const Elemento inicio = pontoDe(1, p.elementos[0]);
+            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.numElementos - 1))]);
+            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.numElementos > 2
+                         ? mensagemSobreSiMesmo
+                         : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
+        } else if (testarPerfilCruzaASiMesmo(p)) {
+            porque = mensagemSobreSiMesmo;
         }
+        if (porque == 0) return;
+        std::vector<std::string> nomes;
+        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        if (deixadosImportacao_)
+            deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
+                                 obterMensagemGeral(porque));
+        perfilN().numElementos = 0;
+        perfilN().elementos.assign(1, Elemento{});
+        removerNoArvore(nome);
     }
 
     void restaurarPaleta() { frmModGeo().Restaurar(); }
@@ -568,6 +623,7 @@ private:
             return primeiroElemento();
         }
         if (modo_ == 1) {
+            dizerDeixados();
             listaPendente_ = selecionarElementos();
         } else if (primeiraSelecaoFeita_) {
             listaPendente_.clear();
@@ -659,10 +715,14 @@ private:
                     if (contagem() < 1) {
                         concluirPerfil();
                         atualizarProgresso(0, 0, false);
-                        return Seguir::fimComando;
+                        // A selection used up asks for the next one, however
+                        // its last chain ended.
+                        return modo_ == 1 ? Seguir::proximoPerfil : Seguir::fimComando;
                     }
                     comporLinha();
+                    bifurcou_ = contagemLigacoes_ >= 2;
                     gravarPerfilDefinido();
+                    bifurcou_ = false;
                     esvaziarRealce();
                     pendentes_.retirarUsados(linhaPerfil_);
                     reiniciarCadeia();
@@ -797,16 +857,52 @@ private:
 
     void retirarDaLista(const std::string& nome) { pendentes_.retirarUsados("X," + nome); }
 
+    // A batch takes the candidate whose end lies nearest the chain's end:
+    // the sides of a curve flattened into sides shorter than the joining
+    // tolerance all lie within it, and only the one that really meets the
+    // chain goes on from it. Candidates that meet it equally near stay a
+    // fork. False when the candidate is farther than one already found.
+    bool preferirJuncao(const Elemento& candidato, bool invertido) {
+        const double folga =
+            distanciaPontos(pontoDe(2, elementoAnterior_), pontoDe(invertido ? 2 : 1, candidato));
+        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        if (contagemLigacoes_ > 0 && folga > melhorFolga_ + margem) return false;
+        if (contagemLigacoes_ > 0 && folga < melhorFolga_ - margem) contagemLigacoes_ = 0;
+        melhorFolga_ = contagemLigacoes_ > 0 ? std::min(melhorFolga_, folga) : folga;
+        return true;
+    }
+    double melhorFolga_ = 0;
+
+public:
+    // Where a batch of an imported drawing names the chains it leaves out.
+    std::vector<std::string>* deixadosImportacao_ = nullptr;
+
+private:
+    bool bifurcou_ = false;  // the chain being stored stopped where it forked
+
     // The candidates that continue the chain from `elementoAnterior_`.
     void procurarContinuacao() {
         const Documento& d = documentoAtual;
         const bool ignorarCruzamentos = lote() || Botoes::valor(barraEncaixe, "r29");
+        // The continuations counted so far: a duplicate drawn over one of
+        // them (an outline drawn twice) is the same way on, not a choice.
+        std::vector<Elemento> contados;
         const auto testar = [&](const Elemento& candidato) {
             if (candidato.tipo == tipoPonto) return;
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            if (c == 1 || c == 2 || c == -1 || c == -2) {
+                const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
+                if (std::any_of(contados.begin(), contados.end(), duplica)) {
+                    // Its name leaves a batch, so it starts no chain of its own.
+                    if (lote()) retirarDaLista(candidato.nome);
+                    return;
+                }
+                contados.push_back(candidato);
+            }
+            if (lote() && c != 0 && c != 3 && c != 4 && c != 5 && !preferirJuncao(candidato, c < 0)) return;
             if (c == -1 || c == -2) {
                 elementoCorrente_ = candidato;
                 inverterElemento(elementoCorrente_);
@@ -1085,6 +1181,18 @@ int32_t definirPerfilInterativo(int32_t modo, const std::string& lista) {
 int32_t gerarPerfisDaGeometria() {
     apararGeometriaVisivel(0);
     const std::string lista = listarElementosSelecionaveis();
-    if (!lista.empty()) definirPerfilInterativo(2, lista);
+    if (lista.empty()) return 0;
+    std::vector<std::string> deixados;
+    Definicao definicao(2, lista);
+    definicao.deixadosImportacao_ = &deixados;
+    definicao.executar();
+    if (deixados.empty()) return 0;
+    // Said once, the first ones by name: a drawing of many loose lines
+    // (centre lines, frames) would otherwise fill the screen.
+    constexpr size_t nomeados = 20;
+    std::string texto = obterMensagemGeral(mensagemContornosDeixados);
+    for (size_t i = 0; i < deixados.size() && i < nomeados; ++i) texto += "\n" + deixados[i];
+    if (deixados.size() > nomeados) texto += "\n... (" + std::to_string(deixados.size()) + ")";
+    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
     return 0;
 }

@@ -75,22 +75,6 @@ int32_t primeiroPerfil(const std::string& lista) {
     return n >= 1 && n < 1e9 ? static_cast<int32_t>(n) : 0;
 }
 
-// A profile picked on the sketch ("PF3"); empty when the pick was cancelled
-// (`cancelado`) or hit no profile.
-std::string escolherPerfil(bool& cancelado) {
-    int32_t mascara = mascaraPerfis, modo = 0;
-    const int32_t r = pedirSelecao(mascara, modo);
-    cancelado = r < 0;
-    if (r < 1) return {};
-    return referenciaSelecionada;
-}
-
-void limparMarcas() {
-    realceAtivo = 0;
-    perfilRealcado = Perfil{};
-    atualizarTela();
-}
-
 // Every "PF" of `texto` turned into the island word "PFI", left to right.
 std::string trocarPFporPFI(std::string texto) {
     const std::string pf = kwd(kw::ELEM_PF), pfi = kwd(kw::DEP_PFI);

@@ -543,7 +543,9 @@ int32_t aplicarGeometria() {
             objetosCancelados = !respostas[12].empty();
             geometriaNoCursor = true;
             geometriaGirada = false;
-            const int32_t escolha = pedirSelecao(tipos, modo);
+            // The objects the statement deletes are no obstacle to their copy.
+            const int32_t escolha =
+                pedirPosicaoComPerfil(tipos, modo, objetosCancelados ? respostas[1] : "");
             geometriaNoCursor = false;
             copiaMovelAtiva = 0;
             apagarTemporarios();

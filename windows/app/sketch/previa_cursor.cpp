@@ -191,9 +191,9 @@ void atualizarPrevia() {
         return;
     }
     if (modo == 7) {
-        // A part being nested is tested against its neighbours as it moves.
-        if (encaixeInterativoAtivo) arrastarPecaEncaixe(cursor.x, cursor.y);
-        else moverCopiaMovel(cursor.x, cursor.y);
+        // A part being nested is tested against its neighbours as it moves,
+        // any other profile hanging on the cursor against the stored ones.
+        arrastarPecaEncaixe(cursor.x, cursor.y);
         return;
     }
     apagarTemporarios(0);

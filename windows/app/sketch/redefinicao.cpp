@@ -4,6 +4,7 @@
 // with its values, the line rewritten and the program run again.
 #include "windows/app/sketch/redefinicao.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
@@ -26,7 +27,10 @@
 #include "windows/app/dialogs/dialogo_cota.h"
 #include "platform/aplicacao.h"
 #include "platform/janela_abas.h"
+#include "platform/caixas.h"
+#include "texts/caixa_erro.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/camadas_esboco.h"
 #include "windows/view/redesenho.h"
@@ -35,7 +39,6 @@
 
 namespace {
 
-constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr int32_t modoSemGravar = 0;
 constexpr size_t numPartes = 33;
 
@@ -144,11 +147,33 @@ int abaDoNo(const std::string& chave) {
     return -1;
 }
 
+// Runs the program as executarPrograma does, its error boxes held back;
+// the line the run stopped at, 0 when it ran through.
+int32_t executarSemCaixas(int32_t modo, bool guardarVista) {
+    SuspensaoCaixasDeErro semCaixas;
+    if (executarPrograma(modo, guardarVista) == 0) return 0;
+    return std::max<int32_t>(interpretador.numeroLinhaAtual, 1);
+}
+
+// The one box of a redefinition whose run stopped at line `parada`: the
+// failure, where the program stops, and whether the edit is in the program.
+void dizerParada(int32_t parada, bool gravada) {
+    const RegistroErro erro = ultimoErro;
+    const CodigoMensagem sobreEdicao{485, gravada ? 2 : 3};
+    plataforma::mostrarCaixa(obterMensagemGeral(erro.numeroErro) + "\n" + erro.textoErro1 + "\n\n" +
+                                 obterMensagemGeral(CodigoMensagem{485, 1}) + " " + std::to_string(parada) + ".\n" +
+                                 obterMensagemGeral(sobreEdicao),
+                             plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
+}
+
 // Redefines program line n until the program runs with it.
 void redefinirLinha(int32_t n) {
     if (n < 1) return;
     selecaoDeFerramenta = true;
     RegistroErro salvo = ultimoErro;
+    // Where a program that already failed stops before the edit: a failure
+    // there after the edit is not the edit's.
+    const int32_t paradaAntes = salvo.numeroErro != 0 ? executarSemCaixas(-1, false) : 0;
     for (;;) {
         Programa& programa = documentoAtual.programa;
         if (n > programa.numLinhas) n = programa.numLinhas;
@@ -192,7 +217,7 @@ void redefinirLinha(int32_t n) {
         }
 
         // The geometry as it was before the line ran.
-        if (!painelSomenteInformacao) executarPrograma(n, true);
+        if (!painelSomenteInformacao) executarSemCaixas(n, true);
         if (n <= documentoAtual.programa.numLinhas &&
             documentoAtual.programa.linhas[static_cast<size_t>(n)].texto.empty())
             documentoAtual.programa.linhas[static_cast<size_t>(n)].texto = anterior;
@@ -265,20 +290,30 @@ void redefinirLinha(int32_t n) {
             r = redefinirReta(n, codigo, partes, comentario, instrucao);
         } else if (comecaCom(nome, "A") || comecaCom(nome, "C")) {
             r = redefinirCirculo(n, codigo, partes, comentario, instrucao);
-        } else {
-            // A statement without a dialog is never passed as redefined.
-            reportarErro(mensagemNaoHabilitada, partes[0], "", "", true);
         }
+        // Any other line (an origin, a text, a pocket statement) has no
+        // dialog and is not edited: the program runs again as it stands.
 
         if (r == ResultadoRedefinicao::cancelada) {
             // The program is whole again, unchanged; the redefinition ends
             // even when the program fails, so the user is never held in it.
-            executarPrograma(-1, false);
+            if (const int32_t parada = executarSemCaixas(-1, false)) dizerParada(parada, false);
             return;
         }
         salvo = ultimoErro;
-        if (salvo.numeroErro == 0) executarPrograma(-1, false);
-        if (ultimoErro.numeroErro == 0) return;
+        if (salvo.numeroErro != 0) continue;
+        const int32_t parada = executarSemCaixas(-1, false);
+        if (parada == 0) return;
+        // A line before the edited one fails whatever the edit holds, and so
+        // does a later one that failed the same way before: asking for the
+        // edit again would only fail there again.
+        if (parada < n || (parada != n && parada == paradaAntes)) {
+            dizerParada(parada, true);
+            return;
+        }
+        // The edited line, or one it feeds, fails: the dialog comes back
+        // with the run's own error.
+        reportarErro(ultimoErro.numeroErro, ultimoErro.textoErro1, ultimoErro.textoErro2, "", true);
         salvo = ultimoErro;
     }
 }

@@ -85,6 +85,14 @@ void numerarLinhas() {
         g.definirTexto(r, 0, (r == tabelaCorte.espessuraAtual + 1 ? "#" : "") + std::to_string(r));
 }
 
+// The row the user puts the cell on is the thickness chosen: OK takes its
+// values into the sheet and tool dialogs. Rows past the table choose nothing.
+void escolherEspessura(int linha) {
+    if (preenchendoTabela) return;
+    const Material* m = materialSelecionado();
+    if (m && linha >= 1 && linha <= m->numEspessuras) tabelaCorte.espessuraAtual = linha - 1;
+}
+
 void moverCelula(int linha, int coluna) {
     c().grade.definirCelulaAtual(linha, coluna);
     posicionarEditorCelula();
@@ -337,8 +345,14 @@ void montarAbaTecnologia(plataforma::JanelaAbas& j, int aba, const std::vector<L
     for (int col = 1; col < colunasGrade; ++col) g.definirLarguraColuna(col, larguraValor);
     g.definirSelecaoLinhas(true);
     g.definirLinhasVisiveis(12);
-    g.aoClicar = [](int, int) { posicionarEditorCelula(); };
-    g.aoMudarCelula = [](int, int) { posicionarEditorCelula(); };
+    g.aoClicar = [](int linha, int) {
+        escolherEspessura(linha);
+        posicionarEditorCelula();
+    };
+    g.aoMudarCelula = [](int linha, int) {
+        escolherEspessura(linha);
+        posicionarEditorCelula();
+    };
     g.aoMoverMouse = tooltipDaColuna;
     plataforma::CaixaEdicao& celula = g.editor();
     celula.aoAlterar = celulaAlterada;

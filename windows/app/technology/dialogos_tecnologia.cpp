@@ -117,13 +117,26 @@ bool exigirFerramenta() {
     return montarComandoFDEF();
 }
 
-// The first number no cut statement of the program uses.
+// The line a re-edit of the tree rewrites (0: none).
+int32_t linhaReeditada = 0;
+
+// The text of program line i, upper-cased, without its comment and trimmed.
+std::string textoDaLinha(int32_t i) {
+    std::string texto = documentoAtual.programa.linhas[static_cast<size_t>(i)].texto;
+    const size_t comentario = posicaoComentario(texto);
+    if (comentario != std::string::npos) texto.erase(comentario);
+    return maiusculas(aparar(texto));
+}
+
+// The first number no cut statement of the program uses but the line being
+// re-edited, whose own number is free for it again.
 int32_t primeiroCorteLivre() {
     const std::string nome = maiusculas(palavra(kwt::CORTE));
     std::vector<bool> usados(1);
     const Programa& programa = documentoAtual.programa;
     for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
-        const std::string texto = maiusculas(aparar(programa.linhas[static_cast<size_t>(i)].texto));
+        if (i == linhaReeditada) continue;
+        const std::string texto = textoDaLinha(i);
         if (nome.empty() || texto.compare(0, nome.size(), nome) != 0) continue;
         size_t fim = nome.size();
         while (fim < texto.size() && std::isdigit(static_cast<unsigned char>(texto[fim]))) ++fim;
@@ -137,6 +150,17 @@ int32_t primeiroCorteLivre() {
     return static_cast<int32_t>(std::max<size_t>(usados.size(), 1));
 }
 
+// Whether a process statement of the program ("n", "n, A") names cut `n`:
+// such a cut keeps its number when it is re-edited.
+bool processoNomeiaCorte(int32_t n) {
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+        const std::string texto = textoDaLinha(i);
+        const std::string primeiro = aparar(texto.substr(0, texto.find(',')));
+        if (verificarNumero(primeiro) && std::lround(valorLiteralNumerico(primeiro)) == n) return true;
+    }
+    return false;
+}
 
 // A value as it follows its word in a statement: a number or a
 // parenthesised expression as typed; any other expression in parentheses,
@@ -485,7 +509,10 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         argumentos = aparar(argumentos).substr(1);
         normalizarLinha(argumentos);
 
-        const int32_t numero = reedicao && numeroReeditado > 0 ? numeroReeditado : primeiroCorteLivre();
+        // A re-edited cut takes the first free number, as a new one does,
+        // unless a process statement refers to it by its number.
+        const int32_t numero =
+            reedicao && numeroReeditado > 0 && processoNomeiaCorte(numeroReeditado) ? numeroReeditado : primeiroCorteLivre();
         std::string linha = palavra(kwt::CORTE) + std::to_string(numero) + " = " + argumentos;
         if (marcada(4)) linha += ", " + palavra(kwt::MOV_OFFSET) + " " + r[4];
         if (marcada(5)) linha += ", " + palavra(kwt::MOV_CORR) + (marcada(6) ? " " + r[6] : "");
@@ -596,8 +623,6 @@ bool executarBotaoCorte(const std::string& chave) {
 }
 
 namespace {
-
-constexpr CodigoMensagem mensagemSemDialogo{37};
 
 // The comment (from the first "'" outside quotes on), cut off `texto`.
 std::string separarComentario(std::string& texto) {
@@ -816,11 +841,17 @@ void confirmarDialogoTecnologia(const std::string& tag) {
     // A failing run during the edit comes back here instead of opening the
     // editor; cleared on every way out.
     struct EmCurso {
-        EmCurso() { redefinicaoEmCurso = true; }
-        ~EmCurso() { redefinicaoEmCurso = false; }
+        explicit EmCurso(int32_t linha) {
+            redefinicaoEmCurso = true;
+            linhaReeditada = linha;
+        }
+        ~EmCurso() {
+            redefinicaoEmCurso = false;
+            linhaReeditada = 0;
+        }
         EmCurso(const EmCurso&) = delete;
         EmCurso& operator=(const EmCurso&) = delete;
-    } emCurso;
+    } emCurso(n);
     while (true) {
         esvaziar(0, 50);
         comandoReeditado.clear();
@@ -833,9 +864,9 @@ void confirmarDialogoTecnologia(const std::string& tag) {
         executarPrograma(n, true);
         bool semComentario = false;
         const Reedicao resultado = reeditarInstrucao(linha, linha.texto, semComentario);
-        if (resultado == Reedicao::semDialogo) reportarErro(mensagemSemDialogo, linha.token(1).texto, "", "", true);
         if (resultado != Reedicao::composta || comandoReeditado.empty()) {
-            // The program whole again as it stands; the edit ends even when
+            // The program whole again as it stands (a statement without a
+            // dialog of its own is left as it is); the edit ends even when
             // the program fails, so the user is never held in it.
             executarPrograma(-1, false);
             return;

@@ -1,0 +1,240 @@
+// Profiles made of an imported drawing (DXF statement with GPF): outlines of
+// many short sides, as CAD programs write flattened curves, each become one
+// closed profile of the drawing's area.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/area_poligono.h"
+#include "kernel/nucleo/nucleo.h"
+#include "language/interpretador.h"
+#include "model/documento.h"
+#include "support/ambiente_teste.h"
+#include "support/sistema_teste.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "platform/roteiro.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+
+namespace {
+
+struct Vertice {
+    double x, y;
+};
+
+// The closed outlines the cases draw, as their vertices in order.
+std::vector<Vertice> circulo(int n, double r) {
+    std::vector<Vertice> v;
+    for (int i = 0; i < n; ++i) v.push_back({r * std::cos(2 * M_PI * i / n), r * std::sin(2 * M_PI * i / n)});
+    return v;
+}
+
+// A half circle of n sides closed by its diameter.
+std::vector<Vertice> meioCirculo(int n, double r) {
+    std::vector<Vertice> v;
+    for (int i = 0; i <= n; ++i) v.push_back({r * std::cos(M_PI * i / n), r * std::sin(M_PI * i / n)});
+    return v;
+}
+
+// A rectangle 200 by 100 whose corners are rounded by quarter circles of
+// radius 20, each of n / 4 sides.
+std::vector<Vertice> retanguloArredondado(int n) {
+    const int lados = std::max(1, n / 4);
+    const double r = 20;
+    const double centros[4][3] = {{180, 80, 0}, {20, 80, 90}, {20, 20, 180}, {180, 20, 270}};
+    std::vector<Vertice> v;
+    for (const auto& c : centros)
+        for (int i = 0; i <= lados; ++i) {
+            const double a = (c[2] + 90.0 * i / lados) * M_PI / 180;
+            v.push_back({c[0] + r * std::cos(a), c[1] + r * std::sin(a)});
+        }
+    return v;
+}
+
+// The shoelace formula over the vertices.
+double areaPoligono(const std::vector<Vertice>& v) {
+    return apoio::areaShoelace(v, [](const Vertice& p) { return std::pair{p.x, p.y}; });
+}
+
+std::string numero(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+// The outline as one closed LWPOLYLINE, or as one LINE per side.
+std::string desenhoDXF(const std::vector<Vertice>& v, bool polilinha) {
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    if (polilinha) {
+        t += "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(v.size()) + "\n70\n1\n";
+        for (const Vertice& p : v) t += "10\n" + numero(p.x) + "\n20\n" + numero(p.y) + "\n";
+    } else {
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Vertice& p = v[i];
+            const Vertice& q = v[(i + 1) % v.size()];
+            t += "0\nLINE\n8\n0\n10\n" + numero(p.x) + "\n20\n" + numero(p.y) + "\n11\n" + numero(q.x) + "\n21\n" +
+                 numero(q.y) + "\n";
+        }
+    }
+    return t + "0\nENDSEC\n0\nEOF\n";
+}
+
+Elemento ponto(int32_t qual, const Elemento& e) {
+    Elemento p;
+    obterPontoDoElemento(qual, e, p);
+    return p;
+}
+
+class PerfisDeDesenho : public ::testing::Test {
+protected:
+    SistemaTeste sistema{2};
+    PastaTemporaria pasta;
+
+    void importar(const std::string& texto) {
+        const std::string caminho = pasta / "contorno.dxf";
+        std::ofstream(caminho, std::ios::binary) << texto;
+        ASSERT_EQ(executarLinha("DXF, \"" + caminho + "\", NDT, GPF", 0), 0) << ultimoErro.textoErro1;
+    }
+    static std::vector<const Perfil*> perfis() {
+        std::vector<const Perfil*> r;
+        for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
+            if (documentoAtual.tabelaPerfis[static_cast<size_t>(n)].numElementos > 0)
+                r.push_back(&documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
+        return r;
+    }
+};
+
+// Every outline, whatever its number of sides and however it is written,
+// becomes one closed profile: each element starts where the one before
+// ends, and the shoelace over the element starts gives the outline's area
+// within 0.1 %.
+TEST_F(PerfisDeDesenho, OutlinesOfManyShortSidesBecomeOneClosedProfileEach) {
+    struct Forma {
+        const char* nome;
+        std::vector<Vertice> (*vertices)(int);
+    };
+    const Forma formas[] = {
+        {"circle", [](int n) { return circulo(n, 50); }},
+        {"R500 circle", [](int n) { return circulo(n, 500); }},
+        {"half circle and diameter", [](int n) { return meioCirculo(n, 50); }},
+        {"rounded rectangle", retanguloArredondado},
+    };
+    for (const int n : {300, 500, 501, 5000, 20000})
+        for (const Forma& forma : formas)
+            for (const bool polilinha : {true, false}) {
+                SCOPED_TRACE(std::string(forma.nome) + (polilinha ? " polyline " : " lines ") + std::to_string(n));
+                documentoAtual = Documento{};
+                const std::vector<Vertice> v = forma.vertices(n);
+                importar(desenhoDXF(v, polilinha));
+                const std::vector<const Perfil*> feitos = perfis();
+                ASSERT_EQ(feitos.size(), 1u);
+                const Perfil& p = *feitos[0];
+                std::vector<Vertice> inicios;
+                for (int32_t i = 0; i < p.numElementos; ++i) {
+                    const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                    const Elemento& anterior = p.elementos[static_cast<size_t>((i + p.numElementos - 1) % p.numElementos)];
+                    const Elemento a = ponto(1, e), b = ponto(2, anterior);
+                    ASSERT_LT(std::hypot(a.x - b.x, a.y - b.y), 1e-6) << "element " << i;
+                    inicios.push_back({a.x, a.y});
+                }
+                const double esperada = std::fabs(areaPoligono(v));
+                EXPECT_NEAR(areaPoligono(inicios), esperada, esperada * 0.001);
+            }
+}
+
+// A chain that is no sound outline leaves no profile and is named, with its
+// first element, its element count and the reason, in one box after the
+// profiles are made; a sound loop beside them still becomes its profile.
+TEST_F(PerfisDeDesenho, ChainsLeftOutAreNamedWithTheReason) {
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    const auto linha = [&t](double x1, double y1, double x2, double y2) {
+        t += "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" +
+             numero(y2) + "\n";
+    };
+    // A bow tie (it runs over itself, area 0), a square, two lines that do
+    // not close, and a triangle with a spur at one corner (it forks there).
+    linha(0, 0, 20, 20), linha(20, 20, 20, 0), linha(20, 0, 0, 20), linha(0, 20, 0, 0);
+    linha(50, 0, 60, 0), linha(60, 0, 60, 10), linha(60, 10, 50, 10), linha(50, 10, 50, 0);
+    linha(100, 0, 110, 0), linha(110, 0, 110, 10);
+    linha(200, 0, 210, 0), linha(210, 0, 210, 10), linha(210, 10, 200, 0), linha(210, 0, 220, -5);
+    t += "0\nENDSEC\n0\nEOF\n";
+    plataforma::roteiro::responderCaixa(1);
+    importar(t);
+    ASSERT_EQ(perfis().size(), 1u);
+    EXPECT_NEAR(calcularAreaPerfil(*perfis()[0]), 100, 1e-9);
+    std::vector<std::string> caixas;
+    for (const auto& registro : plataforma::roteiro::registros())
+        if (registro.tipo == "caixa") caixas.push_back(registro.texto);
+    ASSERT_EQ(caixas.size(), 1u);
+    const std::string& texto = caixas[0];
+    EXPECT_EQ(texto.find(obterMensagemGeral(CodigoMensagem{2209, 1})), 0u) << texto;
+    EXPECT_NE(texto.find("L1, 4: " + obterMensagemGeral(CodigoMensagem{2209, 3})), std::string::npos) << texto;
+    EXPECT_NE(texto.find("L9, 2: " + obterMensagemGeral(CodigoMensagem{2209, 2})), std::string::npos) << texto;
+    EXPECT_NE(texto.find(obterMensagemGeral(CodigoMensagem{2209, 4})), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("L5"), std::string::npos) << texto;
+}
+
+// The area a profile encloses, worked out here from its elements: the
+// shoelace over the element ends plus, for each arc, the circular segment
+// between its chord and the arc, signed by the arc's turn.
+double areaDosElementos(const Perfil& p) {
+    double a = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        const Elemento s = ponto(1, e), f = ponto(2, e);
+        a += (s.x * f.y - f.x * s.y) / 2;
+        if (e.tipo == tipoCirculo) {
+            double varredura = std::fabs(e.fim - e.inicio);
+            if (varredura < 1e-12) varredura = 2 * M_PI;
+            a += (e.raio > 0 ? 1 : -1) * e.raio * e.raio / 2 * (varredura - std::sin(varredura));
+        }
+    }
+    return a;
+}
+
+// Closed outlines inside blocks: a plate of 30 by 20 with a hole of radius 4,
+// inserted as it is, at scale 2, turned by 30 degrees and as an array of 3
+// columns and 2 rows, each copy becomes a profile of the plate's and of the
+// hole's area at its scale.
+TEST_F(PerfisDeDesenho, OutlinesInsideBlocksInsertedSeveralTimesBecomeProfiles) {
+    const std::string t =
+        "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPLACA\n10\n0\n20\n0\n"
+        "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n30\n20\n0\n10\n30\n20\n20\n10\n0\n20\n20\n"
+        "0\nCIRCLE\n8\n0\n10\n10\n20\n10\n40\n4\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nINSERT\n2\nPLACA\n10\n0\n20\n0\n"
+        "0\nINSERT\n2\nPLACA\n10\n50\n20\n0\n41\n2\n42\n2\n"
+        "0\nINSERT\n2\nPLACA\n10\n150\n20\n0\n50\n30\n"
+        "0\nINSERT\n2\nPLACA\n10\n0\n20\n100\n70\n3\n71\n2\n44\n40\n45\n30\n"
+        "0\nENDSEC\n0\nEOF\n";
+    importar(t);
+    int placas = 0, placasDobro = 0, furos = 0, furosDobro = 0;
+    for (const Perfil* p : perfis()) {
+        const double a = areaDosElementos(*p);
+        if (std::fabs(a - 600) < 1e-6) ++placas;
+        else if (std::fabs(a - 2400) < 1e-6) ++placasDobro;
+        else if (std::fabs(a - 16 * M_PI) < 1e-3) ++furos;
+        else if (std::fabs(a - 64 * M_PI) < 4e-3) ++furosDobro;
+        else ADD_FAILURE() << "area " << a;
+    }
+    EXPECT_EQ(placas, 8);
+    EXPECT_EQ(placasDobro, 1);
+    EXPECT_EQ(furos, 8);
+    EXPECT_EQ(furosDobro, 1);
+}
+
+// A circle drawn as a closed polyline of two vertices and two half arcs
+// becomes one profile that goes round once: its area is the circle's, not
+// twice it.
+TEST_F(PerfisDeDesenho, ACircleOfTwoHalfArcsGoesRoundOnce) {
+    importar("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n1\n10\n40\n20\n40\n42\n1\n10\n80\n20\n40\n"
+             "42\n1\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_EQ(perfis().size(), 1u);
+    EXPECT_NEAR(areaDosElementos(*perfis()[0]), M_PI * 400, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+# The end-to-end driver's own folders: a temporary folder that cannot be made
+# ends it with its usage status and a message; a disk that fills (the process's
+# file-size limit) never aborts it, start-up boxes included; and the files
+# beside a program are found whatever the run's working folder becomes (a
+# drawing beside the program moves it to the install folder).
+#   pastas_kvc_run.py KVC_RUN DATA_FOLDER
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+
+def executar(kvc_run, programa, ambiente=None, limite=None, cwd=None):
+    def preparar():
+        if limite is not None:
+            # A full disk: writes past the limit fail instead of ending the run.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limite, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    r = subprocess.run([kvc_run, str(programa)], capture_output=True, timeout=120, env=ambiente,
+                       preexec_fn=preparar, cwd=cwd)
+    return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
+
+
+def main():
+    import os
+    kvc_run, dados = str(Path(sys.argv[1]).resolve()), Path(sys.argv[2]).resolve()
+    falhas = []
+    simples = dados / "sub_e_macro.kvc"
+
+    # Temporary folders that cannot be made: missing, or a file.
+    for tmpdir in ("/nonexistent-folder/deeper", "/etc/hostname"):
+        rc, _, erros = executar(kvc_run, simples, dict(os.environ, TMPDIR=tmpdir))
+        if rc != 4 or "kvc-run:" not in erros:
+            falhas.append(f"TMPDIR={tmpdir}: exit {rc}, {erros.strip()!r}")
+
+    # A disk that fills at several points of the start-up and the run.
+    for limite in (0, 64, 400, 4000, 40000):
+        rc, saida, erros = executar(kvc_run, simples, limite=limite)
+        if rc < 0 or rc >= 128 or "unscripted" in erros + saida:
+            falhas.append(f"file-size limit {limite}: exit {rc}, {erros.strip()[-300:]!r}")
+        elif rc == 4 and "kvc-run:" not in erros:
+            falhas.append(f"file-size limit {limite}: exit 4 without a message")
+
+    # A post-processor run by name, with and without a drawing beside the
+    # program, from a working folder of its own: the same report.
+    with tempfile.TemporaryDirectory(prefix="pastas-") as temporaria:
+        pasta = Path(temporaria)
+        for arquivo in dados.glob("fim_posprocessador.*"):
+            if arquivo.is_dir():
+                shutil.copytree(arquivo, pasta / arquivo.name)
+            else:
+                shutil.copy(arquivo, pasta / arquivo.name)
+        programa = Path("fim_posprocessador.kvc")
+        _, sem_desenho, _ = executar(kvc_run, programa, cwd=pasta)
+        shutil.copy(dados / "dxf_desenho.dxf", pasta / "fim_posprocessador.dxf")
+        rc, com_desenho, _ = executar(kvc_run, programa, cwd=pasta)
+        esperado = (dados / "fim_posprocessador.esperado").read_text()
+        if sem_desenho != esperado or com_desenho != esperado:
+            falhas.append(f"post-processor with a drawing beside the program: exit {rc}\n{com_desenho[:600]}")
+
+    for falha in falhas:
+        print(falha)
+    return 1 if falhas else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
