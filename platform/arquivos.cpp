@@ -1,5 +1,6 @@
 // Files and folders on the native file system, reached from Windows-style paths.
 #include "platform/arquivos.h"
+#include "platform/arquivos_numerados.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -254,6 +255,9 @@ bool somenteLeitura(const std::string& caminho) {
 }
 
 bool lerArquivoBytes(const std::string& caminho, std::string& conteudo) {
+    // A work file may be open under a number with records still held in
+    // memory: they go to the disk first, so that the read sees them.
+    descarregarArquivosNumerados();
     const std::string nativo = caminhoNativo(caminho);
     std::ifstream arquivo(nativo, std::ios::binary);
     if (!arquivo) return false;

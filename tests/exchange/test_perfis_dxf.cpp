@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/area_poligono.h"
 #include "kernel/nucleo/nucleo.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
@@ -56,13 +57,7 @@ std::vector<Vertice> retanguloArredondado(int n) {
 
 // The shoelace formula over the vertices.
 double areaPoligono(const std::vector<Vertice>& v) {
-    double a = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const Vertice& p = v[i];
-        const Vertice& q = v[(i + 1) % v.size()];
-        a += p.x * q.y - q.x * p.y;
-    }
-    return a / 2;
+    return apoio::areaShoelace(v, [](const Vertice& p) { return std::pair{p.x, p.y}; });
 }
 
 std::string numero(double v) {

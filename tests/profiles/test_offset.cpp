@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/area_poligono.h"
 #include "apoio_perfis.h"
 #include "texts/listas.h"
 #include "model/angulos.h"
@@ -153,13 +154,7 @@ double perimetro(const std::vector<std::pair<double, double>>& v) {
 }
 
 double areaPoligono(const std::vector<std::pair<double, double>>& v) {
-    double s = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const auto& a = v[i];
-        const auto& b = v[(i + 1) % v.size()];
-        s += a.first * b.second - b.first * a.second;
-    }
-    return s / 2;
+    return apoio::areaShoelace(v, [](const std::pair<double, double>& p) { return p; });
 }
 
 // The area of a polygon's rounded offset at d (either side) as long as no
