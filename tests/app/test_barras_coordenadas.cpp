@@ -2,6 +2,7 @@
 // mouse over the drawing area, and the right-hand panel taking the keyboard
 // focus when the pointer comes onto it; positions and focus are read from the
 // window itself.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ TEST_F(JanelaTeste, TheCoordinateBarsFollowALeftDragBarZeroTakingBarOneAlong) {
         EXPECT_EQ(depois1.x - antes1.x, c.movimento1.x);
         EXPECT_EQ(depois1.y - antes1.y, c.movimento1.y);
     }
+    if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+        j.janela.gravarCaptura(std::string(pasta) + "/barras_coordenadas.png");
 }
 
 // A bar dragged against the area's edge stays whole inside it, and bar 1
