@@ -168,6 +168,33 @@ void BM_CorteComPontosDeEntrada(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteComPontosDeEntrada)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A disc drawn as a regular polygon of N short sides with a hole of N/10
+// sides, cut with a kerf: the entry path of each contour is checked against
+// the contour it runs along, which should cost in proportion to the sides.
+void BM_CorteDePoligonoComFuro(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_poligono_furo", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    auto poligono = [](double cx, double cy, double raio, int32_t n) {
+        std::vector<std::array<double, 2>> v;
+        v.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * i / n;
+            v.push_back({cx + raio * std::cos(a), cy + raio * std::sin(a)});
+        }
+        return poligonoBench(v);
+    };
+    cortarPecas(
+        estado, "TOOL, D0.2, PLASMA", "CUT1 = -PF2, PF1, OFF0.1, RGT",
+        [&](int32_t, double x, double y) {
+            Perfil disco = poligono(x + 100, y + 100, 50, lados);
+            guardarPerfil(1, disco, "PF");
+            Perfil furo = poligono(x + 100, y + 100, 20, lados / 10);
+            guardarPerfil(2, furo, "PF");
+        },
+        1);
+}
+BENCHMARK(BM_CorteDePoligonoComFuro)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // N 20 x 12 plates pocketed by one typed statement that takes them all
 // (passes 1.5 apart with a tool of 2): per profile the pocket path and the
 // contour road that cuts it.

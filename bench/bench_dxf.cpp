@@ -1,13 +1,15 @@
 // Drawing exchange, side by side in one run: reading a generated DXF drawing
-// of 200,000 entities (lines, arcs, circles, light polylines and block
-// inserts, written as a common exporter lays them out) through the DXF reader
+// of 20,000 and 200,000 entities (lines, arcs, circles, light polylines and
+// block inserts, written as a common exporter lays them out) through the DXF reader
 // into an empty document, bytes per second; a drawing of 80,000 blocks each
 // inserted once; the DXF export of 200,000 profile elements; and the ISO
 // import of a program of 1,000,000 lines: its translation alone, and the
 // whole import with its statements executed and stored.
-// `bench_dxf --gerar FILE` writes the drawing; `bench_dxf --uma-leitura FILE`
+// `bench_dxf --gerar FILE [ENTITIES]` writes the drawing (200,000 entities
+// unless told; 310,000 make about 50 MB); `bench_dxf --uma-leitura FILE`
 // reads that file once and reports nothing, so that `/usr/bin/time -v` shows
-// the peak memory of one read.
+// the peak memory of one read (`--uma-leitura-dxflib FILE` the same through
+// dxflib, when the build found it).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +19,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#ifdef ORVANE_COM_DXFLIB
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+#endif
 
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/exchange/exportacao.h"
@@ -108,7 +115,7 @@ std::string gerarDesenho(int32_t quantidade) {
 struct Instalacao {
     fs::path raiz, desenho;
 
-    explicit Instalacao(const std::string& existente = "") {
+    explicit Instalacao(const std::string& existente = "", int32_t entidades = entidadesDoDesenho) {
         raiz = fs::temp_directory_path() / ("bench-dxf-" + std::to_string(getpid()));
         const fs::path windows = raiz / "windows", instalacao = raiz / "orvane";
         fs::create_directories(windows);
@@ -118,7 +125,7 @@ struct Instalacao {
         setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
         desenho = existente.empty() ? raiz / "desenho.dxf" : fs::path(existente);
         if (existente.empty()) {
-            const std::string texto = gerarDesenho(entidadesDoDesenho);
+            const std::string texto = gerarDesenho(entidades);
             std::ofstream(desenho, std::ios::binary) << texto;
         }
         iniciarArquivoSistema();
@@ -137,7 +144,7 @@ struct Instalacao {
 };
 
 void BM_LerDXF(benchmark::State& estado) {
-    Instalacao instalacao;
+    Instalacao instalacao("", static_cast<int32_t>(estado.range(0)));
     const auto bytes = static_cast<int64_t>(fs::file_size(instalacao.desenho));
     bool lido = true;
     for (auto _ : estado) lido &= instalacao.ler();
@@ -146,7 +153,41 @@ void BM_LerDXF(benchmark::State& estado) {
     estado.SetBytesProcessed(estado.iterations() * bytes);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_LerDXF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LerDXF)->Arg(20000)->Arg(entidadesDoDesenho)->Unit(benchmark::kMillisecond);
+
+#ifdef ORVANE_COM_DXFLIB
+// The same drawing through dxflib, for scale: its entities are taken as
+// they come (coordinates summed, so that nothing is optimised away) and
+// nothing is stored.
+class ContadorDxflib : public DL_CreationAdapter {
+public:
+    double soma = 0;
+    int64_t entidades = 0;
+    void addLine(const DL_LineData& d) override { soma += d.x1 + d.y2; ++entidades; }
+    void addArc(const DL_ArcData& d) override { soma += d.cx + d.radius; ++entidades; }
+    void addCircle(const DL_CircleData& d) override { soma += d.cx + d.radius; ++entidades; }
+    void addVertex(const DL_VertexData& d) override { soma += d.x + d.bulge; }
+    void addPolyline(const DL_PolylineData&) override { ++entidades; }
+    void addInsert(const DL_InsertData& d) override { soma += d.ipx; ++entidades; }
+};
+
+bool lerComDxflib(const std::string& arquivo) {
+    DL_Dxf dxf;
+    ContadorDxflib contador;
+    return dxf.in(arquivo, &contador) && contador.entidades > 0;
+}
+
+void BM_LerDXFComDxflib(benchmark::State& estado) {
+    Instalacao instalacao("", static_cast<int32_t>(estado.range(0)));
+    const auto bytes = static_cast<int64_t>(fs::file_size(instalacao.desenho));
+    bool lido = true;
+    for (auto _ : estado) lido &= lerComDxflib(instalacao.desenho.string());
+    if (!lido) estado.SkipWithError("dxflib refused the drawing");
+    estado.SetBytesProcessed(estado.iterations() * bytes);
+    estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_LerDXFComDxflib)->Arg(20000)->Arg(entidadesDoDesenho)->Unit(benchmark::kMillisecond);
+#endif
 
 // 80,000 blocks of one line each, every one inserted once: the block named
 // by an insert is found through an index, not by walking the block table.
@@ -267,9 +308,14 @@ BENCHMARK(BM_ImportarISO)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchm
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc > 2 && std::strcmp(argv[1], "--gerar") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << gerarDesenho(entidadesDoDesenho);
+        const int32_t quantidade = argc > 3 ? std::atoi(argv[3]) : entidadesDoDesenho;
+        if (quantidade <= 0) return 2;
+        std::ofstream(argv[2], std::ios::binary) << gerarDesenho(quantidade);
         return 0;
     }
+#ifdef ORVANE_COM_DXFLIB
+    if (argc > 2 && std::strcmp(argv[1], "--uma-leitura-dxflib") == 0) return lerComDxflib(argv[2]) ? 0 : 1;
+#endif
     const bool umaLeitura = argc > 2 && std::strcmp(argv[1], "--uma-leitura") == 0;
     if (!umaLeitura) benchmark::Initialize(&argc, argv);
     int argcQt = 1;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/arquivos_numerados.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 
@@ -111,6 +112,10 @@ void esperarModal(const std::string& tipo, const std::string& descricao, const s
 }
 
 void encerrarPrograma(int codigo) {
+    // The process ends without its destructors: the numbered files' held
+    // records go to the disk here (a failure there was reported where the
+    // program closed them; an end in mid-program keeps what it can).
+    descarregarArquivosNumerados();
     if (encerramentoSubstituto) encerramentoSubstituto(codigo);
     std::_Exit(codigo);
 }

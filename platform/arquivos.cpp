@@ -1,12 +1,15 @@
 // Files and folders on the native file system, reached from Windows-style paths.
 #include "platform/arquivos.h"
+#include "platform/arquivos_numerados.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/codificacao.h"
 
@@ -253,7 +257,67 @@ bool somenteLeitura(const std::string& caminho) {
     return ::faccessat(AT_FDCWD, nativo.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+BytesArquivo::BytesArquivo(BytesArquivo&& outro) noexcept
+    : dados_(outro.dados_), tamanho_(outro.tamanho_), reservado_(outro.reservado_) {
+    outro.dados_ = nullptr;
+    outro.tamanho_ = outro.reservado_ = 0;
+}
+
+BytesArquivo& BytesArquivo::operator=(BytesArquivo&& outro) noexcept {
+    if (this != &outro) {
+        liberar();
+        std::swap(dados_, outro.dados_);
+        std::swap(tamanho_, outro.tamanho_);
+        std::swap(reservado_, outro.reservado_);
+    }
+    return *this;
+}
+
+void BytesArquivo::liberar() {
+    if (reservado_ > 0) ::munmap(dados_, reservado_);
+    dados_ = nullptr;
+    tamanho_ = reservado_ = 0;
+}
+
+bool BytesArquivo::ler(const std::string& caminho, size_t tamanho) {
+    liberar();
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool lido = true;
+    if (tamanho > 0) {
+        // Whole large pages, so that the advice below can take effect.
+        constexpr size_t paginaGrande = size_t{2} << 20;
+        const size_t reservar = (tamanho + paginaGrande - 1) / paginaGrande * paginaGrande;
+        void* m = ::mmap(nullptr, reservar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) {
+            ::close(fd);
+            return false;
+        }
+        dados_ = static_cast<char*>(m);
+        reservado_ = reservar;
+        tamanho_ = tamanho;
+#ifdef MADV_HUGEPAGE
+        ::madvise(m, reservar, MADV_HUGEPAGE);  // only advice: small pages serve as well
+#endif
+        constexpr size_t bloco = size_t{8} << 20;
+        size_t feito = 0;
+        while (feito < tamanho) {
+            const ssize_t n = ::read(fd, dados_ + feito, std::min(bloco, tamanho - feito));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;  // an error, or the file is shorter than asked
+            feito += static_cast<size_t>(n);
+        }
+        lido = feito == tamanho;
+    }
+    ::close(fd);
+    if (!lido) liberar();
+    return lido;
+}
+
 bool lerArquivoBytes(const std::string& caminho, std::string& conteudo) {
+    // A work file may be open under a number with records still held in
+    // memory: they go to the disk first, so that the read sees them.
+    descarregarArquivosNumerados();
     const std::string nativo = caminhoNativo(caminho);
     std::ifstream arquivo(nativo, std::ios::binary);
     if (!arquivo) return false;

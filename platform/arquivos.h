@@ -2,6 +2,7 @@
 // prefix, any letter case) are turned into native ones here, so that program
 // files, settings and banks that name them keep working.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,33 @@ bool somenteLeitura(const std::string& caminho);
 
 // Reads a whole file as bytes; false when it cannot be read.
 bool lerArquivoBytes(const std::string& caminho, std::string& conteudo);
+
+// A file's bytes held whole in memory of their own, for readers that walk a
+// large file as views into it. The memory is not cleared before the bytes
+// come in and is asked for in large pages, and the file is read in large
+// blocks, so that a file of tens of megabytes costs a few dozen page faults
+// and system calls rather than one per 4 KiB. Moved, never copied.
+class BytesArquivo {
+public:
+    BytesArquivo() = default;
+    BytesArquivo(const BytesArquivo&) = delete;
+    BytesArquivo& operator=(const BytesArquivo&) = delete;
+    BytesArquivo(BytesArquivo&& outro) noexcept;
+    BytesArquivo& operator=(BytesArquivo&& outro) noexcept;
+    ~BytesArquivo() { liberar(); }
+
+    // Reads the first `tamanho` bytes of the file (a native path); false,
+    // and nothing held, when it cannot be opened or holds fewer bytes, or
+    // when the memory cannot be had.
+    bool ler(const std::string& caminho, size_t tamanho);
+    std::string_view vista() const { return {dados_, tamanho_}; }
+    void liberar();
+
+private:
+    char* dados_ = nullptr;
+    size_t tamanho_ = 0;
+    size_t reservado_ = 0;  // the bytes of the mapping, 0 when none
+};
 
 // Reads a text file as UTF-8 when its bytes are valid UTF-8, otherwise as
 // code page 1252 (converted to UTF-8). A UTF-8 byte-order mark is dropped.

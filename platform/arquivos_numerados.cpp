@@ -1,13 +1,17 @@
-// Numbered binary files over the C library's streams.
+// Numbered binary files over the C library's streams, random files through
+// one block held in memory per number.
 #include "platform/arquivos_numerados.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/arquivos.h"
 
@@ -19,15 +23,56 @@ struct FechaArquivo {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// A block of a random file held in memory: read whole from the disk
+// (`carregado`), or holding only the records written into it (the changed
+// bytes `sujoDe`..`sujoAte`), so that appending costs no read.
+struct Bloco {
+    int64_t inicio = -1;
+    std::vector<char> dados;
+    bool carregado = false;
+    int64_t sujoDe = 0, sujoAte = 0;  // empty when equal
+    uint64_t uso = 0;                 // the least recently used block goes first
+    bool sujo() const { return sujoAte > sujoDe; }
+};
+
 struct ArquivoAberto {
     std::unique_ptr<std::FILE, FechaArquivo> fluxo;
     AcessoArquivo acesso = AcessoArquivo::aleatorio;
     int32_t tamanhoRegistro = 0;
+    std::string caminho;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    // Records of a random file go through a few blocks held in memory:
+    // written back when another block takes the place, at a flush and at the
+    // close, so that a run of records costs one system call a block, not
+    // one a record. A few blocks, because the cut reads a profile's records
+    // in one place of PRF3 while it appends the working copy's at the end.
+    // A file open under two numbers at once goes straight to the disk
+    // instead, so that each number sees what the other wrote.
+    bool compartilhado = false;
+    std::vector<Bloco> blocos;
+    uint64_t relogio = 0;
+    int64_t tamanhoDisco = -1;        // -1: not known yet
+    bool falhou = false;              // a write-back failed: every later use fails
+};
+
+bool fechar(ArquivoAberto& a);
+
+// The files still open when the process ends normally are closed with what
+// they hold written back.
+struct TabelaArquivos {
+    std::array<ArquivoAberto, maiorNumeroArquivo + 1> arquivos;
+    ~TabelaArquivos() {
+        for (ArquivoAberto& a : arquivos) {
+            a.compartilhado = false;  // no look back into the table being destroyed
+            fechar(a);
+        }
+    }
 };
 
 std::array<ArquivoAberto, maiorNumeroArquivo + 1>& tabela() {
-    static std::array<ArquivoAberto, maiorNumeroArquivo + 1> arquivos;
-    return arquivos;
+    static TabelaArquivos tabela;
+    return tabela.arquivos;
 }
 
 ArquivoAberto* abertoSob(int32_t numero) {
@@ -41,10 +86,6 @@ int64_t tamanhoFluxo(std::FILE* f) {
     return std::ftell(f);
 }
 
-// Records go straight to the file at their place, one system call each
-// and never through the stream's buffer: a reader of the file (another
-// handle on it, a post-processor) sees every record as soon as it is
-// written, and a write costs no seek and no flush.
 int64_t tamanhoDescritor(int descritor) {
     struct stat estado {};
     if (fstat(descritor, &estado) != 0) return -1;
@@ -63,16 +104,135 @@ bool gravarEm(int descritor, const char* dados, size_t tamanho, int64_t posicao)
     return true;
 }
 
-bool lerEm(int descritor, char* dados, size_t tamanho, int64_t posicao) {
+// Reads up to `tamanho` bytes; the count read (short at the file's end), -1 on an error.
+int64_t lerAte(int descritor, char* dados, size_t tamanho, int64_t posicao) {
+    int64_t total = 0;
     while (tamanho > 0) {
         const ssize_t lidos = pread(descritor, dados, tamanho, static_cast<off_t>(posicao));
         if (lidos < 0 && errno == EINTR) continue;
-        if (lidos <= 0) return false;
+        if (lidos < 0) return -1;
+        if (lidos == 0) break;
         dados += lidos;
         tamanho -= static_cast<size_t>(lidos);
         posicao += lidos;
+        total += lidos;
     }
+    return total;
+}
+
+constexpr int64_t bytesPorBloco = 16 * 1024;
+constexpr size_t blocosPorArquivo = 8;
+
+int64_t tamanhoBloco(const ArquivoAberto& a) {
+    return std::max<int64_t>(1, bytesPorBloco / a.tamanhoRegistro) * a.tamanhoRegistro;
+}
+
+int descritorDe(const ArquivoAberto& a) { return fileno(a.fluxo.get()); }
+
+bool conhecerTamanho(ArquivoAberto& a) {
+    if (a.tamanhoDisco < 0) a.tamanhoDisco = tamanhoDescritor(descritorDe(a));
+    return a.tamanhoDisco >= 0;
+}
+
+// The file's length as its readers will see it: the disk's and what the
+// held blocks add past it.
+int64_t tamanhoLogico(const ArquivoAberto& a) {
+    int64_t tamanho = a.tamanhoDisco;
+    for (const Bloco& b : a.blocos)
+        if (b.sujo()) tamanho = std::max(tamanho, b.inicio + b.sujoAte);
+    return tamanho;
+}
+
+// Writes the changed bytes of a held block back. A failure stays with the
+// file, so that the next write, flush or close reports it.
+bool gravarBloco(ArquivoAberto& a, Bloco& b) {
+    if (a.falhou) return false;
+    if (!b.sujo()) return true;
+    // Records past the end leave zero bytes between (the file system fills the gap).
+    if (!gravarEm(descritorDe(a), b.dados.data() + b.sujoDe, static_cast<size_t>(b.sujoAte - b.sujoDe),
+                  b.inicio + b.sujoDe)) {
+        a.falhou = true;
+        return false;
+    }
+    if (a.tamanhoDisco >= 0) a.tamanhoDisco = std::max(a.tamanhoDisco, b.inicio + b.sujoAte);
+    b.sujoDe = b.sujoAte = 0;
     return true;
+}
+
+// Writes the held blocks back and forgets them and the known length: the
+// file may be changed from outside before the next use.
+bool esquecerBlocos(ArquivoAberto& a) {
+    bool gravado = true;
+    for (Bloco& b : a.blocos)
+        if (!gravarBloco(a, b)) gravado = false;
+    a.blocos.clear();
+    a.tamanhoDisco = -1;
+    return gravado && !a.falhou;
+}
+
+// The held block that starts at `inicio`, or a new place for it (the least
+// recently used block written back and taken over); null when that fails.
+Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
+    Bloco* escolhido = nullptr;
+    for (Bloco& b : a.blocos)
+        if (b.inicio == inicio) {
+            b.uso = ++a.relogio;
+            return &b;
+        }
+    if (a.blocos.size() < blocosPorArquivo) {
+        escolhido = &a.blocos.emplace_back();
+    } else {
+        escolhido = &*std::min_element(a.blocos.begin(), a.blocos.end(),
+                                       [](const Bloco& x, const Bloco& y) { return x.uso < y.uso; });
+        if (!gravarBloco(a, *escolhido)) return nullptr;
+    }
+    escolhido->inicio = inicio;
+    escolhido->dados.assign(static_cast<size_t>(tamanhoBloco(a)), '\0');
+    escolhido->carregado = false;
+    escolhido->sujoDe = escolhido->sujoAte = 0;
+    escolhido->uso = ++a.relogio;
+    return escolhido;
+}
+
+// Reads a held block whole from the disk, its changed bytes written there
+// first (zero bytes past the file's end, as the file system fills a gap).
+bool carregarBloco(ArquivoAberto& a, Bloco& b) {
+    if (!gravarBloco(a, b) || !conhecerTamanho(a)) return false;
+    if (b.inicio < a.tamanhoDisco) {
+        const int64_t tamanho = std::min(static_cast<int64_t>(b.dados.size()), a.tamanhoDisco - b.inicio);
+        if (lerAte(descritorDe(a), b.dados.data(), static_cast<size_t>(tamanho), b.inicio) < 0) return false;
+    }
+    b.carregado = true;
+    return true;
+}
+
+// Flushes a file's pending bytes to the disk; false when they could not all be written.
+bool descarregar(ArquivoAberto& a) {
+    if (a.acesso == AcessoArquivo::aleatorio) return esquecerBlocos(a);
+    if (std::fflush(a.fluxo.get()) != 0) a.falhou = true;
+    return !a.falhou;
+}
+
+bool fechar(ArquivoAberto& a) {
+    if (!a.fluxo) return true;
+    bool feito = descarregar(a);
+    if (std::fclose(a.fluxo.release()) != 0) feito = false;
+    const dev_t dispositivo = a.dispositivo;
+    const ino_t inode = a.inode;
+    const bool compartilhado = a.compartilhado;
+    a = ArquivoAberto{};
+    // The one number left on a shared file holds its blocks again.
+    if (compartilhado) {
+        ArquivoAberto* unico = nullptr;
+        int restantes = 0;
+        for (ArquivoAberto& outro : tabela())
+            if (outro.fluxo && outro.dispositivo == dispositivo && outro.inode == inode) {
+                unico = &outro;
+                ++restantes;
+            }
+        if (restantes == 1) unico->compartilhado = false;
+    }
+    return feito;
 }
 
 }  // namespace
@@ -97,18 +257,51 @@ bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArqu
     a.fluxo.reset(f);
     a.acesso = acesso;
     a.tamanhoRegistro = tamanhoRegistro;
+    a.caminho = caminho;
+    struct stat estado {};
+    if (fstat(fileno(f), &estado) == 0) {
+        a.dispositivo = estado.st_dev;
+        a.inode = estado.st_ino;
+    }
+    // The same file under another number: both go straight to the disk from
+    // now on, the other's held block written back first.
+    for (ArquivoAberto& outro : tabela()) {
+        if (&outro == &a || !outro.fluxo || outro.dispositivo != a.dispositivo || outro.inode != a.inode) continue;
+        descarregar(outro);
+        outro.compartilhado = true;
+        a.compartilhado = true;
+    }
     return true;
 }
 
-void fecharArquivoNumerado(int32_t numero) {
-    if (ArquivoAberto* a = abertoSob(numero)) a->fluxo.reset();
+bool fecharArquivoNumerado(int32_t numero) {
+    ArquivoAberto* a = abertoSob(numero);
+    return a == nullptr || fechar(*a);
 }
 
-void fecharTodosArquivosNumerados() {
-    for (ArquivoAberto& a : tabela()) a.fluxo.reset();
+bool fecharTodosArquivosNumerados() {
+    bool feito = true;
+    for (ArquivoAberto& a : tabela())
+        if (!fechar(a)) feito = false;
+    return feito;
+}
+
+bool descarregarArquivosNumerados(std::string* caminhoFalho) {
+    bool feito = true;
+    for (ArquivoAberto& a : tabela()) {
+        if (!a.fluxo || descarregar(a)) continue;
+        if (feito && caminhoFalho != nullptr) *caminhoFalho = a.caminho;
+        feito = false;
+    }
+    return feito;
 }
 
 bool arquivoNumeradoAberto(int32_t numero) { return abertoSob(numero) != nullptr; }
+
+std::string caminhoArquivoNumerado(int32_t numero) {
+    const ArquivoAberto* a = abertoSob(numero);
+    return a ? a->caminho : std::string();
+}
 
 int32_t numeroArquivoLivre() {
     for (int32_t n = 1; n <= maiorNumeroArquivo; ++n)
@@ -118,43 +311,85 @@ int32_t numeroArquivoLivre() {
 
 bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string& dados) {
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1) return false;
-    std::string bytes = dados;
-    bytes.resize(static_cast<size_t>(a->tamanhoRegistro), '\0');
-    // Records past the end leave zero bytes between (the file system fills the gap).
-    const int64_t posicao = static_cast<int64_t>(registro - 1) * a->tamanhoRegistro;
-    return gravarEm(fileno(a->fluxo.get()), bytes.data(), bytes.size(), posicao);
+    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1 || a->falhou) return false;
+    const int64_t tamanho = a->tamanhoRegistro;
+    const int64_t posicao = static_cast<int64_t>(registro - 1) * tamanho;
+    const size_t copiados = std::min(dados.size(), static_cast<size_t>(tamanho));
+    if (a->compartilhado) {
+        std::string bytes = dados;
+        bytes.resize(static_cast<size_t>(tamanho), '\0');
+        // Records past the end leave zero bytes between (the file system fills the gap).
+        return gravarEm(descritorDe(*a), bytes.data(), bytes.size(), posicao);
+    }
+    const int64_t tamanhoDoBloco = tamanhoBloco(*a);
+    Bloco* b = blocoEm(*a, posicao / tamanhoDoBloco * tamanhoDoBloco);
+    if (b == nullptr) return false;
+    const int64_t dentro = posicao - b->inicio;
+    // A record apart from the changed bytes of a block not read whole
+    // would leave unknown bytes between: those go to the disk first.
+    if (!b->carregado && b->sujo() && (dentro > b->sujoAte || dentro + tamanho < b->sujoDe) && !gravarBloco(*a, *b))
+        return false;
+    // Padded with zero bytes to the record length, cut when longer.
+    char* destino = b->dados.data() + dentro;
+    std::memcpy(destino, dados.data(), copiados);
+    std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
+    if (!b->sujo()) {
+        b->sujoDe = dentro;
+        b->sujoAte = dentro + tamanho;
+    } else {
+        b->sujoDe = std::min(b->sujoDe, dentro);
+        b->sujoAte = std::max(b->sujoAte, dentro + tamanho);
+    }
+    return true;
 }
 
 bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
     dados.clear();
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1) return false;
-    const int descritor = fileno(a->fluxo.get());
-    const int64_t tamanho = tamanhoDescritor(descritor);
-    const int64_t inicio = static_cast<int64_t>(registro - 1) * a->tamanhoRegistro;
-    if (tamanho < 0 || inicio + a->tamanhoRegistro > tamanho) return false;
-    std::string bytes(static_cast<size_t>(a->tamanhoRegistro), '\0');
-    if (!lerEm(descritor, bytes.data(), bytes.size(), inicio)) return false;
-    dados = std::move(bytes);
+    if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1 || a->falhou) return false;
+    const int64_t tamanho = a->tamanhoRegistro;
+    const int64_t inicio = static_cast<int64_t>(registro - 1) * tamanho;
+    if (a->compartilhado) {
+        const int64_t noDisco = tamanhoDescritor(descritorDe(*a));
+        if (noDisco < 0 || inicio + tamanho > noDisco) return false;
+        std::string bytes(static_cast<size_t>(tamanho), '\0');
+        if (lerAte(descritorDe(*a), bytes.data(), bytes.size(), inicio) != tamanho) return false;
+        dados = std::move(bytes);
+        return true;
+    }
+    if (!conhecerTamanho(*a) || inicio + tamanho > tamanhoLogico(*a)) return false;
+    const int64_t tamanhoDoBloco = tamanhoBloco(*a);
+    Bloco* b = blocoEm(*a, inicio / tamanhoDoBloco * tamanhoDoBloco);
+    if (b == nullptr) return false;
+    const int64_t dentro = inicio - b->inicio;
+    const bool escrito = b->sujo() && dentro >= b->sujoDe && dentro + tamanho <= b->sujoAte;
+    if (!b->carregado && !escrito && !carregarBloco(*a, *b)) return false;
+    dados.assign(b->dados.data() + dentro, static_cast<size_t>(tamanho));
     return true;
 }
 
 int64_t contarRegistrosNumerados(int32_t numero) {
     ArquivoAberto* a = abertoSob(numero);
     if (!a) return -1;
-    const int64_t tamanho = a->acesso == AcessoArquivo::aleatorio ? tamanhoDescritor(fileno(a->fluxo.get()))
-                                                                   : tamanhoFluxo(a->fluxo.get());
+    int64_t tamanho = -1;
+    if (a->acesso != AcessoArquivo::aleatorio)
+        tamanho = tamanhoFluxo(a->fluxo.get());
+    else if (a->compartilhado)
+        tamanho = tamanhoDescritor(descritorDe(*a));
+    else if (conhecerTamanho(*a))
+        tamanho = tamanhoLogico(*a);
     if (tamanho < 0) return -1;
     return a->tamanhoRegistro > 0 ? tamanho / a->tamanhoRegistro : tamanho;
 }
 
+// Stream output goes through the stream's buffer: flushed when full, at a
+// flush of the numbered files and at the close, where a failure is reported.
 bool gravarBytesNumerados(int32_t numero, const std::string& bytes) {
     ArquivoAberto* a = abertoSob(numero);
-    if (!a || a->acesso == AcessoArquivo::aleatorio) return false;
-    std::FILE* f = a->fluxo.get();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
-    return std::fflush(f) == 0;
+    if (!a || a->acesso == AcessoArquivo::aleatorio || a->falhou) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), a->fluxo.get()) == bytes.size()) return true;
+    a->falhou = true;
+    return false;
 }
 
 ArquivoNumeradoTemporario::ArquivoNumeradoTemporario(const std::string& caminho, AcessoArquivo acesso,

@@ -20,16 +20,27 @@ inline constexpr int32_t maiorNumeroArquivo = 511;
 // the number is out of range or the file cannot be opened or created.
 bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArquivo acesso,
                           int32_t tamanhoRegistro = 0);
-// Closes the file under `numero`; nothing when none is open.
-void fecharArquivoNumerado(int32_t numero);
-// Closes every numbered file.
-void fecharTodosArquivosNumerados();
+// Closes the file under `numero`, writing back what it still holds; true
+// when none is open. False when bytes written before could not all reach
+// the disk (a full disk): the file is closed all the same.
+bool fecharArquivoNumerado(int32_t numero);
+// Closes every numbered file; false when any of them failed as above.
+bool fecharTodosArquivosNumerados();
+// Writes back what every open numbered file holds in memory, so that a
+// reader of the files by their paths sees every byte written so far. False
+// when some could not be written (the first such file's path in
+// `caminhoFalho`); such a file fails every later write and its close.
+bool descarregarArquivosNumerados(std::string* caminhoFalho = nullptr);
 bool arquivoNumeradoAberto(int32_t numero);
+// The path the file under `numero` was opened with; empty when none is open.
+std::string caminhoArquivoNumerado(int32_t numero);
 // The lowest number under which no file is open; 0 when every number is taken.
 int32_t numeroArquivoLivre();
 
 // Random access: writes `dados` as record `registro` (from 1), padded with
-// zero bytes to the record length (cut when longer).
+// zero bytes to the record length (cut when longer). Records are written
+// and read in blocks: reads through any number see the new bytes at once,
+// readers by path after a flush or the close.
 bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string& dados);
 // Random access: reads record `registro` whole. False (and `dados` emptied)
 // when the record does not lie entirely inside the file: a short or damaged
@@ -37,7 +48,8 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string&
 bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados);
 // The number of whole records the file holds; -1 when nothing is open.
 int64_t contarRegistrosNumerados(int32_t numero);
-// Stream output (saida, acrescimo): appends the bytes.
+// Stream output (saida, acrescimo): appends the bytes, on the disk after a
+// flush or the close.
 bool gravarBytesNumerados(int32_t numero, const std::string& bytes);
 
 // A file opened under a free number for the length of a scope: closed on

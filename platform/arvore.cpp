@@ -443,6 +443,7 @@ int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, st
         d.lembrar(id);
     }
     ++d.vivos;
+    ++versao_;
     return id;
 }
 
@@ -451,6 +452,7 @@ bool Arvore::remover(std::string_view chave) {
     if (id < 0) return false;
     dados_->desligar(id);
     dados_->apagarRamo(id);
+    ++versao_;
     return true;
 }
 
@@ -458,6 +460,7 @@ void Arvore::limpar() {
     const bool visivel = dados_->visivel;
     dados_ = std::make_unique<Dados>();
     dados_->visivel = visivel;
+    ++versao_;
 }
 
 int Arvore::localizar(std::string_view chave) const {
@@ -483,7 +486,9 @@ void Arvore::acrescentarTexto(int no, std::string& destino) const {
     else destino += dados_->chaveDe(*n);
 }
 void Arvore::definirTexto(int no, std::string_view texto) {
-    if (dados_->obter(no)) dados_->guardarTexto(no, texto);
+    if (!dados_->obter(no)) return;
+    dados_->guardarTexto(no, texto);
+    ++versao_;
 }
 std::string Arvore::imagem(int no) const {
     const No* n = dados_->obter(no);
@@ -491,7 +496,9 @@ std::string Arvore::imagem(int no) const {
     return n->imagemPropria ? dados_->imagensProprias.at(no) : dados_->imagens[n->imagem];
 }
 void Arvore::definirImagem(int no, std::string_view imagem) {
-    if (dados_->obter(no)) dados_->guardarImagem(no, imagem);
+    if (!dados_->obter(no)) return;
+    dados_->guardarImagem(no, imagem);
+    ++versao_;
 }
 std::string Arvore::tag(int no) const {
     const No* n = dados_->obter(no);
@@ -512,7 +519,10 @@ bool Arvore::marcado(int no) const {
     return n && n->marcado;
 }
 void Arvore::definirMarcado(int no, bool marcado) {
-    if (No* n = dados_->obter(no)) n->marcado = marcado;
+    No* n = dados_->obter(no);
+    if (!n || n->marcado == marcado) return;
+    n->marcado = marcado;
+    ++versao_;
 }
 int Arvore::pai(int no) const {
     const No* n = dados_->obter(no);
@@ -534,13 +544,19 @@ int Arvore::proximoIrmao(int no) const {
     return n ? n->proximo : -1;
 }
 
-void Arvore::selecionar(int no) { dados_->selecionado = dados_->obter(no) ? no : -1; }
+void Arvore::selecionar(int no) {
+    const int novo = dados_->obter(no) ? no : -1;
+    if (novo == dados_->selecionado) return;
+    dados_->selecionado = novo;
+    ++versao_;
+}
 int Arvore::selecionado() const { return dados_->selecionado; }
 
 void Arvore::garantirVisivel(int no) {
     if (!dados_->obter(no)) return;
     for (int p = dados_->nos[no].pai; p >= 0; p = dados_->nos[p].pai) dados_->nos[p].expandido = true;
     dados_->visto = no;
+    ++versao_;
 }
 int Arvore::ultimoTornadoVisivel() const { return dados_->visto; }
 bool Arvore::expandido(int no) const {

@@ -72,9 +72,14 @@ public:
     bool visivel() const;
     void definirVisivel(bool visivel);
 
+    // Grows with every change a view shows (nodes, texts, icons, checks,
+    // selection, expansion), so that a view can tell it is behind.
+    uint64_t versao() const { return versao_; }
+
 private:
     struct Dados;
     std::unique_ptr<Dados> dados_;
+    uint64_t versao_ = 0;
 };
 
 }  // namespace plataforma

@@ -217,6 +217,7 @@ struct VistaArvore::Dados {
     QPointer<WidgetArvore> widget;
     ModeloArvore* modelo = nullptr;  // owned by the widget
     bool construindo = false;
+    uint64_t versaoMostrada = UINT64_MAX;  // the model's version the view last showed
 };
 
 VistaArvore::VistaArvore(Arvore& modelo) : modelo_(modelo), dados_(std::make_unique<Dados>()) {
@@ -276,6 +277,12 @@ void VistaArvore::atualizar() {
     if (selecionado.isValid()) w->setCurrentIndex(selecionado);
     w->setUpdatesEnabled(true);
     dados_->construindo = false;
+    // Read after the rebuild: what the toolkit wrote back is shown too.
+    dados_->versaoMostrada = modelo_.versao();
+}
+
+void VistaArvore::atualizarSeMudou() {
+    if (dados_->versaoMostrada != modelo_.versao()) atualizar();
 }
 
 void VistaArvore::clicarMarca(int no) {

@@ -32,6 +32,9 @@ public:
     // Rebuilds the shown nodes from the model (texts, checks, expansion,
     // selection). Cheap enough after each statement and run.
     void atualizar();
+    // The same, only when the model changed since the view last showed it:
+    // for the waits of a command that repeats, which may store nothing.
+    void atualizarSeMudou();
 
     // Node checked or unchecked by the user (model already updated).
     std::function<void(int no)> aoMarcar;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "model/angulos.h"
@@ -240,11 +244,144 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
     return lista;
 }
 
+double comprimentoDe(const Elemento& e) {
+    Elemento c = e;
+    return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;
+}
+
+// The box of the points the point test finds on a line or an arc (before
+// its tolerance): a line between its ends, an arc over the angles that test
+// reads, with the quadrant points it passes. False for other kinds and for
+// values that give no finite box.
+bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa) {
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    if (e.tipo == tipoReta || e.tipo == 4) {
+        obterCoordenadasDoElemento(1, e, xa, ya);
+        obterCoordenadasDoElemento(2, e, xb, yb);
+        caixa = {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+    } else if (e.tipo == tipoCirculo) {
+        const double r = std::fabs(e.raio);
+        double a1 = e.inicio, a2 = e.fim;
+        normalizarAngulos(a1, a2, e.raio);
+        normalizarAngulos(a1, a2, e.raio);
+        if (a1 > a2) std::swap(a1, a2);
+        if (!std::isfinite(a1) || !std::isfinite(a2) || a2 - a1 >= 2 * std::numbers::pi) {
+            caixa = {e.x - r, e.y - r, e.x + r, e.y + r};
+        } else {
+            xa = e.x + r * std::cos(a1), ya = e.y + r * std::sin(a1);
+            xb = e.x + r * std::cos(a2), yb = e.y + r * std::sin(a2);
+            caixa = {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+            // A quadrant point within [a1, a2] less whole turns widens the box.
+            for (int32_t q = 0; q < 4; ++q) {
+                const double angulo = q * std::numbers::pi / 2;
+                const double voltas = std::ceil((a1 - angulo) / (2 * std::numbers::pi));
+                // Both neighbouring turns, so that rounding of the turn count
+                // can only add a point, never lose one.
+                for (double v : {voltas - 1, voltas}) {
+                    const double a = angulo + v * 2 * std::numbers::pi;
+                    if (a < a1 - 1e-12 || a > a2 + 1e-12) continue;
+                    const double x = e.x + r * std::cos(angulo), y = e.y + r * std::sin(angulo);
+                    caixa = {std::min(caixa.xMin, x), std::min(caixa.yMin, y), std::max(caixa.xMax, x),
+                             std::max(caixa.yMax, y)};
+                }
+            }
+        }
+    } else {
+        return false;
+    }
+    return std::isfinite(caixa.xMin) && std::isfinite(caixa.yMin) && std::isfinite(caixa.xMax) &&
+           std::isfinite(caixa.yMax);
+}
+
+CaixaIndice alargada(const CaixaIndice& c, double m) { return {c.xMin - m, c.yMin - m, c.xMax + m, c.yMax + m}; }
+
+// A contour that rebuilt entry paths are checked against: its length, the
+// tolerance of "on the contour", and a grid of its elements' boxes, so that
+// each question reads only the elements near the point or lead it asks
+// about and a contour of very many sides is checked in time linear in them.
+// The grid only leaves out elements that cannot answer: every answer is the
+// one a reading of all the elements gives.
+class ContornoDaEntrada {
+public:
+    ContornoDaEntrada(const Perfil& perfil, int32_t n) : perfil_(perfil), indice_(caixas(perfil, n)) {
+        double escala = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+            perimetro_ += comprimentoDe(e);
+            const Elemento a = extremoDoElemento(1, e);
+            escala = std::max({escala, std::fabs(a.x), std::fabs(a.y)});
+        }
+        tol_ = 1e-9 * std::max(1.0, escala + perimetro_) + 10 * toleranciaCalculo;
+        // An intersection counts within an element up to the geometric
+        // tolerance (0.00001 when it is zero) along it, and lies off its
+        // carrier by a few such tolerances where two elements nearly touch.
+        margemCruzamento_ = 10 * (std::fabs(toleranciaGeometrica) + 0.00001 + toleranciaCalculo) +
+                            1e-9 * std::max(1.0, escala + perimetro_);
+    }
+
+    double perimetro() const { return perimetro_; }
+    double tolerancia() const { return tol_; }
+
+    // Whether p lies on an element of the contour within the tolerance. A
+    // point the test accepts lies within the tolerance across and along
+    // its element: within twice it of the element's box.
+    bool noContorno(const Elemento& p) {
+        bool achou = false;
+        visitar(alargada({p.x, p.y, p.x, p.y}, 4 * tol_), [&](const Elemento& e) {
+            double d = 0;
+            achou = testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_;
+            return achou;
+        });
+        return achou;
+    }
+
+    // Calls `ver(e)` for every element with length that may meet `caixa`
+    // (and for those no box holds), until it answers true.
+    template <class Ver>
+    void visitar(const CaixaIndice& caixa, Ver ver) {
+        for (int32_t i : semCaixa_)
+            if (ver(perfil_.elementos[static_cast<size_t>(i)])) return;
+        bool parar = false;
+        indice_.consultar(caixa, [&](int32_t i) {
+            if (!parar) parar = ver(perfil_.elementos[static_cast<size_t>(i)]);
+        });
+    }
+
+    // The box of a lead element widened so that every element that may
+    // cross it within both is visited.
+    CaixaIndice caixaDoCruzamento(const Elemento& lead) const {
+        CaixaIndice c;
+        if (!caixaDoTraco(lead, c))
+            return {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        return alargada(c, 2 * margemCruzamento_);
+    }
+
+private:
+    std::vector<CaixaIndice> caixas(const Perfil& perfil, int32_t n) {
+        std::vector<CaixaIndice> lista(static_cast<size_t>(n), CaixaIndice{1, 1, 0, 0});
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+            if (!elementoComComprimento(e)) continue;
+            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)])) {
+                lista[static_cast<size_t>(i)] = CaixaIndice{1, 1, 0, 0};
+                semCaixa_.push_back(i);
+            }
+        }
+        return lista;
+    }
+
+    const Perfil& perfil_;
+    std::vector<int32_t> semCaixa_;  // elements with length but no finite box: always read
+    IndiceCaixas indice_;
+    double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
+};
+
 // Whether the lead elements of `lista` (marked, before and after the
 // contour) keep off the contour: none meets an element of it except where
 // the lead joins it. A lead that met the contour elsewhere would cut
 // through the material to reach its entry.
-bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t n, double L) {
+bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L) {
     // The lead touches the contour where it joins it, and an arc lead is
     // tangent there, which rounding may read as a short chord.
     const double folga = std::max(0.05 * L, 10 * toleranciaCalculo);
@@ -254,11 +391,10 @@ bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t
             juncao = extremoDoElemento(1, lista[j]);
             break;
         }
+    bool livre = true;
     for (const Elemento& lead : lista) {
         if (lead.marcaEntrada != marcaLead || !elementoComComprimento(lead)) continue;
-        for (int32_t i = 0; i < n; ++i) {
-            const Elemento& c = perfil.elementos[static_cast<size_t>(i)];
-            if (!elementoComComprimento(c)) continue;
+        contorno.visitar(contorno.caixaDoCruzamento(lead), [&](const Elemento& c) {
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = 0;
@@ -268,16 +404,13 @@ bool leadLivre(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t
             for (int32_t q = 0; q < m && q < 2; ++q) {
                 if (!(mascara & emA[q]) || !(mascara & emB[q])) continue;
                 const Elemento& x = *solucoes[q];
-                if (std::hypot(x.x - juncao.x, x.y - juncao.y) > folga) return false;
+                if (std::hypot(x.x - juncao.x, x.y - juncao.y) > folga) livre = false;
             }
-        }
+            return !livre;
+        });
+        if (!livre) return false;
     }
     return true;
-}
-
-double comprimentoDe(const Elemento& e) {
-    Elemento c = e;
-    return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;
 }
 
 // Whether the rebuilt path is sound as a whole: its leads keep off the
@@ -286,32 +419,16 @@ double comprimentoDe(const Elemento& e) {
 // no longer than the contour. An entry point far from the contour can place
 // the entry beyond the end of its element; the element stretched to reach
 // it would run through the part.
-bool caminhoSao(const std::vector<Elemento>& lista, const Perfil& perfil, int32_t n, double L) {
-    if (!leadLivre(lista, perfil, n, L)) return false;
-    double perimetro = 0, escala = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        perimetro += comprimentoDe(e);
-        const Elemento a = extremoDoElemento(1, e);
-        escala = std::max({escala, std::fabs(a.x), std::fabs(a.y)});
-    }
-    const double tol = 1e-9 * std::max(1.0, escala + perimetro) + 10 * toleranciaCalculo;
-    auto noContorno = [&](const Elemento& p) {
-        for (int32_t i = 0; i < n; ++i) {
-            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-            if (!elementoComComprimento(e)) continue;
-            double d = 0;
-            if (testarPontoNoElemento(tol, p, e, d) && std::fabs(d) <= tol) return true;
-        }
-        return false;
-    };
+bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L) {
+    if (!leadLivre(lista, contorno, L)) return false;
     double caminho = 0;
     for (const Elemento& e : lista) {
         if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
         caminho += comprimentoDe(e);
-        if (!noContorno(extremoDoElemento(1, e)) || !noContorno(extremoDoElemento(2, e))) return false;
+        if (!contorno.noContorno(extremoDoElemento(1, e)) || !contorno.noContorno(extremoDoElemento(2, e)))
+            return false;
     }
-    return caminho <= perimetro + tol;
+    return caminho <= contorno.perimetro() + contorno.tolerancia();
 }
 
 }  // namespace
@@ -618,6 +735,12 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
     };
     std::vector<Elemento> lista;
     Entrada feita;
+    // Built at the first path checked, then kept for every other candidate.
+    std::optional<ContornoDaEntrada> contorno;
+    auto sao = [&](const std::vector<Elemento>& caminho) {
+        if (!contorno) contorno.emplace(perfil, n);
+        return caminhoSao(caminho, *contorno, L);
+    };
     // The place chosen by a point: the approach point beside it.
     if (escolhido && comLead(entrada) && (!canto || comLead((entrada + n - 1) % n))) {
         feita.elemento = entrada;
@@ -625,7 +748,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
         const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], desvio);
         feita.A = canto ? aproximacaoNoCanto(perfil, n, entrada, desvio, escolha) : pe(escolha, deslocado);
         lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!caminhoSao(lista, perfil, n, L)) lista.clear();
+        if (!sao(lista)) lista.clear();
     }
     // The entry stored for the profile that leads to no sound path is not
     // taken; the caller says so. (A point of the drawing near the contour is
@@ -649,7 +772,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             feita.A = ponto(m.x, m.y);
         }
         lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!caminhoSao(lista, perfil, n, L)) lista.clear();
+        if (!sao(lista)) lista.clear();
     }
     // No element leaves room for a lead: the profile is cut as it is, and
     // the caller says so (the stored entry then matters no more).

@@ -249,6 +249,9 @@ CodigoMensagem importarISO(const std::string& arquivo, bool centrosIncrementais)
             instrucao.replace(1, 1, std::to_string(obterPrimeiroIndiceLivre(tipo)));
         // A statement the interpreter refuses was reported by it; the rest goes on.
         executarLinhaComposta(instrucao, 1);
+        // Run and stored: its text goes at once, so that the statements to
+        // come and the program they build never both hold the whole import.
+        std::string().swap(instrucao);
     }
     return 0;
 }

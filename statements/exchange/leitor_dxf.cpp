@@ -3,9 +3,11 @@
 #include "statements/exchange/leitor_dxf.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -72,10 +74,37 @@ std::string_view apararVista(std::string_view t) {
     return t;
 }
 
+// A plain decimal ("-12.345678"), as nearly every number of a drawing is
+// written: its digits as a whole number of at most 2^53 and at most 22
+// decimals, so that one division of two exact values gives the same
+// correctly rounded number the general reader gives. False for anything else.
+bool decimalSimples(std::string_view t, double& valor) {
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = t.data();
+    const char* const fim = p + t.size();
+    const bool negativo = p != fim && *p == '-';
+    if (negativo) ++p;
+    uint64_t m = 0;
+    int inteiros = 0, decimais = 0;
+    for (; p != fim && static_cast<unsigned>(*p - '0') < 10; ++p, ++inteiros) m = m * 10 + static_cast<uint64_t>(*p - '0');
+    if (p != fim && *p == '.') {
+        ++p;
+        for (; p != fim && static_cast<unsigned>(*p - '0') < 10; ++p, ++decimais)
+            m = m * 10 + static_cast<uint64_t>(*p - '0');
+        if (decimais == 0) return false;
+    }
+    if (p != fim || inteiros == 0 || inteiros + decimais > 19 || decimais > 22 || m > (uint64_t{1} << 53)) return false;
+    valor = static_cast<double>(m) / potencias[decimais];
+    if (negativo) valor = -valor;
+    return true;
+}
+
 bool numeroEstrito(std::string_view texto, double& valor) {
     std::string_view t = apararVista(texto);
     if (!t.empty() && t[0] == '+') t.remove_prefix(1);
     if (t.empty()) return false;
+    if (decimalSimples(t, valor)) return true;
     const char* fim = t.data() + t.size();
     const auto r = std::from_chars(t.data(), fim, valor, std::chars_format::general);
     return r.ec == std::errc{} && r.ptr == fim && std::isfinite(valor);
@@ -84,20 +113,17 @@ bool numeroEstrito(std::string_view texto, double& valor) {
 // The group code of a code line: a number (leading and trailing blanks
 // allowed) rounded to an integer; -1 when it is none or out of range. Plain
 // digits, the common case, are read without the general number reader.
-int32_t codigoDoGrupo(std::string_view texto) {
+inline int32_t codigoDoGrupo(std::string_view texto) {
+    const char* p = texto.data();
+    const char* const fim = p + texto.size();
+    while (p != fim && (*p == ' ' || *p == '\t')) ++p;
+    const char* const digitos = p;
+    int32_t c = 0;
+    while (p != fim && p - digitos < 5 && static_cast<unsigned>(*p - '0') < 10) c = c * 10 + (*p++ - '0');
+    const ptrdiff_t n = p - digitos;
+    while (p != fim && (*p == ' ' || *p == '\t')) ++p;
+    if (p == fim && n >= 1 && n <= 4) return c <= ultimoCodigo ? c : -1;
     const std::string_view t = apararVista(texto);
-    if (!t.empty() && t.size() <= 4) {
-        int32_t c = 0;
-        bool digitos = true;
-        for (char ch : t) {
-            if (ch < '0' || ch > '9') {
-                digitos = false;
-                break;
-            }
-            c = c * 10 + (ch - '0');
-        }
-        if (digitos) return c <= ultimoCodigo ? c : -1;
-    }
     double codigo = 0;
     if (!numeroEstrito(t, codigo) || codigo < 0 || codigo > ultimoCodigo) return -1;
     return static_cast<int32_t>(std::lround(codigo));
@@ -119,13 +145,40 @@ struct Par {
 
 // The next line from `pos`: up to a line feed, without a carriage return just
 // before it; the rest of the text when no line feed follows.
-std::string_view proximaLinha(std::string_view texto, size_t& pos) {
+inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
     const size_t inicio = pos;
-    const void* lf = std::memchr(texto.data() + inicio, '\n', texto.size() - inicio);
-    size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - texto.data()) : texto.size();
+    const char* const base = texto.data();
+    const char* const fimTexto = base + texto.size();
+    // The lines of a drawing are short: looking at eight bytes at a time
+    // finds their end sooner than a library search that sets itself up for
+    // each line; that search is kept for the long ones (texts) and a plain
+    // look for the last few bytes of the file.
+    const char* p = base + inicio;
+    const char* lf = nullptr;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t uns = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+        const char* const curto = p + std::min<size_t>(32, texto.size() - inicio);
+        while (curto - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            w ^= uns * '\n';  // a line feed becomes a zero byte
+            // The lowest byte flagged is the first zero byte.
+            if (const uint64_t zeros = (w - uns) & ~w & altos) {
+                lf = p + std::countr_zero(zeros) / 8;
+                break;
+            }
+            p += 8;
+        }
+    }
+    if (!lf) {
+        const char* const curto = p + std::min<ptrdiff_t>(8, fimTexto - p);
+        while (p != curto && *p != '\n') ++p;
+        lf = p != curto ? p : static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(fimTexto - p)));
+    }
+    size_t fim = lf ? static_cast<size_t>(lf - base) : texto.size();
     pos = lf ? fim + 1 : texto.size();
-    if (lf && fim > inicio && texto[fim - 1] == '\r') --fim;
-    return texto.substr(inicio, fim - inicio);
+    if (lf && fim > inicio && base[fim - 1] == '\r') --fim;
+    return {base + inicio, fim - inicio};
 }
 
 // Walks the pairs of a text already checked, from a position up to the last
@@ -186,7 +239,9 @@ public:
         limiteCoordenada_ = limiteCoordenadaDXF * std::max(1.0, std::fabs(parametrosSistema.fatorUnidade));
     }
 
-    std::string texto;  // the whole file, once; pairs are read as views into it
+    // The whole file, once; pairs are read as views into it.
+    plataforma::BytesArquivo bytes;
+    std::string_view texto;
 
     // First pass: every group code up to the end-of-file pair, the sections
     // each closed, and where the blocks and the entities begin.
@@ -213,7 +268,9 @@ public:
             const int32_t codigo = codigoDoGrupo(linhaCodigo);
             if (codigo < 0) falhar(2 * par, "");
             const std::string_view valor = proximaLinha(t, pos);
-            const std::string_view aparado = apararVista(valor);
+            // Trimmed only where a keyword is looked for: most values are numbers.
+            const bool procura = codigo == 0 || !temEntidades_ || (fimPrimeiraSecao && !temBlocos_);
+            const std::string_view aparado = procura ? apararVista(valor) : std::string_view();
             if (codigo == 0) {
                 if (valor == "EOF") break;
                 if (aparado == "SECTION") {
@@ -243,7 +300,8 @@ public:
     void liberarTexto() {
         indiceBlocos_ = {};
         listaBlocos_ = {};
-        std::string().swap(texto);  // assigning an empty text would keep its storage
+        texto = {};
+        bytes.liberar();
     }
 
     void lerBlocos() {
@@ -1104,12 +1162,8 @@ CodigoMensagem lerArquivoDXF(const std::string& arquivo, bool expandindo, bool s
         if (tamanho > limiteBytesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(tamanho)};
         // The bytes as they are: the reader compares only ASCII keywords and
         // block names with each other, so no conversion is needed.
-        std::FILE* f = std::fopen(caminho.c_str(), "rb");
-        if (!f) throw FalhaDXF{mensagemErroAbertura, ""};
-        leitor.texto.resize(static_cast<size_t>(tamanho));
-        const size_t lido = tamanho ? std::fread(leitor.texto.data(), 1, leitor.texto.size(), f) : 0;
-        std::fclose(f);
-        if (lido != leitor.texto.size()) throw FalhaDXF{mensagemErroAbertura, ""};
+        if (!leitor.bytes.ler(caminho, static_cast<size_t>(tamanho))) throw FalhaDXF{mensagemErroAbertura, ""};
+        leitor.texto = leitor.bytes.vista();
         leitor.verificar();
         leitor.lerBlocos();
         leitor.lerEntidades();

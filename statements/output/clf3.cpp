@@ -181,14 +181,15 @@ bool gravarCabecalhoTEF3() {
 }
 
 bool finalizarArquivosCL(int32_t modo) {
-    // TEF3 needs no copy of its records: every record write is flushed.
+    // TEF3 needs no copy of its records: the flush below puts its held
+    // records on the disk for the readers that follow.
     if (modo == 0) {
         // The provisional end record, where the next CL record will go.
         estadoCorte.codigoRegistroCL = 13;
         if (estadoCorte.proximoRegistroCL >= 1 && !gravarTEF3(estadoCorte.proximoRegistroCL, registroDadosCL())) return false;
         if (!gravarCabecalhoTEF3()) return false;
     }
-    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    if (!fecharOuAvisar(arquivoCLFN) || !descarregarOuAvisar()) return false;
     std::string fluxo;
     const std::string fonte = caminhoArquivoTrabalho(modo == 0 ? "CLFTMP" : "CLFN");
     // A missing stream reads as an empty one.

@@ -267,6 +267,8 @@ bool EscritorISO::orcamento() {
 }
 
 bool EscritorISO::carregar() {
+    // The work files are read by path: what the numbered files hold goes to the disk first.
+    if (!descarregarOuAvisar()) return false;
     std::string clf3;
     for (const char* nome : {"CLF3", "TEF3"}) {
         const std::string caminho = caminhoArquivoTrabalho(nome);

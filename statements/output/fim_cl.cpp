@@ -134,7 +134,7 @@ bool gravarSaidaFinal() {
     if (!estadoCorte.clComConteudo) return true;
     if (!gravarNomeArquivoTemp() || !finalizarArquivosCL(1)) return false;
     for (int32_t numero = 1; numero <= 16; ++numero)
-        if (numero != 7) plataforma::fecharArquivoNumerado(numero);
+        if (numero != 7 && !fecharOuAvisar(numero)) return false;
     return escreverProgramaISO(1);
 }
 
@@ -149,7 +149,7 @@ bool gravarNomeArquivoTemp() {
 }
 
 bool copiarCLFNparaCLFTMP() {
-    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    if (!fecharOuAvisar(arquivoCLFN)) return false;
     const std::string clfn = caminhoArquivoTrabalho("CLFN");
     std::string fluxo;
     if (plataforma::existeArquivo(clfn) && !plataforma::lerArquivoBytes(clfn, fluxo)) {
@@ -187,7 +187,7 @@ bool encerrarSaidaCL() {
 }
 
 bool reabrirCLFN() {
-    plataforma::fecharArquivoNumerado(arquivoCLFN);
+    if (!fecharOuAvisar(arquivoCLFN)) return false;
     const std::string caminho = caminhoArquivoTrabalho("CLFN");
     if (plataforma::abrirArquivoNumerado(arquivoCLFN, caminho, plataforma::AcessoArquivo::acrescimo)) return true;
     reportarErro(erroAcessoArquivo, caminho, "", "", true);
@@ -204,8 +204,13 @@ void finalizarProgramaTecnologia(ArgumentosCL& argumentos) {
     if (estadoErroTecnologia.erroTecnologia != 0) return;
     executarComandoCL(argumentos, 0);
     if (estadoErroTecnologia.erroTecnologia != 0) return;
-    for (int32_t numero : {arquivoCLFN, 10, 1}) plataforma::fecharArquivoNumerado(numero);
-    const bool gravada = gravarSaidaFinal();
+    // A file whose held bytes cannot reach the disk (a full disk) fails the
+    // END like any other output, with the file's path.
+    bool gravada = true;
+    for (int32_t numero : {arquivoCLFN, 10, 1})
+        if (!fecharOuAvisar(numero)) gravada = false;
+    gravada = gravada && gravarSaidaFinal();
+    if (gravada) gravada = descarregarOuAvisar();
     plataforma::fecharTodosArquivosNumerados();
     // Output that could not be written fails the statement with its message
     // (the error flag the statement's result reads): the program is not

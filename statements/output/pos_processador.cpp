@@ -94,6 +94,9 @@ bool executarPosProcessador(const std::string& nome) {
         if (escolha < 1 || escolha > static_cast<int32_t>(lista.size())) return true;
         escolhido = &lista[static_cast<size_t>(escolha - 1)];
     }
+    // The post-processor reads the work files by path: every record held in
+    // memory goes to the disk before it starts, and a failure starts nothing.
+    if (!descarregarOuAvisar()) return false;
     int32_t identificador = 0;
     std::string motivo;
     if (!plataforma::iniciarProcesso(escolhido->caminho, {}, identificador, motivo)) {

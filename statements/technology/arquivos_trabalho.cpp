@@ -56,6 +56,21 @@ void apagarSeExiste(const std::string& caminho) {
 
 }  // namespace
 
+bool descarregarOuAvisar() {
+    std::string caminho;
+    if (plataforma::descarregarArquivosNumerados(&caminho)) return true;
+    reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    return false;
+}
+
+bool fecharOuAvisar(int32_t numero) {
+    // The path is taken before the close forgets it.
+    const std::string caminho = plataforma::caminhoArquivoNumerado(numero);
+    if (plataforma::fecharArquivoNumerado(numero)) return true;
+    reportarErro(erroAcessoArquivo, caminho, "", "", true);
+    return false;
+}
+
 std::string formatarNumeroCampoFixo(double valor) {
     std::string texto = formatarNumero(valor, "...8..");
     // A leading point gets its zero ("-.25" is written "-0.25").

@@ -65,6 +65,11 @@ static_assert(std::endian::native == std::endian::little);
 
 // The path of a work file of the CLF folder ("PRF3", "TEF3", ...).
 std::string caminhoArquivoTrabalho(const std::string& nome);
+// The numbered files hold written records in memory: these put them on the
+// disk (before the files are read by path) or close a file, and report a
+// write that failed there (a full disk) with the file's path.
+bool descarregarOuAvisar();
+bool fecharOuAvisar(int32_t numero);
 
 // Writes one PRF3 record at `registro` of the file open under `numero`.
 bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElementoPRF3& dados);

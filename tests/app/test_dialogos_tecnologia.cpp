@@ -511,6 +511,58 @@ TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
               (std::vector<std::string>{"'=======", "'======="}));
 }
 
+// A continuous cut stores its entry point on a line of its own before the
+// cut: the cut's tree node names the cut's line, so that the tree's OK opens
+// the cut's panel again (the entry point line has none), both for the cut
+// just composed and after a whole run of the program.
+TEST_F(DialogosTecnologiaTeste, TheCutsNodeNamesTheCutsOwnLine) {
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("P9 = X50, Y60", -1), 0);
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              PainelParametros& p = frmDados();
+                              p.digitar(0, "pf1");
+                              p.clicar(3);
+                              p.digitar(6, "P9");
+                              p.pressionarOk();
+                              p.pressionarOk();
+                          }});
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    const auto linhaDoNo = [](const std::string& inicio) {
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        for (int k = 1; k <= 20; ++k) {
+            const int no = arvore.localizar("t" + std::to_string(k));
+            if (no >= 0 && arvore.texto(no).rfind(inicio, 0) == 0) return std::make_pair(no, arvore.tag(no));
+        }
+        return std::make_pair(-1, std::string());
+    };
+    const auto numeroDaLinha = [](const std::string& inicio) {
+        const Programa& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.numLinhas; ++i)
+            if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) return i;
+        return 0;
+    };
+    for (const bool rodado : {false, true}) {
+        SCOPED_TRACE(rodado ? "after a run" : "as composed");
+        if (rodado) ASSERT_EQ(executarPrograma(-1, false), 0);
+        const auto [no, tag] = linhaDoNo("CUT1");
+        ASSERT_GE(no, 0);
+        EXPECT_EQ(tag, "t" + std::to_string(numeroDaLinha("CUT1")));
+        // The tree's OK on the node opens the cut's own panel, with its profile.
+        recomecarRoteiro();
+        std::string perfil;
+        roteiro::acrescentar({"parametros", 0, "", [&perfil] {
+                                  perfil = frmDados().linha(0).valor;
+                                  frmDados().pressionarEsc();
+                              }});
+        janelaPrincipal().janela.arvore().clicarNo(no);
+        janelaPrincipal().ok1Click();
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(perfil, "PF1");
+    }
+}
+
 // "All profiles" in the cut panel composes a cut of ALL: it cuts the profile
 // on the sheet and names, in one box, the one it leaves out for sticking out
 // of the sheet; the statement is stored.

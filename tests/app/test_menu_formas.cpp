@@ -336,6 +336,8 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
         {"r1", 40, 60, [](double w, double h) { return w * h; }, 25, 20},
         {"r14", 40, 60, [](double w, double h) { return 4 * w * h; }, 10, -20},
         {"r2", 40, 60, [pi](double w, double) { return pi * w * w + 0.00008 * 2 * w; }, 40, 20},
+        // Level with the centre: the circle has its radius all the same.
+        {"r2", 40, 20, [pi](double w, double) { return pi * w * w + 0.00008 * 2 * w; }, 10, 50},
         // Taller than long: the straight part along the height.
         {"r3", 40, 60, [pi](double w, double h) { return 2 * w * 2 * (h - w) + pi * w * w; }, 40, 20},
         // A polygon of 64 sides inscribed in the ellipse.
@@ -410,6 +412,52 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
         // The placement over, nothing of it stays.
         EXPECT_EQ(previaAtiva, 0);
         EXPECT_FALSE(corPerto(*j.j0(0), caso.xBorda, caso.yBorda, cor, 2));
+    }
+}
+
+// A shape command repeats until Esc: each profile it stores is in the tree
+// the window shows while the next placement waits for its pick, not only
+// when the command ends.
+TEST_F(MenuFormasTeste, EachPlacedShapeShowsInTheTreeWhileTheCommandRepeats) {
+    JanelaPrincipal& j = abrir();
+    roteiro::limpar();
+    responderComoUsuario();
+    // The profile the last placement stored (the first item of the program's
+    // last line) and whether the tree shows a row of it.
+    std::vector<std::pair<std::string, bool>> vistos;
+    const auto anotar = [&j, &vistos] {
+        const std::string ultima = linhasDoPrograma().back();
+        const std::string chave = ultima.substr(0, ultima.find(','));
+        bool mostrado = false;
+        for (std::string linha : j.janela.arvore().linhasMostradas()) {
+            if (linha.size() > 2 && linha.compare(linha.size() - 2, 2, " <") == 0) linha.resize(linha.size() - 2);
+            const std::string fim = "] " + chave;
+            mostrado = mostrado || (linha.size() >= fim.size() && linha.compare(linha.size() - fim.size(), fim.size(), fim) == 0);
+        }
+        vistos.emplace_back(chave, mostrado);
+    };
+    passoCliqueNoEsboco(j, 10, 20);
+    passoCliqueNoEsboco(j, 40, 20);
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"selecao", 0, "", [&j, &anotar] {
+                              anotar();
+                              clicarNoEsboco(j, 10, 20);
+                          }});
+    passoCliqueNoEsboco(j, 60, 20);
+    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"selecao", 0, "", [&j, &anotar] {
+                              anotar();
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    plataforma::BarraFerramentas& barra = j.tb(3);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r2"));
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_NE(vistos[0].first, vistos[1].first);
+    for (const auto& [chave, mostrado] : vistos) {
+        EXPECT_EQ(chave.rfind("PF", 0), 0u) << chave;
+        EXPECT_TRUE(mostrado) << chave;
     }
 }
 

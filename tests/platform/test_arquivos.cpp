@@ -83,21 +83,46 @@ TEST(Textos, Utf8KeptAndCp1252Converted) {
     EXPECT_FALSE(lerArquivoTexto(pasta / "falta.txt", texto));
 }
 
+// Whole files as bytes, by the plain reader and by the holder a large
+// reader walks: the big files cross the holder's large pages and its read
+// blocks. The holder asked for more bytes than the file has, or for a file
+// that is not there, holds nothing afterwards.
 TEST(Textos, BytesReadWholeFromEveryKindOfFile) {
     PastaTemporaria pasta;
-    std::string grande(3 * 1024 * 1024 + 7, '\0');
-    for (size_t k = 0; k < grande.size(); ++k) grande[k] = static_cast<char>((k * 131) % 251);
+    const auto padrao = [](size_t n) {
+        std::string b(n, '\0');
+        for (size_t k = 0; k < b.size(); ++k) b[k] = static_cast<char>((k * 131) % 251);
+        return b;
+    };
     const struct {
         const char* nome;
         std::string bytes;
-    } casos[] = {{"vazio.bin", ""}, {"nulos.bin", std::string("a\0b\0\r\n\x1a", 7)}, {"grande.bin", grande}};
+    } casos[] = {{"vazio.bin", ""},
+                 {"nulos.bin", std::string("a\0b\0\r\n\x1a", 7)},
+                 {"grande.bin", padrao(3 * 1024 * 1024 + 7)},
+                 {"blocos.bin", padrao(2 * 8 * 1024 * 1024 + 3)}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         escreverArquivo(pasta / c.nome, c.bytes);
         std::string lido = "antes";
         ASSERT_TRUE(lerArquivoBytes(pasta / c.nome, lido));
         EXPECT_EQ(lido, c.bytes);
+
+        BytesArquivo bytes;
+        ASSERT_TRUE(bytes.ler(pasta / c.nome, c.bytes.size()));
+        EXPECT_TRUE(bytes.vista() == c.bytes);
+        // Moved, the bytes go with the holder and the old one holds none.
+        BytesArquivo outro = std::move(bytes);
+        EXPECT_TRUE(bytes.vista().empty());
+        EXPECT_EQ(outro.vista().size(), c.bytes.size());
+        EXPECT_FALSE(outro.ler(pasta / c.nome, c.bytes.size() + 1));
+        EXPECT_TRUE(outro.vista().empty());
     }
+    BytesArquivo parte;
+    ASSERT_TRUE(parte.ler(pasta / "blocos.bin", 10));
+    EXPECT_EQ(parte.vista(), std::string_view(casos[3].bytes).substr(0, 10));
+    EXPECT_FALSE(parte.ler(pasta / "falta.bin", 0));
+    EXPECT_TRUE(parte.vista().empty());
     // A file whose size the system does not know beforehand (it says 0) is
     // read to its end all the same.
     std::string estado;

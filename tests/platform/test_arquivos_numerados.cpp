@@ -1,6 +1,8 @@
 // Numbered binary files: records by number, byte streams, exact bytes, reads
-// that never pass the end, free numbers and closing on every way out.
+// that never pass the end, records held in blocks, write failures that
+// surface, free numbers and closing on every way out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -137,4 +139,80 @@ TEST_F(ArquivosNumerados, FreeNumbersAndClosingOnEveryWayOut) {
     EXPECT_FALSE(abrirArquivoNumerado(7, pasta / "no/such/folder/X", AcessoArquivo::saida));
     EXPECT_FALSE(abrirArquivoNumerado(7, pasta / "X", AcessoArquivo::aleatorio, 0));
     EXPECT_FALSE(arquivoNumeradoAberto(7));
+}
+
+// Records written in any order across many blocks, with gaps past the end
+// and rewrites in place, read back through their number before any flush
+// and then from the disk, against the file as a plain byte model.
+TEST_F(ArquivosNumerados, RecordsHeldInBlocksReadBackAsTheFileWillHoldThem) {
+    constexpr int32_t tamanho = 100;  // a record length that does not divide a block
+    const std::string caminho = pasta / "B";
+    escreverArquivo(caminho, std::string(250, 'p'));  // two whole records and a half
+    std::string modelo = std::string(250, 'p');
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::aleatorio, tamanho));
+    auto gravar = [&](int32_t registro, const std::string& dados) {
+        ASSERT_TRUE(gravarRegistroNumerado(1, registro, dados)) << registro;
+        const size_t inicio = static_cast<size_t>(registro - 1) * tamanho;
+        if (modelo.size() < inicio + tamanho) modelo.resize(inicio + tamanho, '\0');
+        std::string registroModelo = dados.substr(0, tamanho);
+        registroModelo.resize(tamanho, '\0');
+        modelo.replace(inicio, tamanho, registroModelo);
+    };
+    for (int32_t r : {5, 1, 2000, 700, 656, 655, 3, 2000, 1400, 6})
+        gravar(r, "r" + std::to_string(r) + std::string(static_cast<size_t>(r % 150), 'x'));
+    for (int32_t r = 1; r <= 2100; r += 7) gravar(r, std::to_string(r * 31));
+    std::string lido;
+    for (int32_t r = 1; r <= 2000; ++r) {
+        ASSERT_TRUE(lerRegistroNumerado(1, r, lido)) << r;
+        ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(r - 1) * tamanho, tamanho)) << r;
+    }
+    EXPECT_EQ(contarRegistrosNumerados(1), static_cast<int64_t>(modelo.size() / tamanho));
+    EXPECT_FALSE(lerRegistroNumerado(1, static_cast<int32_t>(modelo.size() / tamanho) + 1, lido));
+    EXPECT_TRUE(fecharArquivoNumerado(1));
+    EXPECT_EQ(lerArquivo(caminho), modelo);
+}
+
+// A write that cannot reach the disk is never lost in silence: the flush
+// names the file, and every later write and the close fail too.
+TEST_F(ArquivosNumerados, AFullDiskFailsTheFlushTheNextWritesAndTheClose) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    struct Caso {
+        AcessoArquivo acesso;
+        int32_t tamanhoRegistro;
+    };
+    for (const Caso& caso : {Caso{AcessoArquivo::aleatorio, 128}, Caso{AcessoArquivo::saida, 0}}) {
+        ASSERT_TRUE(abrirArquivoNumerado(3, "/dev/full", caso.acesso, caso.tamanhoRegistro));
+        auto gravar = [&] {
+            return caso.acesso == AcessoArquivo::aleatorio ? gravarRegistroNumerado(3, 1, "x") : gravarBytesNumerados(3, "x");
+        };
+        EXPECT_TRUE(gravar());  // held in memory
+        std::string falho;
+        EXPECT_FALSE(descarregarArquivosNumerados(&falho));
+        EXPECT_EQ(falho, "/dev/full");
+        EXPECT_FALSE(gravar());
+        EXPECT_EQ(caminhoArquivoNumerado(3), "/dev/full");
+        EXPECT_FALSE(fecharArquivoNumerado(3));
+        EXPECT_FALSE(arquivoNumeradoAberto(3));
+        EXPECT_TRUE(descarregarArquivosNumerados());  // the failure went with the file
+    }
+}
+
+// A second number opened on a file whose records are still held sees them,
+// and once it closes the first holds its blocks again, still exact.
+TEST_F(ArquivosNumerados, ASecondNumberOnAFileSeesTheHeldRecords) {
+    const std::string caminho = pasta / "D";
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::aleatorio, 16));
+    ASSERT_TRUE(gravarRegistroNumerado(1, 2, "held"));
+    ASSERT_TRUE(abrirArquivoNumerado(2, caminho, AcessoArquivo::aleatorio, 16));
+    std::string lido;
+    ASSERT_TRUE(lerRegistroNumerado(2, 2, lido));
+    EXPECT_EQ(lido, "held" + std::string(12, '\0'));
+    ASSERT_TRUE(gravarRegistroNumerado(2, 1, "other"));
+    EXPECT_TRUE(fecharArquivoNumerado(2));
+    ASSERT_TRUE(gravarRegistroNumerado(1, 3, "again"));
+    ASSERT_TRUE(lerRegistroNumerado(1, 1, lido));
+    EXPECT_EQ(lido, "other" + std::string(11, '\0'));
+    EXPECT_TRUE(fecharArquivoNumerado(1));
+    EXPECT_EQ(lerArquivo(caminho), "other" + std::string(11, '\0') + "held" + std::string(12, '\0') + "again" +
+                                       std::string(11, '\0'));
 }

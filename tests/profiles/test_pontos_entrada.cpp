@@ -147,6 +147,30 @@ bool dentro(const Perfil& contorno, const Elemento& q) {
     return impar;
 }
 
+// Checks the lead elements of `p` (the contour rebuilt around its entry)
+// against the contour by sampling: every point of a lead short of where it
+// meets the contour lies on the cut side, and the approach point `L` away.
+// Answers how many lead elements there are.
+int32_t conferirLeads(const Perfil& contorno, const Perfil& p, bool porDentro, double L) {
+    int32_t leads = 0;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.marcaEntrada != 'G') continue;
+        ++leads;
+        const std::vector<Elemento> pontos = e.tipo == tipoPonto ? std::vector<Elemento>{e} : amostras(e, 100);
+        for (size_t k = 0; k < pontos.size(); ++k) {
+            Elemento q = pontos[k];
+            int32_t j = 0;
+            const double d = std::fabs(procurarElementoMaisProximo(q, contorno, j, 999999, -1));
+            if (d < 0.01) continue;
+            EXPECT_EQ(dentro(contorno, pontos[k]), porDentro)
+                << "lead element " << i << " at " << pontos[k].x << " " << pontos[k].y;
+            if (e.tipo == tipoPonto) EXPECT_NEAR(d, L, 1e-6);
+        }
+    }
+    return leads;
+}
+
 TEST_F(PontosEntrada, LeadStartsOnTheCutSideAndNeverCrossesTheContour) {
     distanciaSeguranca = 2;
     struct Caso {
@@ -191,27 +215,64 @@ TEST_F(PontosEntrada, LeadStartsOnTheCutSideAndNeverCrossesTheContour) {
         if (caso.kerf != 0) ASSERT_FALSE(calcularPerfilParalelo(contorno, caso.kerf * caso.lado, contorno, true));
         Perfil p = contorno;
         calcularPontoEntrada(p, 0, 0, 2, caso.lado, -caso.tipo, false);
-        int32_t leads = 0;
-        for (int32_t i = 0; i < p.numElementos; ++i) {
-            const Elemento& e = p.elementos[static_cast<size_t>(i)];
-            if (e.marcaEntrada != 'G') continue;
-            ++leads;
-            // Every point of the lead short of where it meets the contour
-            // lies on the cut side, and the approach point the lead away.
-            const std::vector<Elemento> pontos = e.tipo == tipoPonto ? std::vector<Elemento>{e} : amostras(e, 100);
-            for (size_t k = 0; k < pontos.size(); ++k) {
-                Elemento q = pontos[k];
-                int32_t j = 0;
-                const double d = std::fabs(procurarElementoMaisProximo(q, contorno, j, 999999, -1));
-                if (d < 0.01) continue;
-                EXPECT_EQ(dentro(contorno, pontos[k]), caso.porDentro)
-                    << "lead element " << i << " at " << pontos[k].x << " " << pontos[k].y;
-                if (e.tipo == tipoPonto) EXPECT_NEAR(d, 2, 1e-6);
-            }
-        }
+        const int32_t leads = conferirLeads(contorno, p, caso.porDentro, 2);
         EXPECT_EQ(leads > 0, caso.comLead) << lista(p);
         // Without room the contour is cut as it is.
         if (!caso.comLead) EXPECT_EQ(lista(p), lista(contorno));
+        cancelarPerfil(2);
+    }
+}
+
+// Outlines whose straight sides are split into very many short lines, the
+// far side of a narrow slot among thousands of elements: the lead that
+// would cross it is still refused, and a lead that has room keeps off every
+// element, whichever element it is built beside.
+TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
+    distanciaSeguranca = 2;
+    struct Caso {
+        const char* desenho;  // draws PF2, cut inside
+        int32_t pedacos;      // each line split into so many
+        int32_t tipo;
+        bool comLead;
+    } casos[] = {
+        {"PF2, PFRET, B100, H1.5, X0, Y100", 1, entradaArco, false},
+        {"PF2, PFRET, B100, H1.5, X0, Y100", 30, entradaArco, false},
+        // Round ends, each a half circle bulging past its ends' box.
+        {"PF2, PFRET, B100, H1.5, R0.7, X0, Y100", 30, entradaArco, false},
+        {"PF2, PFRET, B100, H10, X0, Y100", 30, entradaReta, true},
+        {"PF2, PFRET, B100, H10, R4, X0, Y100", 30, entradaArco, true},
+        {"PF2, PFRET, B100, H10, R4, X0, Y100", 30, entradaGota, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.desenho) + " in " + std::to_string(caso.pedacos) + " kind " +
+                     std::to_string(caso.tipo));
+        documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+        documentoAtual.numPontosEntrada = 0;
+        ASSERT_EQ(executar(caso.desenho), 0);
+        const Perfil desenhado = perfil(2);
+        Perfil contorno = desenhado;
+        contorno.elementos.clear();
+        for (int32_t i = 0; i < desenhado.numElementos; ++i) {
+            const Elemento& e = desenhado.elementos[static_cast<size_t>(i)];
+            if (e.tipo != tipoReta) {
+                contorno.elementos.push_back(e);
+                continue;
+            }
+            for (int32_t k = 0; k < caso.pedacos; ++k) {
+                Elemento pedaco = e;
+                ASSERT_EQ(criarRetaPorDoisPontos(obterPontoNaFracaoDoElemento(e, static_cast<double>(k) / caso.pedacos),
+                                                 obterPontoNaFracaoDoElemento(e, (k + 1.0) / caso.pedacos), pedaco),
+                          0);
+                contorno.elementos.push_back(pedaco);
+            }
+        }
+        contorno.numElementos = static_cast<int32_t>(contorno.elementos.size());
+        inverterSentidoPerfil(contorno);
+        Perfil p = contorno;
+        calcularPontoEntrada(p, 0, 0, 2, 1, -caso.tipo, false);
+        const int32_t leads = conferirLeads(contorno, p, true, 2);
+        EXPECT_EQ(leads > 0, caso.comLead);
+        if (!caso.comLead) EXPECT_EQ(p.numElementos, contorno.numElementos);
         cancelarPerfil(2);
     }
 }

@@ -1,6 +1,8 @@
 // Test environment helpers.
 #include "support/ambiente_teste.h"
 
+#include "platform/arquivos_numerados.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@ void escreverArquivo(const std::string& caminho, const std::string& conteudo) {
 }
 
 std::string lerArquivo(const std::string& caminho) {
+    plataforma::descarregarArquivosNumerados();
     std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();

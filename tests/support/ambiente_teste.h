@@ -19,6 +19,8 @@ private:
 
 // Writes a whole file (binary), creating nothing else.
 void escreverArquivo(const std::string& caminho, const std::string& conteudo);
+// Reads a whole file by its path, as a reader outside the numbered files
+// does: what they hold in memory is flushed to the disk first.
 std::string lerArquivo(const std::string& caminho);
 
 // A Windows folder holding ORVANET.INI and an install folder with its edition

@@ -1,12 +1,16 @@
 // The work files: the set-up's files and records (against golden bytes
 // written from the record layouts), the number fields, PRF3 ranges and
 // records, and reads of damaged work files.
+#include <unistd.h>
+
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "apoio_tecnologia.h"
 #include "kernel/geometry/elementos.h"
 #include "platform/arquivos.h"
+#include "platform/arquivos_numerados.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
@@ -200,6 +204,29 @@ TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
     double x = 7, y = 7;
     EXPECT_FALSE(lerPontoConjunto(40, x, y));
     EXPECT_EQ(ultimoErro.numeroErro, 2203);
+}
+
+// Records that cannot reach the disk (a full disk) fail the flush and then
+// the close of their work file, each with the file-access message naming it.
+TEST_F(ArquivosTrabalho, AWriteBackThatFailsIsReportedWithTheFile) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(plataforma::abrirArquivoNumerado(arquivoPRF3, "/dev/full", plataforma::AcessoArquivo::aleatorio,
+                                                 tamanhoRegistroPRF3));
+    documentoAtual.numPerfis = 1;
+    gravarPerfilPRF3(arquivoPRF3, retangulo(), 1);
+    const std::function<bool()> passos[] = {[] { return descarregarOuAvisar(); },
+                                            [] { return fecharOuAvisar(arquivoPRF3); }};
+    for (const auto& passo : passos) {
+        const size_t antes = caixas();
+        estadoErroTecnologia.erroTecnologia = 0;
+        EXPECT_FALSE(passo());
+        EXPECT_EQ(caixas(), antes + 1);
+        EXPECT_EQ(ultimoErro.numeroErro, 606);
+        EXPECT_NE(ultimaCaixa().find("/dev/full"), std::string::npos) << ultimaCaixa();
+        EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
+    }
+    EXPECT_FALSE(plataforma::arquivoNumeradoAberto(arquivoPRF3));
+    EXPECT_TRUE(descarregarOuAvisar());
 }
 
 // The three set work files, against records written from their layouts.

@@ -181,6 +181,7 @@
 #include "language/interpretador.h"
 #include "platform/aplicacao.h"
 #include "platform/arquivos.h"
+#include "platform/arquivos_numerados.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
 #include "statements/technology/executor_tecnologia.h"
@@ -876,6 +877,9 @@ int main(int argc, char** argv) {
             relatorio << "ENDED " << fim.codigo << "\n";
             if (fim.codigo != 0) saida = 3;
         }
+        // The work files are read and copied by path below: what the
+        // numbered files still hold goes to the disk first.
+        if (!plataforma::descarregarArquivosNumerados()) relatorio << "FLUSH FAILED\n";
         if (resultado != 0) {
             // The report names the message by its whole number (2203.6 reads
             // 2204), as it always has.

@@ -59,7 +59,10 @@ bool ehModoPreviaForma(int32_t modo) { return modo == 1 || (modo >= 21 && modo <
 
 void prepararPreviaForma(int32_t modo, const Elemento& ponto) {
     const double w = larguraForma, h = alturaForma, a = anguloForma;
-    if (w == 0 || h == 0) return;
+    // A circle takes its radius from the cursor's offset along the shape
+    // alone: level with the centre (where a grid snap keeps a sideways move)
+    // it still has a size. The other shapes need both.
+    if (modo == 22 ? w == 0 : (w == 0 || h == 0)) return;
     const double r = std::hypot(w, h);
     Perfil& p = perfilEmDefinicao;
     switch (modo) {

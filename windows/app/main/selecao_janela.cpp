@@ -435,6 +435,9 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         if (elementoAtual.tipo != 0) resultado = 1;
     } else {
         if (mascara & 0x40) pressionar(j, "r22");
+        // A command that repeats stores between its waits: what it stored
+        // shows in the tree before the next pick, not when the command ends.
+        j.janela.arvore().atualizarSeMudou();
         j.janela.definirTextoStatus(2, textoTipos(mascara));
         mostrarPontosNotaveis(j);
         j.janela.definirTextoStatus(3, dicaModo(modo));
