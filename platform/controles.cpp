@@ -347,6 +347,13 @@ std::vector<std::string> VistaArvore::linhasMostradas() const {
 }
 
 void* VistaArvore::widget() { return dados_->widget.data(); }
+void VistaArvore::darFoco() {
+    if (dados_->widget) dados_->widget->setFocus();
+}
+bool VistaArvore::temFoco() const {
+    const QWidget* arvore = dados_->widget.data();
+    return arvore && arvore->window()->focusWidget() == arvore;
+}
 
 // ---------------------------------------------------------------- grid
 

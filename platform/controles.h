@@ -65,6 +65,9 @@ public:
     // included): two blanks per level, "[x] " or "[ ] ", the text, and " <"
     // on the current row.
     std::vector<std::string> linhasMostradas() const;
+    // The keyboard focus to the tree; whether the window's focus is on it.
+    void darFoco();
+    bool temFoco() const;
 
     void* widget();  // the toolkit's widget, for the window that holds it
 

@@ -1,5 +1,6 @@
 // Qt implementation of the main window, its menus, tool bars and status bar.
 #include "platform/janela.h"
+#include "platform/eventos_qt.h"
 #include "platform/menus_qt.h"
 #include "platform/progresso.h"
 
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -540,16 +542,88 @@ private:
     QTimer relogio_;
 };
 
+// The buttons held as the mask the windows read (1 left, 2 right, 4 middle).
+int mascaraBotoes(Qt::MouseButtons botoes) {
+    return (botoes & Qt::LeftButton ? 1 : 0) | (botoes & Qt::RightButton ? 2 : 0) |
+           (botoes & Qt::MiddleButton ? 4 : 0);
+}
+
+// A small sunken status bar of one text, laid over the drawing area, that
+// reports the mouse on it in its own pixels.
+class WidgetBarraXY : public QLabel {
+public:
+    std::function<void(SuperficieImagem::EventoMouse, int botao, int shift, double x, double y)> mouse;
+
+    WidgetBarraXY() {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setAutoFillBackground(true);
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setContentsMargins(4, 0, 4, 0);
+        setFixedSize(96, 20);
+        setCursor(Qt::SizeAllCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        informar(SuperficieImagem::EventoMouse::pressionar, botaoMouse(e->button()), e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        informar(SuperficieImagem::EventoMouse::mover, mascaraBotoes(e->buttons()), e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        informar(SuperficieImagem::EventoMouse::soltar, botaoMouse(e->button()), e);
+    }
+
+private:
+    void informar(SuperficieImagem::EventoMouse evento, int botao, QMouseEvent* e) {
+        e->accept();
+        if (mouse) mouse(evento, botao, bitsShift(e->modifiers()), e->position().x(), e->position().y());
+    }
+};
+
+// Keeps a widget's small bars whole inside it whenever it takes a new size.
+class FiltroTamanho : public QObject {
+public:
+    std::function<void()> redimensionado;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Resize && redimensionado) redimensionado();
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
+// The right-hand panel: reports the pointer coming onto it (over any of its
+// controls) and moving over its own background.
+class WidgetPainel : public QWidget {
+public:
+    std::function<void()> passagem;
+
+    WidgetPainel() { setMouseTracking(true); }
+
+protected:
+    void enterEvent(QEnterEvent* e) override {
+        QWidget::enterEvent(e);
+        if (passagem) passagem();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QWidget::mouseMoveEvent(e);
+        if (passagem && e->buttons() == Qt::NoButton) passagem();
+    }
+};
+
 }  // namespace
 
 struct JanelaPrincipal::Dados {
     QPointer<WidgetJanela> janela;
     QWidget* central = nullptr;
-    QWidget* painelDireito = nullptr;
+    QPointer<WidgetPainel> painelDireito;
     std::map<int, std::unique_ptr<BarraFerramentas>> barras;
     MenusQt menus;
     QLabel* paineis[4] = {};
-    QLabel* coordenadas[2] = {};
+    QPointer<WidgetBarraXY> barrasXY[2];
+    bool barrasXYColocadas = false;  // placed once the drawing area first has a size
+    FiltroTamanho filtroArea;
     QPointer<WidgetProgresso> progresso;
     std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
     std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
@@ -591,7 +665,13 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
     coluna->addWidget(static_cast<QWidget*>(dados_->caixa->widget()));
     linha->addWidget(area, 1);
 
-    auto* painel = new QWidget;
+    auto* painel = new WidgetPainel;
+    painel->passagem = [this] {
+        if (aoPassarPainelDireito) aoPassarPainelDireito();
+    };
+    // It holds the focus itself, so that keys typed while the pointer rests
+    // on it reach neither the sketch nor a box outside it.
+    painel->setFocusPolicy(Qt::ClickFocus);
     painel->setFixedWidth(280);
     auto* colunaPainel = new QVBoxLayout(painel);
     colunaPainel->setContentsMargins(2, 2, 2, 2);
@@ -615,12 +695,18 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
         dados_->paineis[i]->setMinimumWidth(i == 0 ? 400 : 120);
         w->statusBar()->addWidget(dados_->paineis[i], i == 0 ? 1 : 0);
     }
-    for (QLabel*& rotulo : dados_->coordenadas) {
-        rotulo = new QLabel;
-        rotulo->setMinimumWidth(90);
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        w->statusBar()->addPermanentWidget(rotulo);
+    auto* superficie = static_cast<QWidget*>(dados_->superficie->widget());
+    for (int i = 0; i < 2; ++i) {
+        auto* barra = new WidgetBarraXY;
+        barra->setParent(superficie);
+        barra->mouse = [this, i](SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y) {
+            if (aoMouseBarraXY) aoMouseBarraXY(i, evento, botao, shift, x, y);
+        };
+        barra->show();
+        dados_->barrasXY[i] = barra;
     }
+    dados_->filtroArea.redimensionado = [this] { acomodarBarrasXY(); };
+    superficie->installEventFilter(&dados_->filtroArea);
     dados_->progresso = new WidgetProgresso;
     w->statusBar()->addPermanentWidget(dados_->progresso);
     dados_->progresso->setVisible(superficieProgresso().visivel());
@@ -826,14 +912,51 @@ void JanelaPrincipal::definirTextoStatus(int painel, const std::string& texto) {
 }
 
 std::string JanelaPrincipal::textoCoordenadaX() const {
-    return dados_->coordenadas[0] ? dados_->coordenadas[0]->text().toStdString() : "";
+    return dados_->barrasXY[0] ? dados_->barrasXY[0]->text().toStdString() : "";
 }
 std::string JanelaPrincipal::textoCoordenadaY() const {
-    return dados_->coordenadas[1] ? dados_->coordenadas[1]->text().toStdString() : "";
+    return dados_->barrasXY[1] ? dados_->barrasXY[1]->text().toStdString() : "";
 }
 void JanelaPrincipal::definirCoordenadas(const std::string& x, const std::string& y) {
-    if (dados_->coordenadas[0]) dados_->coordenadas[0]->setText(QString::fromStdString(x));
-    if (dados_->coordenadas[1]) dados_->coordenadas[1]->setText(QString::fromStdString(y));
+    if (dados_->barrasXY[0]) dados_->barrasXY[0]->setText(QString::fromStdString(x));
+    if (dados_->barrasXY[1]) dados_->barrasXY[1]->setText(QString::fromStdString(y));
+}
+
+// ---- the small coordinate bars
+
+int JanelaPrincipal::esquerdaBarraXY(int indice) const {
+    return indice >= 0 && indice < 2 && dados_->barrasXY[indice] ? dados_->barrasXY[indice]->x() : 0;
+}
+int JanelaPrincipal::topoBarraXY(int indice) const {
+    return indice >= 0 && indice < 2 && dados_->barrasXY[indice] ? dados_->barrasXY[indice]->y() : 0;
+}
+void JanelaPrincipal::moverBarraXY(int indice, int esquerda, int topo) {
+    if (indice < 0 || indice > 1 || !dados_->barrasXY[indice]) return;
+    WidgetBarraXY* barra = dados_->barrasXY[indice];
+    const QWidget* area = barra->parentWidget();
+    // Kept whole inside the area, so that a bar dragged to an edge can
+    // always be taken back.
+    const int maxEsquerda = std::max(0, area->width() - barra->width());
+    const int maxTopo = std::max(0, area->height() - barra->height());
+    barra->move(std::clamp(esquerda, 0, maxEsquerda), std::clamp(topo, 0, maxTopo));
+}
+void JanelaPrincipal::acomodarBarrasXY() {
+    WidgetBarraXY* b0 = dados_->barrasXY[0];
+    WidgetBarraXY* b1 = dados_->barrasXY[1];
+    if (!b0 || !b1 || b0->parentWidget()->height() <= b0->height()) return;
+    if (!dados_->barrasXYColocadas) {
+        // First place: the area's lower-left corner, X then Y side by side.
+        dados_->barrasXYColocadas = true;
+        const int topo = b0->parentWidget()->height() - b0->height() - 4;
+        moverBarraXY(0, 4, topo);
+        moverBarraXY(1, 4 + b0->width() + 2, topo);
+        return;
+    }
+    for (int i = 0; i < 2; ++i) moverBarraXY(i, esquerdaBarraXY(i), topoBarraXY(i));
+}
+void JanelaPrincipal::simularMouseBarraXY(int indice, SuperficieImagem::EventoMouse evento, int botao, int shift,
+                                          double x, double y) {
+    if (indice >= 0 && indice < 2) enviarMouse(dados_->barrasXY[indice], evento, botao, shift, x, y);
 }
 
 // ---- panels
@@ -858,6 +981,26 @@ void JanelaPrincipal::mostrarPainelDireito(bool visivel) {
     if (dados_->painelDireito) dados_->painelDireito->setVisible(visivel);
 }
 bool JanelaPrincipal::painelDireitoVisivel() const { return dados_->painelVisivel; }
+void JanelaPrincipal::darFocoPainelDireito() {
+    WidgetPainel* painel = dados_->painelDireito;
+    // Never takes the keys from a modal window open over the main window;
+    // a control of the panel that has the focus keeps it.
+    if (!painel || !painel->isVisible() || QApplication::activeModalWidget() || painelDireitoTemFoco()) return;
+    painel->setFocus(Qt::MouseFocusReason);
+}
+bool JanelaPrincipal::painelDireitoTemFoco() const {
+    const WidgetPainel* painel = dados_->painelDireito;
+    const QWidget* foco = painel ? painel->window()->focusWidget() : nullptr;
+    return foco && (foco == painel || painel->isAncestorOf(foco));
+}
+void JanelaPrincipal::simularPassagemPainelDireito() {
+    WidgetPainel* painel = dados_->painelDireito;
+    if (!painel) return;
+    // The pointer comes onto the panel's middle, as the window system tells it.
+    const QPointF meio = QRectF(painel->rect()).center();
+    QEnterEvent entrada(meio, meio, painel->mapToGlobal(meio));
+    QApplication::sendEvent(painel, &entrada);
+}
 
 void JanelaPrincipal::pedirFechar() {
     if (aoPedirFechar) aoPedirFechar();

@@ -186,10 +186,25 @@ public:
     // ---- Status bar: panels 1 to 4 ----
     std::string textoStatus(int painel) const;
     void definirTextoStatus(int painel, const std::string& texto);
-    // The two cursor-coordinate labels at the right end of the status bar.
+    // The cursor's coordinates, in the two small bars below.
     std::string textoCoordenadaX() const;
     std::string textoCoordenadaY() const;
     void definirCoordenadas(const std::string& x, const std::string& y);
+
+    // ---- The two small status bars over the drawing area: 0 shows the
+    // cursor's X, 1 its Y. They start at the area's lower-left corner, side
+    // by side, may be moved anywhere on it and are kept whole inside it.
+    int esquerdaBarraXY(int indice) const;  // pixels in the drawing area
+    int topoBarraXY(int indice) const;
+    void moverBarraXY(int indice, int esquerda, int topo);
+    // The mouse on bar `indice`: the event, the button (for a move the mask
+    // of the buttons held: 1 left, 2 right, 4 middle), shift bits, and the
+    // pointer in the bar's own pixels.
+    std::function<void(int indice, SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y)>
+        aoMouseBarraXY;
+    // A mouse event on a bar through the toolkit's road, as the user gives it.
+    void simularMouseBarraXY(int indice, SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
+                             double y);
 
     // ---- Panels ----
     SuperficieImagem& superficie();  // the drawing area
@@ -205,6 +220,15 @@ public:
     Botao& botaoListar();
     void mostrarPainelDireito(bool visivel);
     bool painelDireitoVisivel() const;
+    // The pointer came onto the right-hand panel or moved over it.
+    std::function<void()> aoPassarPainelDireito;
+    // The keyboard focus to the panel itself; nothing while a modal window is
+    // open or while one of the panel's controls has the focus.
+    void darFocoPainelDireito();
+    // The window's focus is on the panel or one of its controls.
+    bool painelDireitoTemFoco() const;
+    // The pointer comes onto the panel, as the window system reports it.
+    void simularPassagemPainelDireito();
 
     // The close request (title-bar button, window menu): never closes the
     // window by itself; the handler decides how the program ends.
@@ -223,6 +247,8 @@ public:
     bool gravarCaptura(const std::string& arquivo) const;
 
 private:
+    // The bars' first place, once the area has a size; then kept inside it.
+    void acomodarBarrasXY();
     struct Dados;
     std::unique_ptr<Dados> dados_;
 };

@@ -154,6 +154,12 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         esconderBarraAtual();
     };
     janela.caixaTeclado().aoTecla = [this](int codigo, int) { txtTecladoKeyDown(codigo); };
+    janela.aoMouseBarraXY = [this](int indice, plataforma::SuperficieImagem::EventoMouse evento, int botaoMouse,
+                                   int shift, double x, double y) {
+        if (evento == plataforma::SuperficieImagem::EventoMouse::pressionar) stbXYMouseDown(indice, botaoMouse, shift, x, y);
+        else if (evento == plataforma::SuperficieImagem::EventoMouse::mover) stbXYMouseMove(indice, botaoMouse, shift, x, y);
+    };
+    janela.aoPassarPainelDireito = [this] { picture1MouseMove(); };
     plataforma::Grade& grade = janela.grade();
     grade.aoClicar = [this](int linha, int coluna) { infoGridClick(linha, coluna); };
     grade.aoPressionarMouse = [this] { esconderBarraAtual(); };
@@ -314,3 +320,24 @@ void JanelaPrincipal::atualizarAposComando() {
     atualizarTitulo();
     atualizarMenuRecentes();
 }
+
+// ---------------------------------------------------------------- small status bars and panel focus
+
+void JanelaPrincipal::stbXYMouseDown(int, int, int, double x, double y) {
+    xv = static_cast<float>(x);
+    yv = static_cast<float>(y);
+}
+
+void JanelaPrincipal::stbXYMouseMove(int indice, int botaoMouse, int, double x, double y) {
+    if (botaoMouse != 1 || indice < 0 || indice > 1) return;
+    const int esquerda = janela.esquerdaBarraXY(indice), topo = janela.topoBarraXY(indice);
+    janela.moverBarraXY(indice, esquerda + static_cast<int>(std::lround(x - xv)),
+                        topo + static_cast<int>(std::lround(y - yv)));
+    if (indice != 0) return;
+    // Bar 1 takes the offset bar 0 really took (the area's edge may stop
+    // bar 0), so the pair never drifts apart.
+    const int dx = janela.esquerdaBarraXY(0) - esquerda, dy = janela.topoBarraXY(0) - topo;
+    janela.moverBarraXY(1, janela.esquerdaBarraXY(1) + dx, janela.topoBarraXY(1) + dy);
+}
+
+void JanelaPrincipal::picture1MouseMove() { janela.darFocoPainelDireito(); }

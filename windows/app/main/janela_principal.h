@@ -237,8 +237,18 @@ public:
         return v;
     }();
     Vista vistaCroqui;
-    // The pointer at the previous mouse event on the 3D view, pixels.
+    // The pointer at the previous mouse event on the 3D view, or where a
+    // small status bar was pressed (in its own pixels).
     float xv = 0, yv = 0;
+    // ---- The two small status bars of the cursor's X (0) and Y (1)
+    // A press on a bar notes where it was pressed; a move with only the left
+    // button held drags the bar so that it follows the pointer, bar 0 taking
+    // bar 1 along by the same offset, bar 1 going alone.
+    void stbXYMouseDown(int indice, int botao, int shift, double x, double y);
+    void stbXYMouseMove(int indice, int botao, int shift, double x, double y);
+    // The pointer over the right-hand panel: the panel takes the keyboard
+    // focus, so that keys typed there are no sketch shortcuts.
+    void picture1MouseMove();
     // The 3D view's mouse: a press notes the pointer (the right button ends
     // a view tool); a drag pans, zooms or turns the view by the tool and keys.
     void oglMouseDown(int botao, int shift, double x, double y);
