@@ -622,7 +622,7 @@ struct JanelaPrincipal::Dados {
     MenusQt menus;
     QLabel* paineis[4] = {};
     QPointer<WidgetBarraXY> barrasXY[2];
-    bool barrasXYColocadas = false;  // placed once the drawing area first has a size
+    bool barrasXYMovidas = false;  // dragged by the user: until then they keep to the lower-left corner
     FiltroTamanho filtroArea;
     QPointer<WidgetProgresso> progresso;
     std::unique_ptr<SuperficieImagem> superficie = std::make_unique<SuperficieImagem>();
@@ -930,29 +930,35 @@ int JanelaPrincipal::esquerdaBarraXY(int indice) const {
 int JanelaPrincipal::topoBarraXY(int indice) const {
     return indice >= 0 && indice < 2 && dados_->barrasXY[indice] ? dados_->barrasXY[indice]->y() : 0;
 }
-void JanelaPrincipal::moverBarraXY(int indice, int esquerda, int topo) {
-    if (indice < 0 || indice > 1 || !dados_->barrasXY[indice]) return;
-    WidgetBarraXY* barra = dados_->barrasXY[indice];
+namespace {
+// Kept whole inside the area, so that a bar dragged to an edge can always be
+// taken back.
+void colocarBarraXY(QWidget* barra, int esquerda, int topo) {
     const QWidget* area = barra->parentWidget();
-    // Kept whole inside the area, so that a bar dragged to an edge can
-    // always be taken back.
     const int maxEsquerda = std::max(0, area->width() - barra->width());
     const int maxTopo = std::max(0, area->height() - barra->height());
     barra->move(std::clamp(esquerda, 0, maxEsquerda), std::clamp(topo, 0, maxTopo));
+}
+}  // namespace
+
+void JanelaPrincipal::moverBarraXY(int indice, int esquerda, int topo) {
+    if (indice < 0 || indice > 1 || !dados_->barrasXY[indice]) return;
+    dados_->barrasXYMovidas = true;
+    colocarBarraXY(dados_->barrasXY[indice], esquerda, topo);
 }
 void JanelaPrincipal::acomodarBarrasXY() {
     WidgetBarraXY* b0 = dados_->barrasXY[0];
     WidgetBarraXY* b1 = dados_->barrasXY[1];
     if (!b0 || !b1 || b0->parentWidget()->height() <= b0->height()) return;
-    if (!dados_->barrasXYColocadas) {
-        // First place: the area's lower-left corner, X then Y side by side.
-        dados_->barrasXYColocadas = true;
+    if (!dados_->barrasXYMovidas) {
+        // Until the user drags them, they sit at the area's lower-left
+        // corner, X then Y side by side, whatever size the window takes.
         const int topo = b0->parentWidget()->height() - b0->height() - 4;
-        moverBarraXY(0, 4, topo);
-        moverBarraXY(1, 4 + b0->width() + 2, topo);
+        colocarBarraXY(b0, 4, topo);
+        colocarBarraXY(b1, 4 + b0->width() + 2, topo);
         return;
     }
-    for (int i = 0; i < 2; ++i) moverBarraXY(i, esquerdaBarraXY(i), topoBarraXY(i));
+    for (QWidget* b : {static_cast<QWidget*>(b0), static_cast<QWidget*>(b1)}) colocarBarraXY(b, b->x(), b->y());
 }
 void JanelaPrincipal::simularMouseBarraXY(int indice, SuperficieImagem::EventoMouse evento, int botao, int shift,
                                           double x, double y) {
