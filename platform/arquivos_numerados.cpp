@@ -1,5 +1,5 @@
 // Numbered binary files over the C library's streams, random files through
-// one block held in memory per number.
+// a few blocks held in memory per number.
 #include "platform/arquivos_numerados.h"
 
 #include <sys/stat.h>

@@ -200,7 +200,7 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
 // (also one that ALL added, or that the cut order moved).
 std::string nomeComoEscrito(const ArgumentosCL& argumentos, int32_t i) {
     const double v = argumentos.valores[em(i)];
-    return (v < 0 ? "-" : "") + argumentos.nomes[em(i)] + formatarNumero(std::fabs(v), "...9..");
+    return (v < 0 ? "-" : "") + nomePerfil(argumentos.nomes[em(i)], v);
 }
 
 // The first two profile arguments whose profiles overlap (one inside the
