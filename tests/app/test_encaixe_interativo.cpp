@@ -34,6 +34,10 @@
 #include "kernel/geometry/formatacao.h"
 #include "windows/app/banks/teclado_encaixe.h"
 #include "platform/cursor.h"
+#include "platform/superficie.h"
+#include "model/vistas.h"
+#include "windows/view/caneta.h"
+#include "windows/view/transformacoes.h"
 
 namespace {
 
@@ -495,6 +499,141 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
         EXPECT_GE(folga, 3.6 - 1e-9) << k;
     }
     EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.numPerfis - antes);
+}
+
+// The sketch as the user sees it (its shown image) about the middle of each
+// side of a part's box, within a pixel: "drawn" when every side shows the
+// colour `cor`, "undrawn" when none does, else (or off the sketch) "mixed".
+enum class Tracado { desenhado, apagado, misto };
+Tracado tracadoNoEsboco(const Caixa& c, int32_t cor) {
+    auto* s = dynamic_cast<plataforma::SuperficieRaster*>(superficieDesenho);
+    if (!s) return Tracado::misto;
+    prepararVista();
+    const double mx = (c.xMin + c.xMax) / 2, my = (c.yMin + c.yMax) / 2;
+    const std::array<std::pair<double, double>, 4> lados = {
+        std::pair{mx, c.yMin}, std::pair{mx, c.yMax}, std::pair{c.xMin, my}, std::pair{c.xMax, my}};
+    int achados = 0;
+    for (const auto& [x, y] : lados) {
+        const int px = converterXParaTela(x), py = converterYParaTela(y);
+        bool achou = false;
+        for (int k = 0; k < 9; ++k) {
+            const int32_t p = s->corPixel(px + k % 3 - 1, py + k / 3 - 1);
+            if (p < 0) return Tracado::misto;
+            achou = achou || p == cor;
+        }
+        achados += achou ? 1 : 0;
+    }
+    return achados == 4 ? Tracado::desenhado : achados == 0 ? Tracado::apagado : Tracado::misto;
+}
+
+// The colour a profile of lines is drawn in on the sketch: the first one
+// other than the background (inside its box, at the middle) met about the
+// middle of its lower side.
+int32_t corNoEsboco(const Caixa& c) {
+    auto* s = dynamic_cast<plataforma::SuperficieRaster*>(superficieDesenho);
+    if (!s) return -1;
+    prepararVista();
+    const double mx = (c.xMin + c.xMax) / 2;
+    const int32_t fundo = s->corPixel(converterXParaTela(mx), converterYParaTela((c.yMin + c.yMax) / 2));
+    const int px = converterXParaTela(mx), py = converterYParaTela(c.yMin);
+    for (int k = 0; k < 9; ++k)
+        if (const int32_t p = s->corPixel(px + k % 3 - 1, py + k / 3 - 1); p != fundo) return p;
+    return -1;
+}
+
+// A part placed while a nesting window is still open (the nesting bank that
+// "Fill sheet" shows, the key pad) is on the sketch at once: stored, and
+// drawn where its stored profile lies, read from the sketch's pixels while
+// the window shows. The fill's grid lies on the sheet before its nesting
+// bank shows, and the bank's own nesting keys are free to start another
+// nesting (ended at once here, with no busy message).
+TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
+    struct Caso {
+        const char* nome;
+        const char* chave;
+        std::function<void(std::function<void()>)> passos;
+    };
+    JanelaPrincipal& j = *janela_;
+    const std::vector<Caso> casos = {
+        {"fill sheet's nesting bank", "r17",
+         [this](std::function<void()> verificar) {
+             passoEscolherPF1();
+             roteiro::acrescentar({"visualizador", 0, "", [verificar] {
+                                       verificar();
+                                       frmMostraPF().janela().teclaCelula(0, 0, 'I');
+                                   }});
+             passoTeclas({27});
+             roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+         }},
+        {"key pad", "r9",
+         [this, &j](std::function<void()> verificar) {
+             passoEscolherPF1();
+             roteiro::acrescentar({"selecao", 0, "", [&j] {
+                                       j.janela.superficie().simularTecla(107, 0);
+                                       j.janela.superficie().simularTecla(17, 2);
+                                   }});
+             roteiro::acrescentar({"xy", 0, "", [] {
+                                       janelaXY().definirValor(0, "150");
+                                       janelaXY().definirValor(1, "100");
+                                       janelaXY().pressionarTecla(1, 13);
+                                   }});
+             roteiro::acrescentar({"teclado", 0, "", [verificar] {
+                                       JanelaTecladoEncaixe& pad = tecladoEncaixe();
+                                       pad.clicar(10);
+                                       EXPECT_TRUE(pad.aberta());
+                                       verificar();
+                                       pad.clicar(13);
+                                   }});
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // The whole sheet in sight on the tall drawing area of the test window.
+        vistas[0].altura = 700;
+        redesenhar();
+        const int32_t cor = corNoEsboco(caixaDe(documentoAtual.tabelaPerfis.at(1)));
+        ASSERT_GE(cor, 0);
+        // The profiles with elements (a deleted one keeps its number, empty).
+        const auto vivos = [] {
+            std::vector<int32_t> n;
+            const Documento& d = documentoAtual;
+            for (int32_t k = 1; k <= d.numPerfis; ++k)
+                if (d.tabelaPerfis.at(static_cast<size_t>(k)).numElementos > 0) n.push_back(k);
+            return n;
+        };
+        const std::vector<int32_t> antes = vivos();
+        std::vector<int32_t> novos;
+        std::vector<Tracado> tracados;
+        caso.passos([&] {
+            for (int32_t k : vivos())
+                if (std::find(antes.begin(), antes.end(), k) == antes.end()) novos.push_back(k);
+            for (int32_t k : novos)
+                tracados.push_back(tracadoNoEsboco(caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k))), cor));
+            if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                janelaPrincipal().janela.gravarCaptura(std::string(pasta) + "/encaixe_" + caso.chave + ".png");
+        });
+        const auto caixas = [] {
+            const auto& r = roteiro::registros();
+            return std::count_if(r.begin(), r.end(), [](const roteiro::Registro& x) { return x.tipo == "caixa"; });
+        };
+        const auto mensagens = caixas();
+        clicar(14, caso.chave);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(caixas(), mensagens);
+        ASSERT_FALSE(novos.empty());
+        // Nothing placed once the window closed that was not there while it showed.
+        EXPECT_EQ(vivos().size(), antes.size() + novos.size());
+        EXPECT_EQ(tracados, std::vector<Tracado>(novos.size(), Tracado::desenhado));
+        EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, static_cast<int32_t>(novos.size()));
+        // Closed, the nesting's placements are taken back one by one: each
+        // deleted part goes from the sketch.
+        for (int32_t k : novos) {
+            const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k)));
+            ASSERT_EQ(executarLinha("DEL, PF" + std::to_string(k), 1), 0);
+            redesenhar();
+            EXPECT_EQ(tracadoNoEsboco(c, cor), Tracado::apagado) << k;
+        }
+    }
 }
 
 // The corners of a stored profile of four lines, in element order.

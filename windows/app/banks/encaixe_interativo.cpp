@@ -924,7 +924,9 @@ void iniciarEncaixe() {
     executarPrograma(-1, true);
     const double n = static_cast<double>(grupos.size());
     for (const Grupo& g : grupos) alterarQuantidadePeca(g.peca, static_cast<int32_t>(std::nearbyint(g.np / n)));
-    frmMostraPF().showNesting();
+    // The grids go on the sheet before the nesting bank shows: the sketch
+    // behind it shows them, its counts take them in, and the nesting is over
+    // so that the bank's own nesting keys may start another one.
     for (const Grupo& g : grupos) {
         const Documento& d = documentoAtual;
         if (g.peca < 1 || g.peca >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
@@ -937,6 +939,7 @@ void iniciarEncaixe() {
         executarColocacaoPeca(x, y);
     }
     terminarEncaixe();
+    frmMostraPF().showNesting();
 }
 
 int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
