@@ -542,9 +542,9 @@ int32_t corNoEsboco(const Caixa& c) {
 }
 
 // A part placed while a nesting window is still open (the nesting bank that
-// "Fill sheet" shows, the key pad) is on the sketch at once: stored, and
-// drawn where its stored profile lies, read from the sketch's pixels while
-// the window shows. The fill's grid lies on the sheet before its nesting
+// "Fill sheet" shows, the key pad) is on the sketch at once: stored, drawn
+// where its stored profile lies (read from the sketch's pixels) and shown in
+// the document tree while the window shows. The fill's grid lies on the sheet before its nesting
 // bank shows, and the bank's own nesting keys are free to start another
 // nesting (ended at once here, with no busy message).
 TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
@@ -604,11 +604,20 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
         const std::vector<int32_t> antes = vivos();
         std::vector<int32_t> novos;
         std::vector<Tracado> tracados;
+        std::vector<int32_t> foraDaArvore;
         caso.passos([&] {
             for (int32_t k : vivos())
                 if (std::find(antes.begin(), antes.end(), k) == antes.end()) novos.push_back(k);
-            for (int32_t k : novos)
+            const std::vector<std::string> linhas = j.janela.arvore().linhasMostradas();
+            for (int32_t k : novos) {
                 tracados.push_back(tracadoNoEsboco(caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k))), cor));
+                const std::string no = "] PF" + std::to_string(k);
+                const bool mostrado = std::any_of(linhas.begin(), linhas.end(), [&no](const std::string& l) {
+                    const size_t p = l.find(no);
+                    return p != std::string::npos && (p + no.size() == l.size() || l[p + no.size()] == ' ');
+                });
+                if (!mostrado) foraDaArvore.push_back(k);
+            }
             if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                 janelaPrincipal().janela.gravarCaptura(std::string(pasta) + "/encaixe_" + caso.chave + ".png");
         });
@@ -624,6 +633,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
         // Nothing placed once the window closed that was not there while it showed.
         EXPECT_EQ(vivos().size(), antes.size() + novos.size());
         EXPECT_EQ(tracados, std::vector<Tracado>(novos.size(), Tracado::desenhado));
+        EXPECT_EQ(foraDaArvore, std::vector<int32_t>{});
         EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, static_cast<int32_t>(novos.size()));
         // Closed, the nesting's placements are taken back one by one: each
         // deleted part goes from the sketch.

@@ -104,6 +104,13 @@ bool testarCruzamentoCursor() {
 
 JanelaPrincipal* principal() { return janelaPrincipalExiste() ? &janelaPrincipal() : nullptr; }
 
+// The document tree's view shows the objects stored since it last showed
+// it: a placement made while a nesting window waits is there at once, not
+// only at the next pick.
+void mostrarArvoreAtual() {
+    if (JanelaPrincipal* j = principal()) j->janela.arvore().atualizarSeMudou();
+}
+
 void textoStatus(int painel, const std::string& texto) {
     if (JanelaPrincipal* j = principal()) j->janela.definirTextoStatus(painel, texto);
 }
@@ -203,6 +210,7 @@ void terminarEncaixe() {
     pecaEncaixeAtual = GeometriaPeca{};
     listaPerfisEncaixe.clear();
     redesenhar();
+    mostrarArvoreAtual();
     plataforma::processarEventos();
     botaoListaCandidatos(true);
     plataforma::definirCursor(plataforma::Cursor::lapis);
@@ -354,6 +362,7 @@ void colocarPelaTeclado() {
         return;
     }
     redesenhar();
+    mostrarArvoreAtual();
     if (!pecaCompletada.empty()) {
         reportarErro(mensagemTotalColocado, "", "", "", true);
         flipTecladoEncaixe();
