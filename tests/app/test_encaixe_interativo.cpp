@@ -103,12 +103,13 @@ protected:
                               }});
     }
     // The same after typing the part's position (numeric +, the X and Y
-    // boxes, Enter), so that the keys start from an exact point.
-    void passoTeclasDesde(double x, double y, std::vector<int> teclas) {
+    // boxes, Enter), so that the keys (held with `shift`) start from an
+    // exact point.
+    void passoTeclasDesde(double x, double y, std::vector<int> teclas, int shift = 0) {
         JanelaPrincipal& j = *janela_;
-        roteiro::acrescentar({"selecao", 0, "", [&j, teclas] {
+        roteiro::acrescentar({"selecao", 0, "", [&j, teclas, shift] {
                                   j.janela.superficie().simularTecla(107, 0);
-                                  for (int t : teclas) j.janela.superficie().simularTecla(t, 0);
+                                  for (int t : teclas) j.janela.superficie().simularTecla(t, shift);
                               }});
         roteiro::acrescentar({"xy", 0, "", [x, y] {
                                   janelaXY().definirValor(0, formatarNumero(x, "...9.."));
@@ -342,17 +343,9 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
 // parts is kept, its Apply key places it (APL) and ESC ends the nesting.
 TEST_F(EncaixeTeste, KeyPadPushesPlacesAndEnds) {
     passoEscolherPF1();
-    JanelaPrincipal& j = *janela_;
     std::string dicas;
-    roteiro::acrescentar({"selecao", 0, "", [&j] {
-                              j.janela.superficie().simularTecla(107, 0);
-                              j.janela.superficie().simularTecla(17, 2);
-                          }});
-    roteiro::acrescentar({"xy", 0, "", [] {
-                              janelaXY().definirValor(0, "70");
-                              janelaXY().definirValor(1, "50");
-                              janelaXY().pressionarTecla(1, 13);
-                          }});
+    // The key pad (Ctrl) over the part typed to (70, 50).
+    passoTeclasDesde(70, 50, {17}, 2);
     roteiro::acrescentar({"teclado", 0, "", [&dicas] {
                               JanelaTecladoEncaixe& pad = tecladoEncaixe();
                               dicas = pad.dica(1) + "|" + pad.dica(13);
@@ -566,17 +559,9 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
              roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
          }},
         {"key pad", "r9",
-         [this, &j](std::function<void()> verificar) {
+         [this](std::function<void()> verificar) {
              passoEscolherPF1();
-             roteiro::acrescentar({"selecao", 0, "", [&j] {
-                                       j.janela.superficie().simularTecla(107, 0);
-                                       j.janela.superficie().simularTecla(17, 2);
-                                   }});
-             roteiro::acrescentar({"xy", 0, "", [] {
-                                       janelaXY().definirValor(0, "150");
-                                       janelaXY().definirValor(1, "100");
-                                       janelaXY().pressionarTecla(1, 13);
-                                   }});
+             passoTeclasDesde(150, 100, {17}, 2);
              roteiro::acrescentar({"teclado", 0, "", [verificar] {
                                        JanelaTecladoEncaixe& pad = tecladoEncaixe();
                                        pad.clicar(10);
