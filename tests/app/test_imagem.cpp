@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,4 +170,95 @@ TEST_F(ImagemTeste, AnUnwritableSvgIsReportedAndAClosedMenuDoesNothing) {
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(vistas[0], antes);
+}
+
+namespace {
+
+// A pixel of a view as its record defines it (a view not turned).
+std::pair<double, double> pixelDaVista(const Vista& v, double x, double y) {
+    return {v.larguraPixels / 2 + (x - v.centroX) / v.escala, v.alturaPixels / 2 - (y - v.centroY) / v.escala};
+}
+
+}  // namespace
+
+// The vector picture keeps circles and arcs as curves: read back by an
+// independent reader, which works each arc's centre out of its ends, radius
+// and flags as SVG defines them, every circle and arc of the drawing is there
+// with its centre, radius, ends and sense (a positive radius turns
+// counter-clockwise), arcs across 0 degrees and past a half turn included.
+TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
+    struct Curva {
+        double x, y, r, a1, a2;  // degrees; a circle has no angles
+        bool circulo;
+    };
+    const Curva curvas[] = {
+        {0, 0, 40, 0, 0, true},
+        {10, 5, 25, 30, 150, false},     // counter-clockwise
+        {-20, -10, 15, -60, 45, false},  // counter-clockwise across 0
+        {15, -15, -12, 20, -40, false},  // clockwise across 0
+        {-15, 20, -10, 160, 100, false}, // clockwise
+        {0, 0, 30, -100, 170, false},    // counter-clockwise, three quarters round
+    };
+    std::string programa;
+    int numero = 1;
+    for (const Curva& e : curvas) {
+        std::ostringstream linha;
+        linha << (e.circulo ? "C" : "A") << numero++ << " = X" << e.x << ", Y" << e.y << ", R" << e.r;
+        if (!e.circulo) linha << ", A" << e.a1 << ", A" << e.a2;
+        programa += linha.str() + "\r\n";
+    }
+    JanelaPrincipal& j = iniciar(escreverPrograma("arcos.kvc", programa));
+    const auto de = pixelDaVista(vistas[0], -60, 50), ate = pixelDaVista(vistas[0], 60, -50);
+    const std::string svg = pasta_ / "arcos.svg";
+    exportar(j, 3, svg, "arquivoTipo", de, ate);
+    ASSERT_TRUE(roteiro::vazio());
+    ASSERT_TRUE(caixasMostradas().empty());
+    const Vista& v = vistas[6];  // the export's own view
+    ASSERT_EQ(v.senA, 0);
+
+    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/arcos_svg.py " + svg;
+    FILE* saida = popen(comando.c_str(), "r");
+    ASSERT_NE(saida, nullptr);
+    std::string lido;
+    char bloco[4096];
+    for (size_t n; (n = fread(bloco, 1, sizeof bloco, saida)) > 0;) lido.append(bloco, n);
+    ASSERT_EQ(pclose(saida), 0) << lido;
+    std::istringstream linhas(lido);
+    std::vector<std::string> achados;
+    for (std::string l; std::getline(linhas, l);) achados.push_back(l);
+    ASSERT_EQ(achados.size(), std::size(curvas)) << lido;
+
+    constexpr double grau = 3.14159265358979323846 / 180;
+    // Within a thousandth of a pixel: the picture's numbers are exact.
+    constexpr double tolerancia = 1e-3;
+    for (size_t i = 0; i < achados.size(); ++i) {
+        const Curva& e = curvas[i];
+        SCOPED_TRACE(achados[i]);
+        std::istringstream campos(achados[i]);
+        std::string tipo;
+        double cx, cy, r;
+        campos >> tipo >> cx >> cy >> r;
+        const auto [ecx, ecy] = pixelDaVista(v, e.x, e.y);
+        EXPECT_NEAR(cx, ecx, tolerancia);
+        EXPECT_NEAR(cy, ecy, tolerancia);
+        EXPECT_NEAR(r, std::fabs(e.r) / v.escala, tolerancia);
+        if (e.circulo) {
+            EXPECT_EQ(tipo, "circle");
+            continue;
+        }
+        ASSERT_EQ(tipo, "arc");
+        double x0, y0, x1, y1;
+        std::string sentido;
+        campos >> x0 >> y0 >> x1 >> y1 >> sentido;
+        const double ra = std::fabs(e.r);
+        const auto [ex0, ey0] = pixelDaVista(v, e.x + ra * std::cos(e.a1 * grau), e.y + ra * std::sin(e.a1 * grau));
+        const auto [ex1, ey1] = pixelDaVista(v, e.x + ra * std::cos(e.a2 * grau), e.y + ra * std::sin(e.a2 * grau));
+        EXPECT_NEAR(x0, ex0, tolerancia);
+        EXPECT_NEAR(y0, ey0, tolerancia);
+        EXPECT_NEAR(x1, ex1, tolerancia);
+        EXPECT_NEAR(y1, ey1, tolerancia);
+        EXPECT_EQ(sentido, e.r > 0 ? "ccw" : "cw");
+    }
+    if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
+        std::filesystem::copy_file(svg, std::string(copia) + "/arcos.svg", std::filesystem::copy_options::overwrite_existing);
 }
