@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -67,6 +69,16 @@ TEST_F(JanelaTeste, TheIsoListingIsSavedFromItsWindowAsTheEndStatementWritesIt) 
         roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, protegido, nullptr});
         roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, semPasta, nullptr});
         roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
+        if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR")) {
+            // A look at the window as shown (run under a display).
+            QElapsedTimer espera;
+            espera.start();
+            while (espera.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            janela.grab().save(QString::fromStdString(std::string(copia) + "/listagem_iso.png"));
+            const std::string xwd = "xwd -silent -frame -id " + std::to_string(janela.winId()) + " | convert xwd:- " + copia +
+                                    "/listagem_iso_xwd.png";
+            if (std::system(xwd.c_str()) != 0) ADD_FAILURE() << xwd;
+        }
         for (int k = 0; k < 4; ++k) clicarNoMenu(janela, "salvarListagem");
         EXPECT_EQ(janela.findChild<QAction*>("salvarListagem")->text().toStdString(),
                   obterMensagemGeral(CodigoMensagem{51, 5}));
