@@ -38,8 +38,7 @@ def centro_do_arco(x1, y1, r, grande, sentido, x2, y2):
     cx, cy = cxl + (x1 + x2) / 2, cyl + (y1 + y2) / 2
 
     def angulo(ux, uy, vx, vy):
-        a = math.atan2(ux * vy - uy * vx, ux * vx + uy * vy)
-        return a
+        return math.atan2(ux * vy - uy * vx, ux * vx + uy * vy)
 
     t1 = angulo(1, 0, (xl - cxl) / r, (yl - cyl) / r)
     dt = angulo((xl - cxl) / r, (yl - cyl) / r, (-xl - cxl) / r, (-yl - cyl) / r)
@@ -72,43 +71,51 @@ def transformacao(texto):
     return m
 
 
-def arcos_do_caminho(d):
-    """The circular arcs of a path: (x0, y0, r, large, sweep, x1, y1) with
-    absolute ends."""
+def comandos_do_caminho(d):
+    """Each command of a path with absolute ends: (letter in upper case,
+    (x0, y0), (x1, y1), its numbers); a closing is "Z" back to the start."""
     fichas = re.findall(r"[A-Za-z]|-?\d*\.?\d+(?:[eE][-+]?\d+)?", d)
-    arcos = []
+    tamanhos = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "Q": 4, "S": 4, "T": 2, "A": 7}
     x = y = 0.0
     inicio = (0.0, 0.0)
     cmd = None
     i = 0
-    tamanhos = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "Q": 4, "S": 4, "T": 2, "A": 7}
     while i < len(fichas):
         f = fichas[i]
         if f.isalpha():
             cmd = f
             i += 1
             if cmd in "Zz":
+                yield "Z", (x, y), inicio, []
                 x, y = inicio
             continue
         c = cmd.upper()
         relativo = cmd.islower()
         v = [float(t) for t in fichas[i:i + tamanhos[c]]]
         i += tamanhos[c]
-        bx, by = (x, y) if relativo else (0.0, 0.0)
+        ax, ay = x, y
+        bx, by = (ax, ay) if relativo else (0.0, 0.0)
         if c == "H":
             x = v[0] + bx
         elif c == "V":
             y = v[0] + by
         else:
-            nx, ny = v[-2] + bx, v[-1] + by
-            if c == "A":
-                if v[0] != v[1] or v[2] != 0:
-                    sys.exit("an arc that is not circular: %s" % d)
-                arcos.append((x, y, v[0], bool(v[3]), bool(v[4]), nx, ny))
-            x, y = nx, ny
+            x, y = v[-2] + bx, v[-1] + by
         if c == "M":
             inicio = (x, y)
             cmd = "l" if relativo else "L"
+        yield c, (ax, ay), (x, y), v
+
+
+def arcos_do_caminho(d):
+    """The circular arcs of a path: (x0, y0, r, large, sweep, x1, y1) with
+    absolute ends."""
+    arcos = []
+    for c, a, b, v in comandos_do_caminho(d):
+        if c == "A":
+            if v[0] != v[1] or v[2] != 0:
+                sys.exit("an arc that is not circular: %s" % d)
+            arcos.append((a[0], a[1], v[0], bool(v[3]), bool(v[4]), b[0], b[1]))
     return arcos
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads an SVG picture with the standard XML parser and checks it against a
 bitmap of the same window: the picture has the given pixel size, draws
-strokes (lines, and circles and arcs followed along their curve), and every vertex of its strokes lies on the drawing the bitmap shows
-(within a pixel or two); the bitmap's drawn pixels are each near a stroke.
+strokes (lines, and circles and arcs followed along their curve), and every
+vertex of its strokes lies on the drawing the bitmap shows (within a pixel
+or two); the bitmap's drawn pixels are each near a stroke.
 
 usage: verificar_svg.py PICTURE.svg WINDOW.bmp WIDTH HEIGHT
 """
@@ -12,7 +13,7 @@ import struct
 import sys
 import xml.etree.ElementTree as ET
 
-from arcos_svg import centro_do_arco
+from arcos_svg import centro_do_arco, comandos_do_caminho, multiplicar, transformacao
 
 NS = "{http://www.w3.org/2000/svg}"
 
@@ -42,28 +43,6 @@ def ler_bmp(caminho):
     return largura, altura, {p for p, c in cores.items() if c != fundo}
 
 
-def multiplicar(a, b):
-    return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
-            a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
-            a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
-
-
-def transformacao(texto):
-    m = (1, 0, 0, 1, 0, 0)
-    for nome, args in re.findall(r"(\w+)\s*\(([^)]*)\)", texto or ""):
-        v = [float(x) for x in re.split(r"[\s,]+", args.strip()) if x]
-        if nome == "matrix":
-            t = tuple(v)
-        elif nome == "translate":
-            t = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
-        elif nome == "scale":
-            t = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
-        else:
-            sys.exit("transform %s not read here" % nome)
-        m = multiplicar(m, t)
-    return m
-
-
 def pedacos_do_arco(cx, cy, r, t1, dt):
     """A circular arc as short strokes (at most a quarter pixel off)."""
     n = max(1, int(math.ceil(abs(dt) / (2 * math.acos(max(-1.0, 1 - 0.25 / r))))) if r > 0.25 else 1)
@@ -72,47 +51,20 @@ def pedacos_do_arco(cx, cy, r, t1, dt):
 
 
 def pontos_do_caminho(d):
-    """The vertices of a path's M/L/H/V/C/Q/A/Z commands, absolute or relative
-    (a circular arc by its points along it)."""
-    fichas = re.findall(r"[MmLlHhVvCcQqZzSsTtAa]|-?\d*\.?\d+(?:[eE][-+]?\d+)?", d)
+    """The vertices and strokes of a path (a circular arc by its points along
+    it)."""
     pontos, tracos = [], []
-    x = y = 0.0
-    inicio = (0.0, 0.0)
-    cmd = None
-    i = 0
-    while i < len(fichas):
-        f = fichas[i]
-        if f.isalpha():
-            cmd = f
-            i += 1
-            if cmd in "Zz":
-                tracos.append(((x, y), inicio))
-                x, y = inicio
-            continue
-        relativo = cmd.islower()
-        c = cmd.upper()
-        n = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "Q": 4, "S": 4, "T": 2, "A": 7}[c]
-        v = [float(t) for t in fichas[i:i + n]]
-        i += n
-        ax, ay = x, y
-        if c == "H":
-            x = v[0] + (x if relativo else 0)
-        elif c == "V":
-            y = v[0] + (y if relativo else 0)
-        else:
-            x = v[-2] + (ax if relativo else 0)
-            y = v[-1] + (ay if relativo else 0)
+    for c, a, b, v in comandos_do_caminho(d):
         if c == "M":
-            inicio = (x, y)
-            cmd = "l" if relativo else "L"
+            pontos.append(b)
         elif c == "A":
-            pedacos = pedacos_do_arco(*centro_do_arco(ax, ay, v[0], bool(v[3]), bool(v[4]), x, y))
+            pedacos = pedacos_do_arco(*centro_do_arco(a[0], a[1], v[0], bool(v[3]), bool(v[4]), b[0], b[1]))
             tracos += pedacos
-            pontos += [b for _, b in pedacos]
-            continue
+            pontos += [q for _, q in pedacos]
         else:
-            tracos.append(((ax, ay), (x, y)))
-        pontos.append((x, y))
+            tracos.append((a, b))
+            if c != "Z":
+                pontos.append(b)
     return pontos, tracos
 
 
