@@ -624,15 +624,16 @@ void Superficie::arco(const ArcoTela& a) {
     const double raio = std::fabs(a.raio);
     const double varredura = std::clamp(a.varredura, -2 * std::numbers::pi, 2 * std::numbers::pi);
     // The chord whose middle strays one pixel from the arc; a radius of a
-    // pixel or less is a few chords round.
+    // pixel or two is four chords round.
     const double passo = raio > 2 ? 2 * std::acos(1 - 1 / raio) : std::numbers::pi / 2;
     // However large the radius, no more chords than a picture of that
     // size could show.
     const int quantas = static_cast<int>(std::clamp(std::ceil(std::fabs(varredura) / passo), 1.0, 100000.0));
     const auto ponto = [&](int k) {
         const double angulo = a.inicio + varredura * k / quantas;
-        return std::pair<int, int>{static_cast<int>(std::clamp(std::lround(a.cx + raio * std::cos(angulo)), -1000000L, 1000000L)),
-                                   static_cast<int>(std::clamp(std::lround(a.cy - raio * std::sin(angulo)), -1000000L, 1000000L))};
+        // Kept within reach of 32 bits before rounding, as the sketch keeps its pixels.
+        const auto pixel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e6, 1.0e6))); };
+        return std::pair<int, int>{pixel(a.cx + raio * std::cos(angulo)), pixel(a.cy - raio * std::sin(angulo))};
     };
     std::vector<SegmentoTela> cordas;
     cordas.reserve(static_cast<size_t>(quantas));
