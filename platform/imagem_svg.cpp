@@ -106,9 +106,11 @@ bool gravarDesenhoSvg(const std::string& caminho, int largura, int altura, const
     if (!pintor.begin(&gerador)) return false;
     pagina.pintar(pintor, QRectF(0, 0, w, h));
     pintor.end();
+    // An arc drawn with the invisible pen leaves nothing in the picture.
+    constexpr int32_t canetaInvisivel = 5;
     std::vector<ArcoTela> arcos;
     for (const auto& p : pagina.gravacao.primitivas())
-        if (p.tipo == SuperficieGravacao::Tipo::arco) arcos.push_back(p.arco);
+        if (p.tipo == SuperficieGravacao::Tipo::arco && p.caneta.estilo != canetaInvisivel) arcos.push_back(p.arco);
     return gravarArquivoAtomico(caminho, comArcosExatos(buffer.data().toStdString(), arcos));
 }
 

@@ -5,7 +5,8 @@ parser and prints one line each, in the picture's coordinates (y down):
   circle CX CY R
   arc CX CY R X0 Y0 X1 Y1 SENSE
 
-SENSE is "ccw" or "cw" as the arc turns on the screen. An arc's centre is
+SENSE is "ccw" or "cw" as the arc turns on the screen; numbers are written
+to read back as the same double. An arc's centre is
 worked out from its end points, radius and flags by the endpoint-to-centre
 conversion of the SVG specification (implementation notes, F.6.5).
 Transforms on the groups around are applied; an elliptical arc that is not
@@ -131,13 +132,13 @@ def percorrer(no, m, saida):
 
     if tag == "circle":
         cx, cy = aplicar(float(no.get("cx", 0)), float(no.get("cy", 0)))
-        saida.append("circle %.9g %.9g %.9g" % (cx, cy, float(no.get("r")) * escala))
+        saida.append("circle %r %r %r" % (cx, cy, float(no.get("r")) * escala))
     elif tag == "path":
         for x0, y0, r, grande, sentido, x1, y1 in arcos_do_caminho(no.get("d", "")):
             cx, cy, r, _, dt = centro_do_arco(x0, y0, r, grande, sentido, x1, y1)
             (cx, cy), (ax, ay), (bx, by) = aplicar(cx, cy), aplicar(x0, y0), aplicar(x1, y1)
             # y down: a positive sweep turns clockwise as seen.
-            saida.append("arc %.9g %.9g %.9g %.9g %.9g %.9g %.9g %s" %
+            saida.append("arc %r %r %r %r %r %r %r %s" %
                          (cx, cy, r * escala, ax, ay, bx, by, "cw" if dt > 0 else "ccw"))
     for filho in no:
         percorrer(filho, m, saida)
