@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "texts/listas.h"
 
 #include "janela_teste.h"
+#include "support/curvas_svg.h"
 
 namespace {
 
@@ -216,48 +216,20 @@ TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
     const Vista& v = vistas[6];  // the export's own view
     ASSERT_EQ(v.senA, 0);
 
-    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/arcos_svg.py " + svg;
-    FILE* saida = popen(comando.c_str(), "r");
-    ASSERT_NE(saida, nullptr);
-    std::string lido;
-    char bloco[4096];
-    for (size_t n; (n = fread(bloco, 1, sizeof bloco, saida)) > 0;) lido.append(bloco, n);
-    ASSERT_EQ(pclose(saida), 0) << lido;
-    std::istringstream linhas(lido);
-    std::vector<std::string> achados;
-    for (std::string l; std::getline(linhas, l);) achados.push_back(l);
-    ASSERT_EQ(achados.size(), std::size(curvas)) << lido;
-
+    std::vector<CurvaSvg> lidas;
+    std::string erro;
+    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
+    ASSERT_EQ(lidas.size(), std::size(curvas));
     constexpr double grau = 3.14159265358979323846 / 180;
-    // Within a thousandth of a pixel: the picture's numbers are exact.
-    constexpr double tolerancia = 1e-3;
-    for (size_t i = 0; i < achados.size(); ++i) {
+    for (size_t i = 0; i < lidas.size(); ++i) {
         const Curva& e = curvas[i];
-        SCOPED_TRACE(achados[i]);
-        std::istringstream campos(achados[i]);
-        std::string tipo;
-        double cx, cy, r;
-        campos >> tipo >> cx >> cy >> r;
-        const auto [ecx, ecy] = pixelDaVista(v, e.x, e.y);
-        EXPECT_NEAR(cx, ecx, tolerancia);
-        EXPECT_NEAR(cy, ecy, tolerancia);
-        EXPECT_NEAR(r, std::fabs(e.r) / v.escala, tolerancia);
-        if (e.circulo) {
-            EXPECT_EQ(tipo, "circle");
-            continue;
-        }
-        ASSERT_EQ(tipo, "arc");
-        double x0, y0, x1, y1;
-        std::string sentido;
-        campos >> x0 >> y0 >> x1 >> y1 >> sentido;
+        SCOPED_TRACE(i);
         const double ra = std::fabs(e.r);
-        const auto [ex0, ey0] = pixelDaVista(v, e.x + ra * std::cos(e.a1 * grau), e.y + ra * std::sin(e.a1 * grau));
-        const auto [ex1, ey1] = pixelDaVista(v, e.x + ra * std::cos(e.a2 * grau), e.y + ra * std::sin(e.a2 * grau));
-        EXPECT_NEAR(x0, ex0, tolerancia);
-        EXPECT_NEAR(y0, ey0, tolerancia);
-        EXPECT_NEAR(x1, ex1, tolerancia);
-        EXPECT_NEAR(y1, ey1, tolerancia);
-        EXPECT_EQ(sentido, e.r > 0 ? "ccw" : "cw");
+        const auto [cx, cy] = pixelDaVista(v, e.x, e.y);
+        const auto [x0, y0] = pixelDaVista(v, e.x + ra * std::cos(e.a1 * grau), e.y + ra * std::sin(e.a1 * grau));
+        const auto [x1, y1] = pixelDaVista(v, e.x + ra * std::cos(e.a2 * grau), e.y + ra * std::sin(e.a2 * grau));
+        // Within a thousandth of a pixel: the picture's numbers are exact.
+        compararCurva(lidas[i], {e.circulo, cx, cy, ra / v.escala, x0, y0, x1, y1, e.r > 0}, 1e-3);
     }
     if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
         std::filesystem::copy_file(svg, std::string(copia) + "/arcos.svg", std::filesystem::copy_options::overwrite_existing);

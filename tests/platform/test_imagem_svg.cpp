@@ -3,35 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/imagem_svg.h"
 #include "support/ambiente_teste.h"
-#include "support/dados_teste.h"
-
-namespace {
+#include "support/curvas_svg.h"
 
 constexpr double pi = 3.14159265358979323846;
 
-// The lines arcos_svg.py reads out of the picture.
-std::vector<std::string> lerArcos(const std::string& svg) {
-    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/arcos_svg.py " + svg;
-    FILE* saida = popen(comando.c_str(), "r");
-    if (!saida) return {"no reader"};
-    std::string lido;
-    char bloco[4096];
-    for (size_t n; (n = fread(bloco, 1, sizeof bloco, saida)) > 0;) lido.append(bloco, n);
-    if (pclose(saida) != 0) return {"reader failed: " + lido};
-    std::vector<std::string> linhas;
-    std::istringstream texto(lido);
-    for (std::string l; std::getline(texto, l);) linhas.push_back(l);
-    return linhas;
-}
-
-}  // namespace
 
 // Circles and arcs of either sense and size come out as circles and arcs
 // with their centres, radii and ends; an arc drawn with the invisible pen
@@ -56,31 +36,18 @@ TEST(ImagemSvg, CirclesAndArcsAreWrittenAsTheyWereDrawn) {
             s.definirCaneta({plataforma::modoCopiar, 2, 0, 0x00FF00});
         }
     }));
-    const auto linhas = lerArcos(svg);
-    ASSERT_EQ(linhas.size(), std::size(arcos)) << (linhas.empty() ? "" : linhas[0]);
-    for (size_t i = 0; i < linhas.size(); ++i) {
+    std::vector<CurvaSvg> lidas;
+    std::string erro;
+    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
+    ASSERT_EQ(lidas.size(), std::size(arcos));
+    for (size_t i = 0; i < lidas.size(); ++i) {
         const auto& a = arcos[i];
-        SCOPED_TRACE(linhas[i]);
-        std::istringstream campos(linhas[i]);
-        std::string tipo;
-        double cx, cy, r;
-        campos >> tipo >> cx >> cy >> r;
-        EXPECT_NEAR(cx, a.cx, 1e-9);
-        EXPECT_NEAR(cy, a.cy, 1e-9);
-        EXPECT_NEAR(r, a.raio, 1e-9);
-        if (i == 0) {
-            EXPECT_EQ(tipo, "circle");
-            continue;
-        }
-        ASSERT_EQ(tipo, "arc");
-        double x0, y0, x1, y1;
-        std::string sentido;
-        campos >> x0 >> y0 >> x1 >> y1 >> sentido;
-        EXPECT_NEAR(x0, a.cx + a.raio * std::cos(a.inicio), 1e-9);
-        EXPECT_NEAR(y0, a.cy - a.raio * std::sin(a.inicio), 1e-9);
-        EXPECT_NEAR(x1, a.cx + a.raio * std::cos(a.inicio + a.varredura), 1e-9);
-        EXPECT_NEAR(y1, a.cy - a.raio * std::sin(a.inicio + a.varredura), 1e-9);
-        EXPECT_EQ(sentido, a.varredura > 0 ? "ccw" : "cw");
+        SCOPED_TRACE(i);
+        compararCurva(lidas[i],
+                      {i == 0, a.cx, a.cy, a.raio, a.cx + a.raio * std::cos(a.inicio), a.cy - a.raio * std::sin(a.inicio),
+                       a.cx + a.raio * std::cos(a.inicio + a.varredura),
+                       a.cy - a.raio * std::sin(a.inicio + a.varredura), a.varredura > 0},
+                      1e-9);
     }
     // The line is there too.
     EXPECT_NE(lerArquivo(svg).find("<polyline"), std::string::npos);
