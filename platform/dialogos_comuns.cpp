@@ -112,10 +112,12 @@ bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& no
 bool escolherArquivoDoTipo(bool salvar, const std::string& titulo, const std::string& pasta,
                            const std::string& extensao, std::string& nome) {
     if (roteiro::ativo()) {
+        const std::string modo = salvar ? "save" : "open";
         const roteiro::Passo passo =
-            roteiro::consumir("arquivoTipo", {"arquivoTipo", titulo, salvar ? "save" : "open", 0, 0});
-        if (passo.resposta != respostaOk || passo.texto.empty()) return false;
-        nome = passo.texto;
+            roteiro::consumir("arquivoTipo", {"arquivoTipo", titulo, nome.empty() ? modo : modo + " " + nome, 0, 0});
+        const std::string escolhido = passo.texto.empty() ? nome : passo.texto;
+        if (passo.resposta != respostaOk || escolhido.empty()) return false;
+        nome = escolhido;
         return true;
     }
     QFileDialog dialogo(nullptr, QString::fromStdString(titulo), QString::fromStdString(caminhoNativo(pasta)),
@@ -123,6 +125,7 @@ bool escolherArquivoDoTipo(bool salvar, const std::string& titulo, const std::st
     dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setDefaultSuffix(QString::fromStdString(extensao));
+    if (!nome.empty()) dialogo.selectFile(QString::fromStdString(caminhoNativo(nome)));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
     const QString escolhido = dialogo.selectedFiles().front();
     if (escolhido.isEmpty()) return false;

@@ -46,10 +46,12 @@ bool escolherArquivoComum(bool salvar, const std::string& pasta, std::string& no
 
 // The system's open or save dialog for one kind of file: caption `titulo`,
 // starting in `pasta`, listing the files "*.`extensao`"; a name chosen
-// without an extension gets `extensao`. True with the chosen path in `nome`;
-// false when cancelled or left empty. Scripted: step "arquivoTipo" (recorded
-// with `titulo` and "open" or "save" as its text), `texto` the chosen path,
-// taken as given.
+// without an extension gets `extensao`. A name `nome` holds on entry is
+// offered in the name box. True with the chosen path in `nome`; false when
+// cancelled or left empty. Scripted: step "arquivoTipo" (recorded with
+// `titulo` and "open" or "save" as its text, followed by a blank and the
+// offered name when there is one), `texto` the chosen path, taken as given;
+// an empty `texto` with OK takes the offered name.
 bool escolherArquivoDoTipo(bool salvar, const std::string& titulo, const std::string& pasta,
                            const std::string& extensao, std::string& nome);
 

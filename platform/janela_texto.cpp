@@ -50,6 +50,7 @@ struct JanelaTexto::Dados {
     QMenu* arquivo = nullptr;
     QAction* abrir = nullptr;
     QAction* salvar = nullptr;
+    QAction* salvarListagem = nullptr;
     QWidget* atributos = new QWidget;
     RotuloClicavel* amostra = new RotuloClicavel;
     QLabel* legendaCor2 = new QLabel;
@@ -77,13 +78,16 @@ JanelaTexto::JanelaTexto(TextoRico& documento) : dados_(std::make_unique<Dados>(
     d.arquivo = d.menu->addMenu(QStringLiteral("File"));
     d.abrir = d.arquivo->addAction(QStringLiteral("Open"));
     d.salvar = d.arquivo->addAction(QStringLiteral("Save"));
+    d.salvarListagem = d.menu->addAction(QStringLiteral("Save"));
     for (auto [objeto, nome] : {std::pair<QObject*, const char*>{d.esc, "esc"}, {d.ok, "ok"}, {d.abrir, "abrir"},
-                                {d.salvar, "salvar"}, {d.amostra, "amostra"}, {d.altura, "altura"}, {d.texto, "texto"}})
+                                {d.salvar, "salvar"}, {d.salvarListagem, "salvarListagem"}, {d.amostra, "amostra"},
+                                {d.altura, "altura"}, {d.texto, "texto"}})
         objeto->setObjectName(QString::fromLatin1(nome));
     QObject::connect(d.esc, &QAction::triggered, [this] { escolher(1); });
     QObject::connect(d.ok, &QAction::triggered, [this] { escolher(2); });
     QObject::connect(d.abrir, &QAction::triggered, [this] { escolher(3); });
     QObject::connect(d.salvar, &QAction::triggered, [this] { escolher(4); });
+    QObject::connect(d.salvarListagem, &QAction::triggered, [this] { escolher(6); });
     // The attribute row: swatch, its label, the height box, its label; as
     // high as the swatch.
     auto* linha = new QHBoxLayout(d.atributos);
@@ -122,6 +126,8 @@ void JanelaTexto::configurar(const Configuracao& c) {
     d.arquivo->menuAction()->setVisible(c.menuArquivoVisivel);
     d.abrir->setText(qs(c.legendaAbrir));
     d.salvar->setText(qs(c.legendaSalvar));
+    d.salvarListagem->setText(qs(c.legendaSalvarListagem));
+    d.salvarListagem->setVisible(!c.legendaSalvarListagem.empty());
     d.texto->setReadOnly(c.somenteLeitura);
     d.atributos->setVisible(!c.legendaCor.empty());
     d.amostra->setText(qs(c.legendaCor));
@@ -189,6 +195,7 @@ void JanelaTexto::escolher(int comando) {
         case 3:
         case 4: acao = dados_->arquivo->menuAction()->isVisible() ? (comando == 3 ? &aoAbrir : &aoSalvar) : nullptr; break;
         case 5: acao = dados_->atributos->isVisible() ? &aoClicarCor : nullptr; break;
+        case 6: acao = dados_->salvarListagem->isVisible() ? &aoSalvarListagem : nullptr; break;
         default: break;
     }
     if (acao && *acao) (*acao)();

@@ -1,4 +1,5 @@
-// The text window's widgets: a menu bar (ESC, OK, File with Open and Save),
+// The text window's widgets: a menu bar (ESC, OK, File with Open and Save,
+// and for a listing a save command of its own),
 // the attribute row (colour swatch, height box and their labels) and a text
 // area that shows and edits a TextoRico, shown modally. What each command
 // does is its owner's.
@@ -25,6 +26,9 @@ public:
         bool okVisivel = true;
         bool menuArquivoVisivel = true;
         bool somenteLeitura = false;
+        // The listing's save command on the menu bar: shown only when its
+        // caption is not empty.
+        std::string legendaSalvarListagem;
         // The attribute row: shown only when `legendaCor` is not empty.
         std::string legendaCor, legendaCor2, legendaAltura;
         // Placement in pixels; a width of 0 keeps the last one.
@@ -46,10 +50,10 @@ public:
 
     // Commands: the menu items, a click on the swatch, F3 in the text (with
     // the shift mask). The owner calls `fechar` to end the modal showing.
-    std::function<void()> aoOk, aoEsc, aoAbrir, aoSalvar, aoClicarCor;
+    std::function<void()> aoOk, aoEsc, aoAbrir, aoSalvar, aoClicarCor, aoSalvarListagem;
     std::function<void(int shift)> aoF3;
-    // 1 ESC, 2 OK, 3 Open, 4 Save, 5 the swatch; a command the mode hides
-    // does nothing.
+    // 1 ESC, 2 OK, 3 Open, 4 Save, 5 the swatch, 6 the listing's save; a
+    // command the mode hides does nothing.
     void escolher(int comando);
 
     void mostrarModal();  // returns when `fechar` runs

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace plataforma {
 
@@ -614,6 +615,37 @@ std::unique_ptr<SuperficieRaster> SuperficieRaster::carregarPng(const std::strin
     return superficie;
 }
 
+// ---- Arcs ----
+
+void Superficie::arco(const ArcoTela& a) {
+    if (!std::isfinite(a.cx) || !std::isfinite(a.cy) || !std::isfinite(a.raio) || !std::isfinite(a.inicio) ||
+        !std::isfinite(a.varredura))
+        return;
+    const double raio = std::fabs(a.raio);
+    const double varredura = std::clamp(a.varredura, -2 * std::numbers::pi, 2 * std::numbers::pi);
+    // The chord whose middle strays one pixel from the arc; a radius of a
+    // pixel or two is four chords round.
+    const double passo = raio > 2 ? 2 * std::acos(1 - 1 / raio) : std::numbers::pi / 2;
+    // However large the radius, no more chords than a picture of that
+    // size could show.
+    const int quantas = static_cast<int>(std::clamp(std::ceil(std::fabs(varredura) / passo), 1.0, 100000.0));
+    const auto ponto = [&](int k) {
+        const double angulo = a.inicio + varredura * k / quantas;
+        // Kept within reach of 32 bits before rounding, as the sketch keeps its pixels.
+        const auto pixel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e6, 1.0e6))); };
+        return std::pair<int, int>{pixel(a.cx + raio * std::cos(angulo)), pixel(a.cy - raio * std::sin(angulo))};
+    };
+    std::vector<SegmentoTela> cordas;
+    cordas.reserve(static_cast<size_t>(quantas));
+    auto anterior = ponto(0);
+    for (int k = 1; k <= quantas; ++k) {
+        const auto p = ponto(k);
+        cordas.push_back({anterior.first, anterior.second, p.first, p.second});
+        anterior = p;
+    }
+    linhas(cordas.data(), cordas.size());
+}
+
 // ---- Recording surface ----
 
 SuperficieGravacao::Primitiva SuperficieGravacao::nova(Tipo tipo) const {
@@ -627,6 +659,21 @@ SuperficieGravacao::Primitiva SuperficieGravacao::nova(Tipo tipo) const {
 void SuperficieGravacao::linha(int x1, int y1, int x2, int y2) {
     Primitiva p = nova(Tipo::linha);
     p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::arco(const ArcoTela& a) {
+    // An arc too small to be a curve (or not a number) goes as chords, as
+    // on the screen.
+    const bool curva = std::isfinite(a.cx) && std::isfinite(a.cy) && std::isfinite(a.inicio) &&
+                       std::isfinite(a.varredura) && std::fabs(a.raio) >= 0.5 && std::fabs(a.raio) < 1e9 &&
+                       std::fabs(a.varredura) >= 1e-6;
+    if (!tomaArcos_ || !curva) {
+        Superficie::arco(a);
+        return;
+    }
+    Primitiva p = nova(Tipo::arco);
+    p.arco = a;
     primitivas_.push_back(p);
 }
 
@@ -731,6 +778,18 @@ bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Prim
                 pintor.setBrush(Qt::NoBrush);
                 pintor.drawLine(QLineF(p.x1, p.y1, p.x2, p.y2));
                 break;
+            case Tipo::arco: {
+                // Drawn as the painter's own curve from the arc's start.
+                const ArcoTela& a = p.arco;
+                const double r = std::fabs(a.raio);
+                QPainterPath caminho(QPointF(a.cx + r * std::cos(a.inicio), a.cy - r * std::sin(a.inicio)));
+                caminho.arcTo(QRectF(a.cx - r, a.cy - r, 2 * r, 2 * r), a.inicio * 180 / std::numbers::pi,
+                              std::clamp(a.varredura, -2 * std::numbers::pi, 2 * std::numbers::pi) * 180 / std::numbers::pi);
+                pintor.setPen(pen);
+                pintor.setBrush(Qt::NoBrush);
+                pintor.drawPath(caminho);
+                break;
+            }
             case Tipo::poligono: {
                 QPolygonF poligono;
                 for (const auto& [x, y] : p.pontos) poligono << QPointF(x, y);

@@ -54,6 +54,16 @@ struct SegmentoTela {
     int x1, y1, x2, y2;
 };
 
+// A circular arc in pixels (not rounded): centre (cx, cy), radius `raio`,
+// from the angle `inicio` through `varredura` (radians). Angles run as on
+// the screen: 0 points right, positive turns counter-clockwise as seen (up
+// is -y), so the arc starts at (cx + raio cos inicio, cy - raio sin inicio).
+// A sweep of a whole turn or more is the full circle.
+struct ArcoTela {
+    double cx = 0, cy = 0, raio = 0, inicio = 0, varredura = 0;
+    bool operator==(const ArcoTela&) const = default;
+};
+
 // A canvas in pixels, (0, 0) the upper left corner, rows growing downwards.
 // It keeps a persistent image and the image shown: with automatic redraw on
 // (the default) drawing goes to the persistent image, which `atualizar` puts
@@ -73,6 +83,13 @@ public:
     virtual void linhas(const SegmentoTela* segmentos, size_t quantos) {
         for (size_t i = 0; i < quantos; ++i) linha(segmentos[i].x1, segmentos[i].y1, segmentos[i].x2, segmentos[i].y2);
     }
+    // True when the surface keeps an arc as an arc (a vector picture);
+    // false when it is pixels, which the drawing code makes chord by chord
+    // itself, to its own rounding.
+    virtual bool tomaArcos() const { return false; }
+    // The arc with the pen in force. Where the surface keeps no arcs it is
+    // drawn as chords straying at most a pixel from it.
+    virtual void arco(const ArcoTela& arco);
     // A closed polygon through the points; filled with `corPreenchimento`
     // unless it is -1, outlined with the pen.
     virtual void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) = 0;
@@ -171,7 +188,7 @@ private:
 // every call made on it, for exact tests of the drawing code.
 class SuperficieGravacao : public Superficie {
 public:
-    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem, esticar };
+    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem, esticar, arco };
     struct Primitiva {
         Tipo tipo = Tipo::linha;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends; rectangle corners; fill seed in x1, y1
@@ -188,6 +205,7 @@ public:
         int altura = 0;
         EstiloTexto estilo;                    // the font and anchor of a formatted text
         Caneta caneta;                         // the pen in force
+        ArcoTela arco;                         // an arc's geometry
         bool persistente = true;               // drawn with automatic redraw on
     };
 
@@ -197,6 +215,11 @@ public:
     int altura() const override { return altura_; }
     void definirCaneta(const Caneta& caneta) override { caneta_ = caneta; }
     void linha(int x1, int y1, int x2, int y2) override;
+    // Arcs are kept whole only when `tomarArcos` was called; otherwise they
+    // are recorded as the chords the drawing code would make.
+    bool tomaArcos() const override { return tomaArcos_; }
+    void tomarArcos(bool sim) { tomaArcos_ = sim; }
+    void arco(const ArcoTela& arco) override;
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
     void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;
@@ -226,6 +249,7 @@ private:
     int largura_, altura_;
     Caneta caneta_;
     bool autoRedraw_ = true;
+    bool tomaArcos_ = false;
     std::vector<Primitiva> primitivas_;
 };
 

@@ -50,11 +50,20 @@ bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Prim
 // before it), and what a picture merged with the page makes of it.
 class PaginaVetorial : public Superficie {
 public:
-    PaginaVetorial(int largura, int altura) : gravacao(largura, altura), raster(largura, altura) {}
+    // With `arcos` the page keeps arcs whole (its raster still takes their
+    // chords); without, the drawing code hands it chords as to the screen.
+    PaginaVetorial(int largura, int altura, bool arcos = false) : gravacao(largura, altura), raster(largura, altura) {
+        gravacao.tomarArcos(arcos);
+    }
     int largura() const override { return raster.largura(); }
     int altura() const override { return raster.altura(); }
     void definirCaneta(const Caneta& c) override { gravacao.definirCaneta(c), raster.definirCaneta(c); }
     void linha(int x1, int y1, int x2, int y2) override { gravacao.linha(x1, y1, x2, y2), raster.linha(x1, y1, x2, y2); }
+    bool tomaArcos() const override { return gravacao.tomaArcos(); }
+    void arco(const ArcoTela& a) override {
+        if (!gravacao.tomaArcos()) return Superficie::arco(a);
+        gravacao.arco(a), raster.arco(a);
+    }
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t cor) override {
         gravacao.poligono(pontos, cor), raster.poligono(pontos, cor);
     }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "texts/listas.h"
 
 #include "janela_teste.h"
+#include "support/curvas_svg.h"
 
 namespace {
 
@@ -167,4 +170,67 @@ TEST_F(ImagemTeste, AnUnwritableSvgIsReportedAndAClosedMenuDoesNothing) {
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(vistas[0], antes);
+}
+
+namespace {
+
+// A pixel of a view as its record defines it (a view not turned).
+std::pair<double, double> pixelDaVista(const Vista& v, double x, double y) {
+    return {v.larguraPixels / 2 + (x - v.centroX) / v.escala, v.alturaPixels / 2 - (y - v.centroY) / v.escala};
+}
+
+}  // namespace
+
+// The vector picture keeps circles and arcs as curves: read back by an
+// independent reader, which works each arc's centre out of its ends, radius
+// and flags as SVG defines them, every circle and arc of the drawing is there
+// with its centre, radius, ends and sense (a positive radius turns
+// counter-clockwise), arcs across 0 degrees and past a half turn included.
+TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
+    struct Curva {
+        double x, y, r, a1, a2;  // degrees; a circle has no angles
+        bool circulo;
+    };
+    const Curva curvas[] = {
+        {0, 0, 40, 0, 0, true},
+        {10, 5, 25, 30, 150, false},     // counter-clockwise
+        {-20, -10, 15, -60, 45, false},  // counter-clockwise across 0
+        {15, -15, -12, 20, -40, false},  // clockwise across 0
+        {-15, 20, -10, 160, 100, false}, // clockwise
+        {0, 0, 30, -100, 170, false},    // counter-clockwise, three quarters round
+    };
+    std::string programa;
+    int numero = 1;
+    for (const Curva& e : curvas) {
+        std::ostringstream linha;
+        linha << (e.circulo ? "C" : "A") << numero++ << " = X" << e.x << ", Y" << e.y << ", R" << e.r;
+        if (!e.circulo) linha << ", A" << e.a1 << ", A" << e.a2;
+        programa += linha.str() + "\r\n";
+    }
+    JanelaPrincipal& j = iniciar(escreverPrograma("arcos.kvc", programa));
+    const auto de = pixelDaVista(vistas[0], -60, 50), ate = pixelDaVista(vistas[0], 60, -50);
+    const std::string svg = pasta_ / "arcos.svg";
+    exportar(j, 3, svg, "arquivoTipo", de, ate);
+    ASSERT_TRUE(roteiro::vazio());
+    ASSERT_TRUE(caixasMostradas().empty());
+    const Vista& v = vistas[6];  // the export's own view
+    ASSERT_EQ(v.senA, 0);
+
+    std::vector<CurvaSvg> lidas;
+    std::string erro;
+    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
+    ASSERT_EQ(lidas.size(), std::size(curvas));
+    constexpr double grau = 3.14159265358979323846 / 180;
+    for (size_t i = 0; i < lidas.size(); ++i) {
+        const Curva& e = curvas[i];
+        SCOPED_TRACE(i);
+        const double ra = std::fabs(e.r);
+        const auto [cx, cy] = pixelDaVista(v, e.x, e.y);
+        const auto [x0, y0] = pixelDaVista(v, e.x + ra * std::cos(e.a1 * grau), e.y + ra * std::sin(e.a1 * grau));
+        const auto [x1, y1] = pixelDaVista(v, e.x + ra * std::cos(e.a2 * grau), e.y + ra * std::sin(e.a2 * grau));
+        // Within a thousandth of a pixel: the picture's numbers are exact.
+        compararCurva(lidas[i], {e.circulo, cx, cy, ra / v.escala, x0, y0, x1, y1, e.r > 0}, 1e-3);
+    }
+    if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
+        std::filesystem::copy_file(svg, std::string(copia) + "/arcos.svg", std::filesystem::copy_options::overwrite_existing);
 }

@@ -343,3 +343,60 @@ TEST(Cores, SplitGivesThePackedComponents) {
                           {-1, {255, 255, 255}}};
     for (const Caso& c : casos) EXPECT_EQ(plataforma::decomporCor(c.cor), c.componentes) << c.cor;
 }
+
+// An arc on a surface that keeps no arcs is drawn as a chain of chords from
+// its start to its end (each point worked out here from the angle), turning
+// the way the sweep says and straying no more than a pixel and the rounding
+// from the circle; a recording keeps the arc whole only when asked to, and
+// then still takes an arc too small to be a curve as chords.
+TEST(ArcosSuperficie, ChordsFollowTheArcAndRecordingsKeepArcsOnlyWhenAsked) {
+    using plataforma::ArcoTela;
+    using plataforma::SuperficieGravacao;
+    const double pi = 3.14159265358979323846;
+    const ArcoTela casos[] = {
+        {100, 80, 50, 0, pi / 2},                 // a quarter, counter-clockwise
+        {100, 80, 50, pi / 6, -pi / 3},           // clockwise across 0
+        {60.5, 40.25, 30, 1, 2 * pi},             // the whole circle
+        {200, 150, 400, 3 * pi / 2, 7 * pi / 4},  // large, past a half turn
+        {10, 10, 1.2, 0, pi},                     // a radius of about a pixel
+    };
+    for (const ArcoTela& a : casos) {
+        SCOPED_TRACE(testing::Message() << a.cx << " " << a.cy << " r" << a.raio << " " << a.inicio << " " << a.varredura);
+        SuperficieGravacao s(400, 300);
+        ASSERT_FALSE(s.tomaArcos());
+        s.arco(a);
+        const auto cordas = s.linhas();
+        ASSERT_FALSE(cordas.empty());
+        ASSERT_EQ(cordas.size(), s.primitivas().size());
+        const auto pixel = [&](double t) {
+            return std::pair<int, int>{static_cast<int>(std::lround(a.cx + a.raio * std::cos(t))),
+                                       static_cast<int>(std::lround(a.cy - a.raio * std::sin(t)))};
+        };
+        EXPECT_EQ(std::make_pair(cordas.front().x1, cordas.front().y1), pixel(a.inicio));
+        EXPECT_EQ(std::make_pair(cordas.back().x2, cordas.back().y2), pixel(a.inicio + a.varredura));
+        double giro = 0;  // the angle turned about the centre, counter-clockwise as seen
+        for (size_t i = 0; i < cordas.size(); ++i) {
+            const auto& c = cordas[i];
+            if (i > 0) EXPECT_EQ(std::make_pair(c.x1, c.y1), std::make_pair(cordas[i - 1].x2, cordas[i - 1].y2));
+            for (const double t : {0.0, 0.5, 1.0}) {
+                const double d = std::hypot(c.x1 + t * (c.x2 - c.x1) - a.cx, c.y1 + t * (c.y2 - c.y1) - a.cy);
+                EXPECT_NEAR(d, a.raio, 1.75) << "chord " << i;
+            }
+            const double a1 = std::atan2(a.cy - c.y1, c.x1 - a.cx), a2 = std::atan2(a.cy - c.y2, c.x2 - a.cx);
+            giro += std::remainder(a2 - a1, 2 * pi);
+        }
+        if (a.raio > 2) EXPECT_NEAR(giro, a.varredura, 0.05);
+        // Kept whole when asked for; an arc of no size still as chords.
+        SuperficieGravacao inteira(400, 300);
+        inteira.tomarArcos(true);
+        inteira.arco(a);
+        ASSERT_EQ(inteira.primitivas().size(), 1u);
+        EXPECT_EQ(inteira.primitivas()[0].tipo, SuperficieGravacao::Tipo::arco);
+        EXPECT_EQ(inteira.primitivas()[0].arco, a);
+        inteira.limpar();
+        inteira.arco({a.cx, a.cy, 0.2, a.inicio, a.varredura});
+        inteira.arco({a.cx, a.cy, a.raio, a.inicio, 0});
+        inteira.arco({a.cx, NAN, a.raio, a.inicio, a.varredura});
+        for (const auto& p : inteira.primitivas()) EXPECT_EQ(p.tipo, SuperficieGravacao::Tipo::linha);
+    }
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads an SVG picture with the standard XML parser and checks it against a
 bitmap of the same window: the picture has the given pixel size, draws
-strokes, and every vertex of its strokes lies on the drawing the bitmap shows
-(within a pixel or two); the bitmap's drawn pixels are each near a stroke.
+strokes (lines, and circles and arcs followed along their curve), and every
+vertex of its strokes lies on the drawing the bitmap shows (within a pixel
+or two); the bitmap's drawn pixels are each near a stroke.
 
 usage: verificar_svg.py PICTURE.svg WINDOW.bmp WIDTH HEIGHT
 """
@@ -11,6 +12,8 @@ import re
 import struct
 import sys
 import xml.etree.ElementTree as ET
+
+from arcos_svg import centro_do_arco, comandos_do_caminho, multiplicar, transformacao
 
 NS = "{http://www.w3.org/2000/svg}"
 
@@ -40,64 +43,28 @@ def ler_bmp(caminho):
     return largura, altura, {p for p, c in cores.items() if c != fundo}
 
 
-def multiplicar(a, b):
-    return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1],
-            a[0] * b[2] + a[2] * b[3], a[1] * b[2] + a[3] * b[3],
-            a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
-
-
-def transformacao(texto):
-    m = (1, 0, 0, 1, 0, 0)
-    for nome, args in re.findall(r"(\w+)\s*\(([^)]*)\)", texto or ""):
-        v = [float(x) for x in re.split(r"[\s,]+", args.strip()) if x]
-        if nome == "matrix":
-            t = tuple(v)
-        elif nome == "translate":
-            t = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
-        elif nome == "scale":
-            t = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
-        else:
-            sys.exit("transform %s not read here" % nome)
-        m = multiplicar(m, t)
-    return m
+def pedacos_do_arco(cx, cy, r, t1, dt):
+    """A circular arc as short strokes (at most a quarter pixel off)."""
+    n = max(1, int(math.ceil(abs(dt) / (2 * math.acos(max(-1.0, 1 - 0.25 / r))))) if r > 0.25 else 1)
+    p = [(cx + r * math.cos(t1 + dt * k / n), cy + r * math.sin(t1 + dt * k / n)) for k in range(n + 1)]
+    return list(zip(p, p[1:]))
 
 
 def pontos_do_caminho(d):
-    """The vertices of a path's M/L/H/V/C/Q/Z commands, absolute or relative."""
-    fichas = re.findall(r"[MmLlHhVvCcQqZzSsTt]|-?\d*\.?\d+(?:[eE][-+]?\d+)?", d)
+    """The vertices and strokes of a path (a circular arc by its points along
+    it)."""
     pontos, tracos = [], []
-    x = y = 0.0
-    inicio = (0.0, 0.0)
-    cmd = None
-    i = 0
-    while i < len(fichas):
-        f = fichas[i]
-        if f.isalpha():
-            cmd = f
-            i += 1
-            if cmd in "Zz":
-                tracos.append(((x, y), inicio))
-                x, y = inicio
-            continue
-        relativo = cmd.islower()
-        c = cmd.upper()
-        n = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "Q": 4, "S": 4, "T": 2}[c]
-        v = [float(t) for t in fichas[i:i + n]]
-        i += n
-        ax, ay = x, y
-        if c == "H":
-            x = v[0] + (x if relativo else 0)
-        elif c == "V":
-            y = v[0] + (y if relativo else 0)
-        else:
-            x = v[-2] + (ax if relativo else 0)
-            y = v[-1] + (ay if relativo else 0)
+    for c, a, b, v in comandos_do_caminho(d):
         if c == "M":
-            inicio = (x, y)
-            cmd = "l" if relativo else "L"
+            pontos.append(b)
+        elif c == "A":
+            pedacos = pedacos_do_arco(*centro_do_arco(a[0], a[1], v[0], bool(v[3]), bool(v[4]), b[0], b[1]))
+            tracos += pedacos
+            pontos += [q for _, q in pedacos]
         else:
-            tracos.append(((ax, ay), (x, y)))
-        pontos.append((x, y))
+            tracos.append((a, b))
+            if c != "Z":
+                pontos.append(b)
     return pontos, tracos
 
 
@@ -110,6 +77,10 @@ def percorrer(no, m, tracos, textos, traco="none"):
     if tag == "path" and riscado:
         _, t = pontos_do_caminho(no.get("d", ""))
         tracos += [(aplicar(a), aplicar(b)) for a, b in t]
+    elif tag == "circle" and riscado:
+        r = float(no.get("r", 0))
+        tracos += [(aplicar(a), aplicar(b)) for a, b in
+                   pedacos_do_arco(float(no.get("cx", 0)), float(no.get("cy", 0)), r, 0, 2 * math.pi)]
     elif tag in ("polyline", "polygon") and riscado:
         v = [float(x) for x in re.split(r"[\s,]+", no.get("points", "").strip()) if x]
         p = [aplicar((v[k], v[k + 1])) for k in range(0, len(v) - 1, 2)]
@@ -171,8 +142,20 @@ def main():
     # Every drawn pixel of the bitmap near a stroke, or inside a text's box.
     def de_texto(p):
         return any(x0 <= p[0] <= x1 and y0 <= p[1] <= y1 for x0, y0, x1, y1 in textos)
+    # The strokes filed by the cells of 8 pixels their boxes (grown by the
+    # distance asked) touch: a pixel is measured against its cell's only.
+    celulas = {}
+    for a, b in tracos:
+        x0, x1 = sorted((a[0], b[0]))
+        y0, y1 = sorted((a[1], b[1]))
+        if x1 < -3 or y1 < -3 or x0 > largura + 3 or y0 > altura + 3:
+            continue
+        for i in range(int(max(x0, -3) - 3) // 8, int(min(x1, largura + 3) + 3) // 8 + 1):
+            for j in range(int(max(y0, -3) - 3) // 8, int(min(y1, altura + 3) + 3) // 8 + 1):
+                celulas.setdefault((i, j), []).append((a, b))
     longe = [p for p in escuros
-             if not de_texto(p) and min(distancia_ao_traco(p, a, b) for a, b in tracos) > 2.5]
+             if not de_texto(p) and min((distancia_ao_traco(p, a, b) for a, b in celulas.get((p[0] // 8, p[1] // 8), [])),
+                                        default=99) > 2.5]
     if len(longe) > len(escuros) * 0.02:
         sys.exit("%d of %d drawn pixels are far from every stroke, e.g. %s" % (len(longe), len(escuros), longe[:5]))
     print("ok: %d strokes, %d vertices, %d drawn pixels" % (len(tracos), vertices, len(escuros)))

@@ -139,6 +139,52 @@ TEST_F(VistaTeste, ArcChordsFollowTheRadiusInPixels) {
     EXPECT_EQ(linhas[0].y2, 300);
 }
 
+// A surface that keeps arcs gets each arc whole, its centre and radius in
+// unrounded pixels and its sense as given (worked out here from the view's
+// scale and turn), where the view shows it as a circle; a view tilted out of
+// the plan, and the empty sweep that stays one chord, still go as chords.
+TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
+    plataforma::SuperficieGravacao vetorial(800, 600);
+    vetorial.tomarArcos(true);
+    superficieDesenho = &vetorial;
+    vistas[0].altura = 300;  // 0.5 world units a pixel
+    struct Caso {
+        double cx, cy, r, a1, a2;
+        float giroA, inclinacaoB;  // the view's turn and tilt, degrees
+        bool inteiro;              // expected whole
+        plataforma::ArcoTela arco;
+    } casos[] = {
+        {10, 20, 50, 0, pi / 2, 0, 0, true, {420, 260, 100, 0, pi / 2}},
+        {10, 20, -50, pi / 2, -pi / 6, 0, 0, true, {420, 260, 100, pi / 2, -2 * pi / 3}},
+        {0, 0, 30, -pi / 4, 5 * pi / 4, 30, 0, true, {400, 300, 60, -pi / 4 + pi / 6, 3 * pi / 2}},
+        {0, 0, 25, 0, 2 * pi, 0, 0, true, {400, 300, 50, 0, 2 * pi}},
+        {0, 0, 30, 0, pi, 0, 30, false, {}},
+        {0, 0, -30, 0, pi / 2, 0, 0, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2 << " A" << c.giroA << " B" << c.inclinacaoB);
+        vistas[0].anguloA = c.giroA;
+        vistas[0].anguloB = c.inclinacaoB;
+        prepararVista();
+        vetorial.limpar();
+        desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
+        const auto& feitas = vetorial.primitivas();
+        ASSERT_FALSE(feitas.empty());
+        if (!c.inteiro) {
+            for (const auto& p : feitas) EXPECT_EQ(p.tipo, plataforma::SuperficieGravacao::Tipo::linha);
+            continue;
+        }
+        ASSERT_EQ(feitas.size(), 1u);
+        ASSERT_EQ(feitas[0].tipo, plataforma::SuperficieGravacao::Tipo::arco);
+        const plataforma::ArcoTela& a = feitas[0].arco;
+        EXPECT_NEAR(a.cx, c.arco.cx, 1e-4);
+        EXPECT_NEAR(a.cy, c.arco.cy, 1e-4);
+        EXPECT_NEAR(a.raio, c.arco.raio, 1e-4);
+        EXPECT_NEAR(std::remainder(a.inicio - c.arco.inicio, 2 * pi), 0, 1e-6);
+        EXPECT_NEAR(a.varredura, c.arco.varredura, 1e-9);
+    }
+}
+
 TEST_F(VistaTeste, ScreenLinesAreClippedAlongTheirLongerAxis) {
     plataforma::SuperficieGravacao estreita(100, 100);
     superficieDesenho = &estreita;

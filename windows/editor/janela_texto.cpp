@@ -27,6 +27,7 @@ FrmTexto::FrmTexto() {
 void FrmTexto::preparar(const std::string& modo) {
     Tag = modo;
     okVisivel = true;
+    salvarListagem = nullptr;
     const std::string m = maiusculas(modo);
     if (m == "MOSTRARDIN") {
         menuArquivoVisivel = false;
@@ -90,6 +91,9 @@ plataforma::JanelaTexto& janelaTexto(FrmTexto& dono) {
             j->lerDocumento();
             dono.salvarArquivoTexto();
         };
+        j->aoSalvarListagem = [&dono] {
+            if (dono.salvarListagem) dono.salvarListagem();
+        };
         j->aoClicarCor = [&dono, j] {
             dono.corTexto = j->cor();
             dono.escolherCorTexto();
@@ -118,6 +122,7 @@ plataforma::JanelaTexto::Configuracao configuracaoDe(const FrmTexto& t) {
     c.okVisivel = t.okVisivel;
     c.menuArquivoVisivel = t.menuArquivoVisivel;
     c.somenteLeitura = t.somenteLeitura;
+    if (t.salvarListagem) c.legendaSalvarListagem = obterMensagemGeral(CodigoMensagem{51, 5});
     const std::string modo = maiusculas(t.Tag);
     if (modo == "APLICARTEXTO") {
         c.legendaCor = idioma == 0 ? "Cor" : "Color";

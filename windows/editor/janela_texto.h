@@ -2,6 +2,7 @@
 // modes, and whose rich-text box doubles as a hidden text buffer.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/texto_rico.h"
@@ -24,6 +25,10 @@ public:
     bool menuArquivoVisivel = true;
     bool okVisivel = true;
     bool somenteLeitura = false;
+    // The listing's own save command, offered on the menu bar while it is
+    // set; every `preparar` clears it, so only the caller that set it after
+    // preparing (the ISO listing) offers it.
+    std::function<void()> salvarListagem;
     // The attribute row of "APLICARTEXTO": text height and text colour.
     std::string txtAltura = "3.5";
     uint32_t corTexto = 0;

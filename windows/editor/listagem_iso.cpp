@@ -1,12 +1,45 @@
-// The ISO listing in the text window: a fresh program each time, never saved.
+// The ISO listing in the text window: a fresh program each time, which the
+// user may save under a name of his own.
 #include "windows/editor/listagem_iso.h"
 
+#include <filesystem>
+
+#include "language/servicos_janelas.h"
+#include "platform/arquivos.h"
+#include "platform/dialogos_comuns.h"
+#include "texts/ini_sistema.h"
 #include "windows/editor/janela_texto.h"
 #include "statements/output/escritor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+
+namespace {
+
+constexpr CodigoMensagem legendaSalvarISO{51, 5};
+constexpr CodigoMensagem erroGravacao{607};
+
+// Where the listing is offered to be saved: the program's name with ".ISO",
+// in the folder where the END statement writes its ISO program ("EDM.ISO"
+// there while the session has no program file).
+std::string nomeSugeridoISO() {
+    const std::string programa = servicosJanelas::nomePrograma ? servicosJanelas::nomePrograma() : "";
+    const std::string base = std::filesystem::path(programa).stem().string();
+    return caminhoArquivoTrabalho(base.empty() ? "EDM.ISO" : base + ".ISO");
+}
+
+}  // namespace
+
+void salvarListagemISO(const std::string& listagem) {
+    std::string nome = nomeSugeridoISO();
+    if (!plataforma::escolherArquivoDoTipo(true, obterMensagemGeral(legendaSalvarISO), diretoriosSistema[3], "ISO",
+                                           nome))
+        return;
+    // The bytes the END statement would write, whole or not at all: a
+    // failed save leaves what the file held.
+    if (!plataforma::gravarArquivoAtomico(nome, listagem)) reportarErro(erroGravacao, nome, "", "", true);
+}
 
 void mostrarListagemISO(const std::string& textoSelecionado) {
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
@@ -27,8 +60,9 @@ void mostrarLinhasISO(const std::string& textoSelecionado) {
     janela.modificado = false;
     janela.Tag = "listar";
     janela.preparar("MOSTRARDIN");
-    // The listing is never saved: the caption says where the END statement
-    // writes the ISO program.
+    // Saved as generated, not as the text box holds it.
+    janela.salvarListagem = [texto] { salvarListagemISO(texto); };
+    // The caption says where the END statement writes the ISO program.
     janela.Caption = std::string(tituloSistema) + " - " + obterMensagemGeral(CodigoMensagem{51, 2}) + " " +
                      caminhoArquivoTrabalho("EDM.ISO");
     if (!textoSelecionado.empty()) {

@@ -275,6 +275,18 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
              baseY - meiaAltura > yMax))
             return;
     }
+    // A surface that keeps arcs (a vector picture) gets the arc itself, in
+    // the sense it was given: r > 0 counter-clockwise from a1, else clockwise
+    // from a1. Only where the view shows it as a circle (seen from straight
+    // above: the view's turn about its axis only turns the angles) and no
+    // depth buffer wants pixel lines.
+    if (superficieDesenho->tomaArcos() && !estadoSaidaNC.simulacaoAtiva && v.senB == 0 && v.cosB > 0 && fim > inicio) {
+        const double varredura = std::min(fim - inicio, 2 * pi);
+        const double giro = std::atan2(static_cast<double>(v.senA), static_cast<double>(v.cosA));
+        superficieDesenho->arco({baseX, baseY, std::hypot(a11, a12), (r > 0 ? inicio : fim) + giro,
+                                 r > 0 ? varredura : -varredura});
+        return;
+    }
     double ux, uy;
     ::sincos(inicio, &uy, &ux);
     Pixel anterior = projetar(cx + raio * ux, cy + raio * uy, z);

@@ -1,0 +1,73 @@
+// The SVG picture of a drawing of n circles and arcs (n and 10n), drawn by
+// the sketch's redraw onto the picture's page and written to a file: each
+// arc kept whole, painted by the toolkit's generator and put back as an SVG
+// arc.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "model/documento.h"
+#include "model/vistas.h"
+#include "platform/imagem_svg.h"
+#include "platform/superficie.h"
+#include "principal_qt.h"
+#include "windows/view/caneta.h"
+#include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/zoom.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+// Half full circles, half arcs of either sense, scattered over the sheet.
+void prepararArcos(int n) {
+    documentoAtual = Documento{};
+    Documento& d = documentoAtual;
+    d.layersUsados = 1;
+    std::mt19937 gerador(11);
+    std::uniform_real_distribution<double> pos(0, 1000), raio(2, 40), angulo(-pi, pi);
+    d.tabelaCirculos.resize(static_cast<size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+        Elemento& c = d.tabelaCirculos[static_cast<size_t>(k)];
+        c.tipo = tipoCirculo, c.numero = k, c.x = pos(gerador), c.y = pos(gerador) * 0.6;
+        c.raio = raio(gerador) * (k % 4 == 3 ? -1 : 1);
+        c.inicio = angulo(gerador);
+        c.fim = k % 2 == 0 ? c.inicio + 2 * pi : c.inicio + pi * 0.75;
+        if (c.raio < 0) std::swap(c.inicio, c.fim);
+    }
+    d.numCirculos = n;
+}
+
+void BM_ImagemSvgArcos(benchmark::State& estado) {
+    const int n = static_cast<int>(estado.range(0));
+    const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_imagem_svg.svg").string();
+    botoesExibicao = BotoesExibicao{};
+    botoesExibicao.grade = botoesExibicao.eixos = false;
+    prepararArcos(n);
+    previaImpressao = true;
+    for (auto _ : estado) {
+        const bool gravado = plataforma::gravarDesenhoSvg(arquivo, 1600, 1000, "bench", [](plataforma::Superficie& s) {
+            superficieDesenho = &s;
+            vistaAtual = 0;
+            vistas[0] = Vista{};
+            enquadrarTudo();
+            redesenhar();
+        });
+        if (!gravado) estado.SkipWithError("the picture was not written");
+    }
+    estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
+    superficieDesenho = nullptr;
+    previaImpressao = false;
+    std::filesystem::remove(arquivo);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImagemSvgArcos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv) {
+    // The page writes through the toolkit's painter, which needs the application.
+    return executarBenchmarksComAplicacao(argc, argv);
+}
