@@ -400,14 +400,7 @@ TEST_F(Offset, TheClearanceTestFindsExactlyTheElementsWithinTheRadius) {
             const Ponto2 centro{f * p.xMax * std::cos(a), f * p.yMax * std::sin(a)};
             const double perto = distanciaAoPerfil(centro, p);
             for (const double r : {0.4, 1.0, 2.5, 7.0}) {
-                Elemento c;
-                c.tipo = tipoCirculo;
-                c.x = centro.x;
-                c.y = centro.y;
-                c.raio = r;
-                c.inicio = 0;
-                c.fim = 2 * piSistema;
-                const int32_t achado = procurarElementoNoRaio(c, p);
+                const int32_t achado = procurarElementoNoRaio(arco(centro.x, centro.y, r, 0, 360), p);
                 if (perto < r - 0.002) EXPECT_GE(achado, 0) << k << " r " << r << " nearest " << perto;
                 if (achado < 0) {
                     ++vazios;
