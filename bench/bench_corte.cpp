@@ -137,6 +137,22 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One plate stored under a high number (N), cut by ALL: the walks over the
+// profiles, the working copy above the highest number and the CL index of
+// the profiles' ranges cost what the one plate costs, at N and 10N.
+void BM_CorteDeUmaPecaDeNumeroAlto(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_numero_alto", "");
+    const int32_t numero = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT",
+        [numero](int32_t, double x, double y) {
+            Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 10}, {x, y + 10}});
+            guardarPerfil(numero, p, "PF");
+        },
+        1);
+}
+BENCHMARK(BM_CorteDeUmaPecaDeNumeroAlto)->Arg(99998)->Arg(999998)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // N 20 x 12 plates, each with a keyhole in its top edge (a neck 1 wide into
 // a chamber 3 x 2), cut by one statement with a kerf wider than their necks:
 // each kerf path parts into the outline and the chamber, two contours with

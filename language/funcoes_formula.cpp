@@ -223,7 +223,7 @@ int32_t obterPecaDoPerfil(const std::string& referencia) {
     if (!existePerfil(n)) return 0;
     // The part statement records its number in the profile's cut order (a
     // hole adds a tenth).
-    const double ordem = documentoAtual.tabelaPerfis[static_cast<size_t>(n)].ordem;
+    const double ordem = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)].ordem;
     const long peca = arredondarParaPar(ordem);
     return peca > 0 && peca < INT32_MAX ? static_cast<int32_t>(peca) : 0;
 }

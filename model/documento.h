@@ -95,7 +95,7 @@ struct Documento {
     // Profiles (the highest number in use) and the polygon of each.
     int32_t numPerfis = 0;
     TabelaPerfis tabelaPerfis = TabelaPerfis(1);
-    std::vector<PoligonoPerfil> tabelaPoligonosPerfis = std::vector<PoligonoPerfil>(1);
+    TabelaPoligonos tabelaPoligonosPerfis = TabelaPoligonos(1);
     // Sets of points (the highest number in use).
     int32_t numConjuntos = 0;
     std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);

@@ -57,9 +57,11 @@ inline std::vector<int32_t> retirarTemporarios(NumeracaoTabela& n) {
 
 // Calls `visitar(i)` for the numbers of a table that may hold the mark being
 // swept, from the highest (`fim`) down: for the temporary mark only the
-// numbers noted since the last sweep, for any other mark every number.
-template <class Visitar>
-void percorrerPorMarca(NumeracaoTabela& n, bool temporaria, int32_t fim, Visitar visitar) {
+// numbers noted since the last sweep, for any other mark every number, or,
+// for a table that holds only some numbers, what `todos` visits (the
+// numbers it holds, from the highest down).
+template <class Visitar, class Todos>
+void percorrerPorMarca(NumeracaoTabela& n, bool temporaria, int32_t fim, Visitar visitar, Todos todos) {
     if (temporaria && n.varrida) {
         // Most lines make no temporaries: nothing to sort or sweep.
         if (n.temporarios.empty()) return;
@@ -71,7 +73,13 @@ void percorrerPorMarca(NumeracaoTabela& n, bool temporaria, int32_t fim, Visitar
         n.varrida = true;
         n.temporarios.clear();
     }
-    for (int32_t i = fim; i >= 1; --i) visitar(i);
+    todos();
+}
+template <class Visitar>
+void percorrerPorMarca(NumeracaoTabela& n, bool temporaria, int32_t fim, Visitar visitar) {
+    percorrerPorMarca(n, temporaria, fim, visitar, [&] {
+        for (int32_t i = fim; i >= 1; --i) visitar(i);
+    });
 }
 
 // Makes room for `tamanho` entries. The storage doubles while the table is

@@ -434,7 +434,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         }
     } else if (ehPalavraChave(prefixo, kw::ELEM_PF)) {
         if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
-            const Perfil& perfil = doc.tabelaPerfis[static_cast<size_t>(numero)];
+            const Perfil& perfil = std::as_const(doc.tabelaPerfis)[static_cast<size_t>(numero)];
             // An outline of no length has no perimeter centroid.
             if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
                 const Elemento c = calcularBaricentroPerimetro(perfil);

@@ -92,7 +92,7 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento
         if (!std::isfinite(valor) || valor > 2147483647.0) return 1;
         const int32_t n = static_cast<int32_t>(arredondarParaPar(valor));
         if (n < 1 || !existePerfil(n)) return 1;
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         Elemento centro;
         double peso = 0;
         if (perimetro) {

@@ -672,7 +672,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             for (int32_t i = 1; i <= d.numPontosEntrada; ++i) {
                 const int32_t outro = d.pontosEntrada[static_cast<size_t>(i)].perfil;
                 if (outro == 0 || outro == numero || !existePerfil(outro)) continue;
-                const Perfil& vizinho = d.tabelaPerfis[static_cast<size_t>(outro)];
+                const Perfil& vizinho = std::as_const(d.tabelaPerfis)[static_cast<size_t>(outro)];
                 if (!(calcularAreaPerfil(vizinho) > 0)) continue;
                 Elemento noVizinho, aqui;
                 const double dist = calcularMenorDistanciaPerfis(vizinho, perfil, noVizinho, aqui);

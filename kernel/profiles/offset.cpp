@@ -264,16 +264,185 @@ private:
     double xMin_ = 0, yMin_ = 0, lado_ = 1;
 };
 
-// The source profile of an offset with the index of its elements, shared by
-// every clearance test of one offset.
+// The elements of a profile in runs of consecutive ones, each run bounded by
+// a box along its own chord, in a binary tree of runs: a run of short sides
+// along a gentle curve lies in a box as thin as the curve's sag, so a point
+// standing off the curve finds every run farther than a given distance
+// without visiting its elements, and the test of a piece of the parallel
+// costs about the same whatever the number of sides near it. Answers come in
+// ascending element order.
+class ArvoreFaixas {
+public:
+    ArvoreFaixas(const Elemento* elementos, size_t n) {
+        if (n == 0) return;
+        std::vector<int32_t> nivel;
+        for (size_t i = 0; i < n; i += tamanhoFolha) {
+            nivel.push_back(static_cast<int32_t>(nos_.size()));
+            nos_.push_back(folha(elementos, i, std::min(n, i + tamanhoFolha)));
+        }
+        while (nivel.size() > 1) {
+            std::vector<int32_t> acima;
+            for (size_t k = 0; k < nivel.size(); k += 2) {
+                if (k + 1 == nivel.size()) {
+                    acima.push_back(nivel[k]);
+                    continue;
+                }
+                acima.push_back(static_cast<int32_t>(nos_.size()));
+                nos_.push_back(juntar(elementos, nivel[k], nivel[k + 1]));
+            }
+            nivel.swap(acima);
+        }
+        raiz_ = nivel[0];
+    }
+
+    // The elements of every run that may hold a point nearer to (x, y) than
+    // `alcance`, ascending.
+    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida) const {
+        saida.clear();
+        if (raiz_ < 0) return;
+        int32_t pilha[64];
+        int32_t topo = 0;
+        pilha[topo++] = raiz_;
+        while (topo > 0) {
+            const No& no = nos_[static_cast<size_t>(pilha[--topo])];
+            if (!no.ilimitado && distanciaMinima(no, x, y) >= alcance) continue;
+            if (no.filhos[0] < 0) {
+                for (int32_t i = no.primeiro; i < no.fim; ++i) saida.push_back(i);
+                continue;
+            }
+            // The right run first onto the stack, so that the left comes out first.
+            pilha[topo++] = no.filhos[1];
+            pilha[topo++] = no.filhos[0];
+        }
+    }
+
+private:
+    static constexpr size_t tamanhoFolha = 8;
+    struct No {
+        double ox = 0, oy = 0, ux = 1, uy = 0;  // the chord's start and direction
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the box along and across it
+        bool ilimitado = false;                 // holds an element of no known extent
+        int32_t primeiro = 0, fim = 0;          // the elements [primeiro, fim)
+        int32_t filhos[2] = {-1, -1};
+    };
+
+    static double distanciaMinima(const No& no, double x, double y) {
+        const double px = x - no.ox, py = y - no.oy;
+        const double u = px * no.ux + py * no.uy, v = py * no.ux - px * no.uy;
+        const double du = std::max({no.u0 - u, 0.0, u - no.u1}), dv = std::max({no.v0 - v, 0.0, v - no.v1});
+        return std::hypot(du, dv);
+    }
+
+    // The frame of the chord from the start of element `a` to the end of `b`.
+    static void moldura(No& no, const Elemento& a, const Elemento& b) {
+        double x0, y0, x1, y1;
+        obterCoordenadasDoElemento(1, a, x0, y0);
+        obterCoordenadasDoElemento(2, b, x1, y1);
+        no.ox = x0;
+        no.oy = y0;
+        const double c = std::hypot(x1 - x0, y1 - y0);
+        if (c > 1e-9 && std::isfinite(c)) {
+            no.ux = (x1 - x0) / c;
+            no.uy = (y1 - y0) / c;
+        }
+        no.u0 = no.v0 = std::numeric_limits<double>::infinity();
+        no.u1 = no.v1 = -std::numeric_limits<double>::infinity();
+    }
+
+    static void incluir(No& no, double x, double y) {
+        const double px = x - no.ox, py = y - no.oy;
+        const double u = px * no.ux + py * no.uy, v = py * no.ux - px * no.uy;
+        if (!std::isfinite(u + v)) no.ilimitado = true;
+        no.u0 = std::min(no.u0, u);
+        no.u1 = std::max(no.u1, u);
+        no.v0 = std::min(no.v0, v);
+        no.v1 = std::max(no.v1, v);
+    }
+
+    // Room for the rounding of the coordinates: the boxes only ever grow.
+    static void folgar(No& no) {
+        const double folga = 1e-9 * (1 + std::fabs(no.ox) + std::fabs(no.oy) + std::max(no.u1 - no.u0, no.v1 - no.v0));
+        no.u0 -= folga;
+        no.v0 -= folga;
+        no.u1 += folga;
+        no.v1 += folga;
+        if (!std::isfinite(no.u0 + no.u1 + no.v0 + no.v1)) no.ilimitado = true;
+    }
+
+    static No folha(const Elemento* elementos, size_t de, size_t ate) {
+        No no;
+        no.primeiro = static_cast<int32_t>(de);
+        no.fim = static_cast<int32_t>(ate);
+        moldura(no, elementos[de], elementos[ate - 1]);
+        for (size_t i = de; i < ate; ++i) {
+            const Elemento& e = elementos[i];
+            if (e.tipo != tipoPonto && e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) {
+                no.ilimitado = true;
+                continue;
+            }
+            double x, y;
+            obterCoordenadasDoElemento(1, e, x, y);
+            incluir(no, x, y);
+            if (e.tipo == tipoPonto) continue;
+            obterCoordenadasDoElemento(2, e, x, y);
+            incluir(no, x, y);
+            if (e.tipo != tipoCirculo) continue;
+            // The points of the arc farthest along and across the chord; a
+            // point of the full circle near an end of the sweep is taken
+            // too, which only widens the box.
+            double inicio = e.inicio, fim = e.fim;
+            normalizarAngulos(inicio, fim, e.raio);
+            const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
+            const bool completo = varredura == 0 || varredura >= doisPiSistema;
+            const double base = std::atan2(no.uy, no.ux);
+            for (int32_t q = 0; q < 4; ++q) {
+                const double a = base + q * meioPiSistema;
+                double delta = std::fmod(e.raio >= 0 ? a - inicio : inicio - a, doisPiSistema);
+                if (delta < 0) delta += doisPiSistema;
+                if (!completo && !(delta <= varredura + 1e-9 || delta >= doisPiSistema - 1e-9)) continue;
+                incluir(no, e.x + r * std::cos(a), e.y + r * std::sin(a));
+            }
+        }
+        folgar(no);
+        return no;
+    }
+
+    // A run of two runs: the corners of both boxes, taken into the frame of
+    // the joined chord.
+    No juntar(const Elemento* elementos, int32_t esquerdo, int32_t direito) const {
+        const No& a = nos_[static_cast<size_t>(esquerdo)];
+        const No& b = nos_[static_cast<size_t>(direito)];
+        No no;
+        no.primeiro = a.primeiro;
+        no.fim = b.fim;
+        no.filhos[0] = esquerdo;
+        no.filhos[1] = direito;
+        moldura(no, elementos[a.primeiro], elementos[b.fim - 1]);
+        no.ilimitado = a.ilimitado || b.ilimitado;
+        for (const No* f : {&a, &b})
+            for (const double u : {f->u0, f->u1})
+                for (const double v : {f->v0, f->v1})
+                    incluir(no, f->ox + u * f->ux - v * f->uy, f->oy + u * f->uy + v * f->ux);
+        folgar(no);
+        return no;
+    }
+
+    std::vector<No> nos_;
+    int32_t raiz_ = -1;
+};
+
+// The source profile of an offset with the indexes of its elements, shared
+// by every clearance test of one offset.
 struct PerfilFonte {
     const Perfil& perfil;
     IndiceCaixas indice;
+    ArvoreFaixas faixas;
     std::vector<int32_t> candidatos;
     // `alcance`: the radius of the test circles (the offset distance).
     PerfilFonte(const Perfil& p, double alcance)
         : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia,
-                            std::isfinite(alcance) ? std::fabs(alcance) : 0) {}
+                            std::isfinite(alcance) ? std::fabs(alcance) : 0),
+          faixas(p.elementos.data(), static_cast<size_t>(emUso(p))) {}
 };
 
 int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
@@ -285,7 +454,13 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     // of the last one whose foot lies on the wrong side. Both are kept as
     // the candidates come, so they need no sorting (a wide circle about a
     // profile of many tiny elements meets thousands of them).
-    fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
+    // An element answers only with a point nearer than the radius and the
+    // tolerance by which a foot may pass its ends: the runs of elements
+    // farther than that are left out whole (on a long run of short sides
+    // most of those within the radius' square are).
+    const double alcance = r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(c.x) + std::fabs(c.y));
+    if (std::isfinite(alcance)) fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos);
+    else fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
     const double sinalCirculo = sinal(c.raio);
     const Elemento x = ponto(c.x, c.y);
     const double tol = toleranciaGeometrica;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "model/angulos.h"
@@ -112,26 +113,38 @@ void garantirTamanho() {
     if (static_cast<int64_t>(d.tabelaPerfis.size()) - 1 < d.numPerfis) {
         const size_t tamanho = static_cast<size_t>(d.numPerfis) + 33;
         d.tabelaPerfis.crescer(tamanho);
-        crescerTabela(d.tabelaPoligonosPerfis, tamanho);
     }
-    if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size()) d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
+    d.tabelaPoligonosPerfis.crescer(d.tabelaPerfis.size());
+}
+
+// The numbers held in the profile table from 1 to the highest walkable one,
+// highest first: a walk over every profile costs the profiles held, not the
+// highest number.
+std::vector<int32_t> numerosGuardadosDecrescentes() {
+    std::vector<int32_t> numeros;
+    for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, maiorPercorrivel())) numeros.push_back(i);
+    std::reverse(numeros.begin(), numeros.end());
+    return numeros;
 }
 
 void apagarPorMarca(int32_t marca) {
     Documento& d = documentoAtual;
-    percorrerPorMarca(d.numeracao[tipoPerfil], marca == marcaTemporaria, maiorPercorrivel(), [&d, marca](int32_t i) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+    const auto apagar = [&d, marca](int32_t i) {
+        const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
         if (p.marca != marca || p.numElementos == 0) return;
         cancelarPerfil(i);
         if (i == d.numPerfis) --d.numPerfis;
+    };
+    percorrerPorMarca(d.numeracao[tipoPerfil], marca == marcaTemporaria, maiorPercorrivel(), apagar, [&apagar] {
+        for (const int32_t i : numerosGuardadosDecrescentes()) apagar(i);
     });
 }
 
 void desenharPorMarca(int32_t marca) {
     servicosGeometria::Esboco* esboco = servicosGeometria::esboco;
     if (!esboco) return;
-    for (int32_t i = maiorPercorrivel(); i >= 1; --i) {
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(i)];
+    for (const int32_t i : numerosGuardadosDecrescentes()) {
+        const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)];
         if (p.marca == marca && p.numElementos > 0) esboco->desenharPerfil(i);
     }
 }
@@ -328,17 +341,17 @@ int32_t indiceElementoPerfil(int32_t numero, const Perfil& perfil) {
 
 bool existePerfil(int32_t numero) {
     if (numero < 0 || numero > maiorPercorrivel()) return false;
-    return emUso(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]) > 0;
+    return emUso(std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)]) > 0;
 }
 
 const std::vector<Elemento>* elementosDoPerfil(int32_t numero) {
     if (numero < 1 || !existePerfil(numero)) return nullptr;
-    return &documentoAtual.tabelaPerfis[static_cast<size_t>(numero)].elementos;
+    return &std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)].elementos;
 }
 
 bool areaDoPerfil(int32_t numero, double& area) {
     if (numero < 1 || !existePerfil(numero)) return false;
-    area = calcularAreaPerfil(documentoAtual.tabelaPerfis[static_cast<size_t>(numero)]);
+    area = calcularAreaPerfil(std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)]);
     return true;
 }
 
@@ -367,15 +380,26 @@ void copiarElementosParaAuxiliares(Perfil& perfil) {
 
 int32_t obterPrimeiroPerfilLivre() {
     Documento& d = documentoAtual;
-    return procurarPrimeiroLivre(d.numeracao[tipoPerfil], maiorPercorrivel(), d.numPerfis + 1, [&d](int32_t i) {
-        return d.tabelaPerfis[static_cast<size_t>(i)].numElementos == 0;
-    });
+    NumeracaoTabela& numeracao = d.numeracao[tipoPerfil];
+    const int32_t fim = maiorPercorrivel();
+    // A number not held is free: the first gap in the held numbers, or the
+    // first held entry without elements, whichever comes first.
+    int32_t esperado = std::max<int32_t>(1, numeracao.livreAPartirDe);
+    for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(esperado, fim)) {
+        if (i > esperado || p.numElementos == 0) break;
+        esperado = i + 1;
+    }
+    if (esperado <= fim) {
+        numeracao.livreAPartirDe = esperado;
+        return esperado;
+    }
+    numeracao.livreAPartirDe = std::max<int32_t>(1, fim + 1);
+    return d.numPerfis + 1;
 }
 
 int32_t obterUltimoPerfilUsado() {
-    const Documento& d = documentoAtual;
-    for (int32_t i = maiorPercorrivel(); i >= 1; --i)
-        if (d.tabelaPerfis[static_cast<size_t>(i)].numElementos != 0) return i + 1;
+    for (const int32_t i : numerosGuardadosDecrescentes())
+        if (std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)].numElementos != 0) return i + 1;
     return 1;
 }
 
@@ -547,7 +571,7 @@ bool soHachura(const Perfil& p) { return p.numElementos < 0 && p.tipoHachura != 
 
 bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
     if (!existePerfil(numero) || numero < 1) return false;
-    const Perfil& original = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    const Perfil& original = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)];
     Perfil copia = original;
     for (int32_t i = 0, n = emUso(copia); i < n; ++i) {
         Elemento& e = copia.elementos[static_cast<size_t>(i)];
@@ -583,8 +607,10 @@ void mudarLayerPerfil(int32_t numero, int32_t layer) {
 
 void cancelarObjetosDoLayer(int32_t layer) {
     Documento& d = documentoAtual;
-    for (int32_t i = 1, fim = maiorPercorrivel(); i <= fim; ++i) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+    std::vector<int32_t> numeros = numerosGuardadosDecrescentes();
+    std::reverse(numeros.begin(), numeros.end());
+    for (const int32_t i : numeros) {
+        const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
         if ((existePerfil(i) || soHachura(p)) && p.layer == layer) cancelarPerfil(i);
     }
     for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)

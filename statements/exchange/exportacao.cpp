@@ -2,6 +2,7 @@
 // with its overwrite question.
 #include "statements/exchange/exportacao.h"
 
+#include <utility>
 #include <cmath>
 
 #include "kernel/geometry/servicos_geometria.h"
@@ -122,7 +123,7 @@ bool numeroComPrefixo(const std::string& item, const std::string& prefixo, int32
 const Perfil* perfilDoNumero(int32_t n) {
     const Documento& d = documentoAtual;
     if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
-    return &d.tabelaPerfis[static_cast<size_t>(n)];
+    return &std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
 }
 
 bool perfilExportavel(const Perfil& p) {
@@ -144,7 +145,7 @@ bool escreverPerfil(const Perfil* p, Escrever escrever) {
 
 template <typename Escrever>
 bool escreverTodosPerfis(Escrever escrever) {
-    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) {
+    for (const auto [n, guardado] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.numPerfis)) {
         const Perfil* p = perfilDoNumero(n);
         if (p && perfilExportavel(*p) && !escreverPerfil(p, escrever)) return false;
     }
@@ -224,7 +225,7 @@ CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto) {
 }
 
 bool existePerfilExportavel() {
-    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
+    for (const auto [n, guardado] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.numPerfis))
         if (const Perfil* p = perfilDoNumero(n); p && perfilExportavel(*p)) return true;
     return false;
 }

@@ -1,6 +1,8 @@
 // The expanding DXF import's helpers: the temporary objects of the read made
 // ordinary so that they can be picked, and the imported elements grouped into
 // chains, stored as profiles or written as comment lines.
+#include <vector>
+#include <utility>
 #include <cmath>
 
 #include "kernel/geometry/arvore_elementos.h"
@@ -53,7 +55,12 @@ int32_t promoverElementosTemporarios(bool comNos) {
         int32_t& contagem = t.tipo == tipoPonto ? d.numPontos : t.tipo == tipoReta ? d.numLinhas : d.numCirculos;
         if (t.quantos > 0 && feitos > 0) contagem = std::max(contagem, 2 * t.quantos);
     }
-    for (int32_t i = 1; i <= npf && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
+    // The profiles held up to the old count, taken before the copies join
+    // the table above it.
+    std::vector<int32_t> guardados;
+    for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, npf)) guardados.push_back(i);
+    passo += npf - static_cast<int32_t>(guardados.size());
+    for (const int32_t i : guardados) {
         atualizarProgresso(++passo, total, false);
         Perfil& velho = d.tabelaPerfis[static_cast<size_t>(i)];
         if (velho.linhaOrigem != marcaManterNumero || velho.numElementos <= 0) continue;

@@ -27,7 +27,7 @@ namespace {
 // signed area or its length as `peso`; false when there is no such profile.
 bool centroDoPerfil(int32_t m, bool perimetro, double& x, double& y, double& peso) {
     if (m < 1 || !existePerfil(m)) return false;
-    const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
+    const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(m)];
     const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
     if (c.tipo == tipoVazio) return false;
     x = c.x;

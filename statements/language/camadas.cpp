@@ -36,7 +36,7 @@ struct DadosPerfil {
 // Reads profile `numero` (1 to numPerfis); false when it is not in use.
 bool lerPerfil(int32_t numero, DadosPerfil& dados) {
     if (numero < 1 || !existePerfil(numero)) return false;
-    const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+    const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)];
     dados.layer = p.layer;
     dados.nome = p.chave.empty() ? palavraChave(kw::ELEM_PF) + std::to_string(numero) : p.chave;
     dados.definicao = p.nome.empty() ? "PF" : p.nome;

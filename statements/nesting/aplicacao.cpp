@@ -111,7 +111,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
             if (e.tipo == tipo) acrescentar(composto, e);
         } else if (eh(kw::ELEM_PF)) {
             if (!existePerfil(n)) continue;
-            Perfil copia = d.tabelaPerfis[em(n)];
+            Perfil copia = std::as_const(d.tabelaPerfis)[em(n)];
             copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
             // A profile named negative is cut clockwise. A single mirror's
             // turn of the sense is undone for every profile below, so the

@@ -402,7 +402,7 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
             if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
                 d.tabelaPerfis[static_cast<size_t>(n)].numElementos <= 0)
                 return faltando();
-            const Perfil& origem = d.tabelaPerfis[static_cast<size_t>(n)];
+            const Perfil& origem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
             perfil.cor = origem.cor;
             const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
             for (int32_t i = 0; i < m; ++i) {
@@ -463,7 +463,7 @@ void montarBancoEncaixe(BancoPerfis& slot) {
         for (int32_t k = 1; k <= n; ++k) {
             const int32_t numero = lista[static_cast<size_t>(k)];
             if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) continue;
-            const Perfil& origem = d.tabelaPerfis[static_cast<size_t>(numero)];
+            const Perfil& origem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
             const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
             p.elementos.insert(p.elementos.end(), origem.elementos.begin(), origem.elementos.begin() + m);
         }

@@ -2,6 +2,7 @@
 // nesting.
 #include "statements/nesting/colisoes.h"
 
+#include <utility>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -427,8 +428,7 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
     // a stored profile's box is near enough to need it.
     Perfil medido;
     bool medidoPronto = false;
-    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
-        const Perfil& outro = d.tabelaPerfis[static_cast<size_t>(i)];
+    for (const auto [i, outro] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
         if (outro.numElementos < 1) continue;
         if (!(perfil.xMax > outro.xMin && perfil.xMin < outro.xMax && perfil.yMax > outro.yMin &&
               perfil.yMin < outro.yMax))
@@ -465,7 +465,7 @@ void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo) {
     Documento& d = documentoAtual;
     if (modo == 1) {
         if (!existePerfil(origem) || !existePerfil(destino)) return;
-        const Perfil& o = d.tabelaPerfis[static_cast<size_t>(origem)];
+        const Perfil& o = std::as_const(d.tabelaPerfis)[static_cast<size_t>(origem)];
         Perfil& p = d.tabelaPerfis[static_cast<size_t>(destino)];
         p.zTopo = o.zTopo;
         p.zBase = o.zBase;
@@ -493,7 +493,7 @@ struct ContagemNaChapa {
     int32_t pecas = 0;
     int32_t numPerfis = 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    std::vector<int32_t> pecaDoPerfil;  // by profile number
+    std::unordered_map<int32_t, int32_t> pecaDoPerfil;  // by profile number, the counted ones
     std::vector<int32_t> contagem;      // by part number, 0..pecas
 };
 ContagemNaChapa contagemNaChapa;
@@ -502,7 +502,7 @@ std::vector<int32_t> perfisAlterados;
 // The part profile i counts for on the sheet, 0 for none.
 int32_t pecaNaChapa(const Documento& d, const GeometriaPeca& chapa, int32_t pecas, int32_t i) {
     if (i < 1 || i > d.numPerfis || i >= static_cast<int32_t>(d.tabelaPerfis.size())) return 0;
-    const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+    const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
     if (p.numElementos < 1 || p.indiceColocacao == 0) return 0;
     // The part whose number the order value is, when it is one.
     if (!(p.ordem >= 1 && p.ordem <= static_cast<float>(pecas)) || p.ordem != std::trunc(p.ordem)) return 0;
@@ -514,15 +514,13 @@ int32_t pecaNaChapa(const Documento& d, const GeometriaPeca& chapa, int32_t peca
 void recontarPerfil(ContagemNaChapa& c, const Documento& d, const GeometriaPeca& chapa, int32_t i) {
     if (i < 1) return;
     const int32_t nova = pecaNaChapa(d, chapa, c.pecas, i);
-    if (static_cast<size_t>(i) >= c.pecaDoPerfil.size()) {
-        if (nova == 0) return;
-        c.pecaDoPerfil.resize(std::max<size_t>(static_cast<size_t>(i) + 1, c.pecaDoPerfil.size() * 2), 0);
-    }
-    int32_t& antiga = c.pecaDoPerfil[static_cast<size_t>(i)];
+    const auto it = c.pecaDoPerfil.find(i);
+    const int32_t antiga = it == c.pecaDoPerfil.end() ? 0 : it->second;
     if (antiga == nova) return;
     if (antiga > 0) --c.contagem[static_cast<size_t>(antiga)];
     if (nova > 0) ++c.contagem[static_cast<size_t>(nova)];
-    antiga = nova;
+    if (nova == 0) c.pecaDoPerfil.erase(it);
+    else c.pecaDoPerfil[i] = nova;
 }
 
 }  // namespace
@@ -552,8 +550,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
         c.xMin = chapa.xMin, c.xMax = chapa.xMax, c.yMin = chapa.yMin, c.yMax = chapa.yMax;
         c.contagem.assign(static_cast<size_t>(pecas) + 1, 0);
         c.numPerfis = d.numPerfis;
-        for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i)
-            recontarPerfil(c, d, chapa, i);
+        for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) recontarPerfil(c, d, chapa, i);
         // A sheet box that compares unequal with itself is measured afresh
         // every time.
         c.valida = c.xMin == chapa.xMin && c.xMax == chapa.xMax && c.yMin == chapa.yMin && c.yMax == chapa.yMax;
@@ -562,7 +559,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
         // the count, besides those the table says were reached for writing.
         const int32_t de = std::min(c.numPerfis, d.numPerfis), ate = std::max(c.numPerfis, d.numPerfis);
         c.numPerfis = d.numPerfis;
-        for (int32_t i = de + 1; i <= ate; ++i) recontarPerfil(c, d, chapa, i);
+        for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(de + 1, ate)) recontarPerfil(c, d, chapa, i);
         for (const int32_t i : perfisAlterados) recontarPerfil(c, d, chapa, i);
     }
     perfisAlterados.clear();
@@ -575,8 +572,7 @@ int32_t contarCopiasNaChapa(int32_t peca) {
     const GeometriaPeca chapa = geometriaDaChapa();
     const Documento& d = documentoAtual;
     int32_t n = 0;
-    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
         if (p.numElementos < 1 || p.indiceColocacao == 0 || p.ordem != static_cast<float>(peca)) continue;
         if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax) ++n;
     }

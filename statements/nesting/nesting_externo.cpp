@@ -2,6 +2,7 @@
 // INI files it reads, and its result turned into stored placement statements.
 #include "statements/nesting/nesting_externo.h"
 
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 
@@ -60,7 +61,7 @@ std::string nomeArquivoDesenho(const std::string& programa) {
 const Perfil* perfilDoNumero(int32_t n) {
     const Documento& d = documentoAtual;
     if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
-    return &d.tabelaPerfis[static_cast<size_t>(n)];
+    return &std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
 }
 
 bool perfilMostrado(const Perfil& p) {
@@ -193,7 +194,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
             if (!p || p->numElementos <= 0) continue;
             if (!acrescentarContorno(contornos, *p, pf + std::to_string(n))) return false;
         } else if (nome == "T") {
-            for (int32_t i = 1; i <= d.numPerfis; ++i) {
+            for (const auto [i, guardado] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
                 const Perfil* p = perfilDoNumero(i);
                 if (p && perfilMostrado(*p) && !acrescentarContorno(contornos, *p, pf + std::to_string(i)))
                     return false;

@@ -415,7 +415,7 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
             if (falha) break;
             if (o.tipo == tipoPerfil) {
                 int32_t alvo = cancelar ? o.numero : obterPrimeiroPerfilLivre();
-                const int32_t indiceOrigem = d.tabelaPerfis[static_cast<size_t>(o.numero)].indiceColocacao;
+                const int32_t indiceOrigem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(o.numero)].indiceColocacao;
                 const float ordem = nestapl ? o.perfil.ordem : 0.0f;
                 for (int32_t i = s; i < rp; ++i) {
                     double angulo = 0, x = 0, y = 0;
@@ -558,7 +558,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
                 return 1;
             }
             textoPerfis += "," + t.texto;
-            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+            const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
             xMin = std::min(xMin, p.xMin);
             yMin = std::min(yMin, p.yMin);
             xMax = std::max(xMax, p.xMax);

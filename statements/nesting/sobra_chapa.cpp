@@ -197,8 +197,7 @@ Perfil subtrairPecasDaSobra(const Perfil& contorno) {
     const Documento& d = documentoAtual;
     Perfil pecas;
     bool primeira = true;
-    for (int32_t k = 1; k <= d.numPerfis && static_cast<size_t>(k) < d.tabelaPerfis.size(); ++k) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
         if (p.numElementos <= 0 || aparar(p.nome) == "BLANK") continue;
         if (!testarPecaDentroChapa(p) || !caixasSeTocam(p, s, margem)) continue;
         // Grown outward: a counter-clockwise outline grows with a positive distance.

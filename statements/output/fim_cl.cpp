@@ -2,6 +2,7 @@
 // the middle of a session, the CLFN to CLFTMP copy and NOMEFILE.
 #include "statements/output/fim_cl.h"
 
+#include <utility>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,26 +48,33 @@ bool gravarOuAvisar(const std::string& caminho, const std::string& conteudo) {
 
 // Index records in groups of four entries of two whole-number fields, a
 // group closed at every fourth number; `incluir` leaves an entry out.
-template <typename Faixa, typename Incluir>
-void agruparEntradas(int32_t ultimo, Faixa faixa, Incluir incluir, std::vector<std::string>& registros) {
+// `percorrer(f)` hands f each number that may have an entry with its range,
+// ascending: a group without entries writes nothing, so only the numbers
+// held need be handed.
+template <typename Percorrer, typename Incluir>
+void agruparEntradas(Percorrer percorrer, Incluir incluir, std::vector<std::string>& registros) {
     std::string pendente;
+    int64_t grupo = -1;
     auto fechar = [&] {
         if (pendente.empty()) return;
         pendente.resize(tamanhoRegistroCL, ' ');
         registros.push_back(pendente);
         pendente.clear();
     };
-    for (int32_t i = 1; i <= ultimo; ++i) {
-        const std::array<int32_t, 2> f = faixa(i);
+    percorrer([&](int32_t i, const std::array<int32_t, 2>& f) {
+        const int64_t deste = (static_cast<int64_t>(i) - 1) / entradasPorRegistro;
+        if (deste != grupo) fechar();
+        grupo = deste;
         if (incluir(f)) pendente += formatarInteiroCampoFixo(f[0]) + formatarInteiroCampoFixo(f[1]);
-        if (i % entradasPorRegistro == 0) fechar();
-    }
+    });
     fechar();
 }
 
-std::array<int32_t, 2> faixaPerfil(int32_t i) {
-    return static_cast<size_t>(i) < estadoCorte.registrosPerfisPRF3.size() ? estadoCorte.registrosPerfisPRF3[static_cast<size_t>(i)]
-                                                                 : std::array<int32_t, 2>{0, 0};
+// The profile ranges up to `ultimo`: only the numbers written have one.
+auto faixasPerfis(int32_t ultimo) {
+    return [ultimo](auto&& f) {
+        for (const auto [i, faixa] : std::as_const(estadoCorte.registrosPerfisPRF3).faixa(1, ultimo)) f(i, faixa);
+    };
 }
 std::array<int32_t, 2> faixaConjunto(int32_t i) {
     return static_cast<size_t>(i) < estadoCorte.registrosConjuntos.size() ? estadoCorte.registrosConjuntos[static_cast<size_t>(i)]
@@ -112,13 +120,17 @@ bool afastarPontosDoIndice(int32_t ultimoRegistroIndice) {
 // sets' point ranges (all of them), in CONJUNTO from record 3 on.
 bool gravarIndiceConjunto() {
     std::vector<std::string> registros;
-    agruparEntradas(estadoCorte.maximosTrabalhoCL[6], faixaPerfil,
+    agruparEntradas(faixasPerfis(estadoCorte.maximosTrabalhoCL[6]),
                     [](const std::array<int32_t, 2>& f) { return f[0] != f[1]; }, registros);
     const int32_t conjuntos = estadoCorte.maximosTrabalhoCL[7];
     const int32_t registrosConjuntosIndice = (conjuntos + entradasPorRegistro - 1) / entradasPorRegistro;
     const int32_t ultimo = primeiroRegistroIndice + static_cast<int32_t>(registros.size()) + registrosConjuntosIndice - 1;
     if (!afastarPontosDoIndice(ultimo)) return false;
-    agruparEntradas(conjuntos, faixaConjunto, [](const std::array<int32_t, 2>&) { return true; }, registros);
+    agruparEntradas(
+        [conjuntos](auto&& f) {
+            for (int32_t i = 1; i <= conjuntos; ++i) f(i, faixaConjunto(i));
+        },
+        [](const std::array<int32_t, 2>&) { return true; }, registros);
     int32_t registro = primeiroRegistroIndice;
     for (const std::string& texto : registros)
         if (!gravarConjunto(registro++, texto)) return false;

@@ -61,7 +61,7 @@ CodigoMensagem aliviarPerfil(LinhaPrograma& linha, int32_t n, double raio, doubl
         reportarErro(erroElementoInexistente, linha.texto, pf(n), "", true);
         return 1;
     }
-    Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+    Perfil p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
     removerPontosPerfil(p);
     if (!testarPerfilFechado(p)) {
         reportarErro(erroPerfilAberto, linha.texto, pf(n), "", true);

@@ -850,7 +850,7 @@ CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha) {
                 return 1;
             }
             const int32_t sinal = (valor > 0) == ehPF ? 1 : -1;
-            Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+            Perfil copia = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)];
             copia.elementos.resize(static_cast<size_t>(emUso(copia)));
             const int32_t area = static_cast<int32_t>(::sinal(calcularAreaPerfil(copia)));
             if (area * sinal < 0) inverterSentidoPerfil(copia);

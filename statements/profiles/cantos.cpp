@@ -189,7 +189,7 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2, b
 CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha) {
     const int32_t n = arredondarInteiroLimitado(linha.token(1).valor);
     if (!verificarPerfilExistente(n)) return 1;
-    Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+    Perfil p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
     p.elementos.resize(static_cast<size_t>(emUso(p)));
     limparCantosPerfil(p);
     const double area = calcularAreaPerfil(p);

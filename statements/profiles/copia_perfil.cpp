@@ -57,7 +57,7 @@ CodigoMensagem aplicarCopiaPerfil(LinhaPrograma& linha) {
         reportarErro(mensagemElementoInexistente, linha.texto, textoOrigem->texto, "", true);
         return 1;
     }
-    Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(origem)];
+    Perfil copia = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(origem)];
     if (pontoNaOrigem != 0) {
         const Elemento p = obterElementoPLC(tipoPonto, pontoNaOrigem, true);
         if (p.tipo != tipoPonto) return 1;

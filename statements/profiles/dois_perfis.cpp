@@ -208,8 +208,8 @@ CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
         reportarErro(mensagemInferiorInexistente, linha.texto, linha.token(4).texto, "", true);
         return mensagemInferiorInexistente;
     }
-    const Perfil& superior = d.tabelaPerfis[static_cast<size_t>(a)];
-    const Perfil& inferior = d.tabelaPerfis[static_cast<size_t>(b)];
+    const Perfil& superior = std::as_const(d.tabelaPerfis)[static_cast<size_t>(a)];
+    const Perfil& inferior = std::as_const(d.tabelaPerfis)[static_cast<size_t>(b)];
     Perfil novo;
     if (ehPalavraChave(linha.token(2), kw::DEP_EE)) {
         const CodigoMensagem r = definirDoisPerfisPorElementos(linha, superior, inferior, novo);

@@ -489,7 +489,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
     const int32_t numero = arredondarInteiroLimitado(linha.token(1).valor);
     const size_t listados = pedido.perfis.size();
     if (numero == 0)
-        for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
+        for (const auto [n, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.numPerfis))
             if (existePerfil(n) && std::find(pedido.perfis.begin(), pedido.perfis.end(), n) == pedido.perfis.end())
                 pedido.perfis.push_back(n);
     const bool precisaRaio = pedido.tipo == TipoEntrada::gota || pedido.tipo == TipoEntrada::meiaGota;
@@ -498,7 +498,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
     int32_t guardados = 0, semEntrada = 0;
     for (size_t k = 0; k < pedido.perfis.size(); ++k) {
         const int32_t fonte = pedido.perfis[k];
-        Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(fonte)];
+        Perfil p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(fonte)];
         calcularCaixaPerfil(p);
         // A zero-length element hands its definition on to the next one.
         for (int32_t i = 0; i + 1 < p.numElementos; ++i) {

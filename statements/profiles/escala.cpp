@@ -179,7 +179,7 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
     std::vector<Perfil> escalados;
     for (size_t k = 0; k < perfis.size(); ++k) {
         // A profile listed twice is scaled twice: from its last scaled form.
-        const Perfil* fonte = &documentoAtual.tabelaPerfis[static_cast<size_t>(perfis[k])];
+        const Perfil* fonte = &std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(perfis[k])];
         for (size_t j = 0; j < k; ++j)
             if (perfis[j] == perfis[k]) fonte = &escalados[j];
         escalados.push_back(escalarPerfil(*fonte, sx, sy, flecha));
@@ -193,7 +193,7 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
         yMax = std::max(yMax, p.y);
     };
     for (int32_t n : perfisDeslocados) {
-        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         for (int32_t i = 0; i < emUso(p); ++i) {
             const Elemento& e = p.elementos[static_cast<size_t>(i)];
             incluir(pontoDe(2, e));
@@ -206,7 +206,7 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
     const double dx = sx * cx - cx, dy = sy * cy - cy;
     std::vector<Perfil> deslocados;
     for (int32_t n : perfisDeslocados) {
-        Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        Perfil p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         Perfil movido = escalarPerfil(p, 1, 1, flecha);
         for (int32_t i = 0; i < emUso(movido); ++i) {
             Elemento& e = movido.elementos[static_cast<size_t>(i)];

@@ -216,7 +216,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
             if (!validar(t, ilha ? kw::DEP_PFI : kw::DEP_PF)) return 1;
             const int32_t n = std::abs(arredondarInteiroLimitado(t.valor));
             if (!verificarPerfilExistente(n)) return 1;
-            Perfil copia = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+            Perfil copia = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
             copia.elementos.resize(static_cast<size_t>(emUso(copia)));
             if (ilha && calcularAreaPerfil(copia) > 0) inverterSentidoPerfil(copia);
             (ilha ? ilhas : principais).push_back(std::move(copia));

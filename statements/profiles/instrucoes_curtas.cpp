@@ -2,6 +2,7 @@
 // and runs it without storing, so the stored program keeps the short form.
 #include "statements/profiles/instrucoes_curtas.h"
 
+#include <utility>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -122,7 +123,8 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
         if (numeroCriado > 0 && numeroCriado < static_cast<int32_t>(documentoAtual.tabelaPontos.size()))
             liberarElemento(tipoPonto, documentoAtual.tabelaPontos[static_cast<size_t>(numeroCriado)]);
         bool livres = true;
-        for (int32_t i = numPerfisAntes + 1; i <= documentoAtual.numPerfis; ++i) livres = livres && !existePerfil(i);
+        for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(numPerfisAntes + 1, documentoAtual.numPerfis))
+            livres = livres && !existePerfil(i);
         if (livres) documentoAtual.numPerfis = numPerfisAntes;
         // Points the later lines made of coordinates go as well.
         for (int32_t i = documentoAtual.numPontos; i > numPontosAntes; --i)

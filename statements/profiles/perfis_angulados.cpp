@@ -64,7 +64,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
     }
     double emVigor = 0;
     for (int32_t numero : perfis) {
-        Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
+        Perfil p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)];
         p.elementos.resize(static_cast<size_t>(emUso(p)));
         Perfil copia = p;
         const bool fechado = testarPerfilFechado(copia);

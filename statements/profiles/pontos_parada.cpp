@@ -227,7 +227,7 @@ CodigoMensagem executarPFSTOP(LinhaPrograma& linha) {
             if (d.tabelaPontos[static_cast<size_t>(i)].tipo == tipoPonto) pontos.push_back(d.tabelaPontos[static_cast<size_t>(i)]);
     }
     for (const int32_t n : perfis) {
-        const Perfil& guardado = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        const Perfil& guardado = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         Perfil w;
         w.numElementos = guardado.numElementos;
         w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.numElementos);

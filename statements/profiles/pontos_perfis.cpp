@@ -181,7 +181,7 @@ CodigoMensagem executarPCPF(LinhaPrograma& linha) {
         }
     }
     for (const int32_t n : perfis) {
-        const Perfil& guardado = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        const Perfil& guardado = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         bool inserido = false;
         Perfil novo;
         novo.elementos = inserirPontos(guardado, n, pontos, retas, eliminar, inserido);

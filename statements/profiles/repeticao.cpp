@@ -240,7 +240,7 @@ CodigoMensagem definirRepeticaoPerfil(LinhaPrograma& linha) {
     }
     if (angulo == 0) referencia = criarPontoXYZ(0, 0, 0);
     const double a = angulo / 180 * piSistema;
-    Perfil origem = documentoAtual.tabelaPerfis[static_cast<size_t>(fonte)];
+    Perfil origem = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(fonte)];
     origem.elementos.resize(static_cast<size_t>(emUso(origem)));
     CadeiaRepetida cadeia;
     for (int32_t i = 0; i < std::max(copias, 1); ++i) {

@@ -155,8 +155,7 @@ void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numer
         estadoCorte.ultimoPerfilPRF3 = numeroPerfil;
         estadoCorte.maximosTrabalhoCL[6] = numeroPerfil;
     }
-    if (estadoCorte.registrosPerfisPRF3.size() <= static_cast<size_t>(estadoCorte.ultimoPerfilPRF3))
-        estadoCorte.registrosPerfisPRF3.resize(static_cast<size_t>(estadoCorte.ultimoPerfilPRF3) + 1, {0, 0});
+    estadoCorte.registrosPerfisPRF3.crescer(static_cast<size_t>(estadoCorte.ultimoPerfilPRF3) + 1);
     if (estadoCorte.proximoRegistroPRF3 == 0) estadoCorte.proximoRegistroPRF3 = 1;
     estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
 
@@ -360,7 +359,7 @@ void iniciarArquivosTrabalho() {
     estadoCorte.espessuraChapa = 0;
     estadoCorte.listaPDEF.assign(1, EntradaPDEF{});
     estadoCorte.registrosConjuntos.assign(1, {0, 0});
-    estadoCorte.registrosPerfisPRF3.assign(1, {0, 0});
+    estadoCorte.registrosPerfisPRF3 = TabelaEsparsa<std::array<int32_t, 2>>(1);
     for (int32_t k = 1; k <= 10; ++k) estadoCorte.maximosTrabalhoCL[static_cast<size_t>(k)] = 0;
     estadoCorte.ultimoPerfilPRF3 = 0;
     estadoErroTecnologia.erroTecnologia = 0;

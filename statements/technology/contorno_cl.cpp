@@ -4,6 +4,7 @@
 // its kerf offset, and the reference, approach, cut and exit statements.
 #include "statements/technology/contorno_cl.h"
 
+#include <utility>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -328,11 +329,11 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         c.sentido = v < 0 ? -1 : 1;
     }
     if (inverter != 0) c.sentido = -c.sentido;
-    if (perfil < 1 || perfil > estadoCorte.maximosTrabalhoCL[6] || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size() ||
-        estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0] == 0)
+    if (perfil < 1 || perfil > estadoCorte.maximosTrabalhoCL[6] ||
+        std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][0] == 0)
         return falhar(9);
-    c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
-    c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+    c.primeiro = std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][0];
+    c.ultimo = std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][1];
     RegistroElementoPRF3 cabeca, fim;
     if (c.ultimo < c.primeiro || !lerRegistroPRF3(arquivoPRF3, c.primeiro, cabeca) ||
         !lerRegistroPRF3(arquivoPRF3, c.ultimo, fim))
@@ -355,8 +356,8 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         if (estadoErroTecnologia.subCodigoErroTecnologia != 0) return;
         deslocamento = 0;
         if (perfil < 1 || static_cast<size_t>(perfil) >= estadoCorte.registrosPerfisPRF3.size()) return falhar(9);
-        c.primeiro = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][0];
-        c.ultimo = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(perfil)][1];
+        c.primeiro = std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][0];
+        c.ultimo = std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][1];
     }
     estadoErroTecnologia.subCodigoErroTecnologia = 0;
     estadoCorte.registroInicioCorte = c.primeiro;

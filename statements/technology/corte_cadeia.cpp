@@ -3,6 +3,7 @@
 // into one closed chain profile, and cut after the holes of the parts.
 #include "statements/technology/corte_cadeia.h"
 
+#include <utility>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -456,9 +457,9 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             continue;
         }
         bool interno = false;
-        for (int32_t j = 1; j <= documentoAtual.numPerfis && !interno && static_cast<size_t>(j) < tabela.size(); ++j) {
+        for (const auto [j, q] : std::as_const(tabela).faixa(1, documentoAtual.numPerfis)) {
+            if (interno) break;
             if (j == n) continue;
-            Perfil& q = tabela[static_cast<size_t>(j)];
             if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
             interno = testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j);
         }

@@ -10,6 +10,7 @@
 
 #include "language/parametros.h"
 #include "model/perfil.h"
+#include "model/tabela_esparsa.h"
 #include "vocabulary/celulas_tecnologia.h"
 
 // Fixed numbers of the work files opened by the set-up.
@@ -83,8 +84,9 @@ struct PocketEmCurso {
 struct EstadoCorte {
     // ---- Work files
     // iniciarArquivosTrabalho and the element writers (contour, pocket, kerf):
-    // per profile number the first and last PRF3 record of its elements.
-    std::vector<std::array<int32_t, 2>> registrosPerfisPRF3 = std::vector<std::array<int32_t, 2>>(1);
+    // per profile number the first and last PRF3 record of its elements
+    // (only the numbers written are held: {0, 0} reads for any other).
+    TabelaEsparsa<std::array<int32_t, 2>> registrosPerfisPRF3 = TabelaEsparsa<std::array<int32_t, 2>>(1);
     // the same: the highest profile written to PRF3.
     int32_t ultimoPerfilPRF3 = 0;
     // the same: the record where the next profile's range starts.

@@ -274,8 +274,6 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     const int32_t numero = estadoCorte.maximosTrabalhoCL[6] + 1;
     estadoCorte.maximosTrabalhoCL[6] = numero;
     estadoCorte.ultimoPerfilPRF3 = std::max(estadoCorte.ultimoPerfilPRF3, numero);
-    if (estadoCorte.registrosPerfisPRF3.size() <= static_cast<size_t>(numero))
-        estadoCorte.registrosPerfisPRF3.resize(static_cast<size_t>(numero) + 1, {0, 0});
     estadoCorte.registrosPerfisPRF3[static_cast<size_t>(numero)] = {primeiro, estadoCorte.registroAtualPRF3 - 1};
     estadoCorte.primeiroRegistroContorno = primeiro;
     estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;

@@ -154,9 +154,7 @@ struct AvisosCorte {
 // not named in the statement already. One that is not inside the sheet is
 // named in `foraDaChapa`: it is a part the user expects cut.
 void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
-    auto& tabela = documentoAtual.tabelaPerfis;
-    for (int32_t j = 1; j <= documentoAtual.numPerfis && em(j) < tabela.size(); ++j) {
-        Perfil& p = tabela[em(j)];
+    for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.numPerfis)) {
         if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;

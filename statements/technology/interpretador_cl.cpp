@@ -2,6 +2,7 @@
 // TEF3 and CLFN and the resolution of profile and set references.
 #include "statements/technology/interpretador_cl.h"
 
+#include <utility>
 #include <cmath>
 
 #include "kernel/geometry/formatacao.h"
@@ -120,15 +121,19 @@ bool gravarCLFN(const std::string& bytes) {
 bool resolverReferenciaEntidade(int32_t numero, int32_t tipo) {
     const int32_t n = std::abs(numero);
     estadoCorte.registroInicioCorte = n;
-    const auto& tabela = tipo == 6 ? estadoCorte.registrosPerfisPRF3 : estadoCorte.registrosConjuntos;
-    if (n == 0 || n > estadoCorte.maximosTrabalhoCL[static_cast<size_t>(tipo)] || static_cast<size_t>(n) >= tabela.size() ||
-        tabela[static_cast<size_t>(n)][0] == 0) {
+    const auto faixa = [n, tipo]() -> std::array<int32_t, 2> {
+        const size_t u = static_cast<size_t>(n);
+        if (tipo == 6) return std::as_const(estadoCorte.registrosPerfisPRF3)[u];
+        const auto& conjuntos = estadoCorte.registrosConjuntos;
+        return u < conjuntos.size() ? conjuntos[u] : std::array<int32_t, 2>{0, 0};
+    }();
+    if (n == 0 || n > estadoCorte.maximosTrabalhoCL[static_cast<size_t>(tipo)] || faixa[0] == 0) {
         estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         return false;
     }
-    estadoCorte.registroInicioCorte = tabela[static_cast<size_t>(n)][0];
-    estadoCorte.registroFimCorte = tabela[static_cast<size_t>(n)][1];
+    estadoCorte.registroInicioCorte = faixa[0];
+    estadoCorte.registroFimCorte = faixa[1];
     if (numero < 0) std::swap(estadoCorte.registroInicioCorte, estadoCorte.registroFimCorte);
     return true;
 }

@@ -377,6 +377,48 @@ TEST_F(Offset, OutlinesOfManyShortSidesOffsetAtTheDistanceWithTheirArea) {
     }
 }
 
+// The clearance test against outlines of many short sides and of arcs, for
+// circles all about them: measured apart, an outline that reaches well
+// inside the circle is always found, and an element found always comes
+// within the radius (and the tolerance by which a foot may pass its ends).
+TEST_F(Offset, TheClearanceTestFindsExactlyTheElementsWithinTheRadius) {
+    const struct {
+        const char* nome;
+        Perfil perfil;
+    } fontes[] = {{"5,000-gon", poligonoFechado(elipse(5000, 50, 50))},
+                  {"flattened ellipse of 2,000 sides", poligonoFechado(elipse(2000, 60, 20))},
+                  {"gear of lines and arcs", engrenagem(40)}};
+    for (const auto& fonte : fontes) {
+        SCOPED_TRACE(fonte.nome);
+        Perfil p = fonte.perfil;
+        encadearElementosPerfil(p, 0.1);
+        calcularCaixaPerfil(p);
+        int32_t achados = 0, vazios = 0;
+        // Centres on ellipses from well inside the outline to outside it.
+        for (int32_t k = 0; k < 120; ++k) {
+            const double a = 2 * piSistema * k / 120, f = 0.8 + (k % 17) * 0.025;
+            const Ponto2 centro{f * p.xMax * std::cos(a), f * p.yMax * std::sin(a)};
+            const double perto = distanciaAoPerfil(centro, p);
+            for (const double r : {0.4, 1.0, 2.5, 7.0}) {
+                const int32_t achado = procurarElementoNoRaio(arco(centro.x, centro.y, r, 0, 360), p);
+                if (perto < r - 0.002) EXPECT_GE(achado, 0) << k << " r " << r << " nearest " << perto;
+                if (achado < 0) {
+                    ++vazios;
+                    continue;
+                }
+                ++achados;
+                const Elemento& e = p.elementos[static_cast<size_t>(achado)];
+                const double dele = e.tipo == tipoCirculo ? distanciaArco(centro, e)
+                                                          : distanciaSegmento(centro, pontoEm(e, 0), pontoEm(e, 1));
+                EXPECT_LT(dele, r + 2 * toleranciaGeometrica) << k << " r " << r << " element " << achado;
+            }
+        }
+        // Both answers occur, so neither check is empty.
+        EXPECT_GT(achados, 0);
+        EXPECT_GT(vazios, 0);
+    }
+}
+
 TEST_F(Offset, SharpCornersStayClosedAndNeverComeCloserThanTheDistance) {
     const auto l = std::vector<std::pair<double, double>>{{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 50}, {0, 50}};
     const struct {

@@ -1,6 +1,9 @@
 // The profile table: chaining, boxes, numbering, names, colours, the store's
 // side effects, loose elements, and the statements that now see profiles.
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "apoio_perfis.h"
 #include "wiring/nova_sessao.h"
@@ -151,6 +154,62 @@ TEST_F(AmbientePerfis, FirstFreeNumberAndTableGrowth) {
     EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 73u);
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
     EXPECT_EQ(obterUltimoIndiceUsado(tipoPerfil), 41);
+}
+
+// A profile under any number the language takes is held alone: the table
+// keeps one entry for it whatever the number, and numbering, finding, the
+// walks in number order, deleting and the first free number behave as for
+// profile 1. Numbers past the limit store nothing.
+TEST_F(AmbientePerfis, AnyNumberHoldsOneEntryAndBehavesAsTheLowest) {
+    for (const int32_t n : {1, 2, 1000, 999998, 1000000}) {
+        SCOPED_TRACE(n);
+        documentoAtual = Documento{};
+        esboco.perfis.clear();
+        Perfil p = quadrado(0, 0, 10);
+        ASSERT_EQ(guardarPerfil(n, p, ""), n);
+        EXPECT_EQ(documentoAtual.tabelaPerfis.guardadas(), 1u);
+        EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.guardadas(), 1u);
+        EXPECT_EQ(documentoAtual.numPerfis, n);
+        EXPECT_EQ(documentoAtual.tabelaPerfis.size(), static_cast<size_t>(n) + 33);
+        EXPECT_TRUE(existePerfil(n));
+        EXPECT_FALSE(existePerfil(n - 1));
+        EXPECT_FALSE(existePerfil(n + 1));
+        EXPECT_EQ(perfil(n).chave, "PF" + std::to_string(n));
+        EXPECT_EQ(perfil(n).elementos[3].nome, "(e4,PF" + std::to_string(n) + ")");
+        EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.at(static_cast<size_t>(n)).numPontos, 8);
+        EXPECT_EQ(esboco.perfis, std::vector<int32_t>{n});
+        EXPECT_EQ(obterUltimoIndiceUsado(tipoPerfil), n + 1);
+        const int32_t livre = n == 1 ? 2 : 1;
+        EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), livre);
+        // A second profile takes the first free number; the walks meet both
+        // in number order.
+        Perfil q = quadrado(20, 0, 10);
+        ASSERT_EQ(guardarPerfil(999999, q, ""), livre);
+        std::vector<int32_t> ordem;
+        for (const auto [k, guardado] : std::as_const(documentoAtual.tabelaPerfis).presentes()) ordem.push_back(k);
+        EXPECT_EQ(ordem, (std::vector<int32_t>{std::min(n, livre), std::max(n, livre)}));
+        // Deleted, the number is free again and the highest used falls back.
+        ASSERT_EQ(executar("DEL, PF" + std::to_string(n)), 0);
+        EXPECT_FALSE(existePerfil(n));
+        EXPECT_LT(arvore.localizar("PF" + std::to_string(n)), 0);
+        EXPECT_EQ(obterUltimoIndiceUsado(tipoPerfil), livre + 1);
+        if (n < livre) EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), n);
+        // Stored again under the same number, it is found as before.
+        Perfil r = quadrado(0, 0, 5);
+        ASSERT_EQ(guardarPerfil(n, r, ""), n);
+        EXPECT_DOUBLE_EQ(perfil(n).xMax, 5);
+    }
+    // Past the limit, and far past it, nothing is stored and the table
+    // stays empty.
+    for (const int32_t n : {1000001, std::numeric_limits<int32_t>::max()}) {
+        documentoAtual = Documento{};
+        Perfil p = quadrado(0, 0, 10);
+        plataforma::roteiro::responderCaixa(1);
+        EXPECT_EQ(guardarPerfil(n, p, ""), 0) << n;
+        EXPECT_EQ(ultimoErro.numeroErro, 2) << n;
+        EXPECT_EQ(documentoAtual.tabelaPerfis.guardadas(), 0u) << n;
+        EXPECT_EQ(documentoAtual.numPerfis, 0) << n;
+    }
 }
 
 TEST_F(AmbientePerfis, StoringATableEntryWhileTheTableGrowsCopiesItFirst) {

@@ -396,11 +396,11 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "LAYERS current " << d.numeroLayerAtual << " used " << d.layersUsados << " visible " << d.layersVisiveis
           << "\n";
     int32_t perfis = 0;
-    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
-        if (d.tabelaPerfis[static_cast<size_t>(k)].numElementos > 0) ++perfis;
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+        if (p.numElementos > 0) ++perfis;
     saida << "PROFILES " << perfis << "\n";
-    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
-        if (const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)]; p.numElementos > 0)
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+        if (p.numElementos > 0)
         {
             saida << "PF" << k << " elements " << p.numElementos << "\n";
             Perfil copia = p;
@@ -450,11 +450,10 @@ void imprimirTabelas(std::ostream& saida) {
     // Hatching, only in programs that use it.
     auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.numElementos < 0); };
     int32_t hachurados = 0;
-    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
-        if (hachurado(d.tabelaPerfis[static_cast<size_t>(k)])) ++hachurados;
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+        if (hachurado(p)) ++hachurados;
     if (hachurados != 0) saida << "HATCHES " << hachurados << "\n";
-    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
         if (!hachurado(p)) continue;
         saida << "PF" << k << " elements " << p.numElementos << " type " << p.tipoHachura << " colour " << p.corHachura
               << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
@@ -472,11 +471,10 @@ void imprimirTabelas(std::ostream& saida) {
     // The other face of angled profiles, only in programs that have one.
     auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.numElementos > 0; };
     int32_t faces = 0;
-    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k)
-        if (comFace(d.tabelaPerfis[static_cast<size_t>(k)])) ++faces;
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+        if (comFace(p)) ++faces;
     if (faces != 0) saida << "FACES " << faces << "\n";
-    for (int32_t k = 1; k <= d.numPerfis && k < static_cast<int32_t>(d.tabelaPerfis.size()); ++k) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
         if (!comFace(p)) continue;
         saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
         const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());

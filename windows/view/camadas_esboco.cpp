@@ -63,14 +63,13 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
         for (size_t i = 1; i < tabela->size(); ++i)
             if (Elemento& e = (*tabela)[i]; e.numero != 0 && doLayer(e.layer)) transformar(e);
     indiceElementos::esquecer();
-    for (size_t k = 1; k < d.tabelaPerfis.size(); ++k) {
-        Perfil& p = d.tabelaPerfis[k];
+    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
         if (doLayer(p.layer))
             for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
                 transformar(p.elementos[static_cast<size_t>(i)]);
     }
-    for (size_t k = 1; k < d.tabelaPerfis.size(); ++k)
-        if (d.tabelaPerfis[k].numElementos > 0) atualizarCaixasPerfil(d.tabelaPerfis[k]);
+    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size())))
+        if (p.numElementos > 0) atualizarCaixasPerfil(p);
     for (size_t k = 1; k < d.tabelaConjuntos.size(); ++k) {
         ConjuntoPontos& c = d.tabelaConjuntos[k];
         if (doLayer(c.layer))

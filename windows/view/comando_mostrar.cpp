@@ -1,6 +1,7 @@
 // The show/hide statement and the saved view.
 #include "windows/view/comando_mostrar.h"
 
+#include <utility>
 #include <array>
 #include <cmath>
 #include <string>
@@ -184,13 +185,20 @@ void arquivarVistaAtual() {
     for (size_t k = 0; k < tipos.size(); ++k) {
         acrescentarTipo(tipos[k].no, palavraChave(tipos[k].palavra), [&](auto&& visitar) {
             const int32_t total = contarObjetos(k);
+            if (k == 3) {
+                // Only the numbers the profile table holds.
+                for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, total)) {
+                    if (p.numElementos <= 0) continue;
+                    const std::string chave = chaveObjeto(k, n);
+                    if (!chave.empty()) visitar(chave, chave);
+                }
+                return;
+            }
             for (int32_t n = 1; n <= total; ++n) {
                 const auto u = static_cast<size_t>(n);
                 if (k <= 2) {
                     const auto& tabela = k == 0 ? d.tabelaPontos : k == 1 ? d.tabelaLinhas : d.tabelaCirculos;
                     if (u >= tabela.size() || tabela[u].numero < 1) continue;
-                } else if (k == 3) {
-                    if (u >= d.tabelaPerfis.size() || d.tabelaPerfis[u].numElementos <= 0) continue;
                 } else if (k == 4) {
                     if (u >= d.tabelaConjuntos.size() || d.tabelaConjuntos[u].numPontos <= 0) continue;
                 }

@@ -45,8 +45,7 @@ void transformarDocumento(Mudar mudar) {
     for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
         for (size_t i = 1; i < tabela->size(); ++i) elemento((*tabela)[i]);
     indiceElementos::esquecer();
-    for (size_t k = 1; k < d.tabelaPerfis.size(); ++k) {
-        Perfil& p = d.tabelaPerfis[k];
+    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
         if (p.numElementos == 0 && p.numAuxiliares == 0) continue;
         lista(p.elementos, std::abs(p.numElementos));
         lista(p.auxiliares, p.numAuxiliares);

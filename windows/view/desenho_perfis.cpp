@@ -80,9 +80,7 @@ void desenharTabelaPerfis() {
     if (vista3DVisivel && !calculandoLimites) return;
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numPerfis, 0)) + 1, d.tabelaPerfis.size());
-    for (size_t k = 1; k < fim; ++k) {
-        const Perfil& p = d.tabelaPerfis[k];
+    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
         if (p.nome == "BLANK" || p.numElementos <= 0) continue;
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
         corCaneta = p.cor;
@@ -265,9 +263,7 @@ void desenharHachuras() {
     larguraCaneta = imprimindo ? larguraDoTipo(0, tipoImpressaoHachura) : 1;
     if (!noArvoreMarcado("pf") || !botoesExibicao.hachuras) return;
     const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numPerfis, 0)) + 1, d.tabelaPerfis.size());
-    for (size_t k = 1; k < fim; ++k) {
-        const Perfil& p = d.tabelaPerfis[k];
+    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
         // Only a hatched profile's auxiliary list holds hatch lines.
         if (!daPassagem(p.layer) || p.numAuxiliares <= 0 || p.tipoHachura == 0 || (p.flags & 3) != 0) continue;
         aplicarCorElemento(p.layer, p.corHachura);
@@ -396,11 +392,10 @@ void colorirPecasDaChapa() {
     inundar(estadoCorte.contornosChapa[1], 0x442222);
     larguraCaneta = 3;
     aplicarCaneta(1);
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numPerfis, 0)) + 1, d.tabelaPerfis.size());
-    for (size_t k = 1; k < fim; ++k)
-        if (d.tabelaPerfis[k].ordem != 0) desenharPercurso(d.tabelaPerfis[k]);
-    for (size_t k = 1; k < fim; ++k) {
-        const Perfil& p = d.tabelaPerfis[k];
+    const auto perfis = d.tabelaPerfis.faixa(1, d.numPerfis);
+    for (const auto [k, p] : perfis)
+        if (p.ordem != 0) desenharPercurso(p);
+    for (const auto [k, p] : perfis) {
         if (p.ordem == 0 || p.ordem != std::floor(p.ordem)) continue;
         // A part number beyond the colour list has no colour: left unfilled.
         const double parte = std::floor(p.ordem);
@@ -411,8 +406,8 @@ void colorirPecasDaChapa() {
     corCaneta = 0xCCCCCC;
     aplicarCaneta(1);
     desenharPercurso(estadoCorte.contornosChapa[1]);
-    for (size_t k = 1; k < fim; ++k)
-        if (d.tabelaPerfis[k].ordem != 0) desenharPercurso(d.tabelaPerfis[k]);
+    for (const auto [k, p] : perfis)
+        if (p.ordem != 0) desenharPercurso(p);
 }
 
 void preencherPerfil(const Perfil& p, int32_t cor) {

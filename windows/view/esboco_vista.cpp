@@ -20,7 +20,7 @@ public:
     void desenharPerfil(int32_t numero) override {
         const Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
+        const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
         corCaneta = p.cor;
         ::desenharPerfil(p);
     }

@@ -2,6 +2,7 @@
 // intersection of two picks and the grid snap of picked coordinates.
 #include "windows/view/selecao.h"
 
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -255,8 +256,7 @@ bool procurarElementosNoCursor() {
                     for (size_t k = 0; k < n; ++k) busca.testar(c.pontos[k]);
                 }
             if ((m & (bitPonto | bitReta | bitCirculo | bitPerfil)) && noArvoreMarcado("pf"))
-                for (size_t i = 1; i < ate(d.numPerfis, d.tabelaPerfis.size()); ++i) {
-                    const Perfil& p = d.tabelaPerfis[i];
+                for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
                     if (p.chave.empty() || p.numElementos < 1 || !testarPerfilSelecionavel(p)) continue;
                     if (!noArvoreMarcado(p.chave)) continue;
                     if (!(p.xMin <= cursor.x + t && p.xMax >= cursor.x - t && p.yMin <= cursor.y + t &&
@@ -389,8 +389,7 @@ void procurarPontosNotaveisPerfis(const std::string& nomes) {
         n.nome = nome;
         pontosNotaveis.push_back(n);
     };
-    for (size_t i = 1; i <= static_cast<size_t>(std::max(d.numPerfis, 0)) && i < d.tabelaPerfis.size(); ++i) {
-        const Perfil& perfil = d.tabelaPerfis[i];
+    for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
         const size_t n = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
         if (n < 1 || perfil.chave.empty() || lista.find(maiusculas(perfil.chave)) == std::string::npos) continue;
         // A leading point (a start given apart) is no element of the outline.

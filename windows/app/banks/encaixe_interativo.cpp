@@ -233,7 +233,7 @@ std::string cortarCatalogadoParaRepetir() {
     const int32_t n = static_cast<int32_t>(lerValorAposNome(criados.substr(p + 1)));
     const Documento& d = documentoAtual;
     if (n < 1 || n > d.numPerfis || static_cast<size_t>(n) >= d.tabelaPerfis.size()) return {};
-    Perfil perfil = d.tabelaPerfis[static_cast<size_t>(n)];
+    Perfil perfil = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
     calcularCaixaPerfil(perfil);
     double altura = 0;
     if (const Perfil* chapa = contornoChapa(0)) altura = chapa->yMax - chapa->yMin;

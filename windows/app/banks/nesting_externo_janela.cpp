@@ -34,8 +34,7 @@ constexpr int32_t mascaraEscolhaNesting = 49;
 
 bool existePerfilMostrado() {
     const Documento& d = documentoAtual;
-    for (int32_t n = 1; n <= d.numPerfis && n < static_cast<int32_t>(d.tabelaPerfis.size()); ++n) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+    for (const auto [n, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
         if (p.numElementos > 0 && p.layer == d.numeroLayerAtual && testarPerfilVisivel(p)) return true;
     }
     return false;

@@ -495,8 +495,7 @@ void FrmMostraPF::montarBancoNesting() { montarBancoEncaixe(slotDoBanco(bancoEnc
 void FrmMostraPF::criarPecas() {
     const Documento& d = documentoAtual;
     std::string lista;
-    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
         if (p.numElementos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
         lista += "," + palavraChave(kw::ELEM_PF) + std::to_string(i);
     }

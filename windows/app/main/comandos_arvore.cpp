@@ -2,6 +2,7 @@
 // data in the information grid, and the pop-up menu of a node's commands
 // (its statement shown or edited, hidden, centred, the NC listing at a
 // cutting statement, cut statements switched off and on).
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -321,8 +322,7 @@ void JanelaPrincipal::evidenciarNodo(int no) {
                     const Elemento& e = (*tabela)[i];
                     if (e.numero != 0 && e.tipo != tipoVazio && e.layer == layer) perfilRealcado.elementos.push_back(e);
                 }
-            for (size_t i = 1; i < doc.tabelaPerfis.size(); ++i) {
-                const Perfil& p = doc.tabelaPerfis[i];
+            for (const auto [i, p] : std::as_const(doc.tabelaPerfis).faixa(1, static_cast<int64_t>(doc.tabelaPerfis.size()))) {
                 if (p.numElementos > 0 && p.layer == layer) {
                     perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
                     juntarElementosPerfis(perfilRealcado, p);

@@ -2,6 +2,7 @@
 // marking, the window selection and the whole-part widening.
 #include "windows/app/main/selecao_lista.h"
 
+#include <utility>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -131,7 +132,7 @@ bool marcarItem(const std::string& prefixo, int64_t n) {
     }
     if (prefixo == palavraChave(kw::ELEM_PF)) {
         if (!dentro(n, d.tabelaPerfis.size()) || n < 1) return false;
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+        const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
         Perfil& r = perfilRealcado;
         for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
             acrescentarMarca(p.elementos[static_cast<size_t>(i)]);
@@ -291,8 +292,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
     if (mascara & 2) tabela(d.tabelaLinhas, 1);
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
-        for (int32_t n = 1; n <= d.numPerfis && static_cast<size_t>(n) < d.tabelaPerfis.size(); ++n) {
-            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+        for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
             if (p.numElementos < 1 || maiusculas(p.nome) == "BLANK" || !testarPerfilSelecionavel(p)) continue;
             if (listado(lista, nomePerfil(n))) continue;
             bool todos = true;
@@ -330,19 +330,24 @@ void completarPecasInteiras(std::string& lista) {
         const Item i = lerItem(s);
         if (valido(i.numero)) itens.push_back(static_cast<int32_t>(i.numero));
     }
+    // The contours a pick may climb to or take in, in number order.
+    std::vector<int32_t> contornos;
+    for (const auto [n, p] : d.tabelaPerfis.faixa(1, total))
+        if (p.numElementos >= 1 && !folha(n)) contornos.push_back(n);
     // Each picked contour climbs to the outermost one around it; a profile
     // is never visited twice, so two identical outlines end the climb.
     for (int32_t& item : itens) {
-        std::vector<bool> visitado(static_cast<size_t>(total) + 1, false);
-        visitado[static_cast<size_t>(item)] = true;
-        for (int32_t j = 1; j <= total; ++j) {
-            if (visitado[static_cast<size_t>(j)] || folha(j) || d.tabelaPerfis[static_cast<size_t>(j)].numElementos < 1)
+        std::vector<bool> visitado(contornos.size(), false);
+        const auto proprio = std::lower_bound(contornos.begin(), contornos.end(), item);
+        if (proprio != contornos.end() && *proprio == item) visitado[static_cast<size_t>(proprio - contornos.begin())] = true;
+        for (size_t c = 0; c < contornos.size();) {
+            if (!visitado[c] && testarPoligonoDentroDePoligono(item, contornos[c])) {
+                item = contornos[c];
+                visitado[c] = true;
+                c = 0;
                 continue;
-            if (testarPoligonoDentroDePoligono(item, j)) {
-                item = j;
-                visitado[static_cast<size_t>(j)] = true;
-                j = 0;
             }
+            ++c;
         }
     }
     std::vector<int32_t> unicos;
@@ -350,11 +355,11 @@ void completarPecasInteiras(std::string& lista) {
         if (std::find(unicos.begin(), unicos.end(), n) == unicos.end()) unicos.push_back(n);
     const size_t externos = unicos.size();
     for (size_t k = 0; k < externos; ++k) {
-        Perfil externo = d.tabelaPerfis[static_cast<size_t>(unicos[k])];
-        for (int32_t j = 1; j <= total; ++j) {
-            if (j == unicos[k] || folha(j) || d.tabelaPerfis[static_cast<size_t>(j)].numElementos < 1) continue;
+        Perfil externo = std::as_const(d.tabelaPerfis)[static_cast<size_t>(unicos[k])];
+        for (const int32_t j : contornos) {
+            if (j == unicos[k]) continue;
             if (std::find(unicos.begin(), unicos.end(), j) != unicos.end()) continue;
-            Perfil interno = d.tabelaPerfis[static_cast<size_t>(j)];
+            Perfil interno = std::as_const(d.tabelaPerfis)[static_cast<size_t>(j)];
             if (testarPerfilDentroDePerfil(interno, externo, false, true)) unicos.push_back(j);
         }
     }

@@ -89,8 +89,8 @@ void mostrarPrograma() {
     const Perfil* chapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 ? &estadoCorte.contornosChapa[1] : nullptr;
     std::vector<const Perfil*> pecas;
     const Documento& d = documentoAtual;
-    for (int32_t i = 1; i <= d.numPerfis && i < static_cast<int32_t>(d.tabelaPerfis.size()); ++i)
-        if (d.tabelaPerfis[static_cast<size_t>(i)].numElementos > 0) pecas.push_back(&d.tabelaPerfis[static_cast<size_t>(i)]);
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis))
+        if (p.numElementos > 0) pecas.push_back(&p);
     montarModeloCena3D(modeloCena3D, g, chapa, estadoCorte.espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
     std::string texto;
     inicioLinhas.clear();

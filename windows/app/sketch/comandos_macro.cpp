@@ -227,7 +227,7 @@ void criarProgramaExterno() {
         if (n < 0) continue;
         if (tipo == palavraChave(kw::ELEM_PF)) {
             if (!existePerfil(n)) continue;
-            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(n)];
+            const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
             for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i)
                 escrever(p.elementos[static_cast<size_t>(i)]);
         } else if (tipo == palavraChave(kw::ELEM_CONJ)) {

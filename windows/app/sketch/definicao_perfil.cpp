@@ -3,6 +3,7 @@
 // menu, and the PF statement composed from the entries and run.
 #include "windows/app/sketch/definicao_perfil.h"
 
+#include <utility>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -961,8 +962,7 @@ private:
             tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
         }
         if (modo_ == 2 || !noArvoreMarcado("pf")) return;
-        for (int32_t k = 1; k <= d.numPerfis && static_cast<size_t>(k) < d.tabelaPerfis.size(); ++k) {
-            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+        for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
             for (int32_t i = 0; i < emUso(p); ++i) {
                 const Elemento& e = p.elementos[static_cast<size_t>(i)];
                 if (!aceitar(e)) continue;

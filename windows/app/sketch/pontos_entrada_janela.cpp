@@ -94,7 +94,7 @@ void reescrever(int32_t n, const Elemento& p, const std::string& texto, bool res
 // at the same angle) to the same place relative to their copy.
 void moverNoPerfil(int32_t n, int32_t c, const Elemento& novo, int32_t opcao) {
     Documento& d = documentoAtual;
-    const Perfil dono = d.tabelaPerfis[em(c)];
+    const Perfil dono = std::as_const(d.tabelaPerfis)[em(c)];
     const Elemento g = calcularBaricentroPerimetro(dono);
     const double f = std::hypot(novo.x - g.x, novo.y - g.y);
     const double delta = std::atan2(novo.y - g.y, novo.x - g.x) - dono.anguloColocacao;
@@ -106,7 +106,7 @@ void moverNoPerfil(int32_t n, int32_t c, const Elemento& novo, int32_t opcao) {
         if (m == n) continue;
         const int32_t outro = d.pontosEntrada[em(m)].perfil;
         if (outro == c || !perfilValido(outro)) continue;
-        const Perfil& copia = d.tabelaPerfis[em(outro)];
+        const Perfil& copia = std::as_const(d.tabelaPerfis)[em(outro)];
         if (copia.ordem != dono.ordem) continue;
         if (opcao == 2 && copia.anguloColocacao != dono.anguloColocacao) continue;
         const Elemento centro = calcularBaricentroPerimetro(copia);

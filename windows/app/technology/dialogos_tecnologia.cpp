@@ -236,7 +236,7 @@ const Perfil* contornoEscolhido(std::string& referencia, bool& sobra) {
     if (maiuscula.compare(0, pf.size(), pf) != 0) return nullptr;
     const double n = lerNumeroInicial(maiuscula.substr(pf.size()));
     if (!(n >= 1 && n < static_cast<double>(documentoAtual.tabelaPerfis.size()))) return nullptr;
-    const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+    const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
     return p.numElementos > 0 ? &p : nullptr;
 }
 
