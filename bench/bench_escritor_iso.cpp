@@ -1,6 +1,7 @@
 // The built-in ISO writer's cost: the program of a sheet whose contours hold
 // 100,000 elements in all (5,000 parts of 20 lines, each reached by a rapid),
-// written to the program file and to the in-memory program; and the path
+// written to the program file (and a tenth of it, for the growth) and to the
+// in-memory program; and the path
 // reader's whole road over a program of about 1,000,000 lines: generated in
 // memory, read back and grouped into paths, or read and grouped alone.
 #include <benchmark/benchmark.h>
@@ -97,7 +98,7 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     limparLinhasISO();
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
-BENCHMARK(BM_EscreverProgramaISO)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscreverProgramaISO)->Args({10000, 1})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
 // 43,500 parts of 20 elements: 1,087,500 lines with the comments, the
 // rapids and the switching blocks, generated in memory, read back and

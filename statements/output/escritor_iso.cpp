@@ -218,7 +218,15 @@ private:
 
     void trocarFerramenta(const std::string& linha);
     void blocoCL(const std::string& linha);
-    void movimento(double x, double y, int32_t g, double cx = 0, double cy = 0);
+    // A move to (x, y) with motion code g (an arc's centre in cx, cy). An
+    // element of a contour (`elemento`) writes both coordinates whatever the
+    // modal memory holds; one that leaves the written position where it is
+    // writes nothing, unless it is an arc of nearly a whole turn
+    // (`voltaInteira`), which the machine reads as the full circle it is.
+    void movimento(double x, double y, int32_t g, double cx = 0, double cy = 0, bool elemento = false,
+                   bool voltaInteira = false);
+    // Whether X and Y (machine coordinates) write as the position last written.
+    bool mesmaPosicaoEscrita(double X, double Y) const;
     void registroMovimento(const RegistroTEF3& reg);
     void contorno(const RegistroTEF3& reg);
     void aplicarColocacao(const RegistroTEF3& reg, bool origem, bool incremental);
@@ -423,13 +431,34 @@ void EscritorISO::trocarFerramenta(const std::string& linha) {
     f_.emitirBloco();
 }
 
-void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy) {
+bool EscritorISO::mesmaPosicaoEscrita(double X, double Y) const {
+    if (xEscrito_ == nuncaEscrito || yEscrito_ == nuncaEscrito) return false;
+    return f_.valorEscrito(ColunaISO::X, X) == f_.valorEscrito(ColunaISO::X, xEscrito_) &&
+           f_.valorEscrito(ColunaISO::Y, Y) == f_.valorEscrito(ColunaISO::Y, yEscrito_);
+}
+
+void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy, bool elemento, bool voltaInteira) {
     double X = t_.x(x, y), Y = t_.y(x, y);
     if (std::fabs(X) < 0.001) X = 0;
     if (std::fabs(Y) < 0.001) Y = 0;
-    const bool mudou = X != xEscrito_ || Y != yEscrito_;
-    f_.definir(ColunaISO::X, X, mudou);
-    f_.definir(ColunaISO::Y, Y, mudou);
+    // Positions are compared as they are written: a move shorter than the
+    // last written digit would be a block that goes nowhere, and an arc
+    // whose two ends read as one point is a full circle to the machine.
+    // (A G92 sets the coordinates the program stands at: it keeps its
+    // words whenever they differ at all.)
+    const bool movimentoXY = g == 0 || g == 1 || g == 2 || g == 3;
+    const bool mudou = movimentoXY ? !mesmaPosicaoEscrita(X, Y) : X != xEscrito_ || Y != yEscrito_;
+    if (!mudou && movimentoXY && (elemento || g == 2 || g == 3) && !voltaInteira) {
+        // A contour's element that leaves the tool where it is writes no
+        // block: the words waiting for it go with the next one. (A move
+        // between contours keeps its block, without the coordinates: its
+        // other words are written, and a block of its motion code alone is
+        // left out, the code riding on the next block, as ever.)
+        xAtual_ = x, yAtual_ = y;
+        return;
+    }
+    f_.definir(ColunaISO::X, X, mudou || elemento);
+    f_.definir(ColunaISO::Y, Y, mudou || elemento);
     if (g == 2 || g == 3) {
         double I = t_.x(cx, cy), J = t_.y(cx, cy);
         if (std::fabs(I) < 0.001) I = 0;
@@ -440,7 +469,10 @@ void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy)
     f_.definir(ColunaISO::G, g, true);
     f_.emitirBloco();
     xAtual_ = x, yAtual_ = y;
-    xEscrito_ = X, yEscrito_ = Y;
+    // Unmoved, the written position stays the one written before (the
+    // block's coordinates were left out as unchanged), so that a run of
+    // moves each shorter than the last digit still adds up.
+    if (mudou || elemento || !movimentoXY) xEscrito_ = X, yEscrito_ = Y;
 }
 
 void EscritorISO::registroMovimento(const RegistroTEF3& reg) {
@@ -589,9 +621,7 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 return;
             }
             if (e.tipo == 2) {
-                f_.forcar(ColunaISO::X);
-                f_.forcar(ColunaISO::Y);
-                movimento(e.xf, e.yf, 1);
+                movimento(e.xf, e.yf, 1, 0, 0, true);
             } else if (e.tipo == 1) {
                 if (r == primeiro && r != ultimo) {
                     const double X = t_.x(e.xf, e.yf), Y = t_.y(e.xf, e.yf);
@@ -599,9 +629,9 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                         movimento(e.xf, e.yf, 1);
                 }
             } else if (e.tipo == 3 && std::fabs(e.g[2]) >= 0.0001) {
-                f_.forcar(ColunaISO::X);
-                f_.forcar(ColunaISO::Y);
-                movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1]);
+                // The arc's angles run from start to end the way it turns.
+                const bool voltaInteira = std::fabs(e.g[4] - e.g[3]) > 3.14159265358979;
+                movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1], true, voltaInteira);
             }
 
             if (f_.escrito(ColunaISO::M) == 8) m08Escrito = true;
@@ -649,6 +679,10 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             f_.definir(ColunaISO::M, 9);
             f_.emitirBloco();
         }
+        // A contour none of whose elements moved the tool switched nothing
+        // on: its M08 must not ride on the blocks after it.
+        // (Asking for the value last written leaves the word silent.)
+        if (!m08Escrito && f_.solicitado(ColunaISO::M) == 8) f_.definir(ColunaISO::M, f_.escrito(ColunaISO::M));
     }
     if (compensacao != 0) {
         f_.definir(ColunaISO::G2, 40, true);

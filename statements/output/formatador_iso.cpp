@@ -157,6 +157,10 @@ void FormatadorISO::esquecerPalavras() {
 double FormatadorISO::solicitado(ColunaISO coluna) const { return valores_[indice(coluna)].solicitado; }
 double FormatadorISO::escrito(ColunaISO coluna) const { return valores_[indice(coluna)].escrito; }
 
+double FormatadorISO::valorEscrito(ColunaISO coluna, double valor) const {
+    return valorLidoISO(valor, valores_[indice(coluna)].mascara);
+}
+
 void FormatadorISO::ajustarNumeroBloco() {
     Valor& n = valores_[0];
     if (n.solicitado == nuncaEscrito || !std::isfinite(n.solicitado) || n.solicitado < 0) return;

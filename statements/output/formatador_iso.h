@@ -97,6 +97,9 @@ public:
     // Every column but N back to never written (requested and last).
     void esquecerPalavras();
     double solicitado(ColunaISO coluna) const;
+    // The number the column's word would carry for `valor` (its mask's
+    // rounding), as a reader of the program takes it back.
+    double valorEscrito(ColunaISO coluna, double valor) const;
     // The value the column's word last carried into a written block.
     double escrito(ColunaISO coluna) const;
 

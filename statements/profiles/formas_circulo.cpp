@@ -23,18 +23,35 @@ CodigoMensagem construirCirculoOblongo(const Elemento& centro, double compriment
     const double ux = std::cos(t), uy = std::sin(t), vx = std::sin(t), vy = -std::cos(t);
     const double r = diametro / 2;
     double h = comprimento / 2 - r;
-    // A circle keeps the oblong's structure: two short joining lines.
-    if (!(h > 0)) h = toleranciaCalculo / 2.5;
+    // The oblong's straight edges stand at r from its axis, and each end arc
+    // is centred h along it.
+    double lado = r, centroArco = h;
+    if (!(h > 0)) {
+        // A circle keeps the oblong's structure: two short joining lines.
+        // Both half circles stay on the circle's own centre and the lines
+        // are chords of it, so every element end lies on the circle and a
+        // cut of it keeps its kerf all round. (A circle narrower than the
+        // joining line has no such chord: its halves stand apart.)
+        h = toleranciaCalculo / 2.5;
+        centroArco = h;
+        if (r > h) {
+            lado = std::sqrt(r * r - h * h);
+            centroArco = 0;
+        }
+    }
     auto ponto = [&](double a, double b) {
         return criarPontoXYZ(centro.x + a * ux + b * vx, centro.y + a * uy + b * vy, 0);
     };
-    const Elemento p1 = ponto(-h, r), p2 = ponto(h, r), p3 = ponto(h, -r), p4 = ponto(-h, -r);
+    const Elemento p1 = ponto(-h, lado), p2 = ponto(h, lado), p3 = ponto(h, -lado), p4 = ponto(-h, -lado);
     auto arco = [&](double a, const Elemento& de, const Elemento& ate) {
         Elemento e = ponto(a, 0);
         e.tipo = tipoCirculo;
         e.raio = r;
-        ajustarLimiteDoElemento(1, e, de, true);
-        ajustarLimiteDoElemento(2, e, ate, true);
+        // Both ends first, then one normalisation: normalised against a
+        // still empty end, a start a hair past angle 0 (a circle's half
+        // turned a quarter) would be taken for a whole turn and put at 0.
+        ajustarLimiteDoElemento(1, e, de, false);
+        ajustarLimiteDoElemento(2, e, ate, false);
         normalizarAngulosArco(e);
         return e;
     };
@@ -42,11 +59,11 @@ CodigoMensagem construirCirculoOblongo(const Elemento& centro, double compriment
     Elemento reta;
     criarRetaPorDoisPontos(p1, p2, reta);
     anexarElemento(perfil, reta);
-    anexarElemento(perfil, arco(h, p2, p3));
+    anexarElemento(perfil, arco(centroArco, p2, p3));
     reta = Elemento{};
     criarRetaPorDoisPontos(p3, p4, reta);
     anexarElemento(perfil, reta);
-    anexarElemento(perfil, arco(-h, p4, p1));
+    anexarElemento(perfil, arco(-centroArco, p4, p1));
     return 0;
 }
 

@@ -43,8 +43,9 @@ CodigoMensagem executarPFRET(LinhaPrograma& linha);
 
 // Oblong of overall length `comprimento` (base + diameter) and width
 // `diametro` around `centro`, straight edges along `angulo` (radians, plus
-// the current origin's angle); a circle when there is no straight part.
-// Always four elements; returns 0. `numero` is not used by the geometry.
+// the current origin's angle); a circle when there is no straight part: its
+// two halves on the centre joined by chords of 0.00008. Always four
+// elements; returns 0. `numero` is not used by the geometry.
 CodigoMensagem construirCirculoOblongo(const Elemento& centro, double comprimento, double diametro, double angulo,
                                 Perfil& perfil, int32_t numero);
 // PF n, CIR or OBL (SLOT), with C, X, Y, P, B, D, A.

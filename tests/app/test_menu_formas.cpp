@@ -95,11 +95,12 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
              EXPECT_NEAR(areaDe(p), 4800 - (4 - pi) * 25, 1e-6);
              EXPECT_NEAR(perimetroDe(p), 280 - 8 * 5 + 2 * pi * 5, 1e-6);
          }},
-        // Two half circles joined by straight edges of 0.00008.
+        // Two half circles on the centre joined by chords of 0.00008: the
+        // circle's own area and length.
         {"r2", {{10, 20}, {40, 60}}, {}, ", CIR, D60, P1",
          [pi](const Perfil& p) {
-             EXPECT_NEAR(areaDe(p), pi * 900 + 0.00008 * 60, 1e-6);
-             EXPECT_NEAR(perimetroDe(p), 60 * pi + 2 * 0.00008, 1e-6);
+             EXPECT_NEAR(areaDe(p), pi * 900, 1e-6);
+             EXPECT_NEAR(perimetroDe(p), 60 * pi, 1e-6);
          }},
         // The offset is taller than long: the oblong stands along the height.
         {"r3", {{10, 20}, {40, 60}}, {}, ", SLOT, B20, D60, A90, P1",
@@ -212,7 +213,7 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
     const Caso casos[] = {
         {"PF7, PFRET, B40, H20, A0, P1 'base plate", {"40", "20", "0", "P1", "", "", ""}, {1, "30"},
          "PF7, PFRET, B40, H30, A0, P1 'base plate", 1200},
-        {"PF7, CIR, D20, P2", {"20", "P2", ""}, {0, "10"}, "PF7, CIR, D10, P2", piSistema * 25 + 0.00008 * 10},
+        {"PF7, CIR, D20, P2", {"20", "P2", ""}, {0, "10"}, "PF7, CIR, D10, P2", piSistema * 25},
         {"PF7, PARABOLA, B30, H40, A0, P2, NL4", {"30", "40", "0", "P2", "4", ""}, {1, "20"},
          "PF7, PARABOLA, B30, H20, A0, P2, NL4", 0},
         {"PF0, RET, B40, H20, A0, P1", {"40", "20", "0", "P1", "", "", "."}, {0, "50"}, "PF0, RET, B50, H20, A0, P1", 0},
@@ -335,9 +336,9 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
     const Caso casos[] = {
         {"r1", 40, 60, [](double w, double h) { return w * h; }, 25, 20},
         {"r14", 40, 60, [](double w, double h) { return 4 * w * h; }, 10, -20},
-        {"r2", 40, 60, [pi](double w, double) { return pi * w * w + 0.00008 * 2 * w; }, 40, 20},
+        {"r2", 40, 60, [pi](double w, double) { return pi * w * w; }, 40, 20},
         // Level with the centre: the circle has its radius all the same.
-        {"r2", 40, 20, [pi](double w, double) { return pi * w * w + 0.00008 * 2 * w; }, 10, 50},
+        {"r2", 40, 20, [pi](double w, double) { return pi * w * w; }, 10, 50},
         // Taller than long: the straight part along the height.
         {"r3", 40, 60, [pi](double w, double h) { return 2 * w * 2 * (h - w) + pi * w * w; }, 40, 20},
         // A polygon of 64 sides inscribed in the ellipse.

@@ -214,8 +214,7 @@ TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
     const Perfil& p = d.tabelaPerfis[6];
     EXPECT_GT(p.numElementos, 8);
     // Each corner circle (radius 3, centre 2 from the corner on the bisector)
-    // reaches 1 beyond the corner: 3 - sqrt(2) beyond each side's line (the
-    // system's circles are two arcs 0.00008 apart).
+    // reaches 1 beyond the corner: 3 - sqrt(2) beyond each side's line.
     const double alem = 3 - std::sqrt(2.0);
     EXPECT_NEAR(p.xMin, -alem, 1e-4);
     EXPECT_NEAR(p.yMin, -alem, 1e-4);

@@ -47,21 +47,85 @@ TEST_F(Formas, StatementsBuildTheirProfiles) {
         {"PF7, pfret, b10, h10", 7, quatroRetas, 0, 0, 10, 0, 100, "PFRET"},
         {"PF2, RET, B100, H50, X0, Y0, A30", 2, quatroRetas, -30.801270, -46.650635, 55.801270, 3.349365, 5000,
          "RET"},
-        // A circle is two half circles joined by straight edges 0.00008 long.
-        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100 + 0.00008 * 20, "CIR"},
-        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100 + 0.00008 * 20, "CIR"},
+        // A circle is two half circles on its centre joined by chords 0.00008
+        // long: the area of the circle itself.
+        {"PF1, CIR, D20, ", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100, "CIR"},
+        {"PF1, CIR, D20, P1", 1, oblongo, -0.00004, -10, 0.00004, -10, piSistema * 100, "CIR"},
         {"PF2, SLOT, B30, D10, A0, P1", 2, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
-        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144 + 0.00008 * 24, "CIR"},
-        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piSistema * 25 + 0.00008 * 10, "CIR"},
+        {"PF3, CIR, C7", 3, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144, "CIR"},
+        {"PF3, CIR, C7, D10", 3, oblongo, 4.99996, 0, 5.00004, 0, piSistema * 25, "CIR"},
         // C resets the base; a base written after it counts.
-        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144 + 0.00008 * 24, "SLOT"},
+        {"PF4, SLOT, B30, C7", 4, oblongo, 4.99996, -7, 5.00004, -7, piSistema * 144, "SLOT"},
         {"PF4, SLOT, C7, B30", 4, oblongo, -10, -7, 20, -7, 720 + piSistema * 144, "SLOT"},
         {"PF5, SLOT, B30, D10, X100, Y50", 5, oblongo, 85, 45, 115, 45, 300 + piSistema * 25, "SLOT"},
         {"PF5, SLOT, B30, D10, X100", 5, oblongo, -15, -5, 15, -5, 300 + piSistema * 25, "SLOT"},
-        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piSistema * 25 + 0.00008 * 10, "SLOT"},
+        {"PF6, SLOT, B-5, D10, P1", 6, oblongo, -0.00004, -5, 0.00004, -5, piSistema * 25, "SLOT"},
         {"PF6, SLOT, B20, D10, A90, P1", 6, oblongo, 5, -10, 5, 10, 200 + piSistema * 25, "SLOT"},
     };
     for (const CasoForma& caso : casos) conferirForma(caso);
+}
+
+// A circle's four elements measured against the circle itself: both half
+// circles on its centre with its radius, every element's ends on the circle
+// and meeting the next element's, the joining chords 0.00008 long and the
+// first one starting 0.00004 behind the axis of the shape's direction (its
+// angle plus the origin's). A circle narrower than the chord keeps the
+// oblong's form of two halves apart, still closed.
+TEST_F(Formas, ACircleHasBothHalvesOnItsCentreAndEveryEndOnTheCircle) {
+    struct Caso {
+        std::vector<const char*> linhas;
+        double cx, cy, r, direcaoGraus;
+    };
+    const Caso casos[] = {
+        {{"PF1, CIR, D20, P1"}, 0, 0, 10, 0},
+        {{"PF2, CIR, C7"}, 5, 5, 12, 0},
+        {{"PF3, SLOT, B-5, D10, A30, X100, Y50"}, 100, 50, 5, 30},
+        {{"O1 = X100, Y0, A90", "PF4, CIR, D30, X10, Y0", "O0"}, 100, 10, 15, 90},
+        {{"PF5, CIR, D0.002, X-3, Y7"}, -3, 7, 0.001, 0},
+        {{"PF6, CIR, D2000, X0, Y0"}, 0, 0, 1000, 0},
+    };
+    constexpr double meiaCorda = 0.00004;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linhas.back());
+        for (const char* linha : caso.linhas) ASSERT_EQ(executar(linha), 0) << linha;
+        const int32_t n = documentoAtual.numPerfis;
+        Perfil p = perfil(n);
+        ASSERT_EQ(p.numElementos, 4);
+        // Ends on the circle to a few units of the last place of the coordinates.
+        const double precisao = 1e-14 * (std::fabs(caso.cx) + std::fabs(caso.cy) + caso.r) * 8;
+        for (int32_t i = 0; i < 4; ++i) {
+            const Elemento& e = p.elementos[static_cast<size_t>(i)];
+            EXPECT_EQ(e.tipo, i % 2 == 0 ? tipoReta : tipoCirculo) << i;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            EXPECT_NEAR(std::hypot(x1 - caso.cx, y1 - caso.cy), caso.r, precisao) << i;
+            EXPECT_NEAR(std::hypot(x2 - caso.cx, y2 - caso.cy), caso.r, precisao) << i;
+            double xs = 0, ys = 0;
+            obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>((i + 1) % 4)], xs, ys);
+            EXPECT_NEAR(std::hypot(xs - x2, ys - y2), 0, precisao) << i;
+            if (e.tipo == tipoCirculo) {
+                EXPECT_NEAR(e.x, caso.cx, precisao) << i;
+                EXPECT_NEAR(e.y, caso.cy, precisao) << i;
+                EXPECT_NEAR(std::fabs(e.raio), caso.r, precisao) << i;
+            } else {
+                EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 2 * meiaCorda, 1e-10) << i;
+            }
+        }
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(1, p.elementos[0], x, y);
+        const double t = caso.direcaoGraus * piSistema / 180;
+        EXPECT_NEAR((x - caso.cx) * std::cos(t) + (y - caso.cy) * std::sin(t), -meiaCorda, 1e-10);
+        EXPECT_NEAR(areaExataPerfil(p), piSistema * caso.r * caso.r, 1e-9 * (1 + caso.r * caso.r));
+    }
+    // Too small to be stored, but the sketch's preview builds it while the
+    // cursor passes the centre.
+    Perfil pequeno;
+    construirCirculoOblongo(criarPontoXYZ(1, 1, 0), 0.00005, 0.00005, 0, pequeno, 0);
+    ASSERT_EQ(pequeno.numElementos, 4);
+    for (const Elemento& e : pequeno.elementos)
+        for (double v : {e.x, e.y, e.raio, e.inicio, e.fim}) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_TRUE(testarPerfilFechado(pequeno));
 }
 
 TEST_F(Formas, ShapesFollowTheOriginAndTheUnit) {

@@ -16,6 +16,12 @@ the program's own geometry:
   - each contour ends on its own path (it is closed), and there are as many
     contours as the case says.
 
+A case that gives "exata" (a tolerance) asks more of every contour: from the
+first sample that comes to kerf/2 from the outline (the end of the lead-in) to
+its end, every sample lies at kerf/2 within that tolerance, as a tool path
+does that goes round its outline at the kerf exactly (the outlines of such a
+case have no corners for the path to turn round).
+
 A pocket case ("esvaziar": the step between passes) reads its outlines as
 pockets cleared out of a plate: the material lies outside them, the path is
 one contour that ends on an earlier point of its own (its outermost pass
@@ -34,6 +40,7 @@ The drawing comes from NAME.percurso (JSON) beside the program:
    "poligonos": [[cx, cy, r, n, a0], ...]        and/or regular polygons: n vertices
                                                  at radius r from (cx, cy), the
                                                  first at a0 degrees
+   "exata": tolerance,                           every contour at kerf/2 after its lead,
    "dxf": "NAME.dxf"}                            and/or the closed LWPOLYLINEs and
                                                  the CIRCLEs of a DXF file
 Outlines are sorted into parts and holes by containment. Exit status 0 when
@@ -467,6 +474,22 @@ def medir(desenho, cortes, distancias, folga, esperados):
     return falhas
 
 
+def fora_da_folga(cortes, distancias, folga, tolerancia):
+    """The contours that stray from kerf/2 after their lead-in: for each, the
+    largest departure and where, or that it never comes to kerf/2."""
+    falhas = []
+    for k, (c, dc) in enumerate(zip(cortes, distancias), 1):
+        inicio = next((i for i, d in enumerate(dc) if abs(d - folga) <= tolerancia), None)
+        if inicio is None:
+            falhas.append(f'contour {k} never comes to kerf/2 from the outline')
+            continue
+        desvio, i = max((abs(d - folga), i) for i, d in enumerate(dc) if i >= inicio)
+        if desvio > tolerancia:
+            falhas.append(f'contour {k} strays {desvio:.3g} from kerf/2 at ({c[i][0]:.6f}, {c[i][1]:.6f}) '
+                          f'(sample {i - inicio} of {len(dc) - inicio} after its lead)')
+    return falhas
+
+
 def normal_fora(desenho, seg, t):
     """A point of the outline element at parameter t and its unit normal
     pointing out of the material."""
@@ -580,6 +603,8 @@ def main():
     cortes = contornos(movimentos)
     distancias = [[desenho.distancia(x, y) for x, y in c] for c in cortes]
     falhas = medir(desenho, cortes, distancias, caso['folga'], caso.get('contornos'))
+    if 'exata' in caso:
+        falhas += fora_da_folga(cortes, distancias, caso['folga'], caso['exata'])
     for x, y, perto in cobertura(desenho, cortes, caso['folga'])[:5]:
         falhas.append(f'the outline at ({x:.4f}, {y:.4f}) is left: the path passes {perto:.4f} from it')
     if passo is not None:
