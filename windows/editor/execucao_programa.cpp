@@ -32,11 +32,14 @@
 #include "texts/texto.h"
 
 bool desenhoSuspenso = false;
+bool desenhoNoFim = false;
 bool manterVista = false;
 bool redefinicaoEmCurso = false;
 bool programaNaoCarregado = true;
 VistaGuardada vistaGuardada;
 std::function<void()> servicosExecucao::iniciarNovaSessao;
+
+bool desenhoAdiado() { return desenhoNoFim && !interpretador.modoPasso; }
 
 namespace {
 
@@ -158,6 +161,11 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
 
 // One pass over the lines; returns 0 or the code of the failing statement.
 CodigoMensagem executarLinhas(int32_t modo) {
+    // A pass that leaves its drawing to the end shows what it has built so
+    // far at this interval, so that a long run is seen to grow.
+    using relogio = std::chrono::steady_clock;
+    constexpr auto intervaloRedesenho = std::chrono::seconds(1);
+    auto ultimoRedesenho = relogio::now();
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
@@ -166,6 +174,11 @@ CodigoMensagem executarLinhas(int32_t modo) {
     for (int32_t i = 1; i <= ultima; ++i) {
         if (progressoInterrompido(i, ultima, i)) return 1;
         plataforma::processarEventosAoIntervalo();
+        // The clock is read every 256 lines: a line costs a few microseconds.
+        if (desenhoAdiado() && (i & 255) == 0 && relogio::now() - ultimoRedesenho >= intervaloRedesenho) {
+            if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
+            ultimoRedesenho = relogio::now();
+        }
         // A statement may change the line store; never read past it.
         Programa& programa = documentoAtual.programa;
         if (i > programa.numLinhas) break;
@@ -227,6 +240,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         ~LimparFlags() {
             linhaCorrente.executandoPrograma = false;
             desenhoSuspenso = false;
+            desenhoNoFim = false;
             interpretador.modoPasso = false;
         }
     } limparFlags;
@@ -257,6 +271,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
             break;
         }
         desenhoSuspenso = modo != 0;
+        desenhoNoFim = modo == 0;
         mostrarArvore(false);
         documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
@@ -265,6 +280,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         if (resultadoPasso != 0) resultado = resultadoPasso;
 
         desenhoSuspenso = false;
+        desenhoNoFim = false;
         plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.modoPasso = false;
 

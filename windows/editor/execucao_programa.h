@@ -19,6 +19,14 @@
 // True while drawing is suppressed: set for a whole pass whose mode is not 0,
 // cleared after its line loop.
 extern bool desenhoSuspenso;
+// True for a pass of mode 0 (a run that shows its drawing), cleared after its
+// line loop: what the statements store is then drawn by whole redraws of the
+// sketch, now and then during a long pass and once at the end, instead of
+// object by object as it is stored, which drew everything twice.
+extern bool desenhoNoFim;
+// Whether an object stored now is left to the redraw: during a pass of mode 0
+// outside step mode (which shows each statement's work as it is done).
+bool desenhoAdiado();
 // Keep the user's view across a run: set by executarDoEditor to its argument
 // and to true at the end of every run; never reset otherwise.
 extern bool manterVista;
