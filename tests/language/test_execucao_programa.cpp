@@ -3,7 +3,9 @@
 #include "apoio_programa.h"
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "language/interrupcao.h"
 #include "platform/arvore.h"
+#include "platform/progresso.h"
 #include "platform/teclado.h"
 
 #include <sys/stat.h>
@@ -345,4 +347,38 @@ TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
     escreverPrograma("A1\r\n");
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_EQ(executadas, (Linhas{"A1"}));
+}
+
+// The progress display of a run goes from line to line without being
+// cleared between them (each clearing was a change of the window's display
+// twice a line), a statement's lock on it ends with its line, and the run
+// clears it at its end.
+TEST_F(ProgramaTeste, TheRunsProgressStaysBetweenLinesAndGoesAtItsEnd) {
+    constexpr int linhas = 40;
+    std::string texto;
+    for (int k = 1; k <= linhas; ++k) texto += "A" + std::to_string(k) + "\r\n";
+    escreverPrograma(texto);
+    plataforma::SuperficieProgresso& progresso = plataforma::superficieProgresso();
+    int mudancas = 0, vazios = 0;
+    const auto antes = progresso.aoMudar;
+    progresso.aoMudar = [&] {
+        ++mudancas;
+        // Cleared between two lines of the run.
+        if (!executadas.empty() && executadas.size() < linhas && progresso.texto().empty()) ++vazios;
+    };
+    bool travadoNaLinhaSeguinte = true;
+    aoExecutar = [&](const std::string& linha) {
+        // A statement takes the display for itself; the next line finds it free.
+        if (linha == "A5") atualizarProgresso(1, 3, true);
+        if (linha == "A6") travadoNaLinhaSeguinte = progressoTravado;
+    };
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    progresso.aoMudar = antes;
+    EXPECT_EQ(executadas.size(), static_cast<size_t>(linhas));
+    EXPECT_FALSE(travadoNaLinhaSeguinte);
+    // One change a line at most (the display's text moves by a line's share),
+    // the statement's own two, and the hiding at the end.
+    EXPECT_LE(mudancas, linhas + 4);
+    EXPECT_EQ(vazios, 0);
+    EXPECT_TRUE(progresso.texto().empty());
 }
