@@ -5,39 +5,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "model/documento.h"
-#include "model/vistas.h"
-#include "platform/arquivos_numerados.h"
-#include "platform/caixas.h"
-#include "platform/roteiro.h"
-#include "platform/superficie.h"
-#include "support/sistema_teste.h"
+#include "support/sistema_esboco.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/execucao_programa.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
 
 namespace {
 
 using Segmento = std::tuple<int, int, int, int>;
-using Pixel = std::pair<int, int>;
 
-// The world point on the surface, through view 0.
-Pixel pixel(double x, double y) {
-    double xs, ys, zs;
-    rotacionarParaVista(x, y, 0, xs, ys, zs, 1);
-    return {converterXParaTela(xs), converterYParaTela(ys)};
-}
-// Within a pixel (the drawing rounds to pixels).
-bool perto(Pixel p, Pixel q) { return std::abs(p.first - q.first) <= 1 && std::abs(p.second - q.second) <= 1; }
 // A coordinate as the program text writes it.
 std::string formatarNumeroTeste(double v) {
     char texto[32];
@@ -45,26 +27,9 @@ std::string formatarNumeroTeste(double v) {
     return texto;
 }
 
-class DesenhoExecucao : public ::testing::Test {
+class DesenhoExecucao : public SistemaComEsboco {
 protected:
-    plataforma::SuperficieGravacao superficie{800, 600};
-    std::unique_ptr<SistemaTeste> sistema;
-    void SetUp() override {
-        plataforma::fecharTodosArquivosNumerados();
-        sistema = std::make_unique<SistemaTeste>(2);
-        plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-        superficieDesenho = &superficie;
-        vistaAtual = 0;
-        vistas[0] = Vista{};
-        prepararVista();
-        ampliarJanela(0, 0, 200, 150);
-    }
-    void TearDown() override {
-        superficieDesenho = nullptr;
-        manterVista = false;
-        plataforma::fecharTodosArquivosNumerados();
-        sistema.reset();
-    }
+    DesenhoExecucao() : SistemaComEsboco(800, 600, 0, 0, 200, 150) {}
     void escreverPrograma(const std::string& texto) {
         const std::string caminho = sistema->arquivoNaPasta(2, "DESENHO.kvc");
         std::ofstream(caminho, std::ios::binary) << texto;
@@ -111,8 +76,8 @@ TEST_F(DesenhoExecucao, ARunThatDrawsDrawsEachStoredLineOnceAtTheEnd) {
         for (const auto& e : extremos) {
             const Pixel a = pixel(e[0], e[1]), b = pixel(e[2], e[3]);
             const auto vezes = std::count_if(linhas.begin(), linhas.end(), [&](const auto& l) {
-                return (perto({l.x1, l.y1}, a) && perto({l.x2, l.y2}, b)) ||
-                       (perto({l.x1, l.y1}, b) && perto({l.x2, l.y2}, a));
+                return (perto({l.x1, l.y1}, {a}) && perto({l.x2, l.y2}, {b})) ||
+                       (perto({l.x1, l.y1}, {b}) && perto({l.x2, l.y2}, {a}));
             });
             EXPECT_EQ(vezes, 1) << e[0] << " " << e[1];
         }
