@@ -162,10 +162,15 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
 // One pass over the lines; returns 0 or the code of the failing statement.
 CodigoMensagem executarLinhas(int32_t modo) {
     // A pass that leaves its drawing to the end shows what it has built so
-    // far at this interval, so that a long run is seen to grow.
+    // far now and then, so that a long run is seen to grow: a second after
+    // the pass starts, then each time a second, and at least nine times as
+    // long as the last of these redraws took, has passed since it ended. A
+    // redraw costs as much as the drawing has grown, so a fixed interval
+    // would let redraws outweigh the run of a big program on a slow machine;
+    // this way they take a tenth of the pass at most.
     using relogio = std::chrono::steady_clock;
     constexpr auto intervaloRedesenho = std::chrono::seconds(1);
-    auto ultimoRedesenho = relogio::now();
+    auto proximoRedesenho = relogio::now() + intervaloRedesenho;
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
@@ -175,9 +180,13 @@ CodigoMensagem executarLinhas(int32_t modo) {
         if (progressoInterrompido(i, ultima, i)) return 1;
         plataforma::processarEventosAoIntervalo();
         // The clock is read every 256 lines: a line costs a few microseconds.
-        if (desenhoAdiado() && (i & 255) == 0 && relogio::now() - ultimoRedesenho >= intervaloRedesenho) {
-            if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
-            ultimoRedesenho = relogio::now();
+        if (desenhoAdiado() && (i & 255) == 0 && servicosEsboco::redesenhar) {
+            const auto inicio = relogio::now();
+            if (inicio >= proximoRedesenho) {
+                servicosEsboco::redesenhar();
+                const auto fim = relogio::now();
+                proximoRedesenho = fim + std::max<relogio::duration>(intervaloRedesenho, 9 * (fim - inicio));
+            }
         }
         // A statement may change the line store; never read past it.
         Programa& programa = documentoAtual.programa;
