@@ -163,14 +163,15 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
 CodigoMensagem executarLinhas(int32_t modo) {
     // A pass that leaves its drawing to the end shows what it has built so
     // far now and then, so that a long run is seen to grow: a second after
-    // the pass starts, then each time a second, and at least nine times as
-    // long as the last of these redraws took, has passed since it ended. A
-    // redraw costs as much as the drawing has grown, so a fixed interval
-    // would let redraws outweigh the run of a big program on a slow machine;
-    // this way they take a tenth of the pass at most.
+    // the pass starts and a second after each such redraw, as long as the
+    // redraws so far took no more than a twentieth of the pass. A redraw
+    // costs as much as the drawing has grown, so a fixed interval would let
+    // redraws outweigh the run of a big program on a slow machine.
     using relogio = std::chrono::steady_clock;
     constexpr auto intervaloRedesenho = std::chrono::seconds(1);
-    auto proximoRedesenho = relogio::now() + intervaloRedesenho;
+    const auto inicioPasso = relogio::now();
+    auto proximoRedesenho = inicioPasso + intervaloRedesenho;
+    relogio::duration gastoRedesenhando{0};
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
@@ -182,10 +183,11 @@ CodigoMensagem executarLinhas(int32_t modo) {
         // The clock is read every 256 lines: a line costs a few microseconds.
         if (desenhoAdiado() && (i & 255) == 0 && servicosEsboco::redesenhar) {
             const auto inicio = relogio::now();
-            if (inicio >= proximoRedesenho) {
+            if (inicio >= proximoRedesenho && gastoRedesenhando * 20 <= inicio - inicioPasso) {
                 servicosEsboco::redesenhar();
                 const auto fim = relogio::now();
-                proximoRedesenho = fim + std::max<relogio::duration>(intervaloRedesenho, 9 * (fim - inicio));
+                gastoRedesenhando += fim - inicio;
+                proximoRedesenho = fim + intervaloRedesenho;
             }
         }
         // A statement may change the line store; never read past it.
