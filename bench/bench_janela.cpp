@@ -1,7 +1,7 @@
 // The desktop program's start-up: system start to a shown main window with an
 // empty program, and opening and running a program of 10,000 statements, and
-// the 100,000-statement program of the in-process run (BM_ProgramaGeometria),
-// to a window showing its document tree. Runs on the display it finds (under
+// the 100,000-statement program of the in-process run (BM_ProgramaGeometria)
+// and one of 1,000,000, to a window showing its document tree. Runs on the display it finds (under
 // xvfb-run for a real X server), else on the offscreen platform.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -25,6 +25,7 @@ struct Ambiente {
     fs::path raiz = fs::temp_directory_path() / ("bench-janela-" + std::to_string(getpid()));
     fs::path programa = raiz / "grande.kvc";
     fs::path geometria = raiz / "geometria.kvc";
+    fs::path geometriaGrande = raiz / "geometria1m.kvc";  // written only by the case that opens it
     Ambiente() {
         fs::create_directories(raiz / "windows");
         fs::create_directories(raiz / "orvane" / "Sarpel");
@@ -43,11 +44,14 @@ struct Ambiente {
 
 void iniciarUmaVez(benchmark::State& estado, const std::string& linhaComando) {
     Ambiente ambiente;
+    if (linhaComando == "geometria1m")
+        std::ofstream(ambiente.geometriaGrande, std::ios::binary) << gerarProgramaGeometria(1000000);
     for (auto _ : estado) {
         iniciarArquivoSistema();
-        iniciarJanelas(linhaComando == "grande"      ? ambiente.programa.string()
-                       : linhaComando == "geometria" ? ambiente.geometria.string()
-                                                     : linhaComando);
+        iniciarJanelas(linhaComando == "grande"        ? ambiente.programa.string()
+                       : linhaComando == "geometria"   ? ambiente.geometria.string()
+                       : linhaComando == "geometria1m" ? ambiente.geometriaGrande.string()
+                                                       : linhaComando);
         plataforma::processarEventos();
         benchmark::DoNotOptimize(janelaPrincipal().janela.visivel());
         estado.PauseTiming();
@@ -73,6 +77,10 @@ BENCHMARK(BM_AbrirPrograma10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // run by the desktop program until its window is idle.
 void BM_AbrirPrograma100000(benchmark::State& estado) { iniciarUmaVez(estado, "geometria"); }
 BENCHMARK(BM_AbrirPrograma100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same kind of program ten times as long, for the growth of the open.
+void BM_AbrirPrograma1000000(benchmark::State& estado) { iniciarUmaVez(estado, "geometria1m"); }
+BENCHMARK(BM_AbrirPrograma1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

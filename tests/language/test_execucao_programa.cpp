@@ -382,3 +382,43 @@ TEST_F(ProgramaTeste, TheRunsProgressStaysBetweenLinesAndGoesAtItsEnd) {
     EXPECT_EQ(vazios, 0);
     EXPECT_TRUE(progresso.texto().empty());
 }
+
+// The redraws of a long run that draws at its end, over a simulated pass of
+// 60 s whose lines are checked every 10 ms: the first comes a second in; a
+// cheap redraw comes about every second; one that costs as much as the
+// drawing has grown (a tenth of the time the pass has run) never takes more
+// than a twentieth of the pass beyond the one redraw under way.
+TEST(CadenciaRedesenhoTeste, RedrawsComeEachSecondWithinATwentiethOfTheRun) {
+    using namespace std::chrono;
+    struct Caso {
+        const char* nome;
+        double custoFixo;      // seconds a redraw takes
+        double custoPorSegundo;  // plus this share of the time run so far
+        int minimo, maximo;      // redraws expected
+    };
+    for (const Caso& caso : {Caso{"cheap", 0.001, 0, 57, 60}, Caso{"growing with the drawing", 0, 0.1, 3, 30}}) {
+        SCOPED_TRACE(caso.nome);
+        const steady_clock::time_point inicio{};
+        CadenciaRedesenho cadencia(inicio);
+        auto agora = inicio;
+        const auto fimPasso = inicio + seconds(60);
+        int redesenhos = 0;
+        duration<double> gasto{0}, primeiro{-1}, maior{0};
+        while (agora < fimPasso) {
+            agora += milliseconds(10);
+            if (!cadencia.redesenharAgora(agora)) continue;
+            const duration<double> decorrido = agora - inicio;
+            if (redesenhos++ == 0) primeiro = decorrido;
+            const duration<double> custo{caso.custoFixo + caso.custoPorSegundo * decorrido.count()};
+            const auto fim = agora + duration_cast<steady_clock::duration>(custo);
+            cadencia.redesenhou(agora, fim);
+            gasto += custo;
+            maior = std::max(maior, custo);
+            agora = fim;
+        }
+        EXPECT_NEAR(primeiro.count(), 1.0, 0.011);
+        EXPECT_GE(redesenhos, caso.minimo);
+        EXPECT_LE(redesenhos, caso.maximo);
+        EXPECT_LE(gasto.count(), duration<double>(agora - inicio).count() / 20 + maior.count());
+    }
+}

@@ -41,6 +41,18 @@ std::function<void()> servicosExecucao::iniciarNovaSessao;
 
 bool desenhoAdiado() { return desenhoNoFim && !interpretador.modoPasso; }
 
+CadenciaRedesenho::CadenciaRedesenho(Instante inicioPasso)
+    : inicioPasso_(inicioPasso), proximo_(inicioPasso + intervalo) {}
+
+bool CadenciaRedesenho::redesenharAgora(Instante agora) const {
+    return agora >= proximo_ && gasto_ * 20 <= agora - inicioPasso_;
+}
+
+void CadenciaRedesenho::redesenhou(Instante inicio, Instante fim) {
+    gasto_ += fim - inicio;
+    proximo_ = fim + intervalo;
+}
+
 namespace {
 
 constexpr int teclaBotaoEsquerdo = 0x01;
@@ -161,17 +173,8 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
 
 // One pass over the lines; returns 0 or the code of the failing statement.
 CodigoMensagem executarLinhas(int32_t modo) {
-    // A pass that leaves its drawing to the end shows what it has built so
-    // far now and then, so that a long run is seen to grow: a second after
-    // the pass starts and a second after each such redraw, as long as the
-    // redraws so far took no more than a twentieth of the pass. A redraw
-    // costs as much as the drawing has grown, so a fixed interval would let
-    // redraws outweigh the run of a big program on a slow machine.
     using relogio = std::chrono::steady_clock;
-    constexpr auto intervaloRedesenho = std::chrono::seconds(1);
-    const auto inicioPasso = relogio::now();
-    auto proximoRedesenho = inicioPasso + intervaloRedesenho;
-    relogio::duration gastoRedesenhando{0};
+    CadenciaRedesenho cadencia(relogio::now());
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
@@ -183,11 +186,9 @@ CodigoMensagem executarLinhas(int32_t modo) {
         // The clock is read every 256 lines: a line costs a few microseconds.
         if (desenhoAdiado() && (i & 255) == 0 && servicosEsboco::redesenhar) {
             const auto inicio = relogio::now();
-            if (inicio >= proximoRedesenho && gastoRedesenhando * 20 <= inicio - inicioPasso) {
+            if (cadencia.redesenharAgora(inicio)) {
                 servicosEsboco::redesenhar();
-                const auto fim = relogio::now();
-                gastoRedesenhando += fim - inicio;
-                proximoRedesenho = fim + intervaloRedesenho;
+                cadencia.redesenhou(inicio, relogio::now());
             }
         }
         // A statement may change the line store; never read past it.
