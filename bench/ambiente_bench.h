@@ -3,6 +3,7 @@
 // system initialised and the Qt application on the offscreen platform.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +18,12 @@
 #include "wiring/inicializacao.h"
 
 namespace ambiente_bench {
+
+// Heap bytes in use, blocks taken from the system by mmap included.
+inline size_t bytesEmUso() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 inline std::filesystem::path& raiz() {
     static std::filesystem::path caminho;

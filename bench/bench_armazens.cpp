@@ -31,12 +31,6 @@ void rodar(benchmark::State& estado, const Gerador& gerar) {
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-// Heap bytes in use, blocks taken from the system by mmap included.
-size_t bytesEmUso() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
-
 std::string linhasHorizontais(int32_t n) {
     std::string t;
     for (int32_t i = 1; i <= n; ++i) t += "L" + num(i) + " = X0, Y" + num(i) + ", X10, Y" + num(i) + "\r\n";
@@ -129,9 +123,9 @@ BENCHMARK(BM_PontosAposPerfilAlto)->Arg(200)->Arg(2000)->Iterations(1)->Unit(ben
 double bytesGuardados(const std::function<void()>& guardar) {
     limparDocumento(documentoAtual);
     malloc_trim(0);
-    const size_t antes = bytesEmUso();
+    const size_t antes = ambiente_bench::bytesEmUso();
     guardar();
-    const double usados = static_cast<double>(bytesEmUso() - antes);
+    const double usados = static_cast<double>(ambiente_bench::bytesEmUso() - antes);
     limparDocumento(documentoAtual);
     return usados;
 }
@@ -163,7 +157,7 @@ void BM_BytesPorNoArvore(benchmark::State& estado) {
     double porNo = 0;
     for (auto _ : estado) {
         malloc_trim(0);
-        const size_t antes = bytesEmUso();
+        const size_t antes = ambiente_bench::bytesEmUso();
         {
             plataforma::Arvore arvore;
             arvore.adicionar("", "p", "Points");
@@ -173,7 +167,7 @@ void BM_BytesPorNoArvore(benchmark::State& estado) {
                 arvore.definirTag(no, "g" + std::to_string(i));
                 arvore.definirMarcado(no, true);
             }
-            porNo = static_cast<double>(bytesEmUso() - antes) / n;
+            porNo = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;
             benchmark::DoNotOptimize(arvore.contar());
         }
     }
@@ -190,11 +184,11 @@ void BM_BytesPorLinhaPrograma(benchmark::State& estado) {
     double porLinha = 0;
     for (auto _ : estado) {
         malloc_trim(0);
-        const size_t antes = bytesEmUso();
+        const size_t antes = ambiente_bench::bytesEmUso();
         {
             Programa programa;
             separarLinhasPrograma(texto, programa);
-            porLinha = static_cast<double>(bytesEmUso() - antes) / n;
+            porLinha = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;
             if (programa.numLinhas < n) estado.SkipWithError("lines missing");
         }
     }

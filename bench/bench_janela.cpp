@@ -1,9 +1,9 @@
 // The desktop program's start-up: system start to a shown main window with an
 // empty program, and opening and running a program of 10,000 statements, and
-// the 100,000-statement program of the in-process run (BM_ProgramaGeometria),
-// to a window showing its document tree; and n parts placed one at a time on
-// the shown sketch as the nesting places them (each placement stored and
-// drawn at once), at n and 10n. Runs on the display it finds (under
+// the 100,000-statement program of the in-process run (BM_ProgramaGeometria)
+// and one of 1,000,000, to a window showing its document tree; and n parts
+// placed one at a time on the shown sketch as the nesting places them (each
+// placement stored and drawn at once), at n and 10n. Runs on the display it finds (under
 // xvfb-run for a real X server), else on the offscreen platform.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,6 +32,7 @@ struct Ambiente {
     fs::path programa = raiz / "grande.kvc";
     fs::path geometria = raiz / "geometria.kvc";
     fs::path chapa = raiz / "chapa.kvc";
+    fs::path geometriaGrande = raiz / "geometria1m.kvc";  // written only by the case that opens it
     Ambiente() {
         fs::create_directories(raiz / "windows");
         fs::create_directories(raiz / "orvane" / "Sarpel");
@@ -52,11 +53,14 @@ struct Ambiente {
 
 void iniciarUmaVez(benchmark::State& estado, const std::string& linhaComando) {
     Ambiente ambiente;
+    if (linhaComando == "geometria1m")
+        std::ofstream(ambiente.geometriaGrande, std::ios::binary) << gerarProgramaGeometria(1000000);
     for (auto _ : estado) {
         iniciarArquivoSistema();
-        iniciarJanelas(linhaComando == "grande"      ? ambiente.programa.string()
-                       : linhaComando == "geometria" ? ambiente.geometria.string()
-                                                     : linhaComando);
+        iniciarJanelas(linhaComando == "grande"        ? ambiente.programa.string()
+                       : linhaComando == "geometria"   ? ambiente.geometria.string()
+                       : linhaComando == "geometria1m" ? ambiente.geometriaGrande.string()
+                                                       : linhaComando);
         plataforma::processarEventos();
         benchmark::DoNotOptimize(janelaPrincipal().janela.visivel());
         estado.PauseTiming();
@@ -118,6 +122,9 @@ void BM_ColocarPecasNaJanela(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_ColocarPecasNaJanela)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The same kind of program ten times as long, for the growth of the open.
+void BM_AbrirPrograma1000000(benchmark::State& estado) { iniciarUmaVez(estado, "geometria1m"); }
+BENCHMARK(BM_AbrirPrograma1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -49,6 +49,7 @@ CASOS = [
     ("PFCP of n lines on arcs", "bench_listas", "BM_PontosDeSincronismoNoArco", "300", "3000", False),
     ("Element tables to 1M", "bench_elementos", "BM_GuardarPontosERetas", "100000", "1000000", False),
     ("Program of 100k statements, in process", "bench_geometria_programa", "BM_ProgramaGeometria", "10000", "100000", False),
+    ("Program of 1M statements, in process", "bench_geometria_programa", "BM_ProgramaGeometria", "100000", "1000000", True),
     ("Memory per element (stores)", "bench_armazens", "BM_BytesPorElemento", "600000", "1000000", True),
     ("Document tree of n nodes", "bench_armazens", "BM_BytesPorNoArvore", "100000", "1000000", True),
     ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", False),

@@ -412,7 +412,10 @@ struct Execucao {
         if (linhaCorrente.executandoPrograma || profundidadeLinhas > 1 || LinhasEmLote::ativas > 0)
             plataforma::processarEventosAoIntervalo();
         else plataforma::processarEventos();
-        ocultarProgresso();
+        // A run shows its own progress from line to line and hides it at
+        // its end.
+        if (linhaCorrente.executandoPrograma) liberarProgresso();
+        else ocultarProgresso();
     }
 
     CodigoMensagem executar() {

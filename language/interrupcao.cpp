@@ -120,3 +120,8 @@ bool iniciarProgresso(int32_t n) {
 }
 
 void ocultarProgresso() { atualizarProgresso(0, 0, false); }
+
+void liberarProgresso() {
+    progressoTravado = false;
+    verificarInterrupcao();
+}

@@ -59,3 +59,8 @@ extern std::function<bool(int32_t percentual)> barraSimulacaoOGL;
 bool iniciarProgresso(int32_t n);
 // Hides the progress display.
 void ocultarProgresso();
+// Releases an operation's lock on the progress display and polls the stop
+// key, leaving the display as it shows: the end of each line of a run, whose
+// display stays until the run ends (hiding it at every line changed it twice
+// a line).
+void liberarProgresso();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "platform/arquivos_numerados.h"
@@ -77,16 +78,26 @@ namespace {
 // Well under a frame (16 ms at 60 Hz): the window answers as if pumped at
 // every step.
 constexpr auto intervaloEventos = std::chrono::milliseconds(5);
-std::chrono::steady_clock::time_point ultimoBombeamento;
+std::chrono::nanoseconds ultimoBombeamento{0};
+
+// The monotonic clock at the kernel's tick (a few milliseconds): the pump
+// asks it at every line of a run, and it costs a fraction of a precise
+// reading, which took some percent of a run of short statements. A pump
+// interval that varies by a tick stays well under a frame.
+std::chrono::nanoseconds agoraGrosso() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 }  // namespace
 
 void processarEventos() {
-    ultimoBombeamento = std::chrono::steady_clock::now();
+    ultimoBombeamento = agoraGrosso();
     if (QApplication::instance()) QApplication::processEvents();
 }
 
 void processarEventosAoIntervalo() {
-    if (std::chrono::steady_clock::now() - ultimoBombeamento >= intervaloEventos) processarEventos();
+    if (agoraGrosso() - ultimoBombeamento >= intervaloEventos) processarEventos();
 }
 
 void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou,
@@ -107,7 +118,7 @@ void esperarModal(const std::string& tipo, const std::string& descricao, const s
     despertador.start(std::clamp(despertarMs, 1, 100));
     while (!terminou() && !QCoreApplication::closingDown()) {
         laco.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-        ultimoBombeamento = std::chrono::steady_clock::now();
+        ultimoBombeamento = agoraGrosso();
     }
 }
 

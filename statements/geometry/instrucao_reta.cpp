@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "model/angulos.h"
 #include "kernel/geometry/elementos.h"
@@ -253,12 +255,36 @@ const std::set<std::string>& codigosEixos() {
     return codigos;
 }
 
+// The family of each construction code, looked up once per statement in one
+// table made from the lists above (a code in two lists goes to the first
+// list tested: parallels, axes, tangents, angles).
+enum class FamiliaReta { paralela, eixo, tangente, angular };
+
+const std::unordered_map<std::string, FamiliaReta>& familiasReta() {
+    static const std::unordered_map<std::string, FamiliaReta> familias = [] {
+        std::unordered_map<std::string, FamiliaReta> m;
+        const std::pair<const std::set<std::string>*, FamiliaReta> listas[] = {
+            {&codigosParalelas(), FamiliaReta::paralela},
+            {&codigosEixos(), FamiliaReta::eixo},
+            {&codigosTangentes(), FamiliaReta::tangente},
+            {&codigosAngulares(), FamiliaReta::angular}};
+        for (const auto& [lista, familia] : listas)
+            for (const std::string& codigo : *lista) m.emplace(codigo, familia);
+        return m;
+    }();
+    return familias;
+}
+
 CodigoMensagem construirReta(const LinhaPrograma& linha, const std::string& codigo, Elemento& reta, bool& copia) {
     const Construcao c{linha};
-    if (codigosParalelas().count(codigo)) return construirParalela(c, codigo, reta, copia);
-    if (codigosEixos().count(codigo)) return construirEixo(c, reta);
-    if (codigosTangentes().count(codigo)) return construirTangente(c, codigo, reta);
-    if (codigosAngulares().count(codigo)) return construirAngular(c, codigo, reta);
+    const auto achado = familiasReta().find(codigo);
+    if (achado == familiasReta().end()) return erroElementoInexistente;
+    switch (achado->second) {
+        case FamiliaReta::paralela: return construirParalela(c, codigo, reta, copia);
+        case FamiliaReta::eixo: return construirEixo(c, reta);
+        case FamiliaReta::tangente: return construirTangente(c, codigo, reta);
+        case FamiliaReta::angular: return construirAngular(c, codigo, reta);
+    }
     return erroElementoInexistente;
 }
 

@@ -3,7 +3,9 @@
 #include "apoio_programa.h"
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "language/interrupcao.h"
 #include "platform/arvore.h"
+#include "platform/progresso.h"
 #include "platform/teclado.h"
 
 #include <sys/stat.h>
@@ -345,4 +347,78 @@ TEST_F(ProgramaTeste, UnreadableProgramEndsTheRunAndLeavesNoRunFlag) {
     escreverPrograma("A1\r\n");
     EXPECT_EQ(executarPrograma(-1, false), 0);
     EXPECT_EQ(executadas, (Linhas{"A1"}));
+}
+
+// The progress display of a run goes from line to line without being
+// cleared between them (each clearing was a change of the window's display
+// twice a line), a statement's lock on it ends with its line, and the run
+// clears it at its end.
+TEST_F(ProgramaTeste, TheRunsProgressStaysBetweenLinesAndGoesAtItsEnd) {
+    constexpr int linhas = 40;
+    std::string texto;
+    for (int k = 1; k <= linhas; ++k) texto += "A" + std::to_string(k) + "\r\n";
+    escreverPrograma(texto);
+    plataforma::SuperficieProgresso& progresso = plataforma::superficieProgresso();
+    int mudancas = 0, vazios = 0;
+    const auto antes = progresso.aoMudar;
+    progresso.aoMudar = [&] {
+        ++mudancas;
+        // Cleared between two lines of the run.
+        if (!executadas.empty() && executadas.size() < linhas && progresso.texto().empty()) ++vazios;
+    };
+    bool travadoNaLinhaSeguinte = true;
+    aoExecutar = [&](const std::string& linha) {
+        // A statement takes the display for itself; the next line finds it free.
+        if (linha == "A5") atualizarProgresso(1, 3, true);
+        if (linha == "A6") travadoNaLinhaSeguinte = progressoTravado;
+    };
+    EXPECT_EQ(executarPrograma(-1, false), 0);
+    progresso.aoMudar = antes;
+    EXPECT_EQ(executadas.size(), static_cast<size_t>(linhas));
+    EXPECT_FALSE(travadoNaLinhaSeguinte);
+    // One change a line at most (the display's text moves by a line's share),
+    // the statement's own two, and the hiding at the end.
+    EXPECT_LE(mudancas, linhas + 4);
+    EXPECT_EQ(vazios, 0);
+    EXPECT_TRUE(progresso.texto().empty());
+}
+
+// The redraws of a long run that draws at its end, over a simulated pass of
+// 60 s whose lines are checked every 10 ms: the first comes a second in; a
+// cheap redraw comes about every second; one that costs as much as the
+// drawing has grown (a tenth of the time the pass has run) never takes more
+// than a twentieth of the pass beyond the one redraw under way.
+TEST(CadenciaRedesenhoTeste, RedrawsComeEachSecondWithinATwentiethOfTheRun) {
+    using namespace std::chrono;
+    struct Caso {
+        const char* nome;
+        double custoFixo;      // seconds a redraw takes
+        double custoPorSegundo;  // plus this share of the time run so far
+        int minimo, maximo;      // redraws expected
+    };
+    for (const Caso& caso : {Caso{"cheap", 0.001, 0, 57, 60}, Caso{"growing with the drawing", 0, 0.1, 3, 30}}) {
+        SCOPED_TRACE(caso.nome);
+        const steady_clock::time_point inicio{};
+        CadenciaRedesenho cadencia(inicio);
+        auto agora = inicio;
+        const auto fimPasso = inicio + seconds(60);
+        int redesenhos = 0;
+        duration<double> gasto{0}, primeiro{-1}, maior{0};
+        while (agora < fimPasso) {
+            agora += milliseconds(10);
+            if (!cadencia.redesenharAgora(agora)) continue;
+            const duration<double> decorrido = agora - inicio;
+            if (redesenhos++ == 0) primeiro = decorrido;
+            const duration<double> custo{caso.custoFixo + caso.custoPorSegundo * decorrido.count()};
+            const auto fim = agora + duration_cast<steady_clock::duration>(custo);
+            cadencia.redesenhou(agora, fim);
+            gasto += custo;
+            maior = std::max(maior, custo);
+            agora = fim;
+        }
+        EXPECT_NEAR(primeiro.count(), 1.0, 0.011);
+        EXPECT_GE(redesenhos, caso.minimo);
+        EXPECT_LE(redesenhos, caso.maximo);
+        EXPECT_LE(gasto.count(), duration<double>(agora - inicio).count() / 20 + maior.count());
+    }
 }

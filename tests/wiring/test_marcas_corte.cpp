@@ -15,50 +15,20 @@
 #include "platform/cores.h"
 #include "platform/roteiro.h"
 #include "platform/superficie.h"
-#include "support/sistema_teste.h"
+#include "support/sistema_esboco.h"
 #include "windows/view/caneta.h"
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
 
 namespace {
 
-using Pixel = std::pair<int, int>;
-
-class MarcasCorte : public ::testing::Test {
+// The parts and the entry point well inside the surface.
+class MarcasCorte : public SistemaComEsboco {
 protected:
-    plataforma::SuperficieGravacao superficie{1000, 800};
-    std::unique_ptr<SistemaTeste> sistema;
-    void SetUp() override {
-        plataforma::fecharTodosArquivosNumerados();
-        sistema = std::make_unique<SistemaTeste>(2);
-        plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-        superficieDesenho = &superficie;
-        vistaAtual = 0;
-        vistas[0] = Vista{};
-        vistas[0].altura = 0;
-        prepararVista();
-        // The parts and the entry point well inside the surface.
-        ampliarJanela(0, 0, 500, 300);
-    }
-    void TearDown() override {
-        superficieDesenho = nullptr;
-        plataforma::fecharTodosArquivosNumerados();
-        sistema.reset();
-    }
-    static Pixel pixel(double x, double y) {
-        double xs, ys, zs;
-        rotacionarParaVista(x, y, 0, xs, ys, zs, 1);
-        return {converterXParaTela(xs), converterYParaTela(ys)};
-    }
+    MarcasCorte() : SistemaComEsboco(1000, 800, 0, 0, 500, 300) {}
     // The corners of the rectangle (x1, y1)-(x2, y2) on the surface.
     static std::vector<Pixel> cantos(double x1, double y1, double x2, double y2) {
         return {pixel(x1, y1), pixel(x2, y1), pixel(x2, y2), pixel(x1, y2)};
-    }
-    // Within a pixel of one of the points (the drawing rounds to pixels).
-    static bool perto(Pixel p, const std::vector<Pixel>& pontos) {
-        return std::any_of(pontos.begin(), pontos.end(), [&](Pixel q) {
-            return std::abs(p.first - q.first) <= 1 && std::abs(p.second - q.second) <= 1;
-        });
     }
     // The ends of the lines drawn in a colour, in drawing order.
     std::vector<std::pair<Pixel, Pixel>> linhasDaCor(int32_t cor) const {

@@ -32,11 +32,26 @@
 #include "texts/texto.h"
 
 bool desenhoSuspenso = false;
+bool desenhoNoFim = false;
 bool manterVista = false;
 bool redefinicaoEmCurso = false;
 bool programaNaoCarregado = true;
 VistaGuardada vistaGuardada;
 std::function<void()> servicosExecucao::iniciarNovaSessao;
+
+bool desenhoAdiado() { return desenhoNoFim && !interpretador.modoPasso; }
+
+CadenciaRedesenho::CadenciaRedesenho(Instante inicioPasso)
+    : inicioPasso_(inicioPasso), proximo_(inicioPasso + intervalo) {}
+
+bool CadenciaRedesenho::redesenharAgora(Instante agora) const {
+    return agora >= proximo_ && gasto_ * 20 <= agora - inicioPasso_;
+}
+
+void CadenciaRedesenho::redesenhou(Instante inicio, Instante fim) {
+    gasto_ += fim - inicio;
+    proximo_ = fim + intervalo;
+}
 
 namespace {
 
@@ -158,6 +173,8 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
 
 // One pass over the lines; returns 0 or the code of the failing statement.
 CodigoMensagem executarLinhas(int32_t modo) {
+    using relogio = std::chrono::steady_clock;
+    CadenciaRedesenho cadencia(relogio::now());
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
@@ -166,6 +183,14 @@ CodigoMensagem executarLinhas(int32_t modo) {
     for (int32_t i = 1; i <= ultima; ++i) {
         if (progressoInterrompido(i, ultima, i)) return 1;
         plataforma::processarEventosAoIntervalo();
+        // The clock is read every 256 lines: a line costs a few microseconds.
+        if (desenhoAdiado() && (i & 255) == 0 && servicosEsboco::redesenhar) {
+            const auto inicio = relogio::now();
+            if (cadencia.redesenharAgora(inicio)) {
+                servicosEsboco::redesenhar();
+                cadencia.redesenhou(inicio, relogio::now());
+            }
+        }
         // A statement may change the line store; never read past it.
         Programa& programa = documentoAtual.programa;
         if (i > programa.numLinhas) break;
@@ -227,6 +252,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         ~LimparFlags() {
             linhaCorrente.executandoPrograma = false;
             desenhoSuspenso = false;
+            desenhoNoFim = false;
             interpretador.modoPasso = false;
         }
     } limparFlags;
@@ -257,6 +283,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
             break;
         }
         desenhoSuspenso = modo != 0;
+        desenhoNoFim = modo == 0;
         mostrarArvore(false);
         documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
@@ -265,6 +292,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         if (resultadoPasso != 0) resultado = resultadoPasso;
 
         desenhoSuspenso = false;
+        desenhoNoFim = false;
         plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.modoPasso = false;
 

@@ -2,6 +2,7 @@
 // from a fresh session; a failing statement opens the editor at it and the
 // run starts again. Also the loader that splits a program text into lines.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,35 @@
 // True while drawing is suppressed: set for a whole pass whose mode is not 0,
 // cleared after its line loop.
 extern bool desenhoSuspenso;
+// True for a pass of mode 0 (a run that shows its drawing), cleared after its
+// line loop: what the statements store is then drawn by whole redraws of the
+// sketch, now and then during a long pass and once at the end, instead of
+// object by object as it is stored, which drew everything twice.
+extern bool desenhoNoFim;
+// Whether an object stored now is left to the redraw: during a pass of mode 0
+// outside step mode (which shows each statement's work as it is done).
+bool desenhoAdiado();
+
+// When a pass that leaves its drawing to the end shows what it has built so
+// far, so that a long run is seen to grow: a second after the pass starts
+// and a second after each such redraw, as long as the redraws so far took no
+// more than a twentieth of the pass. A redraw costs as much as the drawing
+// has grown, so a fixed interval would let redraws outweigh the run of a big
+// program on a slow machine.
+class CadenciaRedesenho {
+public:
+    using Instante = std::chrono::steady_clock::time_point;
+    static constexpr std::chrono::seconds intervalo{1};
+    explicit CadenciaRedesenho(Instante inicioPasso);
+    bool redesenharAgora(Instante agora) const;
+    // A redraw ran from `inicio` to `fim`.
+    void redesenhou(Instante inicio, Instante fim);
+
+private:
+    Instante inicioPasso_;
+    Instante proximo_;
+    std::chrono::steady_clock::duration gasto_{0};
+};
 // Keep the user's view across a run: set by executarDoEditor to its argument
 // and to true at the end of every run; never reset otherwise.
 extern bool manterVista;

@@ -2,6 +2,7 @@
 #include "windows/view/esboco_vista.h"
 
 #include "model/documento.h"
+#include "windows/editor/execucao_programa.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "platform/superficie.h"
@@ -14,19 +15,27 @@
 
 namespace {
 
+// A run that shows its drawing draws what it stores by whole redraws (see
+// desenhoAdiado): each object drawn as stored would be drawn twice.
 class EsbocoDaVista : public servicosGeometria::Esboco {
 public:
-    void desenharElemento(const Elemento& elemento, int32_t cor) override { ::desenharElemento(elemento, cor); }
+    void desenharElemento(const Elemento& elemento, int32_t cor) override {
+        if (!desenhoAdiado()) ::desenharElemento(elemento, cor);
+    }
     void desenharPerfil(int32_t numero) override {
+        if (desenhoAdiado()) return;
         const Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
         corCaneta = p.cor;
         ::desenharPerfil(p);
     }
-    void desenharConjunto(int32_t numero) override { ::desenharConjunto(numero); }
+    void desenharConjunto(int32_t numero) override {
+        if (!desenhoAdiado()) ::desenharConjunto(numero);
+    }
     // A dimension of the table in the dimensions' colour and width.
     void desenharCota(int32_t numero) override {
+        if (desenhoAdiado()) return;
         Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
         Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
