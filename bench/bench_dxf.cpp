@@ -289,17 +289,20 @@ BENCHMARK(BM_TraduzirISO)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMilliseco
 
 void BM_ImportarISO(benchmark::State& estado) {
     Instalacao instalacao;
-    const std::string texto = gerarISO(static_cast<int32_t>(estado.range(0)));
+    std::string texto = gerarISO(static_cast<int32_t>(estado.range(0)));
     const std::string arquivo = (instalacao.raiz / "programa.iso").string();
     std::ofstream(arquivo, std::ios::binary) << texto;
+    // The process's peak is the import's own: the text lives in the file only.
+    const int64_t bytes = static_cast<int64_t>(texto.size());
+    std::string().swap(texto);
     bool falhou = false;
     for (auto _ : estado) {
         documentoAtual = Documento{};
         falhou |= importarISO(arquivo, false) != 0;
     }
     if (falhou || documentoAtual.numLinhas == 0) estado.SkipWithError("the program was not imported");
-    estado.SetBytesProcessed(estado.iterations() * static_cast<int64_t>(texto.size()));
-    estado.counters["MB"] = static_cast<double>(texto.size()) / 1e6;
+    estado.SetBytesProcessed(estado.iterations() * bytes);
+    estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_ImportarISO)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -92,27 +92,35 @@ void removerTemporariosOrfaos(const std::string& pasta, const std::string& nome)
     }
 }
 
-bool escreverTudo(int fd, const std::string& conteudo) {
+bool escreverParte(int fd, std::string_view parte) {
     size_t escrito = 0;
-    while (escrito < conteudo.size()) {
-        const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
+    while (escrito < parte.size()) {
+        const ssize_t n = ::write(fd, parte.data() + escrito, parte.size() - escrito);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         escrito += static_cast<size_t>(n);
     }
-    return ::fsync(fd) == 0;
+    return true;
 }
 
-// Writes `conteudo` into a new file that ends up named `temporario`, with the
-// owner and permissions of the file replaced (`antigo`, when there is one).
-// `semNome`: the file is made without a name in `pasta` and linked in only
-// when complete. False (nothing left behind) on failure.
-bool escreverTemporario(const std::string& pasta, const std::string& temporario, const std::string& conteudo,
+using ProdutorDePartes = std::function<bool(const EscritorDePartes&)>;
+
+// Writes the content `produzir` gives into a new file that ends up named
+// `temporario`, with the owner and permissions of the file replaced
+// (`antigo`, when there is one). `semNome`: the file is made without a name
+// in `pasta` and linked in only when complete. False (nothing left behind)
+// on failure.
+bool escreverTemporario(const std::string& pasta, const std::string& temporario, const ProdutorDePartes& produzir,
                         const struct stat* antigo, bool semNome) {
     const int fd = semNome ? ::open(pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
                            : ::open(temporario.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool certo = escreverTudo(fd, conteudo);
+    bool escreveu = true;
+    const bool produziu = produzir([fd, &escreveu](std::string_view parte) {
+        escreveu = escreveu && escreverParte(fd, parte);
+        return escreveu;
+    });
+    bool certo = produziu && escreveu && ::fsync(fd) == 0;
     if (certo && antigo) {
         // Only the super-user may give a file away; anyone else keeps it.
         if (::fchown(fd, antigo->st_uid, antigo->st_gid) != 0) { /* the new file stays ours */ }
@@ -373,6 +381,10 @@ std::vector<std::string> separarLinhas(const std::string& texto) {
 }
 
 bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo) {
+    return gravarArquivoAtomico(caminho, [&conteudo](const EscritorDePartes& escrever) { return escrever(conteudo); });
+}
+
+bool gravarArquivoAtomico(const std::string& caminho, const ProdutorDePartes& produzir) {
     // Through a link the target is replaced, never the link itself.
     std::string alvo;
     if (!resolverLigacoes(caminhoNativo(caminho), alvo)) return false;
@@ -392,8 +404,8 @@ bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteud
                                                        std::to_string(++sequencia)))
                                        .string();
     const struct stat* anterior = existe ? &antigo : nullptr;
-    if (!escreverTemporario(pasta, temporario, conteudo, anterior, true) &&
-        !escreverTemporario(pasta, temporario, conteudo, anterior, false))
+    if (!escreverTemporario(pasta, temporario, produzir, anterior, true) &&
+        !escreverTemporario(pasta, temporario, produzir, anterior, false))
         return false;
     if (std::rename(temporario.c_str(), alvo.c_str()) != 0) {
         ::unlink(temporario.c_str());

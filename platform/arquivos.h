@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,5 +112,12 @@ std::vector<std::string> separarLinhas(const std::string& texto);
 // old file untouched) on any failure; a read-only file, a file the effective
 // user may not write and a folder it may not write into are never changed.
 bool gravarArquivoAtomico(const std::string& caminho, const std::string& conteudo);
+// The same for content made piece by piece, so that a big file is never held
+// whole: `produzir` hands each piece in order to the writer it is given
+// (false once a write failed) and returns false on any failure. It may be
+// called again for a second attempt, and must then give the same bytes.
+using EscritorDePartes = std::function<bool(std::string_view parte)>;
+bool gravarArquivoAtomico(const std::string& caminho,
+                          const std::function<bool(const EscritorDePartes& escrever)>& produzir);
 
 }  // namespace plataforma

@@ -21,12 +21,13 @@ struct No {
     int32_t pai = -1;
     // Children form a doubly linked list, so that removing a node costs the
     // same whatever the number of its siblings (a document tree holds one
-    // node per statement under a few parents).
-    int32_t primeiroFilho = -1, ultimoFilho = -1;
+    // node per statement under a few parents). The list is closed backwards:
+    // the first child's `anterior` is the last child, so that a parent needs
+    // no link of its own to append at the end.
+    int32_t primeiroFilho = -1;
     int32_t anterior = -1, proximo = -1;
-    uint32_t tamanhoChave = 0;
-    // A key of up to eight bytes lies here itself; a longer one starts at
-    // byte `inicio` of key block `bloco`.
+    // A key of up to eight bytes lies here itself; a longer one (with its
+    // length before it) starts at byte `inicio` of key block `bloco`.
     union {
         char curta[8];
         struct {
@@ -41,8 +42,10 @@ struct No {
     uint8_t textoProprio : 1 = 0;  // the text differs from the key: kept in `textos`
     uint8_t tagPropria : 1 = 0;    // a Tag of another form: kept in `tags`
     uint8_t imagemPropria : 1 = 0;  // an icon past the indexed ones: kept in `imagensProprias`
+    uint8_t chaveLonga : 1 = 0;     // the key lies in the key blocks
+    uint8_t tamanhoCurta = 0;       // the length of a key kept in the node
 };
-static_assert(sizeof(No) == 40);
+static_assert(sizeof(No) == 32);
 
 // Nodes in blocks that never move: a growing tree never holds its old and
 // new storage at once.
@@ -68,28 +71,31 @@ private:
 class BlocosChaves {
 public:
     static constexpr size_t tamanhoBloco = 65536;
-    // Copies the text in; returns where it lies.
+    // Copies the text in, after its length; returns where it lies.
     std::pair<uint32_t, uint32_t> guardar(std::string_view s) {
-        if (s.size() > tamanhoBloco) {
+        const uint32_t tamanho = static_cast<uint32_t>(s.size());
+        const size_t ocupa = sizeof tamanho + s.size();
+        if (ocupa > tamanhoBloco) {
             // A key longer than a block takes a block of its own.
-            blocos_.push_back(std::make_unique<char[]>(s.size()));
-            std::memcpy(blocos_.back().get(), s.data(), s.size());
+            blocos_.push_back(std::make_unique<char[]>(ocupa));
             usado_ = tamanhoBloco;  // the next key starts a new block
-            emUso_ += s.size();
-            return {static_cast<uint32_t>(blocos_.size() - 1), 0};
-        }
-        if (blocos_.empty() || usado_ + s.size() > tamanhoBloco) {
+        } else if (blocos_.empty() || usado_ + ocupa > tamanhoBloco) {
             blocos_.push_back(std::make_unique<char[]>(tamanhoBloco));
             usado_ = 0;
         }
-        const uint32_t inicio = static_cast<uint32_t>(usado_);
-        std::memcpy(blocos_.back().get() + inicio, s.data(), s.size());
-        usado_ += s.size();
+        const uint32_t inicio = ocupa > tamanhoBloco ? 0 : static_cast<uint32_t>(usado_);
+        char* destino = blocos_.back().get() + inicio;
+        std::memcpy(destino, &tamanho, sizeof tamanho);
+        std::memcpy(destino + sizeof tamanho, s.data(), s.size());
+        if (ocupa <= tamanhoBloco) usado_ += ocupa;
         emUso_ += s.size();
         return {static_cast<uint32_t>(blocos_.size() - 1), inicio};
     }
-    std::string_view ler(uint32_t bloco, uint32_t inicio, uint32_t tamanho) const {
-        return {blocos_[bloco].get() + inicio, tamanho};
+    std::string_view ler(uint32_t bloco, uint32_t inicio) const {
+        const char* origem = blocos_[bloco].get() + inicio;
+        uint32_t tamanho;
+        std::memcpy(&tamanho, origem, sizeof tamanho);
+        return {origem + sizeof tamanho, tamanho};
     }
     void soltar(size_t tamanho) {
         emUso_ -= tamanho;
@@ -149,12 +155,15 @@ struct Arvore::Dados {
     BlocosChaves chavesLongas;
     // The index by key: open addressing with linear probing, at most half
     // full, so that a search for a missing key (every add makes one) ends
-    // after a probe or two. Each slot has a byte of its own beside the node
-    // id: 0 when empty, else seven bits of the key's hash (above the bits
-    // that choose slots). A probe reads the bytes, a small array, and goes
-    // to the node's key only when the bits agree.
-    std::vector<uint8_t> etiquetas;
-    std::vector<int32_t> ids;
+    // after a probe or two. A slot is one 32-bit entry: `vazia`, or a node
+    // id below 2^24 with the top bit set and seven bits of the key's hash
+    // (above the bits that choose slots) beside it, or a larger id alone
+    // (top bit clear). A probe goes to the node's key only when the hash
+    // bits agree, or when the id is too large to carry them.
+    static constexpr uint32_t vazia = UINT32_MAX;
+    static constexpr uint32_t comEtiqueta = 0x80000000u;
+    static constexpr uint32_t bitsId = 0x00FFFFFFu;
+    std::vector<uint32_t> entradas;
     size_t indexados = 0;
     std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
     std::unordered_map<int, std::string> tags;    // nodes whose Tag is not "g" and a number
@@ -164,7 +173,7 @@ struct Arvore::Dados {
     // A tree shows a few icons; should it ever be given more names than an
     // index holds, the others are kept by node.
     std::unordered_map<int, std::string> imagensProprias;
-    int primeiroTopo = -1, ultimoTopo = -1;
+    int primeiroTopo = -1;
     int selecionado = -1;
     int visto = -1;
     bool visivel = true;
@@ -175,12 +184,14 @@ struct Arvore::Dados {
     int ultimoRelativo = -1;
 
     std::string_view chaveDe(const No& no) const {
-        if (no.tamanhoChave <= sizeof no.chave.curta) return {no.chave.curta, no.tamanhoChave};
-        return chavesLongas.ler(no.chave.longa.bloco, no.chave.longa.inicio, no.tamanhoChave);
+        if (!no.chaveLonga) return {no.chave.curta, no.tamanhoCurta};
+        return chavesLongas.ler(no.chave.longa.bloco, no.chave.longa.inicio);
     }
+    static bool temChave(const No& no) { return no.chaveLonga || no.tamanhoCurta > 0; }
     void guardarChave(No& no, std::string_view chave) {
-        no.tamanhoChave = static_cast<uint32_t>(chave.size());
-        if (chave.size() <= sizeof no.chave.curta) {
+        no.chaveLonga = chave.size() > sizeof no.chave.curta;
+        if (!no.chaveLonga) {
+            no.tamanhoCurta = static_cast<uint8_t>(chave.size());
             std::memcpy(no.chave.curta, chave.data(), chave.size());
         } else {
             const auto [bloco, inicio] = chavesLongas.guardar(chave);
@@ -193,7 +204,7 @@ struct Arvore::Dados {
         BlocosChaves novas;
         for (size_t k = 0; k < nos.size(); ++k) {
             No& no = nos[k];
-            if (!no.vivo || no.tamanhoChave <= sizeof no.chave.curta) continue;
+            if (!no.vivo || !no.chaveLonga) continue;
             const auto [bloco, inicio] = novas.guardar(chaveDe(no));
             no.chave.longa.bloco = bloco;
             no.chave.longa.inicio = inicio;
@@ -201,19 +212,29 @@ struct Arvore::Dados {
         chavesLongas = std::move(novas);
     }
 
-    static uint8_t etiquetaDe(uint64_t h) { return static_cast<uint8_t>(0x80 | (h >> 57)); }
-    size_t mascara() const { return ids.size() - 1; }
+    static uint32_t etiquetaDe(uint64_t h) { return comEtiqueta | static_cast<uint32_t>(h >> 57) << 24; }
+    // The entry of node `id` whose key hashes to `h`. The largest id a
+    // tagged entry could hold is left out, so that no entry is `vazia`.
+    static uint32_t entradaDe(uint64_t h, int32_t id) {
+        const uint32_t u = static_cast<uint32_t>(id);
+        return u < bitsId ? etiquetaDe(h) | u : u;
+    }
+    static int32_t idDe(uint32_t entrada) {
+        return static_cast<int32_t>(entrada & comEtiqueta ? entrada & bitsId : entrada);
+    }
+    size_t mascara() const { return entradas.size() - 1; }
     // Where the key lies in the index (`achou`), or else the empty slot where
     // it would go. The index must not be empty.
     size_t sondar(std::string_view chave, uint64_t h, bool& achou) const {
-        const uint8_t etiqueta = etiquetaDe(h);
+        const uint32_t etiqueta = etiquetaDe(h);
         for (size_t p = h & mascara();; p = (p + 1) & mascara()) {
-            const uint8_t e = etiquetas[p];
-            if (e == 0) {
+            const uint32_t e = entradas[p];
+            if (e == vazia) {
                 achou = false;
                 return p;
             }
-            if (e == etiqueta && chaveDe(nos[static_cast<size_t>(ids[p])]) == chave) {
+            const bool talvez = (e & comEtiqueta) == 0 || (e & ~bitsId) == etiqueta;
+            if (talvez && chaveDe(nos[static_cast<size_t>(idDe(e))]) == chave) {
                 achou = true;
                 return p;
             }
@@ -235,58 +256,51 @@ struct Arvore::Dados {
             const int32_t id = achados[k];
             if (id < 0) continue;
             const No& no = nos[static_cast<size_t>(id)];
-            if (no.vivo && no.tamanhoChave == chave.size() && chaveDe(no) == chave) {
+            if (no.vivo && chaveDe(no) == chave) {
                 recente = k;
                 return id;
             }
         }
-        if (ids.empty()) return -1;
+        if (entradas.empty()) return -1;
         bool achou;
         const size_t p = sondar(chave, Arvore::espalharChave(chave), achou);
         if (!achou) return -1;
-        lembrar(ids[p]);
-        return ids[p];
+        lembrar(idDe(entradas[p]));
+        return idDe(entradas[p]);
     }
-    void colocar(size_t p, uint64_t h, int32_t id) {
-        etiquetas[p] = etiquetaDe(h);
-        ids[p] = id;
-    }
+    void colocar(size_t p, uint64_t h, int32_t id) { entradas[p] = entradaDe(h, id); }
     // Makes room for one more key: before the index is more than half full
     // it doubles, and every keyed node is placed again, read in id order.
     void prepararIndice() {
-        if ((indexados + 1) * 2 <= ids.size()) return;
-        const size_t tamanho = ids.empty() ? 16 : ids.size() * 2;
-        etiquetas.assign(tamanho, 0);
-        ids.assign(tamanho, -1);
+        if ((indexados + 1) * 2 <= entradas.size()) return;
+        const size_t tamanho = entradas.empty() ? 16 : entradas.size() * 2;
+        entradas.assign(tamanho, vazia);
         for (size_t k = 0; k < nos.size(); ++k) {
             const No& no = nos[k];
-            if (!no.vivo || no.tamanhoChave == 0) continue;
+            if (!no.vivo || !temChave(no)) continue;
             const uint64_t h = Arvore::espalharChave(chaveDe(no));
             size_t p = h & mascara();
-            while (etiquetas[p] != 0) p = (p + 1) & mascara();
+            while (entradas[p] != vazia) p = (p + 1) & mascara();
             colocar(p, h, static_cast<int32_t>(k));
         }
     }
     // Takes the key out of the index, moving back the entries after it that
     // were pushed past their own slot, so that no search stops short.
     void desindexar(std::string_view chave) {
-        if (ids.empty()) return;
+        if (entradas.empty()) return;
         bool achou;
         size_t vazio = sondar(chave, Arvore::espalharChave(chave), achou);
         if (!achou) return;
-        etiquetas[vazio] = 0;
-        ids[vazio] = -1;
+        entradas[vazio] = vazia;
         --indexados;
-        for (size_t p = (vazio + 1) & mascara(); etiquetas[p] != 0; p = (p + 1) & mascara()) {
-            const uint64_t h = Arvore::espalharChave(chaveDe(nos[static_cast<size_t>(ids[p])]));
+        for (size_t p = (vazio + 1) & mascara(); entradas[p] != vazia; p = (p + 1) & mascara()) {
+            const uint64_t h = Arvore::espalharChave(chaveDe(nos[static_cast<size_t>(idDe(entradas[p]))]));
             const size_t natural = h & mascara();
             // The entry stays when its own slot lies cyclically in (vazio, p].
             const bool fica = vazio < p ? (natural > vazio && natural <= p) : (natural > vazio || natural <= p);
             if (fica) continue;
-            etiquetas[vazio] = etiquetas[p];
-            ids[vazio] = ids[p];
-            etiquetas[p] = 0;
-            ids[p] = -1;
+            entradas[vazio] = entradas[p];
+            entradas[p] = vazia;
             vazio = p;
         }
     }
@@ -294,7 +308,7 @@ struct Arvore::Dados {
     int relativo(std::string_view chave) {
         if (ultimoRelativo >= 0) {
             const No& no = nos[static_cast<size_t>(ultimoRelativo)];
-            if (no.vivo && no.tamanhoChave > 0 && chaveDe(no) == chave) return ultimoRelativo;
+            if (no.vivo && temChave(no) && chaveDe(no) == chave) return ultimoRelativo;
         }
         const int id = procurar(chave);
         if (id >= 0) ultimoRelativo = id;
@@ -364,18 +378,30 @@ struct Arvore::Dados {
 
     void ligarNoFim(int pai, int id) {
         int& primeiro = pai >= 0 ? nos[pai].primeiroFilho : primeiroTopo;
-        int& ultimo = pai >= 0 ? nos[pai].ultimoFilho : ultimoTopo;
-        nos[id].anterior = ultimo;
         nos[id].proximo = -1;
-        if (ultimo >= 0) nos[ultimo].proximo = id; else primeiro = id;
-        ultimo = id;
+        if (primeiro < 0) {
+            primeiro = id;
+            nos[id].anterior = id;
+            return;
+        }
+        const int ultimo = nos[primeiro].anterior;
+        nos[ultimo].proximo = id;
+        nos[id].anterior = ultimo;
+        nos[primeiro].anterior = id;
     }
     void desligar(int id) {
         No& no = nos[id];
         int& primeiro = no.pai >= 0 ? nos[no.pai].primeiroFilho : primeiroTopo;
-        int& ultimo = no.pai >= 0 ? nos[no.pai].ultimoFilho : ultimoTopo;
-        if (no.anterior >= 0) nos[no.anterior].proximo = no.proximo; else primeiro = no.proximo;
-        if (no.proximo >= 0) nos[no.proximo].anterior = no.anterior; else ultimo = no.anterior;
+        if (id == primeiro) {
+            // The next one becomes first and takes the link to the last.
+            primeiro = no.proximo;
+            if (primeiro >= 0) nos[primeiro].anterior = no.anterior;
+        } else {
+            nos[no.anterior].proximo = no.proximo;
+            // Without a next one, the node was the last: the first links to
+            // the one before it now.
+            nos[no.proximo >= 0 ? no.proximo : primeiro].anterior = no.anterior;
+        }
         no.anterior = no.proximo = -1;
     }
     std::vector<int> listarFilhos(int primeiro) const {
@@ -392,8 +418,8 @@ struct Arvore::Dados {
             pilha.pop_back();
             for (int f = nos[k].primeiroFilho; f >= 0; f = nos[f].proximo) pilha.push_back(f);
             No& no = nos[k];
-            if (no.tamanhoChave > 0) desindexar(chaveDe(no));
-            if (no.tamanhoChave > sizeof no.chave.curta) chavesLongas.soltar(no.tamanhoChave);
+            if (temChave(no)) desindexar(chaveDe(no));
+            if (no.chaveLonga) chavesLongas.soltar(chaveDe(no).size());
             if (no.textoProprio) textos.erase(k);
             if (no.tagPropria) tags.erase(k);
             if (no.imagemPropria) imagensProprias.erase(k);

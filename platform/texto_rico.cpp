@@ -180,6 +180,18 @@ void escreverCaractere(const std::string& texto, size_t& i, std::string& rtf) {
 }  // namespace
 
 std::string TextoRico::codigoRtf() const {
+    std::string rtf;
+    escreverRtf([&rtf](std::string_view parte) {
+        rtf += parte;
+        return true;
+    });
+    return rtf;
+}
+
+bool TextoRico::escreverRtf(const std::function<bool(std::string_view)>& escrever) const {
+    // A program of a million lines makes an RTF text of a hundred megabytes
+    // or more: it leaves in pieces instead of being held whole.
+    constexpr size_t tamanhoParte = 1 << 20;
     std::vector<uint32_t> tabela;  // colours in order of first use
     // The \cf index of each colour, found by lookup: a document of many
     // colours would otherwise be written in quadratic time.
@@ -215,12 +227,16 @@ std::string TextoRico::codigoRtf() const {
         if (c == '\r' || c == '\n') {
             rtf += "\\par\r\n";
             i += (c == '\r' && i + 1 < texto_.size() && texto_[i + 1] == '\n') ? 2 : 1;
+            if (rtf.size() >= tamanhoParte) {
+                if (!escrever(rtf)) return false;
+                rtf.clear();
+            }
             continue;
         }
         escreverCaractere(texto_, i, rtf);
     }
     rtf += "}\r\n";
-    return rtf;
+    return escrever(rtf);
 }
 
 bool TextoRico::definirCodigoRtf(const std::string& rtf) {
@@ -485,8 +501,10 @@ int TextoRico::carregarArquivo(const std::string& nome, int formato) {
 }
 
 int TextoRico::salvarArquivo(const std::string& nome, int formato) const {
-    const std::string conteudo = formato == formatoRtf ? codigoRtf() : texto_;
-    return gravarArquivoAtomico(nome, conteudo) ? 0 : erroAcessoArquivo;
+    if (formato != formatoRtf) return gravarArquivoAtomico(nome, texto_) ? 0 : erroAcessoArquivo;
+    const bool gravou = gravarArquivoAtomico(
+        nome, [this](const EscritorDePartes& escrever) { return escreverRtf(escrever); });
+    return gravou ? 0 : erroAcessoArquivo;
 }
 
 }  // namespace plataforma

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cores.h"
@@ -95,6 +96,9 @@ public:
     int salvarArquivo(const std::string& nome, int formato) const;
 
     std::string codigoRtf() const;                 // the text as RTF
+    // The same RTF in pieces of about a mebibyte, each handed to `escrever`
+    // in order; false as soon as `escrever` returns false.
+    bool escreverRtf(const std::function<bool(std::string_view)>& escrever) const;
     bool definirCodigoRtf(const std::string& rtf); // false when it is not RTF
 
     // Runs after every change of the text (by code or by the user).

@@ -129,6 +129,17 @@ double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1,
 }
 
 double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto) {
+    if (elemento.tipo == tipoReta || elemento.tipo == 4) {
+        // The same reckoning as below, on the ends' coordinates alone: the
+        // element copies and the ends' reference names cost far more than
+        // the numbers, and crossings along a line are sorted by this.
+        const double r = elemento.raio, ex = elemento.x, ey = elemento.y;
+        const double sx = r * ex + elemento.inicio * ey, sy = -r * ey + elemento.inicio * ex;
+        const double total = hipot2(r * ex + elemento.fim * ey - sx, -r * ey + elemento.fim * ex - sy);
+        if (total == 0 || !std::isfinite(total)) return 0;
+        const double t = ponto.x * ey + ponto.y * ex;
+        return hipot2(r * ex + t * ey - sx, -r * ey + t * ex - sy) / total;
+    }
     Elemento inteiro = elemento;
     const double total = calcularComprimentoDoElemento(inteiro);
     // an element without length has no fractions (and must not divide by zero)

@@ -129,6 +129,39 @@ TEST_F(Importacao, IsoStatementStoresTheGeometry) {
     EXPECT_DOUBLE_EQ(c.raio, 50);
 }
 
+// A file of several mebibytes, its lines ending in every way a system
+// writes them and one of them holding a U word (so that the text is read a
+// second time for the contour on layer 1): each move is stored once, in
+// order, at the coordinates the file gives.
+TEST_F(Importacao, ABigFileWithMixedLineEndsGivesEachMoveOnce) {
+    const char* fins[] = {"\r\n", "\n\r", "\r", "\n"};
+    const int movimentos = 3000;
+    std::string texto;
+    for (int k = 0; k < movimentos; ++k) {
+        texto += "G1 X" + std::to_string(k) + ". Y" + std::to_string(k % 2) + ".";
+        if (k == 1500) texto += " U1.";
+        texto += " (" + std::string(1000, 'c') + ")";
+        texto += fins[k % 4];
+    }
+    ASSERT_GT(texto.size(), 2u << 20);
+    const std::string arquivo = gravar("grande.iso", texto);
+    ASSERT_EQ(importarISO(arquivo, false), 0);
+    // The first line only places the tool; the U word adds one line on layer 1.
+    ASSERT_EQ(documentoAtual.numLinhas, movimentos);
+    for (int k = 1; k < movimentos; ++k) {
+        const Elemento& l = documentoAtual.tabelaLinhas[static_cast<size_t>(k)];
+        Elemento inicio, fim;
+        obterPontoDoElemento(1, l, inicio);
+        obterPontoDoElemento(2, l, fim);
+        ASSERT_NEAR(inicio.x, k - 1, 1e-9) << k;
+        ASSERT_NEAR(inicio.y, (k - 1) % 2, 1e-9) << k;
+        ASSERT_NEAR(fim.x, k, 1e-9) << k;
+        ASSERT_NEAR(fim.y, k % 2, 1e-9) << k;
+        ASSERT_EQ(l.layer, 0) << k;
+    }
+    EXPECT_EQ(documentoAtual.tabelaLinhas[static_cast<size_t>(movimentos)].layer, 1);
+}
+
 TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
     const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\n");
     ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", 1), 0);

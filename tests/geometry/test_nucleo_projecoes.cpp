@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "construtores_nucleo.h"
@@ -84,6 +85,27 @@ TEST(NucleoProjecoes, DistanceAlongTheElement) {
             << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
     }
     EXPECT_EQ(calcularDistanciaNoElemento(ponto(0, 0), ponto(1, 1), ponto(2, 2)), 1);
+}
+
+// Along slanted lines, forwards and backwards, the fraction is the foot's
+// distance from the start over the length, as plane geometry gives it; and
+// it is the very number the element's road gives (the end moved to the
+// point, the two lengths divided), since crossings are sorted by it.
+TEST(NucleoProjecoes, FractionAlongLinesIsTheFootsShareOfTheLength) {
+    std::mt19937 sorte(11);
+    std::uniform_real_distribution<double> coordenada(-500, 500);
+    for (int k = 0; k < 2000; ++k) {
+        const double x1 = coordenada(sorte), y1 = coordenada(sorte), x2 = coordenada(sorte), y2 = coordenada(sorte);
+        const double px = coordenada(sorte), py = coordenada(sorte);
+        const Elemento l = reta(x1, y1, x2, y2);
+        const double comprimento = std::hypot(x2 - x1, y2 - y1);
+        const double ao = ((px - x1) * (x2 - x1) + (py - y1) * (y2 - y1)) / comprimento;
+        const double fracao = calcularFracaoNoElemento(l, ponto(px, py));
+        EXPECT_NEAR(fracao, std::fabs(ao) / comprimento, 1e-9 * (1 + std::fabs(ao) / comprimento)) << k;
+        Elemento inteiro = l, parte = l;
+        ajustarLimiteDoElemento(2, parte, ponto(px, py), true);
+        EXPECT_EQ(fracao, calcularComprimentoDoElemento(parte) / calcularComprimentoDoElemento(inteiro)) << k;
+    }
 }
 
 TEST(NucleoProjecoes, FractionAndPointAtFraction) {

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
@@ -179,6 +181,38 @@ TEST(GravacaoAtomica, FailureLeavesOldFile) {
               0);
     EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "antigo");
     EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"d.kvc", "p.kvc", "ro.kvc"}));
+}
+
+// Content made piece by piece is the pieces in order; a maker that gives up
+// half-way, or whose pieces the file system refuses, keeps the old file and
+// leaves nothing beside it.
+TEST(GravacaoAtomica, ContentInPiecesIsWrittenWholeOrNotAtAll) {
+    PastaTemporaria pasta;
+    const std::vector<std::string> partes = {"P1=X1,Y1\r\n", "", std::string(3 << 20, 'x'), "fim"};
+    const auto produtor = [&partes](size_t desistirEm) {
+        return [&partes, desistirEm](const EscritorDePartes& escrever) {
+            for (size_t k = 0; k < partes.size(); ++k) {
+                if (k == desistirEm) return false;
+                if (!escrever(partes[k])) return false;
+            }
+            return true;
+        };
+    };
+    escreverArquivo(pasta / "p.kvc", "antigo");
+    EXPECT_FALSE(gravarArquivoAtomico(pasta / "p.kvc", produtor(2)));
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "antigo");
+    EXPECT_EQ(emProcessoFilho([&] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit limite{1 << 20, RLIM_INFINITY};
+                  if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 2;
+                  return gravarArquivoAtomico(pasta / "p.kvc", produtor(partes.size())) ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "antigo");
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc"}));
+    ASSERT_TRUE(gravarArquivoAtomico(pasta / "p.kvc", produtor(partes.size())));
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc"), partes[0] + partes[1] + partes[2] + partes[3]);
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc"}));
 }
 
 TEST(GravacaoAtomica, ThroughALinkTheTargetIsReplacedAndTheLinkStays) {

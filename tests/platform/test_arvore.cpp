@@ -90,6 +90,44 @@ TEST(Arvore, RemovalKeepsTheOrderOfTheSiblingsLeft) {
     EXPECT_EQ(a.contar(), 6);
 }
 
+// A random run of appends and removals under a few parents and at the top,
+// the only child and the last one included, checked at each step against
+// plain lists: each row reads forwards in the order kept, and a node appended
+// after a removal goes to its row's end. Some keys fill a key block to its
+// last byte or one past it.
+TEST(Arvore, SiblingRowsFollowAPlainListThroughAppendsAndRemovals) {
+    Arvore a;
+    const std::vector<std::string> pais = {"", "a", "b"};
+    for (const char* p : {"a", "b"}) a.adicionar("", p, p);
+    std::map<std::string, std::vector<std::string>> filas = {{"", {"a", "b"}}, {"a", {}}, {"b", {}}};
+    std::mt19937 sorte(7);
+    const auto chave = [](int i) {
+        if (i % 50 == 0) return std::string(65532 - 4 + static_cast<size_t>(i % 3), 'x') + std::to_string(i);
+        return (i % 4 ? "k" : "LONGER-THAN-EIGHT-") + std::to_string(i);
+    };
+    for (int passo = 0; passo < 4000; ++passo) {
+        const std::string& pai = pais[sorte() % pais.size()];
+        std::vector<std::string>& fila = filas[pai];
+        // Rows are kept short, so that they often empty and take one child.
+        const bool tirar = !fila.empty() && (fila.size() > 6 || sorte() % 2 == 0) && !(pai.empty() && fila.size() <= 2);
+        if (tirar) {
+            size_t k = sorte() % fila.size();
+            if (pai.empty()) k = 2 + sorte() % (fila.size() - 2);  // "a" and "b" stay
+            ASSERT_TRUE(a.remover(fila[k])) << passo;
+            fila.erase(fila.begin() + static_cast<std::ptrdiff_t>(k));
+        } else {
+            ASSERT_GE(a.adicionar(pai, chave(passo), ""), 0) << passo;
+            fila.push_back(chave(passo));
+        }
+        for (const std::string& p : pais) {
+            const int no = p.empty() ? -1 : a.localizar(p);
+            std::vector<std::string> lidas;
+            for (int f = a.primeiroFilho(no); f >= 0; f = a.proximoIrmao(f)) lidas.push_back(a.chave(f));
+            ASSERT_EQ(lidas, filas[p]) << "step " << passo << " parent '" << p << "'";
+        }
+    }
+}
+
 // A branch deep enough to exhaust a recursive walk is removed whole.
 TEST(Arvore, ADeepBranchIsRemovedWhole) {
     Arvore a;

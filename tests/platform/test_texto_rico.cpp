@@ -147,6 +147,33 @@ TEST(TextoRico, FilesPlainAndRichWithErrors) {
     EXPECT_EQ(rtb.salvarArquivo(pasta / "no/such/dir/c.kvc", formatoTexto), erroAcessoArquivo);
 }
 
+// A program text whose RTF runs to several mebibytes, in many colours, is
+// saved in pieces: the file is the RTF text byte for byte and loads back to
+// the same text and colours. A writer that refuses a piece stops the rest.
+TEST(TextoRico, BigRtfLeavesInPiecesAndComesBackWhole) {
+    PastaTemporaria pasta;
+    TextoRico rtb;
+    std::string texto;
+    for (int k = 0; k < 60000; ++k) texto += "L" + std::to_string(k) + " = X" + std::to_string(k) + ", Y0, X1, Y 2 \\ {}\r\n";
+    rtb.definirTexto(texto);
+    for (int k = 0; k < 200; ++k) {
+        rtb.definirSelStart(k * 9000);
+        rtb.definirSelLength(50);
+        rtb.definirSelColor(corRGB(k % 7, 0, 128));
+    }
+    const std::string rtf = rtb.codigoRtf();
+    ASSERT_GT(rtf.size(), 2u << 20);  // three pieces at least
+    ASSERT_EQ(rtb.salvarArquivo(pasta / "g.kvc", formatoRtf), 0);
+    EXPECT_TRUE(lerArquivo(pasta / "g.kvc") == rtf);
+    TextoRico lido;
+    ASSERT_EQ(lido.carregarArquivo(pasta / "g.kvc", formatoRtf), 0);
+    EXPECT_TRUE(lido.texto() == rtb.texto());
+    for (int k = 0; k < 200; ++k) EXPECT_EQ(lido.corEm(k * 9000 + 3), rtb.corEm(k * 9000 + 3)) << k;
+    int pedidas = 0;
+    EXPECT_FALSE(rtb.escreverRtf([&pedidas](std::string_view) { return ++pedidas < 2; }));
+    EXPECT_EQ(pedidas, 2);
+}
+
 TEST(TextoRico, PlainLoadKeepsLineFeedsAndConvertsCp1252) {
     PastaTemporaria pasta;
     escreverArquivo(pasta / "p.kvc", "P1=X1,Y2 'a\xE7\nP2=X3,Y4\n");
