@@ -377,14 +377,30 @@ private:
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 
+// Whether the arc lead `lead` touches the carrier of the contour element
+// `c` (its line, or its whole circle) rather than crosses it: within the
+// tolerance an intersection of the two takes as a touch.
+bool tangenteAoTraco(const Elemento& lead, const Elemento& c) {
+    if (lead.tipo != tipoCirculo || (c.tipo != tipoReta && c.tipo != tipoCirculo)) return false;
+    const Elemento centro = ponto(lead.x, lead.y);
+    const Elemento f = pe(centro, c);
+    const double tol = 4 * (std::fabs(toleranciaGeometrica) + 0.00001);
+    return std::fabs(std::hypot(f.x - centro.x, f.y - centro.y) - std::fabs(lead.raio)) <= tol;
+}
+
 // Whether the lead elements of `lista` (marked, before and after the
 // contour) keep off the contour: none meets an element of it except where
 // the lead joins it. A lead that met the contour elsewhere would cut
 // through the material to reach its entry.
 bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L) {
-    // The lead touches the contour where it joins it, and an arc lead is
-    // tangent there, which rounding may read as a short chord.
-    const double folga = std::max(0.05 * L, 10 * toleranciaCalculo);
+    // The lead meets the contour where it joins it. An arc lead is tangent
+    // there, which the intersection's tolerance reads as a short chord: a
+    // meeting a little off the join counts only on an element whose carrier
+    // the arc touches. Any other element met near the join is crossed: the
+    // end of a narrow slot whose side is split into short pieces lies within
+    // that chord's reach of the join, and a lead through it cuts the part.
+    const double justa = 10 * toleranciaCalculo + contorno.tolerancia();
+    const double folga = std::max(0.05 * L, justa);
     Elemento juncao = lista.size() > 1 ? lista[1] : lista[0];
     for (size_t j = 0; j < lista.size(); ++j)
         if (lista[j].marcaEntrada != marcaLead) {
@@ -404,7 +420,8 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
             for (int32_t q = 0; q < m && q < 2; ++q) {
                 if (!(mascara & emA[q]) || !(mascara & emB[q])) continue;
                 const Elemento& x = *solucoes[q];
-                if (std::hypot(x.x - juncao.x, x.y - juncao.y) > folga) livre = false;
+                const double longe = std::hypot(x.x - juncao.x, x.y - juncao.y);
+                if (longe > justa && (longe > folga || !tangenteAoTraco(lead, c))) livre = false;
             }
             return !livre;
         });
