@@ -191,9 +191,11 @@ Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d
 }
 
 // The element list rebuilt round the entry: the lead, the contour from the
-// entry point round to it again, the lead-out.
+// entry point round to it again, the lead-out. With `soLeads` the contour is
+// only its first element (where the lead joins it): enough to check the
+// leads before the whole list is made.
 std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
-                                    int32_t s, int32_t k) {
+                                    int32_t s, int32_t k, bool soLeads = false) {
     const Elemento entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
     const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
     const Elemento& A = e.A;
@@ -230,8 +232,8 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
     Elemento primeiro = entradaEl;
     ajustarLimiteDoElemento(1, primeiro, P, true);
     lista.push_back(primeiro);
-    for (int32_t i = e.elemento + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < e.elemento; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = e.elemento + 1; i < n && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < e.elemento && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
     if (e.canto) {
         ajustarLimiteDoElemento(2, lista.back(), D, true);
     } else {
@@ -721,8 +723,11 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             porCaixa = true;
         }
         const int32_t leituras = porCaixa ? static_cast<int32_t>(perto.size()) : d.numPontos;
-        for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
-            for (int32_t lido = 1; lido <= leituras; ++lido) {
+        // A point on a corner of the contour (nearer than none can be)
+        // ends the reading: the points drawn at the joints of an outline of
+        // many sides are not each measured against all its sides.
+        for (int32_t passo = 0; passo < 2 && !porVizinho && melhor > 0; ++passo) {
+            for (int32_t lido = 1; lido <= leituras && melhor > 0; ++lido) {
                 const int32_t j = porCaixa ? perto[static_cast<size_t>(lido - 1)] : lido;
                 if (static_cast<size_t>(j) >= d.tabelaPontos.size()) break;
                 // The temporary points of a line (the approach points of
@@ -754,9 +759,16 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
     Entrada feita;
     // Built at the first path checked, then kept for every other candidate.
     std::optional<ContornoDaEntrada> contorno;
-    auto sao = [&](const std::vector<Elemento>& caminho) {
+    // The path of an entry when it is sound, else an empty list. Its leads
+    // are checked first on their own: a place whose lead has no room costs
+    // the elements near the lead, not a copy of the whole contour.
+    auto caminho = [&](const Entrada& f) {
         if (!contorno) contorno.emplace(perfil, n);
-        return caminhoSao(caminho, *contorno, L);
+        std::vector<Elemento> l;
+        if (!leadLivre(montarEntrada(perfil, n, f, L, lado, s, k, true), *contorno, L)) return l;
+        l = montarEntrada(perfil, n, f, L, lado, s, k);
+        if (!caminhoSao(l, *contorno, L)) l.clear();
+        return l;
     };
     // The place chosen by a point: the approach point beside it.
     if (escolhido && comLead(entrada) && (!canto || comLead((entrada + n - 1) % n))) {
@@ -764,8 +776,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
         feita.canto = canto;
         const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], desvio);
         feita.A = canto ? aproximacaoNoCanto(perfil, n, entrada, desvio, escolha) : pe(escolha, deslocado);
-        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!sao(lista)) lista.clear();
+        lista = caminho(feita);
     }
     // The entry stored for the profile that leads to no sound path is not
     // taken; the caller says so. (A point of the drawing near the contour is
@@ -788,8 +799,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             obterPontoDoElemento(3, deslocar(e, desvio), m);
             feita.A = ponto(m.x, m.y);
         }
-        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!sao(lista)) lista.clear();
+        lista = caminho(feita);
     }
     // No element leaves room for a lead: the profile is cut as it is, and
     // the caller says so (the stored entry then matters no more).
