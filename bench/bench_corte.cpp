@@ -211,6 +211,34 @@ void BM_CorteDePoligonoComFuro(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDePoligonoComFuro)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A slot 1.5 wide and 30 long in a plate, its long sides drawn as N short
+// lines each with a drawing point at every joint, cut inside with a kerf and
+// a drop lead: the point beside the slot's end draws the entry there, whose
+// lead has no room, and the places along the side are tried until one has.
+// Each lead is checked against the elements near it, so the cost should grow
+// with the sides, not with their square.
+void BM_CorteDeRasgoComLadosPartidos(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_rasgo", "");
+    const int32_t pedacos = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D0.2, PLASMA", "CUT1 = -PF2, PF1, RGT, DROP1",
+        [&](int32_t, double x, double y) {
+            Perfil placa = poligonoBench({{x, y}, {x + 40, y}, {x + 40, y + 8}, {x, y + 8}});
+            guardarPerfil(1, placa, "PF");
+            std::vector<std::array<double, 2>> v;
+            for (int32_t k = 0; k <= pedacos; ++k) v.push_back({x + 5 + 30.0 * k / pedacos, y + 3.25});
+            for (int32_t k = 0; k <= pedacos; ++k) v.push_back({x + 35 - 30.0 * k / pedacos, y + 4.75});
+            Perfil rasgo = poligonoBench(v);
+            guardarPerfil(2, rasgo, "PF");
+            for (const auto& a : v) {
+                Elemento ponto = criarPontoXYZ(a[0], a[1], 0);
+                guardarPonto(ponto, false);
+            }
+        },
+        1);
+}
+BENCHMARK(BM_CorteDeRasgoComLadosPartidos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // N 20 x 12 plates pocketed by one typed statement that takes them all
 // (passes 1.5 apart with a tool of 2): per profile the pocket path and the
 // contour road that cuts it.

@@ -191,9 +191,11 @@ Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d
 }
 
 // The element list rebuilt round the entry: the lead, the contour from the
-// entry point round to it again, the lead-out.
+// entry point round to it again, the lead-out. With `soLeads` the contour is
+// only its first element (where the lead joins it): enough to check the
+// leads before the whole list is made.
 std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
-                                    int32_t s, int32_t k) {
+                                    int32_t s, int32_t k, bool soLeads = false) {
     const Elemento entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
     const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
     const Elemento& A = e.A;
@@ -230,8 +232,8 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
     Elemento primeiro = entradaEl;
     ajustarLimiteDoElemento(1, primeiro, P, true);
     lista.push_back(primeiro);
-    for (int32_t i = e.elemento + 1; i < n; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < e.elemento; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = e.elemento + 1; i < n && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < e.elemento && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
     if (e.canto) {
         ajustarLimiteDoElemento(2, lista.back(), D, true);
     } else {
@@ -377,14 +379,30 @@ private:
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 
+// Whether the arc lead `lead` touches the carrier of the contour element
+// `c` (its line, or its whole circle) rather than crosses it: within the
+// tolerance an intersection of the two takes as a touch.
+bool tangenteAoTraco(const Elemento& lead, const Elemento& c) {
+    if (lead.tipo != tipoCirculo || (c.tipo != tipoReta && c.tipo != tipoCirculo)) return false;
+    const Elemento centro = ponto(lead.x, lead.y);
+    const Elemento f = pe(centro, c);
+    const double tol = 4 * (std::fabs(toleranciaGeometrica) + 0.00001);
+    return std::fabs(std::hypot(f.x - centro.x, f.y - centro.y) - std::fabs(lead.raio)) <= tol;
+}
+
 // Whether the lead elements of `lista` (marked, before and after the
 // contour) keep off the contour: none meets an element of it except where
 // the lead joins it. A lead that met the contour elsewhere would cut
 // through the material to reach its entry.
 bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L) {
-    // The lead touches the contour where it joins it, and an arc lead is
-    // tangent there, which rounding may read as a short chord.
-    const double folga = std::max(0.05 * L, 10 * toleranciaCalculo);
+    // The lead meets the contour where it joins it. An arc lead is tangent
+    // there, which the intersection's tolerance reads as a short chord: a
+    // meeting a little off the join counts only on an element whose carrier
+    // the arc touches. Any other element met near the join is crossed: the
+    // end of a narrow slot whose side is split into short pieces lies within
+    // that chord's reach of the join, and a lead through it cuts the part.
+    const double justa = 10 * toleranciaCalculo + contorno.tolerancia();
+    const double folga = std::max(0.05 * L, justa);
     Elemento juncao = lista.size() > 1 ? lista[1] : lista[0];
     for (size_t j = 0; j < lista.size(); ++j)
         if (lista[j].marcaEntrada != marcaLead) {
@@ -404,7 +422,8 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
             for (int32_t q = 0; q < m && q < 2; ++q) {
                 if (!(mascara & emA[q]) || !(mascara & emB[q])) continue;
                 const Elemento& x = *solucoes[q];
-                if (std::hypot(x.x - juncao.x, x.y - juncao.y) > folga) livre = false;
+                const double longe = std::hypot(x.x - juncao.x, x.y - juncao.y);
+                if (longe > justa && (longe > folga || !tangenteAoTraco(lead, c))) livre = false;
             }
             return !livre;
         });
@@ -704,8 +723,11 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             porCaixa = true;
         }
         const int32_t leituras = porCaixa ? static_cast<int32_t>(perto.size()) : d.numPontos;
-        for (int32_t passo = 0; passo < 2 && !porVizinho; ++passo) {
-            for (int32_t lido = 1; lido <= leituras; ++lido) {
+        // A point on a corner of the contour (nearer than none can be)
+        // ends the reading: the points drawn at the joints of an outline of
+        // many sides are not each measured against all its sides.
+        for (int32_t passo = 0; passo < 2 && !porVizinho && melhor > 0; ++passo) {
+            for (int32_t lido = 1; lido <= leituras && melhor > 0; ++lido) {
                 const int32_t j = porCaixa ? perto[static_cast<size_t>(lido - 1)] : lido;
                 if (static_cast<size_t>(j) >= d.tabelaPontos.size()) break;
                 // The temporary points of a line (the approach points of
@@ -737,9 +759,16 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
     Entrada feita;
     // Built at the first path checked, then kept for every other candidate.
     std::optional<ContornoDaEntrada> contorno;
-    auto sao = [&](const std::vector<Elemento>& caminho) {
+    // The path of an entry when it is sound, else an empty list. Its leads
+    // are checked first on their own: a place whose lead has no room costs
+    // the elements near the lead, not a copy of the whole contour.
+    auto caminho = [&](const Entrada& f) {
         if (!contorno) contorno.emplace(perfil, n);
-        return caminhoSao(caminho, *contorno, L);
+        std::vector<Elemento> l;
+        if (!leadLivre(montarEntrada(perfil, n, f, L, lado, s, k, true), *contorno, L)) return l;
+        l = montarEntrada(perfil, n, f, L, lado, s, k);
+        if (!caminhoSao(l, *contorno, L)) l.clear();
+        return l;
     };
     // The place chosen by a point: the approach point beside it.
     if (escolhido && comLead(entrada) && (!canto || comLead((entrada + n - 1) % n))) {
@@ -747,8 +776,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
         feita.canto = canto;
         const Elemento deslocado = deslocar(perfil.elementos[static_cast<size_t>(entrada)], desvio);
         feita.A = canto ? aproximacaoNoCanto(perfil, n, entrada, desvio, escolha) : pe(escolha, deslocado);
-        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!sao(lista)) lista.clear();
+        lista = caminho(feita);
     }
     // The entry stored for the profile that leads to no sound path is not
     // taken; the caller says so. (A point of the drawing near the contour is
@@ -771,8 +799,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             obterPontoDoElemento(3, deslocar(e, desvio), m);
             feita.A = ponto(m.x, m.y);
         }
-        lista = montarEntrada(perfil, n, feita, L, lado, s, k);
-        if (!sao(lista)) lista.clear();
+        lista = caminho(feita);
     }
     // No element leaves room for a lead: the profile is cut as it is, and
     // the caller says so (the stored entry then matters no more).

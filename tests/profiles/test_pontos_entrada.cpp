@@ -1,6 +1,7 @@
 // Entry points: the PE statement, the lead a profile is rebuilt with, the
 // point chosen (stored, user point, default) and the statement written back
 // only the first time.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -149,9 +150,10 @@ bool dentro(const Perfil& contorno, const Elemento& q) {
 
 // Checks the lead elements of `p` (the contour rebuilt around its entry)
 // against the contour by sampling: every point of a lead short of where it
-// meets the contour lies on the cut side, and the approach point `L` away.
-// Answers how many lead elements there are.
-int32_t conferirLeads(const Perfil& contorno, const Perfil& p, bool porDentro, double L) {
+// meets the contour lies on the cut side, and the approach point `L` away
+// (unless `longe` is false: beside another element of a narrow contour it
+// may lie nearer that one). Answers how many lead elements there are.
+int32_t conferirLeads(const Perfil& contorno, const Perfil& p, bool porDentro, double L, bool longe = true) {
     int32_t leads = 0;
     for (int32_t i = 0; i < p.numElementos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
@@ -165,7 +167,7 @@ int32_t conferirLeads(const Perfil& contorno, const Perfil& p, bool porDentro, d
             if (d < 0.01) continue;
             EXPECT_EQ(dentro(contorno, pontos[k]), porDentro)
                 << "lead element " << i << " at " << pontos[k].x << " " << pontos[k].y;
-            if (e.tipo == tipoPonto) EXPECT_NEAR(d, L, 1e-6);
+            if (e.tipo == tipoPonto && longe) EXPECT_NEAR(d, L, 1e-6);
         }
     }
     return leads;
@@ -275,6 +277,42 @@ TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
         if (!caso.comLead) EXPECT_EQ(p.numElementos, contorno.numElementos);
         cancelarPerfil(2);
     }
+}
+
+// A narrow slot cut inside on its kerf path, with the points a side drawn as
+// many short lines leaves along it: the point beside the slot's end draws
+// the entry there, a tenth or so from the end. Whatever the kind and
+// length, the lead (out as well as in) keeps off that end, or there is none.
+TEST_F(PontosEntrada, LeadBesideTheEndOfANarrowSlotKeepsOffTheEnd) {
+    const std::array tipos = {entradaArco, entradaGota, entradaMeiaGota, entradaReta};
+    ASSERT_EQ(executar("PF2, PFRET, B30, H1.5, X35, Y49.25"), 0);
+    // The points of a side in 1,000 lines nearest its end: the first one
+    // beside the kerf path's side (not its corner) draws the entry.
+    for (int32_t k = 0; k <= 5; ++k)
+        ASSERT_EQ(executar("P" + std::to_string(21 + k) + " = X" + std::to_string(35 + 0.03 * k) + ", Y49.25"), 0);
+    Perfil contorno = perfil(2);
+    inverterSentidoPerfil(contorno);
+    ASSERT_FALSE(calcularPerfilParalelo(contorno, 0.1, contorno, true));
+    for (const double L : {0.3, 0.6})
+        for (const int32_t tipo : tipos) {
+            SCOPED_TRACE("lead " + std::to_string(L) + " kind " + std::to_string(tipo));
+            documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+            documentoAtual.numPontosEntrada = 0;
+            Perfil p = contorno;
+            const EntradaFeita feita = calcularPontoEntrada(p, L, 0, 2, 1, -tipo, false);
+            const int32_t leads = conferirLeads(contorno, p, true, L, false);
+            EXPECT_EQ(leads > 0, feita != EntradaFeita::semLead) << lista(p);
+            // The approach point is the lead's length from where it lands.
+            if (leads > 0) {
+                const Elemento& a = p.elementos[0];
+                const auto contornoAqui = std::find_if(p.elementos.begin(), p.elementos.end(),
+                                                       [](const Elemento& e) { return e.marcaEntrada != 'G'; });
+                ASSERT_NE(contornoAqui, p.elementos.end());
+                double x = 0, y = 0;
+                obterCoordenadasDoElemento(1, *contornoAqui, x, y);
+                EXPECT_NEAR(std::hypot(x - a.x, y - a.y), L, 1e-6) << lista(p);
+            }
+        }
 }
 
 TEST_F(PontosEntrada, NeighbourWithAnEntryDrawsTheEntryToItsNearestPlace) {
