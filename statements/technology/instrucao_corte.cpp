@@ -268,7 +268,16 @@ struct CopiasDeTrabalho {
         copia.marca = marcaTemporaria;
         const std::string nome = copia.nome;
         const int32_t n = guardarPerfil(proximo, copia, nome);
-        if (n > 0) numeros.push_back(n);
+        if (n < 1) return n;
+        numeros.push_back(n);
+        // A working copy is cut from its work-file records and never drawn
+        // or hatched: the second list the store keeps of its elements would
+        // only double what a cut of many parts holds.
+        Perfil& guardada = documentoAtual.tabelaPerfis[em(n)];
+        if ((guardada.flags & 3) == 0) {
+            guardada.auxiliares = std::vector<Elemento>(1);
+            guardada.numAuxiliares = 0;
+        }
         return n;
     }
 };
@@ -473,6 +482,10 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
             }
             const int32_t numero = copias.guardar(laco);
             if (numero < 1) return false;
+            // The store holds the loop now; the statement's own is let go
+            // at once, so that a cut of many parts does not hold two.
+            std::vector<Elemento>().swap(laco.elementos);
+            std::vector<Elemento>().swap(laco.auxiliares);
             if (k == 0) {
                 argumentos.valores[em(i)] = numero;
             } else {
@@ -480,6 +493,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
                 ++inseridos;
             }
         }
+        std::vector<Perfil>().swap(c.lacos);
         originais.push_back(c.numero);
     }
     return true;
