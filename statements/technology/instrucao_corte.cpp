@@ -256,8 +256,12 @@ struct CopiasDeTrabalho {
     std::vector<int32_t> numeros;
     ~CopiasDeTrabalho() {
         Documento& d = documentoAtual;
-        for (int32_t n : numeros)
+        // Their polygons go with them: kept, they would hold a cut's worth
+        // of memory until later profiles happen to take the same numbers.
+        for (int32_t n : numeros) {
             if (em(n) < d.tabelaPerfis.size()) d.tabelaPerfis[em(n)] = Perfil{};
+            if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
+        }
         if (!numeros.empty()) d.numPerfis = guardado;
     }
     // Stores `copia` as the next working copy; its number, or 0 when the

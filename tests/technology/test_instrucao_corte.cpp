@@ -45,7 +45,7 @@ double distanciaAoRetangulo(double x, double y) { return apoio::distanciaAoRetan
 // An arc entry outside the kerf: the cut range runs as one continuous path
 // from the approach point, every side keeps the kerf 1 outside the drawn
 // rectangle and meets the next at a sharp corner (1, 1) off the drawn one,
-// and nothing of the copy stays in the profile table.
+// and nothing of the copy stays in the profile or polygon tables.
 TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
               "CUT1 = PF1, RGT, OFF1, ARC3, NE"});
@@ -79,6 +79,10 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     EXPECT_EQ(documentoAtual.numPerfis, 1);
     for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
         EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
+    // Nor its polygon, which a cut of many parts would otherwise keep.
+    for (size_t j = 2; j < documentoAtual.tabelaPoligonosPerfis.size(); ++j)
+        EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis[j].numPontos, 0) << j;
+    EXPECT_GT(documentoAtual.tabelaPoligonosPerfis[1].numPontos, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].numElementos, 4);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
 }
