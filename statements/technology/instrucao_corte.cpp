@@ -436,6 +436,12 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+        // The drawn profile's element names describe its own elements
+        // ("(e1,PF3)", longer than a text kept inside its field): the copy's
+        // are written afresh when it is stored, and carried through the
+        // offset each would be copied again at every step.
+        for (int32_t k = 0; k < copia.numElementos; ++k)
+            if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
         Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
         if (copia.numElementos < 1) {
             avisos.naoCortados.push_back(c.nome);
