@@ -274,14 +274,17 @@ struct CopiasDeTrabalho {
         const int32_t n = guardarPerfil(proximo, copia, nome);
         if (n < 1) return n;
         numeros.push_back(n);
-        // A working copy is cut from its work-file records and never drawn
-        // or hatched: the second list the store keeps of its elements would
-        // only double what a cut of many parts holds.
-        Perfil& guardada = documentoAtual.tabelaPerfis[em(n)];
+        // A working copy is cut from its work-file records and never drawn,
+        // hatched or picked: the second list the store keeps of its elements
+        // and the polygon it draws for it would only add to what a cut of
+        // many parts holds.
+        Documento& d = documentoAtual;
+        Perfil& guardada = d.tabelaPerfis[em(n)];
         if ((guardada.flags & 3) == 0) {
             guardada.auxiliares = std::vector<Elemento>(1);
             guardada.numAuxiliares = 0;
         }
+        if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
         return n;
     }
 };
