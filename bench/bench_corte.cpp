@@ -136,18 +136,28 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
 // typed statement that takes them all, nearest first, with the kerf on the
 // right: the cut order (contour levels and placement), per contour its
 // working copy, entry and CL statements, and the program file saved.
+void pecaComFuro(int32_t k, double x, double y) {
+    Perfil p = peca(x, y);
+    guardarPerfil(2 * k + 1, p, "PF");
+    // 20 x 10 would not fit: a 4-line hole, cut inside with room for its
+    // lead (8 x 6, its kerf path 6 x 4).
+    Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
+    guardarPerfil(2 * k + 2, furo, "PF");
+}
+
 void BM_CorteDePecasComKerf(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas", "");
-    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", [](int32_t k, double x, double y) {
-        Perfil p = peca(x, y);
-        guardarPerfil(2 * k + 1, p, "PF");
-        // 20 x 10 would not fit: a 4-line hole, cut inside with room for
-        // its lead (8 x 6, its kerf path 6 x 4).
-        Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
-        guardarPerfil(2 * k + 2, furo, "PF");
-    });
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", pecaComFuro);
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same cut with piercing: the approach move of every contour looks for
+// the entry points near its start, among one written back per contour.
+void BM_CorteDePecasComFuracao(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pecas_furacao", "");
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT, DRIL1, TAQUE1", pecaComFuro);
+}
+BENCHMARK(BM_CorteDePecasComFuracao)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef ORVANE_COM_CLIPPER
 // The same outlines as BM_CorteDePecasComKerf offset by Clipper alone (the
