@@ -1,6 +1,7 @@
 // Builders of the element records the benchmarks feed to the profile code,
 // and a measure of the memory and system time one stretch of a run takes.
 #pragma once
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -51,6 +52,9 @@ inline Perfil poligonoBench(const std::vector<std::array<double, 2>>& v) {
 class MedidaTrecho {
 public:
     MedidaTrecho() {
+        // Memory freed by earlier runs of the process goes back first, so
+        // that the stretch's own growth is not hidden by reuse of it.
+        malloc_trim(0);
         if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
             std::fputs("5", f);
             std::fclose(f);
