@@ -1,7 +1,14 @@
-// Builders of the element records the benchmarks feed to the profile code.
+// Builders of the element records the benchmarks feed to the profile code,
+// and a measure of the memory and system time one stretch of a run takes.
 #pragma once
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "kernel/nucleo/nucleo.h"
@@ -37,3 +44,50 @@ inline Perfil poligonoBench(const std::vector<std::array<double, 2>>& v) {
     p.numElementos = static_cast<int32_t>(p.elementos.size());
     return p;
 }
+
+// The cost of one stretch of a run as the system sees it: the growth of the
+// resident memory's peak over what was resident at its start (the peak is
+// reset at the start through /proc/self/clear_refs), and the user and system
+// CPU time it took.
+class MedidaTrecho {
+public:
+    MedidaTrecho() {
+        // Memory freed by earlier runs of the process goes back first, so
+        // that the stretch's own growth is not hidden by reuse of it.
+        malloc_trim(0);
+        if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        residenteInicio_ = lerStatus("VmRSS:");
+        getrusage(RUSAGE_SELF, &inicio_);
+    }
+    // Peak growth in bytes, user and system seconds since construction.
+    void terminar(double& bytesPico, double& usuario, double& sistema) const {
+        rusage fim{};
+        getrusage(RUSAGE_SELF, &fim);
+        const double pico = lerStatus("VmHWM:");
+        bytesPico = pico > residenteInicio_ ? (pico - residenteInicio_) * 1024.0 : 0;
+        auto segundos = [](const timeval& a, const timeval& b) {
+            return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_usec - a.tv_usec) / 1e6;
+        };
+        usuario = segundos(inicio_.ru_utime, fim.ru_utime);
+        sistema = segundos(inicio_.ru_stime, fim.ru_stime);
+    }
+
+private:
+    // A line of /proc/self/status in KiB; 0 when it cannot be read.
+    static double lerStatus(const char* chave) {
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        if (!f) return 0;
+        char linha[256];
+        double valor = 0;
+        const size_t n = std::strlen(chave);
+        while (std::fgets(linha, sizeof linha, f))
+            if (std::strncmp(linha, chave, n) == 0) valor = std::atof(linha + n);
+        std::fclose(f);
+        return valor;
+    }
+    double residenteInicio_ = 0;
+    rusage inicio_{};
+};

@@ -19,6 +19,7 @@
 #include "statements/output/fim_cl.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/interpretador_cl.h"
@@ -27,6 +28,10 @@
 #include "statements/technology/mensagens_tecnologia.h"
 #include "statements/technology/ordem_corte.h"
 #include "texts/erros.h"
+
+#ifdef ORVANE_COM_CLIPPER
+#include <clipper.hpp>
+#endif
 
 namespace {
 
@@ -111,8 +116,15 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         estado.ResumeTiming();
         // As typed: stored in the program, with the entry statement each
         // profile writes back.
+        const MedidaTrecho medida;
         const CodigoMensagem resultado = executarLinha(corte, 1);
         estado.PauseTiming();
+        double pico = 0, usuario = 0, sistema = 0;
+        medida.terminar(pico, usuario, sistema);
+        // Memory the cut holds at its peak beyond the stores it starts
+        // from, per part, and the share of its time spent in the system.
+        estado.counters["bytes_por_peca"] = pico / quantidade;
+        estado.counters["sistema_pct"] = usuario + sistema > 0 ? 100 * sistema / (usuario + sistema) : 0;
         if (resultado != 0 || estadoErroTecnologia.erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();
         estado.ResumeTiming();
@@ -124,18 +136,69 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
 // typed statement that takes them all, nearest first, with the kerf on the
 // right: the cut order (contour levels and placement), per contour its
 // working copy, entry and CL statements, and the program file saved.
+void pecaComFuro(int32_t k, double x, double y) {
+    Perfil p = peca(x, y);
+    guardarPerfil(2 * k + 1, p, "PF");
+    // 20 x 10 would not fit: a 4-line hole, cut inside with room for its
+    // lead (8 x 6, its kerf path 6 x 4).
+    Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
+    guardarPerfil(2 * k + 2, furo, "PF");
+}
+
 void BM_CorteDePecasComKerf(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas", "");
-    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", [](int32_t k, double x, double y) {
-        Perfil p = peca(x, y);
-        guardarPerfil(2 * k + 1, p, "PF");
-        // 20 x 10 would not fit: a 4-line hole, cut inside with room for
-        // its lead (8 x 6, its kerf path 6 x 4).
-        Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
-        guardarPerfil(2 * k + 2, furo, "PF");
-    });
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", pecaComFuro);
 }
-BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same cut with piercing: the approach move of every contour looks for
+// the entry points near its start, among one written back per contour.
+void BM_CorteDePecasComFuracao(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pecas_furacao", "");
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT, DRIL1, TAQUE1", pecaComFuro);
+}
+BENCHMARK(BM_CorteDePecasComFuracao)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#ifdef ORVANE_COM_CLIPPER
+// The same outlines as BM_CorteDePecasComKerf offset by Clipper alone (the
+// kerf of 1 with sharp corners, each part outwards and its hole inwards): the
+// yardstick the whole cut is measured against.
+void BM_KerfDasPecasClipper(benchmark::State& estado) {
+    constexpr double escala = 1e6;
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    auto caminho = [](const Perfil& p) {
+        ClipperLib::Path c;
+        for (int32_t i = 0; i < p.numElementos; ++i) {
+            Elemento inicio;
+            obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
+            c.push_back({static_cast<ClipperLib::cInt>(std::llround(inicio.x * escala)),
+                         static_cast<ClipperLib::cInt>(std::llround(inicio.y * escala))});
+        }
+        return c;
+    };
+    std::vector<ClipperLib::Path> contornos, furos;
+    for (int32_t k = 0; k < quantidade; ++k) {
+        const double x = 30.0 * (k % 100), y = 20.0 * (k / 100);
+        contornos.push_back(caminho(peca(x, y)));
+        furos.push_back(caminho(poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}})));
+    }
+    for (auto _ : estado) {
+        size_t vertices = 0;
+        for (int32_t k = 0; k < quantidade; ++k) {
+            for (auto [lista, delta] : {std::pair{&contornos, 1.0}, std::pair{&furos, -1.0}}) {
+                ClipperLib::ClipperOffset offset(1e9);
+                offset.AddPath((*lista)[static_cast<size_t>(k)], ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+                ClipperLib::Paths resultado;
+                offset.Execute(resultado, delta * escala);
+                for (const auto& r : resultado) vertices += r.size();
+            }
+        }
+        benchmark::DoNotOptimize(vertices);
+    }
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_KerfDasPecasClipper)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+#endif
 
 // One plate stored under a high number (N), cut by ALL: the walks over the
 // profiles, the working copy above the highest number and the CL index of

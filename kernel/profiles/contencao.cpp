@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
@@ -130,9 +132,26 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
     Elemento p;
     obterPontoDoElemento(1, a.elementos[0], p);
     if (julgar(p)) return resposta;
+    // Two elements whose boxes stand farther apart than any crossing the
+    // kernel finds cannot cross: a part tested against a sheet's long sides
+    // meets few of them. A box that is not finite keeps its pairs.
+    auto caixaDe = [](const Elemento& e) {
+        Elemento c = e;
+        // A kind the box does not know leaves these as they are.
+        c.xMin = c.yMin = c.xMax = c.yMax = std::numeric_limits<double>::quiet_NaN();
+        calcularCaixaElemento(c);
+        return CaixaIndice{c.xMin - margemRaio, c.yMin - margemRaio, c.xMax + margemRaio, c.yMax + margemRaio};
+    };
+    auto separadas = [](const CaixaIndice& u, const CaixaIndice& v) {
+        return u.xMin > v.xMax || v.xMin > u.xMax || u.yMin > v.yMax || v.yMin > u.yMax;
+    };
+    std::vector<CaixaIndice> caixasB(static_cast<size_t>(nb));
+    for (int32_t j = 0; j < nb; ++j) caixasB[static_cast<size_t>(j)] = caixaDe(b.elementos[static_cast<size_t>(j)]);
     for (int32_t i = 0; i < na; ++i) {
         const Elemento& ea = a.elementos[static_cast<size_t>(i)];
+        const CaixaIndice caixaA = caixaDe(ea);
         for (int32_t j = 0; j < nb; ++j) {
+            if (separadas(caixaA, caixasB[static_cast<size_t>(j)])) continue;
             const Cruzamento x = cruzar(ea, b.elementos[static_cast<size_t>(j)], 0);
             if (!x.x1Em && !x.x2Em) continue;
             Elemento q;

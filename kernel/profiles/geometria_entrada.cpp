@@ -502,11 +502,23 @@ public:
         const double cy0 = std::floor((yMin - y0_) / lado_), cy1 = std::floor((yMax - y0_) / lado_);
         const double celulas = (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
         auto dentro = [&](const Elemento& p) { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; };
-        if (forasDaGrade_ || !(celulas <= static_cast<double>(celulas_.size()) + 16)) {
-            // A box over more cells than are filled: every point is read.
+        if (forasDaGrade_) {
+            // A point no cell holds: every point is read.
             for (int32_t j = 1; j <= total; ++j)
                 if (pontoCandidato(d.tabelaPontos[static_cast<size_t>(j)]) && dentro(d.tabelaPontos[static_cast<size_t>(j)]))
                     saida.push_back(j);
+            return;
+        }
+        if (!(celulas <= static_cast<double>(celulas_.size()) + 16)) {
+            // A box over more cells than are filled: the filled cells are
+            // read, not the whole table (which also holds the temporary
+            // points a cut adds, one per profile).
+            for (const auto& [celula, numeros] : celulas_)
+                for (const int32_t j : numeros) {
+                    const Elemento& p = d.tabelaPontos[static_cast<size_t>(j)];
+                    if (pontoCandidato(p) && dentro(p)) saida.push_back(j);
+                }
+            std::sort(saida.begin(), saida.end());
             return;
         }
         for (auto cx = static_cast<int64_t>(cx0); cx <= static_cast<int64_t>(cx1); ++cx)

@@ -27,6 +27,17 @@ IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
     y0_ = yMin;
     lado_ = validas > 0 ? soma / (2.0 * static_cast<double>(validas)) : 1.0;
     if (!(lado_ > 1e-9) || !std::isfinite(lado_)) lado_ = 1.0;
+    // Each box's cells, when it has few enough: counted, then the boxes
+    // filed into their cells' runs in increasing order.
+    auto paraCadaCelula = [&](int32_t k, auto&& f) {
+        const CaixaIndice& c = caixas[static_cast<size_t>(k)];
+        if (!finita(c)) return;
+        int64_t cx0, cy0, cx1, cy1;
+        if (!celulas(c, cx0, cy0, cx1, cy1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > limiteCelulas) return;
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) f(chave(cx, cy));
+    };
+    size_t pares = 0;
     for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k) {
         const CaixaIndice& c = caixas[static_cast<size_t>(k)];
         if (!finita(c)) continue;
@@ -36,8 +47,37 @@ IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
             grandes_.push_back(k);
             continue;
         }
-        for (int64_t cy = cy0; cy <= cy1; ++cy)
-            for (int64_t cx = cx0; cx <= cx1; ++cx) grade_[chave(cx, cy)].push_back(k);
+        pares += static_cast<size_t>((cx1 - cx0 + 1) * (cy1 - cy0 + 1));
+    }
+    if (pares == 0) return;
+    size_t tamanho = 16;
+    while (tamanho < 2 * pares) tamanho *= 2;
+    tabela_.assign(tamanho, Celula{});
+    for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k)
+        paraCadaCelula(k, [&](int64_t chave) { ++lugar(chave).contagem; });
+    uint32_t total = 0;
+    for (Celula& c : tabela_) {
+        c.inicio = total;
+        total += c.contagem;
+        c.contagem = 0;
+    }
+    itens_.resize(total);
+    for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k)
+        paraCadaCelula(k, [&](int64_t chave) {
+            Celula& c = lugar(chave);
+            itens_[c.inicio + c.contagem++] = k;
+        });
+}
+
+IndiceCaixas::Celula& IndiceCaixas::lugar(int64_t k) {
+    for (size_t h = espalhar(k) & (tabela_.size() - 1);; h = (h + 1) & (tabela_.size() - 1)) {
+        Celula& c = tabela_[h];
+        if (!c.usada) {
+            c.usada = true;
+            c.chave = k;
+            return c;
+        }
+        if (c.chave == k) return c;
     }
 }
 

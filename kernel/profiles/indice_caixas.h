@@ -4,7 +4,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 struct CaixaIndice {
@@ -38,9 +37,9 @@ public:
         }
         for (int64_t cy = cy0; cy <= cy1; ++cy)
             for (int64_t cx = cx0; cx <= cx1; ++cx) {
-                auto it = grade_.find(chave(cx, cy));
-                if (it != grade_.end())
-                    for (int32_t k : it->second) ver(k);
+                const Celula* c = achar(chave(cx, cy));
+                if (c == nullptr) continue;
+                for (uint32_t j = c->inicio; j < c->inicio + c->contagem; ++j) ver(itens_[j]);
             }
     }
 
@@ -49,8 +48,30 @@ private:
     bool celulas(const CaixaIndice& c, int64_t& cx0, int64_t& cy0, int64_t& cx1, int64_t& cy1) const;
     static int64_t chave(int64_t cx, int64_t cy) { return cx * 4194304 + cy; }
 
+    // The occupied cells in an open-addressed table, each a run of itens_
+    // (its boxes in increasing order): no allocation per cell, and a
+    // question reads one array.
+    struct Celula {
+        int64_t chave = 0;
+        uint32_t inicio = 0, contagem = 0;
+        bool usada = false;
+    };
+    static size_t espalhar(int64_t chave) {
+        return static_cast<size_t>((static_cast<uint64_t>(chave) * 0x9E3779B97F4A7C15ull) >> 20);
+    }
+    const Celula* achar(int64_t k) const {
+        if (tabela_.empty()) return nullptr;
+        for (size_t h = espalhar(k) & (tabela_.size() - 1);; h = (h + 1) & (tabela_.size() - 1)) {
+            const Celula& c = tabela_[h];
+            if (!c.usada) return nullptr;
+            if (c.chave == k) return &c;
+        }
+    }
+    Celula& lugar(int64_t k);
+
     double x0_ = 0, y0_ = 0, lado_ = 1;
-    std::unordered_map<int64_t, std::vector<int32_t>> grade_;
+    std::vector<Celula> tabela_;
+    std::vector<int32_t> itens_;
     std::vector<int32_t> grandes_;  // boxes that span more cells than the budget
     std::vector<uint32_t> visto_;
     std::vector<bool> valida_;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/geometry/formatacao.h"
@@ -282,19 +283,89 @@ void falhar(CodigoMensagem mensagem) {
     interpretador.comandoAtual.clear();
 }
 
+// Whether entry point p serves an approach move to (x, y): not used yet and
+// nearer than 1.0.
+bool servePontoEntrada(const Elemento& p, double x, double y) {
+    return p.definicao != "#" && std::hypot(p.x - x, p.y - y) < 1.0;
+}
+
+// The entry points filed in cells of side 1.0 while one statement generates
+// its contours, so that the approach move of each contour reads the points
+// round its start, not the whole table (a cut of many parts writes one entry
+// back per part). Points added meanwhile are filed at the next question; a
+// table that shrank is filed afresh. A point no cell can hold is read every
+// time.
+class GradePontosEntrada {
+public:
+    template <class Usar>
+    void perto(double x, double y, Usar usar) {
+        const Documento& d = documentoAtual;
+        const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+        if (n < lidos_) {
+            celulas_.clear();
+            longe_.clear();
+            lidos_ = 0;
+        }
+        for (; lidos_ < n; ++lidos_) {
+            const int32_t i = lidos_ + 1;
+            const Elemento& p = d.pontosEntrada[static_cast<size_t>(i)].ponto;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // never nearer than 1.0
+            if (!cabe(p.x, p.y)) {
+                longe_.push_back(i);
+                continue;
+            }
+            celulas_[chave(std::floor(p.x), std::floor(p.y))].push_back(i);
+        }
+        for (const int32_t i : longe_) usar(i);
+        if (!cabe(x, y)) {
+            for (const auto& [celula, lista] : celulas_)
+                for (const int32_t i : lista) usar(i);
+            return;
+        }
+        // A point nearer than 1.0 lies in the cell of (x, y) or one beside it.
+        const double cx = std::floor(x), cy = std::floor(y);
+        for (double dx = -1; dx <= 1; ++dx)
+            for (double dy = -1; dy <= 1; ++dy) {
+                const auto achada = celulas_.find(chave(cx + dx, cy + dy));
+                if (achada == celulas_.end()) continue;
+                for (const int32_t i : achada->second) usar(i);
+            }
+    }
+
+private:
+    static bool cabe(double x, double y) { return std::fabs(x) < 1e15 && std::fabs(y) < 1e15; }
+    static uint64_t chave(double cx, double cy) {
+        return (static_cast<uint64_t>(static_cast<int64_t>(cx)) * 0x9E3779B97F4A7C15ull) ^
+               static_cast<uint64_t>(static_cast<int64_t>(cy));
+    }
+    std::unordered_map<uint64_t, std::vector<int32_t>> celulas_;
+    std::vector<int32_t> longe_;
+    int32_t lidos_ = 0;
+};
+
+GradePontosEntrada*& gradeAtiva() {
+    static GradePontosEntrada* ativa = nullptr;
+    return ativa;
+}
+
 // The first entry point not used yet within 1.0 of the contour's start (x,
 // y) serves its approach move; it and every other entry point as near are
 // used up ("#" as their definition), so that none serves a later contour.
 bool usarPontoEntrada(double x, double y) {
     Documento& d = documentoAtual;
     bool usado = false;
-    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
-    for (int32_t i = 1; i <= n; ++i) {
+    auto usar = [&](int32_t i) {
         Elemento& p = d.pontosEntrada[static_cast<size_t>(i)].ponto;
-        if (p.definicao == "#" || !(std::hypot(p.x - x, p.y - y) < 1.0)) continue;
+        if (!servePontoEntrada(p, x, y)) return;
         p.definicao = "#";
         usado = true;
+    };
+    if (GradePontosEntrada* grade = gradeAtiva()) {
+        grade->perto(x, y, usar);
+        return usado;
     }
+    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+    for (int32_t i = 1; i <= n; ++i) usar(i);
     return usado;
 }
 
@@ -533,6 +604,18 @@ void guardarInicio(int32_t k, const double pontoInicial[2]) {
 
 int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTecnologia) {
     repeticoesTecnologia = 0;
+    // The entry points are filed for this statement's contours only: between
+    // statements they may be moved or given to other profiles.
+    struct GuardaGrade {
+        GradePontosEntrada grade;
+        bool propria = gradeAtiva() == nullptr;
+        GuardaGrade() {
+            if (propria) gradeAtiva() = &grade;
+        }
+        ~GuardaGrade() {
+            if (propria) gradeAtiva() = nullptr;
+        }
+    } guardaGrade;
     const double valor = argumentos.num >= 1 ? argumentos.valores[1] : ausente;
     const int32_t k = std::fabs(valor) < ausente ? static_cast<int32_t>(std::lround(valor)) : 0;
     if (k < 0 || k > 1000000) {

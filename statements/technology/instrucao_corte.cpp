@@ -254,8 +254,12 @@ struct CopiasDeTrabalho {
     std::vector<int32_t> numeros;
     ~CopiasDeTrabalho() {
         Documento& d = documentoAtual;
-        for (int32_t n : numeros)
+        // Their polygons go with them: kept, they would hold a cut's worth
+        // of memory until later profiles happen to take the same numbers.
+        for (int32_t n : numeros) {
             if (em(n) < d.tabelaPerfis.size()) d.tabelaPerfis[em(n)] = Perfil{};
+            if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
+        }
         if (!numeros.empty()) d.numPerfis = guardado;
     }
     // Stores `copia` as the next working copy; its number, or 0 when the
@@ -266,7 +270,19 @@ struct CopiasDeTrabalho {
         copia.marca = marcaTemporaria;
         const std::string nome = copia.nome;
         const int32_t n = guardarPerfil(proximo, copia, nome);
-        if (n > 0) numeros.push_back(n);
+        if (n < 1) return n;
+        numeros.push_back(n);
+        // A working copy is cut from its work-file records and never drawn,
+        // hatched or picked: the second list the store keeps of its elements
+        // and the polygon it draws for it would only add to what a cut of
+        // many parts holds.
+        Documento& d = documentoAtual;
+        Perfil& guardada = d.tabelaPerfis[em(n)];
+        if ((guardada.flags & 3) == 0) {
+            guardada.auxiliares = std::vector<Elemento>(1);
+            guardada.numAuxiliares = 0;
+        }
+        if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
         return n;
     }
 };
@@ -421,6 +437,12 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
         copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+        // The drawn profile's element names describe its own elements
+        // ("(e1,PF3)", longer than a text kept inside its field): the copy's
+        // are written afresh when it is stored, and carried through the
+        // offset each would be copied again at every step.
+        for (int32_t k = 0; k < copia.numElementos; ++k)
+            if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
         Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
         if (copia.numElementos < 1) {
             avisos.naoCortados.push_back(c.nome);
@@ -471,6 +493,10 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
             }
             const int32_t numero = copias.guardar(laco);
             if (numero < 1) return false;
+            // The store holds the loop now; the statement's own is let go
+            // at once, so that a cut of many parts does not hold two.
+            std::vector<Elemento>().swap(laco.elementos);
+            std::vector<Elemento>().swap(laco.auxiliares);
             if (k == 0) {
                 argumentos.valores[em(i)] = numero;
             } else {
@@ -478,6 +504,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
                 ++inseridos;
             }
         }
+        std::vector<Perfil>().swap(c.lacos);
         originais.push_back(c.numero);
     }
     return true;

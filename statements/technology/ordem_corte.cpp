@@ -64,17 +64,28 @@ public:
             nx_ = static_cast<int64_t>((xMax - xMin) / lado_) + 1;
             ny_ = static_cast<int64_t>((yMax - yMin) / lado_) + 1;
         }
-        celulas_.assign(static_cast<size_t>(nx_ * ny_), {});
-        for (int32_t k = 0; k < static_cast<int32_t>(centros_.size()); ++k)
-            celulas_[static_cast<size_t>(celula(centros_[static_cast<size_t>(k)]))].push_back(k);
+        // The cells are runs of one array (counted, then filled), not a
+        // list each: a level of many contours would otherwise cost an
+        // allocation per cell.
+        const size_t quantasCelulas = static_cast<size_t>(nx_ * ny_);
+        inicio_.assign(quantasCelulas + 1, 0);
+        ocupadas_.assign(quantasCelulas, 0);
+        for (const Vetor& c : centros_) ++inicio_[static_cast<size_t>(celula(c)) + 1];
+        for (size_t k = 1; k <= quantasCelulas; ++k) inicio_[k] += inicio_[k - 1];
+        itens_.resize(centros_.size());
+        for (int32_t k = 0; k < static_cast<int32_t>(centros_.size()); ++k) {
+            const auto h = static_cast<size_t>(celula(centros_[static_cast<size_t>(k)]));
+            itens_[inicio_[h] + ocupadas_[h]++] = k;
+        }
     }
 
     // The position of the nearest contour nearer than 999999, or 0.
     int32_t escolher(const Elemento& atual) const {
         double melhor = 999999;
         int32_t escolhido = 0;
-        auto olhar = [&](const std::vector<int32_t>& lista) {
-            for (const int32_t k : lista) {
+        auto olhar = [&](size_t h) {
+            for (size_t j = inicio_[h], fim = j + ocupadas_[h]; j < fim; ++j) {
+                const int32_t k = itens_[j];
                 const Vetor& c = centros_[static_cast<size_t>(k)];
                 const double d = std::hypot(c.x - atual.x, c.y - atual.y);
                 const int32_t i = posicao_[static_cast<size_t>(k)];
@@ -83,7 +94,7 @@ public:
         };
         const double fx = std::floor((atual.x - x0_) / lado_), fy = std::floor((atual.y - y0_) / lado_);
         if (unica_ || !(std::fabs(fx) < 1e15) || !(std::fabs(fy) < 1e15)) {
-            for (const auto& lista : celulas_) olhar(lista);
+            for (size_t h = 0; h < ocupadas_.size(); ++h) olhar(h);
             return escolhido;
         }
         const int64_t cx = static_cast<int64_t>(fx), cy = static_cast<int64_t>(fy);
@@ -94,11 +105,11 @@ public:
             for (int64_t y = std::max(cy - r, int64_t{0}); y <= std::min(cy + r, ny_ - 1); ++y) {
                 if (y == cy - r || y == cy + r) {
                     for (int64_t x = std::max(cx - r, int64_t{0}); x <= std::min(cx + r, nx_ - 1); ++x)
-                        olhar(celulas_[static_cast<size_t>(y * nx_ + x)]);
+                        olhar(static_cast<size_t>(y * nx_ + x));
                     continue;
                 }
-                if (cx - r >= 0 && cx - r < nx_) olhar(celulas_[static_cast<size_t>(y * nx_ + cx - r)]);
-                if (r > 0 && cx + r >= 0 && cx + r < nx_) olhar(celulas_[static_cast<size_t>(y * nx_ + cx + r)]);
+                if (cx - r >= 0 && cx - r < nx_) olhar(static_cast<size_t>(y * nx_ + cx - r));
+                if (r > 0 && cx + r >= 0 && cx + r < nx_) olhar(static_cast<size_t>(y * nx_ + cx + r));
             }
             // A centre beyond ring r lies more than r cell sides away; the
             // margin keeps within reach a tie that rounding could hide.
@@ -115,8 +126,13 @@ public:
         std::swap(a, b);
         if (b >= 0) posicao_[static_cast<size_t>(b)] = j;
         if (a < 0) return;
-        auto& lista = celulas_[static_cast<size_t>(celula(centros_[static_cast<size_t>(a)]))];
-        lista.erase(std::find(lista.begin(), lista.end(), a));
+        // Out of its cell's run: the last of the run takes its place (the
+        // choice does not depend on the order within a cell).
+        const auto h = static_cast<size_t>(celula(centros_[static_cast<size_t>(a)]));
+        const auto comeco = itens_.begin() + static_cast<std::ptrdiff_t>(inicio_[h]);
+        const auto fim = comeco + static_cast<std::ptrdiff_t>(ocupadas_[h]);
+        std::iter_swap(std::find(comeco, fim, a), fim - 1);
+        --ocupadas_[h];
         a = -1;
     }
 
@@ -132,7 +148,9 @@ private:
     std::vector<int32_t> idEm_;     // the grid's entry at each position, or -1
     std::vector<Vetor> centros_;    // by entry
     std::vector<int32_t> posicao_;  // by entry: its position in the list
-    std::vector<std::vector<int32_t>> celulas_;
+    std::vector<size_t> inicio_;      // by cell: where its run of entries starts in itens_
+    std::vector<uint32_t> ocupadas_;  // by cell: how many of its run are still unplaced
+    std::vector<int32_t> itens_;
     double x0_ = 0, y0_ = 0, lado_ = 1;
     int64_t nx_ = 1, ny_ = 1;
     bool unica_ = false;

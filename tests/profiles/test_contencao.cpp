@@ -43,6 +43,12 @@ TEST_F(Contencao, ProfileInProfileStrictAndPartial) {
         {"apart", quadrado(200, 0, 10), quadrado(0, 0, 100), false, false},
         {"inside a clockwise outline", quadrado(10, 10, 20), quadrado(0, 0, 100, true), true, true},
         {"inside a circle", quadrado(-2, -2, 4), perfilDe({arco(0, 0, 10, 0, 360)}), true, true},
+        // Crossings far from the ends of a long side, and one that only the
+        // bulge of an arc makes: found whatever the elements' boxes.
+        {"across a long side", quadrado(490, -5, 10), quadrado(0, 0, 1000), false, true},
+        {"a circle bulging through a side", perfilDe({arco(50, 95, 10, 0, 360)}), quadrado(0, 0, 100), false, true},
+        {"a half circle bulging through a side", perfilDe({arco(50, 95, 10, 0, 180), reta(40, 95, 60, 95)}),
+         quadrado(0, 0, 100), false, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

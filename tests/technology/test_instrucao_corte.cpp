@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apoio_tecnologia.h"
+#include "kernel/geometry/formatacao.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "model/documento.h"
@@ -45,7 +46,7 @@ double distanciaAoRetangulo(double x, double y) { return apoio::distanciaAoRetan
 // An arc entry outside the kerf: the cut range runs as one continuous path
 // from the approach point, every side keeps the kerf 1 outside the drawn
 // rectangle and meets the next at a sharp corner (1, 1) off the drawn one,
-// and nothing of the copy stays in the profile table.
+// and nothing of the copy stays in the profile or polygon tables.
 TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
               "CUT1 = PF1, RGT, OFF1, ARC3, NE"});
@@ -79,6 +80,10 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     EXPECT_EQ(documentoAtual.numPerfis, 1);
     for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
         EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
+    // Nor its polygon, which a cut of many parts would otherwise keep.
+    for (size_t j = 2; j < documentoAtual.tabelaPoligonosPerfis.size(); ++j)
+        EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis[j].numPontos, 0) << j;
+    EXPECT_GT(documentoAtual.tabelaPoligonosPerfis[1].numPontos, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].numElementos, 4);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
 }
@@ -266,6 +271,43 @@ TEST_F(InstrucaoCorte, EntryPointsServeOneApproachMove) {
 // origin at (100, 50) both are the ones of the same cut without the origin
 // moved by (100, 50) once: the origin placed the drawing, and the reference
 // is not moved by it a second time.
+// The approach move uses up every entry point nearer than 1.0 to its start,
+// whichever profile it was given to and on whichever side of a whole
+// coordinate it lies, and none farther.
+TEST_F(InstrucaoCorte, AnApproachUsesUpTheEntryPointsNearerThanOne) {
+    auto cortar = [this](const std::string& outra) {
+        TearDown();
+        iniciar(2);
+        executar({"P1 = X0, Y0", "P2 = X300, Y0", "P5 = X-10.5, Y25.5", "PF1, PFRET, B100, H50, P1",
+                  "PF2, PFRET, B100, H50, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
+                  "EP1, P5, PF1, R5, OFF0"});
+        // Another profile's entry point, which the cut of PF1 does not write.
+        if (!outra.empty()) executar({outra.c_str(), "EP2, P6, PF2, R5, OFF0"});
+        executar({"CUT1 = PF1, RGT, LINE10, DRIL1.5, TAQUE3"});
+    };
+    // Where the approach goes: the move that carries the pierce values.
+    cortar("");
+    double x0 = 0, y0 = 0;
+    int pierces = 0;
+    for (const std::string& r : registros(4))
+        if (valor(r, 4) == 1.5) x0 = valor(r, 1), y0 = valor(r, 2), ++pierces;
+    ASSERT_EQ(pierces, 1);
+    struct Caso {
+        double dx, dy;
+        bool usado;
+    };
+    const Caso casos[] = {{0.99, 0, true},     {-0.99, 0, true},   {0, 0.999, true},     {0, -0.999, true},
+                          {0.7, -0.7, true},   {1.001, 0, false},  {-0.71, 0.71, false}, {0, -1.5, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.dx) + ", " + std::to_string(caso.dy));
+        const double x = x0 + caso.dx, y = y0 + caso.dy;
+        cortar("P6 = X" + formatarNumero(x, "...9..") + ", Y" + formatarNumero(y, "...9.."));
+        ASSERT_GE(documentoAtual.pontosEntrada.size(), 3u);
+        EXPECT_EQ(documentoAtual.pontosEntrada[1].ponto.definicao, "#");
+        EXPECT_EQ(documentoAtual.pontosEntrada[2].ponto.definicao == "#", caso.usado);
+    }
+}
+
 TEST_F(InstrucaoCorte, TheReferenceOfACutUnderAnOriginIsWhereItsFirstMoveGoes) {
     struct Ponto {
         double x, y;

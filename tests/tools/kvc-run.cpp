@@ -548,8 +548,16 @@ std::string legivel(const std::string& bytes) {
 // The element ranges the profile cut records of TEF3 name, read back from
 // PRF3 byte by byte (little-endian fields at their offsets).
 void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
-    std::string prf3;
-    plataforma::lerArquivoBytes((fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "PRF3").string(), prf3);
+    // The element file of a cut of many parts runs to hundreds of
+    // megabytes: only the records the ranges name are read, one at a time.
+    std::ifstream arquivo(fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "PRF3", std::ios::binary);
+    std::string prf3(256, '\0');
+    auto lerRegistro = [&arquivo, &prf3](long e) {
+        arquivo.clear();
+        arquivo.seekg(static_cast<std::streamoff>(e - 1) * 256);
+        arquivo.read(prf3.data(), 256);
+        return arquivo.gcount() == 256;
+    };
     auto inteiro16 = [&prf3](size_t i) {
         int16_t v = 0;
         std::memcpy(&v, prf3.data() + i, 2);
@@ -569,22 +577,21 @@ void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
         saida << "PRF3 " << a << " " << b << "\n";
         const long passo = b >= a ? 1 : -1;
         for (long e = a; e >= 1; e += passo) {
-            const size_t base = static_cast<size_t>(e - 1) * 256;
-            if (base + 256 > prf3.size()) {
+            if (!lerRegistro(e)) {
                 saida << "E" << e << " missing\n";
                 break;
             }
-            std::string texto = prf3.substr(base + 201, 55);
+            std::string texto = prf3.substr(201, 55);
             texto = texto.substr(0, texto.find('\0'));
             while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-            const char marca = prf3[base + 190];
-            saida << "E" << e << " kinds " << inteiro16(base) << " " << inteiro16(base + 2) << " numbers "
-                  << inteiro16(base + 4) << " " << inteiro16(base + 6) << " flags " << inteiro16(base + 184)
-                  << " repeat " << inteiro16(base + 186) << " " << inteiro16(base + 188) << " mark "
+            const char marca = prf3[190];
+            saida << "E" << e << " kinds " << inteiro16(0) << " " << inteiro16(2) << " numbers "
+                  << inteiro16(4) << " " << inteiro16(6) << " flags " << inteiro16(184)
+                  << " repeat " << inteiro16(186) << " " << inteiro16(188) << " mark "
                   << (marca ? std::string(1, marca) : std::string("-")) << " text " << texto << "\n";
             for (int lado = 0; lado < 2; ++lado) {
-                const size_t g = base + 8 + static_cast<size_t>(lado) * 72;
-                if (lado == 1 && prf3.compare(base + 8, 72, prf3, base + 80, 72) == 0) break;
+                const size_t g = 8 + static_cast<size_t>(lado) * 72;
+                if (lado == 1 && prf3.compare(8, 72, prf3, 80, 72) == 0) break;
                 saida << "    " << (lado ? "B" : "A");
                 for (int k = 0; k < 5; ++k) saida << " " << numero(real(g + 8 * k));
                 saida << " from " << numero(real(g + 40)) << " " << numero(real(g + 48)) << " to "
@@ -602,27 +609,33 @@ void imprimirArquivosCL(std::ostream& saida) {
     std::string tef3, clfn;
     plataforma::lerArquivoBytes((pasta / "TEF3").string(), tef3);
     plataforma::lerArquivoBytes((pasta / "CLFN").string(), clfn);
-    std::vector<std::string> linhas;
     const size_t registros = tef3.size() / 128;
+    // Parameter-set slots as the set-up left them are not listed.
+    auto listado = [&tef3](size_t n) {
+        const int tipo = static_cast<unsigned char>(tef3[(n - 1) * 128]);
+        const int segundo = static_cast<unsigned char>(tef3[(n - 1) * 128 + 1]);
+        return n >= 355 || (tipo == 100 && segundo != 255);
+    };
+    // Counted first and then written as they are read, so that a long file
+    // is never held twice as text.
+    size_t listados = 0;
+    for (size_t n = 1; n <= registros; ++n) listados += listado(n) ? 1 : 0;
+    saida << "TEF3 " << listados << "\n";
     for (size_t n = 1; n <= registros; ++n) {
+        if (!listado(n)) continue;
         const std::string r = tef3.substr((n - 1) * 128, 128);
         const int tipo = static_cast<unsigned char>(r[0]);
         const int segundo = static_cast<unsigned char>(r[1]);
-        // Parameter-set slots as the set-up left them are not listed.
-        if (n < 355 && (tipo != 100 || segundo == 255)) continue;
         const bool dados = tipo != 9 && tipo != 10 && tipo != 12 && tipo != 100;
-        std::ostringstream linha;
-        linha << "R" << n;
+        saida << "R" << n;
         if (dados)
-            linha << " type " << tipo << " count " << segundo << " statement " << campo(r, 2) << " value6 "
+            saida << " type " << tipo << " count " << segundo << " statement " << campo(r, 2) << " value6 "
                   << campo(r, 18) << " values " << campo(r, 34) << " " << campo(r, 50) << " " << campo(r, 66) << " "
                   << campo(r, 82) << " " << campo(r, 98);
         else
-            linha << " text type " << tipo << " " << legivel(r.substr(1));
-        linhas.push_back(linha.str());
+            saida << " text type " << tipo << " " << legivel(r.substr(1));
+        saida << "\n";
     }
-    saida << "TEF3 " << linhas.size() << "\n";
-    for (const std::string& linha : linhas) saida << linha << "\n";
     saida << "CLFN " << clfn.size() << "\n";
     size_t p = 0;
     auto byte = [&clfn](size_t i) { return i < clfn.size() ? static_cast<unsigned char>(clfn[i]) : 0; };
