@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "kernel/geometry/elementos.h"
@@ -158,8 +159,11 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
         if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;
-        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
-            !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
+        // A statement's numbers stop below 999999, which reads as no number:
+        // a profile stored above them is named among those not cut.
+        if (j >= static_cast<int32_t>(ausente) ||
+            (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
+             !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))) {
             foraDaChapa.push_back(nomePerfil(obterPalavraTecnologia(kwt::CORTE_PF), j));
             continue;
         }
@@ -265,7 +269,16 @@ struct CopiasDeTrabalho {
     // Stores `copia` as the next working copy; its number, or 0 when the
     // store refused it.
     int32_t guardar(Perfil& copia) {
-        const int32_t proximo = std::max(documentoAtual.numPerfis, guardado) + 1;
+        int32_t proximo = std::max(documentoAtual.numPerfis, guardado) + 1;
+        // The work files name a copy by its number, and 999999 reads back as
+        // no number at all: past the highest number a statement can name, the
+        // copies take the numbers the drawing leaves free instead.
+        if (proximo >= static_cast<int32_t>(ausente)) proximo = numeroLivreAbaixo();
+        if (proximo < 1) {
+            reportarErro(CodigoMensagem{2}, linhaCorrente.linhaAtual.texto,
+                         palavraChave(kw::ELEM_PF) + std::to_string(guardado + 1), "", true);
+            return 0;
+        }
         copia.marcaTecnologia = 255;
         copia.marca = marcaTemporaria;
         const std::string nome = copia.nome;
@@ -284,6 +297,19 @@ struct CopiasDeTrabalho {
         }
         if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
         return n;
+    }
+
+  private:
+    int32_t livre_ = 1;
+    // The next number from 1 up that holds no profile, or 0 when none is
+    // left below 999999; the walk goes on from where the last one ended.
+    int32_t numeroLivreAbaixo() {
+        const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+        while (livre_ < static_cast<int32_t>(ausente)) {
+            const int32_t n = livre_++;
+            if (em(n) >= tabela.size() || tabela[em(n)].numElementos == 0) return n;
+        }
+        return 0;
     }
 };
 
