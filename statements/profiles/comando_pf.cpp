@@ -112,12 +112,15 @@ private:
         return texto;
     }
     void trimarNoPonto(Elemento& a, Elemento& b, const Elemento& p, int32_t argumento) {
-        // An arc met at its far end runs against the profile: trimmed there
-        // it would keep no sweep (or turn a whole round) and the profile
-        // would silently come out open or cut the wrong side, so it is
-        // refused as a backward line is.
-        if (arcoMetNoOutroExtremo(a, 1, p)) falhar(mensagemSentidoInverso, linha_.texto, textosArgumentos(argumento), a.nome);
-        if (arcoMetNoOutroExtremo(b, 2, p)) falhar(mensagemSentidoInverso, linha_.texto, textosArgumentos(argumento), b.nome);
+        // An arc as written that the walk meets at its far end runs against
+        // the profile: trimmed there it would keep no sweep (or turn a whole
+        // round) and the profile would silently come out open or cut the
+        // wrong side, so it is refused as a backward line is. Ends already
+        // trimmed by a junction are the walk's own and are not judged.
+        if (conferirSentidoA_ && arcoMetNoOutroExtremo(a, 1, p))
+            falhar(mensagemSentidoInverso, linha_.texto, textosArgumentos(argumento), a.nome);
+        if (conferirSentidoB_ && arcoMetNoOutroExtremo(b, 2, p))
+            falhar(mensagemSentidoInverso, linha_.texto, textosArgumentos(argumento), b.nome);
         ajustarLimiteDoElemento(2, a, p, a.tipo == tipoCirculo);
         ajustarLimiteDoElemento(1, b, p, b.tipo == tipoCirculo);
     }
@@ -143,6 +146,10 @@ private:
     double chanfro_ = 0;
     bool ligar_ = false;
     bool segunda_ = false;
+    // The previous element (only the first, before its first junction) and
+    // the current one are still as written: see trimarNoPonto.
+    bool conferirSentidoA_ = false;
+    bool conferirSentidoB_ = false;
 };
 
 // The previous element joins the list unless it is empty or was used
@@ -305,8 +312,12 @@ bool ListaElementos::itemElemento(int32_t k, CodigoMensagem& resultado) {
     if (numero < 0) inverterElemento(e);
     e.marcaTrabalho = 0;
     if (temAnterior_) {
+        conferirSentidoB_ = true;
         juntar(anterior_, e, k);
+        conferirSentidoA_ = conferirSentidoB_ = false;
         acrescentar(anterior_, k);
+    } else {
+        conferirSentidoA_ = true;
     }
     anterior_ = e;
     temAnterior_ = true;
@@ -366,6 +377,7 @@ void ListaElementos::itemPerfil(int32_t k) {
         atual.marcaTrabalho = 0;
         if (juntarPrimeiro) {
             juntar(anterior_, atual, k);
+            conferirSentidoA_ = false;
             juntarPrimeiro = false;
         }
         acrescentar(anterior_, k);
@@ -376,6 +388,7 @@ void ListaElementos::itemPerfil(int32_t k) {
 // At the end of the list: the last element, and the junction of the last with the
 // first when the profile is to be closed.
 void ListaElementos::fechar() {
+    conferirSentidoA_ = conferirSentidoB_ = false;
     Elemento a;
     if (temAnterior_ && anterior_.tipo > 0 && anterior_.marcaTrabalho != '-') {
         a = anterior_;
