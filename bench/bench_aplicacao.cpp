@@ -56,6 +56,27 @@ void BM_RepetirPerfil(benchmark::State& estado) {
 }
 BENCHMARK(BM_RepetirPerfil)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// A profile from a list of 2n elements: n half-turn arcs through three
+// points, each followed by a line to the next one's start (the program
+// builds the points and elements first).
+void BM_PerfilDeArcosPorTresPontos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string programa, perfil = "PF1";
+    for (int32_t k = 0; k < n; ++k) {
+        const auto num = [](int32_t v) { return std::to_string(v); };
+        const int32_t p = 4 * k, x = 3 * k, y = 0;
+        programa += linhas({"P" + num(p + 1) + " = X" + num(x) + ", Y" + num(y),
+                            "P" + num(p + 2) + " = X" + num(x + 1) + ", Y" + num(y + 1),
+                            "P" + num(p + 3) + " = X" + num(x + 2) + ", Y" + num(y),
+                            "P" + num(p + 4) + " = X" + num(x + 3) + ", Y" + num(y),
+                            "A" + num(k + 1) + " = P" + num(p + 1) + ", P" + num(p + 2) + ", P" + num(p + 3),
+                            "L" + num(k + 1) + " = P" + num(p + 3) + ", P" + num(p + 4)});
+        perfil += ", C" + num(k + 1) + ", L" + num(k + 1);
+    }
+    rodar(estado, "arcos_tres_pontos", programa + perfil + "\r\n");
+}
+BENCHMARK(BM_PerfilDeArcosPorTresPontos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // One placement of n profiles, then deleted.
 void BM_CancelarColocacao(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));

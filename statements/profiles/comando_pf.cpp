@@ -111,9 +111,28 @@ private:
         }
         return texto;
     }
-    void trimarNoPonto(Elemento& a, Elemento& b, const Elemento& p) {
+    void trimarNoPonto(Elemento& a, Elemento& b, const Elemento& p, int32_t argumento) {
+        // An arc as written that the walk meets at its far end runs against
+        // the profile: trimmed there it would keep no sweep (or turn a whole
+        // round) and the profile would silently come out open or cut the
+        // wrong side, so it is refused as a backward line is. Ends already
+        // trimmed by a junction are the walk's own and are not judged.
+        if (conferirSentidoA_ && arcoMetNoOutroExtremo(a, 1, p))
+            falhar(mensagemSentidoInverso, linha_.texto, textosArgumentos(argumento), a.nome);
+        if (conferirSentidoB_ && arcoMetNoOutroExtremo(b, 2, p))
+            falhar(mensagemSentidoInverso, linha_.texto, textosArgumentos(argumento), b.nome);
         ajustarLimiteDoElemento(2, a, p, a.tipo == tipoCirculo);
         ajustarLimiteDoElemento(1, b, p, b.tipo == tipoCirculo);
+    }
+    // True when e is an arc with two distinct ends and p lies on its end
+    // `extremo` (1 start, 2 end) and not on the other.
+    static bool arcoMetNoOutroExtremo(const Elemento& e, int32_t extremo, const Elemento& p) {
+        if (e.tipo != tipoCirculo) return false;
+        Elemento aqui, outro;
+        obterPontoDoElemento(extremo, e, aqui);
+        obterPontoDoElemento(3 - extremo, e, outro);
+        const double tol = toleranciaSistema;
+        return calcularDistanciaEntrePontos(aqui, p) < tol && calcularDistanciaEntrePontos(outro, p) >= tol;
     }
 
     LinhaPrograma& linha_;
@@ -127,6 +146,10 @@ private:
     double chanfro_ = 0;
     bool ligar_ = false;
     bool segunda_ = false;
+    // The previous element (only the first, before its first junction) and
+    // the current one are still as written: see trimarNoPonto.
+    bool conferirSentidoA_ = false;
+    bool conferirSentidoB_ = false;
 };
 
 // The previous element joins the list unless it is empty or was used
@@ -224,7 +247,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
             if (ca.tipo == tipoCirculo) obterPontoDoElemento(2, a, ca);
             if (cb.tipo == tipoCirculo) obterPontoDoElemento(1, b, cb);
             if (calcularDistanciaEntrePontos(ca, cb) < tol) {
-                trimarNoPonto(a, b, ca);
+                trimarNoPonto(a, b, ca, argumento);
             } else {
                 falhar(mensagemTangenciaImpossivel, linha_.texto.substr(0, 60), textoPar());
             }
@@ -245,13 +268,13 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
             segundo = calcularDistanciaEntrePontos(s2, fimA) < calcularDistanciaEntrePontos(s1, fimA);
         }
         if (segunda_) segundo = !segundo;
-        trimarNoPonto(a, b, segundo ? s2 : s1);
+        trimarNoPonto(a, b, segundo ? s2 : s1, argumento);
     } else {
         int32_t mascara = 0;
         double t = tol;
         const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, t, true);
         if (n > 0) {
-            trimarNoPonto(a, b, (segunda_ && n > 1) ? s2 : s1);
+            trimarNoPonto(a, b, (segunda_ && n > 1) ? s2 : s1, argumento);
         } else if (b.tipo == tipoPonto) {
             // A point off the element: the path jumps to it.
         } else if (!testarElementosDiferentes(a, b, true, toleranciaMesmoElemento)) {
@@ -289,8 +312,12 @@ bool ListaElementos::itemElemento(int32_t k, CodigoMensagem& resultado) {
     if (numero < 0) inverterElemento(e);
     e.marcaTrabalho = 0;
     if (temAnterior_) {
+        conferirSentidoB_ = true;
         juntar(anterior_, e, k);
+        conferirSentidoA_ = conferirSentidoB_ = false;
         acrescentar(anterior_, k);
+    } else {
+        conferirSentidoA_ = true;
     }
     anterior_ = e;
     temAnterior_ = true;
@@ -350,6 +377,7 @@ void ListaElementos::itemPerfil(int32_t k) {
         atual.marcaTrabalho = 0;
         if (juntarPrimeiro) {
             juntar(anterior_, atual, k);
+            conferirSentidoA_ = false;
             juntarPrimeiro = false;
         }
         acrescentar(anterior_, k);
@@ -360,6 +388,7 @@ void ListaElementos::itemPerfil(int32_t k) {
 // At the end of the list: the last element, and the junction of the last with the
 // first when the profile is to be closed.
 void ListaElementos::fechar() {
+    conferirSentidoA_ = conferirSentidoB_ = false;
     Elemento a;
     if (temAnterior_ && anterior_.tipo > 0 && anterior_.marcaTrabalho != '-') {
         a = anterior_;

@@ -235,6 +235,52 @@ TEST_F(Construcoes, EveryCircleCode) {
     for (const Caso& caso : casosCirculos) verificar(caso);
 }
 
+// The arc through three points on a known circle (every quadrant, across 0
+// and 180 degrees, more than half a turn, each given both ways round) has
+// that circle's centre and radius, turns the way the points do, runs from
+// the first point to the last, and passes the middle one on its sweep.
+TEST_F(AmbienteInstrucoes, ArcThroughThreePointsRunsFromTheFirstPastTheSecondToTheThird) {
+    constexpr double cx = 3, cy = -2, raio = 7, grau = piSistema / 180;
+    const double angulos[][3] = {{10, 60, 80},    {100, 150, 170}, {190, 240, 260}, {280, 300, 350}, {-30, 0, 40},
+                                 {150, 180, 210}, {90, 180, 270},  {10, 200, 350},  {-100, 20, 170}};
+    for (const auto& trio : angulos) {
+        for (const bool inverso : {false, true}) {
+            double a[3];
+            for (int k = 0; k < 3; ++k) a[k] = trio[inverso ? 2 - k : k] * grau;
+            SCOPED_TRACE(testing::Message() << a[0] / grau << " " << a[1] / grau << " " << a[2] / grau);
+            double px[3], py[3];
+            for (int k = 0; k < 3; ++k) {
+                px[k] = cx + raio * std::cos(a[k]), py[k] = cy + raio * std::sin(a[k]);
+                char texto[128];
+                std::snprintf(texto, sizeof texto, "P%d = X%.17g, Y%.17g", 21 + k, px[k], py[k]);
+                ASSERT_EQ(executar(texto), 0) << texto;
+            }
+            ASSERT_EQ(executar("A10 = P21, P22, P23"), 0);
+            const Elemento& c = circulo(10);
+            EXPECT_NEAR(c.x, cx, 1e-9);
+            EXPECT_NEAR(c.y, cy, 1e-9);
+            EXPECT_NEAR(std::fabs(c.raio), raio, 1e-9);
+            // Counter-clockwise points (a left turn from the first through the second to the third) give a positive radius.
+            const double giro = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+            EXPECT_EQ(c.raio > 0, giro > 0);
+            const double r = std::fabs(c.raio);
+            EXPECT_NEAR(c.x + r * std::cos(c.inicio), px[0], 1e-9);
+            EXPECT_NEAR(c.y + r * std::sin(c.inicio), py[0], 1e-9);
+            EXPECT_NEAR(c.x + r * std::cos(c.fim), px[2], 1e-9);
+            EXPECT_NEAR(c.y + r * std::sin(c.fim), py[2], 1e-9);
+            // The sweep, and how far along it the middle point lies, both
+            // measured from the start in the arc's own sense.
+            const double sentido = c.raio > 0 ? 1 : -1;
+            const double varredura = sentido * (c.fim - c.inicio);
+            EXPECT_GT(varredura, 0);
+            EXPECT_LT(varredura, 2 * piSistema);
+            const double meio = std::fmod(sentido * (a[1] - c.inicio) + 8 * piSistema, 2 * piSistema);
+            EXPECT_GT(meio, 0);
+            EXPECT_LT(meio, varredura);
+        }
+    }
+}
+
 TEST_F(Construcoes, CopiesKeepTheirDefinitionAndLine) {
     documentoAtual.tabelaLinhas[1].linhaOrigem = 7;
     ASSERT_EQ(executar("L11 = L1"), 0);

@@ -227,6 +227,63 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
     }
 }
 
+// A slot 1.5 wide and 30 long whose round ends are arcs through three
+// points, each end built both ways round. Profiles whose arcs run with them
+// (written reversed where built the other way) close, round both ends, in
+// either sense, open or with the closing word; an arc running against the
+// profile is refused as a backward line is, and nothing is stored.
+TEST_F(ComandoPF, SlotEndsThroughThreePointsCloseWhenTheyRunWithTheProfile) {
+    for (const char* linha :
+         {"P21 = X0.75, Y0.75", "P22 = X0, Y0", "P23 = X0.75, Y-0.75", "P24 = X29.25, Y-0.75", "P25 = X30, Y0",
+          "P26 = X29.25, Y0.75", "L21 = P23, P24", "L22 = P26, P21",
+          "A21 = P21, P22, P23", "A22 = P24, P25, P26",    // counter-clockwise: with the profile
+          "A23 = P23, P22, P21", "A24 = P26, P25, P24"})   // clockwise: against it
+        ASSERT_EQ(executar(linha), 0) << linha;
+    const double area = 28.5 * 1.5 + piSistema * 0.75 * 0.75;
+    struct Caso {
+        const char* instrucao;
+        double area;  // signed; 0 for a refused statement (message 49, no profile 12)
+    } casos[] = {
+        {"PF11, L21, C22, L22, C21", area},
+        {"PF11, PFC, L21, C22, L22, C21", area},
+        {"PF11, C21, L21, C22, L22", area},
+        {"PF11, L21, C-24, L22, C-23", area},
+        {"PF11, PFC, C-23, L21, C-24, L22", area},
+        {"PF11, PFC, L-22, C-22, L-21, C-21", -area},
+        {"PF11, L-22, C24, L-21, C23", -area},
+        {"PF12, L21, C24, L22, C21", 0},
+        {"PF12, L21, C22, L22, C23", 0},
+        {"PF12, PFC, L21, C22, L22, C23", 0},
+        {"PF12, C23, L21, C22, L22", 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        if (caso.area == 0) {
+            for (int i = 0; i < 3; ++i) responderCaixa(1);
+            limparErro("");
+            EXPECT_NE(executar(caso.instrucao), 0);
+            EXPECT_EQ(ultimoErro.numeroErro, CodigoMensagem{49});
+            EXPECT_FALSE(existePerfil(12));
+            continue;
+        }
+        ASSERT_EQ(executar(caso.instrucao), 0);
+        Perfil p = perfil(11);
+        ASSERT_EQ(p.numElementos, 4);
+        EXPECT_TRUE(testarPerfilFechado(p));
+        // Each arc keeps its half turn; its polygon is within a hundredth of the true area.
+        for (const Elemento& e : p.elementos)
+            if (e.tipo == tipoCirculo) EXPECT_NEAR(std::fabs(e.fim - e.inicio), piSistema, 1e-9);
+        EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 0.01);
+        for (int32_t i = 0; i < 4; ++i) {
+            double xa, ya, xb, yb;
+            obterCoordenadasDoElemento(2, p.elementos[static_cast<size_t>(i)], xa, ya);
+            obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>((i + 1) % 4)], xb, yb);
+            EXPECT_NEAR(xa, xb, 1e-9) << i;
+            EXPECT_NEAR(ya, yb, 1e-9) << i;
+        }
+    }
+}
+
 TEST_F(ComandoPF, WithoutProfileNumberFailsNamingTheSecondWord) {
     limparErro("");
     LinhaPrograma linha;

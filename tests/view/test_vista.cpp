@@ -2,7 +2,10 @@
 // zoom to extents and the view history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 
 #include "platform/superficie.h"
 #include "windows/view/caneta.h"
@@ -129,20 +132,109 @@ TEST_F(VistaTeste, ArcChordsFollowTheRadiusInPixels) {
     EXPECT_EQ(superficie.linhas().size(), 12u);
     EXPECT_EQ(superficie.linhas().front().x1, 500);
     superficie.limpar();
-    // The same arc given 0 -> pi/2: the sweep from pi/2 up to 0 is empty, one chord.
+    // The same arc given 0 -> pi/2 turns clockwise the long way round: three
+    // quarters, three times the chords, from pi/2 through pi to 0.
     desenharArco(0, 0, 0, -50, 0, pi / 2);
     linhas = superficie.linhas();
-    ASSERT_EQ(linhas.size(), 1u);
-    EXPECT_EQ(linhas[0].x1, 400);
-    EXPECT_EQ(linhas[0].y1, 200);
-    EXPECT_EQ(linhas[0].x2, 500);
-    EXPECT_EQ(linhas[0].y2, 300);
+    ASSERT_EQ(linhas.size(), 34u);
+    EXPECT_EQ(std::tie(linhas.front().x1, linhas.front().y1), std::make_tuple(400, 200));
+    EXPECT_EQ(std::tie(linhas.back().x2, linhas.back().y2), std::make_tuple(500, 300));
+}
+
+// Every arc, in either sense, across 0, ending below its start, longer than
+// half a turn or whole, is drawn along its own sweep: each chord's ends and
+// middle lie on the circle, the chords turn counter-clockwise through exactly
+// the sweep, between the arc's ends (a clockwise arc from its end to its
+// start); a surface that keeps arcs gets that same sweep in the arc's own
+// sense, and the extents pass boxes it. Pixels are carried back to the
+// world by the plan view's own map (0.5 a pixel, the origin at the middle).
+TEST_F(VistaTeste, EveryArcIsDrawnAlongItsOwnSweep) {
+    vistas[0].altura = 300;
+    prepararVista();
+    constexpr double grau = pi / 180, raio = 100;  // 200 pixels
+    struct Caso {
+        double r, a1, a2;            // as stored, degrees
+        double inicio, varredura;    // the arc meant: its start and signed sweep, degrees
+    } casos[] = {
+        {raio, 0, 90, 0, 90},
+        {raio, 300, 30, 300, 90},    // counter-clockwise through 0, the end below the start
+        {raio, -30, 30, -30, 60},
+        {raio, 45, -45, 45, 270},    // more than half a turn, the end below the start
+        {raio, 200, 100, 200, 260},
+        {raio, 0, 360, 0, 360},
+        {-raio, 30, 300, 30, -90},   // clockwise through 0, the end above the start
+        {-raio, 90, 0, 90, -90},
+        {-raio, 0, 90, 0, -270},
+        {-raio, 0, -360, 0, -360},
+        {-raio, 10, 400, 10, -330},  // an end beyond a turn
+    };
+    const auto mundo = [](double px, double py) { return std::array{(px - 400) * 0.5, (300 - py) * 0.5}; };
+    const auto angulo = [](const std::array<double, 2>& p) { return std::atan2(p[1], p[0]); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2);
+        const double ini = c.inicio * grau, varr = c.varredura * grau;
+        // The chords run counter-clockwise, from the lower end of the sweep.
+        const double de = varr > 0 ? ini : ini + varr, ate = varr > 0 ? ini + varr : ini;
+        const std::array inicioEsperado{raio * std::cos(de), raio * std::sin(de)};
+        const std::array fimEsperado{raio * std::cos(ate), raio * std::sin(ate)};
+        superficie.limpar();
+        desenharArco(0, 0, 0, c.r, c.a1 * grau, c.a2 * grau);
+        const auto linhas = superficie.linhas();
+        ASSERT_GT(linhas.size(), 10u);
+        double girado = 0;
+        for (size_t k = 0; k < linhas.size(); ++k) {
+            const auto& l = linhas[k];
+            const auto a = mundo(l.x1, l.y1), b = mundo(l.x2, l.y2), m = mundo((l.x1 + l.x2) / 2.0, (l.y1 + l.y2) / 2.0);
+            for (const auto& p : {a, b, m}) EXPECT_NEAR(std::hypot(p[0], p[1]), raio, 1.0);
+            const double passo = std::remainder(angulo(b) - angulo(a), 2 * pi);
+            EXPECT_GE(passo, 0) << "chord " << k << " turns the wrong way";
+            girado += passo;
+            if (k > 0) EXPECT_EQ(std::tie(l.x1, l.y1), std::tie(linhas[k - 1].x2, linhas[k - 1].y2));
+        }
+        EXPECT_NEAR(girado, std::fabs(varr), 0.01);
+        const auto primeiro = mundo(linhas.front().x1, linhas.front().y1), ultimo = mundo(linhas.back().x2, linhas.back().y2);
+        EXPECT_NEAR(primeiro[0], inicioEsperado[0], 1.0);
+        EXPECT_NEAR(primeiro[1], inicioEsperado[1], 1.0);
+        EXPECT_NEAR(ultimo[0], fimEsperado[0], 1.0);
+        EXPECT_NEAR(ultimo[1], fimEsperado[1], 1.0);
+
+        plataforma::SuperficieGravacao vetorial(800, 600);
+        vetorial.tomarArcos(true);
+        superficieDesenho = &vetorial;
+        desenharArco(0, 0, 0, c.r, c.a1 * grau, c.a2 * grau);
+        superficieDesenho = &superficie;
+        ASSERT_EQ(vetorial.primitivas().size(), 1u);
+        const plataforma::ArcoTela& arco = vetorial.primitivas()[0].arco;
+        EXPECT_NEAR(std::remainder(arco.inicio - ini, 2 * pi), 0, 1e-9);
+        EXPECT_NEAR(arco.varredura, varr, 1e-9);
+
+        // The box holds every point of the sweep, short of the extents pass's
+        // 30-degree sampling.
+        Vista& v = vistas[0];
+        v.xMin = v.yMin = 999999;
+        v.xMax = v.yMax = -999999;
+        calculandoLimites = true;
+        desenharArco(0, 0, 0, c.r, c.a1 * grau, c.a2 * grau);
+        calculandoLimites = false;
+        double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+        for (int k = 0; k <= 3600; ++k) {
+            const double a = ini + varr * k / 3600;
+            xMin = std::min(xMin, raio * std::cos(a)), xMax = std::max(xMax, raio * std::cos(a));
+            yMin = std::min(yMin, raio * std::sin(a)), yMax = std::max(yMax, raio * std::sin(a));
+        }
+        const double folga = raio * (1 - std::cos(pi / 12)) + 1e-6;
+        EXPECT_NEAR(v.xMin, xMin, folga);
+        EXPECT_NEAR(v.xMax, xMax, folga);
+        EXPECT_NEAR(v.yMin, yMin, folga);
+        EXPECT_NEAR(v.yMax, yMax, folga);
+        prepararVista();
+    }
 }
 
 // A surface that keeps arcs gets each arc whole, its centre and radius in
 // unrounded pixels and its sense as given (worked out here from the view's
 // scale and turn), where the view shows it as a circle; a view tilted out of
-// the plan, and the empty sweep that stays one chord, still go as chords.
+// the plan still goes as chords.
 TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
     plataforma::SuperficieGravacao vetorial(800, 600);
     vetorial.tomarArcos(true);
@@ -159,7 +251,7 @@ TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
         {0, 0, 30, -pi / 4, 5 * pi / 4, 30, 0, true, {400, 300, 60, -pi / 4 + pi / 6, 3 * pi / 2}},
         {0, 0, 25, 0, 2 * pi, 0, 0, true, {400, 300, 50, 0, 2 * pi}},
         {0, 0, 30, 0, pi, 0, 30, false, {}},
-        {0, 0, -30, 0, pi / 2, 0, 0, false, {}},
+        {0, 0, -30, 0, pi / 2, 0, 0, true, {400, 300, 60, 0, -3 * pi / 2}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2 << " A" << c.giroA << " B" << c.inclinacaoB);

@@ -224,8 +224,12 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     const double raio = std::fabs(r);
     // The sweep always runs with increasing angle.
     const double inicio = r > 0 ? a1 : a2;
-    const double fim = r > 0 ? a2 : a1;
+    double fim = r > 0 ? a2 : a1;
     if (!std::isfinite(raio) || !std::isfinite(inicio) || !std::isfinite(fim)) return;
+    // Arcs keep their angles as written, so an arc through 0 may end below
+    // its start (300 to 30 degrees counter-clockwise, 30 to 300 clockwise):
+    // its sweep goes on round to the end, less than a whole turn more.
+    if (fim < inicio) fim = inicio + (2 * pi - std::fmod(inicio - fim, 2 * pi));
     if (calculandoLimites) {
         // A sweep of absurd size is walked at most once round.
         const double ate = std::min(fim, inicio + 2 * pi);

@@ -60,7 +60,8 @@ void desenharPonto(double x, double y, double z, int32_t tamanho);
 void desenharSegmento(double x1, double y1, double z1, double x2, double y2, double z2);
 // The arc of centre (cx, cy) at height z and radius |r| between the angles
 // a1 and a2 (radians); r > 0 sweeps from a1 up to a2, r <= 0 from a2 up to
-// a1. Chords keep within one pixel of the arc.
+// a1, going on round by at most a turn where the end lies below the start.
+// Chords keep within one pixel of the arc.
 void desenharArco(double cx, double cy, double z, double r, double a1, double a2);
 // A line between two pixels, clipped along its longer axis.
 void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2);
