@@ -576,6 +576,18 @@ void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const s
     }
 }
 
+// Whether every point a crossing can find on the element (within the
+// geometric tolerance along it, and up to twice that off its carrier where
+// a near-tangent crossing is snapped) lies within `distanciaExtremo` of its
+// start: its box's diagonal plus those tolerances fall short of it.
+bool cabeJuntoAoInicio(const Elemento& e) {
+    if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
+    double x0, y0, x1, y1;
+    caixaDe(e, x0, y0, x1, y1);
+    const double alcance = std::hypot(x1 - x0, y1 - y0) + 5 * std::fabs(toleranciaGeometrica);
+    return alcance < distanciaExtremo;  // false when not finite
+}
+
 Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     perfilQ.elementos.resize(static_cast<size_t>(emUso(perfilQ)));
     std::vector<Elemento> q = std::move(perfilQ.elementos);
@@ -629,8 +641,26 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         ajustarInicio(b, *juncao);
     }
     // Stage 2: crossings of any two parallels become cut points of both.
+    // Two tiny parallels can only cross at a point within `distanciaExtremo`
+    // of an end of each, which splits neither: such pairs are never
+    // intersected. This matters when a pass shrinks to (almost) a point and
+    // all its parallels, collapsed there, have boxes that meet one another:
+    // a tiny parallel looks only among the others (`outros`, their index in
+    // `q` in `posicaoOutro`).
     std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
     IndiceCaixas indice(q.data(), q.size(), margemDistancia);
+    std::vector<char> miudo(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)]);
+    // Without tiny parallels the whole index serves and no other is built.
+    std::vector<Elemento> outros;
+    std::vector<int32_t> posicaoOutro;
+    if (std::find(miudo.begin(), miudo.end(), 1) != miudo.end())
+        for (int32_t i = 0; i < n; ++i) {
+            if (miudo[static_cast<size_t>(i)]) continue;
+            outros.push_back(q[static_cast<size_t>(i)]);
+            posicaoOutro.push_back(i);
+        }
+    IndiceCaixas indiceOutros(outros.data(), outros.size(), margemDistancia);
     std::vector<int32_t> candidatos;
     for (int32_t i = 0; i + 1 < n; ++i) {
         pararSeInterrompido();
@@ -638,7 +668,12 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         if (a.tipo == tipoCirculo && a.z != a.zFim) continue;
         // The index boxes are already widened by the margin.
         const IndiceCaixas::Caixa& caixa = indice.caixa(i);
-        indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+        if (miudo[static_cast<size_t>(i)]) {
+            indiceOutros.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+            for (int32_t& k : candidatos) k = posicaoOutro[static_cast<size_t>(k)];
+        } else {
+            indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+        }
         const Elemento inicioA = pontoDo(1, a), fimA = pontoDo(2, a);
         for (const int32_t k : candidatos) {
             if (k <= i) continue;
