@@ -871,4 +871,39 @@ TEST_F(Offset, ATinyParallelCrossingALongOneSplitsIt) {
     }
 }
 
+// Many parallels crossing one: a crossing near the source (within the
+// distance of a short source line under the left part) cuts nothing, one
+// clear of it cuts both parallels, whichever are checked as a crowd.
+TEST_F(Offset, ACrowdOfCrossingParallelsIsCutOnlyClearOfTheSource) {
+    const Perfil fonte = perfilDe({reta(0, -0.5, 3, -0.5)});
+    std::vector<Elemento> paralelas = {reta(0, 0, 10, 0)};
+    std::vector<double> perto, longe;
+    for (int32_t k = 1; k <= 13; ++k) perto.push_back(0.2 * k);  // 0.2 .. 2.6: within 1 of the source line
+    for (int32_t k = 5; k <= 9; ++k) longe.push_back(k);          // farther than 2 from it
+    for (double x : perto) paralelas.push_back(reta(x, 0.1, x, -0.1));
+    for (double x : longe) paralelas.push_back(reta(x, 0.1, x, -0.1));
+    std::vector<std::array<double, 4>> esperado;
+    double x0 = 0;
+    for (double x : longe) {
+        esperado.push_back({x0, 0, x, 0});
+        x0 = x;
+    }
+    esperado.push_back({x0, 0, 10, 0});
+    for (double x : perto) esperado.push_back({x, 0.1, x, -0.1});
+    for (double x : longe) {
+        esperado.push_back({x, 0.1, x, 0});
+        esperado.push_back({x, 0, x, -0.1});
+    }
+    const Perfil r = apararParalelas(perfilDe(paralelas), fonte, 1, false);
+    ASSERT_EQ(r.numElementos, static_cast<int32_t>(esperado.size()));
+    for (int32_t i = 0; i < r.numElementos; ++i) {
+        const Ponto2 a = pontoEm(r.elementos[static_cast<size_t>(i)], 0), b = pontoEm(r.elementos[static_cast<size_t>(i)], 1);
+        const auto& t = esperado[static_cast<size_t>(i)];
+        EXPECT_NEAR(a.x, t[0], 1e-9) << i;
+        EXPECT_NEAR(a.y, t[1], 1e-9) << i;
+        EXPECT_NEAR(b.x, t[2], 1e-9) << i;
+        EXPECT_NEAR(b.y, t[3], 1e-9) << i;
+    }
+}
+
 }  // namespace
