@@ -576,6 +576,51 @@ void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const s
     }
 }
 
+// The distance from a point to the segment between a and b.
+double distanciaAoSegmento(const Elemento& p, const Elemento& a, const Elemento& b) {
+    const double vx = b.x - a.x, vy = b.y - a.y, l2 = vx * vx + vy * vy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy));
+}
+
+// Whether every point a crossing can find on the line (within the geometric
+// tolerance along it and twice that off it) is too close to the source: both
+// ends lie nearer to one contour line of the source than the clearance
+// radius shortened by the distance test's margin and those tolerances. The
+// points near one segment form a convex zone, so the whole line lies in it,
+// and the clearance test answers for any point of that zone. An arc counts
+// as not.
+bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vector<int32_t>& candidatos) {
+    if (!tipoComoReta(e.tipo)) return false;
+    const double tol = std::fabs(toleranciaGeometrica);
+    const double raio = std::fabs(d - sinal(d) * 10 * toleranciaGeometrica);
+    const double r = raio - margemDistancia - 4 * tol - 1e-7 * (1 + raio);
+    if (!(r > 0) || !std::isfinite(r)) return false;
+    const Elemento inicio = pontoDo(1, e), fim = pontoDo(2, e);
+    if (!std::isfinite(inicio.x + inicio.y + fim.x + fim.y)) return false;
+    fonte.indice.consultar(std::min(inicio.x, fim.x) - r, std::min(inicio.y, fim.y) - r, std::max(inicio.x, fim.x) + r,
+                           std::max(inicio.y, fim.y) + r, candidatos, false);
+    for (const int32_t k : candidatos) {
+        const Elemento& s = fonte.perfil.elementos[static_cast<size_t>(k)];
+        if (!tipoComoReta(s.tipo) || s.marcaEntrada != 0) continue;
+        const Elemento a = pontoDo(1, s), b = pontoDo(2, s);
+        if (distanciaAoSegmento(inicio, a, b) < r && distanciaAoSegmento(fim, a, b) < r) return true;
+    }
+    return false;
+}
+
+// Whether every point a crossing can find on the element (within the
+// geometric tolerance along it, and up to twice that off its carrier where
+// a near-tangent crossing is snapped) lies within `distanciaExtremo` of its
+// start: its box's diagonal plus those tolerances fall short of it.
+bool cabeJuntoAoInicio(const Elemento& e) {
+    if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
+    double x0, y0, x1, y1;
+    caixaDe(e, x0, y0, x1, y1);
+    const double alcance = std::hypot(x1 - x0, y1 - y0) + 5 * std::fabs(toleranciaGeometrica);
+    return alcance < distanciaExtremo;  // false when not finite
+}
+
 Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     perfilQ.elementos.resize(static_cast<size_t>(emUso(perfilQ)));
     std::vector<Elemento> q = std::move(perfilQ.elementos);
@@ -629,8 +674,38 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         ajustarInicio(b, *juncao);
     }
     // Stage 2: crossings of any two parallels become cut points of both.
+    // Two tiny parallels can only cross at a point within `distanciaExtremo`
+    // of an end of each, which splits neither: such pairs are never
+    // intersected. This matters when a pass shrinks to (almost) a point and
+    // all its parallels, collapsed there, have boxes that meet one another:
+    // a tiny parallel looks only among the others (`outros`, their index in
+    // `q` in `posicaoOutro`).
     std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
     IndiceCaixas indice(q.data(), q.size(), margemDistancia);
+    std::vector<char> miudo(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)]);
+    // Without tiny parallels the whole index serves and no other is built.
+    std::vector<Elemento> outros;
+    std::vector<int32_t> posicaoOutro;
+    if (std::find(miudo.begin(), miudo.end(), 1) != miudo.end())
+        for (int32_t i = 0; i < n; ++i) {
+            if (miudo[static_cast<size_t>(i)]) continue;
+            outros.push_back(q[static_cast<size_t>(i)]);
+            posicaoOutro.push_back(i);
+        }
+    IndiceCaixas indiceOutros(outros.data(), outros.size(), margemDistancia);
+    // A parallel every point of which is too close to the source makes no
+    // cut point with any other. Costing a look over the source about it,
+    // this is asked only in a crowd (a pass just past the middle of a round
+    // outline, whose parallels all cross near its centre), once per parallel.
+    constexpr size_t multidao = 16;
+    std::vector<int8_t> todaPerto(static_cast<size_t>(n), -1);  // -1: not asked yet
+    std::vector<int32_t> vizinhosFonte;
+    auto semCortes = [&](int32_t k) {
+        int8_t& resposta = todaPerto[static_cast<size_t>(k)];
+        if (resposta < 0) resposta = todaPertoDemais(q[static_cast<size_t>(k)], d, fonte, vizinhosFonte) ? 1 : 0;
+        return resposta == 1;
+    };
     std::vector<int32_t> candidatos;
     for (int32_t i = 0; i + 1 < n; ++i) {
         pararSeInterrompido();
@@ -638,10 +713,18 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         if (a.tipo == tipoCirculo && a.z != a.zFim) continue;
         // The index boxes are already widened by the margin.
         const IndiceCaixas::Caixa& caixa = indice.caixa(i);
-        indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+        if (miudo[static_cast<size_t>(i)]) {
+            indiceOutros.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+            for (int32_t& k : candidatos) k = posicaoOutro[static_cast<size_t>(k)];
+        } else {
+            indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+        }
+        const bool emMultidao =
+            static_cast<size_t>(candidatos.end() - std::upper_bound(candidatos.begin(), candidatos.end(), i)) >= multidao;
+        if (emMultidao && semCortes(i)) continue;
         const Elemento inicioA = pontoDo(1, a), fimA = pontoDo(2, a);
         for (const int32_t k : candidatos) {
-            if (k <= i) continue;
+            if (k <= i || (emMultidao && semCortes(k))) continue;
             const Elemento& b = q[static_cast<size_t>(k)];
             const Intersecao x = intersectar(a, b, toleranciaGeometrica);
             if (!x.x1Em && !x.x2Em) continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -825,6 +826,84 @@ TEST_F(Offset, CornerLoopsAndJunctionArcs) {
     EXPECT_NEAR(j.y, 0, 1e-12);
     // Tangent elements meet without a turn: no junction.
     EXPECT_EQ(ligarElementos(a, reta(10, 0, 20, 0), 0, true).raio, 0);
+}
+
+// A crossing far from the source splits a long parallel even when the other
+// parallel is tiny, wherever the tiny one stands in the list; two tiny
+// parallels crossing each other split nothing. A piece of a split parallel
+// no longer than 0.01 is dropped, so a tiny parallel with a cut point goes.
+TEST_F(Offset, ATinyParallelCrossingALongOneSplitsIt) {
+    const Elemento longa = reta(0, 0, 10, 0), longe = reta(0, 50, 10, 50);
+    const Elemento miuda = reta(5, 0.0002, 5, -0.0002);
+    const Elemento outraMiuda = reta(20, 5.0002, 20, 4.9998), terceira = reta(25.0002, 5, 24.9998, 5);
+    const Elemento cruzada = reta(29.9998, 9, 30.0002, 9), cruzando = reta(30, 9.0002, 30, 8.9998);
+    using Trecho = std::array<double, 4>;
+    const Trecho metade1{0, 0, 5, 0}, metade2{5, 0, 10, 0}, trechoLonge{0, 50, 10, 50};
+    struct Caso {
+        const char* nome;
+        std::vector<Elemento> paralelas;
+        std::vector<Trecho> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"tiny last", {longa, longe, miuda}, {metade1, metade2, trechoLonge}},
+        {"tiny first", {miuda, longe, longa}, {trechoLonge, metade1, metade2}},
+        {"tinies before it",
+         {outraMiuda, terceira, miuda, longe, longa},
+         {{20, 5.0002, 20, 4.9998}, {25.0002, 5, 24.9998, 5}, trechoLonge, metade1, metade2}},
+        {"two tinies",
+         {cruzada, longa, longe, cruzando},
+         {{29.9998, 9, 30.0002, 9}, {0, 0, 10, 0}, trechoLonge, {30, 9.0002, 30, 8.9998}}},
+    };
+    // The source lies far below: no crossing comes too close to it.
+    const Perfil fonte = perfilDe({reta(0, -100, 10, -100)});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Perfil r = apararParalelas(perfilDe(caso.paralelas), fonte, 1, false);
+        ASSERT_EQ(r.numElementos, static_cast<int32_t>(caso.esperado.size()));
+        for (int32_t i = 0; i < r.numElementos; ++i) {
+            const Ponto2 a = pontoEm(r.elementos[static_cast<size_t>(i)], 0), b = pontoEm(r.elementos[static_cast<size_t>(i)], 1);
+            const Trecho& t = caso.esperado[static_cast<size_t>(i)];
+            EXPECT_NEAR(a.x, t[0], 1e-9) << i;
+            EXPECT_NEAR(a.y, t[1], 1e-9) << i;
+            EXPECT_NEAR(b.x, t[2], 1e-9) << i;
+            EXPECT_NEAR(b.y, t[3], 1e-9) << i;
+        }
+    }
+}
+
+// Many parallels crossing one: a crossing near the source (within the
+// distance of a short source line under the left part) cuts nothing, one
+// clear of it cuts both parallels, whichever are checked as a crowd.
+TEST_F(Offset, ACrowdOfCrossingParallelsIsCutOnlyClearOfTheSource) {
+    const Perfil fonte = perfilDe({reta(0, -0.5, 3, -0.5)});
+    std::vector<Elemento> paralelas = {reta(0, 0, 10, 0)};
+    std::vector<double> perto, longe;
+    for (int32_t k = 1; k <= 13; ++k) perto.push_back(0.2 * k);  // 0.2 .. 2.6: within 1 of the source line
+    for (int32_t k = 5; k <= 9; ++k) longe.push_back(k);          // farther than 2 from it
+    for (double x : perto) paralelas.push_back(reta(x, 0.1, x, -0.1));
+    for (double x : longe) paralelas.push_back(reta(x, 0.1, x, -0.1));
+    std::vector<std::array<double, 4>> esperado;
+    double x0 = 0;
+    for (double x : longe) {
+        esperado.push_back({x0, 0, x, 0});
+        x0 = x;
+    }
+    esperado.push_back({x0, 0, 10, 0});
+    for (double x : perto) esperado.push_back({x, 0.1, x, -0.1});
+    for (double x : longe) {
+        esperado.push_back({x, 0.1, x, 0});
+        esperado.push_back({x, 0, x, -0.1});
+    }
+    const Perfil r = apararParalelas(perfilDe(paralelas), fonte, 1, false);
+    ASSERT_EQ(r.numElementos, static_cast<int32_t>(esperado.size()));
+    for (int32_t i = 0; i < r.numElementos; ++i) {
+        const Ponto2 a = pontoEm(r.elementos[static_cast<size_t>(i)], 0), b = pontoEm(r.elementos[static_cast<size_t>(i)], 1);
+        const auto& t = esperado[static_cast<size_t>(i)];
+        EXPECT_NEAR(a.x, t[0], 1e-9) << i;
+        EXPECT_NEAR(a.y, t[1], 1e-9) << i;
+        EXPECT_NEAR(b.x, t[2], 1e-9) << i;
+        EXPECT_NEAR(b.y, t[3], 1e-9) << i;
+    }
 }
 
 }  // namespace
