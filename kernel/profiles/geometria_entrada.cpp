@@ -452,6 +452,54 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
 
 }  // namespace
 
+// Each element's box holds its start point and every point the point test
+// finds on it; an element of another kind, or whose box is not finite, is
+// read for every point.
+LadosProximos::LadosProximos(const Perfil& perfil, int32_t n, double alcance)
+    : perfil_(perfil), alcance_(std::fabs(alcance)), indice_(caixas(n)) {}
+
+std::vector<CaixaIndice> LadosProximos::caixas(int32_t n) {
+    std::vector<CaixaIndice> lista(static_cast<size_t>(std::max<int32_t>(n, 0)), CaixaIndice{1, 1, 0, 0});
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil_.elementos[static_cast<size_t>(i)];
+        // Points and records without a kind are never measured.
+        if (e.tipo == tipoPonto || e.tipo <= 0) continue;
+        CaixaIndice& c = lista[static_cast<size_t>(i)];
+        double sx = 0, sy = 0;
+        obterCoordenadasDoElemento(1, e, sx, sy);
+        if (!caixaDoTraco(e, c) || !std::isfinite(sx) || !std::isfinite(sy)) {
+            c = CaixaIndice{1, 1, 0, 0};
+            semCaixa_.push_back(i);
+            continue;
+        }
+        c = {std::min(c.xMin, sx), std::min(c.yMin, sy), std::max(c.xMax, sx), std::max(c.yMax, sy)};
+    }
+    return lista;
+}
+
+// The elements that may answer for q, in increasing order. A point the
+// test accepts lies, across its element, its distance away, and along it
+// within the tolerance (twice it on an arc, whose distance below the
+// tolerance reads as none) beyond the element's ends: the query box is
+// widened by those and by a margin for rounding.
+void LadosProximos::candidatos(const Elemento& q) {
+    lista_ = semCaixa_;
+    const double margem = alcance_ * (1 + 1e-9) + 4 * (std::fabs(toleranciaGeometrica) + toleranciaCalculo) +
+                          1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y) + alcance_);
+    indice_.consultar(alargada({q.x, q.y, q.x, q.y}, margem), [&](int32_t i) { lista_.push_back(i); });
+    std::sort(lista_.begin(), lista_.end());
+}
+
+double LadosProximos::inicioMaisProximo(const Elemento& q, int32_t& indice) {
+    candidatos(q);
+    return procurarInicioMaisProximo(q, perfil_, indice, lista_);
+}
+
+double LadosProximos::elementoMaisProximo(const Elemento& q, int32_t& indice) {
+    candidatos(q);
+    return procurarElementoProjetadoMaisProximo(q, perfil_, indice, lista_);
+}
+
 namespace {
 
 // Whether a point of the table may be an entry hint: a live point that is
@@ -735,6 +783,12 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             porCaixa = true;
         }
         const int32_t leituras = porCaixa ? static_cast<int32_t>(perto.size()) : d.numPontos;
+        // Each point is measured against the elements within a hint's
+        // reach of it only: an outline of many sides with a point beside
+        // each costs in proportion to its sides, not to their square.
+        // Filed at the first point measured.
+        std::optional<LadosProximos> lados;
+        const bool porLados = std::isfinite(L) && 3 * std::fabs(L) < valorAusente / 2;
         // A point on a corner of the contour (nearer than none can be)
         // ends the reading: the points drawn at the joints of an outline of
         // many sides are not each measured against all its sides.
@@ -751,8 +805,10 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
                 if (candidato.tipo != tipoPonto || candidato.marca == marcaTemporaria || candidato.numero == 0) continue;
                 Elemento q = candidato;
                 int32_t i = 0;
-                const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
-                                               : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+                if (porLados && !lados) lados.emplace(perfil, n, 3 * std::fabs(L));
+                const double dist = lados ? (passo == 0 ? lados->inicioMaisProximo(q, i) : lados->elementoMaisProximo(q, i))
+                                    : passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
+                                                 : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
                 if (dist >= valorAusente || std::fabs(dist) > 3 * L || !(std::fabs(dist) < melhor)) continue;
                 melhor = std::fabs(dist);
                 entrada = i;

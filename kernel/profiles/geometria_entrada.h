@@ -3,7 +3,9 @@
 // profiles.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "kernel/profiles/indice_caixas.h"
 #include "model/elemento.h"
 #include "model/perfil.h"
 
@@ -61,3 +63,28 @@ private:
 // the other's elements); 999999 when nothing was measured.
 double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB);
 
+
+// The elements of a contour filed by their boxes, for measuring many points
+// against it: each point is measured against the elements within `alcance`
+// of it (and those no finite box holds) instead of against every element.
+// An answer within `alcance` is the very one the reading of every element
+// gives (procurarInicioMaisProximo, procurarElementoMaisProximo along no
+// ray), element and sign included, ties broken alike; any other answer is
+// beyond `alcance` or 999999.
+class LadosProximos {
+public:
+    LadosProximos(const Perfil& perfil, int32_t n, double alcance);
+
+    double inicioMaisProximo(const Elemento& q, int32_t& indice);
+    double elementoMaisProximo(const Elemento& q, int32_t& indice);
+
+private:
+    void candidatos(const Elemento& q);
+    std::vector<CaixaIndice> caixas(int32_t n);
+
+    const Perfil& perfil_;
+    double alcance_;
+    std::vector<int32_t> semCaixa_;  // elements with no finite box: always read
+    IndiceCaixas indice_;
+    std::vector<int32_t> lista_;
+};
