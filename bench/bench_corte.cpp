@@ -302,6 +302,33 @@ void BM_CorteDeRasgoComLadosPartidos(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDeRasgoComLadosPartidos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A disc of radius 100 drawn as a regular polygon of N sides with a drawing
+// point at each of its corners, cut outside with a kerf: the offset outline
+// passes beside every point, and each point is measured against the sides
+// near it for the entry, so the cost should grow with the sides.
+void BM_CorteDePoligonoComPontos(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_poligono_pontos", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D0.2, PLASMA", "CUT1 = PF1, OFF0.1, RGT",
+        [&](int32_t, double x, double y) {
+            std::vector<std::array<double, 2>> v;
+            v.reserve(static_cast<size_t>(lados));
+            for (int32_t i = 0; i < lados; ++i) {
+                const double a = 2 * std::numbers::pi * i / lados;
+                v.push_back({x + 150 + 100 * std::cos(a), y + 150 + 100 * std::sin(a)});
+            }
+            Perfil disco = poligonoBench(v);
+            guardarPerfil(1, disco, "PF");
+            for (const auto& a : v) {
+                Elemento ponto = criarPontoXYZ(a[0], a[1], 0);
+                guardarPonto(ponto, false);
+            }
+        },
+        1);
+}
+BENCHMARK(BM_CorteDePoligonoComPontos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // N 20 x 12 plates pocketed by one typed statement that takes them all
 // (passes 1.5 apart with a tool of 2): per profile the pocket path and the
 // contour road that cuts it.

@@ -112,7 +112,7 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
             const Perfil& p = lacos.front();
             const std::vector<Elemento> pontos = pontosDeTeste(p, forma.vertices);
             for (double alcance : {0.15, 1.5, 6.0, 300.0}) {
-                LadosProximos lados(p, p.numElementos, alcance);
+                LadosProximos lados(p, p.numElementos);
                 for (const Elemento& q : pontos) {
                     const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
                                              std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
@@ -123,10 +123,10 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
                     };
                     Par inicio{0, 0, -7, -7}, elemento{0, 0, -7, -7};
                     inicio.todos = procurarInicioMaisProximo(q, p, inicio.iTodos);
-                    inicio.perto = lados.inicioMaisProximo(q, inicio.iPerto);
+                    inicio.perto = lados.inicioMaisProximo(q, alcance, inicio.iPerto);
                     Elemento qq = q;
                     elemento.todos = procurarElementoMaisProximo(qq, p, elemento.iTodos, valorAusente, -1);
-                    elemento.perto = lados.elementoMaisProximo(q, elemento.iPerto);
+                    elemento.perto = lados.elementoMaisProximo(q, alcance, elemento.iPerto);
                     for (const Par& par : {inicio, elemento}) {
                         if (par.todos < valorAusente && std::fabs(par.todos) <= alcance) {
                             ++dentroDoAlcance;
@@ -167,13 +167,13 @@ TEST_F(LadosProximosTeste, TiesAreBrokenAsTheReadingOfEverySide) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " reach " + std::to_string(c.alcance));
-        LadosProximos lados(p, p.numElementos, c.alcance);
+        LadosProximos lados(p, p.numElementos);
         const Elemento q = criarPontoXYZ(c.x, c.y, 0);
         int32_t i = -7;
-        EXPECT_DOUBLE_EQ(std::fabs(lados.inicioMaisProximo(q, i)), c.inicio);
+        EXPECT_DOUBLE_EQ(std::fabs(lados.inicioMaisProximo(q, c.alcance, i)), c.inicio);
         EXPECT_EQ(i, c.iInicio);
         i = -7;
-        EXPECT_DOUBLE_EQ(std::fabs(lados.elementoMaisProximo(q, i)), c.elemento);
+        EXPECT_DOUBLE_EQ(std::fabs(lados.elementoMaisProximo(q, c.alcance, i)), c.elemento);
         // No answer names no element the caller may take.
         if (c.elemento < valorAusente) EXPECT_EQ(i, c.iElemento);
         // Within reach, as the reading of every element.
