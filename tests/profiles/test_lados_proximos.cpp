@@ -83,6 +83,34 @@ std::vector<Elemento> pontosDeTeste(const Perfil& p, const std::vector<std::pair
     return pontos;
 }
 
+// Measures q both ways and checks the answers agree as promised; the
+// number of answers within reach.
+int32_t compararComTodos(const Perfil& p, LadosProximos& lados, const Elemento& q, double alcance,
+                         const std::string& onde) {
+    struct Par {
+        double todos, perto;
+        int32_t iTodos, iPerto;
+    };
+    Par inicio{0, 0, -7, -7}, elemento{0, 0, -7, -7};
+    inicio.todos = procurarInicioMaisProximo(q, p, inicio.iTodos);
+    inicio.perto = lados.inicioMaisProximo(q, alcance, inicio.iPerto);
+    Elemento qq = q;
+    elemento.todos = procurarElementoMaisProximo(qq, p, elemento.iTodos, valorAusente, -1);
+    elemento.perto = lados.elementoMaisProximo(q, alcance, elemento.iPerto);
+    int32_t dentro = 0;
+    for (const Par& par : {inicio, elemento}) {
+        if (par.todos < valorAusente && std::fabs(par.todos) <= alcance) {
+            ++dentro;
+            EXPECT_TRUE(teste::mesmosBits(par.perto, par.todos)) << onde << ": " << par.perto << " vs " << par.todos;
+            EXPECT_EQ(par.iPerto, par.iTodos) << onde;
+        } else {
+            EXPECT_TRUE(par.perto >= valorAusente || std::fabs(par.perto) > alcance)
+                << onde << ": " << par.perto << " vs " << par.todos;
+        }
+    }
+    return dentro;
+}
+
 TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
     struct Forma {
         std::string nome;
@@ -117,26 +145,7 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
                     const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
                                              std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
                                              std::to_string(q.y);
-                    struct Par {
-                        double todos, perto;
-                        int32_t iTodos, iPerto;
-                    };
-                    Par inicio{0, 0, -7, -7}, elemento{0, 0, -7, -7};
-                    inicio.todos = procurarInicioMaisProximo(q, p, inicio.iTodos);
-                    inicio.perto = lados.inicioMaisProximo(q, alcance, inicio.iPerto);
-                    Elemento qq = q;
-                    elemento.todos = procurarElementoMaisProximo(qq, p, elemento.iTodos, valorAusente, -1);
-                    elemento.perto = lados.elementoMaisProximo(q, alcance, elemento.iPerto);
-                    for (const Par& par : {inicio, elemento}) {
-                        if (par.todos < valorAusente && std::fabs(par.todos) <= alcance) {
-                            ++dentroDoAlcance;
-                            EXPECT_TRUE(teste::mesmosBits(par.perto, par.todos)) << onde << ": " << par.perto << " vs " << par.todos;
-                            EXPECT_EQ(par.iPerto, par.iTodos) << onde;
-                        } else {
-                            EXPECT_TRUE(par.perto >= valorAusente || std::fabs(par.perto) > alcance)
-                                << onde << ": " << par.perto << " vs " << par.todos;
-                        }
-                    }
+                    dentroDoAlcance += compararComTodos(p, lados, q, alcance, onde);
                 }
             }
         }
@@ -182,6 +191,25 @@ TEST_F(LadosProximosTeste, TiesAreBrokenAsTheReadingOfEverySide) {
         const double todos = procurarElementoMaisProximo(qq, p, j, valorAusente, -1);
         if (std::fabs(todos) <= c.alcance) EXPECT_EQ(j, i);
     }
+}
+
+// A point whose foot lies beyond an element's end, within the tolerance the
+// test allows along it, and a hair off it: found with a reach shorter than
+// that tolerance, on a line and on an arc.
+TEST_F(LadosProximosTeste, PointsBesideAnEndWithinTheToleranceAreFound) {
+    toleranciaGeometrica = 0.01;
+    const Perfil p = perfilDe({reta(0, 0, 10, 0), arco(20, 0, 5, 0, 90)});
+    struct Caso {
+        double x, y;
+    } casos[] = {{10.005, 0.002}, {-0.006, -0.002}, {25.002, -0.006}, {20.003, 5.002}};
+    int32_t dentro = 0;
+    for (const Caso& c : casos)
+        for (double alcance : {0.003, 0.0025}) {
+            LadosProximos lados(p, p.numElementos);
+            dentro += compararComTodos(p, lados, criarPontoXYZ(c.x, c.y, 0), alcance,
+                                       std::to_string(c.x) + "," + std::to_string(c.y) + " reach " + std::to_string(alcance));
+        }
+    EXPECT_GE(dentro, 8);
 }
 
 }  // namespace
