@@ -247,27 +247,37 @@ void BM_CorteComPontosDeEntrada(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteComPontosDeEntrada)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The corners of a regular polygon of n sides round (cx, cy).
+std::vector<std::array<double, 2>> verticesRegulares(double cx, double cy, double raio, int32_t n) {
+    std::vector<std::array<double, 2>> v;
+    v.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        v.push_back({cx + raio * std::cos(a), cy + raio * std::sin(a)});
+    }
+    return v;
+}
+
+// A drawing point at each place.
+void guardarPontosDesenho(const std::vector<std::array<double, 2>>& lugares) {
+    for (const auto& a : lugares) {
+        Elemento ponto = criarPontoXYZ(a[0], a[1], 0);
+        guardarPonto(ponto, false);
+    }
+}
+
 // A disc drawn as a regular polygon of N short sides with a hole of N/10
 // sides, cut with a kerf: the entry path of each contour is checked against
 // the contour it runs along, which should cost in proportion to the sides.
 void BM_CorteDePoligonoComFuro(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_poligono_furo", "");
     const int32_t lados = static_cast<int32_t>(estado.range(0));
-    auto poligono = [](double cx, double cy, double raio, int32_t n) {
-        std::vector<std::array<double, 2>> v;
-        v.reserve(static_cast<size_t>(n));
-        for (int32_t i = 0; i < n; ++i) {
-            const double a = 2 * std::numbers::pi * i / n;
-            v.push_back({cx + raio * std::cos(a), cy + raio * std::sin(a)});
-        }
-        return poligonoBench(v);
-    };
     cortarPecas(
         estado, "TOOL, D0.2, PLASMA", "CUT1 = -PF2, PF1, OFF0.1, RGT",
         [&](int32_t, double x, double y) {
-            Perfil disco = poligono(x + 100, y + 100, 50, lados);
+            Perfil disco = poligonoBench(verticesRegulares(x + 100, y + 100, 50, lados));
             guardarPerfil(1, disco, "PF");
-            Perfil furo = poligono(x + 100, y + 100, 20, lados / 10);
+            Perfil furo = poligonoBench(verticesRegulares(x + 100, y + 100, 20, lados / 10));
             guardarPerfil(2, furo, "PF");
         },
         1);
@@ -293,14 +303,30 @@ void BM_CorteDeRasgoComLadosPartidos(benchmark::State& estado) {
             for (int32_t k = 0; k <= pedacos; ++k) v.push_back({x + 35 - 30.0 * k / pedacos, y + 4.75});
             Perfil rasgo = poligonoBench(v);
             guardarPerfil(2, rasgo, "PF");
-            for (const auto& a : v) {
-                Elemento ponto = criarPontoXYZ(a[0], a[1], 0);
-                guardarPonto(ponto, false);
-            }
+            guardarPontosDesenho(v);
         },
         1);
 }
 BENCHMARK(BM_CorteDeRasgoComLadosPartidos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A disc of radius 100 drawn as a regular polygon of N sides with a drawing
+// point at each of its corners, cut outside with a kerf: the offset outline
+// passes beside every point, and each point is measured against the sides
+// near it for the entry, so the cost should grow with the sides.
+void BM_CorteDePoligonoComPontos(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_poligono_pontos", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D0.2, PLASMA", "CUT1 = PF1, OFF0.1, RGT",
+        [&](int32_t, double x, double y) {
+            const std::vector<std::array<double, 2>> v = verticesRegulares(x + 150, y + 150, 100, lados);
+            Perfil disco = poligonoBench(v);
+            guardarPerfil(1, disco, "PF");
+            guardarPontosDesenho(v);
+        },
+        1);
+}
+BENCHMARK(BM_CorteDePoligonoComPontos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N 20 x 12 plates pocketed by one typed statement that takes them all
 // (passes 1.5 apart with a tool of 2): per profile the pocket path and the

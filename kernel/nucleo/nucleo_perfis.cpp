@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "model/angulos.h"
@@ -324,12 +325,17 @@ Elemento calcularRetaNormal(const Elemento& e, const Elemento& p) {
     return r;
 }
 
-double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice) {
+namespace {
+
+// The nearest start among the elements `visitar` names, in increasing order:
+// the first of equally near ones is kept.
+template <class Visitar>
+double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, Visitar visitar) {
     double melhor = valorAusente;
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+    visitar([&](int32_t i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0) continue;
-        if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') continue;
+        if (e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0) return;
+        if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') return;
         double sx, sy;
         obterCoordenadasDoElemento(1, e, sx, sy);
         double lado = 0;
@@ -339,8 +345,59 @@ double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_
             melhor = d;
             indice = i;
         }
-    }
+    });
     return melhor;
+}
+
+// The nearest element by projection among those `visitar` names, in
+// increasing order, skipping `ignorar`: two equally near on opposite sides
+// cancel each other, and a farther one read after them may still be taken.
+template <class Visitar>
+double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, int32_t ignorar, Visitar visitar) {
+    double melhor = valorAusente;
+    visitar([&](int32_t i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ')) return;
+        if (e.tipo == tipoPonto || e.tipo <= 0) return;
+        double d = 0;
+        if (!testarPontoNoElemento(toleranciaGeometrica, q, e, d)) return;
+        if (std::fabs(d) < std::fabs(melhor)) {
+            melhor = d;
+            indice = i;
+        } else if (std::fabs(d) == std::fabs(melhor) && d != melhor) {
+            // Equally far on both sides: the side cannot be told.
+            melhor = valorAusente;
+        }
+    });
+    return melhor;
+}
+
+auto todos(int32_t n) {
+    return [n](auto ver) {
+        for (int32_t i = 0; i < n; ++i) ver(i);
+    };
+}
+
+auto entre(std::span<const int32_t> lista) {
+    return [lista](auto ver) {
+        for (int32_t i : lista) ver(i);
+    };
+}
+
+}  // namespace
+
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice) {
+    return inicioMaisProximo(q, perfil, indice, todos(emUso(perfil)));
+}
+
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
+                                 std::span<const int32_t> candidatos) {
+    return inicioMaisProximo(q, perfil, indice, entre(candidatos));
+}
+
+double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
+                                            std::span<const int32_t> candidatos) {
+    return elementoMaisProximo(q, perfil, indice, -1, entre(candidatos));
 }
 
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
@@ -389,20 +446,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
     }
     Perfil copia = perfil;
     if (testarPerfilFechado(copia)) indice = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (passar(i, e) || e.tipo == tipoPonto || e.tipo <= 0) continue;
-        double d = 0;
-        if (!testarPontoNoElemento(toleranciaGeometrica, q, e, d)) continue;
-        if (std::fabs(d) < std::fabs(melhor)) {
-            melhor = d;
-            indice = i;
-        } else if (std::fabs(d) == std::fabs(melhor) && d != melhor) {
-            // Equally far on both sides: the side cannot be told.
-            melhor = valorAusente;
-        }
-    }
-    return melhor;
+    return elementoMaisProximo(q, perfil, indice, ignorar, todos(n));
 }
 
 double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double lado) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "model/elemento.h"
@@ -77,6 +78,14 @@ Elemento calcularRetaNormal(const Elemento& e, const Elemento& p);
 // Nearest start point of the unmarked line and arc elements, signed by q's
 // side; 999999 (indice untouched) when none.
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice);
+// The same among the elements listed (in increasing order) only.
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
+                                 std::span<const int32_t> candidatos);
+// The nearest of the elements listed (in increasing order) by projection,
+// as procurarElementoMaisProximo measures it along no ray: signed by q's
+// side, 999999 when none or when a tie of sides is left last.
+double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
+                                            std::span<const int32_t> candidatos);
 // Nearest element (by projection, or along a ray from q at `angulo` when it
 // is below 999999), signed by q's side; 999999 when none or a tie of sides.
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,

@@ -452,6 +452,75 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
 
 }  // namespace
 
+// Each element's box holds its start point and every point the point test
+// finds on it; an element of another kind, or whose box is not finite, is
+// read for every point.
+LadosProximos::LadosProximos(const Perfil& perfil, int32_t n) : perfil_(perfil), indice_(caixas(n)) {}
+
+std::vector<CaixaIndice> LadosProximos::caixas(int32_t n) {
+    std::vector<CaixaIndice> lista(static_cast<size_t>(std::max<int32_t>(n, 0)), CaixaIndice{1, 1, 0, 0});
+    double soma = 0;
+    int32_t validas = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil_.elementos[static_cast<size_t>(i)];
+        // Points and records without a kind are never measured.
+        if (e.tipo == tipoPonto || e.tipo <= 0) continue;
+        CaixaIndice& c = lista[static_cast<size_t>(i)];
+        double sx = 0, sy = 0;
+        obterCoordenadasDoElemento(1, e, sx, sy);
+        if (!caixaDoTraco(e, c) || !std::isfinite(sx) || !std::isfinite(sy)) {
+            c = CaixaIndice{1, 1, 0, 0};
+            semCaixa_.push_back(i);
+            continue;
+        }
+        c = {std::min(c.xMin, sx), std::min(c.yMin, sy), std::max(c.xMax, sx), std::max(c.yMax, sy)};
+        soma += (c.xMax - c.xMin + c.yMax - c.yMin) / 2;
+        ++validas;
+    }
+    passo_ = validas > 0 ? soma / validas : 0;
+    return lista;
+}
+
+// The elements that may answer for q within `raio`, in increasing order. A
+// point the test accepts lies, across its element, its distance away, and
+// along it within the tolerance (twice it on an arc, whose distance below
+// the tolerance reads as none) beyond the element's ends: the query box is
+// widened by those and by a margin for rounding.
+void LadosProximos::candidatos(const Elemento& q, double raio) {
+    lista_ = semCaixa_;
+    const double margem = raio * (1 + 1e-9) + 4 * (std::fabs(toleranciaGeometrica) + toleranciaCalculo) +
+                          1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y) + raio);
+    indice_.consultar(alargada({q.x, q.y, q.x, q.y}, margem), [&](int32_t i) { lista_.push_back(i); });
+    std::sort(lista_.begin(), lista_.end());
+}
+
+// Every element that may answer within a reach is among the candidates for
+// it, and those farther off change no answer within it (a nearer one always
+// wins over them, and they tie with none): an answer within the reach is
+// the reading of every element's. Otherwise the reach doubles, up to
+// `alcance`; a reach within a few steps of it is taken at once, as a point
+// farther than the best so far reads it whole anyway.
+template <class Medir>
+double LadosProximos::procurar(const Elemento& q, double alcance, Medir medir) {
+    alcance = std::fabs(alcance);
+    double raio = passo_;
+    for (;;) {
+        if (!(4 * raio < alcance)) raio = alcance;
+        candidatos(q, raio);
+        const double d = medir();
+        if ((d < valorAusente && std::fabs(d) <= raio) || !(raio < alcance)) return d;
+        raio *= 2;
+    }
+}
+
+double LadosProximos::inicioMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
+    return procurar(q, alcance, [&] { return procurarInicioMaisProximo(q, perfil_, indice, lista_); });
+}
+
+double LadosProximos::elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
+    return procurar(q, alcance, [&] { return procurarElementoProjetadoMaisProximo(q, perfil_, indice, lista_); });
+}
+
 namespace {
 
 // Whether a point of the table may be an entry hint: a live point that is
@@ -735,6 +804,13 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             porCaixa = true;
         }
         const int32_t leituras = porCaixa ? static_cast<int32_t>(perto.size()) : d.numPontos;
+        // Each point is measured against the elements near it only, within
+        // a hint's reach and the best distance so far: an outline of many
+        // sides with a point beside each costs in proportion to its sides,
+        // not to their square.
+        // Filed at the first point measured.
+        std::optional<LadosProximos> lados;
+        const bool porLados = std::isfinite(L) && 3 * std::fabs(L) < valorAusente / 2;
         // A point on a corner of the contour (nearer than none can be)
         // ends the reading: the points drawn at the joints of an outline of
         // many sides are not each measured against all its sides.
@@ -751,8 +827,13 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
                 if (candidato.tipo != tipoPonto || candidato.marca == marcaTemporaria || candidato.numero == 0) continue;
                 Elemento q = candidato;
                 int32_t i = 0;
-                const double dist = passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
-                                               : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
+                if (porLados && !lados) lados.emplace(perfil, n);
+                // Only an answer nearer than the best so far is taken.
+                const double alcance = std::min(3 * std::fabs(L), melhor);
+                const double dist = lados ? (passo == 0 ? lados->inicioMaisProximo(q, alcance, i)
+                                                        : lados->elementoMaisProximo(q, alcance, i))
+                                    : passo == 0 ? procurarInicioMaisProximo(q, perfil, i)
+                                                 : procurarElementoMaisProximo(q, perfil, i, valorAusente, -1);
                 if (dist >= valorAusente || std::fabs(dist) > 3 * L || !(std::fabs(dist) < melhor)) continue;
                 melhor = std::fabs(dist);
                 entrada = i;

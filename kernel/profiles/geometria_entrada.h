@@ -3,7 +3,9 @@
 // profiles.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "kernel/profiles/indice_caixas.h"
 #include "model/elemento.h"
 #include "model/perfil.h"
 
@@ -61,3 +63,31 @@ private:
 // the other's elements); 999999 when nothing was measured.
 double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB);
 
+
+// The elements of a contour filed by their boxes, for measuring many points
+// against it: each point is measured against the elements near it (and
+// those no finite box holds) instead of against every element, looking
+// farther only while nothing near enough answers. An answer within
+// `alcance` is the very one the reading of every element gives
+// (procurarInicioMaisProximo, procurarElementoMaisProximo along no ray),
+// element and sign included, ties broken alike; any other answer is beyond
+// `alcance` or 999999.
+class LadosProximos {
+public:
+    LadosProximos(const Perfil& perfil, int32_t n);
+
+    double inicioMaisProximo(const Elemento& q, double alcance, int32_t& indice);
+    double elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice);
+
+private:
+    template <class Medir>
+    double procurar(const Elemento& q, double alcance, Medir medir);
+    void candidatos(const Elemento& q, double raio);
+    std::vector<CaixaIndice> caixas(int32_t n);
+
+    const Perfil& perfil_;
+    double passo_ = 0;               // the first reach looked within: a box's mean side
+    std::vector<int32_t> semCaixa_;  // elements with no finite box: always read
+    IndiceCaixas indice_;
+    std::vector<int32_t> lista_;
+};

@@ -1,0 +1,215 @@
+// The measure of drawing points against the sides near them: on generated
+// outlines (plain and offset, lines and arcs) every answer within reach is
+// the one a reading of every side gives, element, sign and ties alike.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "support/elementos_teste.h"
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/offset.h"
+
+namespace {
+
+class LadosProximosTeste : public AmbientePerfis {
+protected:
+    void SetUp() override {
+        AmbientePerfis::SetUp();
+        toleranciaAntes = toleranciaGeometrica;
+    }
+    void TearDown() override {
+        toleranciaGeometrica = toleranciaAntes;
+        AmbientePerfis::TearDown();
+    }
+    double toleranciaAntes = 0;
+};
+
+std::vector<std::pair<double, double>> regular(double cx, double cy, double raio, int32_t lados) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t i = 0; i < lados; ++i) {
+        const double a = 2 * std::numbers::pi * i / lados;
+        v.emplace_back(cx + raio * std::cos(a), cy + raio * std::sin(a));
+    }
+    return v;
+}
+
+std::vector<std::pair<double, double>> estrela(int32_t pontas) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t i = 0; i < 2 * pontas; ++i) {
+        const double a = std::numbers::pi * i / pontas, r = i % 2 ? 4.0 : 10.0;
+        v.emplace_back(r * std::cos(a), r * std::sin(a));
+    }
+    return v;
+}
+
+// The points to measure: the drawn vertices, each element's ends and middle
+// (exactly on corners and sides), points off each side on both hands, the
+// middles between two vertices across the outline (equally far from the
+// sides on either hand in a slot or a symmetric shape) and a regular lattice
+// over the outline's box.
+std::vector<Elemento> pontosDeTeste(const Perfil& p, const std::vector<std::pair<double, double>>& vertices) {
+    std::vector<Elemento> pontos;
+    auto pt = [&](double x, double y) { pontos.push_back(criarPontoXYZ(x, y, 0)); };
+    for (const auto& [x, y] : vertices) pt(x, y);
+    double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
+    for (int32_t i = 0; i < p.numElementos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        Elemento a, b, m;
+        obterPontoDoElemento(1, e, a);
+        obterPontoDoElemento(2, e, b);
+        obterPontoDoElemento(3, e, m);
+        for (const Elemento& q : {a, b, m}) {
+            pt(q.x, q.y);
+            xMin = std::min(xMin, q.x), yMin = std::min(yMin, q.y), xMax = std::max(xMax, q.x), yMax = std::max(yMax, q.y);
+        }
+        const double dx = b.x - a.x, dy = b.y - a.y, c = std::hypot(dx, dy);
+        if (c > 0)
+            for (double d : {-0.3, -0.05, 0.05, 0.3, 2.5}) pt(m.x - dy / c * d, m.y + dx / c * d);
+    }
+    for (size_t k = 0; k + 1 < vertices.size(); ++k) {
+        const auto& a = vertices[k];
+        const auto& b = vertices[(k + vertices.size() / 2) % vertices.size()];
+        pt((a.first + b.first) / 2, (a.second + b.second) / 2);
+    }
+    for (int32_t i = 0; i <= 12; ++i)
+        for (int32_t j = 0; j <= 12; ++j) pt(xMin - 1 + (xMax - xMin + 2) * i / 12, yMin - 1 + (yMax - yMin + 2) * j / 12);
+    return pontos;
+}
+
+// Measures q both ways and checks the answers agree as promised; the
+// number of answers within reach.
+int32_t compararComTodos(const Perfil& p, LadosProximos& lados, const Elemento& q, double alcance,
+                         const std::string& onde) {
+    struct Par {
+        double todos, perto;
+        int32_t iTodos, iPerto;
+    };
+    Par inicio{0, 0, -7, -7}, elemento{0, 0, -7, -7};
+    inicio.todos = procurarInicioMaisProximo(q, p, inicio.iTodos);
+    inicio.perto = lados.inicioMaisProximo(q, alcance, inicio.iPerto);
+    Elemento qq = q;
+    elemento.todos = procurarElementoMaisProximo(qq, p, elemento.iTodos, valorAusente, -1);
+    elemento.perto = lados.elementoMaisProximo(q, alcance, elemento.iPerto);
+    int32_t dentro = 0;
+    for (const Par& par : {inicio, elemento}) {
+        if (par.todos < valorAusente && std::fabs(par.todos) <= alcance) {
+            ++dentro;
+            EXPECT_TRUE(teste::mesmosBits(par.perto, par.todos)) << onde << ": " << par.perto << " vs " << par.todos;
+            EXPECT_EQ(par.iPerto, par.iTodos) << onde;
+        } else {
+            EXPECT_TRUE(par.perto >= valorAusente || std::fabs(par.perto) > alcance)
+                << onde << ": " << par.perto << " vs " << par.todos;
+        }
+    }
+    return dentro;
+}
+
+TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
+    struct Forma {
+        std::string nome;
+        std::vector<std::pair<double, double>> vertices;
+        double offset;  // 0: the drawn outline itself
+        bool cantosVivos;
+    };
+    const Forma formas[] = {
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0, true},
+        {"square kerf round", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0.4, false},
+        {"slot", {{0, 0}, {30, 0}, {30, 1}, {0, 1}}, 0, true},
+        {"slot kerf inside", {{0, 0}, {30, 0}, {30, 2}, {0, 2}}, -0.5, true},
+        {"polygon 200", regular(5, -3, 20, 200), 0, true},
+        {"polygon 200 kerf", regular(5, -3, 20, 200), 0.1, true},
+        {"polygon 60 kerf round", regular(0, 0, 8, 60), 0.25, false},
+        {"star", estrela(7), 0, true},
+        {"star kerf round", estrela(7), 0.3, false},
+        {"star kerf inside", estrela(7), -0.3, true},
+    };
+    int32_t dentroDoAlcance = 0;
+    for (double tolerancia : {toleranciaAntes, 0.0, 0.01}) {
+        toleranciaGeometrica = tolerancia;
+        for (const Forma& forma : formas) {
+            std::vector<Perfil> lacos;
+            const Perfil desenho = poligonoFechado(forma.vertices);
+            ASSERT_FALSE(calcularLacosParalelos(desenho, forma.offset, lacos, forma.cantosVivos)) << forma.nome;
+            const Perfil& p = lacos.front();
+            const std::vector<Elemento> pontos = pontosDeTeste(p, forma.vertices);
+            for (double alcance : {0.15, 1.5, 6.0, 300.0}) {
+                LadosProximos lados(p, p.numElementos);
+                for (const Elemento& q : pontos) {
+                    const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
+                                             std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
+                                             std::to_string(q.y);
+                    dentroDoAlcance += compararComTodos(p, lados, q, alcance, onde);
+                }
+            }
+        }
+    }
+    // The table reaches the cases it is for.
+    EXPECT_GT(dentroDoAlcance, 20000);
+}
+
+// The cases the reading order decides, on two lines running the same way
+// 2 apart and a cross line 20 along: the starts of the two lines are equally
+// far from a point between them (the first is kept); the point between them
+// is as far from both on either hand, which tells no side, and the cross
+// line read after them is then taken, but only when it lies within reach.
+TEST_F(LadosProximosTeste, TiesAreBrokenAsTheReadingOfEverySide) {
+    const Perfil p = perfilDe({reta(0, 0, 10, 0), reta(0, 2, 10, 2), reta(20, -5, 20, 5)});
+    struct Caso {
+        double x, y, alcance;
+        double inicio;
+        int32_t iInicio;
+        double elemento;
+        int32_t iElemento;
+    } casos[] = {
+        {5, 0, 20, std::hypot(5, 0), 0, 0, 0},
+        {5, 1, 20, std::hypot(5, 1), 0, 15, 2},
+        {5, 1, 10, std::hypot(5, 1), 0, valorAusente, 0},
+        {5, 0.5, 20, std::hypot(5, 0.5), 0, 0.5, 0},
+        {5, 1.5, 20, std::hypot(5, 0.5), 1, 0.5, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " reach " + std::to_string(c.alcance));
+        LadosProximos lados(p, p.numElementos);
+        const Elemento q = criarPontoXYZ(c.x, c.y, 0);
+        int32_t i = -7;
+        EXPECT_DOUBLE_EQ(std::fabs(lados.inicioMaisProximo(q, c.alcance, i)), c.inicio);
+        EXPECT_EQ(i, c.iInicio);
+        i = -7;
+        EXPECT_DOUBLE_EQ(std::fabs(lados.elementoMaisProximo(q, c.alcance, i)), c.elemento);
+        // No answer names no element the caller may take.
+        if (c.elemento < valorAusente) EXPECT_EQ(i, c.iElemento);
+        // Within reach, as the reading of every element.
+        Elemento qq = q;
+        int32_t j = -7;
+        const double todos = procurarElementoMaisProximo(qq, p, j, valorAusente, -1);
+        if (std::fabs(todos) <= c.alcance) EXPECT_EQ(j, i);
+    }
+}
+
+// A point whose foot lies beyond an element's end, within the tolerance the
+// test allows along it, and a hair off it: found with a reach shorter than
+// that tolerance, on a line and on an arc.
+TEST_F(LadosProximosTeste, PointsBesideAnEndWithinTheToleranceAreFound) {
+    toleranciaGeometrica = 0.01;
+    const Perfil p = perfilDe({reta(0, 0, 10, 0), arco(20, 0, 5, 0, 90)});
+    struct Caso {
+        double x, y;
+    } casos[] = {{10.005, 0.002}, {-0.006, -0.002}, {25.002, -0.006}, {20.003, 5.002}};
+    int32_t dentro = 0;
+    for (const Caso& c : casos)
+        for (double alcance : {0.003, 0.0025}) {
+            LadosProximos lados(p, p.numElementos);
+            dentro += compararComTodos(p, lados, criarPontoXYZ(c.x, c.y, 0), alcance,
+                                       std::to_string(c.x) + "," + std::to_string(c.y) + " reach " + std::to_string(alcance));
+        }
+    EXPECT_GE(dentro, 8);
+}
+
+}  // namespace
