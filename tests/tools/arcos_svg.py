@@ -8,7 +8,7 @@ parser and prints one line each, in the picture's coordinates (y down):
 SENSE is "ccw" or "cw" as the arc turns on the screen; numbers are written
 to read back as the same double. An arc's centre is
 worked out from its end points, radius and flags by the endpoint-to-centre
-conversion of the SVG specification (implementation notes, F.6.5).
+conversion the SVG format defines for its arc command.
 Transforms on the groups around are applied; an elliptical arc that is not
 circular, or a rotated one, is refused.
 
