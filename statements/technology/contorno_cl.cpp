@@ -536,7 +536,8 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     RegistroElementoPRF3 ultimo;
     if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.ultimoRegistroContorno, ultimo)) return falharArquivo();
     const double xs = ultimo.fimA[0], ys = ultimo.fimA[1];
-    if (!bolsao && static_cast<size_t>(perfil) < documentoAtual.tabelaPerfis.size())
+    // A working copy that has left the table is not made again by the mark.
+    if (!bolsao && documentoAtual.tabelaPerfis.guardada(static_cast<size_t>(perfil)))
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
     ArgumentosCL saida = movimento(kwt::MOVTRA, comMarcaSaida && repeticao == totalRepeticoes ? 8888 : ausente, xs, ys);
     executarGerada(saida);

@@ -251,18 +251,23 @@ struct OpcoesCopia {
 };
 
 // Working copies live above the profile count for one statement: on every
-// way out the count is put back and the copies emptied, so that they are
+// way out the count is put back and the copies given back, so that they are
 // never part of the drawing.
 struct CopiasDeTrabalho {
     int32_t guardado = documentoAtual.numPerfis;
     std::vector<int32_t> numeros;
+    // A plain cut or mark reads its copies from their work-file records
+    // alone: each leaves the table as soon as its records are written, so
+    // that a cut of many parts holds no table entry per part. A pocket and
+    // a chain read their copies from the table and keep them there.
+    bool soNoArquivo = false;
     ~CopiasDeTrabalho() {
         Documento& d = documentoAtual;
         // Their polygons go with them: kept, they would hold a cut's worth
         // of memory until later profiles happen to take the same numbers.
         for (int32_t n : numeros) {
-            if (em(n) < d.tabelaPerfis.size()) d.tabelaPerfis[em(n)] = Perfil{};
-            if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
+            d.tabelaPerfis.apagar(em(n));
+            d.tabelaPoligonosPerfis.apagar(em(n));
         }
         if (!numeros.empty()) d.numPerfis = guardado;
     }
@@ -295,7 +300,12 @@ struct CopiasDeTrabalho {
             guardada.auxiliares = std::vector<Elemento>(1);
             guardada.numAuxiliares = 0;
         }
-        if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
+        if (soNoArquivo) {
+            d.tabelaPerfis.apagar(em(n));
+            d.tabelaPoligonosPerfis.apagar(em(n));
+        } else if (em(n) < d.tabelaPoligonosPerfis.size()) {
+            d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
+        }
         return n;
     }
 
@@ -715,6 +725,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     if (bolsao)
         for (int32_t i : argumentosPerfil(argumentos)) nomesPocket.push_back({i, nomeComoEscrito(argumentos, i)});
     CopiasDeTrabalho copias;
+    copias.soNoArquivo = !bolsao && !estadoCorte.cadeiaEmCurso;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
