@@ -28,6 +28,7 @@
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/niveis_contornos.h"
+#include "kernel/profiles/perfil_compacto.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"
@@ -460,13 +461,18 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
     const Documento& d = documentoAtual;
     // First every kerf path, so that a statement that fails for one of them
     // has written no entry back for the others.
+    // The paths wait in their compact form: a cut of many parts holds them
+    // all at once, and its memory is theirs.
     struct Copia {
         int32_t posicao, numero;
         std::string nome;
-        std::vector<Perfil> lacos;
+        std::vector<PerfilCompacto> lacos;
     };
+    const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     std::vector<Copia> feitas;
-    for (int32_t posicao : argumentosPerfil(argumentos)) {
+    feitas.reserve(posicoes.size());
+    std::vector<Perfil> lacos;
+    for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
         // A copy already made (a point profile) is cut as it is.
@@ -488,19 +494,22 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
         if (v < 0) inverterSentidoPerfil(copia);
         if (const auto sentido = sentidos.find(n); sentido != sentidos.end() && calcularAreaPerfil(copia) * sentido->second < 0)
             inverterSentidoPerfil(copia);
+        lacos.clear();
         if (o.deslocamento == 0) {
-            c.lacos.push_back(std::move(copia));
+            lacos.push_back(std::move(copia));
         } else {
             const double areaFonte = calcularAreaPerfil(copia);
-            if (calcularLacosParalelos(copia, o.deslocamento, c.lacos, true)) {
+            if (calcularLacosParalelos(copia, o.deslocamento, lacos, true)) {
                 avisos.semCaminho.push_back(c.nome);
                 continue;
             }
-            if (c.lacos.size() > 1) ordenarLacos(c.lacos, areaFonte);
+            if (lacos.size() > 1) ordenarLacos(lacos, areaFonte);
             if (o.cantos > 1 && !o.marcacao)
-                for (Perfil& l : c.lacos)
+                for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
         }
+        c.lacos.reserve(lacos.size());
+        for (const Perfil& l : lacos) c.lacos.emplace_back(l);
         feitas.push_back(std::move(c));
     }
     if (!avisos.semCaminho.empty()) return true;
@@ -510,9 +519,12 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
     const IndiceEntradas indiceEntradas;
     for (Copia& c : feitas) {
         const int32_t i = c.posicao + inseridos;
-        const size_t principal = c.lacos.size() > 1 ? lacoPrincipal(c.lacos, c.numero) : 0;
-        for (size_t k = 0; k < c.lacos.size(); ++k) {
-            Perfil& laco = c.lacos[k];
+        lacos.clear();
+        for (const PerfilCompacto& l : c.lacos) lacos.push_back(l.perfil());
+        std::vector<PerfilCompacto>().swap(c.lacos);
+        const size_t principal = lacos.size() > 1 ? lacoPrincipal(lacos, c.numero) : 0;
+        for (size_t k = 0; k < lacos.size(); ++k) {
+            Perfil& laco = lacos[k];
             // The entry belongs to the profile whichever way it is cut: its
             // number without the sign finds the entry stored for it, and the
             // entry statement written back names a profile that exists. The
@@ -540,7 +552,6 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
                 ++inseridos;
             }
         }
-        std::vector<Perfil>().swap(c.lacos);
         originais.push_back(c.numero);
     }
     return true;

@@ -1,0 +1,166 @@
+// The compact form of a waiting profile: every field of the record and of its
+// elements read back bit for bit, whatever it holds, in under half the bytes
+// of the records for the lines and arcs a cut keeps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "kernel/profiles/perfil_compacto.h"
+#include "kernel/profiles/perfis.h"
+
+namespace {
+
+bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Each field compared on its own (bits for the doubles, so that -0 and a NaN
+// count), with the name of the first that differs.
+std::string diferenca(const Elemento& a, const Elemento& b) {
+    const std::pair<const char*, double Elemento::*> duplos[] = {
+        {"x", &Elemento::x},       {"y", &Elemento::y},       {"raio", &Elemento::raio},
+        {"inicio", &Elemento::inicio}, {"fim", &Elemento::fim}, {"z", &Elemento::z},
+        {"zFim", &Elemento::zFim}, {"valorAuxiliar", &Elemento::valorAuxiliar},
+        {"xMin", &Elemento::xMin}, {"xMax", &Elemento::xMax}, {"yMin", &Elemento::yMin}, {"yMax", &Elemento::yMax}};
+    for (const auto& [nome, campo] : duplos)
+        if (!mesmosBits(a.*campo, b.*campo)) return nome;
+    if (a.tipo != b.tipo || a.numero != b.numero || a.linhaOrigem != b.linhaOrigem || a.marca != b.marca ||
+        a.layer != b.layer)
+        return "inteiros";
+    if (a.marcaTrabalho != b.marcaTrabalho || a.marcaEntrada != b.marcaEntrada) return "marcas";
+    if (a.nome.str() != b.nome.str() || a.definicao.str() != b.definicao.str()) return "textos";
+    return "";
+}
+
+std::string diferenca(const Perfil& a, const Perfil& b) {
+    const std::pair<const char*, double Perfil::*> duplos[] = {
+        {"xReferencia", &Perfil::xReferencia}, {"yReferencia", &Perfil::yReferencia}, {"zTopo", &Perfil::zTopo},
+        {"zBase", &Perfil::zBase}, {"xMin", &Perfil::xMin}, {"yMin", &Perfil::yMin}, {"xMax", &Perfil::xMax},
+        {"yMax", &Perfil::yMax}, {"anguloHachura", &Perfil::anguloHachura}, {"passoHachura", &Perfil::passoHachura},
+        {"anguloColocacao", &Perfil::anguloColocacao}, {"xColocacao", &Perfil::xColocacao},
+        {"yColocacao", &Perfil::yColocacao}};
+    for (const auto& [nome, campo] : duplos)
+        if (!mesmosBits(a.*campo, b.*campo)) return nome;
+    if (a.linhaOrigem != b.linhaOrigem || a.cor != b.cor || a.marca != b.marca || a.layer != b.layer ||
+        a.numElementos != b.numElementos || a.numAuxiliares != b.numAuxiliares || a.tipoHachura != b.tipoHachura ||
+        a.corHachura != b.corHachura || a.flags != b.flags || a.indiceColocacao != b.indiceColocacao ||
+        a.reservado != b.reservado || a.nivel != b.nivel || a.marcaTecnologia != b.marcaTecnologia)
+        return "inteiros";
+    if (std::memcmp(&a.ordem, &b.ordem, sizeof a.ordem) != 0) return "ordem";
+    if (a.chave != b.chave || a.nome != b.nome) return "textos";
+    for (auto lista : {&Perfil::elementos, &Perfil::auxiliares}) {
+        if ((a.*lista).size() != (b.*lista).size()) return "tamanho de lista";
+        for (size_t i = 0; i < (a.*lista).size(); ++i)
+            if (const std::string d = diferenca((a.*lista)[i], (b.*lista)[i]); !d.empty())
+                return "elemento " + std::to_string(i) + ": " + d;
+    }
+    return "";
+}
+
+// A plate of lines with a rounded corner, chained and boxed as the store
+// leaves a profile.
+Perfil placaArredondada() {
+    Perfil p;
+    p.elementos = {reta(0, 0, 20, 0), reta(20, 0, 20, 10), arco(18, 10, 2, 0, 90), reta(18, 12, 0, 12),
+                   reta(0, 12, 0, 0)};
+    p.numElementos = 5;
+    encadearElementosPerfil(p, distanciaEncadeamento);
+    atualizarCaixasPerfil(p);
+    for (Elemento& e : p.elementos) e.definicao = e.tipo == tipoReta ? "LPP" : "CPR";
+    return p;
+}
+
+struct Caso {
+    const char* nome;
+    std::function<Perfil()> montar;
+};
+
+const Caso casos[] = {
+    {"a new record", [] { return Perfil{}; }},
+    {"a stored plate of lines and an arc", placaArredondada},
+    {"boxes that are not their geometry's", [] {
+         Perfil p = placaArredondada();
+         p.elementos[1].xMax += 1e-12;
+         p.elementos[2].yMin = -0.0;
+         p.elementos[3].xMin = std::numeric_limits<double>::quiet_NaN();
+         return p;
+     }},
+    {"every field of every record set", [] {
+         Perfil p = placaArredondada();
+         Elemento& e = p.elementos[0];
+         e.numero = std::numeric_limits<int32_t>::min();
+         e.linhaOrigem = -1;
+         e.marca = std::numeric_limits<int32_t>::max();
+         e.layer = 15;
+         e.marcaTrabalho = '1';
+         e.marcaEntrada = 'G';
+         e.z = -0.0;
+         e.zFim = 5;
+         e.valorAuxiliar = std::numeric_limits<double>::infinity();
+         e.nome = "(e1,PF1000000) longer than a text kept inside";
+         e.definicao = std::string("a\0b", 3);
+         p.elementos[4].tipo = -7;
+         p.linhaOrigem = 12;
+         p.cor = 0x00ff00;
+         p.marca = -3;
+         p.layer = 7;
+         p.xReferencia = 1.5;
+         p.yReferencia = -2.5;
+         p.zTopo = 3;
+         p.zBase = -5;
+         p.tipoHachura = 2;
+         p.corHachura = 9;
+         p.anguloHachura = 0;
+         p.passoHachura = -0.0;
+         p.auxiliares = {reta(1, 1, 2, 2), pontoPerfil(3, 4)};
+         p.numAuxiliares = 2;
+         p.chave = "PF12345678901234567890";
+         p.nome = "BLANK";
+         p.flags = 3;
+         p.nivel = 255;
+         p.marcaTecnologia = 255;
+         p.reservado = std::numeric_limits<int16_t>::min();
+         p.ordem = 2.1f;
+         p.indiceColocacao = 40000;
+         p.anguloColocacao = piSistema;
+         p.xColocacao = 1e300;
+         p.yColocacao = -1e-300;
+         return p;
+     }},
+    {"lists longer and shorter than their counts", [] {
+         Perfil p = placaArredondada();
+         p.elementos.resize(9);
+         p.numElementos = -1;
+         p.auxiliares.clear();
+         return p;
+     }},
+};
+
+TEST(PerfilCompacto, GivesBackEveryFieldBitForBit) {
+    for (const Caso& caso : casos) {
+        const Perfil original = caso.montar();
+        const PerfilCompacto compacto(original);
+        EXPECT_EQ(diferenca(compacto.perfil(), original), "") << caso.nome;
+        // Read twice, the same.
+        EXPECT_EQ(diferenca(compacto.perfil(), original), "") << caso.nome;
+    }
+}
+
+// What a cut keeps of each path: two fifths of the records' bytes or less for
+// lines and arcs (the record alone is 272 bytes, each element 136).
+TEST(PerfilCompacto, KeepsAStoredPathInTwoFifthsOfItsRecords) {
+    Perfil p = placaArredondada();
+    for (int k = 0; k < 15; ++k) p.elementos.push_back(reta(k, 12, k + 1, 12.5));
+    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    atualizarCaixasPerfil(p);
+    const size_t registros = sizeof(Perfil) + (p.elementos.size() + p.auxiliares.size()) * sizeof(Elemento);
+    const PerfilCompacto compacto(p);
+    EXPECT_LE(compacto.tamanho() * 5, registros * 2) << compacto.tamanho() << " of " << registros;
+    EXPECT_EQ(diferenca(compacto.perfil(), p), "");
+}
+
+}  // namespace
