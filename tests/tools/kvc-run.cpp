@@ -549,14 +549,28 @@ std::string legivel(const std::string& bytes) {
 // PRF3 byte by byte (little-endian fields at their offsets).
 void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
     // The element file of a cut of many parts runs to hundreds of
-    // megabytes: only the records the ranges name are read, one at a time.
+    // megabytes: only the records the ranges name are read, through a window
+    // of a megabyte moved as they need it (the ranges mostly follow the file),
+    // so that a record costs no system call of its own.
     std::ifstream arquivo(fs::path(plataforma::caminhoNativo(diretoriosSistema[3])) / "PRF3", std::ios::binary);
+    constexpr long registrosJanela = 4096;
+    std::string janela;
+    long inicioJanela = -1;  // first record the window holds
     std::string prf3(256, '\0');
-    auto lerRegistro = [&arquivo, &prf3](long e) {
-        arquivo.clear();
-        arquivo.seekg(static_cast<std::streamoff>(e - 1) * 256);
-        arquivo.read(prf3.data(), 256);
-        return arquivo.gcount() == 256;
+    auto lerRegistro = [&](long e) {
+        if (inicioJanela < 0 || e < inicioJanela || (e - inicioJanela + 1) * 256 > static_cast<long>(janela.size())) {
+            // Centred on the record, for a range read backwards too.
+            inicioJanela = std::max(1L, e - registrosJanela / 2);
+            janela.resize(static_cast<size_t>(registrosJanela) * 256);
+            arquivo.clear();
+            arquivo.seekg(static_cast<std::streamoff>(inicioJanela - 1) * 256);
+            arquivo.read(janela.data(), static_cast<std::streamsize>(janela.size()));
+            janela.resize(static_cast<size_t>(std::max<std::streamsize>(arquivo.gcount(), 0)));
+        }
+        const size_t onde = static_cast<size_t>(e - inicioJanela) * 256;
+        if (onde + 256 > janela.size()) return false;
+        prf3.assign(janela, onde, 256);
+        return true;
     };
     auto inteiro16 = [&prf3](size_t i) {
         int16_t v = 0;
