@@ -88,6 +88,34 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
 }
 
+// Whatever way a statement with working copies ends, the tables hold no
+// entry of its copies afterwards, not even an empty one: a cut of many parts
+// would otherwise keep a record per part in each table.
+TEST_F(InstrucaoCorte, WorkingCopiesLeaveNoTableEntryBehind) {
+    const struct {
+        const char* linha;
+        bool feito;
+    } casos[] = {
+        {"CUT1 = ALL, OFF1, RGT", true},
+        {"CUT1 = -PF2, PF1, OFF1, RGT, LINE2", true},
+        {"POCK1 = PF1, OFF5", true},
+        {"CUT1 = PF2, PF3, OFF2, LINE3, NE", false},  // PF3 leaves no kerf path
+    };
+    for (const auto& caso : casos) {
+        iniciar(2);
+        executar({"P1 = X0, Y0", "P2 = X300, Y0", "P3 = X500, Y0", "PF1, PFRET, B100, H60, P1",
+                  "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B2, H2, P3", "DEL, P1", "DEL, P2", "DEL, P3",
+                  "BLANK, W1000, H500, DP5", "TOOL, D10, LASER"});
+        EXPECT_EQ(executarLinha(caso.linha, 0) == 0, caso.feito) << caso.linha;
+        EXPECT_EQ(documentoAtual.numPerfis, 3) << caso.linha;
+        for (const auto& [j, p] : std::as_const(documentoAtual.tabelaPerfis).presentes())
+            EXPECT_LE(j, 3) << caso.linha;
+        for (const auto& [j, p] : std::as_const(documentoAtual.tabelaPoligonosPerfis).presentes())
+            EXPECT_LE(j, 3) << caso.linha;
+        EXPECT_EQ(registros(1).empty(), !caso.feito) << caso.linha;
+    }
+}
+
 // Plain statements are cut on working copies too: the kerf offset lies on
 // the side the statement asks for, with sharp corners (inner corners at the
 // kerf distance, outer ones (d, d) off the drawn corner); the contour is one
