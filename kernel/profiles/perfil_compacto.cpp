@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "kernel/profiles/perfis.h"
 
@@ -35,83 +36,6 @@ constexpr std::array<int32_t Perfil::*, 10> inteirosPerfil = {
 
 bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-class Escrita {
-public:
-    explicit Escrita(std::vector<uint8_t>& saida) : saida_(saida) {}
-    void natural(uint64_t v) {
-        while (v >= 0x80) {
-            saida_.push_back(static_cast<uint8_t>(v | 0x80));
-            v >>= 7;
-        }
-        saida_.push_back(static_cast<uint8_t>(v));
-    }
-    // Small negative numbers (the links' -1 and -2) take one byte too.
-    void inteiro(int64_t v) { natural((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
-    template <class T>
-    void bruto(const T& v) {
-        uint8_t b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        saida_.insert(saida_.end(), b, b + sizeof(T));
-    }
-    void texto(std::string_view t) {
-        natural(t.size());
-        saida_.insert(saida_.end(), t.begin(), t.end());
-    }
-    // The doubles that differ from `padrao`'s, after the mask that names them.
-    template <class R, size_t N>
-    void duplos(const R& r, const R& padrao, const std::array<double R::*, N>& campos, uint32_t extra, uint32_t omitir) {
-        uint32_t mascara = extra;
-        for (size_t i = 0; i < N; ++i)
-            if ((omitir >> i & 1) == 0 && !mesmosBits(r.*campos[i], padrao.*campos[i])) mascara |= 1u << i;
-        natural(mascara);
-        for (size_t i = 0; i < N; ++i)
-            if (mascara >> i & 1) bruto(r.*campos[i]);
-    }
-
-private:
-    std::vector<uint8_t>& saida_;
-};
-
-class Leitura {
-public:
-    explicit Leitura(const std::vector<uint8_t>& dados) : p_(dados.data()) {}
-    uint64_t natural() {
-        uint64_t v = 0;
-        for (int desloc = 0;; desloc += 7) {
-            const uint8_t b = *p_++;
-            v |= static_cast<uint64_t>(b & 0x7f) << desloc;
-            if (b < 0x80) return v;
-        }
-    }
-    int64_t inteiro() {
-        const uint64_t z = natural();
-        return static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1);
-    }
-    template <class T>
-    T bruto() {
-        T v;
-        std::memcpy(&v, p_, sizeof(T));
-        p_ += sizeof(T);
-        return v;
-    }
-    std::string_view texto() {
-        const size_t n = natural();
-        const std::string_view t(reinterpret_cast<const char*>(p_), n);
-        p_ += n;
-        return t;
-    }
-    template <class R, size_t N>
-    uint32_t duplos(R& r, const std::array<double R::*, N>& campos) {
-        const auto mascara = static_cast<uint32_t>(natural());
-        for (size_t i = 0; i < N; ++i)
-            if (mascara >> i & 1) r.*campos[i] = bruto<double>();
-        return mascara;
-    }
-
-private:
-    const uint8_t* p_;
-};
-
 const Elemento elementoNovo{};
 const Perfil perfilNovo{};
 
@@ -124,39 +48,131 @@ bool caixaDaPropriaGeometria(const Elemento& e) {
     return mesmosBits(t.xMin, e.xMin) && mesmosBits(t.xMax, e.xMax) && mesmosBits(t.yMin, e.yMin) &&
            mesmosBits(t.yMax, e.yMax);
 }
+constexpr uint32_t bitsDaCaixa = 0xfu << primeiroDaCaixa;
 
-void escreverElemento(Escrita& s, const Elemento& e) {
-    const bool caixa = caixaDaPropriaGeometria(e);
-    s.duplos(e, elementoNovo, duplosElemento, caixa ? caixaDaGeometria : 0, caixa ? 0xfu << primeiroDaCaixa : 0);
-    for (auto campo : inteirosElemento) s.inteiro(e.*campo);
-    s.bruto(e.marcaTrabalho);
-    s.bruto(e.marcaEntrada);
-    s.texto(e.nome.vista());
-    s.texto(e.definicao.vista());
+// The fields of a profile and of an element in their order in the bytes: the
+// one list both the writing and the reading walk.
+template <class Io, class E>
+void camposElemento(Io& io, E& e) {
+    const uint32_t mascara = io.duplos(e, elementoNovo, duplosElemento, true);
+    for (auto campo : inteirosElemento) io.inteiro(e.*campo);
+    io.bruto(e.marcaTrabalho);
+    io.bruto(e.marcaEntrada);
+    io.texto(e.nome);
+    io.texto(e.definicao);
+    io.fimElemento(e, mascara);
 }
 
-Elemento lerElemento(Leitura& l) {
-    Elemento e;
-    const uint32_t mascara = l.duplos(e, duplosElemento);
-    for (auto campo : inteirosElemento) e.*campo = static_cast<int32_t>(l.inteiro());
-    e.marcaTrabalho = l.bruto<char>();
-    e.marcaEntrada = l.bruto<char>();
-    e.nome = l.texto();
-    e.definicao = l.texto();
-    if (mascara & caixaDaGeometria) calcularCaixaElemento(e);
-    return e;
+template <class Io, class P>
+void camposPerfil(Io& io, P& p) {
+    io.duplos(p, perfilNovo, duplosPerfil, false);
+    for (auto campo : inteirosPerfil) io.inteiro(p.*campo);
+    io.inteiro(p.reservado);
+    io.bruto(p.nivel);
+    io.bruto(p.marcaTecnologia);
+    io.bruto(p.ordem);
+    io.texto(p.chave);
+    io.texto(p.nome);
+    io.lista(p.elementos);
+    io.lista(p.auxiliares);
 }
 
-void escreverLista(Escrita& s, const std::vector<Elemento>& lista) {
-    s.natural(lista.size());
-    for (const Elemento& e : lista) escreverElemento(s, e);
-}
+class Escrita {
+public:
+    explicit Escrita(std::vector<uint8_t>& saida) : saida_(saida) {}
+    template <class T>
+    void inteiro(T v) {
+        // Small negative numbers (the links' -1 and -2) take one byte too.
+        const auto z = static_cast<int64_t>(v);
+        natural((static_cast<uint64_t>(z) << 1) ^ static_cast<uint64_t>(z >> 63));
+    }
+    template <class T>
+    void bruto(const T& v) {
+        uint8_t b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        saida_.insert(saida_.end(), b, b + sizeof(T));
+    }
+    void texto(std::string_view t) {
+        natural(t.size());
+        saida_.insert(saida_.end(), t.begin(), t.end());
+    }
+    // The doubles that differ from `padrao`'s, after the mask that names
+    // them; an element's box is left out where its geometry gives it.
+    template <class R, size_t N>
+    uint32_t duplos(const R& r, const R& padrao, const std::array<double R::*, N>& campos, bool caixa) {
+        uint32_t mascara = 0, omitir = 0;
+        if constexpr (std::is_same_v<R, Elemento>)
+            if (caixa && caixaDaPropriaGeometria(r)) mascara = caixaDaGeometria, omitir = bitsDaCaixa;
+        for (size_t i = 0; i < N; ++i)
+            if ((omitir >> i & 1) == 0 && !mesmosBits(r.*campos[i], padrao.*campos[i])) mascara |= 1u << i;
+        natural(mascara);
+        for (size_t i = 0; i < N; ++i)
+            if (mascara >> i & 1) bruto(r.*campos[i]);
+        return mascara;
+    }
+    void lista(const std::vector<Elemento>& lista) {
+        natural(lista.size());
+        for (const Elemento& e : lista) camposElemento(*this, e);
+    }
+    void fimElemento(const Elemento&, uint32_t) {}
 
-std::vector<Elemento> lerLista(Leitura& l) {
-    std::vector<Elemento> lista(l.natural());
-    for (Elemento& e : lista) e = lerElemento(l);
-    return lista;
-}
+private:
+    void natural(uint64_t v) {
+        while (v >= 0x80) {
+            saida_.push_back(static_cast<uint8_t>(v | 0x80));
+            v >>= 7;
+        }
+        saida_.push_back(static_cast<uint8_t>(v));
+    }
+    std::vector<uint8_t>& saida_;
+};
+
+class Leitura {
+public:
+    explicit Leitura(const std::vector<uint8_t>& dados) : p_(dados.data()) {}
+    template <class T>
+    void inteiro(T& v) {
+        const uint64_t z = natural();
+        v = static_cast<T>(static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1));
+    }
+    template <class T>
+    void bruto(T& v) {
+        std::memcpy(&v, p_, sizeof(T));
+        p_ += sizeof(T);
+    }
+    template <class T>
+    void texto(T& t) {
+        const size_t n = natural();
+        t = std::string_view(reinterpret_cast<const char*>(p_), n);
+        p_ += n;
+    }
+    template <class R, size_t N>
+    uint32_t duplos(R& r, const R&, const std::array<double R::*, N>& campos, bool) {
+        const auto mascara = static_cast<uint32_t>(natural());
+        for (size_t i = 0; i < N; ++i)
+            if (mascara >> i & 1) bruto(r.*campos[i]);
+        return mascara;
+    }
+    void lista(std::vector<Elemento>& lista) {
+        lista.assign(natural(), Elemento{});
+        for (Elemento& e : lista) camposElemento(*this, e);
+    }
+    // The box the geometry gives, once the geometry is read.
+    void fimElemento(Elemento& e, uint32_t mascara) {
+        if (mascara & caixaDaGeometria) calcularCaixaElemento(e);
+    }
+
+private:
+    uint64_t natural() {
+        uint64_t v = 0;
+        for (int desloc = 0;; desloc += 7) {
+            const uint8_t b = *p_++;
+            v |= static_cast<uint64_t>(b & 0x7f) << desloc;
+            if (b < 0x80) return v;
+        }
+    }
+    const uint8_t* p_;
+};
 
 }  // namespace
 
@@ -165,33 +181,15 @@ PerfilCompacto::PerfilCompacto(const Perfil& perfil) {
     // a block of its own exact size.
     thread_local std::vector<uint8_t> rascunho;
     rascunho.clear();
-    Escrita s(rascunho);
-    s.duplos(perfil, perfilNovo, duplosPerfil, 0, 0);
-    for (auto campo : inteirosPerfil) s.inteiro(perfil.*campo);
-    s.inteiro(perfil.reservado);
-    s.bruto(perfil.nivel);
-    s.bruto(perfil.marcaTecnologia);
-    s.bruto(perfil.ordem);
-    s.texto(perfil.chave);
-    s.texto(perfil.nome);
-    escreverLista(s, perfil.elementos);
-    escreverLista(s, perfil.auxiliares);
+    Escrita escrita(rascunho);
+    camposPerfil(escrita, perfil);
     dados_.assign(rascunho.begin(), rascunho.end());
 }
 
 Perfil PerfilCompacto::perfil() const {
     Perfil p;
     if (dados_.empty()) return p;
-    Leitura l(dados_);
-    l.duplos(p, duplosPerfil);
-    for (auto campo : inteirosPerfil) p.*campo = static_cast<int32_t>(l.inteiro());
-    p.reservado = static_cast<int16_t>(l.inteiro());
-    p.nivel = l.bruto<uint8_t>();
-    p.marcaTecnologia = l.bruto<uint8_t>();
-    p.ordem = l.bruto<float>();
-    p.chave = l.texto();
-    p.nome = l.texto();
-    p.elementos = lerLista(l);
-    p.auxiliares = lerLista(l);
+    Leitura leitura(dados_);
+    camposPerfil(leitura, p);
     return p;
 }
