@@ -77,9 +77,11 @@ void camposPerfil(Io& io, P& p) {
     io.lista(p.auxiliares);
 }
 
+// Writes into a buffer already as long as the most the profile can take
+// (`limiteBytes`), so that each field is a copy of a few bytes.
 class Escrita {
 public:
-    explicit Escrita(std::vector<uint8_t>& saida) : saida_(saida) {}
+    explicit Escrita(uint8_t* saida) : p_(saida) {}
     template <class T>
     void inteiro(T v) {
         // Small negative numbers (the links' -1 and -2) take one byte too.
@@ -88,13 +90,13 @@ public:
     }
     template <class T>
     void bruto(const T& v) {
-        uint8_t b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        saida_.insert(saida_.end(), b, b + sizeof(T));
+        std::memcpy(p_, &v, sizeof(T));
+        p_ += sizeof(T);
     }
     void texto(std::string_view t) {
         natural(t.size());
-        saida_.insert(saida_.end(), t.begin(), t.end());
+        std::memcpy(p_, t.data(), t.size());
+        p_ += t.size();
     }
     // The doubles that differ from `padrao`'s, after the mask that names
     // them; an element's box is left out where its geometry gives it.
@@ -115,16 +117,30 @@ public:
         for (const Elemento& e : lista) camposElemento(*this, e);
     }
     void fimElemento(const Elemento&, uint32_t) {}
+    const uint8_t* fim() const { return p_; }
+
+    // The most bytes `perfil` can take: every field at its longest (a
+    // number in ten bytes, every double written).
+    static size_t limiteBytes(const Perfil& perfil) {
+        constexpr size_t numero = 10;
+        auto textos = [](const Elemento& e) { return e.nome.size() + e.definicao.size(); };
+        size_t n = numero + duplosPerfil.size() * 8 + (inteirosPerfil.size() + 1) * numero + 2 + sizeof(float) +
+                   2 * numero + perfil.chave.size() + perfil.nome.size() + 2 * numero;
+        for (const auto* lista : {&perfil.elementos, &perfil.auxiliares})
+            for (const Elemento& e : *lista)
+                n += numero + duplosElemento.size() * 8 + inteirosElemento.size() * numero + 2 + 2 * numero + textos(e);
+        return n;
+    }
 
 private:
     void natural(uint64_t v) {
         while (v >= 0x80) {
-            saida_.push_back(static_cast<uint8_t>(v | 0x80));
+            *p_++ = static_cast<uint8_t>(v | 0x80);
             v >>= 7;
         }
-        saida_.push_back(static_cast<uint8_t>(v));
+        *p_++ = static_cast<uint8_t>(v);
     }
-    std::vector<uint8_t>& saida_;
+    uint8_t* p_;
 };
 
 class Leitura {
@@ -180,10 +196,11 @@ PerfilCompacto::PerfilCompacto(const Perfil& perfil) {
     // Written into one buffer reused from profile to profile, and held in
     // a block of its own exact size.
     thread_local std::vector<uint8_t> rascunho;
-    rascunho.clear();
-    Escrita escrita(rascunho);
+    const size_t limite = Escrita::limiteBytes(perfil);
+    if (rascunho.size() < limite) rascunho.resize(limite);
+    Escrita escrita(rascunho.data());
     camposPerfil(escrita, perfil);
-    dados_.assign(rascunho.begin(), rascunho.end());
+    dados_.assign(static_cast<const uint8_t*>(rascunho.data()), escrita.fim());
 }
 
 Perfil PerfilCompacto::perfil() const {
