@@ -604,37 +604,32 @@ double LadosProximos::sondar(const Elemento& q, double alcance, Cota cota, Medir
 // a single element, which the reading of them all meets or beats unless two
 // equally near on either hand cancel; then the reach doubles, up to
 // `alcance`.
-template <class Cota, class Medir, class MedirUm>
-double LadosProximos::procurar(const Elemento& q, double alcance, Cota cota, Medir medir, MedirUm medirUm) {
+template <class Cota>
+double LadosProximos::procurar(const Elemento& q, double alcance, int32_t& indice, Cota cota, Leitura ler) {
     alcance = std::fabs(alcance);
+    // One element read alone, for the probe.
+    auto medirUm = [&](int32_t i) {
+        int32_t j = 0;
+        return ler(q, perfil_, j, std::span<const int32_t>(&i, 1));
+    };
     double raio = sondar(q, alcance, cota, medirUm);
     for (;;) {
         if (!(raio < alcance)) raio = alcance;
         candidatos(q, raio, cota);
-        const double d = medir();
+        const double d = ler(q, perfil_, indice, lista_);
         if ((d < valorAusente && std::fabs(d) <= raio) || !(raio < alcance)) return d;
         raio = raio > 0 ? 2 * raio : passo_ > 0 ? passo_ : alcance;
     }
 }
 
 double LadosProximos::inicioMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
-    return procurar(
-        q, alcance, [&](int32_t i) { return distanciaAoInicio(i, q); },
-        [&] { return procurarInicioMaisProximo(q, perfil_, indice, lista_); },
-        [&](int32_t i) {
-            int32_t j = 0;
-            return procurarInicioMaisProximo(q, perfil_, j, std::span<const int32_t>(&i, 1));
-        });
+    return procurar(q, alcance, indice, [&](int32_t i) { return distanciaAoInicio(i, q); },
+                    static_cast<Leitura>(procurarInicioMaisProximo));
 }
 
 double LadosProximos::elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
-    return procurar(
-        q, alcance, [&](int32_t i) { return distanciaACaixa(i, q); },
-        [&] { return procurarElementoProjetadoMaisProximo(q, perfil_, indice, lista_); },
-        [&](int32_t i) {
-            int32_t j = 0;
-            return procurarElementoProjetadoMaisProximo(q, perfil_, j, std::span<const int32_t>(&i, 1));
-        });
+    return procurar(q, alcance, indice, [&](int32_t i) { return distanciaACaixa(i, q); },
+                    procurarElementoProjetadoMaisProximo);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "kernel/profiles/indice_caixas.h"
@@ -86,8 +87,11 @@ public:
     double elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice);
 
 private:
-    template <class Cota, class Medir, class MedirUm>
-    double procurar(const Elemento& q, double alcance, Cota cota, Medir medir, MedirUm medirUm);
+    // A reading of the listed elements (procurarInicioMaisProximo,
+    // procurarElementoProjetadoMaisProximo).
+    using Leitura = double (*)(const Elemento&, const Perfil&, int32_t&, std::span<const int32_t>);
+    template <class Cota>
+    double procurar(const Elemento& q, double alcance, int32_t& indice, Cota cota, Leitura ler);
     template <class Cota, class MedirUm>
     double sondar(const Elemento& q, double alcance, Cota cota, MedirUm medirUm);
     template <class Cota>
