@@ -2,7 +2,8 @@
 // store (each appended to the element work file PRF3) and N cut statements
 // in one cycle (each copying its range and writing its CL record), then the
 // CL output closed as the end statement closes it (the end statement itself
-// would end the benchmark's process).
+// would end the benchmark's process); and the entry search's measure of
+// drawing points against an outline of many sides, alone.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,8 +18,10 @@
 #include "language/interpretador.h"
 #include "language/parametros.h"
 #include "statements/output/fim_cl.h"
+#include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
@@ -327,6 +330,36 @@ void BM_CorteDePoligonoComPontos(benchmark::State& estado) {
         1);
 }
 BENCHMARK(BM_CorteDePoligonoComPontos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The entry search's measure of drawing points against the sides near them,
+// alone: a disc of radius 100 drawn as N sides, measured from N points 0.2
+// outside its corners as the entry search reads its hints (nearest start,
+// then nearest element, within 3 lead lengths and nearer than the best so
+// far). The points lie farther from the outline, in sides, the shorter its
+// sides, which the search must not pay for.
+void BM_LadosProximosDoPoligono(benchmark::State& estado) {
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    const Perfil contorno = poligonoBench(verticesRegulares(0, 0, 100, lados));
+    std::vector<Elemento> pontos;
+    for (const auto& [x, y] : verticesRegulares(0, 0, 100.2, lados)) pontos.push_back(criarPontoXYZ(x, y, 0));
+    double melhor = 0;
+    for (auto _ : estado) {
+        LadosProximos perto(contorno, contorno.numElementos);
+        melhor = valorAusente;
+        for (int32_t passo = 0; passo < 2; ++passo)
+            for (const Elemento& q : pontos) {
+                int32_t i = 0;
+                const double alcance = std::min(3.0, melhor);
+                const double d = passo == 0 ? perto.inicioMaisProximo(q, alcance, i)
+                                            : perto.elementoMaisProximo(q, alcance, i);
+                if (d < valorAusente && std::fabs(d) <= 3 && std::fabs(d) < melhor) melhor = std::fabs(d);
+            }
+        benchmark::DoNotOptimize(melhor);
+    }
+    estado.counters["elementos"] = contorno.numElementos;
+    estado.SetComplexityN(lados);
+}
+BENCHMARK(BM_LadosProximosDoPoligono)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // N 20 x 12 plates pocketed by one typed statement that takes them all
 // (passes 1.5 apart with a tool of 2): per profile the pocket path and the

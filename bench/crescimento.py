@@ -42,6 +42,7 @@ CASOS = [
     ("Cut order, least X", "bench_corte", "BM_OrdemDeCorte", "1000/-1", "10000/-1", False),
     ("Cutting with entry points", "bench_corte", "BM_CorteComPontosDeEntrada", "500", "5000", False),
     ("Cutting a polygon drawn from its points, with kerf", "bench_corte", "BM_CorteDePoligonoComPontos", "1000", "10000", False),
+    ("Entry search: points measured against the sides near them", "bench_corte", "BM_LadosProximosDoPoligono", "1000", "10000", False),
     ("PRF3 records (n rectangles stored and cut)", "bench_corte", "BM_CorteDeRetangulos", "1000", "10000", False),
     ("DEL of a list", "bench_listas", "BM_ApagarLista", "10000", "100000", False),
     ("DEL one by one", "bench_listas", "BM_ApagarUmAUm", "10000", "100000", False),

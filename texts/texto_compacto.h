@@ -35,7 +35,11 @@ public:
         else v_ = outro.v_;
     }
     TextoCompacto(TextoCompacto&& outro) noexcept : v_(outro.v_) { outro.v_ = 0; }
-    ~TextoCompacto() { liberar(); }
+    // Most texts live inside the field: only a block is handed back, and
+    // the test is made here, where a table's destruction reads it inline.
+    ~TextoCompacto() {
+        if (emBloco()) liberar();
+    }
 
     TextoCompacto& operator=(const TextoCompacto& outro) {
         if (this == &outro) return *this;

@@ -374,22 +374,41 @@ IndiceRaio::IndiceRaio(const Perfil& perfil, const double* origens) {
     }
     largura_ = validas > 0 ? soma / validas : 1.0;
     if (!(largura_ > 1e-9) || !std::isfinite(largura_)) largura_ = 1.0;
-    for (int32_t k = 0; k < n; ++k) {
+    // Each element's bands, counted, then filed in increasing order into one
+    // array of runs: a band is a stretch of that array, read in one sweep.
+    auto bandas = [&](int32_t k, size_t& b0, size_t& b1) {
         const Faixa& f = faixas_[static_cast<size_t>(k)];
-        if (f.fora) continue;
+        if (f.fora) return false;
         if (!f.valida) {
             // A box the bands cannot hold is tried by every query.
             grandes_.push_back(k);
-            continue;
+            return false;
         }
-        const double b0 = std::floor((f.vMin - v0_) / largura_), b1 = std::floor((f.vMax - v0_) / largura_);
-        if (!(b1 - b0 < limiteFaixas) || b1 > 4.0 * n + limiteFaixas) {
+        const double d0 = std::floor((f.vMin - v0_) / largura_), d1 = std::floor((f.vMax - v0_) / largura_);
+        if (!(d1 - d0 < limiteFaixas) || d1 > 4.0 * n + limiteFaixas) {
             grandes_.push_back(k);
-            continue;
+            return false;
         }
-        const size_t fim = static_cast<size_t>(b1);
-        if (bandas_.size() <= fim) bandas_.resize(fim + 1);
-        for (size_t b = static_cast<size_t>(b0); b <= fim; ++b) bandas_[b].push_back(k);
+        b0 = static_cast<size_t>(d0);
+        b1 = static_cast<size_t>(d1);
+        return true;
+    };
+    std::vector<uint32_t> contagem;
+    for (int32_t k = 0; k < n; ++k) {
+        size_t b0 = 0, b1 = 0;
+        if (!bandas(k, b0, b1)) continue;
+        if (contagem.size() <= b1) contagem.resize(b1 + 1, 0);
+        for (size_t b = b0; b <= b1; ++b) ++contagem[b];
+    }
+    inicioBanda_.assign(contagem.size() + 1, 0);
+    for (size_t b = 0; b < contagem.size(); ++b) inicioBanda_[b + 1] = inicioBanda_[b] + contagem[b];
+    itensBanda_.resize(inicioBanda_.back());
+    std::vector<uint32_t> livre(inicioBanda_.begin(), inicioBanda_.end() - 1);
+    grandes_.clear();
+    for (int32_t k = 0; k < n; ++k) {
+        size_t b0 = 0, b1 = 0;
+        if (!bandas(k, b0, b1)) continue;
+        for (size_t b = b0; b <= b1; ++b) itensBanda_[livre[b]++] = k;
     }
 }
 
@@ -398,10 +417,14 @@ void IndiceRaio::candidatos(const Elemento& p, std::vector<int32_t>& saida) cons
     const double u = p.x * dx + p.y * dy, v = -p.x * dy + p.y * dx;
     // The bands and the wide boxes each list their elements in order: merged,
     // the candidates keep the profile's order.
-    static const std::vector<int32_t> nenhuma;
-    const std::vector<int32_t>* banda = &nenhuma;
+    const int32_t* banda = nullptr;
+    size_t tamanho = 0;
     const double b = std::floor((v - v0_) / largura_);
-    if (b >= 0 && b < static_cast<double>(bandas_.size())) banda = &bandas_[static_cast<size_t>(b)];
+    if (b >= 0 && b + 1 < static_cast<double>(inicioBanda_.size())) {
+        const size_t i = static_cast<size_t>(b);
+        banda = itensBanda_.data() + inicioBanda_[i];
+        tamanho = inicioBanda_[i + 1] - inicioBanda_[i];
+    }
     saida.clear();
     auto cruza = [&](int32_t k) {
         const Faixa& f = faixas_[static_cast<size_t>(k)];
@@ -409,9 +432,9 @@ void IndiceRaio::candidatos(const Elemento& p, std::vector<int32_t>& saida) cons
                              f.uMin <= u + comprimentoRaio + margemRaio);
     };
     size_t i = 0, j = 0;
-    while (i < banda->size() || j < grandes_.size()) {
-        const bool daBanda = j >= grandes_.size() || (i < banda->size() && (*banda)[i] < grandes_[j]);
-        const int32_t k = daBanda ? (*banda)[i++] : grandes_[j++];
+    while (i < tamanho || j < grandes_.size()) {
+        const bool daBanda = j >= grandes_.size() || (i < tamanho && banda[i] < grandes_[j]);
+        const int32_t k = daBanda ? banda[i++] : grandes_[j++];
         if (cruza(k)) saida.push_back(k);
     }
 }

@@ -52,7 +52,9 @@ private:
         bool fora = false;  // out of the way of every ray asked for
     };
     std::vector<Faixa> faixas_;
-    std::vector<std::vector<int32_t>> bandas_;
+    // Band b holds itensBanda_[inicioBanda_[b] .. inicioBanda_[b + 1]).
+    std::vector<uint32_t> inicioBanda_;
+    std::vector<int32_t> itensBanda_;
     std::vector<int32_t> grandes_;  // boxes across more bands than the budget
     double v0_ = 0, largura_ = 1;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -452,73 +453,183 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
 
 }  // namespace
 
+namespace {
+
+constexpr CaixaIndice caixaVazia{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+
+// The distance from (x, y) to the box; infinite for an empty box.
+inline double distanciaCaixa(const CaixaIndice& c, double x, double y) {
+    if (!(c.xMin <= c.xMax && c.yMin <= c.yMax)) return HUGE_VAL;
+    const double dx = std::max(std::max(c.xMin - x, x - c.xMax), 0.0);
+    const double dy = std::max(std::max(c.yMin - y, y - c.yMax), 0.0);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void juntar(CaixaIndice& c, const CaixaIndice& d) {
+    c = {std::min(c.xMin, d.xMin), std::min(c.yMin, d.yMin), std::max(c.xMax, d.xMax), std::max(c.yMax, d.yMax)};
+}
+
+}  // namespace
+
 // Each element's box holds its start point and every point the point test
 // finds on it; an element of another kind, or whose box is not finite, is
 // read for every point.
-LadosProximos::LadosProximos(const Perfil& perfil, int32_t n) : perfil_(perfil), indice_(caixas(n)) {}
-
-std::vector<CaixaIndice> LadosProximos::caixas(int32_t n) {
-    std::vector<CaixaIndice> lista(static_cast<size_t>(std::max<int32_t>(n, 0)), CaixaIndice{1, 1, 0, 0});
+LadosProximos::LadosProximos(const Perfil& perfil, int32_t n)
+    : perfil_(perfil),
+      n_(std::max<int32_t>(n, 0)),
+      caixas_(static_cast<size_t>(n_), caixaVazia),
+      inicios_(static_cast<size_t>(n_), std::array<double, 2>{HUGE_VAL, HUGE_VAL}) {
     double soma = 0;
     int32_t validas = 0;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = 0; i < n_; ++i) {
         const Elemento& e = perfil_.elementos[static_cast<size_t>(i)];
         // Points and records without a kind are never measured.
         if (e.tipo == tipoPonto || e.tipo <= 0) continue;
-        CaixaIndice& c = lista[static_cast<size_t>(i)];
+        CaixaIndice c;
         double sx = 0, sy = 0;
         obterCoordenadasDoElemento(1, e, sx, sy);
-        if (!caixaDoTraco(e, c) || !std::isfinite(sx) || !std::isfinite(sy)) {
-            c = CaixaIndice{1, 1, 0, 0};
+        if (!caixaDoTraco(e, c) || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(c.xMin) ||
+            !std::isfinite(c.yMin) || !std::isfinite(c.xMax) || !std::isfinite(c.yMax)) {
             semCaixa_.push_back(i);
             continue;
         }
         c = {std::min(c.xMin, sx), std::min(c.yMin, sy), std::max(c.xMax, sx), std::max(c.yMax, sy)};
+        caixas_[static_cast<size_t>(i)] = c;
+        inicios_[static_cast<size_t>(i)] = {sx, sy};
         soma += (c.xMax - c.xMin + c.yMax - c.yMin) / 2;
         ++validas;
     }
     passo_ = validas > 0 ? soma / validas : 0;
-    return lista;
+    const size_t folhas = (static_cast<size_t>(n_) + porFolha - 1) / porFolha;
+    while (folhas_ < folhas) folhas_ *= 2;
+    nos_.assign(2 * folhas_, caixaVazia);
+    for (int32_t i = 0; i < n_; ++i) juntar(nos_[folhas_ + static_cast<size_t>(i / porFolha)], caixas_[static_cast<size_t>(i)]);
+    for (size_t k = folhas_ - 1; k >= 1; --k) {
+        nos_[k] = nos_[2 * k];
+        juntar(nos_[k], nos_[2 * k + 1]);
+    }
+    std::vector<CaixaIndice> caixasFolhas(nos_.begin() + static_cast<std::ptrdiff_t>(folhas_),
+                                          nos_.begin() + static_cast<std::ptrdiff_t>(folhas_ + folhas));
+    grade_.emplace(caixasFolhas);
+}
+
+// Calls visitar(j) for every leaf j whose box may lie within `raio` of q
+// (and for some farther): through the grid when the question reads few of
+// its cells, else down the tree, pruned by `raio`, which visitar may shrink.
+template <class Visitar>
+void LadosProximos::folhasPerto(const Elemento& q, const double& raio, Visitar visitar) {
+    const CaixaIndice bola{q.x - raio, q.y - raio, q.x + raio, q.y + raio};
+    const int64_t celulas = grade_->celulasDaConsulta(bola);
+    if (celulas >= 0 && celulas <= celulasPoucas) {
+        grade_->consultar(bola, [&](int32_t j) {
+            if (distanciaCaixa(nos_[folhas_ + static_cast<size_t>(j)], q.x, q.y) <= raio) visitar(j);
+        });
+        return;
+    }
+    pilha_.assign(1, 1);
+    while (!pilha_.empty()) {
+        const size_t k = pilha_.back();
+        pilha_.pop_back();
+        if (!(distanciaCaixa(nos_[k], q.x, q.y) <= raio)) continue;
+        if (k >= folhas_) {
+            visitar(static_cast<int32_t>(k - folhas_));
+            continue;
+        }
+        // The nearer child is looked at first.
+        const bool esquerdaPrimeiro = distanciaCaixa(nos_[2 * k], q.x, q.y) <= distanciaCaixa(nos_[2 * k + 1], q.x, q.y);
+        pilha_.push_back(esquerdaPrimeiro ? 2 * k + 1 : 2 * k);
+        pilha_.push_back(esquerdaPrimeiro ? 2 * k : 2 * k + 1);
+    }
 }
 
 // The elements that may answer for q within `raio`, in increasing order. A
 // point the test accepts lies, across its element, its distance away, and
 // along it within the tolerance (twice it on an arc, whose distance below
-// the tolerance reads as none) beyond the element's ends: the query box is
-// widened by those and by a margin for rounding.
-void LadosProximos::candidatos(const Elemento& q, double raio) {
-    lista_ = semCaixa_;
+// the tolerance reads as none) beyond the element's ends: the element's box
+// lies within that distance widened by those and by a margin for rounding.
+// The tree is walked left to right, so its answers come in order.
+// How far element i may answer from q, at least: its start point's
+// distance for the nearest start, its box's for the nearest element.
+double LadosProximos::distanciaAoInicio(int32_t i, const Elemento& q) const {
+    const std::array<double, 2>& s = inicios_[static_cast<size_t>(i)];
+    return std::hypot(s[0] - q.x, s[1] - q.y);
+}
+
+double LadosProximos::distanciaACaixa(int32_t i, const Elemento& q) const {
+    return distanciaCaixa(caixas_[static_cast<size_t>(i)], q.x, q.y);
+}
+
+template <class Cota>
+void LadosProximos::candidatos(const Elemento& q, double raio, Cota cota) {
+    lista_.clear();
     const double margem = raio * (1 + 1e-9) + 4 * (std::fabs(toleranciaGeometrica) + toleranciaCalculo) +
                           1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y) + raio);
-    indice_.consultar(alargada({q.x, q.y, q.x, q.y}, margem), [&](int32_t i) { lista_.push_back(i); });
+    if (!std::isfinite(margem)) {
+        // A point far out of reach of the arithmetic: every element is read.
+        for (int32_t i = 0; i < n_; ++i)
+            if (!(caixas_[static_cast<size_t>(i)].xMin > caixas_[static_cast<size_t>(i)].xMax)) lista_.push_back(i);
+    } else {
+        folhasPerto(q, margem, [&](int32_t j) {
+            const int32_t inicio = j * porFolha, fim = std::min(n_, inicio + porFolha);
+            for (int32_t i = inicio; i < fim; ++i)
+                if (cota(i) <= margem) lista_.push_back(i);
+        });
+    }
+    lista_.insert(lista_.end(), semCaixa_.begin(), semCaixa_.end());
     std::sort(lista_.begin(), lista_.end());
+}
+
+// The nearest answer of any single element within `alcance`, nearest boxes
+// first, or `alcance` when none answers nearer: a reach the answer of all
+// of them together lies within, unless two answers cancel.
+template <class Cota, class MedirUm>
+double LadosProximos::sondar(const Elemento& q, double alcance, Cota cota, MedirUm medirUm) {
+    double melhor = alcance;
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return melhor;
+    folhasPerto(q, melhor, [&](int32_t j) {
+        const int32_t inicio = j * porFolha, fim = std::min(n_, inicio + porFolha);
+        for (int32_t i = inicio; i < fim; ++i) {
+            if (!(cota(i) <= melhor)) continue;
+            const double d = medirUm(i);
+            if (d < valorAusente && std::fabs(d) < melhor) melhor = std::fabs(d);
+        }
+    });
+    return melhor;
 }
 
 // Every element that may answer within a reach is among the candidates for
 // it, and those farther off change no answer within it (a nearer one always
 // wins over them, and they tie with none): an answer within the reach is
-// the reading of every element's. Otherwise the reach doubles, up to
-// `alcance`; a reach within a few steps of it is taken at once, as a point
-// farther than the best so far reads it whole anyway.
-template <class Medir>
-double LadosProximos::procurar(const Elemento& q, double alcance, Medir medir) {
+// the reading of every element's. The first reach is the nearest answer of
+// a single element, which the reading of them all meets or beats unless two
+// equally near on either hand cancel; then the reach doubles, up to
+// `alcance`.
+template <class Cota>
+double LadosProximos::procurar(const Elemento& q, double alcance, int32_t& indice, Cota cota, Leitura ler) {
     alcance = std::fabs(alcance);
-    double raio = passo_;
+    // One element read alone, for the probe.
+    auto medirUm = [&](int32_t i) {
+        int32_t j = 0;
+        return ler(q, perfil_, j, std::span<const int32_t>(&i, 1));
+    };
+    double raio = sondar(q, alcance, cota, medirUm);
     for (;;) {
-        if (!(4 * raio < alcance)) raio = alcance;
-        candidatos(q, raio);
-        const double d = medir();
+        if (!(raio < alcance)) raio = alcance;
+        candidatos(q, raio, cota);
+        const double d = ler(q, perfil_, indice, lista_);
         if ((d < valorAusente && std::fabs(d) <= raio) || !(raio < alcance)) return d;
-        raio *= 2;
+        raio = raio > 0 ? 2 * raio : passo_ > 0 ? passo_ : alcance;
     }
 }
 
 double LadosProximos::inicioMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
-    return procurar(q, alcance, [&] { return procurarInicioMaisProximo(q, perfil_, indice, lista_); });
+    return procurar(q, alcance, indice, [&](int32_t i) { return distanciaAoInicio(i, q); },
+                    static_cast<Leitura>(procurarInicioMaisProximo));
 }
 
 double LadosProximos::elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
-    return procurar(q, alcance, [&] { return procurarElementoProjetadoMaisProximo(q, perfil_, indice, lista_); });
+    return procurar(q, alcance, indice, [&](int32_t i) { return distanciaACaixa(i, q); },
+                    procurarElementoProjetadoMaisProximo);
 }
 
 namespace {

@@ -2,7 +2,10 @@
 // starts with the lead onto the contour, and the nearest points of two
 // profiles.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "kernel/profiles/indice_caixas.h"
@@ -66,12 +69,16 @@ double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& 
 
 // The elements of a contour filed by their boxes, for measuring many points
 // against it: each point is measured against the elements near it (and
-// those no finite box holds) instead of against every element, looking
-// farther only while nothing near enough answers. An answer within
-// `alcance` is the very one the reading of every element gives
-// (procurarInicioMaisProximo, procurarElementoMaisProximo along no ray),
-// element and sign included, ties broken alike; any other answer is beyond
-// `alcance` or 999999.
+// those no finite box holds) instead of against every element. The boxes
+// of runs of consecutive elements (neighbours along a contour lie close)
+// are joined pairwise into a balanced tree, so that the nearest answer of a
+// single element is found first, through the few runs nearest the point,
+// whatever the sides' lengths or the point's distance; only the elements
+// within that answer's reach are then read together, farther only while
+// nothing near enough answers. An answer within `alcance` is the very one
+// the reading of every element gives (procurarInicioMaisProximo,
+// procurarElementoMaisProximo along no ray), element and sign included,
+// ties broken alike; any other answer is beyond `alcance` or 999999.
 class LadosProximos {
 public:
     LadosProximos(const Perfil& perfil, int32_t n);
@@ -80,14 +87,33 @@ public:
     double elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice);
 
 private:
-    template <class Medir>
-    double procurar(const Elemento& q, double alcance, Medir medir);
-    void candidatos(const Elemento& q, double raio);
-    std::vector<CaixaIndice> caixas(int32_t n);
+    // A reading of the listed elements (procurarInicioMaisProximo,
+    // procurarElementoProjetadoMaisProximo).
+    using Leitura = double (*)(const Elemento&, const Perfil&, int32_t&, std::span<const int32_t>);
+    template <class Cota>
+    double procurar(const Elemento& q, double alcance, int32_t& indice, Cota cota, Leitura ler);
+    template <class Cota, class MedirUm>
+    double sondar(const Elemento& q, double alcance, Cota cota, MedirUm medirUm);
+    template <class Cota>
+    void candidatos(const Elemento& q, double raio, Cota cota);
+    double distanciaAoInicio(int32_t i, const Elemento& q) const;
+    double distanciaACaixa(int32_t i, const Elemento& q) const;
+    template <class Visitar>
+    void folhasPerto(const Elemento& q, const double& raio, Visitar visitar);
 
+    static constexpr int32_t porFolha = 8;  // consecutive elements under one leaf
     const Perfil& perfil_;
-    double passo_ = 0;               // the first reach looked within: a box's mean side
-    std::vector<int32_t> semCaixa_;  // elements with no finite box: always read
-    IndiceCaixas indice_;
+    int32_t n_ = 0;
+    double passo_ = 0;                 // the first reach looked within when a probe finds nothing: a box's mean side
+    std::vector<int32_t> semCaixa_;    // elements with no finite box: always read
+    std::vector<CaixaIndice> caixas_;  // each element's box; an empty one (min above max) answers nothing
+    std::vector<std::array<double, 2>> inicios_;  // each element's start point
+    std::vector<CaixaIndice> nos_;     // node k's children are 2k and 2k + 1; leaf j is node folhas_ + j
+    size_t folhas_ = 1;
+    // The leaves in a grid of cells as wide as a leaf's box: a point near
+    // the outline finds its few leaves in a few cells, not down the tree.
+    std::optional<IndiceCaixas> grade_;
+    static constexpr int64_t celulasPoucas = 16;
     std::vector<int32_t> lista_;
+    std::vector<size_t> pilha_;
 };

@@ -43,6 +43,15 @@ public:
             }
     }
 
+    // How many cells a question about `caixa` reads; -1 when it would read
+    // every box instead.
+    int64_t celulasDaConsulta(const CaixaIndice& caixa) const {
+        int64_t cx0, cy0, cx1, cy1;
+        if (!celulas(caixa, cx0, cy0, cx1, cy1)) return -1;
+        const int64_t total = (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+        return total > limiteCelulas ? -1 : total;
+    }
+
 private:
     static constexpr int64_t limiteCelulas = 4096;
     bool celulas(const CaixaIndice& c, int64_t& cx0, int64_t& cy0, int64_t& cx1, int64_t& cy1) const;

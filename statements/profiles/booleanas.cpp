@@ -556,6 +556,8 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
         if (c.xMin <= c.xMax && c.yMin <= c.yMax) outro.limitarPerguntas(c);
     };
     std::vector<Elemento> pedacosA = dividir(pa, indiceB, cruzamentos, true);
+    // Room for every piece kept, so that the kept pieces are moved once.
+    saida.reserve(pedacosA.size() + static_cast<size_t>(emUso(pb)) + 2 * cruzamentos.size());
     perguntas(pedacosA, indiceB);
     selecionar(std::move(pedacosA), indiceB, orientacaoB, uniao, true, saida);
     std::vector<Elemento> pedacosB = dividir(pb, indiceA, cruzamentos, false);

@@ -40,6 +40,16 @@ std::vector<std::pair<double, double>> regular(double cx, double cy, double raio
     return v;
 }
 
+// A strip 1000 long and 1 wide whose top side comes back as 60 short
+// zigzag steps of 0.005 at its right end, then one long side: long sides
+// beside very short ones, and runs of short sides under one box.
+std::vector<std::pair<double, double>> longosECurtos() {
+    std::vector<std::pair<double, double>> v = {{0, 0}, {1000, 0}, {1000, 1}};
+    for (int32_t k = 1; k <= 60; ++k) v.emplace_back(1000 - 0.005 * k, 1 + (k % 2) * 0.003);
+    v.emplace_back(0, 1);
+    return v;
+}
+
 std::vector<std::pair<double, double>> estrela(int32_t pontas) {
     std::vector<std::pair<double, double>> v;
     for (int32_t i = 0; i < 2 * pontas; ++i) {
@@ -129,6 +139,10 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
         {"star", estrela(7), 0, true},
         {"star kerf round", estrela(7), 0.3, false},
         {"star kerf inside", estrela(7), -0.3, true},
+        {"long sides beside short ones", longosECurtos(), 0, true},
+        // Every side within a few thousandths, below some of the tolerances:
+        // the points lie far off, many sides tie.
+        {"polygon 40 of radius 0.002", regular(3, 4, 0.002, 40), 0, true},
     };
     int32_t dentroDoAlcance = 0;
     for (double tolerancia : {toleranciaAntes, 0.0, 0.01}) {
