@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/ambiente_bench.h"
 #include "platform/arvore.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/indice_elementos.h"
 #include "language/carga_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "model/documento.h"
@@ -148,6 +150,37 @@ void BM_BytesPorElemento(benchmark::State& estado) {
     estado.counters["bytes_por_elemento"] = porElemento;
 }
 BENCHMARK(BM_BytesPorElemento)->Arg(600000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Heap bytes the box index takes per line slot: n short lines stored, then
+// the first query, which files every slot (the time gives the growth from n
+// to 10n of storing and filing).
+void BM_BytesIndicePorSlot(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    ambiente_bench::Instalacao instalacao("armazens", "");
+    double porSlot = 0;
+    for (auto _ : estado) {
+        limparDocumento(documentoAtual);
+        for (int32_t i = 1; i <= n; ++i) {
+            Elemento l;
+            l.y = 1;
+            l.raio = (i % 1000) * 3.0;
+            l.inicio = (i / 1000) * 12.0;
+            l.fim = l.inicio + 10;
+            l.marca = i;
+            guardarReta(l, false);
+        }
+        indiceElementos::esquecer();
+        malloc_trim(0);
+        const size_t antes = ambiente_bench::bytesEmUso();
+        std::vector<int32_t> retas, circulos;
+        indiceElementos::procurar(0, 0, 1, 1, retas, circulos);
+        porSlot = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;
+        indiceElementos::esquecer();
+        limparDocumento(documentoAtual);
+    }
+    estado.counters["bytes_por_slot"] = porSlot;
+}
+BENCHMARK(BM_BytesIndicePorSlot)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes per node of a document tree holding one node per statement: n
 // point nodes under their group, each with its icon, Tag and check, as a

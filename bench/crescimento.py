@@ -57,6 +57,7 @@ CASOS = [
     ("Program of 1M statements, in process", "bench_geometria_programa", "BM_ProgramaGeometria", "100000", "1000000", True),
     ("Memory per element (stores)", "bench_armazens", "BM_BytesPorElemento", "600000", "1000000", True),
     ("Document tree of n nodes", "bench_armazens", "BM_BytesPorNoArvore", "100000", "1000000", True),
+    ("Box index filing n line slots", "bench_armazens", "BM_BytesIndicePorSlot", "100000", "1000000", True),
     ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", False),
     ("ISO import", "bench_dxf", "BM_ImportarISO", "100000", "1000000", True),
     ("ISO read-back", "bench_leitor_iso", "BM_LeituraISO", "100000", "1000000", False),

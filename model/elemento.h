@@ -14,19 +14,39 @@ inline constexpr int32_t tipoCirculo = 3;
 // The value that means absent, not given, or next free number.
 inline constexpr double valorAusente = 999999.0;
 
-// Only what the stores, the kernel and the profiles use: no spare bytes,
-// and the one-character marks in the gap after the whole numbers, so that
-// the record of the largest tables stays small.
+// A whole number of the record kept in one byte: the kind (below 128) and
+// the layer (0..15) never need more, and every element of every table
+// carries them. It reads and is written as an int32_t, so that printing,
+// comparing and switching on it work as on the other numbers; a value that
+// does not fit (only a damaged file could give one) is refused by
+// `cabeEmByte` where such values come in.
+class InteiroByte {
+public:
+    constexpr InteiroByte(int32_t v = 0) noexcept : v_(static_cast<int8_t>(v)) {}  // NOLINT: reads as an int32_t
+    constexpr operator int32_t() const noexcept { return v_; }                      // NOLINT
+    constexpr InteiroByte& operator=(int32_t v) noexcept {
+        v_ = static_cast<int8_t>(v);
+        return *this;
+    }
+    static constexpr bool cabeEmByte(int64_t v) noexcept { return v >= INT8_MIN && v <= INT8_MAX; }
+
+private:
+    int8_t v_;
+};
+
+// Only what the stores, the kernel and the profiles use: no spare bytes, the
+// whole numbers that need no more in one byte each and the one-character
+// marks beside them, so that the record of the largest tables stays small.
 struct Elemento {
-    int32_t tipo = 0;        // 0 empty, 1 point, 2 line, 3 circle/arc; 4 and >80 line variants, 81 point-like
-    int32_t numero = 0;      // index in its table; negated in a profile when used reversed
-    int32_t linhaOrigem = 0; // defining program line; in a profile: link to the previous element
-    int32_t marca = 0;       // registration mark; in a profile: link to the next element
-    int32_t layer = 0;       // 0..15
+    InteiroByte tipo = 0;    // 0 empty, 1 point, 2 line, 3 circle/arc; 4 and >80 line variants, 81 point-like
+    InteiroByte layer = 0;   // 0..15
     // One-character marks, '\0' when empty: kept as characters, not texts,
     // because every element of every table carries them.
     char marcaTrabalho = 0;  // working mark of walks and tools ('1' visited, '+' cursor state)
     char marcaEntrada = 0;   // set (e.g. 'G') on entry elements of a profile
+    int32_t numero = 0;      // index in its table; negated in a profile when used reversed
+    int32_t linhaOrigem = 0; // defining program line; in a profile: link to the previous element
+    int32_t marca = 0;       // registration mark; in a profile: link to the next element
     double x = 0;            // point x; centre x; line: sin of direction
     double y = 0;            // point y; centre y; line: cos of direction
     double raio = 0;         // signed radius (+ counter-clockwise); line: signed distance from origin
@@ -44,4 +64,4 @@ struct Elemento {
     TextoCompacto nome;      // kind keyword + number (P12), or a reference text before storing
     TextoCompacto definicao; // construction code ("PXY", "LPP", ...)
 };
-static_assert(sizeof(Elemento) == 136);
+static_assert(sizeof(Elemento) == 128);

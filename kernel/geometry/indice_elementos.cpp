@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,11 +28,19 @@ struct Faixa {
 
 enum class Estado : uint8_t { fora, nasCelulas, grande };
 
+// Where a slot is filed: its first cell and how many more it spans each way,
+// which fits a byte since a slot kept in the cells spans at most
+// maiorNumeroCelulas of them. Every line and circle slot has one, so it is
+// kept to 24 bytes.
 struct Ficha {
-    Faixa faixa;
+    int64_t x0 = 0, y0 = 0;
+    uint8_t maisX = 0, maisY = 0;
     Estado estado = Estado::fora;
     bool pendente = false;
+    Faixa faixa() const { return {x0, y0, x0 + maisX, y0 + maisY}; }
 };
+static_assert(maiorNumeroCelulas - 1 <= UINT8_MAX);
+static_assert(sizeof(Ficha) == 24);
 
 struct Tabela {
     std::vector<Ficha> fichas;     // by slot number
@@ -136,7 +145,7 @@ void desarquivar(int t, int32_t n) {
     Ficha& ficha = fichaDe(t, n);
     const int32_t codigo = n * 2 + t;
     if (ficha.estado == Estado::nasCelulas) {
-        percorrerFaixa(ficha.faixa, [codigo](uint64_t k) {
+        percorrerFaixa(ficha.faixa(), [codigo](uint64_t k) {
             const auto achada = indice.celulas.find(k);
             if (achada == indice.celulas.end()) return;
             std::vector<int32_t>& lista = achada->second;
@@ -155,8 +164,12 @@ void arquivar(int t, int32_t n) {
     if (!caixaDoSlot(t, n, x0, y0, x1, y1)) return;
     Ficha& ficha = fichaDe(t, n);
     const int32_t codigo = n * 2 + t;
-    if (faixaDaCaixa(x0, y0, x1, y1, maiorNumeroCelulas, ficha.faixa)) {
-        percorrerFaixa(ficha.faixa, [codigo](uint64_t k) { indice.celulas[k].push_back(codigo); });
+    if (Faixa f; faixaDaCaixa(x0, y0, x1, y1, maiorNumeroCelulas, f)) {
+        percorrerFaixa(f, [codigo](uint64_t k) { indice.celulas[k].push_back(codigo); });
+        ficha.x0 = f.x0;
+        ficha.y0 = f.y0;
+        ficha.maisX = static_cast<uint8_t>(f.x1 - f.x0);
+        ficha.maisY = static_cast<uint8_t>(f.y1 - f.y0);
         ficha.estado = Estado::nasCelulas;
     } else {
         indice.grandes.insert(codigo);

@@ -71,6 +71,14 @@ struct Leitor {
         std::memcpy(&v, bytes.data() + pos, 8);
         pos += 8;
     }
+    // A kind is stored in four bytes and held in one: a value that does not
+    // fit becomes one no kind has, and the value read stays here for the
+    // message.
+    int32_t byteLido = 0;
+    void campo(InteiroByte& v) {
+        campo(byteLido);
+        v = InteiroByte::cabeEmByte(byteLido) ? byteLido : INT8_MIN;
+    }
     void texto(std::string& v, size_t n) {
         v = plataforma::cp1252ParaUtf8(bytes.substr(pos, n));
         pos += n;
@@ -199,7 +207,7 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
             camposElemento(l, e, sobra);
             e.nome = aparar(e.nome);
             if (e.tipo < 1 || e.tipo > 3) {
-                motivo = entrada + "element " + std::to_string(k + 1) + " of unknown kind " + std::to_string(e.tipo);
+                motivo = entrada + "element " + std::to_string(k + 1) + " of unknown kind " + std::to_string(l.byteLido);
                 return LeituraBanco::danificado;
             }
             if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.raio) || !std::isfinite(e.inicio) ||

@@ -231,6 +231,9 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
         {"huge element count", comInteiro(m1, 0x40000000)},
         {"negative element count", comInteiro(m1, -5)},
         {"unknown element kind", comInteiro(e1, 9)},
+        // Kinds whose low byte is a known kind (1 and 3): refused, not cut.
+        {"element kind past one byte", comInteiro(e1, 257)},
+        {"negative element kind past one byte", comInteiro(e1, -253)},
         {"element value not a number", comReal(e1 + 4, std::numeric_limits<double>::quiet_NaN())},
         {"reference not a number", comReal(68 + 68, std::numeric_limits<double>::infinity())},
     };
@@ -246,6 +249,13 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
         EXPECT_EQ(slot.numEntradas, 2);
         EXPECT_EQ(slot.perfis[0].numElementos, 3);
         EXPECT_FALSE(slot.carregado);
+    }
+    // The message names the kind as the file holds it.
+    {
+        BancoPerfis lido;
+        std::string motivo;
+        EXPECT_EQ(decodificarBanco(comInteiro(e1, 257), bancoCatalogo, lido, motivo), LeituraBanco::danificado);
+        EXPECT_NE(motivo.find("unknown kind 257"), std::string::npos) << motivo;
     }
     // Trailing bytes are no damage.
     escrever("cauda.kgf", bom + "xyz");

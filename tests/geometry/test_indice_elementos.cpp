@@ -131,6 +131,32 @@ TEST_F(IndiceElementos, OffersEverySlotWhoseBoxMeetsTheQueryAsTheDrawingChanges)
     EXPECT_GT(achados, 500);  // the questions did meet elements
 }
 
+// A slot filed over many cells and then moved away is taken out of every one
+// of them: a query where it was no longer offers it, however far from its
+// first cell.
+TEST_F(IndiceElementos, AMovedElementLeavesEveryCellItSpanned) {
+    std::vector<std::string> linhas{"L1 = X0, Y0, X20, Y20"};
+    for (int32_t i = 2; i <= 60; ++i)
+        linhas.push_back("L" + std::to_string(i) + " = X" + std::to_string(40 + i) + ", Y50, X" +
+                         std::to_string(41 + i) + ", Y50");
+    programa(linhas);
+    const auto oferecida = [](double x0, double y0, double x1, double y1) {
+        std::vector<int32_t> retas, circulos;
+        indiceElementos::procurar(x0, y0, x1, y1, retas, circulos);
+        return std::binary_search(retas.begin(), retas.end(), 1);
+    };
+    const struct {
+        double x, y;
+    } cantos[] = {{0.5, 0.5}, {10, 10}, {19.5, 19.5}};
+    for (const auto& c : cantos) EXPECT_TRUE(oferecida(c.x - 0.2, c.y - 0.2, c.x + 0.2, c.y + 0.2));
+    executar("L1 = X500, Y500, X501, Y501");
+    for (const auto& c : cantos) {
+        SCOPED_TRACE(c.x);
+        EXPECT_FALSE(oferecida(c.x - 0.2, c.y - 0.2, c.x + 0.2, c.y + 0.2));
+    }
+    EXPECT_TRUE(oferecida(500.2, 500.2, 500.4, 500.4));
+}
+
 TEST_F(IndiceElementos, CancellingAroundAPointGivesTheSameDrawingAsAWalkOfEverySlot) {
     for (const uint32_t semente : {1u, 2u, 3u}) {
         SCOPED_TRACE(semente);
