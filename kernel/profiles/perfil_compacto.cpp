@@ -13,7 +13,7 @@
 // Every field below is written and read back by name: a field added to
 // either record must be added here, or it would be lost on the way.
 static_assert(sizeof(Perfil) == 272, "a new field of Perfil must be kept by PerfilCompacto");
-static_assert(sizeof(Elemento) == 136, "a new field of Elemento must be kept by PerfilCompacto");
+static_assert(sizeof(Elemento) == 128, "a new field of Elemento must be kept by PerfilCompacto");
 
 namespace {
 
@@ -23,8 +23,7 @@ constexpr std::array<double Elemento::*, 12> duplosElemento = {
 // The box's place in the list above, and the mark of a box its geometry gives.
 constexpr size_t primeiroDaCaixa = 8;
 constexpr uint32_t caixaDaGeometria = 1u << duplosElemento.size();
-constexpr std::array<int32_t Elemento::*, 5> inteirosElemento = {&Elemento::tipo, &Elemento::numero, &Elemento::linhaOrigem,
-                                                                 &Elemento::marca, &Elemento::layer};
+constexpr std::array<int32_t Elemento::*, 3> inteirosElemento = {&Elemento::numero, &Elemento::linhaOrigem, &Elemento::marca};
 
 constexpr std::array<double Perfil::*, 13> duplosPerfil = {
     &Perfil::xReferencia, &Perfil::yReferencia,   &Perfil::zTopo,           &Perfil::zBase,      &Perfil::xMin,
@@ -56,6 +55,9 @@ template <class Io, class E>
 void camposElemento(Io& io, E& e) {
     const uint32_t mascara = io.duplos(e, elementoNovo, duplosElemento, true);
     for (auto campo : inteirosElemento) io.inteiro(e.*campo);
+    // The kind and the layer are one byte each in the record already.
+    io.bruto(e.tipo);
+    io.bruto(e.layer);
     io.bruto(e.marcaTrabalho);
     io.bruto(e.marcaEntrada);
     io.texto(e.nome);
@@ -128,7 +130,7 @@ public:
                    2 * numero + perfil.chave.size() + perfil.nome.size() + 2 * numero;
         for (const auto* lista : {&perfil.elementos, &perfil.auxiliares})
             for (const Elemento& e : *lista)
-                n += numero + duplosElemento.size() * 8 + inteirosElemento.size() * numero + 2 + 2 * numero + textos(e);
+                n += numero + duplosElemento.size() * 8 + inteirosElemento.size() * numero + 4 + 2 * numero + textos(e);
         return n;
     }
 
