@@ -209,7 +209,8 @@ void BM_BytesPorNoArvore(benchmark::State& estado) {
 BENCHMARK(BM_BytesPorNoArvore)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes per line of a program of n point statements split into its line
-// records, as loading the program file does: each line's record and its text.
+// records, as loading the program file does: each line's record and its text;
+// the time gives the growth from n to 10n.
 void BM_BytesPorLinhaPrograma(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
     std::string texto;
@@ -227,7 +228,7 @@ void BM_BytesPorLinhaPrograma(benchmark::State& estado) {
     }
     estado.counters["bytes_por_linha"] = porLinha;
 }
-BENCHMARK(BM_BytesPorLinhaPrograma)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BytesPorLinhaPrograma)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes that P1000000, L1000000 and C1000000 alone take.
 void BM_BytesNumeroAlto(benchmark::State& estado) {

@@ -31,12 +31,7 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
         documentoAtual = Documento{};
         reiniciarPilhaBlocos();
         Programa& programa = documentoAtual.programa;
-        for (const std::string& texto : linhas) {
-            LinhaPrograma registro;
-            registro.texto = texto;
-            programa.linhas.push_back(registro);
-        }
-        programa.numLinhas = static_cast<int32_t>(linhas.size());
+        for (const std::string& texto : linhas) programa.acrescentarLinha(texto);
         for (int32_t i = 1; i <= programa.numLinhas; ++i) {
             interpretador.numeroLinhaAtual = i;
             benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], -1));

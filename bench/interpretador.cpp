@@ -42,8 +42,9 @@ void BM_LinhaGuardadaEmExecucao(benchmark::State& estado) {
     guardada.estado = estado.range(0);  // -1 tokens valid, 0 tokenize again
     guardada.numTokens = 6;
     guardada.tokens.resize(15);
-    documentoAtual.programa.linhas.assign(2, guardada);
-    documentoAtual.programa.numLinhas = 1;
+    documentoAtual.programa.esvaziar();
+    documentoAtual.programa.acrescentarLinha(guardada.texto);
+    documentoAtual.programa.guardarAnalise(1, guardada);
     linhaCorrente.executandoPrograma = true;
     for (auto _ : estado) {
         interpretador.numeroLinhaAtual = 1;

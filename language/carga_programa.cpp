@@ -6,9 +6,8 @@
 #include "platform/arquivos.h"
 
 int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, plataforma::TextoRico& caixaTexto) {
-    programa.numLinhas = 0;
     if (!plataforma::existeArquivo(nomeArquivo)) {
-        programa.linhas.resize(1);
+        programa.esvaziar();
         // A folder standing at the program's path is no empty program: it
         // cannot be read.
         return plataforma::existePasta(nomeArquivo) ? plataforma::erroAcessoArquivo : 0;
@@ -16,7 +15,7 @@ int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, pla
     int erro = caixaTexto.carregarArquivo(nomeArquivo, plataforma::formatoRtf);
     if (erro == plataforma::erroFormatoInvalido) erro = caixaTexto.carregarArquivo(nomeArquivo, plataforma::formatoTexto);
     if (erro != 0) {
-        programa.linhas.resize(1);
+        programa.esvaziar();
         return erro;
     }
     separarLinhasPrograma(caixaTexto.texto(), programa);
@@ -24,17 +23,13 @@ int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, pla
 }
 
 void separarLinhasPrograma(const std::string& texto, Programa& programa) {
-    programa.numLinhas = 0;
-    programa.linhas.resize(1);
+    programa.esvaziar();
     programa.linhas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 2);
     size_t posicao = 0;  // 0-based scan position
     for (;;) {
-        LinhaPrograma registro;
-        registro.posicaoEditor = static_cast<int32_t>(posicao) + 1;
         const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, posicao);
-        registro.texto = std::string_view(texto).substr(posicao, fim.fim - posicao);
-        programa.linhas.push_back(std::move(registro));
-        ++programa.numLinhas;
+        programa.acrescentarLinha(std::string_view(texto).substr(posicao, fim.fim - posicao)).posicaoEditor =
+            static_cast<int32_t>(posicao) + 1;
         if (fim.proxima == std::string::npos) break;
         posicao = fim.proxima;
     }

@@ -161,8 +161,8 @@ CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& li
 
 // The line store entry `indice`, grown to hold it; the index comes from the
 // store's own count, so only a corrupt count could make it negative.
-LinhaPrograma* entradaDoPrograma(int32_t indice, bool crescer) {
-    std::vector<LinhaPrograma>& tabela = documentoAtual.programa.linhas;
+RegistroLinha* entradaDoPrograma(int32_t indice, bool crescer) {
+    std::vector<RegistroLinha>& tabela = documentoAtual.programa.linhas;
     if (indice < 0) return nullptr;
     if (static_cast<size_t>(indice) >= tabela.size()) {
         if (!crescer) return nullptr;
@@ -336,7 +336,7 @@ struct Execucao {
             // Trailing empty lines of the store are dropped.
             Programa& programa = documentoAtual.programa;
             while (programa.numLinhas > 0) {
-                const LinhaPrograma* ultima = entradaDoPrograma(programa.numLinhas, false);
+                const RegistroLinha* ultima = entradaDoPrograma(programa.numLinhas, false);
                 if (ultima && !ultima->texto.empty()) break;
                 --programa.numLinhas;
             }
@@ -354,10 +354,11 @@ struct Execucao {
 
         // During a run a stored line whose tokens are still valid is not
         // tokenized again (unless it holds an expression to evaluate).
-        const LinhaPrograma* guardada = linhaCorrente.executandoPrograma && modoGravacao()
-                                            ? entradaDoPrograma(interpretador.numeroLinhaAtual, false)
-                                            : nullptr;
-        if (guardada && guardada->estado != 0 && s.find('(') == std::string::npos) {
+        const LinhaPrograma* guardada =
+            linhaCorrente.executandoPrograma && modoGravacao() && interpretador.numeroLinhaAtual >= 0
+                ? documentoAtual.programa.analise(static_cast<size_t>(interpretador.numeroLinhaAtual))
+                : nullptr;
+        if (guardada && s.find('(') == std::string::npos) {
             local = *guardada;
         } else if (const int32_t resultado = analisarLinha(local, true); resultado != 0) {
             return resultado;
@@ -397,7 +398,7 @@ struct Execucao {
             }
             interpretador.unidadeRegistrada = true;
             if (modoGravacao())
-                if (LinhaPrograma* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false))
+                if (RegistroLinha* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false))
                     entrada->chaveNo = chaveUltimoNo;
         }
         plataforma::definirCursor(plataforma::Cursor::lapis);
@@ -553,7 +554,7 @@ CodigoMensagem executarLinha(const std::string& linha, int32_t modo) {
         // line. During a run that is the stored line being executed; outside a
         // run the store holds no text for it yet, so the line as passed
         // stands for it.
-        const LinhaPrograma* entrada =
+        const RegistroLinha* entrada =
             linhaCorrente.executandoPrograma ? entradaDoPrograma(interpretador.numeroLinhaAtual, false) : nullptr;
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro1 = entrada ? entrada->texto.str() : linha;

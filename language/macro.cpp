@@ -159,16 +159,19 @@ bool ehMarcaDeCorpo(const std::string& t) { return !t.empty() && t[0] == '>'; }
 void prepararCorpo(Programa& programa, const std::vector<Substituicao>& substituicoes) {
     bool corpo = false;
     for (int32_t i = 1; i <= programa.numLinhas; ++i) {
-        TextoCompacto& texto = programa.linhas[static_cast<size_t>(i)].texto;
-        std::string t = texto;
+        const auto n = static_cast<size_t>(i);
+        std::string t = programa.linhas[n].texto;
         const std::string aparada = aparar(t);
-        if (aparada.rfind('\'', 0) == 0 && aparada.find("Pentavo") != std::string::npos) texto = t = ">";
+        if (aparada.rfind('\'', 0) == 0 && aparada.find("Pentavo") != std::string::npos) {
+            t = ">";
+            programa.definirTexto(n, t);
+        }
         removerEspacos(t);
         if (ehMarcaDeCorpo(t)) {
             corpo = true;
         } else if (corpo) {
             substituirMarcadores(t, substituicoes);
-            texto = t;
+            programa.definirTexto(n, t);
         }
     }
 }

@@ -1,4 +1,5 @@
-// The block of a text too long to be kept inside its field.
+// The block of a text too long to be kept inside its field, and the printing
+// of the text fields.
 #include "texts/texto_compacto.h"
 
 #include <cstdlib>
@@ -23,23 +24,14 @@ void TextoCompacto::definir(std::string_view s) {
         return;
     }
     if (s.size() > UINT32_MAX) throw std::length_error("TextoCompacto");
-    const auto tamanho = static_cast<uint32_t>(s.size());
-    const size_t cabecalho = tamanho < marcaLongo ? 1 : 1 + sizeof tamanho;
-    void* memoria = std::malloc(cabecalho + s.size());
+    void* memoria = std::malloc(blocoTexto::tamanho(s.size()));
     if (memoria == nullptr) throw std::bad_alloc();
     const auto endereco = reinterpret_cast<uintptr_t>(memoria);
     if ((static_cast<uint64_t>(endereco) & marcaBloco) != 0) {
         std::free(memoria);
         throw std::bad_alloc();
     }
-    char* b = static_cast<char*>(memoria);
-    if (tamanho < marcaLongo) {
-        b[0] = static_cast<char>(tamanho);
-    } else {
-        b[0] = static_cast<char>(marcaLongo);
-        std::memcpy(b + 1, &tamanho, sizeof tamanho);
-    }
-    std::memcpy(b + cabecalho, s.data(), s.size());
+    blocoTexto::escrever(static_cast<char*>(memoria), s);
     v_ = static_cast<uint64_t>(endereco) | marcaBloco;
 }
 
@@ -53,9 +45,8 @@ bool TextoCompacto::reescrever(std::string_view s) noexcept {
     if (precisa > tem || tem > 2 * precisa + 32) return false;
     // s may lie in this block (a part of the text itself): the bytes move
     // before the length is written over the first one.
-    std::memmove(b + 1, s.data(), s.size());
-    b[0] = static_cast<char>(s.size());
+    blocoTexto::escrever(b, s);
     return true;
 }
 
-std::ostream& operator<<(std::ostream& saida, const TextoCompacto& t) { return saida << t.vista(); }
+std::ostream& escreverTexto(std::ostream& saida, std::string_view t) { return saida << t; }

@@ -12,18 +12,46 @@
 // kept inside has no room for its terminator: ask std::string(texto).
 #pragma once
 #include <bit>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
-class TextoCompacto {
-public:
-    static constexpr size_t npos = std::string::npos;
+#include "texts/leitura_texto.h"
 
+// The block a text is kept in outside its field: one byte of length for a
+// text of up to 254 bytes, else the byte 0xFF and a uint32_t length; then
+// the bytes, no terminator. The program's line texts are kept in this form
+// too, side by side.
+namespace blocoTexto {
+inline constexpr unsigned char marcaLongo = 0xFF;
+// Bytes a block of a text of `n` bytes takes (n < 2^32).
+constexpr size_t tamanho(size_t n) noexcept { return (n < marcaLongo ? 1 : 1 + sizeof(uint32_t)) + n; }
+inline std::string_view ler(const char* b) noexcept {
+    const auto curto = static_cast<unsigned char>(b[0]);
+    if (curto != marcaLongo) return {b + 1, curto};
+    uint32_t n;
+    std::memcpy(&n, b + 1, sizeof n);
+    return {b + 1 + sizeof n, n};
+}
+// Writes the block of `s` at `b`, which has tamanho(s.size()) bytes; `s` may
+// lie in the block's own bytes (a short text shrinking in place).
+inline void escrever(char* b, std::string_view s) noexcept {
+    const auto n = static_cast<uint32_t>(s.size());
+    if (n < marcaLongo) {
+        std::memmove(b + 1, s.data(), s.size());
+        b[0] = static_cast<char>(n);
+        return;
+    }
+    std::memmove(b + 1 + sizeof n, s.data(), s.size());
+    b[0] = static_cast<char>(marcaLongo);
+    std::memcpy(b + 1, &n, sizeof n);
+}
+}  // namespace blocoTexto
+
+class TextoCompacto : public LeituraTexto<TextoCompacto> {
+public:
     TextoCompacto() noexcept = default;
     TextoCompacto(std::string_view s) { definir(s); }               // NOLINT: reads as a std::string
     TextoCompacto(const std::string& s) { definir(s); }             // NOLINT
@@ -63,45 +91,18 @@ public:
     TextoCompacto& operator=(char c) { return atribuir(std::string_view(&c, 1)); }
 
     std::string_view vista() const noexcept {
-        if (emBloco()) {
-            const char* b = bloco();
-            const auto curto = static_cast<unsigned char>(b[0]);
-            if (curto != marcaLongo) return {b + 1, curto};
-            uint32_t tamanho;
-            std::memcpy(&tamanho, b + 1, sizeof tamanho);
-            return {b + 1 + sizeof tamanho, tamanho};
-        }
+        if (emBloco()) return blocoTexto::ler(bloco());
         const char* c = reinterpret_cast<const char*>(&v_);
         size_t n = 0;
         while (n < sizeof v_ && c[n] != '\0') ++n;
         return {c, n};
     }
-    operator std::string_view() const noexcept { return vista(); }  // NOLINT
-    operator std::string() const { return std::string(vista()); }   // NOLINT
-    std::string str() const { return std::string(vista()); }
 
     bool empty() const noexcept { return v_ == 0; }
-    size_t size() const noexcept { return vista().size(); }
-    size_t length() const noexcept { return size(); }
-    char operator[](size_t i) const noexcept { return vista()[i]; }
-    char front() const noexcept { return vista().front(); }
-    char back() const noexcept { return vista().back(); }
-    const char* begin() const noexcept { return vista().data(); }
-    const char* end() const noexcept { const auto v = vista(); return v.data() + v.size(); }
     void clear() noexcept {
         liberar();
         v_ = 0;
     }
-    std::string substr(size_t pos = 0, size_t n = npos) const { return std::string(vista().substr(pos, n)); }
-    size_t find(std::string_view s, size_t pos = 0) const noexcept { return vista().find(s, pos); }
-    size_t find(char c, size_t pos = 0) const noexcept { return vista().find(c, pos); }
-    size_t find(const char* s, size_t pos = 0) const noexcept { return vista().find(s, pos); }
-    size_t rfind(std::string_view s, size_t pos = npos) const noexcept { return vista().rfind(s, pos); }
-    size_t rfind(char c, size_t pos = npos) const noexcept { return vista().rfind(c, pos); }
-    size_t rfind(const char* s, size_t pos = npos) const noexcept { return vista().rfind(s, pos); }
-    size_t find_first_of(std::string_view s, size_t pos = 0) const noexcept { return vista().find_first_of(s, pos); }
-    size_t find_last_of(std::string_view s, size_t pos = npos) const noexcept { return vista().find_last_of(s, pos); }
-    int compare(std::string_view s) const noexcept { return vista().compare(s); }
     TextoCompacto& operator+=(std::string_view s) {
         std::string t(vista());
         t += s;
@@ -109,41 +110,12 @@ public:
     }
     TextoCompacto& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
-    friend bool operator==(const TextoCompacto& a, const TextoCompacto& b) noexcept { return a.vista() == b.vista(); }
-    friend bool operator==(const TextoCompacto& a, std::string_view b) noexcept { return a.vista() == b; }
-    friend bool operator==(const TextoCompacto& a, const std::string& b) noexcept { return a.vista() == b; }
-    friend bool operator==(const TextoCompacto& a, const char* b) noexcept { return a.vista() == b; }
-    friend std::strong_ordering operator<=>(const TextoCompacto& a, const TextoCompacto& b) noexcept {
-        return a.vista() <=> b.vista();
-    }
-    friend std::strong_ordering operator<=>(const TextoCompacto& a, std::string_view b) noexcept { return a.vista() <=> b; }
-    friend std::strong_ordering operator<=>(const TextoCompacto& a, const std::string& b) noexcept {
-        return a.vista() <=> std::string_view(b);
-    }
-    friend std::strong_ordering operator<=>(const TextoCompacto& a, const char* b) noexcept {
-        return a.vista() <=> std::string_view(b);
-    }
-
-    friend std::string operator+(const TextoCompacto& a, std::string_view b) { return juntar(a.vista(), b); }
-    friend std::string operator+(std::string_view a, const TextoCompacto& b) { return juntar(a, b.vista()); }
-    friend std::string operator+(const TextoCompacto& a, const std::string& b) { return juntar(a.vista(), b); }
-    friend std::string operator+(const std::string& a, const TextoCompacto& b) { return juntar(a, b.vista()); }
-    friend std::string operator+(const TextoCompacto& a, const char* b) { return juntar(a.vista(), b); }
-    friend std::string operator+(const char* a, const TextoCompacto& b) { return juntar(a, b.vista()); }
-    friend std::string operator+(const TextoCompacto& a, char b) { return juntar(a.vista(), std::string_view(&b, 1)); }
-    friend std::string operator+(char a, const TextoCompacto& b) { return juntar(std::string_view(&a, 1), b.vista()); }
-    friend std::string operator+(const TextoCompacto& a, const TextoCompacto& b) { return juntar(a.vista(), b.vista()); }
-    friend std::ostream& operator<<(std::ostream& saida, const TextoCompacto& t);
-
 private:
     // A text that does not fit inside: its length and bytes. The field holds
     // its address with the top byte set, which no address of the process has
     // and no text kept inside ends with.
-    // Block layout: one byte of length for a text of up to 254 bytes, else
-    // the byte 0xFF and a uint32_t length; then the bytes, no terminator.
-    // A program line of some twenty bytes thus takes the smallest heap
-    // chunk, as a std::string's own block of it would.
-    static constexpr unsigned char marcaLongo = 0xFF;
+    // Block layout: blocoTexto.
+    static constexpr unsigned char marcaLongo = blocoTexto::marcaLongo;
     static constexpr uint64_t marcaBloco = uint64_t{0xFF} << 56;
     static_assert(std::endian::native == std::endian::little);
 
@@ -161,12 +133,6 @@ private:
         return *this;
     }
     bool reescrever(std::string_view s) noexcept;
-    static std::string juntar(std::string_view a, std::string_view b) {
-        std::string t;
-        t.reserve(a.size() + b.size());
-        t.append(a).append(b);
-        return t;
-    }
 
     uint64_t v_ = 0;
 };

@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "texts/arena_textos.h"
 #include "texts/texto_compacto.h"
 
 // One comma-separated argument of a statement: a name (keyword, parameter or
@@ -21,9 +23,8 @@ struct Token {
 // Entries past the last token that a handler may read and find empty.
 inline constexpr int32_t tokensReserva = 8;
 
-// A program keeps one record per line, so the whole numbers sit together and
-// the tree key (an element's name, mostly) and the line's text take eight
-// bytes each: a program of a million lines holds a million records.
+// The statement being run (and a statement parsed on its own): its text and
+// its tokens.
 struct LinhaPrograma {
     int32_t estado = 0;        // -1 tokens valid; 0 not analysed
     int32_t numTokens = 0;
@@ -36,10 +37,53 @@ struct LinhaPrograma {
     // handler reading past the reserve gets "absent" instead of a crash.
     const Token& token(int32_t k) const;
 };
-static_assert(sizeof(LinhaPrograma) == 56);
 
-// The lines of a program text, numbered from 1 (index 0 unused).
+// One line of the program store. A program of a million lines holds a
+// million of these, so the record keeps no tokens (the line being run has
+// them) and its text lies in its program's arena: 24 bytes and the text's
+// bytes a line.
+struct RegistroLinha {
+    TextoLinha texto;          // the line as the text holds it; written through Programa::definirTexto
+    TextoCompacto chaveNo;     // key of the last tree node the line created
+    int32_t posicaoEditor = 0; // 1-based position of the line in the loaded text; 0 none
+    int8_t estado = 0;         // -1 its tokens are kept (Programa::analise); 0 parsed afresh when run
+};
+static_assert(sizeof(RegistroLinha) == 24);
+
+// The lines of a program text, numbered from 1 (index 0 unused). The records'
+// texts live in the program's own arena: a copy of the program copies them,
+// and a text written over another leaves the old bytes there until the
+// arena holds more than twice the live texts, when they are packed again.
 struct Programa {
     int32_t numLinhas = 0;
-    std::vector<LinhaPrograma> linhas = std::vector<LinhaPrograma>(1);
+    std::vector<RegistroLinha> linhas = std::vector<RegistroLinha>(1);
+
+    Programa() = default;
+    Programa(const Programa& outro);
+    Programa& operator=(const Programa& outro);
+    Programa(Programa&&) noexcept = default;
+    Programa& operator=(Programa&&) noexcept = default;
+    ~Programa() = default;
+
+    // The text of record n (n < linhas.size()); `texto` may be a line's own.
+    void definirTexto(size_t n, std::string_view texto);
+    // A record with `texto` after the last record of `linhas`, counted in
+    // numLinhas (which must then equal linhas.size() - 1 for the numbering
+    // to hold).
+    RegistroLinha& acrescentarLinha(std::string_view texto);
+    // No lines (record 0 alone), the arena emptied.
+    void esvaziar();
+    // The tokens of line n kept for a run to reuse (its estado becomes the
+    // analysed record's); a new text of the line drops them.
+    void guardarAnalise(size_t n, const LinhaPrograma& analisada);
+    // The kept tokens of line n, or null when its estado is 0 or none are kept.
+    const LinhaPrograma* analise(size_t n) const;
+    const ArenaTextos& textos() const noexcept { return textos_; }
+
+private:
+    ArenaTextos textos_;
+    // Few lines, if any, keep tokens: a sparse table costs nothing for the rest.
+    std::unordered_map<size_t, LinhaPrograma> analises_;
+    size_t proximaRevisao_ = 0;  // arena bytes at which the live texts are counted again
+    void compactarSeVale();
 };

@@ -75,7 +75,7 @@ protected:
     }
     static std::string ultimaLinha() {
         const auto& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto : "";
+        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
     }
     // The program's statements, blank lines left out.
     static std::vector<std::string> textos() {

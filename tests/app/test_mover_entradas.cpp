@@ -64,7 +64,7 @@ protected:
     }
     static std::string linha(int32_t n) {
         const Programa& p = documentoAtual.programa;
-        return n >= 1 && n <= p.numLinhas ? p.linhas[static_cast<size_t>(n)].texto : "";
+        return n >= 1 && n <= p.numLinhas ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
     }
     static int32_t linhaDe(const std::string& inicio) {
         const Programa& p = documentoAtual.programa;

@@ -209,7 +209,7 @@ std::string retratoDoPrograma(const plataforma::Arvore& arvore) {
     s << "file " << arquivo << '\n';
     const Programa& programa = documentoAtual.programa;
     for (int32_t k = 1; k <= programa.numLinhas; ++k) {
-        const LinhaPrograma& l = programa.linhas[static_cast<size_t>(k)];
+        const RegistroLinha& l = programa.linhas[static_cast<size_t>(k)];
         s << k << ' ' << l.texto << " | " << l.chaveNo << " | " << l.posicaoEditor << '\n';
     }
     for (const int32_t tipo : {tipoReta, tipoCirculo})

@@ -37,12 +37,7 @@ protected:
         iniciarNovaSessao();
         Programa& programa = documentoAtual.programa;
         programa = Programa{};
-        for (const std::string& texto : linhas) {
-            LinhaPrograma registro;
-            registro.texto = texto;
-            programa.linhas.push_back(registro);
-            ++programa.numLinhas;
-        }
+        for (const std::string& texto : linhas) programa.acrescentarLinha(texto);
         linhaCorrente.executandoPrograma = true;
         CodigoMensagem resultado = 0;
         std::string instrucao;

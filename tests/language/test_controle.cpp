@@ -172,7 +172,7 @@ TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
                               "FSE"}) {
         interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
         documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
-        documentoAtual.programa.linhas.back().texto = linha;
+        documentoAtual.programa.definirTexto(documentoAtual.programa.linhas.size() - 1, linha);
         ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
     }
     interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;

@@ -356,7 +356,8 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     guardada.tokens[1].nome = "P";
     guardada.tokens[1].valor = 9;
     documentoAtual.programa.linhas.resize(3);
-    documentoAtual.programa.linhas[2] = guardada;
+    documentoAtual.programa.definirTexto(2, guardada.texto);
+    documentoAtual.programa.guardarAnalise(2, guardada);
     documentoAtual.programa.numLinhas = 2;
     linhaCorrente.executandoPrograma = true;
     interpretador.numeroLinhaAtual = 2;
@@ -402,7 +403,7 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
 
 TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
     documentoAtual.programa.linhas.resize(5);
-    documentoAtual.programa.linhas[4].texto = "P1; P2 ' as in the file";
+    documentoAtual.programa.definirTexto(4, "P1; P2 ' as in the file");
     linhaCorrente.executandoPrograma = true;
     interpretador.numeroLinhaAtual = 4;
     definirTecla(teclaF10, true);

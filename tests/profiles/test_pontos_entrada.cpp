@@ -372,9 +372,9 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
     // The program lines that hold the statements.
     documentoAtual.programa.linhas.resize(4);
     documentoAtual.programa.numLinhas = 3;
-    documentoAtual.programa.linhas[1].texto = "P5 = X3, Y4";
-    documentoAtual.programa.linhas[2].texto = "  " + pe + "3, P5, PF1";
-    documentoAtual.programa.linhas[3].texto = pe + "99, P5";
+    documentoAtual.programa.definirTexto(1, "P5 = X3, Y4");
+    documentoAtual.programa.definirTexto(2, "  " + pe + "3, P5, PF1");
+    documentoAtual.programa.definirTexto(3, pe + "99, P5");
     associarLinhasPontosEntrada();
     EXPECT_EQ(documentoAtual.pontosEntrada[3].linha, 2);
     EXPECT_EQ(documentoAtual.pontosEntrada[2].linha, 0);

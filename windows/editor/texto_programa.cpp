@@ -214,8 +214,8 @@ void acrescentarLinhaPrograma(const std::string& linha) {
         return;
     }
 
-    LinhaPrograma& registro = programa.linhas[n];
-    registro.texto = recuo + aparar(linha);
+    RegistroLinha& registro = programa.linhas[n];
+    programa.definirTexto(static_cast<size_t>(n), recuo + aparar(linha));
     registro.chaveNo = chaveUltimoNo;
     if (lote.abertos > 0) {
         registro.posicaoEditor = acrescentarAoLote(registro.texto, static_cast<uint32_t>(interpretador.corLinhaEditor));
@@ -256,11 +256,11 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
 
     Programa& programa = documentoAtual.programa;
     if (numLinha < 1 || numLinha > programa.numLinhas) return;
-    LinhaPrograma& registro = programa.linhas[numLinha];
+    RegistroLinha& registro = programa.linhas[numLinha];
     FrmEditor& editor = frmEditor();
     const std::string& atual = editor.rtb.texto();
     const int32_t p = registro.posicaoEditor;
-    const std::string& antigo = registro.texto;
+    const std::string antigo = registro.texto;
 
     // The editor text is changed only where the record's old text really
     // stands; a stale position must never change another line.
@@ -285,7 +285,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
         // A removed line has no place in the text any more.
         if (texto.empty()) registro.posicaoEditor = 0;
     }
-    registro.texto = texto;
+    programa.definirTexto(static_cast<size_t>(numLinha), texto);
 }
 
 void editarUltimaLinha() {

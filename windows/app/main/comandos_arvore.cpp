@@ -66,7 +66,7 @@ enum ComandoArvore : int32_t {
 
 // The program line a node's Tag names (its first character, then the
 // number), or null when the Tag names no line of the program.
-const LinhaPrograma* linhaDoTag(const std::string& tag, int32_t* numero = nullptr) {
+const RegistroLinha* linhaDoTag(const std::string& tag, int32_t* numero = nullptr) {
     if (tag.size() < 2) return nullptr;
     const double n = lerNumeroInicial(tag.substr(1));
     const Programa& programa = documentoAtual.programa;
@@ -114,9 +114,9 @@ const Elemento* elementoDaTabela(const TabelaElementos& tabela, double n) {
 
 // The search text of the NC listing for the cutting statement of line
 // `numero`: the tool word's name, else "Cut." and the statement's number.
-std::string textoProcuraListagem(const LinhaPrograma& linha) {
+std::string textoProcuraListagem(const RegistroLinha& linha) {
     LinhaPrograma copia;
-    copia.texto = linha.texto;
+    copia.texto = linha.texto.vista();
     // A switched-off line is read as the statement it would be.
     if (!copia.texto.empty() && copia.texto[0] == '/') copia.texto = copia.texto.substr(1);
     analisarLinha(copia, false);
@@ -279,7 +279,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
 void JanelaPrincipal::evidenciarNodo(int no) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const std::string chave = arvore.chave(no);
-    if (const LinhaPrograma* linha = linhaDoTag(arvore.tag(no))) janela.definirTextoStatus(1, linha->texto);
+    if (const RegistroLinha* linha = linhaDoTag(arvore.tag(no))) janela.definirTextoStatus(1, linha->texto);
     janela.botaoOk().definirLegenda("EDIT");
     janela.botaoOk().definirHabilitado(true);
     janela.botaoListar().definirLegenda("LIST");
@@ -400,7 +400,7 @@ void JanelaPrincipal::executarMenuAvulso(const std::string& tag, int32_t origem)
             if (comecaCom(tag, "g") && centrarVistaPorNome(arvore.chave(no))) redesenharEsboco();
             break;
         case listarDIN: {
-            const LinhaPrograma* linha = linhaDoTag(tag);
+            const RegistroLinha* linha = linhaDoTag(tag);
             if (!linha) break;
             pedirListagemISO(textoProcuraListagem(*linha));
             break;
@@ -421,7 +421,7 @@ bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDa
     if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(kwt::CORTE))) return false;
     std::string modo = modoDado;
     if (modo.empty()) {
-        const LinhaPrograma* linha = linhaDoTag(arvore.tag(no));
+        const RegistroLinha* linha = linhaDoTag(arvore.tag(no));
         if (!linha) return false;
         modo = comecaCom(linha->texto, "/") ? "+" : "-";
     }
@@ -439,7 +439,7 @@ bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDa
 bool JanelaPrincipal::desAtivarNodo(int no, const std::string& modo) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     int32_t numero = 0;
-    const LinhaPrograma* linha = linhaDoTag(arvore.tag(no), &numero);
+    const RegistroLinha* linha = linhaDoTag(arvore.tag(no), &numero);
     if (!linha) return false;
     std::string texto = linha->texto;
     std::string textoNo = arvore.texto(no);

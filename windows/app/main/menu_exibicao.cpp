@@ -304,7 +304,7 @@ void JanelaPrincipal::selecionarTreeView2() {
     const int32_t n = std::min<int32_t>(p.numLinhas, static_cast<int32_t>(p.linhas.size()) - 1);
     std::string chave, ultimaComTexto;
     for (int32_t i = 1; i <= n; ++i) {
-        const LinhaPrograma& linha = p.linhas[static_cast<size_t>(i)];
+        const RegistroLinha& linha = p.linhas[static_cast<size_t>(i)];
         if (linha.texto.find(procurado) == std::string::npos) continue;
         ultimaComTexto = linha.chaveNo;
         std::string compacta = linha.texto;

@@ -220,7 +220,7 @@ void redefinirLinha(int32_t n) {
         if (!painelSomenteInformacao) executarSemCaixas(n, true);
         if (n <= documentoAtual.programa.numLinhas &&
             documentoAtual.programa.linhas[static_cast<size_t>(n)].texto.empty())
-            documentoAtual.programa.linhas[static_cast<size_t>(n)].texto = anterior;
+            documentoAtual.programa.definirTexto(static_cast<size_t>(n), anterior);
         if (salvo.numeroErro != 0) ultimoErro = salvo;
         // Messages of the edit name the line redefined, not the last one run.
         interpretador.linhaEmExecucao.texto = anterior;
