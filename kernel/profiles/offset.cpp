@@ -492,6 +492,7 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     const Elemento x = ponto(c.x, c.y);
     const double tol = toleranciaGeometrica;
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
+    Elemento pe;  // one foot record for every candidate
     for (const int32_t k : fonte.candidatos) {
         if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
@@ -529,7 +530,7 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
                 resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
             }
         }
-        Elemento pe;
+        pe.x = pe.y = 0;  // as a fresh record: a kind without a foot leaves it
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
             if (peDentro || r - distancia(x, xyDo(1, e)) > margemDistancia ||
@@ -567,9 +568,7 @@ Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) 
     Intersecao r;
     int32_t mascara = 0;
     double tol = tolerancia;
-    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false);
-    r.x1.nome.clear();
-    r.x2.nome.clear();
+    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false, false, true);
     r.x1Em = r.n >= 1 && (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
     r.x2Em = r.n >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
     return r;
