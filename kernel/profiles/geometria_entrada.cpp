@@ -246,10 +246,7 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
     return lista;
 }
 
-double comprimentoDe(const Elemento& e) {
-    Elemento c = e;
-    return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;
-}
+double comprimentoDe(const Elemento& e) { return elementoComComprimento(e) ? medirComprimentoDoElemento(e) : 0; }
 
 // The box of the points the point test finds on a line or an arc (before
 // its tolerance): a line between its ends, an arc over the angles that test

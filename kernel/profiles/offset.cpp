@@ -63,16 +63,11 @@ double distancia(const A& a, const B& b) {
 }
 
 // The length of an element without touching the caller's record (an arc's
-// sweep measured on its normalised angles, as the kernel measures it).
+// sweep measured on its normalised angles, as the kernel measures it); a
+// line's straight from its abscissae.
 double comprimento(const Elemento& e) {
-    if (e.tipo == tipoCirculo) {
-        double inicio = e.inicio, fim = e.fim;
-        normalizarAngulos(inicio, fim, e.raio);
-        return std::fabs(fim - inicio) * std::fabs(e.raio);
-    }
     if (tipoComoReta(e.tipo)) return std::fabs(e.fim - e.inicio);
-    Elemento c = e;
-    return calcularComprimentoDoElemento(c);
+    return medirComprimentoDoElemento(e);
 }
 
 // The box of a point, line or arc (an arc widened by the quadrant points
