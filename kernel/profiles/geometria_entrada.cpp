@@ -885,8 +885,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             feita.A = aproximacaoNoCanto(perfil, n, i, desvio, extremoDoElemento(1, deslocar(e, desvio)));
         } else {
             feita.canto = false;
-            Elemento m;
-            obterPontoDoElemento(3, deslocar(e, desvio), m);
+            const Elemento m = extremoDoElemento(3, deslocar(e, desvio));
             feita.A = ponto(m.x, m.y);
         }
         lista = caminho(feita);
