@@ -832,8 +832,8 @@ constexpr double desvioProjecao = 1.5 * raioArcoCanto;
 
 // Whether every point lies within `desvio` of the carrier of `e` (its
 // infinite line, or its full circle).
-bool pontosNoSuporte(const Elemento& e, const std::vector<Elemento>& pontos, double desvio) {
-    for (const Elemento& p : pontos) {
+bool pontosNoSuporte(const Elemento& e, const std::vector<Xy>& pontos, double desvio) {
+    for (const Xy& p : pontos) {
         const double lado = e.tipo == tipoCirculo ? std::hypot(p.x - e.x, p.y - e.y) - std::fabs(e.raio)
                                                   : p.x * e.x - p.y * e.y - e.raio;
         if (!(std::fabs(lado) <= desvio)) return false;
@@ -842,8 +842,8 @@ bool pontosNoSuporte(const Elemento& e, const std::vector<Elemento>& pontos, dou
 }
 
 // The points that stand for a piece's path: its ends and its middle.
-void acrescentarPontosDe(const Elemento& e, std::vector<Elemento>& pontos) {
-    for (int32_t qual : {1, 3, 2}) pontos.push_back(pontoDo(qual, e));
+void acrescentarPontosDe(const Elemento& e, std::vector<Xy>& pontos) {
+    for (int32_t qual : {1, 3, 2}) pontos.push_back(xyDo(qual, e));
 }
 
 // Merges the piece `a` into the piece `b` that follows it when both lie on
@@ -854,7 +854,7 @@ void acrescentarPontosDe(const Elemento& e, std::vector<Elemento>& pontos) {
 // more, a line becomes the chord from a's start to b's end and an arc keeps
 // b's circle, each only when every point lies within desvioMaximoFusao of
 // it. False, with nothing changed, when they do not merge.
-bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& pontos) {
+bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Xy>& pontos) {
     if (!mesmoSuporte(a, b)) return false;
     const Elemento inicio = pontoDo(1, a);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
@@ -868,7 +868,7 @@ bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& ponto
     }
     if (b.tipo == tipoCirculo) return false;
     Elemento corda;
-    if (criarRetaPorDoisPontos(pontos.front(), pontoDo(2, b), corda) != 0 ||
+    if (criarRetaPorDoisPontos(ponto(pontos.front().x, pontos.front().y), pontoDo(2, b), corda) != 0 ||
         !pontosNoSuporte(corda, pontos, desvioMaximoFusao))
         return false;
     // b takes the chord's carrier and ends, and keeps its marks and texts.
@@ -885,7 +885,7 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     nova.reserve(m);
     // The points of the pieces merged into the current piece, and those of
     // the first run, which the closing joint may merge into.
-    std::vector<Elemento> corrida, primeira;
+    std::vector<Xy> corrida, primeira;
     acrescentarPontosDe(q[0], corrida);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
@@ -1066,7 +1066,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
     }
     // 3. The closing joint on one carrier, then every joint.
     if (fechado && q.size() >= 2) {
-        std::vector<Elemento> pontos;
+        std::vector<Xy> pontos;
         acrescentarPontosDe(q.back(), pontos);
         acrescentarPontosDe(q.front(), pontos);
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
