@@ -19,6 +19,7 @@
 #include "language/parametros.h"
 #include "statements/output/fim_cl.h"
 #include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -161,6 +162,35 @@ void BM_CorteDePecasComFuracao(benchmark::State& estado) {
     cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT, DRIL1, TAQUE1", pecaComFuro);
 }
 BENCHMARK(BM_CorteDePecasComFuracao)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The kerf offsets of BM_CorteDePecasComKerf's outlines alone, as the cut
+// makes them (sharp corners; each part outwards and its hole inwards): the
+// share of the whole cut that the offset takes, beside Clipper's below.
+void BM_KerfDasPecas(benchmark::State& estado) {
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    std::vector<Perfil> contornos, furos;
+    for (int32_t k = 0; k < quantidade; ++k) {
+        const double x = 30.0 * (k % 100), y = 20.0 * (k / 100);
+        contornos.push_back(peca(x, y));
+        furos.push_back(poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}}));
+    }
+    std::vector<Perfil> lacos;
+    for (auto _ : estado) {
+        size_t elementos = 0;
+        for (int32_t k = 0; k < quantidade; ++k) {
+            for (auto [lista, delta] : {std::pair{&contornos, 1.0}, std::pair{&furos, -1.0}}) {
+                if (calcularLacosParalelos((*lista)[static_cast<size_t>(k)], delta, lacos, true)) {
+                    estado.SkipWithError("an offset was impossible");
+                    return;
+                }
+                for (const Perfil& l : lacos) elementos += static_cast<size_t>(l.numElementos);
+            }
+        }
+        benchmark::DoNotOptimize(elementos);
+    }
+    estado.SetComplexityN(quantidade);
+}
+BENCHMARK(BM_KerfDasPecas)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 #ifdef ORVANE_COM_CLIPPER
 // The same outlines as BM_CorteDePecasComKerf offset by Clipper alone (the

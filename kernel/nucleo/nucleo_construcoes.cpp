@@ -8,6 +8,7 @@
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_interno.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
@@ -462,16 +463,23 @@ double calcularDistanciaEntrePontos(const Elemento& a, const Elemento& b) {
 }
 
 double calcularComprimentoDoElemento(Elemento& e) {
-    if (e.tipo == 0 || e.tipo == tipoReta || e.tipo == 4) {
-        if (e.tipo == 0) return 0;
-        Elemento s, f;
-        obterPontoDoElemento(1, e, s);
-        obterPontoDoElemento(2, e, f);
-        return calcularDistanciaEntrePontos(s, f);
+    if (e.tipo != tipoCirculo) return medirComprimentoDoElemento(e);
+    normalizarAngulosArco(e);
+    return std::fabs(e.fim - e.inicio) * std::fabs(e.raio);
+}
+
+double medirComprimentoDoElemento(const Elemento& e) {
+    if (e.tipo == tipoReta || e.tipo == 4) {
+        // The ends as bare coordinates: a point record would be named too.
+        double xs, ys, xf, yf;
+        obterCoordenadasDoElemento(1, e, xs, ys);
+        obterCoordenadasDoElemento(2, e, xf, yf);
+        return hipot2(xf - xs, yf - ys);
     }
     if (e.tipo == tipoCirculo) {
-        normalizarAngulosArco(e);
-        return std::fabs(e.fim - e.inicio) * std::fabs(e.raio);
+        double inicio = e.inicio, fim = e.fim;
+        normalizarAngulos(inicio, fim, e.raio);
+        return std::fabs(fim - inicio) * std::fabs(e.raio);
     }
     return 0;
 }

@@ -90,3 +90,6 @@ void calcularVarreduraArcoCoord(double xc, double yc, double raio, double x1, do
 double calcularDistanciaEntrePontos(const Elemento& a, const Elemento& b);
 // Length of an element; an arc's angles are normalised in place first.
 double calcularComprimentoDoElemento(Elemento& e);
+// The same length without touching the record (an arc's angles normalised
+// on a copy of them): for the walks that only measure.
+double medirComprimentoDoElemento(const Elemento& e);

@@ -3,6 +3,8 @@
 #include "kernel/nucleo/nucleo_testes.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -136,7 +138,7 @@ Elemento calcularIntersecaoSegmentos(const Elemento& a, const Elemento& b, const
 
 namespace {
 
-std::string nomeIntersecao(const std::string& primeiro, const std::string& segundo,
+std::string nomeIntersecao(std::string_view primeiro, std::string_view segundo,
                            bool invertido = false) {
     std::string nome;
     nome.reserve(primeiro.size() + segundo.size() + 6);
@@ -152,7 +154,12 @@ std::string nomeIntersecao(const std::string& primeiro, const std::string& segun
 
 int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elemento& s1,
                                       Elemento& s2, int32_t& mascara, double& tol, bool semTestes,
-                                      bool geometriaEstendida) {
+                                      bool geometriaEstendida, bool semNomes) {
+    auto nomear = [semNomes](Elemento& s, const TextoCompacto& primeiro, const TextoCompacto& segundo,
+                             bool invertido = false) {
+        if (semNomes) s.nome.clear();
+        else s.nome = nomeIntersecao(primeiro, segundo, invertido);
+    };
     s1.raio = 0;
     s2.raio = 0;
     int32_t n = 0;
@@ -161,20 +168,20 @@ int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elem
         const double f = projetarPontoNoElemento(a, b, s1);
         if (std::fabs(f) <= tol) {
             n = 1;
-            s1.nome = nomeIntersecao(a.nome, b.nome);
+            nomear(s1, a.nome, b.nome);
             s2 = s1;
         }
     } else if ((ta == tipoReta || ta == tipoCirculo) && tb == tipoPonto) {
         const double f = projetarPontoNoElemento(b, a, s1);
         if (std::fabs(f) <= tol) {
             n = 1;
-            s1.nome = nomeIntersecao(a.nome, b.nome);
+            nomear(s1, a.nome, b.nome);
             s2 = s1;
         }
     } else if (ta == tipoReta && tb == tipoReta) {
         if (calcularIntersecaoRetas(a, b, s1, tol) == 0) {
             n = 1;
-            s1.nome = nomeIntersecao(a.nome, b.nome);
+            nomear(s1, a.nome, b.nome);
             s2 = s1;
         }
     } else if ((ta == tipoReta && tb == tipoCirculo) || (ta == tipoCirculo && tb == tipoReta)) {
@@ -183,20 +190,20 @@ int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elem
         const Elemento& c = ta == tipoReta ? b : a;
         if (calcularIntersecaoRetaCirculo(1, l, c, s1, tol) == 0) {
             ++n;
-            s1.nome = nomeIntersecao(l.nome, c.nome);
+            nomear(s1, l.nome, c.nome);
         }
         if (calcularIntersecaoRetaCirculo(-1, l, c, s2, tol) == 0) {
             ++n;
-            s2.nome = nomeIntersecao(l.nome, c.nome, true);
+            nomear(s2, l.nome, c.nome, true);
         }
     } else if (ta == tipoCirculo && tb == tipoCirculo) {
         if (calcularIntersecaoCirculos(1, a, b, s1, tol) == 0) {
             ++n;
-            s1.nome = nomeIntersecao(a.nome, b.nome);
+            nomear(s1, a.nome, b.nome);
         }
         if (calcularIntersecaoCirculos(-1, a, b, s2, tol) == 0) {
             ++n;
-            s2.nome = nomeIntersecao(b.nome, a.nome);
+            nomear(s2, b.nome, a.nome);
         }
     }
     if (n > 0) {

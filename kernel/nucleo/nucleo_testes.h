@@ -31,10 +31,12 @@ inline constexpr int32_t mascaraS2EmB = 8;
 // in s1 and s2 (records other than a and b), and unless semTestes the
 // on-element mask. Line and circle pairs replace a `tol` of 0 by
 // toleranciaGeometrica (see nucleo_intersecoes.h); a point is met only
-// within `tol` as passed, so 0 asks for an exact hit.
+// within `tol` as passed, so 0 asks for an exact hit. `semNomes` leaves the
+// solutions' names empty, for callers that only want the points (the names
+// cost more than the geometry on the short paths of a cut).
 int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elemento& s1,
                                       Elemento& s2, int32_t& mascara, double& tol, bool semTestes,
-                                      bool geometriaEstendida = false);
+                                      bool geometriaEstendida = false, bool semNomes = false);
 
 // Where a circle built tangent to (or through) `e` meets it: the first
 // intersection, else (a tangent missed by rounding) the foot of the circle's

@@ -247,10 +247,7 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
     return lista;
 }
 
-double comprimentoDe(const Elemento& e) {
-    Elemento c = e;
-    return elementoComComprimento(c) ? calcularComprimentoDoElemento(c) : 0;
-}
+double comprimentoDe(const Elemento& e) { return elementoComComprimento(e) ? medirComprimentoDoElemento(e) : 0; }
 
 // The box of the points the point test finds on a line or an arc (before
 // its tolerance): a line between its ends, an arc over the angles that test
@@ -999,8 +996,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
             feita.A = aproximacaoNoCanto(perfil, n, i, desvio, extremoDoElemento(1, deslocar(e, desvio)));
         } else {
             feita.canto = false;
-            Elemento m;
-            obterPontoDoElemento(3, deslocar(e, desvio), m);
+            const Elemento m = extremoDoElemento(3, deslocar(e, desvio));
             feita.A = ponto(m.x, m.y);
         }
         lista = caminho(feita);

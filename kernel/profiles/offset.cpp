@@ -45,19 +45,29 @@ Elemento pontoDo(int32_t qual, const Elemento& e) {
     return ponto(x, y);
 }
 
-double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// A bare position: the distance tests take an end of an element without
+// building a whole element record (with its texts) for it.
+struct Xy {
+    double x = 0, y = 0;
+};
+
+Xy xyDo(int32_t qual, const Elemento& e) {
+    Xy p;
+    obterCoordenadasDoElemento(qual, e, p.x, p.y);
+    return p;
+}
+
+template <typename A, typename B>
+double distancia(const A& a, const B& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The length of an element without touching the caller's record (an arc's
-// sweep measured on its normalised angles, as the kernel measures it).
+// sweep measured on its normalised angles, as the kernel measures it); a
+// line's straight from its abscissae.
 double comprimento(const Elemento& e) {
-    if (e.tipo == tipoCirculo) {
-        double inicio = e.inicio, fim = e.fim;
-        normalizarAngulos(inicio, fim, e.raio);
-        return std::fabs(fim - inicio) * std::fabs(e.raio);
-    }
     if (tipoComoReta(e.tipo)) return std::fabs(e.fim - e.inicio);
-    Elemento c = e;
-    return calcularComprimentoDoElemento(c);
+    return medirComprimentoDoElemento(e);
 }
 
 // The box of a point, line or arc (an arc widened by the quadrant points
@@ -133,7 +143,9 @@ public:
             xMin_ = std::min(xMin_, c.xMin);
             yMin_ = std::min(yMin_, c.yMin);
         }
-        if (n == 0) return;
+        // A handful of elements is walked whole: the grid would cost more to
+        // build than it saves, and a walk answers with the same elements.
+        if (n <= maximoVarredura) return;
         if (!std::isfinite(soma) || !std::isfinite(xMin_ + yMin_)) soma = xMin_ = yMin_ = 0;
         // Cells about twice the mean element, or half the reach of the
         // queries when that is larger: a query of a wide circle about a
@@ -194,6 +206,15 @@ public:
                    bool ordenar = true) {
         saida.clear();
         if (caixas_.empty()) return;
+        if (caixas_.size() <= maximoVarredura) {
+            // Ascending by construction, whatever `ordenar` asks.
+            for (size_t i = 0; i < caixas_.size(); ++i) {
+                const Caixa& c = caixas_[i];
+                if (c.xMax >= xMin && c.xMin <= xMax && c.yMax >= yMin && c.yMin <= yMax)
+                    saida.push_back(static_cast<int32_t>(i));
+            }
+            return;
+        }
         if (++atual_ == 0) {  // the stamps went round: start them afresh
             std::fill(selo_.begin(), selo_.end(), 0);
             atual_ = 1;
@@ -223,6 +244,7 @@ public:
 
 private:
     static constexpr int64_t maximoCelulas = 64;
+    static constexpr size_t maximoVarredura = 32;
     int64_t celula(double v) const {
         const double c = std::floor(v / lado_);
         return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
@@ -465,6 +487,7 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     const Elemento x = ponto(c.x, c.y);
     const double tol = toleranciaGeometrica;
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
+    Elemento pe;  // one foot record for every candidate
     for (const int32_t k : fonte.candidatos) {
         if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
@@ -494,7 +517,7 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
         if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
             // Near the joint with a corner arc the point belongs to the arc's
             // side, where the parallel is rounded instead.
-            const bool anterior = distancia(x, pontoDo(2, e)) > distancia(x, pontoDo(1, e));
+            const bool anterior = distancia(x, xyDo(2, e)) > distancia(x, xyDo(1, e));
             const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
             const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
             if (k > ultimoLado) {
@@ -502,11 +525,11 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
                 resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
             }
         }
-        Elemento pe;
+        pe.x = pe.y = 0;  // as a fresh record: a kind without a foot leaves it
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
-            if (peDentro || r - distancia(x, pontoDo(1, e)) > margemDistancia ||
-                r - distancia(x, pontoDo(2, e)) > margemDistancia || r - distancia(x, pontoDo(3, e)) > margemDistancia)
+            if (peDentro || r - distancia(x, xyDo(1, e)) > margemDistancia ||
+                r - distancia(x, xyDo(2, e)) > margemDistancia || r - distancia(x, xyDo(3, e)) > margemDistancia)
                 primeiroPerto = k;
         }
     }
@@ -540,9 +563,7 @@ Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) 
     Intersecao r;
     int32_t mascara = 0;
     double tol = tolerancia;
-    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false);
-    r.x1.nome.clear();
-    r.x2.nome.clear();
+    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false, false, true);
     r.x1Em = r.n >= 1 && (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
     r.x2Em = r.n >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
     return r;
@@ -558,7 +579,7 @@ void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const s
             const Elemento& pedaco = pedacos[k];
             double dist = 0;
             if (!testarPontoNoElemento(tol, p, pedaco, dist) || !(std::fabs(dist) < tol)) continue;
-            if (!(distancia(p, pontoDo(1, pedaco)) > distanciaExtremo && distancia(p, pontoDo(2, pedaco)) > distanciaExtremo))
+            if (!(distancia(p, xyDo(1, pedaco)) > distanciaExtremo && distancia(p, xyDo(2, pedaco)) > distanciaExtremo))
                 continue;
             Elemento primeiro = pedaco, segundo = pedaco;
             ajustarFim(primeiro, p);
@@ -641,8 +662,8 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         } else if (candidato2) {
             juncao = &x.x2;
         } else {
-            const Elemento fim = pontoDo(2, q[static_cast<size_t>(i)]);
-            if (distancia(fim, pontoDo(1, q[static_cast<size_t>(j)])) <= distanciaJuncao) {
+            const Xy fim = xyDo(2, q[static_cast<size_t>(i)]);
+            if (distancia(fim, xyDo(1, q[static_cast<size_t>(j)])) <= distanciaJuncao) {
                 const double d1 = distancia(x.x1, fim), d2 = distancia(x.x2, fim);
                 if (d1 <= distanciaJuncao) juncao = x.n >= 2 && d2 < d1 ? &x.x2 : &x.x1;
                 else if (x.n >= 2 && d2 <= distanciaJuncao) juncao = &x.x2;
@@ -722,13 +743,13 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         const bool emMultidao =
             static_cast<size_t>(candidatos.end() - std::upper_bound(candidatos.begin(), candidatos.end(), i)) >= multidao;
         if (emMultidao && semCortes(i)) continue;
-        const Elemento inicioA = pontoDo(1, a), fimA = pontoDo(2, a);
+        const Xy inicioA = xyDo(1, a), fimA = xyDo(2, a);
         for (const int32_t k : candidatos) {
             if (k <= i || (emMultidao && semCortes(k))) continue;
             const Elemento& b = q[static_cast<size_t>(k)];
             const Intersecao x = intersectar(a, b, toleranciaGeometrica);
             if (!x.x1Em && !x.x2Em) continue;
-            const Elemento inicioB = pontoDo(1, b), fimB = pontoDo(2, b);
+            const Xy inicioB = xyDo(1, b), fimB = xyDo(2, b);
             // A point at an end of both parallels (their joint) can never
             // split either of them.
             auto naJuncao = [&](const Elemento& p) {
@@ -811,8 +832,8 @@ constexpr double desvioProjecao = 1.5 * raioArcoCanto;
 
 // Whether every point lies within `desvio` of the carrier of `e` (its
 // infinite line, or its full circle).
-bool pontosNoSuporte(const Elemento& e, const std::vector<Elemento>& pontos, double desvio) {
-    for (const Elemento& p : pontos) {
+bool pontosNoSuporte(const Elemento& e, const std::vector<Xy>& pontos, double desvio) {
+    for (const Xy& p : pontos) {
         const double lado = e.tipo == tipoCirculo ? std::hypot(p.x - e.x, p.y - e.y) - std::fabs(e.raio)
                                                   : p.x * e.x - p.y * e.y - e.raio;
         if (!(std::fabs(lado) <= desvio)) return false;
@@ -821,8 +842,8 @@ bool pontosNoSuporte(const Elemento& e, const std::vector<Elemento>& pontos, dou
 }
 
 // The points that stand for a piece's path: its ends and its middle.
-void acrescentarPontosDe(const Elemento& e, std::vector<Elemento>& pontos) {
-    for (int32_t qual : {1, 3, 2}) pontos.push_back(pontoDo(qual, e));
+void acrescentarPontosDe(const Elemento& e, std::vector<Xy>& pontos) {
+    for (int32_t qual : {1, 3, 2}) pontos.push_back(xyDo(qual, e));
 }
 
 // Merges the piece `a` into the piece `b` that follows it when both lie on
@@ -833,7 +854,7 @@ void acrescentarPontosDe(const Elemento& e, std::vector<Elemento>& pontos) {
 // more, a line becomes the chord from a's start to b's end and an arc keeps
 // b's circle, each only when every point lies within desvioMaximoFusao of
 // it. False, with nothing changed, when they do not merge.
-bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& pontos) {
+bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Xy>& pontos) {
     if (!mesmoSuporte(a, b)) return false;
     const Elemento inicio = pontoDo(1, a);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
@@ -847,7 +868,7 @@ bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Elemento>& ponto
     }
     if (b.tipo == tipoCirculo) return false;
     Elemento corda;
-    if (criarRetaPorDoisPontos(pontos.front(), pontoDo(2, b), corda) != 0 ||
+    if (criarRetaPorDoisPontos(ponto(pontos.front().x, pontos.front().y), pontoDo(2, b), corda) != 0 ||
         !pontosNoSuporte(corda, pontos, desvioMaximoFusao))
         return false;
     // b takes the chord's carrier and ends, and keeps its marks and texts.
@@ -864,7 +885,7 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     nova.reserve(m);
     // The points of the pieces merged into the current piece, and those of
     // the first run, which the closing joint may merge into.
-    std::vector<Elemento> corrida, primeira;
+    std::vector<Xy> corrida, primeira;
     acrescentarPontosDe(q[0], corrida);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
@@ -942,7 +963,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 nova.push_back(r);
                 ++i;
             } else {
-                nova.push_back(q[i]);
+                nova.push_back(std::move(q[i]));
             }
         }
         q = std::move(nova);
@@ -958,8 +979,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         std::vector<std::vector<Elemento>> trocas(m);
         std::vector<char> trocado(m, 0);
         for (size_t i = 0; i < m; ++i) {
+            if (!(canto(i) && q[i].tipo == tipoCirculo)) continue;
             const Elemento e = q[i];
-            if (!(canto(i) && e.tipo == tipoCirculo)) continue;
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
             Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
             if (!cruzarRetas(t1, t2, x)) continue;
@@ -978,8 +999,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
             const bool temVizinhos = m >= 3 && (fechado || (i > 0 && i + 1 < m));
             const size_t ia = (i + m - 1) % m, ib = (i + 1) % m;
             if (temVizinhos && ia != ib && !canto(ia) && !canto(ib) && q[ia].tipo != tipoPonto &&
-                q[ib].tipo != tipoPonto && distancia(pontoDo(2, q[ia]), p1) <= margemDistancia &&
-                distancia(pontoDo(1, q[ib]), p2) <= margemDistancia) {
+                q[ib].tipo != tipoPonto && distancia(xyDo(2, q[ia]), p1) <= margemDistancia &&
+                distancia(xyDo(1, q[ib]), p2) <= margemDistancia) {
                 Elemento& a = q[ia];
                 Elemento& b = q[ib];
                 Elemento quina;
@@ -1045,7 +1066,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
     }
     // 3. The closing joint on one carrier, then every joint.
     if (fechado && q.size() >= 2) {
-        std::vector<Elemento> pontos;
+        std::vector<Xy> pontos;
         acrescentarPontosDe(q.back(), pontos);
         acrescentarPontosDe(q.front(), pontos);
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
@@ -1057,8 +1078,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         nova.reserve(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
             if (i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
-                distancia(pontoDo(1, q[i + 1]), pontoDo(2, q[i])) <= margemDistancia &&
-                distancia(pontoDo(2, q[i + 1]), pontoDo(1, q[i])) <= margemDistancia) {
+                distancia(xyDo(1, q[i + 1]), xyDo(2, q[i])) <= margemDistancia &&
+                distancia(xyDo(2, q[i + 1]), xyDo(1, q[i])) <= margemDistancia) {
                 ++i;
                 continue;
             }
@@ -1219,7 +1240,7 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado) {
         Elemento seguinte = i + 1 < n ? std::move(el[static_cast<size_t>(i + 1)]) : primeiro;
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
-            if (distancia(e, pontoDo(1, seguinte)) < distanciaCanto) {
+            if (distancia(e, xyDo(1, seguinte)) < distanciaCanto) {
                 const double sentido = obterSentidoElementosNoPonto(e, saida[indiceE], seguinte);
                 if (sentido == s && s != 0) {
                     Elemento c;

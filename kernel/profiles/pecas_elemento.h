@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 
 // A line with finite, distinct ends or an arc whose radius is above 0.001:
@@ -18,10 +19,12 @@ inline bool elementoComComprimento(const Elemento& e) {
 }
 
 // The start (qual 1), end (2) or middle (3) of an element as a plain point.
+// Read as bare coordinates (a kind without ends gives the origin), so that no
+// named point record is built only to be dropped.
 inline Elemento extremoDoElemento(int32_t qual, const Elemento& e) {
-    Elemento p;
-    obterPontoDoElemento(qual, e, p);
-    return criarPontoXYZ(p.x, p.y, 0);
+    double x = 0, y = 0;
+    if (e.tipo == tipoPonto || e.tipo == tipoCirculo || tipoComoReta(e.tipo)) obterCoordenadasDoElemento(qual, e, x, y);
+    return criarPontoXYZ(x, y, 0);
 }
 
 // Sorts pontos[primeiro .. quantidade-1] along `elemento` (a stable exchange

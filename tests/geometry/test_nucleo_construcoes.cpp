@@ -292,6 +292,33 @@ TEST(NucleoConstrucoes, Rotations3D) {
     EXPECT_EQ(nz, 0);
 }
 
+// The measuring length reads the record without changing it: a line from
+// its ends by Pythagoras, an arc by its radius times its sweep the way the
+// in-place length normalises it; other kinds have none.
+TEST(NucleoConstrucoes, MeasuredLengthsLeaveTheRecord) {
+    struct Caso {
+        Elemento e;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {reta(1, 1, 4, 5), 5},
+        {reta(-2, 7, -2, -1), 8},
+        {arco(0, 0, 3, 0, piSistema / 2), 3 * piSistema / 2},
+        {arco(0, 0, -2, 0, 0.5), 2 * (doisPiSistema - 0.5)},  // clockwise the long way
+        {arco(1, 1, 2, 1, 1), 0},                             // no sweep
+        {ponto(1, 1), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.e.tipo);
+        const Elemento antes = c.e;
+        EXPECT_NEAR(medirComprimentoDoElemento(c.e), c.esperado, 1e-9);
+        Elemento copia = c.e;
+        EXPECT_EQ(medirComprimentoDoElemento(c.e), calcularComprimentoDoElemento(copia));
+        EXPECT_EQ(c.e.inicio, antes.inicio);
+        EXPECT_EQ(c.e.fim, antes.fim);
+    }
+}
+
 TEST(NucleoConstrucoes, Lengths) {
     Elemento l = reta(1, 1, 4, 5);
     EXPECT_NEAR(calcularComprimentoDoElemento(l), 5, 1e-12);

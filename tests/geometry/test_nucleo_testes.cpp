@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "construtores_nucleo.h"
 #include "model/angulos.h"
@@ -128,6 +130,33 @@ TEST(NucleoTestes, LineCircleIntersectionNamesAndOrder) {
     mascara = 99;
     calcularIntersecaoDeElementos(l, c, s1, s2, mascara, tol, true);
     EXPECT_EQ(mascara, 99);
+}
+
+// Callers that only want the points ask for unnamed solutions: every pair of
+// kinds gives the same count, points and mask as the named call, and names
+// nothing (not even a name left in the records from before).
+TEST(NucleoTestes, UnnamedIntersectionsGiveTheNamedPoints) {
+    const Elemento p = ponto(3, 0, "P1"), l = reta(-10, 0, 10, 0, "L1"), m = reta(2, -5, 4, 5, "L2");
+    const Elemento c = circulo(0, 0, 5, "C1"), d = circulo(6, 1, 4, "C2");
+    const std::pair<Elemento, Elemento> pares[] = {{p, l}, {l, p}, {l, m}, {l, c}, {c, l}, {c, d}, {d, c}};
+    for (const auto& [a, b] : pares) {
+        SCOPED_TRACE(std::string(a.nome) + " x " + std::string(b.nome));
+        Elemento n1, n2, s1 = ponto(9, 9, "velho"), s2 = ponto(9, 9, "velho");
+        int32_t mascaraNomes = -1, mascara = -1;
+        double tolNomes = 0, tol = 0;
+        const int32_t n = calcularIntersecaoDeElementos(a, b, n1, n2, mascaraNomes, tolNomes, false);
+        ASSERT_GE(n, 1);
+        EXPECT_FALSE(n1.nome.empty());
+        ASSERT_EQ(calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, false, false, true), n);
+        EXPECT_EQ(mascara, mascaraNomes);
+        EXPECT_EQ(tol, tolNomes);
+        EXPECT_EQ(s1.x, n1.x);
+        EXPECT_EQ(s1.y, n1.y);
+        EXPECT_EQ(s2.x, n2.x);
+        EXPECT_EQ(s2.y, n2.y);
+        EXPECT_TRUE(s1.nome.empty());
+        EXPECT_TRUE(s2.nome.empty());
+    }
 }
 
 TEST(NucleoTestes, TangentAndCircleIntersections) {
