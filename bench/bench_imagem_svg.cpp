@@ -43,6 +43,15 @@ void prepararArcos(int n) {
     d.numCirculos = n;
 }
 
+// The n circles and arcs alone on a page (no grid, no axes), drawn as a
+// printed page is.
+void prepararPagina(int n) {
+    botoesExibicao = BotoesExibicao{};
+    botoesExibicao.grade = botoesExibicao.eixos = false;
+    prepararArcos(n);
+    previaImpressao = true;
+}
+
 // The whole drawing redrawn onto the surface, seen from a view tilted
 // `inclinacao` degrees out of the plan.
 void desenharTudo(plataforma::Superficie& s, float inclinacao) {
@@ -60,10 +69,7 @@ void BM_ImagemSvgArcos(benchmark::State& estado) {
     const int n = static_cast<int>(estado.range(0));
     const float inclinacao = static_cast<float>(estado.range(1));
     const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_imagem_svg.svg").string();
-    botoesExibicao = BotoesExibicao{};
-    botoesExibicao.grade = botoesExibicao.eixos = false;
-    prepararArcos(n);
-    previaImpressao = true;
+    prepararPagina(n);
     for (auto _ : estado) {
         const bool gravado = plataforma::gravarDesenhoSvg(arquivo, 1600, 1000, "bench", [&](plataforma::Superficie& s) {
             desenharTudo(s, inclinacao);
@@ -81,10 +87,7 @@ void BM_ImagemSvgArcos(benchmark::State& estado) {
 void BM_PaginaImpressaArcos(benchmark::State& estado) {
     const int n = static_cast<int>(estado.range(0));
     const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_pagina_arcos.pdf").string();
-    botoesExibicao = BotoesExibicao{};
-    botoesExibicao.grade = botoesExibicao.eixos = false;
-    prepararArcos(n);
-    previaImpressao = true;
+    prepararPagina(n);
     for (auto _ : estado) {
         auto impressora = plataforma::criarImpressoraDesenhoQt("bench", arquivo, 8);
         desenharTudo(impressora->pagina(), 0);

@@ -231,6 +231,14 @@ TEST_F(VistaTeste, EveryArcIsDrawnAlongItsOwnSweep) {
     }
 }
 
+// Turns the sketch's view about its axis and tilts it out of the plan
+// (degrees), and sets it up.
+void girarVista(float giroA, float inclinacaoB) {
+    vistas[0].anguloA = giroA;
+    vistas[0].anguloB = inclinacaoB;
+    prepararVista();
+}
+
 // A surface that keeps arcs gets each arc whole, its centre and radius in
 // unrounded pixels and its sense as given (worked out here from the view's
 // scale and turn), where the view shows it as a circle; a view tilted out of
@@ -255,9 +263,7 @@ TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2 << " A" << c.giroA << " B" << c.inclinacaoB);
-        vistas[0].anguloA = c.giroA;
-        vistas[0].anguloB = c.inclinacaoB;
-        prepararVista();
+        girarVista(c.giroA, c.inclinacaoB);
         vetorial.limpar();
         desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
         const auto& feitas = vetorial.primitivas();
@@ -297,9 +303,7 @@ TEST_F(VistaTeste, ATiltedViewGivesASurfaceThatKeepsArcsTheirEllipse) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2 << " A" << c.giroA << " B" << c.inclinacaoB);
-        vistas[0].anguloA = c.giroA;
-        vistas[0].anguloB = c.inclinacaoB;
-        prepararVista();
+        girarVista(c.giroA, c.inclinacaoB);
         vetorial.limpar();
         pixels.limpar();
         superficieDesenho = &vetorial;
@@ -332,8 +336,7 @@ TEST_F(VistaTeste, ATiltedViewGivesASurfaceThatKeepsArcsTheirEllipse) {
         EXPECT_NEAR(cordas.back().x2, daPrimeira ? xb : xa, 1);
         EXPECT_NEAR(cordas.back().y2, daPrimeira ? yb : ya, 1);
     }
-    vistas[0].anguloB = 90;
-    prepararVista();
+    girarVista(0, 90);
     vetorial.limpar();
     superficieDesenho = &vetorial;
     desenharArco(0, 0, 0, 30, 0, pi);
