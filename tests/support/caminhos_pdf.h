@@ -18,20 +18,13 @@ struct CaminhoPdf {
 // The paths of the first page in drawing order; false, with the reader's
 // words in `erro`, when it could not read them.
 inline bool lerCaminhosPdf(const std::string& pdf, std::vector<CaminhoPdf>& caminhos, std::string& erro) {
-    std::string lido;
-    if (!rodarLeitor("caminhos_pdf.py", pdf, lido, erro)) return false;
-    std::istringstream linhas(lido);
-    for (std::string linha; std::getline(linhas, linha);) {
-        std::istringstream campos(linha);
+    return lerLinhasDoLeitor("caminhos_pdf.py", pdf, erro, [&](std::istringstream& campos) {
         std::string tipo;
         CaminhoPdf c;
         campos >> tipo >> c.retas >> c.cubicas;
-        if (!campos || tipo != "path") {
-            erro = "unread line: " + linha;
-            return false;
-        }
+        if (!campos || tipo != "path") return false;
         for (double x, y; campos >> x >> y;) c.pontos.emplace_back(x, y);
         caminhos.push_back(std::move(c));
-    }
-    return true;
+        return true;
+    });
 }

@@ -25,11 +25,7 @@ struct CurvaSvg {
 // The curves in the picture's order; false, with the reader's words in
 // `erro`, when it could not read them.
 inline bool lerCurvasSvg(const std::string& svg, std::vector<CurvaSvg>& curvas, std::string& erro) {
-    std::string lido;
-    if (!rodarLeitor("arcos_svg.py", svg, lido, erro)) return false;
-    std::istringstream linhas(lido);
-    for (std::string linha; std::getline(linhas, linha);) {
-        std::istringstream campos(linha);
+    return lerLinhasDoLeitor("arcos_svg.py", svg, erro, [&](std::istringstream& campos) {
         std::string tipo, sentido;
         CurvaSvg c;
         campos >> tipo >> c.cx >> c.cy >> c.raio;
@@ -38,13 +34,10 @@ inline bool lerCurvasSvg(const std::string& svg, std::vector<CurvaSvg>& curvas, 
         if (c.elipse) campos >> c.raio2 >> c.rotacao;
         if (!c.circulo) campos >> c.x0 >> c.y0 >> c.x1 >> c.y1 >> sentido;
         c.antiHorario = sentido == "ccw";
-        if (!campos || (tipo != "circle" && tipo != "arc" && tipo != "ellipse")) {
-            erro = "unread line: " + linha;
-            return false;
-        }
+        if (!campos || (tipo != "circle" && tipo != "arc" && tipo != "ellipse")) return false;
         curvas.push_back(c);
-    }
-    return true;
+        return true;
+    });
 }
 
 // The curve read against the one drawn, each number within `tolerancia`.

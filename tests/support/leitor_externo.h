@@ -2,6 +2,7 @@
 // printed, so a test checks a written file by eyes other than the program's.
 #pragma once
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "support/dados_teste.h"
@@ -21,6 +22,23 @@ inline bool rodarLeitor(const std::string& leitor, const std::string& arquivo, s
     if (pclose(saida) != 0) {
         erro = comando + ": " + lido;
         return false;
+    }
+    return true;
+}
+
+// Each line the reader printed handed to `ler` as its fields; false when the
+// reader failed, or when `ler` could not read a line (named in `erro`).
+template <class Ler>
+inline bool lerLinhasDoLeitor(const std::string& leitor, const std::string& arquivo, std::string& erro, Ler ler) {
+    std::string lido;
+    if (!rodarLeitor(leitor, arquivo, lido, erro)) return false;
+    std::istringstream linhas(lido);
+    for (std::string linha; std::getline(linhas, linha);) {
+        std::istringstream campos(linha);
+        if (!ler(campos)) {
+            erro = "unread line: " + linha;
+            return false;
+        }
     }
     return true;
 }
