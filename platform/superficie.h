@@ -67,9 +67,11 @@ struct ArcoTela {
 // An arc of an ellipse in pixels (a circle seen at a slant): the points
 // (cx + ux cos t + vx sin t, cy + uy cos t + vy sin t) for t from `inicio`
 // through `varredura` (radians); u and v are two conjugate half-diameters.
-// A sweep of a whole turn or more is the whole ellipse.
+// A sweep of a whole turn or more is the whole ellipse. It is given all its
+// numbers ({...}): a plain record, so that it shares its place in a
+// recording with the circle's arc.
 struct ArcoElipticoTela {
-    double cx = 0, cy = 0, ux = 0, uy = 0, vx = 0, vy = 0, inicio = 0, varredura = 0;
+    double cx, cy, ux, uy, vx, vy, inicio, varredura;
     bool operator==(const ArcoElipticoTela&) const = default;
     std::pair<double, double> ponto(double t) const;
     // The half-axes of the ellipse, the larger first.
@@ -225,8 +227,12 @@ public:
         int altura = 0;
         EstiloTexto estilo;                    // the font and anchor of a formatted text
         Caneta caneta;                         // the pen in force
-        ArcoTela arco;                         // an arc's geometry
-        ArcoElipticoTela eliptico;             // an elliptic arc's geometry
+        // An arc's geometry, as the kind says: a circle's or an ellipse's
+        // (one place for both, so that a record of many lines stays small).
+        union {
+            ArcoTela arco{};
+            ArcoElipticoTela eliptico;
+        };
         bool persistente = true;               // drawn with automatic redraw on
     };
 
