@@ -1,7 +1,8 @@
 // The SVG picture of a drawing of n circles and arcs (n and 10n), drawn by
 // the sketch's redraw onto the picture's page and written to a file: each
 // arc kept whole, painted by the toolkit's generator and put back as an SVG
-// arc.
+// arc; the same seen from a view tilted out of the plan (arcs of ellipses),
+// and the printed page of the drawing sent to a PDF file.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/imagem_svg.h"
+#include "platform/impressora.h"
 #include "platform/superficie.h"
 #include "principal_qt.h"
 #include "windows/view/caneta.h"
@@ -41,20 +43,36 @@ void prepararArcos(int n) {
     d.numCirculos = n;
 }
 
-void BM_ImagemSvgArcos(benchmark::State& estado) {
-    const int n = static_cast<int>(estado.range(0));
-    const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_imagem_svg.svg").string();
+// The n circles and arcs alone on a page (no grid, no axes), drawn as a
+// printed page is.
+void prepararPagina(int n) {
     botoesExibicao = BotoesExibicao{};
     botoesExibicao.grade = botoesExibicao.eixos = false;
     prepararArcos(n);
     previaImpressao = true;
+}
+
+// The whole drawing redrawn onto the surface, seen from a view tilted
+// `inclinacao` degrees out of the plan.
+void desenharTudo(plataforma::Superficie& s, float inclinacao) {
+    superficieDesenho = &s;
+    vistaAtual = 0;
+    vistas[0] = Vista{};
+    vistas[0].anguloB = inclinacao;
+    enquadrarTudo();
+    redesenhar();
+}
+
+// The SVG picture, from the plan (argument 2 is 0) or tilted (argument 2 in
+// degrees).
+void BM_ImagemSvgArcos(benchmark::State& estado) {
+    const int n = static_cast<int>(estado.range(0));
+    const float inclinacao = static_cast<float>(estado.range(1));
+    const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_imagem_svg.svg").string();
+    prepararPagina(n);
     for (auto _ : estado) {
-        const bool gravado = plataforma::gravarDesenhoSvg(arquivo, 1600, 1000, "bench", [](plataforma::Superficie& s) {
-            superficieDesenho = &s;
-            vistaAtual = 0;
-            vistas[0] = Vista{};
-            enquadrarTudo();
-            redesenhar();
+        const bool gravado = plataforma::gravarDesenhoSvg(arquivo, 1600, 1000, "bench", [&](plataforma::Superficie& s) {
+            desenharTudo(s, inclinacao);
         });
         if (!gravado) estado.SkipWithError("the picture was not written");
     }
@@ -64,9 +82,27 @@ void BM_ImagemSvgArcos(benchmark::State& estado) {
     std::filesystem::remove(arquivo);
 }
 
+// The printed page (a PDF file through the desktop printer, 8 pixels a
+// millimetre), its circles and arcs sent as curves.
+void BM_PaginaImpressaArcos(benchmark::State& estado) {
+    const int n = static_cast<int>(estado.range(0));
+    const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_pagina_arcos.pdf").string();
+    prepararPagina(n);
+    for (auto _ : estado) {
+        auto impressora = plataforma::criarImpressoraDesenhoQt("bench", arquivo, 8);
+        desenharTudo(impressora->pagina(), 0);
+        superficieDesenho = nullptr;
+        if (!impressora->terminar()) estado.SkipWithError("the page was not printed");
+    }
+    estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
+    previaImpressao = false;
+    std::filesystem::remove(arquivo);
+}
+
 }  // namespace
 
-BENCHMARK(BM_ImagemSvgArcos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImagemSvgArcos)->Args({1000, 0})->Args({10000, 0})->Args({1000, 40})->Args({10000, 40})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaginaImpressaArcos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     // The page writes through the toolkit's painter, which needs the application.
     return executarBenchmarksComAplicacao(argc, argv);

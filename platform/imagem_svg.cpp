@@ -1,5 +1,6 @@
 // The drawing as an SVG picture, through the toolkit's SVG generator, with
-// its circles and arcs written as SVG circles and elliptical-arc paths.
+// its circles and arcs (and the ellipses a slanted view makes of them)
+// written as SVG circles and elliptical-arc paths.
 #include "platform/imagem_svg.h"
 
 #include <algorithm>
@@ -27,27 +28,43 @@ std::string numeroSvg(double v) {
     return std::string(texto, r.ptr);
 }
 
-bool circuloInteiro(const ArcoTela& a) { return std::fabs(a.varredura) >= 2 * std::numbers::pi - 1e-12; }
+bool inteiro(const ArcoElipticoTela& a) { return std::fabs(a.varredura) >= 2 * std::numbers::pi - 1e-12; }
 
-std::pair<double, double> pontoDoArco(const ArcoTela& a, double angulo) {
-    const double r = std::fabs(a.raio);
-    return {a.cx + r * std::cos(angulo), a.cy - r * std::sin(angulo)};
-}
+std::string pontoSvg(const std::pair<double, double>& p) { return numeroSvg(p.first) + " " + numeroSvg(p.second); }
 
-// The arc in SVG's own terms: a circle, or a path from its start with one
-// elliptical arc. The picture's y runs down, so the counter-clockwise turn
-// of a positive sweep is SVG's negative sense (sweep flag 0).
-std::string elementoArco(const ArcoTela& a) {
-    const std::string r = numeroSvg(std::fabs(a.raio));
-    if (circuloInteiro(a))
-        return "<circle vector-effect=\"none\" cx=\"" + numeroSvg(a.cx) + "\" cy=\"" + numeroSvg(a.cy) + "\" r=\"" + r +
-               "\"/>";
-    const auto [x0, y0] = pontoDoArco(a, a.inicio);
-    const auto [x1, y1] = pontoDoArco(a, a.inicio + a.varredura);
-    const bool grande = std::fabs(a.varredura) > std::numbers::pi;
-    const bool sentidoSvg = a.varredura < 0;
-    return "<path vector-effect=\"none\" d=\"M" + numeroSvg(x0) + " " + numeroSvg(y0) + " A" + r + " " + r + " 0 " +
-           (grande ? "1 " : "0 ") + (sentidoSvg ? "1 " : "0 ") + numeroSvg(x1) + " " + numeroSvg(y1) + "\"/>";
+// The arc in SVG's own terms: a circle, or a path from its start with
+// elliptical arcs (two halves for a whole ellipse). The picture's y runs
+// down, so SVG's positive sense (sweep flag 1) turns from +x towards +y:
+// the sense in which t grows when u x v is positive.
+std::string elementoArco(const ArcoElipticoTela& a) {
+    const bool positivo = (a.varredura > 0) == (a.ux * a.vy - a.uy * a.vx > 0);
+    const std::string sentido = positivo ? "1 " : "0 ";
+    const bool circular = a.ux * a.vx + a.uy * a.vy == 0 && a.ux * a.ux + a.uy * a.uy == a.vx * a.vx + a.vy * a.vy;
+    std::string raios;
+    if (circular) {
+        const std::string r = numeroSvg(std::hypot(a.ux, a.uy));
+        if (inteiro(a))
+            return "<circle vector-effect=\"none\" cx=\"" + numeroSvg(a.cx) + "\" cy=\"" + numeroSvg(a.cy) + "\" r=\"" + r +
+                   "\"/>";
+        raios = r + " " + r + " 0 ";
+    } else {
+        // The larger axis lies where |u cos t + v sin t| is greatest.
+        const auto [maior, menor] = a.semiEixos();
+        const double p = a.ux * a.ux + a.uy * a.uy, q = a.vx * a.vx + a.vy * a.vy, r = a.ux * a.vx + a.uy * a.vy;
+        const double t = std::atan2(2 * r, p - q) / 2;
+        const double giro = std::atan2(a.uy * std::cos(t) + a.vy * std::sin(t), a.ux * std::cos(t) + a.vx * std::sin(t));
+        raios = numeroSvg(maior) + " " + numeroSvg(menor) + " " + numeroSvg(giro * 180 / std::numbers::pi) + " ";
+    }
+    std::string d = "M" + pontoSvg(a.ponto(a.inicio));
+    if (inteiro(a)) {
+        const double meio = a.inicio + (a.varredura > 0 ? std::numbers::pi : -std::numbers::pi);
+        d += " A" + raios + "0 " + sentido + pontoSvg(a.ponto(meio)) + " A" + raios + "0 " + sentido +
+             pontoSvg(a.ponto(a.inicio));
+    } else {
+        const bool grande = std::fabs(a.varredura) > std::numbers::pi;
+        d += " A" + raios + (grande ? "1 " : "0 ") + sentido + pontoSvg(a.ponto(a.inicio + a.varredura));
+    }
+    return "<path vector-effect=\"none\" d=\"" + d + "\"/>";
 }
 
 // The generator writes each arc as a path of cubic pieces from the arc's
@@ -55,7 +72,7 @@ std::string elementoArco(const ArcoTela& a) {
 // paths are matched to the arcs in order, by their curves and their first
 // point. Should any arc find no path (the page went out as pixels), the
 // picture is kept as generated: its curves are still curves.
-std::string comArcosExatos(const std::string& svg, const std::vector<ArcoTela>& arcos) {
+std::string comArcosExatos(const std::string& svg, const std::vector<ArcoElipticoTela>& arcos) {
     if (arcos.empty()) return svg;
     std::string saida;
     saida.reserve(svg.size());
@@ -72,7 +89,7 @@ std::string comArcosExatos(const std::string& svg, const std::vector<ArcoTela>& 
                 char* resto = nullptr;
                 const double x = std::strtod(caminho.c_str() + 1, &resto);
                 const double y = (resto && *resto == ',') ? std::strtod(resto + 1, nullptr) : NAN;
-                const auto [xa, ya] = pontoDoArco(arcos[k], arcos[k].inicio);
+                const auto [xa, ya] = arcos[k].ponto(arcos[k].inicio);
                 eArco = std::fabs(x - xa) <= 1e-3 + 1e-5 * std::fabs(xa) && std::fabs(y - ya) <= 1e-3 + 1e-5 * std::fabs(ya);
             }
         }
@@ -108,9 +125,12 @@ bool gravarDesenhoSvg(const std::string& caminho, int largura, int altura, const
     pintor.end();
     // An arc drawn with the invisible pen leaves nothing in the picture.
     constexpr int32_t canetaInvisivel = 5;
-    std::vector<ArcoTela> arcos;
-    for (const auto& p : pagina.gravacao.primitivas())
-        if (p.tipo == SuperficieGravacao::Tipo::arco && p.caneta.estilo != canetaInvisivel) arcos.push_back(p.arco);
+    std::vector<ArcoElipticoTela> arcos;
+    for (const auto& p : pagina.gravacao.primitivas()) {
+        if (p.caneta.estilo == canetaInvisivel) continue;
+        if (p.tipo == SuperficieGravacao::Tipo::arco) arcos.push_back(elipseDoArco(p.arco));
+        if (p.tipo == SuperficieGravacao::Tipo::arcoEliptico) arcos.push_back(p.eliptico);
+    }
     return gravarArquivoAtomico(caminho, comArcosExatos(buffer.data().toStdString(), arcos));
 }
 

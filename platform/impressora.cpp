@@ -92,9 +92,10 @@ public:
         altura_ = mm.height();
         // The page's pixels (the recording's and its raster's) have a fixed
         // density, which keeps memory bounded whatever the printer's own
-        // resolution; the recording is scaled onto the page as vectors.
+        // resolution; the recording is scaled onto the page as vectors, and
+        // its circles and arcs go to the printer as curves.
         pagina_ = std::make_unique<PaginaVetorial>(std::max(1, static_cast<int>(largura_ * pixelsPorMm)),
-                                                   std::max(1, static_cast<int>(altura_ * pixelsPorMm)));
+                                                   std::max(1, static_cast<int>(altura_ * pixelsPorMm)), true);
     }
     double larguraMm() const override { return largura_; }
     double alturaMm() const override { return altura_; }
@@ -103,7 +104,7 @@ public:
         // The page goes to the printer at once, so that a document of many
         // pages holds one page's recording and raster at a time.
         if (pintarPagina() && !printer_->newPage()) falhou_ = true;
-        pagina_ = std::make_unique<PaginaVetorial>(pagina_->largura(), pagina_->altura());
+        pagina_ = std::make_unique<PaginaVetorial>(pagina_->largura(), pagina_->altura(), true);
     }
     bool terminar() override {
         const bool pintada = pintarPagina();
@@ -190,7 +191,10 @@ ImpressoraDesenhoGravadora::ImpressoraDesenhoGravadora(const std::string& docume
     : documento_(documento),
       largura_(larguraMm),
       altura_(alturaMm),
-      pagina_(static_cast<int>(larguraMm * pixelsPorMm), static_cast<int>(alturaMm * pixelsPorMm)) {}
+      pagina_(static_cast<int>(larguraMm * pixelsPorMm), static_cast<int>(alturaMm * pixelsPorMm)) {
+    // As the printer's page, it keeps circles and arcs as curves.
+    pagina_.tomarArcos(true);
+}
 
 void ImpressoraDesenhoGravadora::novaPagina() {
     anteriores_.push_back(pagina_.primitivas());

@@ -617,14 +617,34 @@ std::unique_ptr<SuperficieRaster> SuperficieRaster::carregarPng(const std::strin
 
 // ---- Arcs ----
 
-void Superficie::arco(const ArcoTela& a) {
-    if (!std::isfinite(a.cx) || !std::isfinite(a.cy) || !std::isfinite(a.raio) || !std::isfinite(a.inicio) ||
-        !std::isfinite(a.varredura))
-        return;
-    const double raio = std::fabs(a.raio);
+std::pair<double, double> ArcoElipticoTela::ponto(double t) const {
+    const double c = std::cos(t), s = std::sin(t);
+    return {cx + ux * c + vx * s, cy + uy * c + vy * s};
+}
+
+std::pair<double, double> ArcoElipticoTela::semiEixos() const {
+    // From the half-diameters' squared lengths and their dot product; the
+    // smaller from the area (|u x v| = a b), which keeps a thin ellipse's.
+    const double p = ux * ux + uy * uy, q = vx * vx + vy * vy, r = ux * vx + uy * vy;
+    const double maior = std::sqrt((p + q) / 2 + std::hypot((p - q) / 2, r));
+    return {maior, maior > 0 ? std::fabs(ux * vy - uy * vx) / maior : 0};
+}
+
+ArcoElipticoTela elipseDoArco(const ArcoTela& a) {
+    const double r = std::fabs(a.raio);
+    return {a.cx, a.cy, r, 0, 0, -r, a.inicio, a.varredura};
+}
+
+void Superficie::arco(const ArcoTela& a) { arcoEliptico(elipseDoArco(a)); }
+
+void Superficie::arcoEliptico(const ArcoElipticoTela& a) {
+    for (const double v : {a.cx, a.cy, a.ux, a.uy, a.vx, a.vy, a.inicio, a.varredura})
+        if (!std::isfinite(v)) return;
+    const double raio = a.semiEixos().first;
     const double varredura = std::clamp(a.varredura, -2 * std::numbers::pi, 2 * std::numbers::pi);
-    // The chord whose middle strays one pixel from the arc; a radius of a
-    // pixel or two is four chords round.
+    // The chord whose middle strays one pixel from the arc where it bends
+    // least (along the larger axis); a radius of a pixel or two is four
+    // chords round.
     const double passo = raio > 2 ? 2 * std::acos(1 - 1 / raio) : std::numbers::pi / 2;
     // However large the radius, no more chords than a picture of that
     // size could show.
@@ -633,7 +653,8 @@ void Superficie::arco(const ArcoTela& a) {
         const double angulo = a.inicio + varredura * k / quantas;
         // Kept within reach of 32 bits before rounding, as the sketch keeps its pixels.
         const auto pixel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e6, 1.0e6))); };
-        return std::pair<int, int>{pixel(a.cx + raio * std::cos(angulo)), pixel(a.cy - raio * std::sin(angulo))};
+        const double c = std::cos(angulo), s = std::sin(angulo);
+        return std::pair<int, int>{pixel(a.cx + a.ux * c + a.vx * s), pixel(a.cy + a.uy * c + a.vy * s)};
     };
     std::vector<SegmentoTela> cordas;
     cordas.reserve(static_cast<size_t>(quantas));
@@ -674,6 +695,21 @@ void SuperficieGravacao::arco(const ArcoTela& a) {
     }
     Primitiva p = nova(Tipo::arco);
     p.arco = a;
+    primitivas_.push_back(p);
+}
+
+void SuperficieGravacao::arcoEliptico(const ArcoElipticoTela& a) {
+    // An ellipse seen edge on (thinner than a pixel) goes as chords, as do
+    // the arcs too small to be curves.
+    bool curva = std::fabs(a.varredura) >= 1e-6;
+    for (const double v : {a.cx, a.cy, a.ux, a.uy, a.vx, a.vy, a.inicio, a.varredura}) curva = curva && std::isfinite(v);
+    const auto [maior, menor] = a.semiEixos();
+    if (!tomaArcos_ || !curva || !(menor >= 0.5) || !(maior < 1e9)) {
+        Superficie::arcoEliptico(a);
+        return;
+    }
+    Primitiva p = nova(Tipo::arcoEliptico);
+    p.eliptico = a;
     primitivas_.push_back(p);
 }
 
@@ -750,6 +786,37 @@ std::vector<SuperficieGravacao::Primitiva> SuperficieGravacao::linhas() const {
     return resultado;
 }
 
+namespace {
+
+// The arc as cubic pieces of at most an eighth of a turn each, every one
+// starting and ending on the arc itself (the toolkit's own arcs place their
+// ends by an approximation a tenth of a pixel off); a piece that size strays
+// from the ellipse by a few millionths of its radius. The pieces of an
+// ellipse are the circle's, carried by the same linear map.
+QPainterPath caminhoDoArco(const ArcoElipticoTela& a) {
+    const double varredura = std::clamp(a.varredura, -2 * std::numbers::pi, 2 * std::numbers::pi);
+    const int pedacos = std::max(1, static_cast<int>(std::ceil(std::fabs(varredura) / (std::numbers::pi / 4) - 1e-9)));
+    const double passo = varredura / pedacos;
+    // The control points lie along the tangents, k of the tangent's length.
+    const double k = 4.0 / 3.0 * std::tan(passo / 4);
+    const auto tangente = [&](double t) {
+        const double c = std::cos(t), s = std::sin(t);
+        return QPointF(-a.ux * s + a.vx * c, -a.uy * s + a.vy * c);
+    };
+    const auto ponto = [&](double t) {
+        const auto [x, y] = a.ponto(t);
+        return QPointF(x, y);
+    };
+    QPainterPath caminho(ponto(a.inicio));
+    for (int i = 0; i < pedacos; ++i) {
+        const double t0 = a.inicio + passo * i, t1 = i + 1 == pedacos ? a.inicio + varredura : t0 + passo;
+        caminho.cubicTo(ponto(t0) + k * tangente(t0), ponto(t1) - k * tangente(t1), ponto(t1));
+    }
+    return caminho;
+}
+
+}  // namespace
+
 bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Primitiva>& primitivas,
                     const PinturasRaster* pinturas) {
     using Tipo = SuperficieGravacao::Tipo;
@@ -778,18 +845,12 @@ bool pintarGravacao(QPainter& pintor, const std::vector<SuperficieGravacao::Prim
                 pintor.setBrush(Qt::NoBrush);
                 pintor.drawLine(QLineF(p.x1, p.y1, p.x2, p.y2));
                 break;
-            case Tipo::arco: {
-                // Drawn as the painter's own curve from the arc's start.
-                const ArcoTela& a = p.arco;
-                const double r = std::fabs(a.raio);
-                QPainterPath caminho(QPointF(a.cx + r * std::cos(a.inicio), a.cy - r * std::sin(a.inicio)));
-                caminho.arcTo(QRectF(a.cx - r, a.cy - r, 2 * r, 2 * r), a.inicio * 180 / std::numbers::pi,
-                              std::clamp(a.varredura, -2 * std::numbers::pi, 2 * std::numbers::pi) * 180 / std::numbers::pi);
+            case Tipo::arco:
+            case Tipo::arcoEliptico:
                 pintor.setPen(pen);
                 pintor.setBrush(Qt::NoBrush);
-                pintor.drawPath(caminho);
+                pintor.drawPath(caminhoDoArco(p.tipo == Tipo::arco ? elipseDoArco(p.arco) : p.eliptico));
                 break;
-            }
             case Tipo::poligono: {
                 QPolygonF poligono;
                 for (const auto& [x, y] : p.pontos) poligono << QPointF(x, y);

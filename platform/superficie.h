@@ -64,6 +64,23 @@ struct ArcoTela {
     bool operator==(const ArcoTela&) const = default;
 };
 
+// An arc of an ellipse in pixels (a circle seen at a slant): the points
+// (cx + ux cos t + vx sin t, cy + uy cos t + vy sin t) for t from `inicio`
+// through `varredura` (radians); u and v are two conjugate half-diameters.
+// A sweep of a whole turn or more is the whole ellipse. It is given all its
+// numbers ({...}): a plain record, so that it shares its place in a
+// recording with the circle's arc.
+struct ArcoElipticoTela {
+    double cx, cy, ux, uy, vx, vy, inicio, varredura;
+    bool operator==(const ArcoElipticoTela&) const = default;
+    std::pair<double, double> ponto(double t) const;
+    // The half-axes of the ellipse, the larger first.
+    std::pair<double, double> semiEixos() const;
+};
+
+// The circular arc as the ellipse it is (u along +x, v up the screen).
+ArcoElipticoTela elipseDoArco(const ArcoTela& arco);
+
 // A canvas in pixels, (0, 0) the upper left corner, rows growing downwards.
 // It keeps a persistent image and the image shown: with automatic redraw on
 // (the default) drawing goes to the persistent image, which `atualizar` puts
@@ -90,6 +107,9 @@ public:
     // The arc with the pen in force. Where the surface keeps no arcs it is
     // drawn as chords straying at most a pixel from it.
     virtual void arco(const ArcoTela& arco);
+    // The same for an arc of an ellipse; a surface that keeps arcs keeps
+    // these too.
+    virtual void arcoEliptico(const ArcoElipticoTela& arco);
     // A closed polygon through the points; filled with `corPreenchimento`
     // unless it is -1, outlined with the pen.
     virtual void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) = 0;
@@ -188,7 +208,9 @@ private:
 // every call made on it, for exact tests of the drawing code.
 class SuperficieGravacao : public Superficie {
 public:
-    enum class Tipo { linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem, esticar, arco };
+    enum class Tipo {
+        linha, poligono, forma, preenchimento, texto, recorte, semRecorte, atualizar, imagem, esticar, arco, arcoEliptico
+    };
     struct Primitiva {
         Tipo tipo = Tipo::linha;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line ends; rectangle corners; fill seed in x1, y1
@@ -205,7 +227,12 @@ public:
         int altura = 0;
         EstiloTexto estilo;                    // the font and anchor of a formatted text
         Caneta caneta;                         // the pen in force
-        ArcoTela arco;                         // an arc's geometry
+        // An arc's geometry, as the kind says: a circle's or an ellipse's
+        // (one place for both, so that a record of many lines stays small).
+        union {
+            ArcoTela arco{};
+            ArcoElipticoTela eliptico;
+        };
         bool persistente = true;               // drawn with automatic redraw on
     };
 
@@ -220,6 +247,7 @@ public:
     bool tomaArcos() const override { return tomaArcos_; }
     void tomarArcos(bool sim) { tomaArcos_ = sim; }
     void arco(const ArcoTela& arco) override;
+    void arcoEliptico(const ArcoElipticoTela& arco) override;
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
     void preencherForma(int esquerda, int topo, int direita, int base, bool elipse, int32_t cor) override;
     void preencherAteBorda(int x, int y, int32_t cor, int32_t corBorda) override;

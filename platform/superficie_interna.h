@@ -64,6 +64,10 @@ public:
         if (!gravacao.tomaArcos()) return Superficie::arco(a);
         gravacao.arco(a), raster.arco(a);
     }
+    void arcoEliptico(const ArcoElipticoTela& a) override {
+        if (!gravacao.tomaArcos()) return Superficie::arcoEliptico(a);
+        gravacao.arcoEliptico(a), raster.arcoEliptico(a);
+    }
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t cor) override {
         gravacao.poligono(pontos, cor), raster.poligono(pontos, cor);
     }

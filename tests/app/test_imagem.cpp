@@ -234,3 +234,62 @@ TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
     if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
         std::filesystem::copy_file(svg, std::string(copia) + "/arcos.svg", std::filesystem::copy_options::overwrite_existing);
 }
+
+// Seen from a view tilted out of the plan, the picture's circles and arcs
+// are ellipses and their arcs: read back by the independent reader, each is
+// the ellipse the view's projection (worked out here from its record) makes
+// of the circle, its axes across (the radius) and up (the radius
+// foreshortened by the tilt), an arc's ends where the projection puts the
+// arc's ends and its sense kept; a whole circle is two halves round.
+TEST_F(ImagemTeste, ATiltedViewsPictureDrawsEllipses) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("inclinada.kvc", "C1 = X0, Y0, R40\r\nA2 = X10, Y5, R-25, A150, A30\r\n"));
+    const auto de = pixelDaVista(vistas[0], -80, 80), ate = pixelDaVista(vistas[0], 80, -80);
+    vistas[0].anguloB = 50;
+    const std::string svg = pasta_ / "inclinada.svg";
+    exportar(j, 3, svg, "arquivoTipo", de, ate);
+    ASSERT_TRUE(roteiro::vazio());
+    ASSERT_TRUE(caixasMostradas().empty());
+    const Vista& v = vistas[6];
+    ASSERT_EQ(v.senA, 0);
+    ASSERT_NEAR(v.cosB, std::cos(50 * 3.14159265358979323846 / 180), 1e-6);
+    const auto pixel = [&](double x, double y) {
+        return std::pair<double, double>{v.larguraPixels / 2 + (x - v.centroX) / v.escala,
+                                         v.alturaPixels / 2 - ((y - v.centroY) * v.cosB - (0 - v.centroZ) * v.senB) / v.escala};
+    };
+    std::vector<CurvaSvg> lidas;
+    std::string erro;
+    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
+    ASSERT_EQ(lidas.size(), 3u);
+    struct Esperada {
+        double x, y, r;
+        std::pair<double, double> inicio, fim;
+        bool antiHorario;
+    };
+    constexpr double grau = 3.14159265358979323846 / 180;
+    const Esperada esperadas[] = {
+        {0, 0, 40, pixel(40, 0), pixel(-40, 0), true},
+        {0, 0, 40, pixel(-40, 0), pixel(40, 0), true},
+        {10, 5, 25, pixel(10 + 25 * std::cos(150 * grau), 5 + 25 * std::sin(150 * grau)),
+         pixel(10 + 25 * std::cos(30 * grau), 5 + 25 * std::sin(30 * grau)), false},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Esperada& e = esperadas[i];
+        const CurvaSvg& c = lidas[i];
+        ASSERT_TRUE(c.elipse);
+        const auto [cx, cy] = pixel(e.x, e.y);
+        EXPECT_NEAR(c.cx, cx, 1e-3);
+        EXPECT_NEAR(c.cy, cy, 1e-3);
+        // The axis across is the radius, the one up foreshortened.
+        const double across = e.r / v.escala, up = e.r * v.cosB / v.escala;
+        const bool primeiroAtravessado = std::fabs(std::remainder(c.rotacao, 180.0)) < 1e-6;
+        EXPECT_TRUE(primeiroAtravessado || std::fabs(std::remainder(c.rotacao - 90, 180.0)) < 1e-6) << c.rotacao;
+        EXPECT_NEAR(c.raio, primeiroAtravessado ? across : up, 1e-3);
+        EXPECT_NEAR(c.raio2, primeiroAtravessado ? up : across, 1e-3);
+        EXPECT_NEAR(c.x0, e.inicio.first, 1e-3);
+        EXPECT_NEAR(c.y0, e.inicio.second, 1e-3);
+        EXPECT_NEAR(c.x1, e.fim.first, 1e-3);
+        EXPECT_NEAR(c.y1, e.fim.second, 1e-3);
+        EXPECT_EQ(c.antiHorario, e.antiHorario);
+    }
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 
 #include "windows/app/printing/impressao_desenho.h"
 #include "windows/editor/janela_texto.h"
@@ -23,6 +24,7 @@
 #include "wiring/nova_sessao.h"
 
 #include "janela_teste.h"
+#include "support/caminhos_pdf.h"
 
 namespace {
 
@@ -590,3 +592,75 @@ TEST_F(ImpressaoTeste, HatchingPrintsAtItsOwnPrintWidth) {
         EXPECT_GE(contorno, 4) << d;
     }
 }
+
+// The circle C1 (radius 5 about L1's end, at 1:2) leaves the print window as
+// a curve: on the printer's page one arc of 10 pixels round the end of L1's
+// line, and in a PDF file, read back by an independent reader, a path of
+// curves only whose every point lies on a circle of 2.5 mm about the end of
+// the 20 mm line L1, within the pixel its end is rounded to (a chord's
+// middle would stray an eighth of a millimetre from the circle).
+TEST_F(ImpressaoTeste, CirclesPrintAsCurves) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    const Vista antes = vistas[0];
+    const std::string pdf = pasta_ / "circulo.pdf";
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:2");
+        imprimirNaGravadora();
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+        janelaImpressao().clicarImprimir();
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    std::vector<Primitiva> arcos;
+    for (const Primitiva& p : plataforma::documentosImpressos()[0].primitivas)
+        if (p.tipo == SuperficieGravacao::Tipo::arco) arcos.push_back(p);
+    ASSERT_EQ(arcos.size(), 1u);
+    EXPECT_NEAR(arcos[0].arco.cx, 400 + (50 - antes.centroX) * 2, 1);
+    EXPECT_NEAR(arcos[0].arco.cy, 574 - (20 - antes.centroY) * 2, 1);
+    EXPECT_DOUBLE_EQ(std::fabs(arcos[0].arco.raio), 10);
+    EXPECT_NEAR(std::fabs(arcos[0].arco.varredura), 2 * std::numbers::pi, 1e-9);
+
+    std::vector<CaminhoPdf> caminhos;
+    std::string erro;
+    ASSERT_TRUE(lerCaminhosPdf(pdf, caminhos, erro)) << erro;
+    std::vector<const CaminhoPdf*> curvas;
+    for (const CaminhoPdf& c : caminhos)
+        if (c.cubicas > 0) curvas.push_back(&c);
+    ASSERT_EQ(curvas.size(), 1u);
+    const CaminhoPdf& circulo = *curvas[0];
+    EXPECT_EQ(circulo.retas, 0);
+    // L1: the straight path 20 mm long ending at the circle's centre.
+    double cx = 0, cy = 0;
+    bool achada = false;
+    for (const CaminhoPdf& c : caminhos) {
+        if (c.cubicas != 0 || c.retas != 1) continue;
+        const auto [xa, ya] = c.pontos.front();
+        const auto [xb, yb] = c.pontos.back();
+        if (std::fabs(std::hypot(xb - xa, yb - ya) - 20) > 0.05 || std::fabs(yb - ya) > 0.01) continue;
+        // The end nearer the circle.
+        const auto [px, py] = circulo.pontos.front();
+        const bool b = std::hypot(xb - px, yb - py) < std::hypot(xa - px, ya - py);
+        cx = b ? xb : xa, cy = b ? yb : ya;
+        achada = true;
+    }
+    ASSERT_TRUE(achada) << "L1 not found among " << caminhos.size() << " paths";
+    ASSERT_GT(circulo.pontos.size(), 16u);
+    // The centre: the mean of the points evenly spread round (the start
+    // comes again at the end and is counted once).
+    double mx = 0, my = 0;
+    for (size_t i = 1; i < circulo.pontos.size(); ++i) mx += circulo.pontos[i].first, my += circulo.pontos[i].second;
+    mx /= static_cast<double>(circulo.pontos.size() - 1), my /= static_cast<double>(circulo.pontos.size() - 1);
+    EXPECT_LE(std::hypot(mx - cx, my - cy), 0.1);
+    cx = mx, cy = my;
+    double giro = 0;
+    for (size_t i = 0; i < circulo.pontos.size(); ++i) {
+        const auto [x, y] = circulo.pontos[i];
+        EXPECT_NEAR(std::hypot(x - cx, y - cy), 2.5, 0.01) << i;
+        if (i == 0) continue;
+        const auto [xa, ya] = circulo.pontos[i - 1];
+        giro += std::remainder(std::atan2(y - cy, x - cx) - std::atan2(ya - cy, xa - cx), 2 * std::numbers::pi);
+    }
+    // Once round, whole.
+    EXPECT_NEAR(std::fabs(giro), 2 * std::numbers::pi, 1e-3);
+}
+

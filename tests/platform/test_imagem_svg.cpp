@@ -52,3 +52,64 @@ TEST(ImagemSvg, CirclesAndArcsAreWrittenAsTheyWereDrawn) {
     // The line is there too.
     EXPECT_NE(lerArquivo(svg).find("<polyline"), std::string::npos);
 }
+
+// Arcs of ellipses (a circle seen at a slant) come out as SVG elliptical
+// arcs: the reader's ellipse has the drawn centre and ends, every point of
+// the drawn arc lies on it, and it turns the drawn way; a whole ellipse is
+// two halves round to its start. Conjugate half-diameters of either
+// handedness, and a circle given as an ellipse, are among them.
+TEST(ImagemSvg, ArcsOfEllipsesAreWrittenAsEllipticalArcs) {
+    PastaTemporaria pasta;
+    const std::string svg = pasta / "elipses.svg";
+    const plataforma::ArcoElipticoTela arcos[] = {
+        {150, 100, 60, 0, 0, -30, 0.2, 2},                // axes along x and y, counter-clockwise
+        {150, 100, 50, 20, -10, 35, -0.5, -4},            // slanted, mirrored, clockwise past a half turn
+        {80, 60, 40, -25, 30, 20, 1, 2 * pi},              // a whole ellipse
+        {240, 140, 30, 0, 0, -30, pi / 2, -pi / 3},        // a circle's arc, as an ellipse
+    };
+    ASSERT_TRUE(plataforma::gravarDesenhoSvg(svg, 320, 200, "ellipses", [&](plataforma::Superficie& s) {
+        s.definirCaneta({plataforma::modoCopiar, 1, 0, 0});
+        for (const auto& a : arcos) s.arcoEliptico(a);
+    }));
+    std::vector<CurvaSvg> lidas;
+    std::string erro;
+    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
+    // The whole ellipse is read as its two halves.
+    ASSERT_EQ(lidas.size(), std::size(arcos) + 1);
+    const CurvaSvg* curvas[] = {&lidas[0], &lidas[1], &lidas[2], &lidas[4]};
+    for (size_t i = 0; i < std::size(arcos); ++i) {
+        SCOPED_TRACE(i);
+        const auto& a = arcos[i];
+        const CurvaSvg& c = *curvas[i];
+        EXPECT_EQ(c.elipse, i != 3);
+        EXPECT_NEAR(c.cx, a.cx, 1e-9);
+        EXPECT_NEAR(c.cy, a.cy, 1e-9);
+        const double rx = c.raio, ry = c.elipse ? c.raio2 : c.raio, rot = c.rotacao * pi / 180;
+        // On the read ellipse: its own equation, in its axes.
+        const auto naElipse = [&](double x, double y) {
+            const double dx = x - c.cx, dy = y - c.cy;
+            const double u = dx * std::cos(rot) + dy * std::sin(rot), v = -dx * std::sin(rot) + dy * std::cos(rot);
+            return u * u / (rx * rx) + v * v / (ry * ry);
+        };
+        for (int k = 0; k <= 64; ++k) {
+            const auto [x, y] = a.ponto(a.inicio + a.varredura * k / 64);
+            EXPECT_NEAR(naElipse(x, y), 1, 1e-9) << k;
+        }
+        const auto [x0, y0] = a.ponto(a.inicio);
+        EXPECT_NEAR(c.x0, x0, 1e-9);
+        EXPECT_NEAR(c.y0, y0, 1e-9);
+        if (i != 2) {
+            const auto [x1, y1] = a.ponto(a.inicio + a.varredura);
+            EXPECT_NEAR(c.x1, x1, 1e-9);
+            EXPECT_NEAR(c.y1, y1, 1e-9);
+        } else {
+            EXPECT_NEAR(lidas[3].x1, x0, 1e-9);
+            EXPECT_NEAR(lidas[3].y1, y0, 1e-9);
+        }
+        // The sense as seen: from the start, a small step along the sweep
+        // turns about the centre counter-clockwise (y down) or not.
+        const auto [xs, ys] = a.ponto(a.inicio + a.varredura * 1e-3);
+        const double giro = (x0 - a.cx) * (ys - a.cy) - (y0 - a.cy) * (xs - a.cx);
+        EXPECT_EQ(c.antiHorario, giro < 0);
+    }
+}

@@ -1,18 +1,21 @@
 // A drawing page sent to a PDF file through the desktop printer, read back by
 // an independent renderer (Ghostscript): a page holding a fill up to a border
-// and a stretched picture still goes as lines, areas, pictures and texts.
+// and a stretched picture still goes as lines, areas, pictures and texts; and
+// by an independent reader of its paths: circles and arcs go as curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 
 #include "platform/bitmap.h"
 #include "platform/impressora.h"
 #include "platform/superficie.h"
+#include "support/caminhos_pdf.h"
 
 namespace {
 
@@ -129,6 +132,87 @@ TEST(ImpressoraPdf, AFilledAreaAndAPictureLeaveThePageInVectors) {
     std::stringstream lido;
     lido << arquivo.rdbuf();
     EXPECT_NE(lido.str().find("VECTORPAGE"), std::string::npos) << lido.str();
+}
+
+// A full circle, an arc turning counter-clockwise and one turning clockwise,
+// about the middle of a cross of two lines: on paper each is one path of
+// curves, every point of it on the true circle (a chord's middle strays an
+// eighth of a millimetre at this page's 8 pixels a millimetre), from its
+// start to its end, through the angles its sweep covers.
+TEST(ImpressoraPdf, CirclesAndArcsLeaveThePageAsCurves) {
+    const fs::path pasta = fs::path(::testing::TempDir()) / "impressora_pdf_arcos";
+    fs::create_directories(pasta);
+    const std::string pdf = (pasta / "arcos.pdf").string();
+    fs::remove(pdf);
+    auto impressora = plataforma::criarImpressoraDesenhoQt("orvane-teste", pdf, 8);
+    ASSERT_NE(impressora, nullptr);
+    plataforma::Superficie& p = impressora->pagina();
+    ASSERT_TRUE(p.tomaArcos());
+    const int cx = 800, cy = 900, meio = 160;
+    p.definirCaneta({plataforma::modoCopiar, 1, 0, preto});
+    p.linha(cx - meio, cy, cx + meio, cy);
+    p.linha(cx, cy - meio, cx, cy + meio);
+    constexpr double pi = std::numbers::pi;
+    const plataforma::ArcoTela arcos[] = {{cx, cy, 240, 0.3, 2 * pi}, {cx, cy, 160.5, pi / 6, 2 * pi / 3},
+                                          {cx, cy, 80.25, 10 * pi / 9, -pi / 2}};
+    for (const auto& a : arcos) p.arco(a);
+    ASSERT_TRUE(impressora->terminar()) << impressora->erro();
+
+    std::vector<CaminhoPdf> caminhos;
+    std::string erro;
+    ASSERT_TRUE(lerCaminhosPdf(pdf, caminhos, erro)) << erro;
+    // The cross: two straight paths; its middle is the arcs' centre on paper.
+    std::vector<CaminhoPdf> retas, curvas;
+    for (const CaminhoPdf& c : caminhos) (c.cubicas == 0 ? retas : curvas).push_back(c);
+    ASSERT_EQ(retas.size(), 2u);
+    ASSERT_EQ(curvas.size(), 3u);
+    // Millimetres of paper per pixel of the page, across and down (the page
+    // is stretched to the paper each way on its own).
+    const auto comprimento = [](const CaminhoPdf& c) {
+        return std::hypot(c.pontos.front().first - c.pontos.back().first, c.pontos.front().second - c.pontos.back().second);
+    };
+    const double sx = comprimento(retas[0]) / (2 * meio), sy = comprimento(retas[1]) / (2 * meio);
+    EXPECT_NEAR(sx, 1 / 8.0, 1e-3);
+    EXPECT_NEAR(sy, 1 / 8.0, 1e-3);
+    const double x0 = (retas[0].pontos.front().first + retas[0].pontos.back().first) / 2;
+    const double y0 = (retas[1].pontos.front().second + retas[1].pontos.back().second) / 2;
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& a = arcos[i];
+        const CaminhoPdf& c = curvas[i];
+        EXPECT_EQ(c.retas, 0) << i;
+        // A point of the path in the page's pixels about the centre, y up.
+        const auto pixel = [&](const std::pair<double, double>& q) {
+            return std::pair<double, double>{(q.first - x0) / sx, (y0 - q.second) / sy};
+        };
+        // Angles as the arc gives them: counter-clockwise as seen.
+        const auto angulo = [&](const std::pair<double, double>& q) {
+            const auto [x, y] = pixel(q);
+            return std::atan2(y, x);
+        };
+        const auto naVarredura = [&](double t) {
+            // How far along the sweep the angle lies, 0 at the start (a
+            // hair before it reads as a hair below 0, not a whole turn).
+            const double d = (t - a.inicio) * (a.varredura > 0 ? 1 : -1);
+            return d - 2 * pi * std::floor((d + 0.01) / (2 * pi));
+        };
+        double maisLonge = 0;
+        for (const auto& q : c.pontos) {
+            const auto [x, y] = pixel(q);
+            // Within a hundredth of a millimetre of the true circle.
+            EXPECT_NEAR(std::hypot(x, y), a.raio, 0.08) << i << ": " << q.first << " " << q.second;
+            maisLonge = std::max(maisLonge, naVarredura(angulo(q)));
+            if (std::fabs(a.varredura) < 2 * pi) EXPECT_LE(naVarredura(angulo(q)), std::fabs(a.varredura) + 1e-3) << i;
+        }
+        EXPECT_NEAR(naVarredura(angulo(c.pontos.front())), 0, 1e-3) << i;
+        if (std::fabs(a.varredura) < 2 * pi) {
+            EXPECT_NEAR(naVarredura(angulo(c.pontos.back())), std::fabs(a.varredura), 1e-3) << i;
+        } else {
+            // Round the whole circle and back to its start.
+            EXPECT_GT(maisLonge, 2 * pi - 0.1) << i;
+            EXPECT_NEAR(c.pontos.back().first, c.pontos.front().first, 0.01) << i;
+            EXPECT_NEAR(c.pontos.back().second, c.pontos.front().second, 0.01) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -4,58 +4,46 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/dados_teste.h"
+#include "support/leitor_externo.h"
 
-// One curve of the picture, in its coordinates (y down). A circle has no ends.
+// One curve of the picture, in its coordinates (y down). A circle has no
+// ends; an arc of an ellipse has a second radius and the turn of its first
+// axis (degrees, from +x towards +y).
 struct CurvaSvg {
     bool circulo = false;
     double cx = 0, cy = 0, raio = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool antiHorario = false;  // turning counter-clockwise as seen
+    bool elipse = false;
+    double raio2 = 0, rotacao = 0;
 };
 
 // The curves in the picture's order; false, with the reader's words in
 // `erro`, when it could not read them.
 inline bool lerCurvasSvg(const std::string& svg, std::vector<CurvaSvg>& curvas, std::string& erro) {
-    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/arcos_svg.py " + svg;
-    FILE* saida = popen(comando.c_str(), "r");
-    if (!saida) {
-        erro = "no reader: " + comando;
-        return false;
-    }
-    std::string lido;
-    char bloco[4096];
-    for (size_t n; (n = fread(bloco, 1, sizeof bloco, saida)) > 0;) lido.append(bloco, n);
-    if (pclose(saida) != 0) {
-        erro = comando + ": " + lido;
-        return false;
-    }
-    std::istringstream linhas(lido);
-    for (std::string linha; std::getline(linhas, linha);) {
-        std::istringstream campos(linha);
+    return lerLinhasDoLeitor("arcos_svg.py", svg, erro, [&](std::istringstream& campos) {
         std::string tipo, sentido;
         CurvaSvg c;
         campos >> tipo >> c.cx >> c.cy >> c.raio;
         c.circulo = tipo == "circle";
+        c.elipse = tipo == "ellipse";
+        if (c.elipse) campos >> c.raio2 >> c.rotacao;
         if (!c.circulo) campos >> c.x0 >> c.y0 >> c.x1 >> c.y1 >> sentido;
         c.antiHorario = sentido == "ccw";
-        if (!campos || (tipo != "circle" && tipo != "arc")) {
-            erro = "unread line: " + linha;
-            return false;
-        }
+        if (!campos || (tipo != "circle" && tipo != "arc" && tipo != "ellipse")) return false;
         curvas.push_back(c);
-    }
-    return true;
+        return true;
+    });
 }
 
 // The curve read against the one drawn, each number within `tolerancia`.
 inline void compararCurva(const CurvaSvg& lida, const CurvaSvg& desenhada, double tolerancia) {
     EXPECT_EQ(lida.circulo, desenhada.circulo);
+    EXPECT_EQ(lida.elipse, desenhada.elipse);
     EXPECT_NEAR(lida.cx, desenhada.cx, tolerancia);
     EXPECT_NEAR(lida.cy, desenhada.cy, tolerancia);
     EXPECT_NEAR(lida.raio, desenhada.raio, tolerancia);

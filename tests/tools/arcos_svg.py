@@ -4,13 +4,15 @@ parser and prints one line each, in the picture's coordinates (y down):
 
   circle CX CY R
   arc CX CY R X0 Y0 X1 Y1 SENSE
+  ellipse CX CY RX RY ROTATION X0 Y0 X1 Y1 SENSE
 
-SENSE is "ccw" or "cw" as the arc turns on the screen; numbers are written
-to read back as the same double. An arc's centre is
-worked out from its end points, radius and flags by the endpoint-to-centre
-conversion the SVG format defines for its arc command.
-Transforms on the groups around are applied; an elliptical arc that is not
-circular, or a rotated one, is refused.
+SENSE is "ccw" or "cw" as the arc turns on the screen; ROTATION is the
+angle of the RX axis in degrees, turning from +x towards +y; numbers are
+written to read back as the same double. An arc's centre is worked out from
+its end points, radii, rotation and flags by the endpoint-to-centre
+conversion the SVG format defines for its arc command; an arc whose radii
+are equal is a circle's. Translations and uniform scales on the groups around
+are applied; a turned, stretched or mirrored transform is refused.
 
 usage: arcos_svg.py PICTURE.svg
 """
@@ -22,32 +24,39 @@ import xml.etree.ElementTree as ET
 NS = "{http://www.w3.org/2000/svg}"
 
 
-def centro_do_arco(x1, y1, r, grande, sentido, x2, y2):
-    """Centre, radius (grown when too small to reach), start angle and sweep
-    (in the picture's coordinates, where a positive sweep turns from +x
-    towards +y) of a circular arc given SVG's way."""
-    xl, yl = (x1 - x2) / 2, (y1 - y2) / 2
-    lam = (xl * xl + yl * yl) / (r * r) if r else float("inf")
+def centro_do_arco(x1, y1, rx, ry, rotacao, grande, sentido, x2, y2):
+    """Centre, radii (grown when too small to reach), start angle and sweep
+    (of the ellipse's own parameter, in the picture's coordinates, where a
+    positive sweep turns from +x towards +y) of an elliptical arc given SVG's
+    way, the rotation in degrees."""
+    fi = math.radians(rotacao)
+    c, s = math.cos(fi), math.sin(fi)
+    dx, dy = (x1 - x2) / 2, (y1 - y2) / 2
+    xl, yl = c * dx + s * dy, -s * dx + c * dy
+    lam = (xl * xl) / (rx * rx) + (yl * yl) / (ry * ry) if rx and ry else float("inf")
     if lam > 1:
-        r *= math.sqrt(lam)
-    num = r * r * r * r - r * r * yl * yl - r * r * xl * xl
-    den = r * r * yl * yl + r * r * xl * xl
+        rx *= math.sqrt(lam)
+        ry *= math.sqrt(lam)
+    num = rx * rx * ry * ry - rx * rx * yl * yl - ry * ry * xl * xl
+    den = rx * rx * yl * yl + ry * ry * xl * xl
     coef = math.sqrt(max(0.0, num / den)) if den else 0.0
     if grande == sentido:
         coef = -coef
-    cxl, cyl = coef * yl, -coef * xl
-    cx, cy = cxl + (x1 + x2) / 2, cyl + (y1 + y2) / 2
+    cxl, cyl = coef * rx * yl / ry, -coef * ry * xl / rx
+    cx, cy = c * cxl - s * cyl + (x1 + x2) / 2, s * cxl + c * cyl + (y1 + y2) / 2
 
     def angulo(ux, uy, vx, vy):
         return math.atan2(ux * vy - uy * vx, ux * vx + uy * vy)
 
-    t1 = angulo(1, 0, (xl - cxl) / r, (yl - cyl) / r)
-    dt = angulo((xl - cxl) / r, (yl - cyl) / r, (-xl - cxl) / r, (-yl - cyl) / r)
+    ax, ay = (xl - cxl) / rx, (yl - cyl) / ry
+    bx, by = (-xl - cxl) / rx, (-yl - cyl) / ry
+    t1 = angulo(1, 0, ax, ay)
+    dt = angulo(ax, ay, bx, by)
     if not sentido and dt > 0:
         dt -= 2 * math.pi
     elif sentido and dt < 0:
         dt += 2 * math.pi
-    return cx, cy, r, t1, dt
+    return cx, cy, rx, ry, t1, dt
 
 
 def multiplicar(a, b):
@@ -109,14 +118,12 @@ def comandos_do_caminho(d):
 
 
 def arcos_do_caminho(d):
-    """The circular arcs of a path: (x0, y0, r, large, sweep, x1, y1) with
-    absolute ends."""
+    """The elliptical arcs of a path: (x0, y0, rx, ry, rotation, large,
+    sweep, x1, y1) with absolute ends."""
     arcos = []
     for c, a, b, v in comandos_do_caminho(d):
         if c == "A":
-            if v[0] != v[1] or v[2] != 0:
-                sys.exit("an arc that is not circular: %s" % d)
-            arcos.append((a[0], a[1], v[0], bool(v[3]), bool(v[4]), b[0], b[1]))
+            arcos.append((a[0], a[1], v[0], v[1], v[2], bool(v[3]), bool(v[4]), b[0], b[1]))
     return arcos
 
 
@@ -124,8 +131,8 @@ def percorrer(no, m, saida):
     m = multiplicar(m, transformacao(no.get("transform")))
     tag = no.tag.replace(NS, "")
     escala = math.sqrt(abs(m[0] * m[3] - m[1] * m[2]))
-    if abs(m[1]) > 1e-12 or abs(m[2]) > 1e-12 or abs(abs(m[0]) - abs(m[3])) > 1e-12:
-        sys.exit("a turned or stretched transform is not read here")
+    if abs(m[1]) > 1e-12 or abs(m[2]) > 1e-12 or abs(m[0] - m[3]) > 1e-12 or m[0] <= 0:
+        sys.exit("a turned, stretched or mirrored transform is not read here")
 
     def aplicar(x, y):
         return m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]
@@ -134,12 +141,16 @@ def percorrer(no, m, saida):
         cx, cy = aplicar(float(no.get("cx", 0)), float(no.get("cy", 0)))
         saida.append("circle %r %r %r" % (cx, cy, float(no.get("r")) * escala))
     elif tag == "path":
-        for x0, y0, r, grande, sentido, x1, y1 in arcos_do_caminho(no.get("d", "")):
-            cx, cy, r, _, dt = centro_do_arco(x0, y0, r, grande, sentido, x1, y1)
+        for x0, y0, rx, ry, rot, grande, sentido, x1, y1 in arcos_do_caminho(no.get("d", "")):
+            cx, cy, rx, ry, _, dt = centro_do_arco(x0, y0, rx, ry, rot, grande, sentido, x1, y1)
             (cx, cy), (ax, ay), (bx, by) = aplicar(cx, cy), aplicar(x0, y0), aplicar(x1, y1)
             # y down: a positive sweep turns clockwise as seen.
-            saida.append("arc %r %r %r %r %r %r %r %s" %
-                         (cx, cy, r * escala, ax, ay, bx, by, "cw" if dt > 0 else "ccw"))
+            volta = "cw" if dt > 0 else "ccw"
+            if rx == ry:
+                saida.append("arc %r %r %r %r %r %r %r %s" % (cx, cy, rx * escala, ax, ay, bx, by, volta))
+            else:
+                saida.append("ellipse %r %r %r %r %r %r %r %r %r %s" %
+                             (cx, cy, rx * escala, ry * escala, rot, ax, ay, bx, by, volta))
     for filho in no:
         percorrer(filho, m, saida)
 

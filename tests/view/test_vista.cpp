@@ -231,10 +231,18 @@ TEST_F(VistaTeste, EveryArcIsDrawnAlongItsOwnSweep) {
     }
 }
 
+// Turns the sketch's view about its axis and tilts it out of the plan
+// (degrees), and sets it up.
+void girarVista(float giroA, float inclinacaoB) {
+    vistas[0].anguloA = giroA;
+    vistas[0].anguloB = inclinacaoB;
+    prepararVista();
+}
+
 // A surface that keeps arcs gets each arc whole, its centre and radius in
 // unrounded pixels and its sense as given (worked out here from the view's
 // scale and turn), where the view shows it as a circle; a view tilted out of
-// the plan still goes as chords.
+// the plan gives it an arc of an ellipse.
 TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
     plataforma::SuperficieGravacao vetorial(800, 600);
     vetorial.tomarArcos(true);
@@ -255,15 +263,14 @@ TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2 << " A" << c.giroA << " B" << c.inclinacaoB);
-        vistas[0].anguloA = c.giroA;
-        vistas[0].anguloB = c.inclinacaoB;
-        prepararVista();
+        girarVista(c.giroA, c.inclinacaoB);
         vetorial.limpar();
         desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
         const auto& feitas = vetorial.primitivas();
         ASSERT_FALSE(feitas.empty());
         if (!c.inteiro) {
-            for (const auto& p : feitas) EXPECT_EQ(p.tipo, plataforma::SuperficieGravacao::Tipo::linha);
+            ASSERT_EQ(feitas.size(), 1u);
+            EXPECT_EQ(feitas[0].tipo, plataforma::SuperficieGravacao::Tipo::arcoEliptico);
             continue;
         }
         ASSERT_EQ(feitas.size(), 1u);
@@ -275,6 +282,66 @@ TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
         EXPECT_NEAR(std::remainder(a.inicio - c.arco.inicio, 2 * pi), 0, 1e-6);
         EXPECT_NEAR(a.varredura, c.arco.varredura, 1e-9);
     }
+}
+
+// In a view tilted out of the plan (from above or from below, turned or
+// not) the arc a surface that keeps arcs gets is the curve the chords of a
+// pixel surface follow: every chord end lies on it within the pixel's
+// rounding, at a parameter inside its sweep, and its ends are the chords'
+// ends. Seen edge on, the ellipse is thinner than a pixel and goes as chords.
+TEST_F(VistaTeste, ATiltedViewGivesASurfaceThatKeepsArcsTheirEllipse) {
+    plataforma::SuperficieGravacao vetorial(800, 600), pixels(800, 600);
+    vetorial.tomarArcos(true);
+    vistas[0].altura = 300;  // 0.5 world units a pixel
+    struct Caso {
+        double cx, cy, r, a1, a2;
+        float giroA, inclinacaoB;
+    } casos[] = {
+        {10, 20, 50, 0, pi / 2, 0, 30},       {10, 20, -50, pi / 2, -pi / 6, 25, 60},
+        {0, 0, 30, -pi / 4, 5 * pi / 4, 40, 150}, {0, 0, 25, 0, 2 * pi, 10, 45},
+        {-20, 5, -40, 0, pi, 0, 120},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.r << " " << c.a1 << " " << c.a2 << " A" << c.giroA << " B" << c.inclinacaoB);
+        girarVista(c.giroA, c.inclinacaoB);
+        vetorial.limpar();
+        pixels.limpar();
+        superficieDesenho = &vetorial;
+        desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
+        superficieDesenho = &pixels;
+        desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
+        const auto cordas = pixels.linhas();
+        ASSERT_GT(cordas.size(), 10u);
+        ASSERT_EQ(vetorial.primitivas().size(), 1u);
+        ASSERT_EQ(vetorial.primitivas()[0].tipo, plataforma::SuperficieGravacao::Tipo::arcoEliptico);
+        const plataforma::ArcoElipticoTela& e = vetorial.primitivas()[0].eliptico;
+        // The arc sampled finely: a chord end is the pixel a point of it
+        // falls in (rounded down), so the pixel's middle lies within half
+        // its diagonal of some point of it.
+        ASSERT_GT(std::get<1>(e.semiEixos()), 1);
+        std::vector<std::pair<double, double>> amostras;
+        for (int k = 0; k <= 8000; ++k) amostras.push_back(e.ponto(e.inicio + e.varredura * k / 8000));
+        for (const auto& l : cordas)
+            for (const auto& [x, y] : {std::pair<double, double>{l.x1, l.y1}, {l.x2, l.y2}}) {
+                double perto = 1e9;
+                for (const auto& [ex, ey] : amostras) perto = std::min(perto, std::hypot(ex - x - 0.5, ey - y - 0.5));
+                EXPECT_LE(perto, 0.72) << x << " " << y;
+            }
+        // The chords run counter-clockwise in the plan, from the lower end.
+        const auto [xa, ya] = e.ponto(e.inicio);
+        const auto [xb, yb] = e.ponto(e.inicio + e.varredura);
+        const bool daPrimeira = c.r > 0;
+        EXPECT_NEAR(cordas.front().x1, daPrimeira ? xa : xb, 1);
+        EXPECT_NEAR(cordas.front().y1, daPrimeira ? ya : yb, 1);
+        EXPECT_NEAR(cordas.back().x2, daPrimeira ? xb : xa, 1);
+        EXPECT_NEAR(cordas.back().y2, daPrimeira ? yb : ya, 1);
+    }
+    girarVista(0, 90);
+    vetorial.limpar();
+    superficieDesenho = &vetorial;
+    desenharArco(0, 0, 0, 30, 0, pi);
+    ASSERT_FALSE(vetorial.primitivas().empty());
+    for (const auto& p : vetorial.primitivas()) EXPECT_EQ(p.tipo, plataforma::SuperficieGravacao::Tipo::linha);
 }
 
 TEST_F(VistaTeste, ScreenLinesAreClippedAlongTheirLongerAxis) {

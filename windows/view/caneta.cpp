@@ -281,14 +281,20 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     }
     // A surface that keeps arcs (a vector picture) gets the arc itself, in
     // the sense it was given: r > 0 counter-clockwise from a1, else clockwise
-    // from a1. Only where the view shows it as a circle (seen from straight
-    // above: the view's turn about its axis only turns the angles) and no
-    // depth buffer wants pixel lines.
-    if (superficieDesenho->tomaArcos() && !estadoSaidaNC.simulacaoAtiva && v.senB == 0 && v.cosB > 0 && fim > inicio) {
+    // from a1; unless a depth buffer wants pixel lines. Where the view shows
+    // it as a circle (seen from straight above: the view's turn about its
+    // axis only turns the angles) it goes as a circle; a view tilted out of
+    // the plan shows it as an arc of the ellipse the view's linear map makes
+    // of the circle, at the same angles.
+    if (superficieDesenho->tomaArcos() && !estadoSaidaNC.simulacaoAtiva && fim > inicio) {
         const double varredura = std::min(fim - inicio, 2 * pi);
-        const double giro = std::atan2(static_cast<double>(v.senA), static_cast<double>(v.cosA));
-        superficieDesenho->arco({baseX, baseY, std::hypot(a11, a12), (r > 0 ? inicio : fim) + giro,
-                                 r > 0 ? varredura : -varredura});
+        const double desde = r > 0 ? inicio : fim, sentido = r > 0 ? varredura : -varredura;
+        if (v.senB == 0 && v.cosB > 0) {
+            const double giro = std::atan2(static_cast<double>(v.senA), static_cast<double>(v.cosA));
+            superficieDesenho->arco({baseX, baseY, std::hypot(a11, a12), desde + giro, sentido});
+        } else {
+            superficieDesenho->arcoEliptico({baseX, baseY, a11, a21, a12, a22, desde, sentido});
+        }
         return;
     }
     double ux, uy;
