@@ -28,7 +28,7 @@
 #include "statements/geometry/instrucao_conjunto.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "statements/geometry/operacoes_elementos.h"
-#include "kernel/geometry/origens.h"
+#include "statements/geometry/instrucao_origem.h"
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/janela_principal.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -58,23 +58,9 @@
 #include "windows/view/comando_mostrar.h"
 #include "windows/view/desenho_inteiro.h"
 
-namespace {
-
-// The origin statement's handler takes the arguments in the geometry's form.
-int32_t definirOrigemPelaLinha(LinhaPrograma& linha, int32_t) {
-    std::vector<servicosGeometria::Argumento> argumentos;
-    for (int32_t k = 1; k <= linha.numTokens; ++k) {
-        const Token& token = linha.token(k);
-        argumentos.push_back({token.nome, token.valor, token.texto});
-    }
-    return definirOrigem(linha.texto, std::move(argumentos));
-}
-
-}  // namespace
-
 void restaurarManipuladores() {
     manipuladores = ManipuladoresInstrucao{};
-    manipuladores.definirOrigem = definirOrigemPelaLinha;
+    manipuladores.definirOrigem = [](LinhaPrograma& linha, int32_t) { return definirOrigem(linha); };
     manipuladores.definirPonto = [](LinhaPrograma& linha, int32_t) {
         std::string nome;
         return definirPonto(linha, nome);

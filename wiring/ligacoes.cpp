@@ -47,15 +47,6 @@ void ligarLinguagemAGeometria() {
         return avaliarExpressao(texto, true);
     };
     sg::tamanhoIdentificador = [](const std::string& texto) { return calcularTamanhoIdentificador(texto); };
-    sg::validarParametro = [](sg::Argumento& argumento, int32_t coluna, int32_t linha) {
-        Token token;
-        token.nome = argumento.prefixo;
-        token.valor = argumento.valor;
-        token.texto = argumento.texto;
-        const bool aceito = validarParametro(token, coluna, linha, false);
-        argumento.valor = token.valor;
-        return aceito;
-    };
     // The variables window writes edited values back into their bracket
     // lines of the program and runs it again.
     namespace sv = servicosVariaveis;

@@ -1,12 +1,11 @@
 // Origins: the table of local frames the O statement defines and selects, and
-// the transform of a local point into world coordinates.
+// the transform of a local point into world coordinates. The statement's
+// reading of its arguments is above (statements/geometry/instrucao_origem.h).
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "model/elemento.h"
-#include "kernel/geometry/servicos_geometria.h"
 
 // The highest origin number a statement may define (the table grows to it).
 inline constexpr int32_t limiteOrigens = 1000000;
@@ -16,17 +15,14 @@ inline constexpr int32_t limiteOrigens = 1000000;
 // reset calls it.
 void iniciarTabelaOrigens();
 
-// The O statement. `argumentos`[0] is the statement's name ("O" and the
-// origin number); with nothing after it the origin is selected, otherwise the
-// arguments P (a point: its position), X, Y
-// and A define it and it is selected. Returns 0, or 2 after reporting.
-int32_t definirOrigem(const std::string& textoLinha, std::vector<servicosGeometria::Argumento> argumentos);
-
 // Stores origin n at (x, y) in millimetres with angle `angulo` in radians,
 // named in the user's units, and selects it. Returns 0, or 2 after reporting
 // message 2 for a number outside 0 to `limiteOrigens`.
 int32_t gravarOrigem(int32_t numero, double x, double y, double angulo, const std::string& textoLinha,
                      const std::string& textoNome);
 
-// A point record at the world position of (u, v) given in the current origin.
+// A point record at the world position of (u, v) given in `origem` (a point
+// record: its position, and its angle in radians in `inicio`).
+Elemento transformarPonto(const Elemento& origem, double u, double v);
+// The same in the current origin.
 Elemento transformarPonto(double u, double v);

@@ -15,7 +15,6 @@ namespace {
 
 std::function<CodigoMensagem(std::string&)> avaliarExpressao;
 std::function<int32_t(const std::string&)> tamanhoIdentificador;
-std::function<bool(Argumento&, int32_t, int32_t)> validarParametro;
 Esboco* esboco = nullptr;
 std::function<void(const std::string&, bool)> checarRDS;
 std::function<void(const std::string&, bool)> ligarNodes;
@@ -31,7 +30,6 @@ std::vector<TabelaPorMarca> tabelasPorMarca;
 void desligarTodos() {
     avaliarExpressao = [](std::string&) -> CodigoMensagem { naoLigado("avaliarExpressao"); };
     tamanhoIdentificador = [](const std::string&) -> int32_t { naoLigado("tamanhoIdentificador"); };
-    validarParametro = [](Argumento&, int32_t, int32_t) -> bool { naoLigado("validarParametro"); };
     esboco = nullptr;
     checarRDS = nullptr;
     ligarNodes = nullptr;

@@ -28,19 +28,6 @@ extern std::function<CodigoMensagem(std::string& texto)> avaliarExpressao;
 // Unconnected: throws.
 extern std::function<int32_t(const std::string& texto)> tamanhoIdentificador;
 
-// One argument of a statement as the tokenizer hands it over.
-struct Argumento {
-    std::string prefixo;           // the name prefix, upper-cased (empty for a plain number)
-    double valor = valorAusente;   // the number after the prefix, 999999 when none
-    std::string texto;             // the whole text of the argument as written
-};
-
-// The parameter check of one argument against keyword cell (linha, coluna):
-// existence of a named element, the type code, the unit factor on lengths
-// (the converted value is left in the argument). Reports its own message and
-// returns false when refused. Unconnected: throws.
-extern std::function<bool(Argumento& argumento, int32_t coluna, int32_t linha)> validarParametro;
-
 // ---- The sketch ----
 
 // Drawing on the sketch. Without a sketch (`esboco` null) nothing is drawn and

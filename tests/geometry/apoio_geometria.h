@@ -86,11 +86,6 @@ protected:
                 ++n;
             return n;
         };
-        validarParametro = [](Argumento& arg, int32_t coluna, int32_t linha) {
-            if (linha == 120 && (coluna == 6 || coluna == 7) && arg.valor != valorAusente)
-                arg.valor *= parametrosSistema.fatorUnidade;
-            return true;
-        };
         pressionarBotaoExibicao = [this](const std::string& botao) { botoes.push_back(botao); };
         esboco = &esbocoTeste;
         arvoreDocumento = &arvore;

@@ -3,9 +3,19 @@
 
 #include "apoio_geometria.h"
 #include "platform/caixas.h"
+#include "statements/geometry/instrucao_origem.h"
 
 using plataforma::roteiro::responderCaixa;
-using servicosGeometria::Argumento;
+
+namespace {
+// One argument as the tokenizer hands it over: the name prefix, the value,
+// the text as written.
+struct Argumento {
+    std::string prefixo;
+    double valor;
+    std::string texto;
+};
+}  // namespace
 
 namespace {
 
@@ -15,7 +25,21 @@ protected:
     int32_t o(double n, std::vector<Argumento> resto = {}) {
         std::vector<Argumento> args{{"O", n, "O" + formatarNumero(n, "...3..")}};
         args.insert(args.end(), resto.begin(), resto.end());
-        return definirOrigem("O line", args);
+        LinhaPrograma linha;
+        linha.texto = "O line";
+        linha.numTokens = static_cast<int32_t>(args.size());
+        linha.tokens.resize(args.size() + 1 + tokensReserva);
+        for (size_t i = 0; i < args.size(); ++i) {
+            Token& t = linha.tokens[i + 1];
+            t.nome = args[i].prefixo;
+            t.valor = args[i].valor;
+            t.texto = args[i].texto;
+        }
+        const LinhaPrograma antes = linha;
+        const int32_t resultado = definirOrigem(linha);
+        // The statement's tokens are read, never rewritten.
+        for (size_t i = 1; i <= args.size(); ++i) EXPECT_EQ(linha.tokens[i].valor, antes.tokens[i].valor);
+        return resultado;
     }
     static Argumento arg(const char* prefixo, double valor, const char* texto) { return {prefixo, valor, texto}; }
 };
@@ -110,9 +134,13 @@ TEST_F(Origens, MissingPointAndRefusedArgumentFail) {
     responderCaixa(plataforma::respostaOk);
     EXPECT_EQ(o(1, {arg("P", 9, "P9")}), 2);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
-    servicosGeometria::validarParametro = [](Argumento&, int32_t, int32_t) { return false; };
-    EXPECT_EQ(o(1, {arg("X", 1, "X1")}), 2);
     EXPECT_EQ(documentoAtual.numOrigens, 0);
+    // A value the parameter check refuses (a point reference that is no
+    // number) stops the statement before anything is stored.
+    responderCaixa(plataforma::respostaOk);
+    EXPECT_EQ(o(1, {arg("X", 1, "X1"), arg("P", -3, "P-3")}), 2);
+    EXPECT_EQ(documentoAtual.numOrigens, 0);
+    EXPECT_EQ(documentoAtual.origemAtual, 0);
 }
 
 }  // namespace

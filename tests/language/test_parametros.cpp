@@ -286,15 +286,6 @@ TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
     EXPECT_EQ(palavraChave(kw::ELEM_CONJ), "SET");
     EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
 
-    parametrosSistema.fatorUnidade = 25.4;
-    sg::Argumento x{"X", 2, "X2"};
-    EXPECT_TRUE(sg::validarParametro(x, 6, 120));  // (120,6) X: a length
-    EXPECT_DOUBLE_EQ(x.valor, 50.8);
-    sg::Argumento p{"P", 9, "P9"};
-    roteiro::responderCaixa(respostaOk);
-    EXPECT_FALSE(sg::validarParametro(p, 1, 106));  // no point 9
-    EXPECT_EQ(ultimoErro.numeroErro, 1);
-
     // Expressions go to the evaluator; a failure keeps the text.
     std::string texto = "(1+1)";
     EXPECT_EQ(sg::avaliarExpressao(texto), 0);
