@@ -24,6 +24,7 @@
 #include "model/parametros_sistema.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace servicosExpressao {
 std::function<std::string(const std::string&, const std::string&)> calculadora;

@@ -42,11 +42,6 @@
 
 
 void ligarLinguagemAGeometria() {
-    namespace sg = servicosGeometria;
-    sg::avaliarExpressao = [](std::string& texto) {
-        return avaliarExpressao(texto, true);
-    };
-    sg::tamanhoIdentificador = [](const std::string& texto) { return calcularTamanhoIdentificador(texto); };
     // The variables window writes edited values back into their bracket
     // lines of the program and runs it again.
     namespace sv = servicosVariaveis;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "model/angulos.h"
-#include "kernel/geometry/servicos_geometria.h"
 #include "model/parametros_sistema.h"
 #include "texts/texto.h"
 
@@ -190,33 +189,6 @@ double lerValorDecimal(const std::string& texto) {
     return valor;
 }
 
-double avaliarNumero(const std::string& texto) {
-    std::string resultado = texto;
-    if (servicosGeometria::avaliarExpressao(resultado) != 0) return valorAusente;
-    return lerValorDecimal(resultado);
-}
-
-double lerComprimento(const std::string& texto) {
-    const double valor = avaliarNumero(texto);
-    return valor == valorAusente ? valor : valor * parametrosSistema.fatorUnidade;
-}
-
-double lerAngulo(const std::string& texto) {
-    const double valor = avaliarNumero(texto);
-    return valor == valorAusente ? valor : valor / 180 * piSistema;
-}
-
-std::string lerNomeAntesOperador(const std::string& texto) {
-    const std::string limpo = maiusculas(aparar(texto));
-    const int32_t tamanho = servicosGeometria::tamanhoIdentificador(limpo);
-    return limpo.substr(0, static_cast<size_t>(std::max(0, tamanho)));
-}
-
-double lerValorAposNome(const std::string& texto) {
-    const int32_t tamanho = std::max(0, servicosGeometria::tamanhoIdentificador(texto));
-    return avaliarNumero(static_cast<size_t>(tamanho) < texto.size() ? texto.substr(static_cast<size_t>(tamanho)) : "");
-}
-
 int32_t lerInteiroInicial(const std::string& texto) {
     const std::string limpo = aparar(texto);
     size_t fim = 0;
@@ -298,10 +270,3 @@ bool verificarNumero(const std::string& textoDado) {
     return true;
 }
 
-bool ehReferenciaDePonto(const std::string& textoDado) {
-    std::string texto = maiusculas(aparar(textoDado));
-    if (texto.empty()) return false;
-    if (texto[0] != '(') return texto[0] == 'P' && verificarNumero(texto.substr(1));
-    servicosGeometria::avaliarExpressao(texto);
-    return !texto.empty() && maiusculas(texto.substr(0, 1)) == "P";
-}

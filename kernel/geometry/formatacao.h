@@ -1,6 +1,6 @@
 // The one number formatter (`formatarNumero`, six-character masks), the value
-// texts built on it, the readers of typed values and the character and number
-// tests of the token and point checks.
+// texts built on it, and the character and number tests of the token checks.
+// Nothing here evaluates: the readers that do are language/leitura_valores.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,20 +32,13 @@ std::string formatarPontoDoElemento(const Elemento& e, int32_t casas = -1);
 // Point "(x,y)"; line "(x1,y1), (x2,y2)"; circle "(x,y), R.., A.., A.."; other kinds "".
 std::string descreverElemento(const Elemento& e, int32_t casas = -1);
 
-// Readers through the expression evaluator; 999999 when it fails (it has then
-// reported its own message).
-double avaliarNumero(const std::string& texto);
-double lerComprimento(const std::string& texto);   // times the unit factor
-double lerAngulo(const std::string& texto);        // degrees in, radians out
-std::string lerNomeAntesOperador(const std::string& texto);  // "r5" gives "R"
-double lerValorAposNome(const std::string& texto);           // "R5" gives 5
-int32_t lerInteiroInicial(const std::string& texto);         // "12-4" gives 12, "AB" 0
+// "12-4" gives 12, "AB" 0: the leading integer, read without evaluating.
+int32_t lerInteiroInicial(const std::string& texto);
 
 // Character and number tests.
 bool comecaComLetra(const std::string& texto);    // empty: true
 bool ehLetraMaiuscula(const std::string& texto);  // occurs in "A..Z"; empty: true
 bool verificarNumero(const std::string& texto);   // a numeric literal (also &H hex)
-bool ehReferenciaDePonto(const std::string& texto);
 
 // Reads a number the way the evaluator's result texts are read back: leading
 // blanks, sign, digits, point, digits and an E or D exponent; nothing: 0.

@@ -1,20 +1,10 @@
 // The geometry's hooks to the floors above it, in their unconnected state.
 #include "kernel/geometry/servicos_geometria.h"
 
-#include <stdexcept>
-
 #include "texts/erros.h"
 
 namespace servicosGeometria {
 
-namespace {
-[[noreturn]] void naoLigado(const char* nome) {
-    throw std::logic_error(std::string("geometry service not connected: ") + nome);
-}
-}  // namespace
-
-std::function<CodigoMensagem(std::string&)> avaliarExpressao;
-std::function<int32_t(const std::string&)> tamanhoIdentificador;
 Esboco* esboco = nullptr;
 std::function<void(const std::string&, bool)> checarRDS;
 std::function<void(const std::string&, bool)> ligarNodes;
@@ -28,8 +18,6 @@ bool visivelNoEsboco(const Perfil& perfil) { return !perfilVisivel || perfilVisi
 std::vector<TabelaPorMarca> tabelasPorMarca;
 
 void desligarTodos() {
-    avaliarExpressao = [](std::string&) -> CodigoMensagem { naoLigado("avaliarExpressao"); };
-    tamanhoIdentificador = [](const std::string&) -> int32_t { naoLigado("tamanhoIdentificador"); };
     esboco = nullptr;
     checarRDS = nullptr;
     ligarNodes = nullptr;

@@ -1,8 +1,6 @@
-// What the geometry needs of subsystems built on top of it (the interpreter,
-// the sketch, the main window, the profile and set tables), as hooks that each
-// owner connects when it starts. A hook that nothing sensible can stand in for
-// throws std::logic_error while unconnected, so a missing connection is seen
-// at once instead of producing wrong names or values.
+// What the geometry needs of subsystems built on top of it (the sketch, the
+// main window, the profile and set tables), as hooks that each owner connects
+// when it starts; each says what it does while unconnected.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,19 +12,6 @@
 #include "texts/codigo_mensagem.h"
 
 namespace servicosGeometria {
-
-// ---- The line interpreter ----
-// (The keyword cells are read from vocabulary/palavras_chave.h and the line
-// being run from model/linha_corrente.h, directly.)
-
-// The expression evaluator: evaluates `texto` and writes the result back into
-// it; 0 on success, otherwise the message code it has reported.
-// Unconnected: throws.
-extern std::function<CodigoMensagem(std::string& texto)> avaliarExpressao;
-
-// Length of the name prefix of a text (`calcularTamanhoIdentificador`).
-// Unconnected: throws.
-extern std::function<int32_t(const std::string& texto)> tamanhoIdentificador;
 
 // ---- The sketch ----
 

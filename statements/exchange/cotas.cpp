@@ -20,6 +20,7 @@
 #include "model/parametros_sistema.h"
 #include "texts/erros.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 bool cotaValorNominal = false;
 

@@ -26,6 +26,7 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace servicosConjuntos {
 std::function<double()> espessuraChapa;

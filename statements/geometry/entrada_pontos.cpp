@@ -12,6 +12,7 @@
 #include "platform/roteiro.h"
 #include "model/documento.h"
 #include "texts/texto.h"
+#include "language/leitura_valores.h"
 
 std::array<std::string, 3> valoresDialogoMA;
 

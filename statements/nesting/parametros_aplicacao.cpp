@@ -9,6 +9,7 @@
 #include "model/parametros_sistema.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/technology/estado_cl.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

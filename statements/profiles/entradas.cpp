@@ -28,6 +28,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

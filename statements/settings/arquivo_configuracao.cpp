@@ -20,6 +20,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -72,20 +72,6 @@ protected:
         montarTabelaPalavrasChave();
         linhaCorrente = LinhaCorrente{};
         using namespace servicosGeometria;
-        avaliarExpressao = [this](std::string& texto) -> CodigoMensagem {
-            auto it = expressoes.find(texto);
-            if (it == expressoes.end()) return verificarNumero(texto) ? CodigoMensagem{0} : CodigoMensagem{113};
-            texto = it->second.second;
-            return it->second.first;
-        };
-        tamanhoIdentificador = [](const std::string& texto) {
-            const std::string letras = "-ABCDEFGHIJKLMNOPQRSTUVWXYZ@#[]_";
-            int32_t n = 0;
-            while (n < static_cast<int32_t>(texto.size()) &&
-                   letras.find(static_cast<char>(std::toupper(static_cast<unsigned char>(texto[n])))) != std::string::npos)
-                ++n;
-            return n;
-        };
         pressionarBotaoExibicao = [this](const std::string& botao) { botoes.push_back(botao); };
         esboco = &esbocoTeste;
         arvoreDocumento = &arvore;
@@ -115,7 +101,6 @@ protected:
     }
 
     int32_t idiomaAnterior = 0;
-    std::map<std::string, std::pair<CodigoMensagem, std::string>> expressoes;  // text -> code, result text
     std::vector<std::string> botoes;
     EsbocoTeste esbocoTeste;
     plataforma::Arvore arvore;

@@ -135,28 +135,3 @@ TEST_F(AmbienteGeometria, DescribesEachKind) {
     EXPECT_EQ(descreverElemento(outro), "");
 }
 
-TEST_F(AmbienteGeometria, ReadersGoThroughTheEvaluator) {
-    expressoes["2*3"] = {0, "6"};
-    expressoes["((1)"] = {137, "((1)"};
-    expressoes["90"] = {0, "90"};
-    expressoes["(PI,L1)"] = {0, "P7"};  // the text is upper-cased first
-    EXPECT_EQ(avaliarNumero("2*3"), 6);
-    EXPECT_EQ(avaliarNumero("((1)"), valorAusente);
-    parametrosSistema.fatorUnidade = 25.4;
-    EXPECT_DOUBLE_EQ(lerComprimento("2*3"), 6 * 25.4);
-    EXPECT_EQ(lerComprimento("((1)"), valorAusente);
-    EXPECT_DOUBLE_EQ(lerAngulo("90"), piSistema / 2);
-    EXPECT_EQ(lerAngulo("((1)"), valorAusente);
-    EXPECT_EQ(lerNomeAntesOperador("  r5 "), "R");
-    EXPECT_EQ(lerValorAposNome("R5"), 5);
-    EXPECT_EQ(lerValorAposNome("R((1)"), valorAusente);
-    EXPECT_TRUE(ehReferenciaDePonto(" p12"));
-    EXPECT_FALSE(ehReferenciaDePonto("L12"));
-    EXPECT_FALSE(ehReferenciaDePonto("PX"));
-    EXPECT_TRUE(ehReferenciaDePonto("(pi,L1)"));
-}
-
-TEST(ServicosGeometria, UnconnectedEvaluatorFailsLoudly) {
-    servicosGeometria::desligarTodos();
-    EXPECT_THROW(avaliarNumero("1"), std::logic_error);
-}

@@ -4,6 +4,7 @@
 #include "apoio_geometria.h"
 #include "platform/caixas.h"
 #include "statements/geometry/instrucao_origem.h"
+#include "language/leitura_valores.h"
 
 using plataforma::roteiro::responderCaixa;
 

@@ -5,7 +5,6 @@
 #include "kernel/geometry/servicos_geometria.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
-#include "wiring/ligacoes.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "platform/caixas.h"
@@ -278,21 +277,4 @@ TEST_F(Parametros, TechnologyLookupMisses) {
     EXPECT_FALSE(obterValorParametroTecnologia(argumentos, kwt::CORTE_PF, valor, false));
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
-}
-
-TEST_F(Parametros, GeometryServicesAnsweredByTheLanguage) {
-    ligarLinguagemAGeometria();
-    namespace sg = servicosGeometria;
-    EXPECT_EQ(palavraChave(kw::ELEM_CONJ), "SET");
-    EXPECT_EQ(sg::tamanhoIdentificador("PF12"), 2);
-
-    // Expressions go to the evaluator; a failure keeps the text.
-    std::string texto = "(1+1)";
-    EXPECT_EQ(sg::avaliarExpressao(texto), 0);
-    EXPECT_EQ(texto, "2");
-    texto = "(1/0)";
-    roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(sg::avaliarExpressao(texto), 92);
-    EXPECT_EQ(texto, "(1/0)");
-    sg::desligarTodos();
 }

@@ -35,6 +35,7 @@
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
 #include "statements/technology/arquivos_trabalho.h"
+#include "language/leitura_valores.h"
 
 using namespace plataforma;
 using robustez::Gerador;

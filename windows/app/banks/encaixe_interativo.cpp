@@ -58,6 +58,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

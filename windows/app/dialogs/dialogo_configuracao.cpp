@@ -37,6 +37,7 @@
 #include "texts/texto.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 std::string etiquetaConfiguracao;
 

@@ -46,6 +46,7 @@
 #include "statements/geometry/instrucoes_geometria.h"
 #include "statements/profiles/inversao.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/texto.h"
 #include "windows/app/main/tabela_comandos.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "windows/view/transformacoes.h"
 #include "windows/view/visibilidade.h"
 #include "windows/view/zoom.h"
+#include "language/leitura_valores.h"
 
 EstadoImpressao estadoImpressao;
 

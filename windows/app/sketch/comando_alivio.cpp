@@ -11,6 +11,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "texts/erros.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 constexpr CodigoMensagem erroDefinicao{2};

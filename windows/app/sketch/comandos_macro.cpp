@@ -31,6 +31,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -38,6 +38,7 @@
 #include "windows/view/selecao.h"
 #include "windows/view/visibilidade.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -49,6 +49,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "windows/view/temporarios.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "statements/nesting/repeticao.h"
+#include "language/leitura_valores.h"
 
 Elemento elementoEmConstrucao;
 std::string textoAnguloPrevia;

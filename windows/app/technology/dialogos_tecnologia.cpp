@@ -39,6 +39,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
+#include "language/leitura_valores.h"
 
 std::vector<std::string> respostasDialogo(51);
 std::string comandoReeditado;
