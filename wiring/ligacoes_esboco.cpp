@@ -27,6 +27,4 @@ void ligarEsboco() {
     servicosGeometria::esboco = &esbocoDaVista();
     servicosGeometria::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
     servicosGeometria::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
-    servicosNucleoPerfis::comprimentoDePixels = [](int32_t pixels) { return converterPixelsParaComprimento(pixels); };
-    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& ponto) { return ::pontoVisivelNoDesenho(ponto); };
 }

@@ -15,18 +15,12 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
-#include "kernel/geometry/servicos_geometria.h"
 #include "vocabulary/celulas_palavras.h"
-#include "model/documento.h"
 #include "texts/texto.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "vocabulary/palavras_chave.h"
 
-namespace servicosNucleoPerfis {
-std::function<double(int32_t)> comprimentoDePixels;
-std::function<bool(const Elemento&)> pontoVisivelNoDesenho;
-}  // namespace servicosNucleoPerfis
 
 namespace {
 
@@ -85,15 +79,17 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
 }
 
 // The combined centroid of the profiles named by tokens 3 onwards.
-int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento& c) {
+int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, bool perimetro,
+                            Elemento& c) {
     double sx = 0, sy = 0, soma = 0;
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         const double valor = std::fabs(token.valor);
         if (!std::isfinite(valor) || valor > 2147483647.0) return 1;
         const int32_t n = static_cast<int32_t>(arredondarParaPar(valor));
-        if (n < 1 || !existePerfil(n)) return 1;
-        const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
+        const Perfil* achado = n < 1 || !perfilPorNumero ? nullptr : perfilPorNumero(n);
+        if (!achado) return 1;
+        const Perfil& p = *achado;
         Elemento centro;
         double peso = 0;
         if (perimetro) {
@@ -118,12 +114,13 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, bool perimetro, Elemento
 
 }  // namespace
 
-int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, Elemento& c) {
-    return baricentroDosPerfis(linha, false, c);
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c) {
+    return baricentroDosPerfis(linha, perfilPorNumero, false, c);
 }
 
-int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, Elemento& c) {
-    return baricentroDosPerfis(linha, true, c);
+int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero,
+                                             Elemento& c) {
+    return baricentroDosPerfis(linha, perfilPorNumero, true, c);
 }
 
 double calcularPerimetroDoPerfil(const Perfil& perfil) {
@@ -560,13 +557,11 @@ std::string calcularCentroDaLista(const std::string& listaDada) {
     return formatarPontoDoElemento(pontoResultado(mx, my));
 }
 
-Elemento calcularPontoInternoDoPerfil(const Perfil& perfil) {
-    using namespace servicosNucleoPerfis;
-    if (!comprimentoDePixels || !pontoVisivelNoDesenho) return Elemento{};
+Elemento calcularPontoInternoDoPerfil(const Perfil& perfil, double passo, double deslocamento,
+                                     const std::function<bool(const Elemento& ponto)>& visivel) {
+    if (!visivel) return Elemento{};
     const double area = calcularAreaPerfil(perfil);
     const double sentido = sinal(area);
-    const double passo = comprimentoDePixels(10);
-    const double deslocamento = comprimentoDePixels(5);
     if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(deslocamento)) return Elemento{};
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -584,7 +579,7 @@ Elemento calcularPontoInternoDoPerfil(const Perfil& perfil) {
             const double t = f * static_cast<double>(2 * k + 1);
             if (t > 1 - f + 1e-12) break;
             const Elemento q = obterPontoNaFracaoDoElemento(medida, t);
-            if (!pontoVisivelNoDesenho(q)) continue;
+            if (!visivel(q)) continue;
             bool noContorno = false;
             double distancia = 0;
             if (calcularLadoPontoPerfil(q, perfil, noContorno, static_cast<int32_t>(sentido), distancia) &&

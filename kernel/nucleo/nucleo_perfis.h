@@ -57,14 +57,19 @@ Elemento calcularBaricentroPerimetro(const Perfil& perfil);
 // Centroid of the area ((0, 0) when the area sums to nothing).
 Elemento calcularBaricentroArea(const Perfil& perfil);
 
+// The stored profile of a number, or null when there is none: the caller
+// hands over the table the numbers name.
+using PerfilPorNumero = std::function<const Perfil*(int32_t numero)>;
+
 // The combined centroid of the profiles a point statement names from its
 // third token on (each token's value, absolute and rounded, a profile
-// number): area centroids weighted by +|area| for a PF name, -|area| for a
-// PFI name, else the signed area; or outline centroids weighted by the
-// perimeters. 0 with c written, or 1 with c untouched when a token names no
-// stored profile or the weights sum to nothing.
-int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, Elemento& c);
-int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, Elemento& c);
+// number looked up through `perfilPorNumero`): area centroids weighted by
+// +|area| for a PF name, -|area| for a PFI name, else the signed area; or
+// outline centroids weighted by the perimeters. 0 with c written, or 1 with
+// c untouched when a token names no profile or the weights sum to nothing.
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c);
+int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero,
+                                             Elemento& c);
 
 // Chords and polygon radius with which an arc of `raio` and sweep `angulo`
 // is approximated within the deviation `desvio` (>= 0).
@@ -95,10 +100,14 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
 // outside. 999999 when nothing projects.
 double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal);
 
-// A point inside the profile, at least 5 pixels from its outline and visible
-// on the sketch, for flood filling; an empty record (tipo 0) when none is
-// found or there is no sketch to see it on.
-Elemento calcularPontoInternoDoPerfil(const Perfil& perfil);
+// A point inside the profile for flood filling: sought along the outline
+// every `passo` (the length of 10 pixels of the view), at `deslocamento`
+// (5 pixels) inside and at least that far from the outline, where `visivel`
+// (the point falls on the sketch's picture) holds. An empty record (tipo 0)
+// when none is found, when `visivel` is empty (no sketch to see it on) or
+// the lengths are not usable.
+Elemento calcularPontoInternoDoPerfil(const Perfil& perfil, double passo, double deslocamento,
+                                      const std::function<bool(const Elemento& ponto)>& visivel);
 
 // Signed distance of q from the outline, corners included (each corner is
 // rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
@@ -110,11 +119,3 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
 // references, as the text "(x, y)"; references that name nothing are left
 // out, and an empty text is returned when none is known.
 std::string calcularCentroDaLista(const std::string& lista);
-
-namespace servicosNucleoPerfis {
-// The length of n pixels in the current view (`converterPixelsParaComprimento`)
-// and whether a point falls on the main window's sketch picture
-// (`testarPontoVisivelNoDesenho`). Unconnected: no sketch, nothing visible.
-extern std::function<double(int32_t pixels)> comprimentoDePixels;
-extern std::function<bool(const Elemento& ponto)> pontoVisivelNoDesenho;
-}  // namespace servicosNucleoPerfis

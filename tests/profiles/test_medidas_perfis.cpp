@@ -221,19 +221,19 @@ TEST_F(AmbientePerfis, InsideOrOutsideAndAnInnerPointForFilling) {
         EXPECT_EQ(noContorno, c.noContorno);
     }
 
-    // Without a sketch there is nothing visible to fill.
-    EXPECT_EQ(calcularPontoInternoDoPerfil(q).tipo, tipoVazio);
-    servicosNucleoPerfis::comprimentoDePixels = [](int32_t n) { return n * 0.1; };
-    servicosNucleoPerfis::pontoVisivelNoDesenho = [](const Elemento& p) { return p.x < 100; };
+    // Without a sketch there is nothing visible to fill; nor with lengths
+    // that cannot step along the outline.
+    const auto visivel = [](const Elemento& p) { return p.x < 100; };
+    EXPECT_EQ(calcularPontoInternoDoPerfil(q, 1, 0.5, nullptr).tipo, tipoVazio);
+    EXPECT_EQ(calcularPontoInternoDoPerfil(q, 0, 0.5, visivel).tipo, tipoVazio);
+    EXPECT_EQ(calcularPontoInternoDoPerfil(q, std::nan(""), 0.5, visivel).tipo, tipoVazio);
     for (const Perfil* p : {&q, &h}) {
-        const Elemento interno = calcularPontoInternoDoPerfil(*p);
+        const Elemento interno = calcularPontoInternoDoPerfil(*p, 1, 0.5, visivel);
         ASSERT_EQ(interno.tipo, tipoPonto);
         EXPECT_GE(std::min({interno.x, interno.y, 10 - interno.x, 10 - interno.y}), 0.5 - 1e-9);
     }
     // A profile scrolled out of the sketch has none.
-    EXPECT_EQ(calcularPontoInternoDoPerfil(quadrado(200, 0, 10)).tipo, tipoVazio);
-    servicosNucleoPerfis::comprimentoDePixels = nullptr;
-    servicosNucleoPerfis::pontoVisivelNoDesenho = nullptr;
+    EXPECT_EQ(calcularPontoInternoDoPerfil(quadrado(200, 0, 10), 1, 0.5, visivel).tipo, tipoVazio);
 }
 
 TEST_F(AmbientePerfis, CombinedCentroidsOfTheNamedProfiles) {
@@ -251,19 +251,24 @@ TEST_F(AmbientePerfis, CombinedCentroidsOfTheNamedProfiles) {
         }
         return l;
     };
+    // The profiles the numbers name: the document's table, as the point
+    // statement's caller hands it over.
+    const PerfilPorNumero tabela = [](int32_t n) -> const Perfil* {
+        return existePerfil(n) ? &std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)] : nullptr;
+    };
     Elemento c;
     // The plate minus the hole, off centre: 100 at (5, 5) minus 4 at (5, 5).
-    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PFI", 2}}), c), 0);
+    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PFI", 2}}), tabela, c), 0);
     EXPECT_NEAR(c.x, 5, 1e-9);
     // A clockwise profile named PF weighs its area positively.
-    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}}), c), 0);
+    ASSERT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}}), tabela, c), 0);
     EXPECT_NEAR(c.y, 5, 1e-9);
-    ASSERT_EQ(calcularBaricentroPerimetroDosPerfis(linha({{"PF", 1}, {"PF", 2}}), c), 0);
+    ASSERT_EQ(calcularBaricentroPerimetroDosPerfis(linha({{"PF", 1}, {"PF", 2}}), tabela, c), 0);
     EXPECT_NEAR(c.x, 5, 1e-9);
     c = pontoPerfil(-1, -1);
-    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PF", 3}}), c), 1);
-    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}, {"PFI", 2}}), c), 1);  // weights cancel
-    EXPECT_EQ(calcularBaricentroDosPerfis(linha({}), c), 1);
-    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1e300}}), c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PF", 3}}), tabela, c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}, {"PFI", 2}}), tabela, c), 1);  // weights cancel
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({}), tabela, c), 1);
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1e300}}), tabela, c), 1);
     EXPECT_EQ(c.x, -1);
 }

@@ -13,6 +13,7 @@
 #include "statements/output/linhas_iso.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
+#include "windows/view/esboco_vista.h"
 #include "windows/view/exibicao.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
@@ -368,9 +369,15 @@ bool vistaPlana() {
 
 constexpr int32_t corBorda = 0x010101;
 
+// A point inside the outline, found on the current view's picture.
+Elemento pontoInternoNoDesenho(const Perfil& p) {
+    return calcularPontoInternoDoPerfil(p, converterPixelsParaComprimento(10), converterPixelsParaComprimento(5),
+                                        [](const Elemento& ponto) { return pontoVisivelNoDesenho(ponto); });
+}
+
 // Floods the inside of a closed outline drawn in the border colour.
 void inundar(const Perfil& p, int32_t cor) {
-    const Elemento interno = calcularPontoInternoDoPerfil(p);
+    const Elemento interno = pontoInternoNoDesenho(p);
     if (interno.tipo == 0 || !superficieDesenho) return;
     double x, y, z;
     rotacionarParaVista(interno.x, interno.y, 0, x, y, z, 1);
@@ -419,7 +426,7 @@ void preencherPerfil(const Perfil& p, int32_t cor) {
     larguraCaneta = 2;
     aplicarCaneta(1);
     desenharPercurso(p);
-    const Elemento interno = calcularPontoInternoDoPerfil(p);
+    const Elemento interno = pontoInternoNoDesenho(p);
     if (interno.tipo != 0 && superficieDesenho) {
         double x, y, z;
         rotacionarParaVista(interno.x, interno.y, 0, x, y, z, 1);
