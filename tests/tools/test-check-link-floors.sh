@@ -30,6 +30,12 @@ int meio() { return base("meio") + comum(); }'
 int topo() { return meio() + 1; }'
 }
 
+aceita() {  # aceita DESCRIPTION: the checker passes the three floors
+    saida=$(sh "$verificador" "$tmp/libbase.a" "$tmp/libmeio.a" "$tmp/libtopo.a" 2>&1) ||
+        { echo "FAIL: $1:"; echo "$saida"; falhas=$((falhas + 1)); return; }
+    echo "ok: $1"
+}
+
 espera() {  # espera STATUS PATTERN DESCRIPTION
     saida=$(sh "$verificador" "$tmp/libbase.a" "$tmp/libmeio.a" "$tmp/libtopo.a" 2>&1); status=$?
     if [ "$status" -ne "$1" ] || ! printf '%s\n' "$saida" | grep -q -- "$2"; then
@@ -41,8 +47,7 @@ espera() {  # espera STATUS PATTERN DESCRIPTION
 }
 
 andares
-saida=$(sh "$verificador" "$tmp/libbase.a" "$tmp/libmeio.a" "$tmp/libtopo.a" 2>&1) ||
-    { echo "FAIL: sound floors rejected:"; echo "$saida"; falhas=$((falhas + 1)); }
+aceita 'sound floors'
 
 andares
 biblioteca base 'int topo();
@@ -59,8 +64,7 @@ espera 1 '^libmeio.a\[meio.o\]: calls contador (floor libtopo.a)$' 'a variable o
 andares
 biblioteca meio 'int nenhum();
 int meio() { return nenhum(); }'
-saida=$(sh "$verificador" "$tmp/libbase.a" "$tmp/libmeio.a" "$tmp/libtopo.a" 2>&1) ||
-    { echo "FAIL: a routine no floor defines is the linker's business, not an upward call:"; echo "$saida"; falhas=$((falhas + 1)); }
+aceita 'a routine no floor defines is no upward call'
 
 andares
 saida=$(sh "$verificador" "$tmp/libbase.a" "$tmp/nenhuma.a" 2>&1); status=$?
