@@ -29,7 +29,6 @@
 #include "language/leitura_valores.h"
 
 namespace servicosConjuntos {
-std::function<double()> espessuraChapa;
 std::function<void(const std::vector<Elemento>&)> mostrarMarcas;
 std::function<bool(Elemento&)> pedirPonto;
 std::function<std::string()> pedirConjunto;
