@@ -2,7 +2,6 @@
 #include "wiring/ligacoes_esboco.h"
 
 #include "statements/geometry/instrucoes_geometria.h"
-#include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/servicos_janelas.h"
 #include "model/documento.h"
