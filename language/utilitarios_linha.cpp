@@ -154,3 +154,45 @@ size_t maiorPalavraInstrucaoTexto() {
     }
     return maior;
 }
+
+size_t primeiroSeparadorInstrucao(std::string_view texto, size_t inicio) {
+    // Most lines hold no ";" at all: one fast search settles them.
+    if (texto.find(';', inicio) == std::string_view::npos) return std::string_view::npos;
+    bool entreAspas = false;
+    int32_t profundidade = 0;
+    for (size_t i = inicio; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '"' && profundidade == 0) {
+            entreAspas = !entreAspas;
+        } else if (!entreAspas) {
+            if (c == '(') ++profundidade;
+            else if (c == ')') --profundidade;
+            else if (c == ';' && profundidade == 0) return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+size_t DivisorInstrucoes::fimDaInstrucao(size_t inicio) {
+    constexpr size_t nenhum = std::string::npos;
+    const size_t p = primeiroSeparadorInstrucao(linha_, inicio);
+    if (p == nenhum) return nenhum;
+    if (!comentario_) comentario_ = posicaoComentario(linha_);
+    if (*comentario_ != nenhum && *comentario_ < p) return nenhum;
+    if (!fimDaPalavra_) {
+        fimDaPalavra_.emplace();
+        fimAparado_.emplace();
+        prepararFinsDePalavra(linha_, **fimDaPalavra_, **fimAparado_);
+    }
+    // The word is trimmed at its end; a word longer than every keyword of the
+    // text statements cannot be one, so the test is not even made (on a line
+    // of many statements without the word's end characters the word runs to
+    // the end of the line, and testing it each time was quadratic).
+    const size_t n = linha_.size();
+    size_t b = inicio;
+    while (b < n && (linha_[b] == ' ' || linha_[b] == '\t')) ++b;
+    const size_t e = (**fimAparado_)[(**fimDaPalavra_)[inicio]];
+    if (e > b && e - b <= maiorPalavraInstrucaoTexto() && testarInstrucaoTexto(linha_.substr(inicio, e - inicio)))
+        return nenhum;
+    return p;
+}

@@ -150,3 +150,66 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
         }
     }
 }
+
+TEST(TextoDaLinha, FirstSeparatorOutsideQuotesAndParentheses) {
+    constexpr size_t nenhum = std::string::npos;
+    struct Caso {
+        const char* linha;
+        size_t inicio;
+        size_t esperado;
+    };
+    const Caso casos[] = {
+        {"P1, X10", 0, nenhum},           {"", 0, nenhum},
+        {"P1;P2", 0, 2},                  {"P1;P2;P3", 3, 5},
+        {"P1;P2", 3, nenhum},             {";", 0, 0},
+        {"T=\"a;b\";P2", 0, 7},           {"T=\"a;b", 0, nenhum},  // an open quote runs to the end
+        {"X=F(1;2);P2", 0, 8},            {"X=F(G(1;2);3);P2", 0, 13},
+        {"X=F(\");P2", 0, 6},              // a quote inside parentheses quotes nothing
+        {"X=(\"(\";P2", 0, nenhum},       // the "(" between quotes still opens
+        {"X=1);P2", 0, nenhum},           // a stray ")" keeps the rest inside
+        {"\"(\";P2", 0, 3},               {"'a;b", 0, 2},  // the comment is the divider's concern
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(primeiroSeparadorInstrucao(c.linha, c.inicio), c.esperado) << c.linha << " from " << c.inicio;
+}
+
+TEST(TextoDaLinha, LineSplitsIntoItsStatements) {
+    const int32_t idiomaAntes = idioma;
+    idioma = 0;
+    montarTabelaPalavrasChave();
+    // The pieces as the interpreter takes them: each statement up to its
+    // ending ";", the next one beginning after it.
+    auto pecas = [](const std::string& linha) {
+        DivisorInstrucoes divisor(linha);
+        std::vector<std::string> saida;
+        size_t inicio = 0;
+        for (;;) {
+            const size_t p = divisor.fimDaInstrucao(inicio);
+            if (p == std::string::npos) {
+                saida.push_back(linha.substr(inicio));
+                return saida;
+            }
+            saida.push_back(linha.substr(inicio, p - inicio));
+            inicio = p + 1;
+        }
+    };
+    using V = std::vector<std::string>;
+    struct Caso {
+        std::string linha;
+        V esperado;
+    };
+    const Caso casos[] = {
+        {"P1, X1", {"P1, X1"}},
+        {"P1, X1; P2, X2;P3", {"P1, X1", " P2, X2", "P3"}},
+        {"T = \"a;b\"; P2", {"T = \"a;b\"", " P2"}},
+        {"X = F(1;2); P2", {"X = F(1;2)", " P2"}},
+        {"P1 'a; b", {"P1 'a; b"}},                    // a ";" in the comment
+        {"P1; P2 'a; b", {"P1", " P2 'a; b"}},
+        {"ID = A;B; P2", {"ID = A;B; P2"}},            // a text statement keeps its text
+        {"P1; RE, nota; P2", {"P1", " RE, nota; P2"}},
+        {"P1;", {"P1", ""}},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(pecas(c.linha), c.esperado) << c.linha;
+    idioma = idiomaAntes;
+    montarTabelaPalavrasChave();
+}
