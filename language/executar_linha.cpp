@@ -154,9 +154,9 @@ int32_t regraDaPalavra(const std::string& palavra) {
     return achada == primeiraRegra.end() ? -1 : achada->second;
 }
 
-CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
+CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, ModoLinha modo) {
     if (!manipulador) return instrucaoNaoDisponivel(linha);
-    return manipulador(linha, modo);
+    return manipulador(linha, static_cast<int32_t>(modo));
 }
 
 // The line store entry `indice`, grown to hold it; the index comes from the
@@ -231,12 +231,12 @@ enum class Fim { linha, imediato, tron };
 
 struct Execucao {
     const std::string& linha;
-    int32_t modo;
+    ModoLinha modo;
     bool redesenhoCompleto = false;
     Fim fim = Fim::linha;
 
-    bool modoGravacao() const { return modo != 0; }
-    bool gravandoForaDeExecucao() const { return modo != 0 && !linhaCorrente.executandoPrograma; }
+    bool modoGravacao() const { return modo != ModoLinha::executar; }
+    bool gravandoForaDeExecucao() const { return modoGravacao() && !linhaCorrente.executandoPrograma; }
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
@@ -477,7 +477,7 @@ struct Execucao {
 
 }  // namespace
 
-CodigoMensagem executarLinha(const std::string& linha, int32_t modo) {
+CodigoMensagem executarLinha(const std::string& linha, ModoLinha modo) {
     interpretador.executandoLinha = true;
     const EscopoCaixaDeErro umaCaixa;
     struct Profundidade {

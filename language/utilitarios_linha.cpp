@@ -13,7 +13,7 @@
 #include "texts/texto.h"
 
 std::vector<std::string> filaLinhas;
-std::vector<int32_t> modosFilaLinhas;
+std::vector<ModoLinha> modosFilaLinhas;
 int32_t numFilaLinhas = 0;
 
 namespace {
@@ -25,7 +25,7 @@ bool descarregando = false;
 
 }  // namespace
 
-void enfileirarLinha(const std::string& linha, int32_t modo) {
+void enfileirarLinha(const std::string& linha, ModoLinha modo) {
     for (int32_t i = 0; i < numFilaLinhas; ++i)
         if (filaLinhas[i] == linha) return;
     filaLinhas.resize(numFilaLinhas + 1);
@@ -38,7 +38,7 @@ void enfileirarLinha(const std::string& linha, int32_t modo) {
 void descarregarFilaLinhas() {
     if (descarregando) return;
     descarregando = true;
-    if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, -1);
+    if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, ModoLinha::gravar);
     const int32_t total = numFilaLinhas;
     for (int32_t i = 0; i < total; ++i) {
         // Copied: a line queued while this one runs may grow the arrays.

@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "language/buffers_reutilizados.h"
+#include "language/modo_linha.h"
 
 // The queue: texts and store modes, entries 0..numFilaLinhas-1 in use. Filled
 // by enfileirarLinha, emptied by descarregarFilaLinhas; a new-session reset
 // leaves it alone.
 extern std::vector<std::string> filaLinhas;
-extern std::vector<int32_t> modosFilaLinhas;
+extern std::vector<ModoLinha> modosFilaLinhas;
 extern int32_t numFilaLinhas;
 
 // Queues a line unless the same text (case-sensitive) is already queued.
-void enfileirarLinha(const std::string& linha, int32_t modo);
+void enfileirarLinha(const std::string& linha, ModoLinha modo);
 // Executes the queued lines in order (a failing one does not stop the rest),
 // preceded by a separator comment when none was stored since the last reset
 // and no run is in progress; then empties the queue.

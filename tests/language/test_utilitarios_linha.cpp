@@ -42,20 +42,20 @@ const std::string separador = "'-------------------";
 }  // namespace
 
 TEST_F(FilaLinhas, QueueKeepsOneOfEachText) {
-    enfileirarLinha("PC1, PF2", -1);
-    enfileirarLinha("PC1, PF2", 0);
-    enfileirarLinha("pc1, pf2", 2);
+    enfileirarLinha("PC1, PF2", ModoLinha::gravar);
+    enfileirarLinha("PC1, PF2", ModoLinha::executar);
+    enfileirarLinha("pc1, pf2", ModoLinha::gravarComando);
     ASSERT_EQ(numFilaLinhas, 2);
     EXPECT_EQ(filaLinhas[0], "PC1, PF2");
-    EXPECT_EQ(modosFilaLinhas[0], -1);
+    EXPECT_EQ(modosFilaLinhas[0], ModoLinha::gravar);
     EXPECT_EQ(filaLinhas[1], "pc1, pf2");
-    EXPECT_EQ(modosFilaLinhas[1], 2);
+    EXPECT_EQ(modosFilaLinhas[1], ModoLinha::gravarComando);
 }
 
 TEST_F(FilaLinhas, FlushRunsEveryLineOnceWithOneSeparator) {
-    enfileirarLinha("A1", -1);
-    enfileirarLinha("FALHA", 1);
-    enfileirarLinha("B2", 0);
+    enfileirarLinha("A1", ModoLinha::gravar);
+    enfileirarLinha("FALHA", ModoLinha::gravarComando);
+    enfileirarLinha("B2", ModoLinha::executar);
     manipuladores.definirCirculo = [this](LinhaPrograma& linha, int32_t modo) {  // "A" is the arc statement
         executadas.emplace_back(linha.texto, modo);
         return 0;
@@ -79,7 +79,7 @@ TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
 
     iniciarNovaSessao();
     linhaCorrente.executandoPrograma = true;
-    enfileirarLinha("XA1", -1);
+    enfileirarLinha("XA1", ModoLinha::gravar);
     descarregarFilaLinhas();
     linhaCorrente.executandoPrograma = false;
     EXPECT_TRUE(guardadas().empty());
@@ -90,10 +90,10 @@ TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
 TEST_F(FilaLinhas, LineQueuedDuringFlushWaitsForTheNext) {
     interpretador.separadorGravado = true;
     aoExecutar = [](const std::string& linha) {
-        if (linha == "XA1") enfileirarLinha("XC3", -1);
+        if (linha == "XA1") enfileirarLinha("XC3", ModoLinha::gravar);
     };
-    enfileirarLinha("XA1", -1);
-    enfileirarLinha("XB2", -1);
+    enfileirarLinha("XA1", ModoLinha::gravar);
+    enfileirarLinha("XB2", ModoLinha::gravar);
     descarregarFilaLinhas();
     ASSERT_EQ(executadas.size(), 2u);
     ASSERT_EQ(numFilaLinhas, 1);

@@ -94,12 +94,12 @@ CodigoMensagem executarInstrucao(const std::string& instrucao) {
         if (!desenhoSuspenso) aguardarPasso();
         const size_t p = divisor.fimDaInstrucao(inicio);
         // The statement as passed when it is one piece, else the trimmed rest.
-        if (p == nenhum && inicio == 0) return executarLinha(instrucao, -1);
-        if (p == nenhum) return executarLinha(aparar(instrucao.substr(inicio)), -1);
+        if (p == nenhum && inicio == 0) return executarLinha(instrucao, ModoLinha::gravar);
+        if (p == nenhum) return executarLinha(aparar(instrucao.substr(inicio)), ModoLinha::gravar);
 
         const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
         inicio = p + 1;
-        const CodigoMensagem resultado = executarLinha(peca, -1);
+        const CodigoMensagem resultado = executarLinha(peca, ModoLinha::gravar);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
         if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)
