@@ -155,22 +155,26 @@ size_t maiorPalavraInstrucaoTexto() {
     return maior;
 }
 
-size_t primeiroSeparadorInstrucao(std::string_view texto, size_t inicio) {
-    // Most lines hold no ";" at all: one fast search settles them.
-    if (texto.find(';', inicio) == std::string_view::npos) return std::string_view::npos;
+size_t primeiroForaDeAspas(std::string_view texto, char alvo, size_t de, size_t aPartirDe) {
     bool entreAspas = false;
     int32_t profundidade = 0;
-    for (size_t i = inicio; i < texto.size(); ++i) {
+    for (size_t i = de; i < texto.size(); ++i) {
         const char c = texto[i];
         if (c == '"' && profundidade == 0) {
             entreAspas = !entreAspas;
         } else if (!entreAspas) {
             if (c == '(') ++profundidade;
             else if (c == ')') --profundidade;
-            else if (c == ';' && profundidade == 0) return i;
+            else if (c == alvo && profundidade == 0 && i >= aPartirDe) return i;
         }
     }
     return std::string_view::npos;
+}
+
+size_t primeiroSeparadorInstrucao(std::string_view texto, size_t inicio) {
+    // Most lines hold no ";" at all: one fast search settles them.
+    if (texto.find(';', inicio) == std::string_view::npos) return std::string_view::npos;
+    return primeiroForaDeAspas(texto, ';', inicio, inicio);
 }
 
 size_t DivisorInstrucoes::fimDaInstrucao(size_t inicio) {

@@ -44,9 +44,12 @@ void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaP
 // cannot name one.
 size_t maiorPalavraInstrucaoTexto();
 
-// The first ";" of texto[inicio..] outside double quotes and parentheses, or
-// npos. A quote inside parentheses is an ordinary character, and a ")" with
-// no "(" before it leaves every later ";" inside.
+// The first `alvo` at or after `aPartirDe` outside double quotes and
+// parentheses, the quotes and parentheses counted from `de`; npos when none.
+// A quote inside parentheses is an ordinary character, and a ")" with no "("
+// before it leaves every later `alvo` inside.
+size_t primeiroForaDeAspas(std::string_view texto, char alvo, size_t de, size_t aPartirDe);
+// The first ";" of texto[inicio..] outside double quotes and parentheses, or npos.
 size_t primeiroSeparadorInstrucao(std::string_view texto, size_t inicio);
 
 // Where the statements of one line end. A line is read once however many
