@@ -38,7 +38,7 @@ void medirCantos(benchmark::State& estado, const std::string& linha) {
         Perfil copia = p;
         guardarPerfil(1, copia, "PF");
         estado.ResumeTiming();
-        benchmark::DoNotOptimize(executarLinha(linha, 0));
+        benchmark::DoNotOptimize(executarLinha(linha, ModoLinha::executar));
         elementos = documentoAtual.tabelaPerfis[1].numElementos;
     }
     estado.counters["elementos"] = elementos;

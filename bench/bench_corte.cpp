@@ -121,7 +121,7 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         // As typed: stored in the program, with the entry statement each
         // profile writes back.
         const MedidaTrecho medida;
-        const CodigoMensagem resultado = executarLinha(corte, 1);
+        const CodigoMensagem resultado = executarLinha(corte, ModoLinha::gravarComando);
         estado.PauseTiming();
         double pico = 0, usuario = 0, sistema = 0;
         medida.terminar(pico, usuario, sistema);
@@ -437,8 +437,8 @@ void BM_CorteEmCadeia(benchmark::State& estado) {
         Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 9, y + 2}, {x + 9, y + 6}, {x + 5, y + 6}});
         guardarPerfil(2 * k + 2, furo, "PF");
         if (k + 1 == quantidade) {
-            executarLinha("P1 = X-10, Y-10", 0);
-            executarLinha("EP1, P1, PF1, R2, OFF0", 0);
+            executarLinha("P1 = X-10, Y-10", ModoLinha::executar);
+            executarLinha("EP1, P1, PF1, R2, OFF0", ModoLinha::executar);
         }
     });
 }
@@ -459,8 +459,8 @@ void BM_CorteEmCadeiaComFechaduras(benchmark::State& estado) {
                                   {x + 9.5, y + 10}, {x + 9.5, y + 12}, {x, y + 12}});
         guardarPerfil(k + 1, p, "PF");
         if (k + 1 == quantidade) {
-            executarLinha("P1 = X-10, Y-10", 0);
-            executarLinha("EP1, P1, PF1, R2, OFF0", 0);
+            executarLinha("P1 = X-10, Y-10", ModoLinha::executar);
+            executarLinha("EP1, P1, PF1, R2, OFF0", ModoLinha::executar);
         }
     });
 }

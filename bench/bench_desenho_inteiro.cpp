@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t semGravar = 0;
+constexpr ModoLinha semGravar = ModoLinha::executar;
 
 // n points, n lines and n circles, and n / 10 rectangles, with the document
 // tree the main window keeps, as on the desktop.

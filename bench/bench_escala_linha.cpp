@@ -17,7 +17,7 @@
 namespace {
 
 void executar(benchmark::State& estado, const std::string& linha) {
-    if (executarLinha(linha, 0) != 0 || ultimoErro.numeroErro != 0)
+    if (executarLinha(linha, ModoLinha::executar) != 0 || ultimoErro.numeroErro != 0)
         estado.SkipWithError(("the line failed: " + linha.substr(0, 60)).c_str());
 }
 

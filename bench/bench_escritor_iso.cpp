@@ -90,7 +90,7 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     estadoCorte.clComConteudo = true;
     for (auto _ : estado) {
         estadoSaidaNC.linhasISO[0].numLinhas = 0;
-        escreverProgramaISO(paraArquivo ? 1 : 0);
+        escreverProgramaISO(paraArquivo ? DestinoISO::arquivo : DestinoISO::listagem);
         benchmark::DoNotOptimize(estadoSaidaNC.linhasISO[0].numLinhas);
     }
     if (!paraArquivo && estadoSaidaNC.linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
@@ -118,7 +118,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
     for (auto _ : estado) {
         const auto t0 = Relogio::now();
         estadoSaidaNC.linhasISO[0].numLinhas = 0;
-        escreverProgramaISO(0);
+        escreverProgramaISO(DestinoISO::listagem);
         const auto t1 = Relogio::now();
         DanoLeituraISO dano;
         estadoSaidaNC.tempoDeCorte = lerMovimentosISO(estadoSaidaNC.linhasISO[0], estadoCorte.espessuraChapa, dano);

@@ -32,7 +32,7 @@ namespace {
 bool cortarPecas(int32_t quantidade) {
     iniciarNovaSessao();
     frmEditor().rtb.definirTexto("");
-    if (executarLinha("BLANK, W2000, H2000, DP5", 1) != 0) return false;
+    if (executarLinha("BLANK, W2000, H2000, DP5", ModoLinha::gravarComando) != 0) return false;
     for (int32_t k = 0; k < quantidade; ++k) {
         const double x = 30.0 * (k % 50), y = 20.0 * (k / 50);
         Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 10}, {x, y + 10}});
@@ -40,8 +40,8 @@ bool cortarPecas(int32_t quantidade) {
         Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 9, y + 2}, {x + 9, y + 6}, {x + 5, y + 6}});
         guardarPerfil(2 * k + 2, furo, "PF");
     }
-    if (executarLinha("TOOL, D2, LASER", 1) != 0) return false;
-    return executarLinha("CUT1 = ALL, NOT", 1) == 0 && estadoErroTecnologia.erroTecnologia == 0;
+    if (executarLinha("TOOL, D2, LASER", ModoLinha::gravarComando) != 0) return false;
+    return executarLinha("CUT1 = ALL, NOT", ModoLinha::gravarComando) == 0 && estadoErroTecnologia.erroTecnologia == 0;
 }
 
 template <bool novaSaidaCL>

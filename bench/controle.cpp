@@ -34,7 +34,7 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
         for (const std::string& texto : linhas) programa.acrescentarLinha(texto);
         for (int32_t i = 1; i <= programa.numLinhas; ++i) {
             interpretador.numeroLinhaAtual = i;
-            benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], -1));
+            benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], ModoLinha::gravar));
         }
     }
     linhaCorrente.executandoPrograma = false;

@@ -21,7 +21,7 @@ void preparar() {
 
 void BM_LinhaCurta(benchmark::State& estado) {
     preparar();
-    for (auto _ : estado) benchmark::DoNotOptimize(executarLinha("P12, X10.5, Y-3", 0));
+    for (auto _ : estado) benchmark::DoNotOptimize(executarLinha("P12, X10.5, Y-3", ModoLinha::executar));
 }
 BENCHMARK(BM_LinhaCurta);
 
@@ -29,7 +29,7 @@ void BM_MuitasInstrucoes(benchmark::State& estado) {
     preparar();
     std::string linha = "P1";
     for (int64_t i = 1; i < estado.range(0); ++i) linha += "; P" + std::to_string(i + 1);
-    for (auto _ : estado) benchmark::DoNotOptimize(executarLinha(linha, 0));
+    for (auto _ : estado) benchmark::DoNotOptimize(executarLinha(linha, ModoLinha::executar));
     estado.SetComplexityN(estado.range(0));
 }
 BENCHMARK(BM_MuitasInstrucoes)->RangeMultiplier(8)->Range(8, 4096)->Complexity();
@@ -48,7 +48,7 @@ void BM_LinhaGuardadaEmExecucao(benchmark::State& estado) {
     linhaCorrente.executandoPrograma = true;
     for (auto _ : estado) {
         interpretador.numeroLinhaAtual = 1;
-        benchmark::DoNotOptimize(executarLinha(guardada.texto, -1));
+        benchmark::DoNotOptimize(executarLinha(guardada.texto, ModoLinha::gravar));
     }
     linhaCorrente.executandoPrograma = false;
 }

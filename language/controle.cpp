@@ -208,7 +208,7 @@ int32_t fecharLaco() {
                 instrucao = aparada;
                 continue;
             }
-            const CodigoMensagem resultado = executarLinha(instrucao, 0);
+            const CodigoMensagem resultado = executarLinha(instrucao, ModoLinha::executar);
             instrucao.clear();
             if (resultado != 0) return 1;
         }

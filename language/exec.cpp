@@ -183,7 +183,7 @@ bool executarPassagem(const std::string& texto) {
         // The objects the statement makes belong to the EXEC statement's line.
         linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
         if (perguntarInterrupcao()) return false;
-        if (executarLinha(instrucao, 0) != 0) break;
+        if (executarLinha(instrucao, ModoLinha::executar) != 0) break;
         instrucao.clear();
     }
     return true;
@@ -212,8 +212,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                     a / piSistema * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
                 executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
                                   formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) +
-                                  "," + palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."),
-                              0);
+                                  "," + palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."), ModoLinha::executar);
             }
             contagensAntesEXEC[1] = d.numPontos;
             contagensAntesEXEC[2] = d.numLinhas;
@@ -234,7 +233,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
 
             if (colocado) {
                 d.numOrigens = origensAntes;
-                executarLinha(origemAntes, 0);
+                executarLinha(origemAntes, ModoLinha::executar);
             }
             if (!continuar) return false;
         }

@@ -154,9 +154,9 @@ int32_t regraDaPalavra(const std::string& palavra) {
     return achada == primeiraRegra.end() ? -1 : achada->second;
 }
 
-CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, int32_t modo) {
+CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, ModoLinha modo) {
     if (!manipulador) return instrucaoNaoDisponivel(linha);
-    return manipulador(linha, modo);
+    return manipulador(linha, static_cast<int32_t>(modo));
 }
 
 // The line store entry `indice`, grown to hold it; the index comes from the
@@ -231,12 +231,12 @@ enum class Fim { linha, imediato, tron };
 
 struct Execucao {
     const std::string& linha;
-    int32_t modo;
+    ModoLinha modo;
     bool redesenhoCompleto = false;
     Fim fim = Fim::linha;
 
-    bool modoGravacao() const { return modo != 0; }
-    bool gravandoForaDeExecucao() const { return modo != 0 && !linhaCorrente.executandoPrograma; }
+    bool modoGravacao() const { return modo != ModoLinha::executar; }
+    bool gravandoForaDeExecucao() const { return modoGravacao() && !linhaCorrente.executandoPrograma; }
 
     // Statements of an inactive block are skipped; only the block keywords
     // still count, so that nesting is followed and the block can end.
@@ -435,19 +435,9 @@ struct Execucao {
             return 607;
         }
         // The statements are taken from the line by position, so that a line
-        // of many statements costs its length, not its length squared. The
-        // end of the first word from each position (where the word of the
-        // text-statement test stops) is prepared in one pass.
+        // of many statements costs its length, not its length squared.
         const size_t n = linha.size();
-        // The word ends trimmed at the last character before it that is not
-        // a blank, a tab or a NUL; a word longer than every keyword of the
-        // text statements cannot be one, so the test is not even made (on a
-        // line of many statements without those characters the word runs to
-        // the end of the line, and testing it each time was quadratic).
-        // Both are prepared, and their buffers taken, at the first ";" met:
-        // most lines hold none.
-        std::optional<BufferReutilizado<std::vector<size_t>>> bufferFimDaPalavra, bufferFimAparado;
-        const size_t maiorPalavraTexto = maiorPalavraInstrucaoTexto();
+        DivisorInstrucoes divisor(linha);
         BufferReutilizado<LinhaPrograma> bufferLocal;
         LinhaPrograma& local = *bufferLocal;
         esvaziarMenosTexto(local);
@@ -463,46 +453,8 @@ struct Execucao {
         std::string& s = *bufferInstrucao;
         size_t inicio = 0;
         CodigoMensagem resultado;
-        // A ";" in the comment splits nothing; the comment is looked for at
-        // the first ";" met.
-        std::optional<size_t> comentario;
         for (;;) {
-            // The first ";" outside quotes and parentheses; none when the
-            // comment begins before it or the statement is a text statement.
-            size_t p = std::string::npos;
-            bool entreAspas = false;
-            int32_t profundidade = 0;
-            // Most lines hold no ";" at all: one fast search settles them.
-            const size_t fimBusca = linha.find(';', inicio) == std::string::npos ? inicio : n;
-            for (size_t i = inicio; i < fimBusca && p == std::string::npos; ++i) {
-                const char c = linha[i];
-                if (c == '"' && profundidade == 0)
-                    entreAspas = !entreAspas;
-                else if (!entreAspas && c == '(')
-                    ++profundidade;
-                else if (!entreAspas && c == ')')
-                    --profundidade;
-                else if (c == ';' && !entreAspas && profundidade == 0)
-                    p = i;
-            }
-            if (p != std::string::npos && !comentario) comentario = posicaoComentario(linha);
-            const bool apostrofo = p != std::string::npos && *comentario != std::string::npos && *comentario < p;
-            if (p != std::string::npos && !apostrofo) {
-                if (!bufferFimDaPalavra) {
-                    bufferFimDaPalavra.emplace();
-                    bufferFimAparado.emplace();
-                    prepararFinsDePalavra(linha, **bufferFimDaPalavra, **bufferFimAparado);
-                }
-                size_t b = inicio;
-                while (b < n && (linha[b] == ' ' || linha[b] == '\t')) ++b;
-                const size_t e = (**bufferFimAparado)[(**bufferFimDaPalavra)[inicio]];
-                if (e > b && e - b <= maiorPalavraTexto &&
-                    testarInstrucaoTexto(linha.substr(inicio, e - inicio)))
-                    p = std::string::npos;
-            } else if (p != std::string::npos) {
-                p = std::string::npos;
-            }
-
+            const size_t p = divisor.fimDaInstrucao(inicio);
             size_t proximo = n;
             if (p != std::string::npos) {
                 atribuirAparado(s, linha, inicio, p);
@@ -525,7 +477,7 @@ struct Execucao {
 
 }  // namespace
 
-CodigoMensagem executarLinha(const std::string& linha, int32_t modo) {
+CodigoMensagem executarLinha(const std::string& linha, ModoLinha modo) {
     interpretador.executandoLinha = true;
     const EscopoCaixaDeErro umaCaixa;
     struct Profundidade {

@@ -278,7 +278,7 @@ std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) 
             peca = proxima++;
             std::string instrucao = palavraChave(kw::GRUPO_PC) + std::to_string(peca) + ", " + nome;
             normalizarLinha(instrucao);
-            enfileirarLinha(instrucao, -1);
+            enfileirarLinha(instrucao, ModoLinha::gravar);
         }
         resultado += ", " + nome;
     }

@@ -8,6 +8,7 @@
 #include "model/linha_corrente.h"
 #include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
+#include "language/modo_linha.h"
 
 // The interpreter's state, one record; a default-constructed record is the
 // state at start-up. Each line says who writes the field. The line being run
@@ -65,15 +66,15 @@ extern EstadoInterpretador interpretador;
 
 // Executes one line of the command language: splits it into statements at
 // ";", handles comments, prefixes and skipped blocks, tokenizes and dispatches
-// each statement, and in store mode (`modo` not 0) outside a run appends the
+// each statement, and in store mode (`modo` not executar) outside a run appends the
 // line to the program text. Returns 0 on success, else the failure code of
 // the first failing statement (1 after a confirmed stop key).
-CodigoMensagem executarLinha(const std::string& linha, int32_t modo);
+CodigoMensagem executarLinha(const std::string& linha, ModoLinha modo);
 
 // executarLinha for a line that a running statement composed (the copy
 // statement, an import): the running statement's own state is given back
 // afterwards, so that it is still stored as itself, after the lines it made.
-CodigoMensagem executarLinhaComposta(const std::string& texto, int32_t modo);
+CodigoMensagem executarLinhaComposta(const std::string& texto, ModoLinha modo);
 
 // The dark red of text statements in the program text (Windows colour value).
 inline constexpr int32_t corInstrucaoTexto = 128;

@@ -578,18 +578,6 @@ int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, 
         return 0;
     // Only one character can be matched by the scan.
     if (procurado.size() != 1) return 0;
-    bool entreAspas = false;
-    int32_t profundidade = 0;
-    for (size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c == '"' && profundidade == 0) {
-            entreAspas = !entreAspas;
-        } else if (!entreAspas) {
-            if (c == '(') ++profundidade;
-            else if (c == ')') --profundidade;
-            else if (c == procurado[0] && profundidade == 0 && static_cast<int32_t>(i) + 1 >= inicio)
-                return static_cast<int32_t>(i) + 1;
-        }
-    }
-    return 0;
+    const size_t i = primeiroForaDeAspas(texto, procurado[0], 0, static_cast<size_t>(inicio - 1));
+    return i == std::string::npos ? 0 : static_cast<int32_t>(i) + 1;
 }

@@ -125,7 +125,7 @@ bool lerParametros(const std::vector<std::string>& partes, int32_t ultima, std::
             removerEspacos(parte);
             const size_t fim = parte.find_first_of("{(");
             std::string linha = "[" + parte.substr(0, fim) + "]," + parte.substr(fim);
-            executarLinha(linha, 0);  // a failed assignment has been reported; the statement goes on
+            executarLinha(linha, ModoLinha::executar);  // a failed assignment has been reported; the statement goes on
             continue;
         }
         const size_t fecha = parte.find('}', chave == std::string::npos ? 0 : chave);
@@ -191,7 +191,7 @@ CodigoMensagem executarCorpo() {
             continue;
         }
         if (!corpo) continue;
-        const CodigoMensagem resultado = executarLinha(t, 0);
+        const CodigoMensagem resultado = executarLinha(t, ModoLinha::executar);
         // A reported error stops the body; so does a line that failed without
         // one (a confirmed stop key records number 1 only).
         if (estadoErroTecnologia.erroTecnologia != 0) return estadoErroTecnologia.erroTecnologia;

@@ -176,7 +176,7 @@ void escreverLog(const std::string& texto) {
         falhaDoLog();
 }
 
-void executarFIM() { executarLinha(palavraChave(kw::FIM), 0); }
+void executarFIM() { executarLinha(palavraChave(kw::FIM), ModoLinha::executar); }
 
 bool lerAtributosArquivo(const std::string& nome) {
     const std::string nativo = plataforma::caminhoNativo(nome);

@@ -13,7 +13,7 @@
 #include "texts/texto.h"
 
 std::vector<std::string> filaLinhas;
-std::vector<int32_t> modosFilaLinhas;
+std::vector<ModoLinha> modosFilaLinhas;
 int32_t numFilaLinhas = 0;
 
 namespace {
@@ -25,7 +25,7 @@ bool descarregando = false;
 
 }  // namespace
 
-void enfileirarLinha(const std::string& linha, int32_t modo) {
+void enfileirarLinha(const std::string& linha, ModoLinha modo) {
     for (int32_t i = 0; i < numFilaLinhas; ++i)
         if (filaLinhas[i] == linha) return;
     filaLinhas.resize(numFilaLinhas + 1);
@@ -38,7 +38,7 @@ void enfileirarLinha(const std::string& linha, int32_t modo) {
 void descarregarFilaLinhas() {
     if (descarregando) return;
     descarregando = true;
-    if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, -1);
+    if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado) executarLinha(comentarioSeparador, ModoLinha::gravar);
     const int32_t total = numFilaLinhas;
     for (int32_t i = 0; i < total; ++i) {
         // Copied: a line queued while this one runs may grow the arrays.
@@ -153,4 +153,50 @@ size_t maiorPalavraInstrucaoTexto() {
         geracaoMedida = geracaoPalavrasChave();
     }
     return maior;
+}
+
+size_t primeiroForaDeAspas(std::string_view texto, char alvo, size_t de, size_t aPartirDe) {
+    bool entreAspas = false;
+    int32_t profundidade = 0;
+    for (size_t i = de; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '"' && profundidade == 0) {
+            entreAspas = !entreAspas;
+        } else if (!entreAspas) {
+            if (c == '(') ++profundidade;
+            else if (c == ')') --profundidade;
+            else if (c == alvo && profundidade == 0 && i >= aPartirDe) return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+size_t primeiroSeparadorInstrucao(std::string_view texto, size_t inicio) {
+    // Most lines hold no ";" at all: one fast search settles them.
+    if (texto.find(';', inicio) == std::string_view::npos) return std::string_view::npos;
+    return primeiroForaDeAspas(texto, ';', inicio, inicio);
+}
+
+size_t DivisorInstrucoes::fimDaInstrucao(size_t inicio) {
+    constexpr size_t nenhum = std::string::npos;
+    const size_t p = primeiroSeparadorInstrucao(linha_, inicio);
+    if (p == nenhum) return nenhum;
+    if (!comentario_) comentario_ = posicaoComentario(linha_);
+    if (*comentario_ != nenhum && *comentario_ < p) return nenhum;
+    if (!fimDaPalavra_) {
+        fimDaPalavra_.emplace();
+        fimAparado_.emplace();
+        prepararFinsDePalavra(linha_, **fimDaPalavra_, **fimAparado_);
+    }
+    // The word is trimmed at its end; a word longer than every keyword of the
+    // text statements cannot be one, so the test is not even made (on a line
+    // of many statements without the word's end characters the word runs to
+    // the end of the line, and testing it each time was quadratic).
+    const size_t n = linha_.size();
+    size_t b = inicio;
+    while (b < n && (linha_[b] == ' ' || linha_[b] == '\t')) ++b;
+    const size_t e = (**fimAparado_)[(**fimDaPalavra_)[inicio]];
+    if (e > b && e - b <= maiorPalavraInstrucaoTexto() && testarInstrucaoTexto(linha_.substr(inicio, e - inicio)))
+        return nenhum;
+    return p;
 }

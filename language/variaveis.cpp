@@ -208,7 +208,7 @@ void mostrarVariaveis() {
                                                linhaGrade.end() - (linhaGrade.size() > 1 ? 1 : 0));
         const std::string texto = montarLinhaVariavel(celulas);
         if (static_cast<int32_t>(r) > nv) {
-            executarLinha(texto, -1);
+            executarLinha(texto, ModoLinha::gravar);
             continue;
         }
         const int32_t origem = documentoAtual.tabelaVariaveis[r].linhaOrigem;

@@ -198,7 +198,7 @@ void escreverProcessoNoPrograma() {
             if (servicosVariaveis::substituirLinhaNoEditor)
                 servicosVariaveis::substituirLinhaNoEditor(item.linhaPrograma, instrucao);
         } else {
-            executarLinha(instrucao, -1);
+            executarLinha(instrucao, ModoLinha::gravar);
         }
     }
 }
@@ -219,7 +219,7 @@ bool lerArquivoFolhaProcesso(const std::string& caminho) {
             reportarErro(mensagemErroSintaxe, linha, primeira, "", true);
             continue;
         }
-        executarLinha(linha, 0);
+        executarLinha(linha, ModoLinha::executar);
     }
     return true;
 }

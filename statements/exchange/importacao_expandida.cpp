@@ -95,7 +95,7 @@ int32_t promoverElementosTemporarios(bool comNos) {
 void escreverComentarioPerfil(int32_t numero, const std::vector<ElementoAgrupado>& perfil) {
     std::string linha = "'" + palavraChave(kw::ELEM_PF) + std::to_string(numero);
     for (const ElementoAgrupado& e : perfil) linha += "," + e.definicao.substr(0, e.definicao.find(','));
-    executarLinha(linha, -1);
+    executarLinha(linha, ModoLinha::gravar);
 }
 
 int32_t agruparElementosEmPerfis(int32_t numero, const std::vector<ElementoAgrupado>& lista, const std::string& nome,

@@ -331,7 +331,7 @@ CodigoMensagem importarISO(const std::string& arquivo, bool centrosIncrementais)
     gerarInstrucoes(exame, arquivo, centrosIncrementais, [](std::string& instrucao, int32_t tipo) {
         if (tipo != 0) instrucao.replace(1, 1, std::to_string(obterPrimeiroIndiceLivre(tipo)));
         // A statement the interpreter refuses was reported by it; the rest goes on.
-        executarLinhaComposta(instrucao, 1);
+        executarLinhaComposta(instrucao, ModoLinha::gravarComando);
     });
     return 0;
 }

@@ -125,5 +125,5 @@ CodigoMensagem construirChanfroEntreRetas(const LinhaPrograma& linha, const std:
 CodigoMensagem executarCH(const LinhaPrograma& linha) {
     std::string texto = gerarNomeAutomaticoElemento(tipoReta);
     for (int32_t k = 2; k <= linha.numTokens; ++k) texto += "," + linha.token(k).texto;
-    return executarLinha(texto, 0);
+    return executarLinha(texto, ModoLinha::executar);
 }

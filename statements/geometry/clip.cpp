@@ -110,7 +110,7 @@ std::string nomePontoTemporario(const Elemento& ponto) {
 }
 
 // Runs a composed statement without storing it.
-CodigoMensagem executarInterna(const std::string& texto) { return executarLinha(texto, 0); }
+CodigoMensagem executarInterna(const std::string& texto) { return executarLinha(texto, ModoLinha::executar); }
 
 void apagarPelaPalavra(kw::Celula palavra, const Elemento& e) {
     executarInterna(palavraChave(palavra) + ", " + nomeDoElemento(e));

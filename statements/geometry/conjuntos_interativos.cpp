@@ -130,7 +130,7 @@ void editarAtributosConjunto(const std::string& nomeConjunto) {
                 !valor.empty() && (!parte.soDiferenteDeZero || avaliarNumero(valor) != 0);
             if (escrever) texto += ", " + palavraChave(parte.palavra) + valor;
         }
-        executarLinha(texto, -1);
+        executarLinha(texto, ModoLinha::gravar);
     }
     referenciaSelecionada.clear();
 }
@@ -275,11 +275,11 @@ void somarPorDiametro(const std::string& lista) {
         parte.clear();
     }
     for (const std::vector<std::string>& grupo : grupos)
-        executarLinha(nomeLivre() + " = " + soma + ", " + juntar(grupo) + ", " + palavraChave(kw::SEPC), -1);
+        executarLinha(nomeLivre() + " = " + soma + ", " + juntar(grupo) + ", " + palavraChave(kw::SEPC), ModoLinha::gravar);
     std::vector<std::string> resto;
     for (const std::string& p : partes)
         if (!p.empty()) resto.push_back(p);
-    if (!resto.empty()) executarLinha(nomeLivre() + " = " + soma + ", " + juntar(resto), -1);
+    if (!resto.empty()) executarLinha(nomeLivre() + " = " + soma + ", " + juntar(resto), ModoLinha::gravar);
 }
 
 const GeradorConjunto* geradorDe(int32_t gerador) {
@@ -307,7 +307,7 @@ int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respos
         if (!pedirParametros(g.secao, respostas)) return 0;
         if (daBarra && palavra == kw::CONJ_SOMA && !respostas[3].empty()) {
             // A selection by diameter is a statement of its own.
-            executarLinha(nome + " = " + palavraChave(kw::CONJ_SOMA) + ", " + palavraChave(kw::SELCONJ_D) + respostas[3], -1);
+            executarLinha(nome + " = " + palavraChave(kw::CONJ_SOMA) + ", " + palavraChave(kw::SELCONJ_D) + respostas[3], ModoLinha::gravar);
             return 0;
         }
         if (daBarra && palavra == kw::CONJ_SOMA && !respostas[2].empty()) {
@@ -327,7 +327,7 @@ int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respos
             reportarErro(mensagemNaoHabilitada, palavraChave(kw::TIRA), "", "", true);
             continue;
         }
-        if (remover && executarLinha(instrucao, 0) == 0) {
+        if (remover && executarLinha(instrucao, ModoLinha::executar) == 0) {
             std::string lista = listaInicial;
             selecionarConjunto(nome, lista);
             std::vector<std::string> numeros;
@@ -338,7 +338,7 @@ int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respos
                 normalizarLinha(instrucao);
             }
         }
-        if (executarLinha(instrucao, daBarra ? -1 : 0) != 0) continue;
+        if (executarLinha(instrucao, daBarra ? ModoLinha::gravar : ModoLinha::executar) != 0) continue;
         if (daBarra) {
             atributoConjuntoLembrado = !respostas[10].empty();
             if (atributoConjuntoLembrado) editarAtributosConjunto(nome);

@@ -48,7 +48,7 @@ constexpr CodigoMensagem erroSintaxe{113};
 constexpr CodigoMensagem mensagemArquivoDXF{904};
 constexpr int32_t ultimoLayer = 15;
 constexpr int32_t tipoPerfil = 6;
-constexpr int32_t modoGravacao = 1;
+constexpr ModoLinha modoGravacao = ModoLinha::gravarComando;
 
 // The kinds of object a parameter may name.
 enum class Tipo { nenhum, layer, ponto, reta, circulo, perfil, conjunto };
@@ -161,7 +161,7 @@ void redesenhar() {
 // afterwards; lines stored by the nested call come before the composing
 // statement's own line. A stop confirmed during the nested line stops the
 // whole statement.
-CodigoMensagem executarLinhaComposta(const std::string& texto, int32_t modo) {
+CodigoMensagem executarLinhaComposta(const std::string& texto, ModoLinha modo) {
     const LinhaPrograma atual = linhaCorrente.linhaAtual;
     const LinhaPrograma emExecucao = interpretador.linhaEmExecucao;
     const std::string instrucao = interpretador.instrucaoEmExecucao;
@@ -292,7 +292,7 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
         const std::string instrucao = instrucaoDeCopia(ref, porDefinicao);
         // A line or arc too short to define copies to nothing.
         if (instrucao.empty()) continue;
-        executarLinhaComposta(instrucao, porDefinicao ? modoGravacao : 0);
+        executarLinhaComposta(instrucao, porDefinicao ? modoGravacao : ModoLinha::executar);
         plataforma::definirCursor(plataforma::Cursor::ocupado);
     }
     marcarLayerUsado(destino);
@@ -364,5 +364,5 @@ void copiarGeometriaDXF(int16_t& tudo) {
         if (!confirmado) return;
         selecao = respostas[1];
     }
-    executarLinha(palavraChave(kw::COPIAR) + ", " + selecao, 0);
+    executarLinha(palavraChave(kw::COPIAR) + ", " + selecao, ModoLinha::executar);
 }

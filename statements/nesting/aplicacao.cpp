@@ -346,7 +346,7 @@ CodigoMensagem montarComandoAplicarPerfil(LinhaPrograma& linha) {
         const std::string repeticao = palavraChave(kw::REPGEO) + "," + objeto + "," + posicoes[k] + escala + "," +
                                       palavraChave(kw::BANPF_A) + formatarNumero(angulo, "...3..") + "," + objeto +
                                       extra;
-        if (const CodigoMensagem r = executarLinhaComposta(repeticao, 0); r != 0) return r;
+        if (const CodigoMensagem r = executarLinhaComposta(repeticao, ModoLinha::executar); r != 0) return r;
     }
     return 0;
 }

@@ -715,7 +715,7 @@ std::string escreverElemento(const Elemento& e) {
             texto += ", " + palavraChave(kw::CLIP_A) + formatarAngulo(e.inicio) + ", " + palavraChave(kw::CLIP_A) +
                      formatarAngulo(e.fim);
     }
-    executarLinhaComposta(texto, -1);
+    executarLinhaComposta(texto, ModoLinha::gravar);
     return nome;
 }
 
@@ -757,7 +757,7 @@ std::string escreverSubperfil(int32_t numero, const Perfil& perfil) {
         lista += ", " + nomes[i];
     }
     const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil));
-    executarLinhaComposta(nome + lista, -1);
+    executarLinhaComposta(nome + lista, ModoLinha::gravar);
     return nome;
 }
 
@@ -788,14 +788,14 @@ void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& p
     std::string repeticao = palavraChave(kw::REPGEO);
     for (const Elemento& p : pontos) repeticao += ", " + formatarPontoDoElemento(p);
     // The objects follow an option word: no turn.
-    executarLinhaComposta(repeticao + ", " + palavraChave(kw::BANPF_A) + "0" + objetos, -1);
+    executarLinhaComposta(repeticao + ", " + palavraChave(kw::BANPF_A) + "0" + objetos, ModoLinha::gravar);
 }
 
 int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
     tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
     if (slot.nomeArquivo.empty())
-        executarLinha(palavraChave(kw::BANPF) + " = \"" + std::string("BAN_PF_P.KGF") + "\"", 0);
+        executarLinha(palavraChave(kw::BANPF) + " = \"" + std::string("BAN_PF_P.KGF") + "\"", ModoLinha::executar);
     int32_t numero = static_cast<int32_t>(std::lround(linha.token(1).valor));
     std::string nome = aparar(linha.token(2).texto);
     if (!nome.empty() && nome.front() == '"') nome = nome.size() >= 2 ? nome.substr(1, nome.size() - 2) : "";

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double ausente = 999999;
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 
 // Whether `palavra` begins with the keyword of cell `c` (any case).
 bool comecaCom(const std::string& palavra, kw::Celula c) {

@@ -282,7 +282,7 @@ int32_t importarResultadoNesting(const std::string& arquivo) {
     const int32_t total = static_cast<int32_t>(std::min<size_t>(conteudo.size(), 2000000000));
     int32_t posicao = 0;
     const auto executar = [&posicao, total](const std::string& instrucao) {
-        executarLinha(instrucao, -1);
+        executarLinha(instrucao, ModoLinha::gravar);
         posicao = std::min(total, posicao + static_cast<int32_t>(instrucao.size()));
         atualizarProgresso(posicao, total, false);
     };

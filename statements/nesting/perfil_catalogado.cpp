@@ -183,7 +183,7 @@ public:
     // Runs one generated statement; a failure has shown its own message and
     // the shape goes on with its next statement.
     bool executar(const std::string& texto) {
-        const bool feito = executarLinhaComposta(texto, 0) == 0;
+        const bool feito = executarLinhaComposta(texto, ModoLinha::executar) == 0;
         if (!feito && !falhou_) {
             falhou_ = true;
             primeiroErro_ = ultimoErro;

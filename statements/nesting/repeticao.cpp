@@ -190,83 +190,91 @@ void atualizarRegistros(const std::string& chave, const Perfil& movido) {
 
 bool ordemInteira(float ordem) { return ordem > 0 && ordem == std::trunc(ordem); }
 
-}  // namespace
+// What a REPGEO, NEST or NESTAPL line asks for.
+struct PedidoRepeticao {
+    bool nestapl = false, nest = false;
+    Elemento referencia;
+    // Scale and mirrors are read again with the objects (lerOpcoesAplicarPerfil).
+    double escala = 1, dx = 0, dy = 0, margem = 0, da = 0, ap = valorAusente, a = 0, ai = 0;
+    int32_t nx = -1, ny = -1, nr = 0, rp = 1, espelhoX = 1, espelhoY = 1, cancelar = 0;
+    // colisao: the collision tests are on; opcao: an option was met, so the
+    // destinations have ended.
+    bool colisao = false, opcao = false;
+    std::vector<Elemento> destinos;
+};
 
-int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
-    Documento& d = documentoAtual;
-    const bool nestapl = ehPalavraChave(linha.token(1), kw::NESTAPL);
-    const bool nest = ehPalavraChave(linha.token(1), kw::NEST);
-
-    // 1. The reference point.
+// The reference point: the point the third word names, else the origin.
+Elemento lerReferencia(const LinhaPrograma& linha) {
     Elemento referencia = criarPontoXYZ(0, 0, 0);
     const Token& t2 = linha.token(2);
     if (ehPalavraChave(t2, kw::ELEM_P) && t2.valor != 0 && std::fabs(t2.valor) <= limiteElementos) {
         const Elemento p = obterElementoPLC(tipoPonto, static_cast<int32_t>(t2.valor), true);
         if (p.tipo == tipoPonto) referencia = p;
     }
+    return referencia;
+}
 
-    // 2. Destinations, options and objects.
-    // Scale and mirrors are read again with the objects (lerOpcoesAplicarPerfil).
-    double escala = 1, dx = 0, dy = 0, margem = 0, da = 0, ap = valorAusente, a = 0, ai = 0;
-    int32_t nx = -1, ny = -1, nr = 0, rp = 1, espelhoX = 1, espelhoY = 1, cancelar = 0;
-    bool colisao = false, opcao = false;
-    std::vector<Elemento> destinos;
-    // Destinations (before the first option) and objects (after it), and the
-    // options without a value.
-    auto antes = [&](Token& t) -> std::optional<int32_t> {
-        auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
-        if (eh(kw::HACH_EX) || eh(kw::HACH_EY) || eh(kw::CANC)) {
-            (eh(kw::HACH_EX) ? espelhoX : eh(kw::HACH_EY) ? espelhoY : cancelar) = eh(kw::CANC) ? 1 : -1;
-            opcao = true;
-            return 0;
-        }
-        static constexpr std::pair<kw::Celula, int32_t> tipos[] = {{kw::ELEM_P, tipoPonto},
-                                                                    {kw::ELEM_L, tipoReta},
-                                                                    {kw::ELEM_C, tipoCirculo},
-                                                                    {kw::ELEM_PF, tipoPerfil},
-                                                                    {kw::ELEM_CONJ, tipoConjunto}};
-        const auto achado =
-            std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& par) { return eh(par.first); });
-        if (achado == std::end(tipos)) return std::nullopt;
-        const auto [celula, tipo] = *achado;
-        // A number beyond the element limit names nothing a table can hold.
-        if (!(std::fabs(t.valor) <= limiteElementos)) {
-            reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
-            return 1;
-        }
-        const bool destino = !opcao && (tipo == tipoPonto || tipo == tipoConjunto);
-        if (!validarPelaCelula(destino)(t, celula)) return 1;
-        const int32_t n = static_cast<int32_t>(t.valor);
-        if (destino && tipo == tipoPonto) {
-            const Elemento p = obterElementoPLC(tipoPonto, n, true);
-            if (p.tipo != tipoPonto) {
-                reportarErro(erroPontoInexistente, linha.texto, t.texto, "", true);
-                return 1;
-            }
-            destinos.push_back(p);
-            return 0;
-        }
-        const bool existe = tipo == tipoPerfil     ? existePerfil(n)
-                            : tipo == tipoConjunto ? existeConjunto(n)
-                                                   : obterElementoPLC(tipo, n, false).tipo == tipo;
-        if (!existe) {
-            reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
-            return 1;
-        }
-        if (destino) {
-            const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
-            for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
-                destinos.push_back(c.pontos[static_cast<size_t>(i)]);
-        }
+// A word before the options' reading: a destination (a point or a set
+// before the first option), an object (checked to exist; read again by
+// lerModelo), or an option without a value. nullopt for any other word.
+std::optional<int32_t> lerDestinoOuObjeto(const LinhaPrograma& linha, Token& t, PedidoRepeticao& r) {
+    const Documento& d = documentoAtual;
+    auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
+    if (eh(kw::HACH_EX) || eh(kw::HACH_EY) || eh(kw::CANC)) {
+        (eh(kw::HACH_EX) ? r.espelhoX : eh(kw::HACH_EY) ? r.espelhoY : r.cancelar) = eh(kw::CANC) ? 1 : -1;
+        r.opcao = true;
         return 0;
-    };
+    }
+    static constexpr std::pair<kw::Celula, int32_t> tipos[] = {{kw::ELEM_P, tipoPonto},
+                                                                {kw::ELEM_L, tipoReta},
+                                                                {kw::ELEM_C, tipoCirculo},
+                                                                {kw::ELEM_PF, tipoPerfil},
+                                                                {kw::ELEM_CONJ, tipoConjunto}};
+    const auto achado = std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& par) { return eh(par.first); });
+    if (achado == std::end(tipos)) return std::nullopt;
+    const auto [celula, tipo] = *achado;
+    // A number beyond the element limit names nothing a table can hold.
+    if (!(std::fabs(t.valor) <= limiteElementos)) {
+        reportarErro(erroForaDosLimites, linha.texto, t.texto, "", true);
+        return 1;
+    }
+    const bool destino = !r.opcao && (tipo == tipoPonto || tipo == tipoConjunto);
+    if (!validarPelaCelula(destino)(t, celula)) return 1;
+    const int32_t n = static_cast<int32_t>(t.valor);
+    if (destino && tipo == tipoPonto) {
+        const Elemento p = obterElementoPLC(tipoPonto, n, true);
+        if (p.tipo != tipoPonto) {
+            reportarErro(erroPontoInexistente, linha.texto, t.texto, "", true);
+            return 1;
+        }
+        r.destinos.push_back(p);
+        return 0;
+    }
+    const bool existe = tipo == tipoPerfil     ? existePerfil(n)
+                        : tipo == tipoConjunto ? existeConjunto(n)
+                                               : obterElementoPLC(tipo, n, false).tipo == tipo;
+    if (!existe) {
+        reportarErro(erroElementoInexistente, linha.texto, t.texto, "", true);
+        return 1;
+    }
+    if (destino) {
+        const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
+        for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
+            r.destinos.push_back(c.pontos[static_cast<size_t>(i)]);
+    }
+    return 0;
+}
+
+// Destinations, options and objects; angles in radians, a polar step made
+// cartesian. 1 after a reported failure.
+int32_t lerPedidoRepeticao(LinhaPrograma& linha, PedidoRepeticao& r) {
     // Every option ends the destinations; NX, NY, MRG and NR also switch on
     // the collision tests.
-    auto numero = [&](double& destino, bool liga = false) {
-        return [&destino, &opcao, &colisao, liga](Token& t) {
+    auto numero = [&r](double& destino, bool liga = false) {
+        return [&destino, &r, liga](Token& t) {
             destino = t.valor;
-            opcao = true;
-            colisao = colisao || liga;
+            r.opcao = true;
+            r.colisao = r.colisao || liga;
             return 0;
         };
     };
@@ -278,55 +286,51 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
                 return 1;
             }
             destino = static_cast<int32_t>(t.valor);
-            opcao = true;
-            colisao = colisao || liga;
+            r.opcao = true;
+            r.colisao = r.colisao || liga;
             return 0;
         };
     };
     const std::vector<CampoArgumento> campos = {
-        {kw::NEST_SCA, numero(escala)},
-        {kw::BANPF_DX, numero(dx)},
-        {kw::BANPF_DY, numero(dy)},
-        {kw::NEST_NX, contagem(nx, true)},
-        {kw::NEST_NY, contagem(ny, true)},
-        {kw::NEST_MRG, numero(margem, true)},
+        {kw::NEST_SCA, numero(r.escala)},
+        {kw::BANPF_DX, numero(r.dx)},
+        {kw::BANPF_DY, numero(r.dy)},
+        {kw::NEST_NX, contagem(r.nx, true)},
+        {kw::NEST_NY, contagem(r.ny, true)},
+        {kw::NEST_MRG, numero(r.margem, true)},
         {kw::NEST_NR,
-         [&, ler = contagem(nr, true)](Token& t) {
+         [&, ler = contagem(r.nr, true)](Token& t) {
              numCopiasColocadas = 0;
              return ler(t);
          }},
-        {kw::NEST_DA, numero(da)},
-        {kw::NEST_AP, numero(ap)},
-        {kw::BANPF_A, numero(a)},
-        {kw::BANPF_AI, numero(ai)},
-        {kw::BANPF_RP, contagem(rp, false)},
+        {kw::NEST_DA, numero(r.da)},
+        {kw::NEST_AP, numero(r.ap)},
+        {kw::BANPF_A, numero(r.a)},
+        {kw::BANPF_AI, numero(r.ai)},
+        {kw::BANPF_RP, contagem(r.rp, false)},
     };
     RegrasArgumentos regras;
     regras.primeiro = 3;
-    regras.antes = antes;
+    regras.antes = [&linha, &r](Token& t) { return lerDestinoOuObjeto(linha, t, r); };
     regras.validar = validarPelaCelula(true);
     regras.desconhecido = [&linha](const Token& t) {
         reportarErro(erroSintaxe, linha.texto, t.texto, "", true);
         return 1;
     };
     if (lerArgumentos(linha, campos, regras) != 0) return 1;
-    a *= grau;
-    ai *= grau;
-    rp = std::max(rp, 1);
-    // 3. A polar step.
-    if (ap != valorAusente) {
-        dx = da * std::cos(ap * grau);
-        dy = da * std::sin(ap * grau);
+    r.a *= grau;
+    r.ai *= grau;
+    r.rp = std::max(r.rp, 1);
+    if (r.ap != valorAusente) {
+        r.dx = r.da * std::cos(r.ap * grau);
+        r.dy = r.da * std::sin(r.ap * grau);
     }
+    return 0;
+}
 
-    // 4. The selection and the part it makes, turned by A, with the
-    // clearance of the margin.
-    std::vector<Objeto> modelo = lerModelo(linha, referencia);
-    if (modelo.empty()) {
-        reportarErro(erroNadaColocado, linha.texto, "", "", true);
-        return 1;
-    }
-    const GeometriaPeca salva = pecaEncaixeAtual;
+// The part being placed: the selection's profiles turned by A, with the
+// clearance of the margin.
+void montarPecaDoModelo(const std::vector<Objeto>& modelo, double a, double margem) {
     pecaEncaixeAtual = GeometriaPeca{};
     for (const Objeto& o : modelo) {
         if (o.tipo != tipoPerfil) continue;
@@ -338,173 +342,236 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     }
     pecaEncaixeAtual.angulo = a;
     reconstruirContornosPeca(pecaEncaixeAtual, 1, 0.9 * margem);
+}
 
-    // 6. The destinations, with the grid around the first one.
-    if (destinos.empty()) destinos.push_back(referencia);
-    if (nx >= 0 || ny >= 0) {
-        if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) {
-            pecaEncaixeAtual = salva;
-            reportarErro(erroGradeSemChapa, linha.texto, "", "", true);
-            return 1;
-        }
-        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-        caixaDoModelo(modelo, a, xMin, yMin, xMax, yMax);
-        const Perfil& chapa = estadoCorte.contornosChapa[0];
-        const double x0 = destinos[0].x, y0 = destinos[0].y;
-        if (dx == 0) dx = xMax - xMin + margem;
-        if (dy == 0) dy = yMax - yMin + margem;
-        passoXNest = dx;
-        passoYNest = dy;
-        auto cabem = [](double extensao, double inicio, double passo) {
-            if (passo <= 0) return 1;
-            const double n = std::trunc((extensao - (inicio - passo / 2)) / passo);
-            return n >= 1 ? static_cast<int32_t>(std::min(n, 1e6)) : 1;
-        };
-        const int32_t nxs = cabem(chapa.xMax - chapa.xMin, x0, dx);
-        const int32_t nys = cabem(chapa.yMax - chapa.yMin, y0, dy);
-        if (nx <= 0 || nx > nxs) nx = nxs;
-        if (ny <= 0 || ny > nys) ny = nys;
-        if (static_cast<double>(nx) * ny > limiteElementos) {
-            pecaEncaixeAtual = salva;
-            reportarErro(erroForaDosLimites, linha.texto, "", "", true);
-            return 1;
-        }
-        colunasNest = nx;
-        linhasNest = ny;
-        for (int32_t ix = 0; ix < nx; ++ix)
-            for (int32_t iy = 0; iy < ny; ++iy)
-                if (ix != 0 || iy != 0) destinos.push_back(criarPontoXYZ(x0 + ix * dx, y0 + iy * dy, 0));
+// The sheet grid around the first destination (NX or NY given): as many
+// columns and rows as fit when none or too many are asked. 1 after a
+// reported failure, with the placed part given back as `salva` first.
+int32_t acrescentarGrade(const LinhaPrograma& linha, const std::vector<Objeto>& modelo, PedidoRepeticao& r,
+                         const GeometriaPeca& salva) {
+    if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) {
+        pecaEncaixeAtual = salva;
+        reportarErro(erroGradeSemChapa, linha.texto, "", "", true);
+        return 1;
     }
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    caixaDoModelo(modelo, r.a, xMin, yMin, xMax, yMax);
+    const Perfil& chapa = estadoCorte.contornosChapa[0];
+    const double x0 = r.destinos[0].x, y0 = r.destinos[0].y;
+    if (r.dx == 0) r.dx = xMax - xMin + r.margem;
+    if (r.dy == 0) r.dy = yMax - yMin + r.margem;
+    passoXNest = r.dx;
+    passoYNest = r.dy;
+    auto cabem = [](double extensao, double inicio, double passo) {
+        if (passo <= 0) return 1;
+        const double n = std::trunc((extensao - (inicio - passo / 2)) / passo);
+        return n >= 1 ? static_cast<int32_t>(std::min(n, 1e6)) : 1;
+    };
+    const int32_t nxs = cabem(chapa.xMax - chapa.xMin, x0, r.dx);
+    const int32_t nys = cabem(chapa.yMax - chapa.yMin, y0, r.dy);
+    if (r.nx <= 0 || r.nx > nxs) r.nx = nxs;
+    if (r.ny <= 0 || r.ny > nys) r.ny = nys;
+    if (static_cast<double>(r.nx) * r.ny > limiteElementos) {
+        pecaEncaixeAtual = salva;
+        reportarErro(erroForaDosLimites, linha.texto, "", "", true);
+        return 1;
+    }
+    colunasNest = r.nx;
+    linhasNest = r.ny;
+    for (int32_t ix = 0; ix < r.nx; ++ix)
+        for (int32_t iy = 0; iy < r.ny; ++iy)
+            if (ix != 0 || iy != 0) r.destinos.push_back(criarPontoXYZ(x0 + ix * r.dx, y0 + iy * r.dy, 0));
+    return 0;
+}
 
-    // 7. The first repetition would lie on the object itself.
-    const bool sobreOriginal = std::hypot(destinos[0].x - referencia.x, destinos[0].y - referencia.y) == 0;
-    const int32_t s = sobreOriginal && a == 0 && rp >= 2 ? 1 : 0;
+// The copies of the selection at every destination, each object stored
+// anew (or in its own place under CANC) rp times from the step `primeira`.
+class CopiasRepeticao {
+public:
+    CopiasRepeticao(LinhaPrograma& linha, const PedidoRepeticao& r, int32_t primeira)
+        : r_(r), primeira_(primeira), primeiro_(tokenDoNumero(linha)) {}
 
-    // 8. The copies.
     int32_t guardadas = 0;
-    bool registroAberto = false;
-    if (linha.tokens.size() < 2) linha.tokens.resize(2);
-    Token& primeiro = linha.tokens[1];
-    auto numeroDaColocacao = [&]() {
-        if (primeiro.valor == valorAusente) primeiro.valor = d.ultimoNumeroAplicacao + 1;
-        d.ultimoNumeroAplicacao = std::abs(arredondarInteiroLimitado(primeiro.valor));
-        return arredondarInteiroLimitado(primeiro.valor);
-    };
-    auto colocacao = [&](size_t k, int32_t i, double& angulo, double& x, double& y) {
-        if (rp == 1) {
-            angulo = a + ai * static_cast<double>(k);
-            x = destinos[k].x;
-            y = destinos[k].y;
-        } else {
-            angulo = a + ai * i;
-            x = destinos[k].x + i * dx;
-            y = destinos[k].y + i * dy;
-        }
-    };
     int32_t falha = 0;
-    for (size_t k = 0; k < destinos.size() && falha == 0; ++k) {
-        if (nr != 0 && numCopiasColocadas >= nr) break;
+
+    // The objects at destination k, unless the placement there collides.
+    void colocarEm(size_t k, const std::vector<Objeto>& modelo) {
         bool livre = true;
-        if (nestapl || colisao) {
-            deslocarPecaEncaixe(pecaEncaixeAtual, destinos[k].x, destinos[k].y);
+        if (r_.nestapl || r_.colisao) {
+            deslocarPecaEncaixe(pecaEncaixeAtual, r_.destinos[k].x, r_.destinos[k].y);
             livre = testarColisaoEncaixe(true) == 0;
         }
-        const bool colocar = (!nestapl && !colisao) || livre || cancelar;
-        if (!colocar) continue;
+        const bool colocar = (!r_.nestapl && !r_.colisao) || livre || r_.cancelar;
+        if (!colocar) return;
         for (const Objeto& o : modelo) {
             if (falha) break;
-            if (o.tipo == tipoPerfil) {
-                int32_t alvo = cancelar ? o.numero : obterPrimeiroPerfilLivre();
-                const int32_t indiceOrigem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(o.numero)].indiceColocacao;
-                const float ordem = nestapl ? o.perfil.ordem : 0.0f;
-                for (int32_t i = s; i < rp; ++i) {
-                    double angulo = 0, x = 0, y = 0;
-                    colocacao(k, i, angulo, x, y);
-                    Perfil copia = o.perfil;
-                    transformarTodo(copia, angulo, x, y);
-                    copia.ordem = ordem;
-                    copia.indiceColocacao = 0;
-                    const int32_t numero = numeroDaColocacao();
-                    const int32_t n = guardarPerfil(alvo, copia, palavraChave(kw::APL) + std::to_string(numero));
-                    if (n == 0) {
-                        falha = 1;
-                        break;
-                    }
-                    ++guardadas;
-                    Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(n)];
-                    guardado.ordem = ordem;
-                    if (cancelar) {
-                        guardado.indiceColocacao = indiceOrigem;
-                        atualizarRegistros(guardado.chave, guardado);
-                    }
-                    if (nestapl) {
-                        if (ordemInteira(guardado.ordem) && !cancelar) {
-                            d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
-                            registroAberto = true;
-                            const int32_t peca = static_cast<int32_t>(guardado.ordem);
-                            if (peca <= d.numPecas && peca < static_cast<int32_t>(d.tabelaPecas.size()))
-                                ++d.tabelaPecas[static_cast<size_t>(peca)].colocadas;
-                        }
-                        guardado.anguloColocacao = angulo;
-                        guardado.xColocacao = x;
-                        guardado.yColocacao = y;
-                        // A profile of no part joins the placement this statement opened.
-                        if (registroAberto && !cancelar) {
-                            guardado.indiceColocacao = d.numEncaixes;
-                            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
-                            g.x = x;
-                            g.y = y;
-                            g.angulo = angulo;
-                            g.perfis.resize(static_cast<size_t>(g.numPerfis) + 1);
-                            g.perfis.push_back(guardado);
-                            ++g.numPerfis;
-                            reconstruirContornosPeca(g, g.numPerfis, 0);
-                        }
-                        if (ordemInteira(o.perfil.ordem)) ++numCopiasColocadas;
-                    }
-                    alvo = obterPrimeiroPerfilLivre();
-                }
-            } else if (o.tipo == tipoConjunto) {
-                int32_t alvo = cancelar ? o.numero : obterPrimeiroConjuntoLivre();
-                for (int32_t i = s; i < rp; ++i) {
-                    double angulo = 0, x = 0, y = 0;
-                    colocacao(k, i, angulo, x, y);
-                    ConjuntoPontos copia;
-                    copia.pontos = o.conjunto.pontos;
-                    for (Elemento& p : copia.pontos) transformar(p, angulo, x, y);
-                    copia.numPontos = static_cast<int32_t>(copia.pontos.size());
-                    if (!guardarConjunto(alvo, "", copia, 1)) {
-                        falha = 1;
-                        break;
-                    }
-                    ++guardadas;
-                    copiarValoresZ(o.numero, alvo, 2);
-                    alvo = obterPrimeiroConjuntoLivre();
-                }
-            } else {
-                for (int32_t i = s; i < rp; ++i) {
-                    double angulo = 0, x = 0, y = 0;
-                    colocacao(k, i, angulo, x, y);
-                    Elemento copia = o.elemento;
-                    transformar(copia, angulo, x, y);
-                    copia.marca = cancelar ? o.numero
-                                  : nest   ? obterPrimeiroIndiceLivre(o.tipo)
-                                           : obterUltimoIndiceUsado(o.tipo);
-                    if (guardarElemento(copia, true) == 0) {
-                        falha = 1;
-                        break;
-                    }
-                    ++guardadas;
-                }
-            }
+            if (o.tipo == tipoPerfil) copiarPerfil(k, o);
+            else if (o.tipo == tipoConjunto) copiarConjunto(k, o);
+            else copiarElemento(k, o);
         }
     }
 
-    // 9. The part being placed back, and the temporary objects gone.
+private:
+    static Token& tokenDoNumero(LinhaPrograma& linha) {
+        if (linha.tokens.size() < 2) linha.tokens.resize(2);
+        return linha.tokens[1];
+    }
+
+    int32_t numeroDaColocacao() {
+        Documento& d = documentoAtual;
+        if (primeiro_.valor == valorAusente) primeiro_.valor = d.ultimoNumeroAplicacao + 1;
+        d.ultimoNumeroAplicacao = std::abs(arredondarInteiroLimitado(primeiro_.valor));
+        return arredondarInteiroLimitado(primeiro_.valor);
+    }
+
+    // Step i at destination k: one angle step per destination without
+    // repetitions, else per repetition along the step.
+    void colocacao(size_t k, int32_t i, double& angulo, double& x, double& y) const {
+        if (r_.rp == 1) {
+            angulo = r_.a + r_.ai * static_cast<double>(k);
+            x = r_.destinos[k].x;
+            y = r_.destinos[k].y;
+        } else {
+            angulo = r_.a + r_.ai * i;
+            x = r_.destinos[k].x + i * r_.dx;
+            y = r_.destinos[k].y + i * r_.dy;
+        }
+    }
+
+    void copiarPerfil(size_t k, const Objeto& o) {
+        Documento& d = documentoAtual;
+        int32_t alvo = r_.cancelar ? o.numero : obterPrimeiroPerfilLivre();
+        const int32_t indiceOrigem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(o.numero)].indiceColocacao;
+        const float ordem = r_.nestapl ? o.perfil.ordem : 0.0f;
+        for (int32_t i = primeira_; i < r_.rp; ++i) {
+            double angulo = 0, x = 0, y = 0;
+            colocacao(k, i, angulo, x, y);
+            Perfil copia = o.perfil;
+            transformarTodo(copia, angulo, x, y);
+            copia.ordem = ordem;
+            copia.indiceColocacao = 0;
+            const int32_t numero = numeroDaColocacao();
+            const int32_t n = guardarPerfil(alvo, copia, palavraChave(kw::APL) + std::to_string(numero));
+            if (n == 0) {
+                falha = 1;
+                break;
+            }
+            ++guardadas;
+            Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(n)];
+            guardado.ordem = ordem;
+            if (r_.cancelar) {
+                guardado.indiceColocacao = indiceOrigem;
+                atualizarRegistros(guardado.chave, guardado);
+            }
+            if (r_.nestapl) registrarColocacao(o, guardado, angulo, x, y);
+            alvo = obterPrimeiroPerfilLivre();
+        }
+    }
+
+    // NESTAPL: a copy of a part's profile opens a placement record and
+    // counts the part placed; a profile of no part joins the placement this
+    // statement opened.
+    void registrarColocacao(const Objeto& o, Perfil& guardado, double angulo, double x, double y) {
+        Documento& d = documentoAtual;
+        if (ordemInteira(guardado.ordem) && !r_.cancelar) {
+            d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
+            registroAberto_ = true;
+            const int32_t peca = static_cast<int32_t>(guardado.ordem);
+            if (peca <= d.numPecas && peca < static_cast<int32_t>(d.tabelaPecas.size()))
+                ++d.tabelaPecas[static_cast<size_t>(peca)].colocadas;
+        }
+        guardado.anguloColocacao = angulo;
+        guardado.xColocacao = x;
+        guardado.yColocacao = y;
+        if (registroAberto_ && !r_.cancelar) {
+            guardado.indiceColocacao = d.numEncaixes;
+            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+            g.x = x;
+            g.y = y;
+            g.angulo = angulo;
+            g.perfis.resize(static_cast<size_t>(g.numPerfis) + 1);
+            g.perfis.push_back(guardado);
+            ++g.numPerfis;
+            reconstruirContornosPeca(g, g.numPerfis, 0);
+        }
+        if (ordemInteira(o.perfil.ordem)) ++numCopiasColocadas;
+    }
+
+    void copiarConjunto(size_t k, const Objeto& o) {
+        int32_t alvo = r_.cancelar ? o.numero : obterPrimeiroConjuntoLivre();
+        for (int32_t i = primeira_; i < r_.rp; ++i) {
+            double angulo = 0, x = 0, y = 0;
+            colocacao(k, i, angulo, x, y);
+            ConjuntoPontos copia;
+            copia.pontos = o.conjunto.pontos;
+            for (Elemento& p : copia.pontos) transformar(p, angulo, x, y);
+            copia.numPontos = static_cast<int32_t>(copia.pontos.size());
+            if (!guardarConjunto(alvo, "", copia, 1)) {
+                falha = 1;
+                break;
+            }
+            ++guardadas;
+            copiarValoresZ(o.numero, alvo, 2);
+            alvo = obterPrimeiroConjuntoLivre();
+        }
+    }
+
+    void copiarElemento(size_t k, const Objeto& o) {
+        for (int32_t i = primeira_; i < r_.rp; ++i) {
+            double angulo = 0, x = 0, y = 0;
+            colocacao(k, i, angulo, x, y);
+            Elemento copia = o.elemento;
+            transformar(copia, angulo, x, y);
+            copia.marca = r_.cancelar ? o.numero
+                          : r_.nest   ? obterPrimeiroIndiceLivre(o.tipo)
+                                      : obterUltimoIndiceUsado(o.tipo);
+            if (guardarElemento(copia, true) == 0) {
+                falha = 1;
+                break;
+            }
+            ++guardadas;
+        }
+    }
+
+    const PedidoRepeticao& r_;
+    const int32_t primeira_;
+    Token& primeiro_;
+    bool registroAberto_ = false;
+};
+
+}  // namespace
+
+int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
+    PedidoRepeticao r;
+    r.nestapl = ehPalavraChave(linha.token(1), kw::NESTAPL);
+    r.nest = ehPalavraChave(linha.token(1), kw::NEST);
+    r.referencia = lerReferencia(linha);
+    if (lerPedidoRepeticao(linha, r) != 0) return 1;
+
+    std::vector<Objeto> modelo = lerModelo(linha, r.referencia);
+    if (modelo.empty()) {
+        reportarErro(erroNadaColocado, linha.texto, "", "", true);
+        return 1;
+    }
+    const GeometriaPeca salva = pecaEncaixeAtual;
+    montarPecaDoModelo(modelo, r.a, r.margem);
+
+    if (r.destinos.empty()) r.destinos.push_back(r.referencia);
+    if ((r.nx >= 0 || r.ny >= 0) && acrescentarGrade(linha, modelo, r, salva) != 0) return 1;
+
+    // The first repetition would lie on the object itself.
+    const bool sobreOriginal = std::hypot(r.destinos[0].x - r.referencia.x, r.destinos[0].y - r.referencia.y) == 0;
+    CopiasRepeticao copias(linha, r, sobreOriginal && r.a == 0 && r.rp >= 2 ? 1 : 0);
+    for (size_t k = 0; k < r.destinos.size() && copias.falha == 0; ++k) {
+        if (r.nr != 0 && numCopiasColocadas >= r.nr) break;
+        copias.colocarEm(k, modelo);
+    }
+
+    // The part being placed back, and the temporary objects gone.
     pecaEncaixeAtual = salva;
     apagarElementosDaLinha(0);
-    if (falha) return falha;
-    if (guardadas == 0) {
+    if (copias.falha) return copias.falha;
+    if (copias.guardadas == 0) {
         reportarErro(erroNadaColocado, linha.texto, "", "", true);
         return 1;
     }
@@ -612,7 +679,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     const std::string composta = palavraChave(kw::NESTAPL) + " " + std::to_string(numero) + "," +
                                  formatarPontoDoElemento(centro) + "," + formatarPontoDoElemento(destino) + "," +
                                  angulo + textoPerfis + textoEspelho + textoMover;
-    if (const CodigoMensagem r = executarLinhaComposta(composta, 0); r != 0) return r;
+    if (const CodigoMensagem r = executarLinhaComposta(composta, ModoLinha::executar); r != 0) return r;
 
     // 6. The placed counts follow what lies on the sheet.
     const std::vector<int32_t> naChapa = contarCopiasNaChapaPorPeca();

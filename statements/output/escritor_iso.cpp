@@ -923,26 +923,26 @@ void concluirSaidaCL() {
 
 }  // namespace
 
-bool escreverProgramaISO(int32_t destino) {
+bool escreverProgramaISO(DestinoISO destino) {
     if (!estadoCorte.clComConteudo) return true;
     // Every walk starts from no transformation and keeps its own: nothing
     // reads it after the walk, and a walk started while another one polls
     // the stop key must not move the other's origin.
     Transformacao transformacaoISO;
-    EscritorISO escritor(destino != 0, transformacaoISO);
+    EscritorISO escritor(destino == DestinoISO::arquivo, transformacaoISO);
     if (!executarEscritor(escritor)) return false;
-    if (destino == 0) return true;
+    if (destino == DestinoISO::listagem) return true;
     const std::string caminho = caminhoArquivoTrabalho("EDM.ISO");
     if (plataforma::gravarArquivoAtomico(caminho, escritor.formatador().texto())) return true;
     reportarErro(erroAcessoArquivo, caminho, "", "", true);
     return false;
 }
 
-void gerarProgramaISO(int32_t destino) {
+void gerarProgramaISO(DestinoISO destino) {
     if (!estadoCorte.clComConteudo) return;
     concluirSaidaCL();
     escreverProgramaISO(destino);
-    if (destino == 0) estadoSaidaNC.linhasISODesatualizadas = false;
+    if (destino == DestinoISO::listagem) estadoSaidaNC.linhasISODesatualizadas = false;
     // Further CL statements go on extending the stream.
     reabrirCLFN();
 }

@@ -7,16 +7,19 @@
 
 #include "statements/output/formatador_iso.h"
 
-// Writes the ISO program from CLF3, TEF3, PRF3 and CONJUNTO: destino not 0
-// to the file EDM.ISO (replaced whole, never left half written), 0 appended
-// to linhasISO group 0. Does nothing while no CL output exists. Work files
+// Where the ISO program goes: appended to linhasISO group 0 (the listing and
+// the drawn tool paths read it there) or written to the file EDM.ISO.
+enum class DestinoISO : int32_t { listagem = 0, arquivo = 1 };
+
+// Writes the ISO program from CLF3, TEF3, PRF3 and CONJUNTO to `destino`
+// (EDM.ISO replaced whole, never left half written). Does nothing while no CL output exists. Work files
 // that cannot be read or are damaged, and a file that cannot be written, are
 // reported and leave EDM.ISO as it was: false then.
-bool escreverProgramaISO(int32_t destino);
+bool escreverProgramaISO(DestinoISO destino);
 // The one road to a fresh program: closes the CL output when it holds
 // content, then writes it (destino as above), and reopens the CL stream so
 // later CL statements extend it.
-void gerarProgramaISO(int32_t destino);
+void gerarProgramaISO(DestinoISO destino);
 // The same road for a reader of the moves that needs no text: the CL output
 // closed and finished, every line of the program handed to `receptor` as it
 // is made (plain blocks as their words, see FormatadorISO), nothing written

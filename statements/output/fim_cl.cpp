@@ -147,7 +147,7 @@ bool gravarSaidaFinal() {
     if (!gravarNomeArquivoTemp() || !finalizarArquivosCL(1)) return false;
     for (int32_t numero = 1; numero <= 16; ++numero)
         if (numero != 7 && !fecharOuAvisar(numero)) return false;
-    return escreverProgramaISO(1);
+    return escreverProgramaISO(DestinoISO::arquivo);
 }
 
 }  // namespace

@@ -781,7 +781,7 @@ void lerPercursoISO() {
     if (!estadoCorte.saidaCLAberta && !estadoSaidaNC.linhasISODesatualizadas) return;
     estadoSaidaNC.tempoDeCorte = 0;
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
-    gerarProgramaISO(0);
+    gerarProgramaISO(DestinoISO::listagem);
     estadoSaidaNC.linhasISODesatualizadas = false;
     lerProgramaISOEmMemoria();
 }

@@ -26,7 +26,7 @@ constexpr CodigoMensagem erroElementoInexistente{1};
 constexpr CodigoMensagem erroDefinicao{2};
 constexpr CodigoMensagem erroPerfilAberto{42};
 constexpr double ausente = 999999;
-constexpr int32_t modoSemGravar = 0;
+constexpr ModoLinha modoSemGravar = ModoLinha::executar;
 constexpr int32_t casas = 9;
 
 std::string pf(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }

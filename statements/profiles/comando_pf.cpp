@@ -305,7 +305,7 @@ bool ListaElementos::itemElemento(int32_t k, CodigoMensagem& resultado) {
         const std::string texto = linha_.token(1).texto + ", " + palavraChave(kw::FORMA_CIR) + ", " + referencia;
         // The circle statement's own result: a circle that was not made
         // must not pass for a stored profile.
-        resultado = executarLinha(texto, 0);
+        resultado = executarLinha(texto, ModoLinha::executar);
         linha_.texto = texto;
         return true;
     }
@@ -487,7 +487,7 @@ CodigoMensagem ListaElementos::executar() {
                 apagarPerfil(numero);
             }
         }
-        if (algum) executarLinha(texto, 0);
+        if (algum) executarLinha(texto, ModoLinha::executar);
     }
     return 0;
 }

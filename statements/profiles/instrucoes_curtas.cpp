@@ -40,14 +40,14 @@ std::string argumentos(const LinhaPrograma& linha, int32_t primeiro) {
 }  // namespace
 
 CodigoMensagem executarRETLIN(LinhaPrograma& linha) {
-    return executarLinha("PF0," + palavraChave(kw::PFRET) + argumentos(linha, 2), 0);
+    return executarLinha("PF0," + palavraChave(kw::PFRET) + argumentos(linha, 2), ModoLinha::executar);
 }
 
 CodigoMensagem executarPFUNI(LinhaPrograma& linha) {
     const std::string texto = "PF" + std::to_string(obterUltimoIndiceUsado(tipoPerfil)) + "," +
                               palavraChave(kw::PFOP_SOMA) + argumentos(linha, 2);
     interpretador.numerarAposUltimo = true;
-    return executarLinha(texto, 0);
+    return executarLinha(texto, ModoLinha::executar);
 }
 
 CodigoMensagem executarPFINT(LinhaPrograma& linha) {
@@ -66,10 +66,10 @@ CodigoMensagem executarPFINT(LinhaPrograma& linha) {
     // Two profiles at least: the first line intersects them, each further
     // one the result with the next.
     const std::string soma = "," + palavraChave(kw::PFOP_SOMA) + ",-";
-    if (perfis.size() < 2) return executarLinha(resultado + soma + (perfis.empty() ? "" : perfis[0]) + opcoes, 0);
-    CodigoMensagem r = executarLinha(resultado + soma + perfis[0] + ",-" + perfis[1] + opcoes, 0);
+    if (perfis.size() < 2) return executarLinha(resultado + soma + (perfis.empty() ? "" : perfis[0]) + opcoes, ModoLinha::executar);
+    CodigoMensagem r = executarLinha(resultado + soma + perfis[0] + ",-" + perfis[1] + opcoes, ModoLinha::executar);
     for (size_t k = 2; k < perfis.size() && r == 0; ++k)
-        r = executarLinha(resultado + soma + resultado + ",-" + perfis[k] + opcoes, 0);
+        r = executarLinha(resultado + soma + resultado + ",-" + perfis[k] + opcoes, ModoLinha::executar);
     return r;
 }
 
@@ -138,7 +138,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
     if (ponto[0] != 'P' && ponto[0] != 'p') {
         criado = gerarNomeAutomaticoElemento(tipoPonto);
         numeroPonto = std::atoi(criado.c_str() + 1);
-        if (const CodigoMensagem r = executarLinha(criado + ", " + ponto, 0); r != 0) return r;
+        if (const CodigoMensagem r = executarLinha(criado + ", " + ponto, ModoLinha::executar); r != 0) return r;
         numeroCriado = numeroPonto;
         ponto = criado;
     }
@@ -152,7 +152,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
                          formatarAngulo(beta, -1) + ", " + palavraChave(kw::PFENT_R) + formatarNumero(raio, "...3..") +
                          ", " + palavraChave(kw::DEP_INT));
     for (const std::string& texto : linhas)
-        if (const CodigoMensagem r = executarLinha(texto, 0); r != 0) return desfazer(r);
+        if (const CodigoMensagem r = executarLinha(texto, ModoLinha::executar); r != 0) return desfazer(r);
     // The copy at the bottom face takes the first free number after the mouth.
     copia = obterPrimeiroPerfilLivre();
     const std::string nomeCopia = gerarNomeAutomaticoElemento(tipoPerfil);
@@ -163,7 +163,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
                   nomeCopia,
               palavraChave(kw::DEL) + ", " + nomeCopia};
     for (const std::string& texto : linhas)
-        if (const CodigoMensagem r = executarLinha(texto, 0); r != 0) return desfazer(r);
+        if (const CodigoMensagem r = executarLinha(texto, ModoLinha::executar); r != 0) return desfazer(r);
     return 0;
 }
 

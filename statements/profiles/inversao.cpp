@@ -173,7 +173,7 @@ void inverterPerfisSelecionados() {
     for (;;) {
         const std::string referencia = servicosInversao::capturarPosicaoMouse(modoPerfis);
         if (referencia.empty()) return;
-        executarLinha(palavraChave(kw::INV) + ", " + referencia, -1);
+        executarLinha(palavraChave(kw::INV) + ", " + referencia, ModoLinha::gravar);
         if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();
         referenciaSelecionada.clear();
     }

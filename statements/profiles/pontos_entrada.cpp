@@ -117,6 +117,6 @@ std::string reescreverPontoEntrada(const std::string& texto, const std::string& 
 
 void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
     const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
-    if (executarLinha(texto, 0) == 0 && servicosJanelas::acrescentarLinhaPrograma)
+    if (executarLinha(texto, ModoLinha::executar) == 0 && servicosJanelas::acrescentarLinhaPrograma)
         servicosJanelas::acrescentarLinhaPrograma(texto);
 }

@@ -393,113 +393,125 @@ void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contorn
     ligar(cadeia, contornos, pontos, k, parametro, 0);
 }
 
-void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
-    const std::string linha = linhaCorrente.linhaAtual.texto;
-    std::vector<int32_t> lista;
+namespace {
+
+// What a chain statement asks for.
+struct PedidoCadeia {
+    std::vector<int32_t> lista;  // the listed profiles
     Elemento entrada = criarPontoXY(0, 0);
     double deslocamento = estadoCorte.diametroFerramenta / 2;
-    double parametro = valorAusente;
-    std::vector<Sufixo> sufixo;
+    double parametro = valorAusente;  // the bridge radius, negative
+    std::vector<Sufixo> sufixo;       // the words handed on to the cuts
+};
+
+// The profiles, the entry point, the offset and the words handed on. False
+// after a reported failure.
+bool lerPedidoCadeia(const ArgumentosCL& argumentos, const std::string& linha, PedidoCadeia& r) {
     const std::string pf = palavraChave(kw::ELEM_PF), pe = palavraChave(kw::PE);
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         const std::string& nome = argumentos.nomes[static_cast<size_t>(i)];
         const double v = argumentos.valores[static_cast<size_t>(i)];
         const std::string& texto = argumentos.textos[static_cast<size_t>(i)];
         if (nome == pf && std::fabs(v) < valorAusente) {
-            lista.push_back(static_cast<int32_t>(std::fabs(arredondarParaPar(v))));
+            r.lista.push_back(static_cast<int32_t>(std::fabs(arredondarParaPar(v))));
         } else if (nome == pe) {
             const auto& pontos = documentoAtual.pontosEntrada;
             const long n = std::fabs(v) < valorAusente ? arredondarParaPar(v) : -1;
             if (n < 1 || static_cast<size_t>(n) >= pontos.size() || pontos[static_cast<size_t>(n)].ponto.tipo == 0) {
                 mostrarErroTecnologia(8, linha, texto);
-                return;
+                return false;
             }
             const Elemento& p = pontos[static_cast<size_t>(n)].ponto;
-            entrada = criarPontoXY(p.x, p.y);
+            r.entrada = criarPontoXY(p.x, p.y);
         } else if (nome == obterPalavraTecnologia(kwt::CORTE_OFFSET)) {
-            if (v < valorAusente) deslocamento = v;
-            if (!aceitarMedidaTecnologia(deslocamento, texto)) return;
-            sufixo.push_back({nome, v, texto});
+            if (v < valorAusente) r.deslocamento = v;
+            if (!aceitarMedidaTecnologia(r.deslocamento, texto)) return false;
+            r.sufixo.push_back({nome, v, texto});
         } else if (std::any_of(formasEntrada().begin(), formasEntrada().end(),
                                [&nome](const auto& forma) { return nome == palavraChave(forma.first); })) {
-            sufixo.push_back({nome, v, texto});
+            r.sufixo.push_back({nome, v, texto});
         }
         // The bridge radius is written "ARCO" in every language.
-        if (nome == "ARCO" && v < valorAusente) parametro = -v;
+        if (nome == "ARCO" && v < valorAusente) r.parametro = -v;
     }
-    if (parametro == valorAusente) parametro = -deslocamento;
-    ProgressoCadeia progresso(static_cast<int32_t>(lista.size()));
-    // A listed part outside the sheet is left out of the chain and named
-    // once, whatever way the statement ends.
-    struct ForaDaChapa {
-        std::vector<int32_t> numeros;
-        ~ForaDaChapa() {
-            std::vector<std::string> nomes;
-            for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
-            if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
-        }
-    } foraDaChapa;
+    if (r.parametro == valorAusente) r.parametro = -r.deslocamento;
+    return true;
+}
 
-    // Outer contours join the chain; profiles inside another are holes.
-    auto& tabela = documentoAtual.tabelaPerfis;
+// The listed profiles sorted out: outer contours (the widest loop of each
+// kerf path) join the chain, profiles inside another are holes, the other
+// loops of a parted kerf path are cut on their own.
+struct ContornosDaCadeia {
     std::vector<ContornoCadeia> contornos;
     std::vector<int32_t> origemContorno, internos;
     std::vector<decltype(Perfil::marcaTecnologia)> marcasAntes;  // of the contours marked on the way
     std::vector<LacoSolto> soltos;
-    for (int32_t n : lista) {
+};
+
+// A profile inside another listed or stored one (not the sheet) is a hole.
+bool perfilInterno(int32_t n, const Perfil& p) {
+    const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+    for (const auto [j, q] : tabela.faixa(1, documentoAtual.numPerfis)) {
+        if (j == n) continue;
+        if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
+        if (testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j)) return true;
+    }
+    return false;
+}
+
+// False after a reported failure, with the marks set on the way given back.
+bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vector<int32_t>& foraDaChapa,
+                     ContornosDaCadeia& k) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    for (int32_t n : r.lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.numElementos < 1) continue;
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
-            if (std::find(foraDaChapa.numeros.begin(), foraDaChapa.numeros.end(), n) == foraDaChapa.numeros.end())
-                foraDaChapa.numeros.push_back(n);
+            if (std::find(foraDaChapa.begin(), foraDaChapa.end(), n) == foraDaChapa.end()) foraDaChapa.push_back(n);
             continue;
         }
-        bool interno = false;
-        for (const auto [j, q] : std::as_const(tabela).faixa(1, documentoAtual.numPerfis)) {
-            if (interno) break;
-            if (j == n) continue;
-            if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
-            interno = testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j);
-        }
-        if (interno) {
-            if (std::find(internos.begin(), internos.end(), n) == internos.end()) internos.push_back(n);
+        if (perfilInterno(n, p)) {
+            if (std::find(k.internos.begin(), k.internos.end(), n) == k.internos.end()) k.internos.push_back(n);
             continue;
         }
-        if (std::find(origemContorno.begin(), origemContorno.end(), n) != origemContorno.end()) continue;
+        if (std::find(k.origemContorno.begin(), k.origemContorno.end(), n) != k.origemContorno.end()) continue;
         // The chain walks one loop of each part's kerf path, the widest: a
         // kerf wider than a neck of the outline parts the path, and the other
         // loops are cut on their own before the chain. A part the kerf leaves
         // no path round cannot be cut, and the statement says which rather
         // than cut without it.
         std::vector<Perfil> lacos;
-        if (calcularLacosParalelos(p, deslocamento, lacos, true) || lacos.empty()) {
-            for (size_t k = 0; k < origemContorno.size(); ++k)
-                tabela[static_cast<size_t>(origemContorno[k])].marcaTecnologia = marcasAntes[k];
-            mostrarErroTecnologia(24, linha, pf + std::to_string(n));
-            return;
+        if (calcularLacosParalelos(p, r.deslocamento, lacos, true) || lacos.empty()) {
+            for (size_t i = 0; i < k.origemContorno.size(); ++i)
+                tabela[static_cast<size_t>(k.origemContorno[i])].marcaTecnologia = k.marcasAntes[i];
+            mostrarErroTecnologia(24, linha, palavraChave(kw::ELEM_PF) + std::to_string(n));
+            return false;
         }
         size_t principal = 0;
-        for (size_t k = 1; k < lacos.size(); ++k)
-            if (std::fabs(calcularAreaPerfil(lacos[k])) > std::fabs(calcularAreaPerfil(lacos[principal]))) principal = k;
-        for (size_t k = 0; k < lacos.size(); ++k)
-            if (k != principal) soltos.push_back({n, std::move(lacos[k])});
-        marcasAntes.push_back(p.marcaTecnologia);
+        for (size_t i = 1; i < lacos.size(); ++i)
+            if (std::fabs(calcularAreaPerfil(lacos[i])) > std::fabs(calcularAreaPerfil(lacos[principal]))) principal = i;
+        for (size_t i = 0; i < lacos.size(); ++i)
+            if (i != principal) k.soltos.push_back({n, std::move(lacos[i])});
+        k.marcasAntes.push_back(p.marcaTecnologia);
         p.marcaTecnologia = 1;
         ContornoCadeia c;
         c.perfil = std::move(lacos[principal]);
         calcularCaixaPerfil(c.perfil);
         marcar(elementosDe(c.perfil), corPecas);
         c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
-        montarDescricaoPerfil(c.perfil, static_cast<int32_t>(contornos.size()), false);
+        montarDescricaoPerfil(c.perfil, static_cast<int32_t>(k.contornos.size()), false);
         for (Elemento& e : c.perfil.elementos) e.definicao.clear();
-        contornos.push_back(std::move(c));
-        origemContorno.push_back(n);
+        k.contornos.push_back(std::move(c));
+        k.origemContorno.push_back(n);
     }
+    return true;
+}
 
-    // The first contour: the one nearest the entry point.
-    std::vector<Elemento> pontos;
+// The first contour, the one nearest the entry point, with the entry and
+// its nearest point as the chain's first points; -1 when none has elements.
+int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos) {
     int32_t atual = -1;
     double melhor = valorAusente;
     Elemento primeiroPonto;
@@ -516,73 +528,83 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             primeiroElemento = e;
         }
     }
-    // Nothing to chain is not a success: the statement names what it left.
-    if (atual < 0) {
-        if (lista.empty()) {
-            mostrarErroTecnologia(47, linha, "");
-            return;
-        }
-        std::vector<std::string> deixados;
-        for (int32_t n : lista) deixados.push_back(pf + std::to_string(n));
-        mostrarErroTecnologia(353, linha, juntarNomesPerfis(deixados));
-        return;
-    }
+    if (atual < 0) return atual;
     pontos.push_back(entrada);
     primeiroPonto.definicao = referencia(primeiroElemento, atual);
     pontos.push_back(primeiroPonto);
     contornos[static_cast<size_t>(atual)].usado = true;
     marcar(elementosDe(contornos[static_cast<size_t>(atual)].perfil), corLigado);
+    return atual;
+}
 
-    // Further contours, each linked to the chain by a straight line that
-    // crosses no other contour. Every round links one contour or excludes one
-    // more candidate, so the rounds are bounded by the square of the count.
+// The unused contour nearest the centre of `corrente`, not excluded; -1 when none is left.
+int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const std::vector<ContornoCadeia>& contornos,
+                             const std::vector<size_t>& exclusao) {
+    int32_t candidato = -1;
+    double melhor = valorAusente;
+    for (size_t c = 0; c < contornos.size(); ++c) {
+        if (contornos[c].usado || contornos[c].perfil.numElementos < 1) continue;
+        if (std::find(exclusao.begin(), exclusao.end(), c) != exclusao.end()) continue;
+        double d = valorAusente;
+        int32_t e = -1;
+        pontoMaisProximo(corrente.centro, contornos[c].perfil, d, e);
+        if (e >= 0 && d < melhor) {
+            melhor = d;
+            candidato = static_cast<int32_t>(c);
+        }
+    }
+    return candidato;
+}
+
+// The used contour nearest the candidate's centre by a straight line that
+// crosses no other contour; -1 when every one is crossed. A crossed line
+// excludes the candidate from the next rounds, a free one clears the exclusions.
+int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& contornos,
+                          std::vector<size_t>& exclusao) {
+    const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
+    int32_t ligacao = -1;
+    double melhor = valorAusente;
+    for (size_t u = 0; u < contornos.size(); ++u) {
+        if (!contornos[u].usado) continue;
+        double d = valorAusente;
+        int32_t e = -1;
+        const Elemento q = pontoMaisProximo(cand.centro, contornos[u].perfil, d, e);
+        if (e < 0 || d >= melhor) continue;
+        Elemento reta;
+        criarRetaPorDoisPontos(cand.centro, q, reta);
+        calcularCaixaElemento(reta);
+        bool cruza = false;
+        for (size_t o = 0; o < contornos.size() && !cruza; ++o) {
+            if (o == u || o == static_cast<size_t>(candidato)) continue;
+            int32_t indice = 0;
+            cruza = testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
+        }
+        if (cruza) {
+            if (std::find(exclusao.begin(), exclusao.end(), static_cast<size_t>(candidato)) == exclusao.end())
+                exclusao.push_back(static_cast<size_t>(candidato));
+            continue;
+        }
+        ligacao = static_cast<int32_t>(u);
+        melhor = d;
+        exclusao.clear();
+    }
+    return ligacao;
+}
+
+// Further contours, each linked to the chain by a straight line that
+// crosses no other contour; the two nearest points of each link join the
+// chain's points. Every round links one contour or excludes one more
+// candidate, so the rounds are bounded by the square of the count.
+void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual) {
     std::vector<size_t> exclusao;
     const size_t limite = (contornos.size() + 1) * (contornos.size() + 1);
     for (size_t rodada = 0; rodada < limite; ++rodada) {
         verificarInterrupcao();
-        const ContornoCadeia& corrente = contornos[static_cast<size_t>(atual)];
-        int32_t candidato = -1;
-        melhor = valorAusente;
-        for (size_t c = 0; c < contornos.size(); ++c) {
-            if (contornos[c].usado || contornos[c].perfil.numElementos < 1) continue;
-            if (std::find(exclusao.begin(), exclusao.end(), c) != exclusao.end()) continue;
-            double d = valorAusente;
-            int32_t e = -1;
-            pontoMaisProximo(corrente.centro, contornos[c].perfil, d, e);
-            if (e >= 0 && d < melhor) {
-                melhor = d;
-                candidato = static_cast<int32_t>(c);
-            }
-        }
+        const int32_t candidato = candidatoMaisProximo(contornos[static_cast<size_t>(atual)], contornos, exclusao);
         if (candidato < 0) break;
-        const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
-        int32_t ligacao = -1;
-        melhor = valorAusente;
-        for (size_t u = 0; u < contornos.size(); ++u) {
-            if (!contornos[u].usado) continue;
-            double d = valorAusente;
-            int32_t e = -1;
-            const Elemento q = pontoMaisProximo(cand.centro, contornos[u].perfil, d, e);
-            if (e < 0 || d >= melhor) continue;
-            Elemento reta;
-            criarRetaPorDoisPontos(cand.centro, q, reta);
-            calcularCaixaElemento(reta);
-            bool cruza = false;
-            for (size_t o = 0; o < contornos.size() && !cruza; ++o) {
-                if (o == u || o == static_cast<size_t>(candidato)) continue;
-                int32_t indice = 0;
-                cruza = testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
-            }
-            if (cruza) {
-                if (std::find(exclusao.begin(), exclusao.end(), static_cast<size_t>(candidato)) == exclusao.end())
-                    exclusao.push_back(static_cast<size_t>(candidato));
-                continue;
-            }
-            ligacao = static_cast<int32_t>(u);
-            melhor = d;
-            exclusao.clear();
-        }
+        const int32_t ligacao = contornoDeLigacao(candidato, contornos, exclusao);
         if (ligacao < 0) continue;
+        const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
         Elemento pa, pb;
         calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
         double d = 0;
@@ -598,11 +620,12 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         atual = candidato;
         iniciarProgresso(0);
     }
+}
 
-    // Each element lists the chain points on it; the contours are split there
-    // and walked into the chain profile.
-    // The lists are made aside and stored once each, so that many points on
-    // one element do not copy its growing list at every point.
+// Each element lists the chain points on it. The lists are made aside and
+// stored once each, so that many points on one element do not copy its
+// growing list at every point.
+void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std::vector<Elemento>& pontos) {
     std::map<std::pair<size_t, size_t>, std::string> listas;
     for (size_t k = 0; k < pontos.size(); ++k) {
         int32_t e = -1, c = -1;
@@ -616,19 +639,12 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         t += (t.empty() ? "" : ",") + std::to_string(k);
     }
     for (const auto& [onde, t] : listas) contornos[onde.first].perfil.elementos[onde.second].definicao = t;
-    montarCadeiasDeCorte(contornos, pontos);
-    Perfil cadeia;
-    ligarContornosEmCadeia(cadeia, contornos, pontos, 0, parametro);
-    for (int32_t n : origemContorno) tabela[static_cast<size_t>(n)].marcaTecnologia = 1;
-    removerElementosNulos(cadeia);
-    const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), cadeia, "CCONT");
-    if (m < 1) {
-        mostrarErroTecnologia(8, linha, "");
-        return;
-    }
+}
 
-    // Holes: each turned the way its depth among the holes asks, contained
-    // ones first.
+// Holes: each turned the way its depth among the holes asks, contained
+// ones first.
+std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
     std::vector<int32_t> furos;
     for (int32_t n : internos) {
         int32_t profundidade = 0;
@@ -640,48 +656,107 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         furos.push_back(n);
     }
     ordenarListaCadeia(furos);
-    const std::string palavraCorte = obterPalavraTecnologia(kwt::CORTE), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
-    const std::string corte = palavraCorte + "1";
-    // The holes are turned clockwise (their islands counter-clockwise), so
-    // the right side of each lies in the scrap: the hole cut carries that
-    // side, whether the statement named it or not, and its kerf never eats
-    // into the part. A cut that failed has reported why; the chain statement
-    // fails with it (the chain profile stays stored) rather than cut parts
-    // whose holes were left.
-    if (!furos.empty()) {
-        ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
-        std::string texto = corte;
-        for (int32_t n : furos) {
-            acrescentarArgumentoTecnologia(instrucao, pf, n, pf + std::to_string(n));
-            texto += ", " + pf + std::to_string(n);
-        }
-        for (const Sufixo& a : sufixo) {
-            acrescentarArgumentoTecnologia(instrucao, a.nome, a.valor, a.texto);
-            texto += ", " + a.texto;
-        }
-        acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
-        acrescentarArgumentoTecnologia(instrucao, obterPalavraTecnologia(kwt::NOT), valorAusente, obterPalavraTecnologia(kwt::NOT));
-        texto += ", " + direita + ", " + obterPalavraTecnologia(kwt::NOT);
-        if (executarCorteGerado(texto, instrucao) != 0) {
-            estadoErroTecnologia.erroTecnologia = 1;
-            return;
-        }
+    return furos;
+}
+
+// The holes are turned clockwise (their islands counter-clockwise), so the
+// right side of each lies in the scrap: the hole cut carries that side,
+// whether the statement named it or not, and its kerf never eats into the
+// part. False when the cut failed (it has reported why).
+bool cortarFuros(const std::vector<int32_t>& furos, const std::vector<Sufixo>& sufixo) {
+    if (furos.empty()) return true;
+    const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
+    ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
+    std::string texto = obterPalavraTecnologia(kwt::CORTE) + "1";
+    for (int32_t n : furos) {
+        acrescentarArgumentoTecnologia(instrucao, pf, n, pf + std::to_string(n));
+        texto += ", " + pf + std::to_string(n);
     }
-    if (!cortarLacosSoltos(soltos, sufixo, deslocamento, linha)) {
-        estadoErroTecnologia.erroTecnologia = 1;
-        return;
+    for (const Sufixo& a : sufixo) {
+        acrescentarArgumentoTecnologia(instrucao, a.nome, a.valor, a.texto);
+        texto += ", " + a.texto;
     }
-    // The chain is cut as drawn: its own bridges already keep the parts
-    // apart and its entry point is its first element, so the literal "CCUT"
-    // (the same in every language) asks the cut for no entry of its own.
-    // In English it is the chain word too, which the executor takes as a
-    // plain cut while this statement runs.
+    acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
+    acrescentarArgumentoTecnologia(instrucao, obterPalavraTecnologia(kwt::NOT), valorAusente, obterPalavraTecnologia(kwt::NOT));
+    texto += ", " + direita + ", " + obterPalavraTecnologia(kwt::NOT);
+    return executarCorteGerado(texto, instrucao) == 0;
+}
+
+// The chain profile `m` is cut as drawn: its own bridges already keep the
+// parts apart and its entry point is its first element, so the literal
+// "CCUT" (the same in every language) asks the cut for no entry of its own.
+// In English it is the chain word too, which the executor takes as a plain
+// cut while this statement runs. The chain profile is emptied afterwards.
+CodigoMensagem cortarCadeia(int32_t m) {
+    const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
+    const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
     ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
     acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
     acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
     const CodigoMensagem resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
+    auto& tabela = documentoAtual.tabelaPerfis;
     if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
-    if (resultado != 0) estadoErroTecnologia.erroTecnologia = 1;
+    return resultado;
+}
+
+}  // namespace
+
+void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
+    const std::string linha = linhaCorrente.linhaAtual.texto;
+    PedidoCadeia pedido;
+    if (!lerPedidoCadeia(argumentos, linha, pedido)) return;
+    ProgressoCadeia progresso(static_cast<int32_t>(pedido.lista.size()));
+    // A listed part outside the sheet is left out of the chain and named
+    // once, whatever way the statement ends.
+    struct ForaDaChapa {
+        std::vector<int32_t> numeros;
+        ~ForaDaChapa() {
+            std::vector<std::string> nomes;
+            for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
+            if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
+        }
+    } foraDaChapa;
+
+    ContornosDaCadeia k;
+    if (!reunirContornos(pedido, linha, foraDaChapa.numeros, k)) return;
+    std::vector<Elemento> pontos;
+    const int32_t atual = comecarCadeia(pedido.entrada, k.contornos, pontos);
+    // Nothing to chain is not a success: the statement names what it left.
+    if (atual < 0) {
+        if (pedido.lista.empty()) {
+            mostrarErroTecnologia(47, linha, "");
+            return;
+        }
+        std::vector<std::string> deixados;
+        for (int32_t n : pedido.lista) deixados.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
+        mostrarErroTecnologia(353, linha, juntarNomesPerfis(deixados));
+        return;
+    }
+    ligarContornosSeguintes(k.contornos, pontos, atual);
+
+    // The contours are split at the chain points and walked into the chain profile.
+    anotarPontosNosElementos(k.contornos, pontos);
+    montarCadeiasDeCorte(k.contornos, pontos);
+    Perfil cadeia;
+    ligarContornosEmCadeia(cadeia, k.contornos, pontos, 0, pedido.parametro);
+    auto& tabela = documentoAtual.tabelaPerfis;
+    for (int32_t n : k.origemContorno) tabela[static_cast<size_t>(n)].marcaTecnologia = 1;
+    removerElementosNulos(cadeia);
+    const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), cadeia, "CCONT");
+    if (m < 1) {
+        mostrarErroTecnologia(8, linha, "");
+        return;
+    }
+
+    // The holes, then the loops cut on their own, then the chain. A cut that
+    // failed has reported why; the chain statement fails with it (the chain
+    // profile stays stored) rather than cut parts whose holes were left.
+    if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo) ||
+        !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha)) {
+        estadoErroTecnologia.erroTecnologia = 1;
+        return;
+    }
+    if (cortarCadeia(m) != 0) estadoErroTecnologia.erroTecnologia = 1;
 }
 

@@ -521,7 +521,7 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     roteiro::acrescentar({"abas", 0, "", nullptr});  // the sheet's own choice, cancelled
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const auto ler = [](std::vector<std::string>& destino) {
         PainelParametros& p = frmDados();
         destino.clear();

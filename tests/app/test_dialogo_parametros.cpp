@@ -510,7 +510,7 @@ TEST_F(DialogoParametrosTeste, EditMacroShowsTheFileAndSavesItWhenChanged) {
 TEST_F(DialogoParametrosTeste, CreateExternalProgramWritesThePickedGeometry) {
     for (const char* l : {"P1 = X0, Y0", "P2 = X10, Y0", "PF3, PFRET, B10, H5, A0, P1", "C4 = X50, Y0, R5",
                           "SET2 = LIN, (0, 20), NP2, A, D5"})
-        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+        ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
     const std::string prog = plataforma::caminhoNativo(diretoriosSistema[1]);
     std::filesystem::create_directories(prog);
     const std::string existente = prog + "/OLD.kvc", novo = prog + "/NEW.kvc";
@@ -555,7 +555,7 @@ TEST_F(DialogoParametrosTeste, CreateExternalProgramWritesThePickedGeometry) {
 // one diameter go into one set each, the rest into one more.
 TEST_F(DialogoParametrosTeste, SumSetSortedByDiameterStoresOneSetPerDiameter) {
     for (const char* l : {"C1 = X0, Y0, R5", "C2 = X20, Y0, R3", "C3 = X40, Y0, R5", "P9 = X7, Y7"})
-        ASSERT_EQ(executarLinha(l, -1), 0) << l;
+        ASSERT_EQ(executarLinha(l, ModoLinha::gravar), 0) << l;
     const std::string antes = lerArquivo(programa_);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
@@ -943,11 +943,11 @@ TEST_F(DialogoParametrosTeste, TheSubTableHasATabOfItsOwnAndTheCalculatorReturns
 // takes the font dialog's face and sets its bold and italic rows; a part row
 // takes the part of the profile picked (a profile of no part leaves it).
 TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
-    ASSERT_EQ(executarLinha("P1 = X0, Y0", -1), 0);
-    ASSERT_EQ(executarLinha("PF1, PFRET, B100, H50, P1", -1), 0);
-    ASSERT_EQ(executarLinha("P2 = X300, Y0", -1), 0);
-    ASSERT_EQ(executarLinha("PF2, PFRET, B20, H20, P2", -1), 0);
-    ASSERT_EQ(executarLinha("PRT1, PF1, NP2", -1), 0);
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("PF1, PFRET, B100, H50, P1", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("P2 = X300, Y0", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("PF2, PFRET, B20, H20, P2", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("PRT1, PF1, NP2", ModoLinha::gravar), 0);
     secaoDeTeste({{0, "Title", "", 0, 0, ""},   {8, "Font", " X", 0, 0, ""}, {9, "Bold", "  ", 0, 0, ""},
                   {10, "Italic", "  ", 0, 0, ""}, {4, "Group", " W", 0, 0, ""}, {5, "Other", " W", 0, 0, ""}});
     roteiro::acrescentar({"parametros", 0, "", [this] {

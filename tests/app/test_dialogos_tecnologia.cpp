@@ -261,7 +261,7 @@ TEST_F(DialogosTecnologiaTeste, TechnologyRowsExcludeEachOther) {
           {9, ".", {1, 6}},
           {9, "", {1, 6, 10, 11}}}},
     };
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     for (const Caso& caso : casos) {
         std::vector<std::vector<int>> vistas;
         if (caso.chave == "r2" && caso.grupo == 30) escolhaTecnologia(true);
@@ -358,7 +358,7 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
 
     // A second sheet: message 600 and no dialog.
     recomecarRoteiro();
-    ASSERT_EQ(executarLinha("BLANK, W1000, H500, DP5", -1), 0);
+    ASSERT_EQ(executarLinha("BLANK, W1000, H500, DP5", ModoLinha::gravar), 0);
     const size_t linhas = novasLinhas().size();
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
@@ -370,7 +370,7 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
 
     // A cut origin once the sheet has written cutting data: message 140,
     // and the panel again until ESC.
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t comFerramenta = novasLinhas().size();
     recomecarRoteiro();
     painel({{0, "P1"}}, true);
@@ -388,8 +388,8 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
 // stores its entry point before the statement, a loop radius and a minimal
 // angle are kept as typed when their value is above 0.
 TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
-    ASSERT_EQ(executarLinha("P9 = X50, Y60", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("P9 = X50, Y60", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     std::vector<std::string> titulos;
     roteiro::acrescentar({"parametros", 0, "", [&titulos] {
@@ -432,7 +432,7 @@ TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
 // the composed statement is the one whose ISO program the end-to-end golden
 // (kvc-run corte_entrada_dialogo) holds: a 4 mm line into the kerf path.
 TEST_F(DialogosTecnologiaTeste, TheStartTableSetsTheLeadInOfTheComposedCut) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     std::vector<std::string> vistos;
     roteiro::acrescentar({"parametros", 0, "", [&vistos] {
@@ -469,7 +469,7 @@ TEST_F(DialogosTecnologiaTeste, TheStartTableSetsTheLeadInOfTheComposedCut) {
 // refuses (it says why), is left out; ESC on a sub-table keeps the values
 // it found.
 TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTable) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     roteiro::acrescentar({"parametros", 0, "", [] {
                               PainelParametros& p = frmDados();
@@ -498,7 +498,7 @@ TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTa
 
 // A refused cut statement leaves both separators; the panel comes back.
 TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     painel({{0, "PF7"}}, true);
     painel({}, false);
@@ -516,8 +516,8 @@ TEST_F(DialogosTecnologiaTeste, ARefusedCutLeavesBothSeparators) {
 // the cut's panel again (the entry point line has none), both for the cut
 // just composed and after a whole run of the program.
 TEST_F(DialogosTecnologiaTeste, TheCutsNodeNamesTheCutsOwnLine) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
-    ASSERT_EQ(executarLinha("P9 = X50, Y60", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("P9 = X50, Y60", ModoLinha::gravar), 0);
     roteiro::acrescentar({"parametros", 0, "", [] {
                               PainelParametros& p = frmDados();
                               p.digitar(0, "pf1");
@@ -568,7 +568,7 @@ TEST_F(DialogosTecnologiaTeste, TheCutsNodeNamesTheCutsOwnLine) {
 // of the sheet; the statement is stored.
 TEST_F(DialogosTecnologiaTeste, AllProfilesNamesTheProfileOutsideTheSheet) {
     for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "P2 = X950, Y100", "PF2, PFRET, B100, H50, P2"})
-        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     const size_t antes = novasLinhas().size();
     painel({{1, "."}}, true);
     clicar(31, "r1");
@@ -591,7 +591,7 @@ TEST_F(DialogosTecnologiaTeste, AllProfilesNamesTheProfileOutsideTheSheet) {
 // program there the list does not open, the row stays as it was and the main
 // window's post-processor command is disabled.
 TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolder) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const std::filesystem::path pos = plataforma::caminhoNativo(diretoriosSistema[9]);
     std::filesystem::create_directories(pos);
     struct Caso {
@@ -648,7 +648,7 @@ TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolde
 // The mark key composes the marking statement: its kind, the profiles, the
 // offset and the side.
 TEST_F(DialogosTecnologiaTeste, TheMarkKeyStoresTheMarkingStatement) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     // Nothing to mark asks again; then pneumatic marking of PF1.
     painel({}, true);
@@ -664,7 +664,7 @@ TEST_F(DialogosTecnologiaTeste, TheMarkKeyStoresTheMarkingStatement) {
 }
 
 TEST_F(DialogosTecnologiaPortuguesTeste, TheMarkKeyTakesTheLanguagesKeywords) {
-    ASSERT_EQ(executarLinha("FERR, DIAM2, LASER", -1), 0);
+    ASSERT_EQ(executarLinha("FERR, DIAM2, LASER", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     painel({{0, "."}, {3, "."}, {8, ""}}, true);
     clicar(31, "r2");
@@ -748,7 +748,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     // The process statement "3" names the cut by its number, which it keeps.
     for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000",
                               "CUT3 = PF1, OPT-1, CC2, CR3, OFF 0.5, RGT, ARC2 ' outer", "3", "ID = MYJOB"})
-        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     const auto numeroDaLinha = [](const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
         for (int32_t i = 1; i <= p.numLinhas; ++i)
@@ -829,7 +829,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
 TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
     for (const char* linha : {"BLANK, W1000, H500, DP5", "TOOL = PLASMA , D 0.4, FR 3000", "CUT4 = PF1, RGT",
                               "CUT1 = PF1, LFT"})
-        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     const auto linhasDeCorte = [] {
         std::vector<std::string> cortes;
         const Programa& p = documentoAtual.programa;
@@ -853,7 +853,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
     for (const auto& passo : passos) {
         SCOPED_TRACE(passo.editado);
         recomecarRoteiro();
-        if (*passo.acrescentada) ASSERT_EQ(executarLinha(passo.acrescentada, -1), 0);
+        if (*passo.acrescentada) ASSERT_EQ(executarLinha(passo.acrescentada, ModoLinha::gravar), 0);
         // The edit of the cut's line, as the tree's OK gives it (the tag
         // names the line).
         std::string tag;
@@ -890,7 +890,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
 TEST_F(DialogosTecnologiaPortuguesTeste, EditOnARepetitionNodeOpensItsDialog) {
     for (const char* linha : {"CHAPA, COMP300, LARG200, ESP3", "FERR, DIAM0.8, AV900, OXI", "RTEC, NREP3, X 100 ' tres",
                               "MOVTRA, P1, AV500", "FRTEC", "RTEC, AN2, X10, Y0, X20, Y0", "MOVTRA, P1, AV500", "FRTEC"})
-        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     // The node of the program line that begins with `inicio` (its Tag is
     // "t" and the line's number).
     const auto editar = [](const std::string& inicio) {
@@ -998,8 +998,8 @@ int noComTexto(const std::string& inicio) {
 // user chose there: row kind -> editor -> value. The pick rows wait on the
 // sketch or the tree; a tree node that is not a cut keeps the wait going.
 TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsValue) {
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", -1), 0);
-    ASSERT_EQ(executarLinha("CUT4 = PF1, OFF1", -1), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("CUT4 = PF1, OFF1", ModoLinha::gravar), 0);
     ASSERT_TRUE(gravarBancoDeSobras());
     const std::string pos = diretoriosSistema[9];
     std::filesystem::create_directories(pos);

@@ -65,7 +65,7 @@ TEST_F(DistanciaPecasTeste, AProgramNeverTakesTheDistanceOfTheProgramOpenedBefor
     // A value given since (as the nesting dialog gives it) lasts until the
     // program runs again from its start.
     estadoCorte.margemColisao = 3;
-    ASSERT_EQ(executarLinha("P2 = X50, Y0", -1), 0);
+    ASSERT_EQ(executarLinha("P2 = X50, Y0", ModoLinha::gravar), 0);
     EXPECT_EQ(estadoCorte.margemColisao, 3);
     // The run of the System menu's first item.
     ASSERT_EQ(executarPrograma(0, true), 0);

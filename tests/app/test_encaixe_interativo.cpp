@@ -624,7 +624,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
         // deleted part goes from the sketch.
         for (int32_t k : novos) {
             const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k)));
-            ASSERT_EQ(executarLinha("DEL, PF" + std::to_string(k), 1), 0);
+            ASSERT_EQ(executarLinha("DEL, PF" + std::to_string(k), ModoLinha::gravarComando), 0);
             redesenhar();
             EXPECT_EQ(tracadoNoEsboco(c, cor), Tracado::apagado) << k;
         }
@@ -801,7 +801,7 @@ bool mesmosCantos(const Perfil& p, const std::vector<std::pair<double, double>>&
 TEST_F(EncaixeTeste, TurnMirrorAndRepeatKeysShapeThePlacedCopies) {
     for (const char* l : {"P10 = X150, Y40", "P11 = X190, Y40", "P12 = X150, Y60", "L10, P10, P11", "L11, P11, P12",
                           "L12, P12, P10", "PF2, L10, L11, L12"})
-        ASSERT_EQ(executarLinha(l, 1), 0) << l;
+        ASSERT_EQ(executarLinha(l, ModoLinha::gravarComando), 0) << l;
     passoCliqueNoEsboco(*janela_, 170, 40);
     passoTeclas({27});
     std::vector<double> angulos;

@@ -21,11 +21,11 @@ TEST_F(JanelaTeste, TheKeyboardBoxTakesTheFocusBackAfterAStatementAndARun) {
         const char* nome;
         std::function<void()> acao;
     } casos[] = {
-        {"a statement", [] { EXPECT_EQ(executarLinha("P20 = X1, Y2", -1), 0); }},
+        {"a statement", [] { EXPECT_EQ(executarLinha("P20 = X1, Y2", ModoLinha::gravar), 0); }},
         {"a program run", [] { EXPECT_EQ(executarPrograma(0, true), 0); }},
         {"a refused statement", [] {
              plataforma::roteiro::responderCaixa(plataforma::respostaOk);
-             EXPECT_NE(executarLinha("L30 = P1, P99", -1), 0);
+             EXPECT_NE(executarLinha("L30 = P1, P99", ModoLinha::gravar), 0);
          }},
     };
     for (const auto& c : casos) {

@@ -495,7 +495,7 @@ TEST_F(JanelaTeste, NcOutputCommandsFollowTheCuttingState) {
     verificar(false, false, "at start");
     for (const char* linha : {"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
                               "TOOL, D2, LASER", "CUT1 = PF1, OFF1"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     verificar(true, false, "after a cut");
     habilitarComandosSaidaNC(false);
     verificar(false, false, "switched off");
@@ -536,7 +536,7 @@ TEST_F(JanelaTeste, TheCutOriginCommandIsOffWhileACutOriginIsKept) {
     verificar(false, "after the second run");
     // A program without a cut origin leaves it on.
     limparEditorPrograma();
-    ASSERT_EQ(executarLinha("P1 = X0, Y0", -1), 0);
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", ModoLinha::gravar), 0);
     ASSERT_EQ(executarPrograma(-1, false), 0);
     verificar(true, "after a run without one");
 }
@@ -1388,7 +1388,7 @@ TEST_F(JanelaTeste, EachStoredObjectTurnsTheGeometrySwitchOnAgain) {
     for (const auto& [como, desligar] : modos) {
         desligar();
         EXPECT_NE(estado(), ligado) << como;
-        ASSERT_EQ(executarLinha("P" + std::to_string(++n) + " = X1, Y2", -1), 0) << como;
+        ASSERT_EQ(executarLinha("P" + std::to_string(++n) + " = X1, Y2", ModoLinha::gravar), 0) << como;
         EXPECT_EQ(estado(), ligado) << como;
         EXPECT_TRUE(arvore.marcado(arvore.localizar("P" + std::to_string(n)))) << como;
     }

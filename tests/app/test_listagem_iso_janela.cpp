@@ -47,8 +47,8 @@ void clicarNoMenu(QDialog& janela, const char* nome) {
 
 TEST_F(JanelaTeste, TheIsoListingIsSavedFromItsWindowAsTheEndStatementWritesIt) {
     JanelaPrincipal& j = iniciar(escreverPrograma("placa.kvc", "P1, X0, Y0\r\n"));
-    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    for (int k = 1; k <= 5; ++k) ASSERT_EQ(executarLinha("GO, X" + std::to_string(10 * k) + ", Y" + std::to_string(k), 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
+    for (int k = 1; k <= 5; ++k) ASSERT_EQ(executarLinha("GO, X" + std::to_string(10 * k) + ", Y" + std::to_string(k), ModoLinha::executar), 0);
     const std::string oferecido = plataforma::juntarCaminho(diretoriosSistema[3], "placa.ISO");
     // A file that may not be written keeps its bytes.
     const std::string protegido = pasta_ / "protegido.ISO";
@@ -106,7 +106,7 @@ TEST_F(JanelaTeste, TheIsoListingIsSavedFromItsWindowAsTheEndStatementWritesIt) 
     // The END statement writes the same program, byte for byte.
     const std::string salvo = lerArquivo(oferecido);
     EXPECT_NE(salvo.find("X50"), std::string::npos) << salvo;
-    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+    EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado);
     EXPECT_EQ(lerArquivo(plataforma::juntarCaminho(diretoriosSistema[3], "EDM.ISO")), salvo);
     std::filesystem::permissions(protegido, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }

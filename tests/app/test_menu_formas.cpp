@@ -311,8 +311,8 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
     j.janela.escolherMenu(item);
     EXPECT_FALSE(j.janela.menuMarcado(item));
     EXPECT_FALSE(barra.valor(barra.indice("r8")));
-    ASSERT_EQ(executarLinha("PF32, L1, L2", -1), 0);
-    ASSERT_EQ(executarLinha("PF33, L3, L4", -1), 0);
+    ASSERT_EQ(executarLinha("PF32, L1, L2", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("PF33, L3, L4", ModoLinha::gravar), 0);
     unir("PF32,PF33");
     EXPECT_EQ(linhasDoPrograma().back(), "PF2, PFC, PF32,PF33");
     EXPECT_TRUE(existePerfil(2));

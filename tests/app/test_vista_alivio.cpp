@@ -132,7 +132,7 @@ TEST_F(VistaAlivioTeste, PlotShowsTheKindsObjectsAndLayersItNames) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     for (const Caso& caso : casos) {
         ligarNosArvore(arvore, "geo", true);
-        ASSERT_EQ(executarLinha(caso.linha, 0), 0) << caso.linha;
+        ASSERT_EQ(executarLinha(caso.linha, ModoLinha::executar), 0) << caso.linha;
         for (const std::string& chave : caso.marcados) EXPECT_TRUE(marcado(chave)) << caso.linha << ": " << chave;
         for (const std::string& chave : caso.desmarcados)
             EXPECT_FALSE(marcado(chave)) << caso.linha << ": " << chave;
@@ -145,12 +145,12 @@ TEST_F(VistaAlivioTeste, PlotShowsTheKindsObjectsAndLayersItNames) {
 // centre alone keeps the width it finds, which the margin enlarges again.
 TEST_F(VistaAlivioTeste, PlotFramesTheAreaItNames) {
     iniciar(escreverPrograma("zoom.kvc"));
-    ASSERT_EQ(executarLinha("ZOOM, XC100, YC50, WIDTH200", 0), 0);
+    ASSERT_EQ(executarLinha("ZOOM, XC100, YC50, WIDTH200", ModoLinha::executar), 0);
     const Vista& v = vistaEmUso();
     EXPECT_NEAR(v.centroX, 100, 1e-6);
     EXPECT_NEAR(v.centroY, 50, 1e-6);
     EXPECT_NEAR(v.largura, 240, 1e-6);
-    ASSERT_EQ(executarLinha("PLOT, XC10", 0), 0);
+    ASSERT_EQ(executarLinha("PLOT, XC10", ModoLinha::executar), 0);
     EXPECT_NEAR(vistaEmUso().centroX, 10, 1e-6);
     EXPECT_NEAR(vistaEmUso().centroY, 50, 1e-6);
     EXPECT_NEAR(vistaEmUso().largura, 240 * 1.2, 1e-6);

@@ -552,7 +552,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     EXPECT_EQ(documentoAtual.numPerfis, perfis + 1);
     // Typed, the explode form keeps itself in the program as a comment after
     // the statements it wrote, so a run does not make the copy twice.
-    ASSERT_EQ(executarLinha("PFCAT1 = \"E0\", P1, EXP", -1), 0);
+    ASSERT_EQ(executarLinha("PFCAT1 = \"E0\", P1, EXP", ModoLinha::gravar), 0);
     EXPECT_EQ(ultima(), "'PFCAT1 = \"E0\", P1, EXP");
     EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto, "PF3, C3");
     const Perfil& anel = documentoAtual.tabelaPerfis.at(2);
@@ -593,7 +593,7 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
     EXPECT_NE(mostrados("caixa")[0].texto.find(obterMensagemGeral(833)), std::string::npos);
     EXPECT_TRUE(mostrados("visualizador").empty());
 
-    ASSERT_EQ(executarLinha("PRT1, PF1, NP3", -1), 0);
+    ASSERT_EQ(executarLinha("PRT1, PF1, NP3", ModoLinha::gravar), 0);
     estadoCorte.espessuraChapa = 2;
     Peca& peca = documentoAtual.tabelaPecas.at(1);
     peca.colocadas = 3;
@@ -687,7 +687,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     ASSERT_EQ(mostrados("caixa").size(), 1u);
     EXPECT_NE(mostrados("caixa")[0].texto.find(obterMensagemGeral(833)), std::string::npos);
 
-    ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", -1), 0);
+    ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", ModoLinha::gravar), 0);
     const auto dialogo = [](const char* nome) {
         roteiro::acrescentar({"parametros", 0, "", [nome] {
                                   PainelParametros& p = frmDados();
@@ -769,13 +769,12 @@ double areaDaSobra(const Perfil& p) {
 // Whatever the way, the stored remnant starts at (0, 0).
 TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
     const double pi = std::acos(-1.0);
-    ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", -1), 0);
+    ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", ModoLinha::gravar), 0);
     const std::vector<std::pair<double, double>> pontos = {{0, 0},   {150, 100}, {100, 50},  {180, 150},
                                                            {250, 150}, {100, -10}, {100, 100}, {160, 210}};
     for (size_t k = 0; k < pontos.size(); ++k)
         ASSERT_EQ(executarLinha("P" + std::to_string(20 + k) + " = X" + formatarNumero(pontos[k].first, "...3..") +
-                                    ", Y" + formatarNumero(pontos[k].second, "...3.."),
-                                -1),
+                                    ", Y" + formatarNumero(pontos[k].second, "...3.."), ModoLinha::gravar),
                   0);
     Vista& v = vistas[0];
     v.centroX = 150;

@@ -272,7 +272,7 @@ protected:
         Bancos::SetUp();
         for (const char* linha : {"P1 = X200, Y100", "P2 = X300, Y100", "P3 = X300, Y150", "P4 = X200, Y150",
                                   "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P1", "PF3, L1, L2, L3, L4"})
-            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         Perfil& pf = documentoAtual.tabelaPerfis.at(3);
         pf.cor = 12;
         pf.zTopo = 4;
@@ -351,7 +351,7 @@ TEST_F(Inclusao, RefusalsAddNothingAndWriteNothing) {
 
 TEST_F(Bancos, BankStatementLoadsFromTheDbFolder) {
     escrever("b.kgf", codificarBanco(bancoDeDois(), bancoCatalogo));
-    ASSERT_EQ(executarLinha("BANPF = \"C:\\dados\\b.kgf\"", 0), 0);
+    ASSERT_EQ(executarLinha("BANPF = \"C:\\dados\\b.kgf\"", ModoLinha::executar), 0);
     EXPECT_EQ(tipoDeBanco, bancoCatalogo);
     EXPECT_EQ(slotDoBanco(bancoCatalogo).numEntradas, 2);
     EXPECT_EQ(arquivoBancoPerfis, "B.KGF");
@@ -359,9 +359,9 @@ TEST_F(Bancos, BankStatementLoadsFromTheDbFolder) {
     EXPECT_TRUE(procurarPerfilNoBanco("flange", p));
     EXPECT_EQ(p.numElementos, 3);
 
-    EXPECT_NE(executarLinha("BANPF = \"falta.kgf\"", 0), 0);
+    EXPECT_NE(executarLinha("BANPF = \"falta.kgf\"", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 610);
-    EXPECT_NE(executarLinha("BANPF = \"b.txt\"", 0), 0);
+    EXPECT_NE(executarLinha("BANPF = \"b.txt\"", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 610);
     EXPECT_EQ(slotDoBanco(bancoCatalogo).numEntradas, 2);
     EXPECT_EQ(arquivoBancoPerfis, "B.KGF");
@@ -372,7 +372,7 @@ TEST_F(Bancos, BankStatementLoadsFromTheDbFolder) {
 TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
     ASSERT_TRUE(incluirPerfilNoSlot(slot, "Placa", "PF3", "P1"));  // box (0,0)-(100,50)
-    ASSERT_EQ(executarLinha("P9 = X1000, Y2000", 0), 0);
+    ASSERT_EQ(executarLinha("P9 = X1000, Y2000", ModoLinha::executar), 0);
     const struct {
         const char* linha;
         int32_t resultado;
@@ -389,7 +389,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
         SCOPED_TRACE(c.linha);
         limparErro("");
         const int32_t antes = documentoAtual.numPerfis;
-        EXPECT_EQ(executarLinha(c.linha, 0), c.resultado);
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::executar), c.resultado);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         if (c.resultado != 0) {
             EXPECT_EQ(documentoAtual.numPerfis, antes);
@@ -408,7 +408,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
     // free number over the written lines, at P9.
     limparErro("");
     const int32_t livre = obterPrimeiroIndiceLivre(6);
-    ASSERT_EQ(executarLinha("PFCAT25 = placa, P9, EXP", 0), 0);
+    ASSERT_EQ(executarLinha("PFCAT25 = placa, P9, EXP", ModoLinha::executar), 0);
     ASSERT_GE(documentoAtual.tabelaPerfis.size(), static_cast<size_t>(livre) + 1);
     const Perfil& escrito = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
     EXPECT_EQ(escrito.numElementos, 4);
@@ -459,7 +459,7 @@ TEST(QuantidadePeca, TheTotalIsWrittenAfterNpOrAppended) {
 
 TEST_F(Inclusao, TheNestingBankHoldsOnePartPerEntryAboutItsCentre) {
     for (const char* linha : {"C1 = X250, Y125, R10", "PF4, C1", "PRT1, PF3, PF4, NP3", "PRT2, NP2"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     BancoPerfis& slot = slotDoBanco(bancoEncaixe);
     montarBancoEncaixe(slot);
     // The part without profiles has no entry.

@@ -34,7 +34,7 @@ protected:
         ProgramaTeste::TearDown();
     }
     void executar(const std::string& linha, int32_t esperado = 0) {
-        EXPECT_EQ(executarLinha(linha, 0), esperado) << linha;
+        EXPECT_EQ(executarLinha(linha, ModoLinha::executar), esperado) << linha;
     }
 };
 

@@ -28,7 +28,7 @@ protected:
         for (const char* linha : {"P1 = X0, Y0", "P2 = X40, Y10", "P3 = X12.5, Y30", "L1 = X0, Y0, X50, Y0",
                                   "L2 = X0, Y0, X0, Y50", "C1 = X70, Y20, R5", "L3 = X0, Y-20, X50, Y-20",
                                   "P4 = X10, Y0"})
-            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     }
     void TearDown() override {
         parametrosSistema = ParametrosSistema{};
@@ -37,7 +37,7 @@ protected:
     }
     const Cota& cota(int32_t n) { return documentoAtual.tabelaCotas.at(static_cast<size_t>(n)); }
     Cota executar(const std::string& linha) {
-        EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+        EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         return cota(documentoAtual.numCotas);
     }
 };
@@ -67,7 +67,7 @@ TEST_F(Cotas, StatementsStoreTheseRecords) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
-        ASSERT_EQ(executarLinha(c.linha, 0), 0);
+        ASSERT_EQ(executarLinha(c.linha, ModoLinha::executar), 0);
         const Cota& r = cota(c.numero);
         EXPECT_EQ(r.nome, "DIM" + std::to_string(c.numero));
         EXPECT_EQ(r.tipo, c.tipo);
@@ -129,7 +129,7 @@ TEST_F(Cotas, RefusedStatementsStoreNothing) {
              {"DIM-3, PP3, P1, P2", "DIM-3"}}) {
         SCOPED_TRACE(linha);
         plataforma::roteiro::responderCaixa(plataforma::respostaOk);
-        EXPECT_NE(executarLinha(linha, 0), 0);
+        EXPECT_NE(executarLinha(linha, ModoLinha::executar), 0);
         EXPECT_EQ(ultimoErro.numeroErro, 113);
         EXPECT_EQ(ultimoErro.textoErro2, palavra);
         EXPECT_EQ(documentoAtual.numCotas, 1);
@@ -219,7 +219,7 @@ TEST_F(Cotas, ValuesAndShownTexts) {
 }
 
 TEST_F(Cotas, ProfileLengthMeasuresThePerimeter) {
-    ASSERT_EQ(executarLinha("PF1, PFRET, B20, H10, X0, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("PF1, PFRET, B20, H10, X0, Y0", ModoLinha::executar), 0);
     parametrosSistema.estiloCota.decimais = 3;
     EXPECT_EQ(obterValorDaCota(executar("DIM1, LENG, PF1, P1")), "60");
 }
@@ -240,12 +240,12 @@ TEST_F(Cotas, DeleteTreeAndCentreOfADimension) {
     EXPECT_EQ(centro.tipo, tipoPonto);
     EXPECT_EQ(centro.x, 17.5);
     EXPECT_EQ(centro.y, 35);
-    ASSERT_EQ(executarLinha("DEL, DIM1", 0), 0);
+    ASSERT_EQ(executarLinha("DEL, DIM1", ModoLinha::executar), 0);
     EXPECT_FALSE(arvore.existe("DIM1"));
     EXPECT_TRUE(cota(1).nome.empty());
     EXPECT_EQ(obterPontoCentralDoElemento("DIM1").tipo, tipoVazio);
     // The layer deletion takes the dimensions of the layer with their nodes.
-    ASSERT_EQ(executarLinha("DEL, LAYER0", 0), 0);
+    ASSERT_EQ(executarLinha("DEL, LAYER0", ModoLinha::executar), 0);
     EXPECT_FALSE(arvore.existe("DIM2"));
     EXPECT_EQ(documentoAtual.numCotas, 0);
 }
@@ -264,11 +264,11 @@ TEST_F(Cotas, CopyToALayerWritesCoordinates) {
 // The copy of the imported layer reaches the dimensions through the
 // interpreter: the copy lands on the current layer with the same geometry.
 TEST_F(Cotas, CopyAllOfTheImportedLayerCopiesItsDimensions) {
-    ASSERT_EQ(executarLinha("LAYER 2", 0), 0);
+    ASSERT_EQ(executarLinha("LAYER 2", ModoLinha::executar), 0);
     executar("DIM1, PP3, P1, P2, TH10, TL0.5, \"d\"");
-    ASSERT_EQ(executarLinha("LAYER 4", 0), 0);
+    ASSERT_EQ(executarLinha("LAYER 4", ModoLinha::executar), 0);
     documentoAtual.layersSelecionaveis = ~(1 << 2);
-    ASSERT_EQ(executarLinha("COPY, ALL", 0), 0);
+    ASSERT_EQ(executarLinha("COPY, ALL", ModoLinha::executar), 0);
     ASSERT_EQ(documentoAtual.numCotas, 2);
     const Cota& copia = cota(2);
     EXPECT_EQ(copia.layer, 4);

@@ -229,7 +229,7 @@ TEST_F(LeituraDXF, NegativeExtrusionMirrorsCirclesAndArcs) {
 
 TEST_F(LeituraDXF, HostileFilesFailClearlyAndStoreNothing) {
     // Something stored before must survive every failed read.
-    ASSERT_EQ(executarLinha("P1 = X1, Y2", 0), 0);
+    ASSERT_EQ(executarLinha("P1 = X1, Y2", ModoLinha::executar), 0);
     const auto pontosAntes = documentoAtual.tabelaPontos.size();
     struct Caso {
         const char* nome;
@@ -298,7 +298,7 @@ TEST_F(LeituraDXF, NestedBlocksMultiplyingBeyondTheLimitAreRefused) {
 }
 
 TEST_F(LeituraDXF, ExpandingReadKeepsNumbersAndMarksTheElements) {
-    ASSERT_EQ(executarLinha("P1 = X1, Y2", 0), 0);
+    ASSERT_EQ(executarLinha("P1 = X1, Y2", ModoLinha::executar), 0);
     ASSERT_EQ(lerArquivoDXF(gravar(dxf(entidades({"0", "POINT", "10", "3", "20", "4"}))), true, false, true), 0);
     ASSERT_EQ(pontos().size(), 2u);
     EXPECT_EQ(pontos()[1].numero, 2);
@@ -315,7 +315,7 @@ TEST_F(LeituraDXF, FileOfMoreLinesThanTheLimitIsRefused) {
 TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     const std::string arquivo = gravar(dxf(entidades({"0", "POINT", "10", "1", "20", "2"})), "Peca.DXF");
     const std::string dxfPalavra = palavraChave(kw::DXF);
-    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::NCT), 0), 0);
+    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::NCT), ModoLinha::executar), 0);
     ASSERT_EQ(pontos().size(), 1u);
     EXPECT_EQ(frmFiles().nomeDXF, arquivo);
 
@@ -323,13 +323,13 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     std::string windows = "C:" + arquivo;
     for (char& c : windows) if (c == '/') c = '\\';
     windows.replace(windows.size() - 8, 8, "peca.dxf");
-    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + windows + "\"", 0), 0);
+    ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + windows + "\"", ModoLinha::executar), 0);
     ASSERT_EQ(pontos().size(), 2u);
 
     // A missing file: message 179, the statement fails; the reader and the
     // handler answer the message they reported.
     plataforma::roteiro::responderCaixa(1);
-    EXPECT_NE(executarLinha(dxfPalavra + ", \"" + (pasta / "nada.dxf") + "\"", 0), 0);
+    EXPECT_NE(executarLinha(dxfPalavra + ", \"" + (pasta / "nada.dxf") + "\"", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 179);
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(lerArquivoDXF(pasta / "nada.dxf", false, false, false), 179);
@@ -341,7 +341,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
 
     // No file named: a statement that reads nothing does not pass for done.
     plataforma::roteiro::responderCaixa(1);
-    EXPECT_NE(executarLinha(dxfPalavra, 0), 0);
+    EXPECT_NE(executarLinha(dxfPalavra, ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 114);
 
     // GPF: the profiles of the geometry are made after the read (their
@@ -350,7 +350,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     ASSERT_TRUE(ligado);
     int chamadas = 0;
     gerarPerfisDaGeometriaDXF = [&] { ++chamadas; return 0; };
-    EXPECT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::GPF), 0), 0);
+    EXPECT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::GPF), ModoLinha::executar), 0);
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(pontos().size(), 3u);
     gerarPerfisDaGeometriaDXF = ligado;

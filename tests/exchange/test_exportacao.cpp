@@ -92,14 +92,14 @@ TEST_F(Exportacao, EdgeCasesOfTheDxfFile) {
         {"full circle: ARC inside a profile, CIRCLE from the element list",
          [] {
              guardar(1, {arco(5, 5, 2, 0, doisPiSistema)});
-             ASSERT_EQ(executarLinha("C1 = X5, Y5, R2", 0), 0);
+             ASSERT_EQ(executarLinha("C1 = X5, Y5, R2", ModoLinha::executar), 0);
          },
          {"PF1", false, "C1", false},
          {"ARC 5 5 2 0 360", "CIRCLE 5 5 2 0 360", "ENDSEC", "EOF"}},
         {"a line followed by a point name is written once",
          [] {
-             ASSERT_EQ(executarLinha("P1 = X1, Y1", 0), 0);
-             ASSERT_EQ(executarLinha("L1 = X0, Y0, X3, Y4", 0), 0);
+             ASSERT_EQ(executarLinha("P1 = X1, Y1", ModoLinha::executar), 0);
+             ASSERT_EQ(executarLinha("L1 = X0, Y0, X3, Y4", ModoLinha::executar), 0);
          },
          {"", false, "L1, P1", false},
          {"LINE 0 0 3 4", "ENDSEC", "EOF"}},
@@ -207,7 +207,7 @@ TEST_F(IdaEVolta, ThroughTheDxfStatement) {
     const std::string arquivo = pasta / "ida.dxf";
     ASSERT_EQ(exportarDXF(arquivo, {"PF1, PF2", false, "", false}), 0);
     SistemaTeste novo{2};
-    ASSERT_EQ(executarLinha("DXF, \"" + arquivo + "\"", 0), 0);
+    ASSERT_EQ(executarLinha("DXF, \"" + arquivo + "\"", ModoLinha::executar), 0);
     const Documento& d = documentoAtual;
     ASSERT_EQ(d.numLinhas, 1);
     ASSERT_EQ(d.numCirculos, 3);

@@ -111,16 +111,16 @@ TEST_F(Importacao, DamagedIsoTextIsRefusedWithItsLine) {
     // Through the statement: reported, and nothing stored.
     const std::string arquivo = gravar("dano.iso", "G1 X0. Y0.\nX10.\nY100000000000.\n");
     plataforma::roteiro::responderCaixa(1);
-    EXPECT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", 0), 2203);
+    EXPECT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", ModoLinha::executar), 2203);
     EXPECT_EQ(documentoAtual.numLinhas, 0);
     EXPECT_EQ(ultimoErro.numeroErro, 2203);
     plataforma::roteiro::responderCaixa(1);
-    EXPECT_EQ(executarLinha("ISOPF \"" + (pasta / "nada.iso") + "\"", 0), 744);
+    EXPECT_EQ(executarLinha("ISOPF \"" + (pasta / "nada.iso") + "\"", ModoLinha::executar), 744);
 }
 
 TEST_F(Importacao, IsoStatementStoresTheGeometry) {
     const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nG3 X100. Y0. I50. J0.\n");
-    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\",Incre-1", 0), 0);
+    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\",Incre-1", ModoLinha::executar), 0);
     ASSERT_EQ(documentoAtual.numLinhas, 1);
     ASSERT_EQ(documentoAtual.numCirculos, 1);
     // Incremental centres: I50 from (100, 0) is x 150; back at the start, a full circle.
@@ -164,7 +164,7 @@ TEST_F(Importacao, ABigFileWithMixedLineEndsGivesEachMoveOnce) {
 
 TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
     const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\n");
-    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", 1), 0);
+    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", ModoLinha::gravarComando), 0);
     std::string texto;
     ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(frmFiles().nomePROG), texto))
         << frmFiles().nomePROG;
@@ -256,8 +256,8 @@ TEST_F(Importacao, ImportingInOneGoLeavesWhatStatementByStatementLeaves) {
         chaveUltimoNo.clear();
         layerDaUltimaLinha = 0;
         // A point, then a text statement (dark red; the comment after it keeps that colour).
-        ASSERT_EQ(executarLinha("P1 = X1, Y1", 1), 0);
-        ASSERT_EQ(executarLinha("RE, nota", 1), 0);
+        ASSERT_EQ(executarLinha("P1 = X1, Y1", ModoLinha::gravarComando), 0);
+        ASSERT_EQ(executarLinha("RE, nota", ModoLinha::gravarComando), 0);
         const size_t caixasAntes = plataforma::roteiro::registros().size();
         if (vez == 0) {
             ASSERT_EQ(importarISO(iso, false), 0);
@@ -271,7 +271,7 @@ TEST_F(Importacao, ImportingInOneGoLeavesWhatStatementByStatementLeaves) {
             for (std::string& instrucao : instrucoes) {
                 if (instrucao.size() > 1 && instrucao[1] == '#')
                     instrucao.replace(1, 1, std::to_string(obterPrimeiroIndiceLivre(instrucao[0] == 'L' ? tipoReta : tipoCirculo)));
-                executarLinhaComposta(instrucao, 1);
+                executarLinhaComposta(instrucao, ModoLinha::gravarComando);
             }
         }
         caixas[vez] = plataforma::roteiro::registros().size() - caixasAntes;
@@ -429,11 +429,11 @@ TEST_F(ConversaoDWG, FailuresAreSaid) {
 }
 
 TEST_F(Importacao, DetailViewStatement) {
-    ASSERT_EQ(executarLinha("P1 = X10, Y10", 0), 0);
-    ASSERT_EQ(executarLinha("P2 = X50, Y10", 0), 0);
-    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA3", 0), 0);
+    ASSERT_EQ(executarLinha("P1 = X10, Y10", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P2 = X50, Y10", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA3", ModoLinha::executar), 0);
     parametrosSistema.fatorUnidade = 25.4;
-    ASSERT_EQ(executarLinha("DET, P2, R0.5, P1, SCA2", 0), 0);
+    ASSERT_EQ(executarLinha("DET, P2, R0.5, P1, SCA2", ModoLinha::executar), 0);
     parametrosSistema.fatorUnidade = 1;
     const Documento& d = documentoAtual;
     ASSERT_EQ(d.numDetalhes, 2);
@@ -446,17 +446,17 @@ TEST_F(Importacao, DetailViewStatement) {
     for (const char* errada : {"DET, P1, R5, P9, SCA3", "DET, P1, R5, P2, XX3", "DET, P1, R5, P2"}) {
         SCOPED_TRACE(errada);
         plataforma::roteiro::responderCaixa(1);
-        EXPECT_NE(executarLinha(errada, 0), 0);
+        EXPECT_NE(executarLinha(errada, ModoLinha::executar), 0);
         EXPECT_EQ(d.numDetalhes, 2);
     }
 }
 
 TEST_F(Importacao, DetailUnderAPoint) {
-    ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
-    ASSERT_EQ(executarLinha("P2 = X100, Y0", 0), 0);
-    ASSERT_EQ(executarLinha("P3 = X104, Y0", 0), 0);
-    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA2", 0), 0);   // inset r 10 at (100, 0)
-    ASSERT_EQ(executarLinha("DET, P3, R1, P1, SCA1", 0), 0);   // inset r 1 at (0, 0), region around (104, 0)
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P2 = X100, Y0", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P3 = X104, Y0", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("DET, P1, R5, P2, SCA2", ModoLinha::executar), 0);   // inset r 10 at (100, 0)
+    ASSERT_EQ(executarLinha("DET, P3, R1, P1, SCA1", ModoLinha::executar), 0);   // inset r 1 at (0, 0), region around (104, 0)
     const BotoesExibicao antes = botoesExibicao;
     const double tolerancia = toleranciaSelecao;
     botoesExibicao.detalhes = true;
@@ -490,7 +490,7 @@ TEST_F(Importacao, DetailUnderAPoint) {
 // their tree-less slots 6 to 8 left empty and the count 16.
 TEST_F(Importacao, TemporaryPointsOfAnExpandingReadBecomeOrdinaryPastTheCount) {
     for (int k = 1; k <= 5; ++k)
-        ASSERT_EQ(executarLinha("P" + std::to_string(k) + " = X" + std::to_string(k) + ", Y0", 0), 0);
+        ASSERT_EQ(executarLinha("P" + std::to_string(k) + " = X" + std::to_string(k) + ", Y0", ModoLinha::executar), 0);
     std::string dxf = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
     for (int k = 1; k <= 3; ++k)
         dxf += "0\r\nPOINT\r\n8\r\n0\r\n10\r\n" + std::to_string(10 * k) + "\r\n20\r\n7\r\n";
@@ -522,7 +522,7 @@ TEST_F(Importacao, ElementsInFileOrderGroupIntoChainsWrittenAsComments) {
                             "C1, (60, 55), R5"};
     std::vector<ElementoAgrupado> lista;
     for (const char* l : linhas) {
-        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+        ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
         const bool circulo = l[0] == 'C';
         lista.push_back({obterElementoPLC(circulo ? 3 : 2, l[1] - '0', false), l});
     }

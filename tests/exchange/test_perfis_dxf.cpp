@@ -97,7 +97,7 @@ protected:
     void importar(const std::string& texto) {
         const std::string caminho = pasta / "contorno.dxf";
         std::ofstream(caminho, std::ios::binary) << texto;
-        ASSERT_EQ(executarLinha("DXF, \"" + caminho + "\", NDT, GPF", 0), 0) << ultimoErro.textoErro1;
+        ASSERT_EQ(executarLinha("DXF, \"" + caminho + "\", NDT, GPF", ModoLinha::executar), 0) << ultimoErro.textoErro1;
     }
     static std::vector<const Perfil*> perfis() {
         std::vector<const Perfil*> r;

@@ -87,7 +87,7 @@ protected:
     }
 
     // Runs one line through the interpreter without storing it.
-    static CodigoMensagem executar(const std::string& texto) { return executarLinha(texto, 0); }
+    static CodigoMensagem executar(const std::string& texto) { return executarLinha(texto, ModoLinha::executar); }
 
     // Runs every line of a program; each must succeed.
     void programa(const std::vector<std::string>& linhas) {

@@ -356,7 +356,7 @@ TEST_F(Conjuntos, WorkFilesAreWrittenThroughTheTechnologyHook) {
 
 TEST(ConjuntosPortugues, PortugueseKeywordsNameTheSetAndItsPoints) {
     SistemaTeste sistema(0);
-    ASSERT_EQ(executarLinha("CONJ3 = LINEAR, X0, Y0, NP4, DIST5, TIRA 2, 3", 0), 0);
+    ASSERT_EQ(executarLinha("CONJ3 = LINEAR, X0, Y0, NP4, DIST5, TIRA 2, 3", ModoLinha::executar), 0);
     const ConjuntoPontos& c = documentoAtual.tabelaConjuntos.at(3);
     EXPECT_EQ(c.nome, "CONJ3");
     EXPECT_EQ(c.definicao, "LINEAR");

@@ -548,7 +548,7 @@ TEST_F(ProgramaSomenteLeitura, AStatementThatWouldBeStoredFailsAndChangesNothing
         const std::vector<std::string> antes = tabelas();
         caixas();
         plataforma::roteiro::responderCaixa(1);
-        EXPECT_EQ(executarLinha("P2 = X5, Y5", -1), 607);
+        EXPECT_EQ(executarLinha("P2 = X5, Y5", ModoLinha::gravar), 607);
         EXPECT_EQ(caixas(), std::vector<std::string>{cabeca(607)});
         EXPECT_EQ(ultimoErro.numeroErro, 607);
         EXPECT_EQ(ultimoErro.textoErro1, pasta / "p.kvc");
@@ -570,7 +570,7 @@ TEST_F(ProgramaSomenteLeitura, AStatementThatWouldBeStoredFailsAndChangesNothing
 
     // Writable again: the statement is made and stored.
     chmod((pasta / "p.kvc").c_str(), 0644);
-    ASSERT_EQ(executarLinha("P2 = X5, Y5", -1), 0);
+    ASSERT_EQ(executarLinha("P2 = X5, Y5", ModoLinha::gravar), 0);
     EXPECT_EQ(ponto(2).x, 5);
     EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "P1 = X0, Y0\r\nP2 = X5, Y5\r\n");
 }
@@ -609,8 +609,8 @@ TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
 // The variables window's edits reach the stored bracket line through the
 // program store the language connects at start-up.
 TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
-    ASSERT_EQ(executarLinha("[A] = 5", -1), 0);
-    ASSERT_EQ(executarLinha("P1 = X(A), Y0", -1), 0);
+    ASSERT_EQ(executarLinha("[A] = 5", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("P1 = X(A), Y0", ModoLinha::gravar), 0);
     ASSERT_EQ(documentoAtual.programa.numLinhas, 2);
     EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(2), "P1 = X(A), Y0");
     EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(3), "");

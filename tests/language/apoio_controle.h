@@ -48,7 +48,7 @@ protected:
                 instrucao.pop_back();
                 continue;
             }
-            resultado = executarLinha(instrucao, -1);
+            resultado = executarLinha(instrucao, ModoLinha::gravar);
             instrucao.clear();
         }
         linhaCorrente.executandoPrograma = false;
@@ -58,7 +58,7 @@ protected:
     // Lines typed one after the other in store mode; the last result.
     static CodigoMensagem digitar(const std::vector<std::string>& linhas) {
         CodigoMensagem resultado = 0;
-        for (const std::string& linha : linhas) resultado = executarLinha(linha, -1);
+        for (const std::string& linha : linhas) resultado = executarLinha(linha, ModoLinha::gravar);
         return resultado;
     }
 

@@ -259,7 +259,7 @@ TEST_F(Camadas, CopyFromAnImportedLayerStoresTheDefinitions) {
     frmFiles().nomeDXF = "C:\\draw\\part.dxf";
     ASSERT_EQ(executar("LAYER 4"), 0);
     layerDaUltimaLinha = 4;
-    EXPECT_EQ(executarLinha("COPY, L2, P1, C2", 1), 0);
+    EXPECT_EQ(executarLinha("COPY, L2, P1, C2", ModoLinha::gravarComando), 0);
     EXPECT_EQ(linhasGravadas(), (std::vector<std::string>{
                                     "'" + obterMensagemGeral(904) + " C:\\draw\\part.dxf",
                                     "L3, (0, 0), (1, 1)",
@@ -339,14 +339,14 @@ TEST_F(Camadas, CopyAllOfTheImportedLayer) {
     ASSERT_EQ(executar("DIM2, PP3, P1, P2, TH2, TL0.5"), 0);
 
     // Every layer pickable: nothing.
-    EXPECT_EQ(executarLinha("COPY, ALL", 1), 0);
+    EXPECT_EQ(executarLinha("COPY, ALL", ModoLinha::gravarComando), 0);
     EXPECT_EQ(linhasGravadas(), std::vector<std::string>{"COPY, ALL"});
     documentoAtual.programa = Programa{};
 
     documentoAtual.layersSelecionaveis = ~(1 << 2);
     ASSERT_EQ(executar("LAYER 4"), 0);
     layerDaUltimaLinha = 4;
-    EXPECT_EQ(executarLinha("COPY, ALL", 1), 0);
+    EXPECT_EQ(executarLinha("COPY, ALL", ModoLinha::gravarComando), 0);
     EXPECT_EQ(linhasGravadas(), (std::vector<std::string>{
                                     "'" + obterMensagemGeral(904),
                                     "P5, (1, 1)",

@@ -36,7 +36,7 @@ protected:
         for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X0, Y10", "P4 = X25.4, Y5", "P5 = X3, Y4",
                                   "L1 = P1, P2", "L2 = P1, P3", "L4 = P1, P5", "A1 = X0, Y0, R10, A0, A180",
                                   "C2 = X50, Y0, R-10"})
-            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         plataforma::roteiro::limpar();
         limparErro("");
     }
@@ -152,7 +152,7 @@ TEST_F(Consultas, PointsAreStoredAsNamedTemporaryPoints) {
 }
 
 TEST_F(Consultas, CoordinatesAreReadInTheCurrentOrigin) {
-    ASSERT_EQ(executarLinha("O1 = X100, Y0, A90", 0), 0);
+    ASSERT_EQ(executarLinha("O1 = X100, Y0, A90", ModoLinha::executar), 0);
     Elemento p = pontoGuardado(responder("(10,20)"));
     EXPECT_NEAR(p.x, 80, 1e-9);
     EXPECT_NEAR(p.y, 10, 1e-9);
@@ -160,7 +160,7 @@ TEST_F(Consultas, CoordinatesAreReadInTheCurrentOrigin) {
     EXPECT_NEAR(p.x, 90, 1e-9);
     EXPECT_NEAR(p.y, 0, 1e-9);
     // Lengths are read in the current unit.
-    ASSERT_EQ(executarLinha("O0", 0), 0);
+    ASSERT_EQ(executarLinha("O0", ModoLinha::executar), 0);
     parametrosSistema.fatorUnidade = 25.4;
     p = pontoGuardado(responder("(1,2)"));
     EXPECT_NEAR(p.x, 25.4, 1e-9);
@@ -186,16 +186,16 @@ TEST_F(Consultas, ARelativePointsCoordinatesAreAStepInTheCurrentOrigin) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.origem);
-        ASSERT_EQ(executarLinha(c.origem, 0), 0);
-        ASSERT_EQ(executarLinha("P20 = X10, Y0", 0), 0);
-        ASSERT_EQ(executarLinha("P21 = (PR, P20, (10,20))", 0), 0);
+        ASSERT_EQ(executarLinha(c.origem, ModoLinha::executar), 0);
+        ASSERT_EQ(executarLinha("P20 = X10, Y0", ModoLinha::executar), 0);
+        ASSERT_EQ(executarLinha("P21 = (PR, P20, (10,20))", ModoLinha::executar), 0);
         const double a = c.graus * std::acos(-1.0) / 180;
         const Elemento& p = documentoAtual.tabelaPontos[21];
         EXPECT_NEAR(p.x, c.xo + 20 * std::cos(a) - 20 * std::sin(a), 1e-9);
         EXPECT_NEAR(p.y, c.yo + 20 * std::sin(a) + 20 * std::cos(a), 1e-9);
         // P4 (25.4, 5) stored before any origin: its coordinates on the drawing.
         const Elemento base = documentoAtual.tabelaPontos[20];
-        ASSERT_EQ(executarLinha("P22 = (PR, P20, P4)", 0), 0);
+        ASSERT_EQ(executarLinha("P22 = (PR, P20, P4)", ModoLinha::executar), 0);
         EXPECT_NEAR(documentoAtual.tabelaPontos[22].x, base.x + 25.4, 1e-9);
         EXPECT_NEAR(documentoAtual.tabelaPontos[22].y, base.y + 5, 1e-9);
     }
@@ -231,7 +231,7 @@ TEST_F(Consultas, IntersectionGoesThroughThePointStatement) {
     EXPECT_EQ(registro.nome, "(I0,L1,L2)");
     EXPECT_EQ(pontoGuardado(texto).tipo, tipoPonto);
     // Parallel lines have no intersection: the statement's error, then the query's.
-    for (const char* linha : {"P6 = X0, Y5", "P7 = X10, Y5", "L6 = P6, P7"}) ASSERT_EQ(executarLinha(linha, 0), 0);
+    for (const char* linha : {"P6 = X0, Y5", "P7 = X10, Y5", "L6 = P6, P7"}) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0);
     aceitarCaixas(2);
     texto = "(I,L1,L6)";
     EXPECT_EQ(responderConsultaGeometrica(texto, false, registro, true), 1);
@@ -387,7 +387,7 @@ TEST_F(Consultas, EvaluatorUsesTheQueries) {
     std::string texto = "P9 = X(XP,P4), Y((YP,P4)*2)";
     EXPECT_EQ(avaliarExpressao(texto, true), 0);
     EXPECT_EQ(texto, "P9 = X25.4, Y10");
-    ASSERT_EQ(executarLinha("P9 = (PM,L4)", 0), 0);
+    ASSERT_EQ(executarLinha("P9 = (PM,L4)", ModoLinha::executar), 0);
     EXPECT_DOUBLE_EQ(documentoAtual.tabelaPontos[9].x, 1.5);
     EXPECT_DOUBLE_EQ(documentoAtual.tabelaPontos[9].y, 2);
 }

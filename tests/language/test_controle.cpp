@@ -108,7 +108,7 @@ TEST_F(Controle, UnbalancedBlocksAreReportedAndLeaveTheStack) {
         ASSERT_EQ(digitar(c.abertura), 0);
         const int32_t profundidade = profundidadeBlocos;
         aceitarCaixas(1);
-        EXPECT_EQ(executarLinha(c.linha, -1), 1) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::gravar), 1) << c.linha;
         ASSERT_EQ(caixas().size(), 1u);
         EXPECT_NE(caixas()[0].find(c.mensagem), std::string::npos) << caixas()[0];
         EXPECT_NE(caixas()[0].find(c.linha), std::string::npos) << "the line is named";
@@ -158,7 +158,7 @@ TEST_F(Controle, TheStopKeyIsAskedOncePerPassAndEndsTheLoop) {
     // its second pass (Yes): the loop ends normally, the variable unchanged.
     roteiro::responderCaixa(respostaNao);
     roteiro::acrescentar({"caixa", respostaSim, "", [] { definirTecla(teclaF10, false); }});
-    EXPECT_EQ(executarLinha("NEXT", -1), 0);
+    EXPECT_EQ(executarLinha("NEXT", ModoLinha::gravar), 0);
     EXPECT_EQ(numero("S"), 1);
     EXPECT_EQ(numero("I"), 1);
     EXPECT_EQ(profundidadeBlocos, 0);
@@ -173,11 +173,11 @@ TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
         interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
         documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
         documentoAtual.programa.definirTexto(documentoAtual.programa.linhas.size() - 1, linha);
-        ASSERT_EQ(executarLinha(linha, -1), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     }
     interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
     documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
-    EXPECT_EQ(executarLinha("FREP", -1), 0);
+    EXPECT_EQ(executarLinha("FREP", ModoLinha::gravar), 0);
     linhaCorrente.executandoPrograma = false;
     std::string s = "S";
     ASSERT_EQ(substituirVariaveis(s), 0);
@@ -190,7 +190,7 @@ TEST_F(Controle, ALoopWhoseVariableCannotBeAssignedEndsWithAFailure) {
     aceitarCaixas(1);
     ASSERT_EQ(digitar({"FOR, 1, 3"}), 0);
     aceitarCaixas(1);
-    EXPECT_EQ(executarLinha("NEXT", -1), 1);
+    EXPECT_EQ(executarLinha("NEXT", ModoLinha::gravar), 1);
     EXPECT_EQ(caixas().size(), 2u);
     EXPECT_EQ(profundidadeBlocos, 0);
 }

@@ -60,7 +60,7 @@ TEST_F(Exec, OnlyTheFileNameRunsOnceInPlaceWithShiftedNumbers) {
     pontoExistente(1, 1);
     pontoExistente(2, 2);
     escrever("SUB", "P1, X10, Y0\r\nP2, X20, Y0\r\n");
-    EXPECT_EQ(executarLinha("[Q]=1; EXEC, SUB", -1), 0);
+    EXPECT_EQ(executarLinha("[Q]=1; EXEC, SUB", ModoLinha::gravar), 0);
     EXPECT_EQ(nomes(), (Nomes{"P3", "P4"}));
     EXPECT_EQ(pontos[1].x, 20);
     EXPECT_EQ(documentoAtual.numOrigens, 0);
@@ -77,10 +77,10 @@ TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {
     ConjuntoPontos& conjunto = documentoAtual.tabelaConjuntos[1];
     conjunto.numPontos = 2;
     conjunto.pontos = {criarPontoXY(-5, 0), criarPontoXY(0, -5)};
-    ASSERT_EQ(executarLinha("O3, X1, Y1", -1), 0);
-    ASSERT_EQ(executarLinha("O0", -1), 0);
+    ASSERT_EQ(executarLinha("O3, X1, Y1", ModoLinha::gravar), 0);
+    ASSERT_EQ(executarLinha("O0", ModoLinha::gravar), 0);
     escrever("SUB", "P1, X10, Y0");
-    EXPECT_EQ(executarLinha("EXEC, SUB, P1, P2, SET1", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, SUB, P1, P2, SET1", ModoLinha::gravar), 0);
     EXPECT_EQ(nomes(), (Nomes{"P3", "P4", "P5", "P6"}));
     const double esperados[][2] = {{110, 0}, {10, 50}, {5, 0}, {10, -5}};
     for (size_t i = 0; i < 4; ++i) {
@@ -96,7 +96,7 @@ TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {
 
 TEST_F(Exec, RepetitionsStepAlongTheOriginWithAGrowingAngle) {
     escrever("SUB", "P1, X10, Y0");
-    EXPECT_EQ(executarLinha("EXEC, SUB, RP3, DX100, AI90", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, SUB, RP3, DX100, AI90", ModoLinha::gravar), 0);
     EXPECT_EQ(nomes(), (Nomes{"P1", "P2", "P3"}));
     // Origins at x 0, 100, 200 turned by 0, 90 and 180 degrees.
     const double esperados[][2] = {{10, 0}, {100, 10}, {190, 0}};
@@ -164,21 +164,21 @@ TEST_F(Exec, FailuresOfTheStatementItself) {
     for (const Caso& c : casos) {
         roteiro::limpar();
         aceitarCaixas(1);
-        EXPECT_EQ(executarLinha(c.linha, -1), 1) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::gravar), 1) << c.linha;
         ASSERT_EQ(caixas().size(), 1u) << c.linha;
         EXPECT_NE(caixas()[0].find(c.mensagem), std::string::npos) << caixas()[0];
         esperarEstadoLivre();
     }
     EXPECT_TRUE(pontos.empty());
     // An empty name runs nothing and succeeds.
-    EXPECT_EQ(executarLinha("EXEC, \"\"", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, \"\"", ModoLinha::gravar), 0);
 }
 
 TEST_F(Exec, AFailingStatementEndsOnlyItsPass) {
     ASSERT_EQ(digitar({"[N]=0", "[M]=0"}), 0);
     escrever("SUB", "[N]=(N+1)\r\n[X]=(10/(2-N))\r\n[M]=(M+1)\r\n");
     aceitarCaixas(1);
-    EXPECT_EQ(executarLinha("EXEC, SUB, RP3", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, SUB, RP3", ModoLinha::gravar), 0);
     EXPECT_EQ(numero("N"), 3);
     EXPECT_EQ(numero("M"), 2);
     EXPECT_EQ(caixas().size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(Exec, AFailingStatementEndsOnlyItsPass) {
 TEST_F(Exec, RecursionFailsTheInnerStatementAndTheOuterPassesKeepRenumbering) {
     escrever("SUB", "P1, X0, Y0\r\nEXEC, SUB\r\nP2, X0, Y0\r\n");
     aceitarCaixas(2);
-    EXPECT_EQ(executarLinha("EXEC, sub, RP2", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, sub, RP2", ModoLinha::gravar), 0);
     ASSERT_EQ(caixas().size(), 2u);
     EXPECT_NE(caixas()[0].find("Recursion in the execution of external program."), std::string::npos);
     // The second pass is renumbered by its own counts, as the first.
@@ -201,7 +201,7 @@ TEST_F(Exec, NestedStatementsKeepTheirOwnReaderAndCounts) {
     ASSERT_EQ(digitar({"[S]=0"}), 0);
     escrever("OUTER", "[S]=(S*10+1)\r\nP1, X0, Y0\r\nEXEC, INNER\r\n[S]=(S*10+3)\r\nP2, X1, Y0\r\n");
     escrever("INNER", "[S]=(S*10+2)\r\nP1, X5, Y5\r\n[T]=0\r\n[U]=0\r\n");
-    EXPECT_EQ(executarLinha("EXEC, OUTER", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, OUTER", ModoLinha::gravar), 0);
     EXPECT_EQ(numero("S"), 123);
     // The outer text's P2 is its own second point, numbered from the counts
     // its pass began with.
@@ -230,7 +230,7 @@ TEST_F(Exec, TheSubProgramText) {
     for (const Caso& c : casos) {
         ASSERT_EQ(digitar({"[S]=0"}), 0);
         escrever("SUB", c.texto);
-        EXPECT_EQ(executarLinha("EXEC, SUB", -1), 0) << c.texto;
+        EXPECT_EQ(executarLinha("EXEC, SUB", ModoLinha::gravar), 0) << c.texto;
         EXPECT_EQ(numero("S"), c.s) << c.texto;
         EXPECT_EQ(profundidadeBlocos, 0) << c.texto;
     }
@@ -238,9 +238,9 @@ TEST_F(Exec, TheSubProgramText) {
 
 TEST_F(Exec, AQuotedNameWithBlanksAndAFullPath) {
     escrever("MY SUB.KVC", "P1, X0, Y0");
-    EXPECT_EQ(executarLinha("EXEC, \"my sub.kvc\"", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, \"my sub.kvc\"", ModoLinha::gravar), 0);
     const std::string caminho = diretoriosSistema[1] + "/MY SUB.KVC";
-    EXPECT_EQ(executarLinha("EXEC, \"" + caminho + "\"", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, \"" + caminho + "\"", ModoLinha::gravar), 0);
     EXPECT_EQ(nomes(), (Nomes{"P1", "P2"}));
 }
 
@@ -249,7 +249,7 @@ TEST_F(Exec, BlocksAPassLeavesOpenEndWithThePass) {
     // which holds a position in this text, does not outlive the statement.
     escrever("SUB", "FOR, I1, 3\r\n[X]=(10/(2-I))\r\nNEXT\r\n");
     aceitarCaixas(2);
-    EXPECT_EQ(executarLinha("EXEC, SUB, RP2", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, SUB, RP2", ModoLinha::gravar), 0);
     EXPECT_EQ(caixas().size(), 2u);
     EXPECT_EQ(profundidadeBlocos, 0);
     EXPECT_EQ(pilhaBlocos.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(Exec, AConfirmedStopEndsTheStatement) {
     // sub-program reader's before its first statement (Yes).
     roteiro::responderCaixa(respostaNao);
     roteiro::acrescentar({"caixa", respostaSim, "", [] { definirTecla(teclaF10, false); }});
-    EXPECT_EQ(executarLinha("EXEC, SUB", 0), 1);
+    EXPECT_EQ(executarLinha("EXEC, SUB", ModoLinha::executar), 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(valor("A"), "");
     EXPECT_TRUE(roteiro::vazio());

@@ -103,32 +103,32 @@ TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
         chamadas.clear();
         roteiro::limpar();
         if (c.resultado == 2) roteiro::responderCaixa(respostaOk);
-        EXPECT_EQ(executarLinha(c.linha, -1), c.resultado) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::gravar), c.resultado) << c.linha;
         EXPECT_EQ(textosChamados(), c.executadas) << c.linha;
         EXPECT_EQ(guardadas(), c.guardadas) << c.linha;
         EXPECT_FALSE(interpretador.executandoLinha);
     }
     // Both statements of a stored line record its number as their defining line.
     iniciarNovaSessao();
-    executarLinha("P1", -1);
+    executarLinha("P1", ModoLinha::gravar);
     chamadas.clear();
-    executarLinha("P2; P3", -1);
+    executarLinha("P2; P3", ModoLinha::gravar);
     ASSERT_EQ(chamadas.size(), 2u);
     EXPECT_EQ(chamadas[0].linhaDefinicao, 2);
     EXPECT_EQ(chamadas[1].linhaDefinicao, 2);
 }
 
 TEST_F(Interpretador, ModeZeroAndRunsStoreNothing) {
-    EXPECT_EQ(executarLinha("P1; P2", 0), 0);
+    EXPECT_EQ(executarLinha("P1; P2", ModoLinha::executar), 0);
     linhaCorrente.executandoPrograma = true;
-    EXPECT_EQ(executarLinha("P3", -1), 0);
+    EXPECT_EQ(executarLinha("P3", ModoLinha::gravar), 0);
     linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(chamadas.size(), 3u);
     EXPECT_TRUE(guardadas().empty());
 }
 
 TEST_F(Interpretador, RealHandlersDefineBothOriginsOfOneLine) {
-    ASSERT_EQ(executarLinha("O1, X10, Y5; O2, X3", -1), 0);
+    ASSERT_EQ(executarLinha("O1, X10, Y5; O2, X3", ModoLinha::gravar), 0);
     EXPECT_EQ(documentoAtual.numOrigens, 2);
     EXPECT_EQ(documentoAtual.tabelaOrigens[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaOrigens[1].y, 5);
@@ -137,32 +137,32 @@ TEST_F(Interpretador, RealHandlersDefineBothOriginsOfOneLine) {
 }
 
 TEST_F(Interpretador, CommentsAreStoredButNotExecuted) {
-    EXPECT_EQ(executarLinha("' a note; P1", -1), 0);
+    EXPECT_EQ(executarLinha("' a note; P1", ModoLinha::gravar), 0);
     EXPECT_TRUE(chamadas.empty());
     EXPECT_FALSE(interpretador.separadorGravado);
-    EXPECT_EQ(executarLinha("'- placed parts", 0), 0);  // not in store mode: no separator
+    EXPECT_EQ(executarLinha("'- placed parts", ModoLinha::executar), 0);  // not in store mode: no separator
     EXPECT_FALSE(interpretador.separadorGravado);
-    EXPECT_EQ(executarLinha("'- placed parts", -1), 0);
+    EXPECT_EQ(executarLinha("'- placed parts", ModoLinha::gravar), 0);
     EXPECT_TRUE(interpretador.separadorGravado);
-    EXPECT_EQ(executarLinha("P1; ' why", -1), 0);
+    EXPECT_EQ(executarLinha("P1; ' why", ModoLinha::gravar), 0);
     EXPECT_EQ(guardadas(), (Textos{"' a note; P1", "'- placed parts", "P1; ' why"}));
     EXPECT_EQ(textosChamados(), Textos{"P1"});
 }
 
 TEST_F(Interpretador, BarredStatementsAreStoredWithoutCuttingExecution) {
-    EXPECT_EQ(executarLinha("/P1", -1), 0);
+    EXPECT_EQ(executarLinha("/P1", ModoLinha::gravar), 0);
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(chamadas[0].texto, "P1");
     EXPECT_TRUE(chamadas[0].barrada);
-    EXPECT_EQ(executarLinha("P2", -1), 0);
+    EXPECT_EQ(executarLinha("P2", ModoLinha::gravar), 0);
     EXPECT_FALSE(chamadas[1].barrada);
 
     // A barred cutting statement is only stored; an unbarred one is executed
     // by the cutting language, which refuses a cut outside a cycle.
     restaurarManipuladores();
-    EXPECT_EQ(executarLinha("/CUT3, X1", -1), 0);
+    EXPECT_EQ(executarLinha("/CUT3, X1", ModoLinha::gravar), 0);
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("CUT3, X1", -1), 1);
+    EXPECT_EQ(executarLinha("CUT3, X1", ModoLinha::gravar), 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "CUT3, X1");
     EXPECT_EQ(roteiro::registros().back().texto, "Syntax error.\nCUT3, X1\n");
@@ -186,41 +186,41 @@ TEST_F(Interpretador, UnitStatementPrecedesTheFirstLineOfAnInchProgram) {
         iniciarNovaSessao();
         interpretador.unidadeRegistrada = false;  // as after the File menu's New
         parametrosSistema.fatorUnidade = c.fator;
-        executarLinha("P1", -1);
-        executarLinha("P2", -1);
+        executarLinha("P1", ModoLinha::gravar);
+        executarLinha("P2", ModoLinha::gravar);
         EXPECT_EQ(guardadas(), c.guardadas) << c.lingua << " " << c.fator;
     }
     // A SIST statement counts as the unit stated.
     iniciarNovaSessao();
     interpretador.unidadeRegistrada = false;
-    executarLinha("SYS, INCH", -1);
-    executarLinha("P1", -1);
+    executarLinha("SYS, INCH", ModoLinha::gravar);
+    executarLinha("P1", ModoLinha::gravar);
     EXPECT_EQ(guardadas(), (Textos{"SYS, INCH", "P1"}));
 }
 
 TEST_F(Interpretador, LayerStatementPrecedesALineMadeOnAnotherLayer) {
     documentoAtual.numeroLayerAtual = 3;
-    EXPECT_EQ(executarLinha("P1", -1), 0);
-    EXPECT_EQ(executarLinha("P2", -1), 0);
+    EXPECT_EQ(executarLinha("P1", ModoLinha::gravar), 0);
+    EXPECT_EQ(executarLinha("P2", ModoLinha::gravar), 0);
     EXPECT_EQ(guardadas(), (Textos{"LAYER3", "P1", "P2"}));
     EXPECT_EQ(layerDaUltimaLinha, 3);
     EXPECT_EQ(chamadas[0].linhaDefinicao, 2);
     EXPECT_EQ(documentoAtual.layersVisiveis, 1 | 1 << 3);
     // A layer statement written by hand makes the layer current.
-    EXPECT_EQ(executarLinha("LAYER5", -1), 0);
+    EXPECT_EQ(executarLinha("LAYER5", ModoLinha::gravar), 0);
     EXPECT_EQ(documentoAtual.numeroLayerAtual, 5);
     roteiro::responderCaixa(respostaOk);
-    EXPECT_NE(executarLinha("LAYER16", -1), 0);
+    EXPECT_NE(executarLinha("LAYER16", ModoLinha::gravar), 0);
 }
 
 TEST_F(Interpretador, TraceStatementsEndTheLineAndAreNotStored) {
-    EXPECT_EQ(executarLinha("TRON; P1", -1), 0);
+    EXPECT_EQ(executarLinha("TRON; P1", ModoLinha::gravar), 0);
     EXPECT_TRUE(logAtivo);
     EXPECT_TRUE(chamadas.empty());
     EXPECT_TRUE(guardadas().empty());
-    EXPECT_EQ(executarLinha("P2", -1), 0);
-    EXPECT_EQ(executarLinha("TROFF", 0), 0);
-    EXPECT_EQ(executarLinha("P3", -1), 0);
+    EXPECT_EQ(executarLinha("P2", ModoLinha::gravar), 0);
+    EXPECT_EQ(executarLinha("TROFF", ModoLinha::executar), 0);
+    EXPECT_EQ(executarLinha("P3", ModoLinha::gravar), 0);
     EXPECT_FALSE(logAtivo);
 
     const auto linhas = plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog)));
@@ -249,7 +249,7 @@ TEST_F(Interpretador, EmptyLinesEndTheCallAndNamelessStatementsGoToTheTechnology
     for (const auto& c : casos) {
         chamadas.clear();
         interpretador.instrucaoBarrada = true;
-        EXPECT_EQ(executarLinha(c.linha, -1), 0) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::gravar), 0) << c.linha;
         EXPECT_FALSE(interpretador.instrucaoBarrada);
         EXPECT_FALSE(interpretador.executandoLinha);
         EXPECT_EQ(textosChamados(), c.chamadas) << c.linha;
@@ -257,19 +257,19 @@ TEST_F(Interpretador, EmptyLinesEndTheCallAndNamelessStatementsGoToTheTechnology
 }
 
 TEST_F(Interpretador, WordsReachTheirHandlers) {
-    EXPECT_EQ(executarLinha("DPF1, PF2", 0), 0);  // DPF in English too
-    EXPECT_EQ(executarLinha("TWOPF1, PF2", 0), 0);
-    EXPECT_EQ(executarLinha("END", 0), 0);         // the end word goes to the cutting language
+    EXPECT_EQ(executarLinha("DPF1, PF2", ModoLinha::executar), 0);  // DPF in English too
+    EXPECT_EQ(executarLinha("TWOPF1, PF2", ModoLinha::executar), 0);
+    EXPECT_EQ(executarLinha("END", ModoLinha::executar), 0);         // the end word goes to the cutting language
     EXPECT_EQ(textosChamados(), (Textos{"DPF1, PF2", "TWOPF1, PF2", "END"}));
-    EXPECT_EQ(executarLinha("SUR1; TESTE", 0), 0);  // empty statements
-    EXPECT_EQ(executarLinha("PTEMP", 0), 0);
+    EXPECT_EQ(executarLinha("SUR1; TESTE", ModoLinha::executar), 0);  // empty statements
+    EXPECT_EQ(executarLinha("PTEMP", ModoLinha::executar), 0);
     EXPECT_EQ(manterPontosTemporarios, -1);
     EXPECT_EQ(chamadas.size(), 3u);
 
     // An entry point left unconnected fails clearly.
     manipuladores.rodarRebaterSobra = nullptr;
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("MIRRORBLANK", -1), 37);
+    EXPECT_EQ(executarLinha("MIRRORBLANK", ModoLinha::gravar), 37);
     EXPECT_EQ(ultimoErro.textoErro2, "MIRRORBLANK");
     EXPECT_TRUE(guardadas().empty());
 }
@@ -301,7 +301,7 @@ TEST_F(Interpretador, EachKeywordLanguageSendsAWordToItsOwnHandler) {
         idioma = c.lingua;
         montarTabelaPalavrasChave();
         alcancados.clear();
-        EXPECT_EQ(executarLinha(c.linha, 0), 0) << c.lingua << " " << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::executar), 0) << c.lingua << " " << c.linha;
         EXPECT_EQ(alcancados, Textos{c.manipulador}) << c.lingua << " " << c.linha;
     }
     idioma = 2;
@@ -320,7 +320,7 @@ TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {
     // Inside a macro file the end statement does nothing: the log (now on)
     // gains the line's text only.
     interpretador.executandoSubprograma = true;
-    EXPECT_EQ(executarLinha("END", 0), 0);
+    EXPECT_EQ(executarLinha("END", ModoLinha::executar), 0);
     EXPECT_EQ(plataforma::separarLinhas(lerArquivo(caminhoNativo(arquivoLog))).back(), "END");
 }
 
@@ -336,7 +336,7 @@ TEST_F(Interpretador, SkippedBlocksFollowTheirNestingAndEndAtTheirOwnKeyword) {
     pilhaBlocos.push_back({2, 0});
     profundidadeBlocos = 1;
     for (const char* linha : {"P1", "IF(1)", "P2", "ELSE", "ENDIF", "FOR, I1, TO3", "P3", "NEXT", "ELSE", "P4"})
-        EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+        EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     EXPECT_EQ(controle, Textos{"ELSE"});
     EXPECT_EQ(textosChamados(), Textos{"P4"});
     EXPECT_EQ(profundidadeSaltoSE, 0);
@@ -344,7 +344,7 @@ TEST_F(Interpretador, SkippedBlocksFollowTheirNestingAndEndAtTheirOwnKeyword) {
     // A failing block keyword of the skipped block fails its line.
     pilhaBlocos[1].ativo = false;
     manipuladores.executarControleMacro = [](LinhaPrograma&, int32_t) { return 1; };
-    EXPECT_EQ(executarLinha("ENDIF", -1), 1);
+    EXPECT_EQ(executarLinha("ENDIF", ModoLinha::gravar), 1);
 }
 
 TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
@@ -361,8 +361,8 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     documentoAtual.programa.numLinhas = 2;
     linhaCorrente.executandoPrograma = true;
     interpretador.numeroLinhaAtual = 2;
-    executarLinha("P1", -1);
-    executarLinha("P1", 0);  // only a stored line in store mode
+    executarLinha("P1", ModoLinha::gravar);
+    executarLinha("P1", ModoLinha::executar);  // only a stored line in store mode
     linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(textosChamados(), (Textos{"P9", "P1"}));
 }
@@ -385,7 +385,7 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
         };
         definirTecla(teclaF10, !c.duranteInstrucao);
         roteiro::responderCaixa(c.resposta);
-        EXPECT_EQ(executarLinha("P1; P2", -1), c.resultado);
+        EXPECT_EQ(executarLinha("P1; P2", ModoLinha::gravar), c.resultado);
         definirTecla(teclaF10, false);
         EXPECT_EQ(estadoParada.abortado, c.resposta == respostaSim);
         EXPECT_EQ(roteiro::registros().back().texto, "Confirm interrupt.");
@@ -408,7 +408,7 @@ TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
     interpretador.numeroLinhaAtual = 4;
     definirTecla(teclaF10, true);
     roteiro::responderCaixa(respostaSim);
-    EXPECT_EQ(executarLinha("P1", -1), 1);
+    EXPECT_EQ(executarLinha("P1", ModoLinha::gravar), 1);
     linhaCorrente.executandoPrograma = false;
     EXPECT_EQ(ultimoErro.textoErro1, "P1; P2 ' as in the file");
 }

@@ -52,7 +52,7 @@ TEST_F(Macro, ParametersAndPlaceholdersReachTheBodyAndTheCallerStateComesBack) {
     const int32_t profundidade = profundidadeBlocos;
 
     const std::string linha = "MACRO = BOX.MAC, L(5), P_M{P1,P2}";
-    EXPECT_EQ(executarLinha(linha, -1), 0);
+    EXPECT_EQ(executarLinha(linha, ModoLinha::gravar), 0);
     EXPECT_EQ(numero("L"), 5);
     EXPECT_EQ(numero("A"), 10);
     // Every occurrence is replaced, except one at the start of a line.
@@ -86,7 +86,7 @@ TEST_F(Macro, TheBodyStartsAfterTheMarkLine) {
     for (const Caso& c : casos) {
         recebidas.clear();
         escrever("M.MAC", c.texto);
-        EXPECT_EQ(executarLinha("MACRO = M.MAC", 0), 0) << c.texto;
+        EXPECT_EQ(executarLinha("MACRO = M.MAC", ModoLinha::executar), 0) << c.texto;
         EXPECT_EQ(recebidas, c.recebidas) << c.texto;
         EXPECT_EQ(profundidadeBlocos, 0);
     }
@@ -95,7 +95,7 @@ TEST_F(Macro, TheBodyStartsAfterTheMarkLine) {
 TEST_F(Macro, EndInsideTheBodyDoesNothingAndNestedMacrosKeepTheOuterFlag) {
     escrever("OUTER.MAC", ">\r\nMACRO = INNER.MAC\r\n[Z]=1\r\nEND\r\n[W]=1\r\n");
     escrever("INNER.MAC", ">\r\nEND\r\n[Y]=1\r\n");
-    EXPECT_EQ(executarLinha("MACRO = OUTER.MAC", -1), 0);
+    EXPECT_EQ(executarLinha("MACRO = OUTER.MAC", ModoLinha::gravar), 0);
     EXPECT_EQ(valor("Y"), "1");
     EXPECT_EQ(valor("W"), "1");
     // After the inner macro the outer body still runs as a macro's lines.
@@ -106,10 +106,10 @@ TEST_F(Macro, EndInsideTheBodyDoesNothingAndNestedMacrosKeepTheOuterFlag) {
 
 TEST_F(Macro, BlocksLeftOpenByTheBodyEndWithIt) {
     escrever("OPEN.MAC", ">\r\nIF0\r\nFOR, I1, 2\r\n");
-    EXPECT_EQ(executarLinha("MACRO = OPEN.MAC", -1), 0);
+    EXPECT_EQ(executarLinha("MACRO = OPEN.MAC", ModoLinha::gravar), 0);
     EXPECT_EQ(profundidadeBlocos, 0);
     EXPECT_EQ(profundidadeSaltoSE, 0);
-    EXPECT_EQ(executarLinha("[S]=4", -1), 0);
+    EXPECT_EQ(executarLinha("[S]=4", ModoLinha::gravar), 0);
     EXPECT_EQ(valor("S"), "4");
 }
 
@@ -130,7 +130,7 @@ TEST_F(Macro, Failures) {
     for (const Caso& c : casos) {
         roteiro::limpar();
         aceitarCaixas(1);
-        EXPECT_EQ(executarLinha(c.linha, 0), c.resultado) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::executar), c.resultado) << c.linha;
         ASSERT_EQ(caixas().size(), 1u) << c.linha;
         EXPECT_NE(caixas()[0].find(c.mensagem), std::string::npos) << caixas()[0];
     }
@@ -143,7 +143,7 @@ TEST_F(Macro, Failures) {
 TEST_F(Macro, AFailingBodyLineStopsTheMacro) {
     escrever("F.MAC", ">\r\n[A]=1\r\n[X]=(1/0)\r\n[B]=1\r\n");
     aceitarCaixas(1);
-    EXPECT_EQ(executarLinha("MACRO = F.MAC", 0), 1);
+    EXPECT_EQ(executarLinha("MACRO = F.MAC", ModoLinha::executar), 1);
     EXPECT_EQ(valor("A"), "1");
     EXPECT_EQ(valor("B"), "");
     EXPECT_FALSE(interpretador.executandoSubprograma);
@@ -157,7 +157,7 @@ TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {
     // line (Yes): that line fails and the rest of the body does not run.
     roteiro::responderCaixa(respostaNao);
     roteiro::acrescentar({"caixa", respostaSim, "", [] { definirTecla(teclaF10, false); }});
-    EXPECT_EQ(executarLinha("MACRO = S.MAC", 0), 1);
+    EXPECT_EQ(executarLinha("MACRO = S.MAC", ModoLinha::executar), 1);
     EXPECT_EQ(valor("A"), "");
     EXPECT_EQ(valor("B"), "");
     EXPECT_FALSE(interpretador.executandoSubprograma);
@@ -173,7 +173,7 @@ TEST_F(Macro, AMacroCalledFromASubProgramRepeatsItsOwnLines) {
     documentoAtual.numPontos = 5;  // a sub-program would shift point numbers by 5
     escrever("LOOP.MAC", ">\r\nFOR, I1, 3\r\n[S]=(S*10+I)\r\nNEXT\r\nP1\r\n");
     ASSERT_TRUE(gravarArquivoAtomico(sistema.arquivoNaPasta(1, "SUB"), "MACRO = LOOP.MAC\r\n[S]=(S*10+9)\r\n"));
-    EXPECT_EQ(executarLinha("EXEC, SUB, RP1", -1), 0);
+    EXPECT_EQ(executarLinha("EXEC, SUB, RP1", ModoLinha::gravar), 0);
     EXPECT_EQ(numero("S"), 1239);
     // The macro's references are its own: not shifted by the sub-program.
     EXPECT_EQ(recebidas, (Textos{"P1"}));
@@ -185,14 +185,14 @@ TEST_F(Macro, AMacroThatCallsItselfFailsInsteadOfNestingWithoutEnd) {
     ASSERT_EQ(digitar({"[N]=0"}), 0);
     aceitarCaixas(1);
     // The inner statement fails; as any failing body line it stops the body.
-    EXPECT_EQ(executarLinha("MACRO = SELF.MAC", 0), 1);
+    EXPECT_EQ(executarLinha("MACRO = SELF.MAC", ModoLinha::executar), 1);
     ASSERT_EQ(caixas().size(), 1u);
     EXPECT_NE(caixas()[0].find("Recursion in the execution of external program."), std::string::npos);
     EXPECT_EQ(numero("N"), 1);
     EXPECT_EQ(valor("B"), "");
     // Once it has ended the file can run again.
     aceitarCaixas(1);
-    EXPECT_EQ(executarLinha("MACRO = SELF.MAC", 0), 1);
+    EXPECT_EQ(executarLinha("MACRO = SELF.MAC", ModoLinha::executar), 1);
     EXPECT_EQ(numero("N"), 2);
 }
 
@@ -217,7 +217,7 @@ TEST_F(Macro, ChainsOfSubProgramsAndMacrosDeeperThanTheLimitFailClearly) {
         ASSERT_EQ(digitar({"[N]=0"}), 0);
         roteiro::limpar();
         aceitarCaixas(1);
-        const CodigoMensagem resultado = executarLinha(chamada(1), ehMacro(1) ? 0 : -1);
+        const CodigoMensagem resultado = executarLinha(chamada(1), ehMacro(1) ? ModoLinha::executar : ModoLinha::gravar);
         // A macro passes its body's failure up; a sub-program's failing
         // statement ends only that pass.
         if (ehMacro(1)) EXPECT_NE(resultado, 0);
@@ -238,7 +238,7 @@ TEST_F(Macro, ChainsOfSubProgramsAndMacrosDeeperThanTheLimitFailClearly) {
         escrever("L" + std::to_string(k) + ".MAC", texto);
     }
     ASSERT_EQ(digitar({"[N]=0"}), 0);
-    EXPECT_EQ(executarLinha("MACRO = L1.MAC", 0), 0);
+    EXPECT_EQ(executarLinha("MACRO = L1.MAC", ModoLinha::executar), 0);
     EXPECT_EQ(numero("N"), profundidadeMaximaChamadas);
     EXPECT_EQ(profundidadeChamadas, 0);
 }

@@ -99,7 +99,7 @@ protected:
     void SetUp() override {
         responderTudo();
         // A few stored objects the random lines may name.
-        for (const char* linha : {"[A] = 1", "[B] = 2, 3, 4", "[N] = 5"}) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        for (const char* linha : {"[A] = 1", "[B] = 2, 3, 4", "[N] = 5"}) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         // Points 1 to 5, lines 1 to 3, circles 1 and 2, a profile and a set.
         Documento& d = documentoAtual;
         auto elemento = [](int32_t tipo, int32_t numero) {
@@ -273,9 +273,9 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
         Gerador g(semente);
         for (int i = 0; i < robustez::iteracoes(800); ++i) {
             const std::string linha = g.linha();
-            const int32_t modo = g.chance(50) ? 0 : -1;
+            const ModoLinha modo = g.chance(50) ? ModoLinha::executar : ModoLinha::gravar;
             const Programa antes = documentoAtual.programa;
-            vigia.inicio(modo ? "executarLinha store" : "executarLinha", linha);
+            vigia.inicio(modo != ModoLinha::executar ? "executarLinha store" : "executarLinha", linha);
             CodigoMensagem r = 0;
             try {
                 r = executarLinha(linha, modo);
@@ -294,7 +294,7 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
                 EXPECT_NE(ultimoErro.numeroErro, 0) << "silent failure " << r << " of <<" << linha << ">>";
             // A stored identification goes to the head of the program by
             // design (and the program runs again): the order changes.
-            if (r == 0 && modo != 0 && aparar(linha).rfind(palavraChave(kw::SIST_ID), 0) == 0) continue;
+            if (r == 0 && modo != ModoLinha::executar && aparar(linha).rfind(palavraChave(kw::SIST_ID), 0) == 0) continue;
             const Programa& depois = documentoAtual.programa;
             // Trailing empty lines are no content: a store drops them.
             int32_t guardadas = antes.numLinhas;
@@ -444,7 +444,7 @@ TEST_F(Robustez, ManyRangesOfAShortLineAreRefusedAndManySmallOnesUnfoldInOnePass
     EXPECT_TRUE(recomporLinha(linha, true));
     EXPECT_EQ(ultimoErro.numeroErro, 2);
     EXPECT_EQ(linha, muitos);
-    EXPECT_NE(executarLinha(muitos, 0), 0);
+    EXPECT_NE(executarLinha(muitos, ModoLinha::executar), 0);
 
     // Twenty thousand small ranges: a million items, unfolded in one pass.
     std::string pequenos = palavraChave(kw::CANC);
@@ -486,7 +486,7 @@ TEST_F(Robustez, ALineOfManyStatementsIsSplitInOnePass) {
     // read the rest of the line for every statement: minutes for this line.
     std::string linha;
     for (int i = 0; i < 150000; ++i) linha += palavraChave(kw::SIST) + ";";
-    EXPECT_EQ(executarLinha(linha, 0), 0);
+    EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0);
 }
 
 TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {

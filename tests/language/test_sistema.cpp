@@ -36,7 +36,7 @@ TEST(InstrucaoSistema, UnitsRadiusAndGridInTheOrderWritten) {
     };
     for (const Caso& c : casos) {
         iniciarNovaSessao();
-        EXPECT_EQ(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         EXPECT_EQ(parametrosSistema.fatorUnidade, c.fatorUnidade) << c.linha;
         EXPECT_EQ(parametrosSistema.fatorRaioDiametro, c.fatorRaio) << c.linha;
         EXPECT_EQ(parametrosSistema.passoGradeX, c.passo) << c.linha;
@@ -46,22 +46,22 @@ TEST(InstrucaoSistema, UnitsRadiusAndGridInTheOrderWritten) {
 
 TEST(InstrucaoSistema, PortugueseWords) {
     SistemaTeste sistema(0);
-    EXPECT_EQ(executarLinha("SIST, POL, DIAM, EIXOS", 0), 0);
+    EXPECT_EQ(executarLinha("SIST, POL, DIAM, EIXOS", ModoLinha::executar), 0);
     EXPECT_EQ(parametrosSistema.fatorUnidade, 25.4);
     EXPECT_EQ(parametrosSistema.fatorRaioDiametro, 0.5);
     EXPECT_EQ(parametrosSistema.passoGradeX, 1);
-    EXPECT_EQ(executarLinha("SIST, MM, YR, TOL0.002", 0), 0);
+    EXPECT_EQ(executarLinha("SIST, MM, YR, TOL0.002", ModoLinha::executar), 0);
     EXPECT_EQ(parametrosSistema.fatorRaioDiametro, 1);
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.002);
 }
 
 TEST(InstrucaoSistema, ToleranceNeedsAValue) {
     SistemaTeste sistema;
-    EXPECT_EQ(executarLinha("SYS, TOL-0.01", 0), 0);
+    EXPECT_EQ(executarLinha("SYS, TOL-0.01", ModoLinha::executar), 0);
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.01);
     // Without a value nothing of the statement is applied and it fails.
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("SYS, INCH, TOL", -1), 113);
+    EXPECT_EQ(executarLinha("SYS, INCH, TOL", ModoLinha::gravar), 113);
     EXPECT_EQ(parametrosSistema.toleranciaGeometrica, 0.01);
     EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
@@ -73,14 +73,14 @@ TEST(InstrucaoSistema, TextAndDimensionStyles) {
     SistemaTeste sistema;
     const int32_t corTextos = parametrosSistema.coresSistema[9];
     const int32_t corCotas = parametrosSistema.coresSistema[10];
-    ASSERT_EQ(executarLinha("SYS, INCH, TEXT, TH5, FN\"Arial\", FB", 0), 0);
+    ASSERT_EQ(executarLinha("SYS, INCH, TEXT, TH5, FN\"Arial\", FB", ModoLinha::executar), 0);
     EXPECT_DOUBLE_EQ(parametrosSistema.fonteTexto.altura, 127);
     EXPECT_EQ(parametrosSistema.fonteTexto.nome, "Arial");
     EXPECT_TRUE(parametrosSistema.fonteTexto.negrito);
     EXPECT_FALSE(parametrosSistema.fonteTexto.italico);
     EXPECT_EQ(parametrosSistema.coresSistema[9], corTextos);  // no COLOR: the colour stays
 
-    ASSERT_EQ(executarLinha("SYS, MM, DIM, TH6, ND2, COLOR255, FI", 0), 0);
+    ASSERT_EQ(executarLinha("SYS, MM, DIM, TH6, ND2, COLOR255, FI", ModoLinha::executar), 0);
     const EstiloCota& cota = parametrosSistema.estiloCota;
     EXPECT_EQ(cota.alturaTexto, 6);
     EXPECT_EQ(cota.comprimentoSeta, 6);
@@ -97,23 +97,23 @@ TEST(LogExecucao, ALogThatCannotBeWrittenIsReportedOnceAndTurnsOff) {
     SistemaTeste sistema;
     std::filesystem::remove_all(caminhoNativo(diretoriosSistema[2]));
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("TRON", 0), 0);
+    EXPECT_EQ(executarLinha("TRON", ModoLinha::executar), 0);
     EXPECT_FALSE(logAtivo);
     EXPECT_EQ(ultimoErro.numeroErro, 0);  // the statement did not fail
     EXPECT_NE(roteiro::registros().back().texto.find("Path/File access error."), std::string::npos);
     // Unscripted boxes would end the test: no further report.
-    EXPECT_EQ(executarLinha("TRON", 0), 0);
+    EXPECT_EQ(executarLinha("TRON", ModoLinha::executar), 0);
     iniciarNovaSessao();
     EXPECT_EQ(roteiro::registros().size(), 1u);
 
     // Once the folder is back the log works and a later failure is reported again.
     ASSERT_TRUE(criarPasta(diretoriosSistema[2]));
     iniciarNovaSessao();
-    EXPECT_EQ(executarLinha("TRON; P1", 0), 0);
+    EXPECT_EQ(executarLinha("TRON; P1", ModoLinha::executar), 0);
     EXPECT_TRUE(logAtivo);
     std::filesystem::remove_all(caminhoNativo(diretoriosSistema[2]));
     roteiro::responderCaixa(respostaOk);
-    EXPECT_EQ(executarLinha("SYS, MM", 0), 0);
+    EXPECT_EQ(executarLinha("SYS, MM", ModoLinha::executar), 0);
     EXPECT_EQ(roteiro::registros().size(), 2u);
 }
 

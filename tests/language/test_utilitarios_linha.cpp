@@ -42,20 +42,20 @@ const std::string separador = "'-------------------";
 }  // namespace
 
 TEST_F(FilaLinhas, QueueKeepsOneOfEachText) {
-    enfileirarLinha("PC1, PF2", -1);
-    enfileirarLinha("PC1, PF2", 0);
-    enfileirarLinha("pc1, pf2", 2);
+    enfileirarLinha("PC1, PF2", ModoLinha::gravar);
+    enfileirarLinha("PC1, PF2", ModoLinha::executar);
+    enfileirarLinha("pc1, pf2", ModoLinha::gravarComando);
     ASSERT_EQ(numFilaLinhas, 2);
     EXPECT_EQ(filaLinhas[0], "PC1, PF2");
-    EXPECT_EQ(modosFilaLinhas[0], -1);
+    EXPECT_EQ(modosFilaLinhas[0], ModoLinha::gravar);
     EXPECT_EQ(filaLinhas[1], "pc1, pf2");
-    EXPECT_EQ(modosFilaLinhas[1], 2);
+    EXPECT_EQ(modosFilaLinhas[1], ModoLinha::gravarComando);
 }
 
 TEST_F(FilaLinhas, FlushRunsEveryLineOnceWithOneSeparator) {
-    enfileirarLinha("A1", -1);
-    enfileirarLinha("FALHA", 1);
-    enfileirarLinha("B2", 0);
+    enfileirarLinha("A1", ModoLinha::gravar);
+    enfileirarLinha("FALHA", ModoLinha::gravarComando);
+    enfileirarLinha("B2", ModoLinha::executar);
     manipuladores.definirCirculo = [this](LinhaPrograma& linha, int32_t modo) {  // "A" is the arc statement
         executadas.emplace_back(linha.texto, modo);
         return 0;
@@ -79,7 +79,7 @@ TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
 
     iniciarNovaSessao();
     linhaCorrente.executandoPrograma = true;
-    enfileirarLinha("XA1", -1);
+    enfileirarLinha("XA1", ModoLinha::gravar);
     descarregarFilaLinhas();
     linhaCorrente.executandoPrograma = false;
     EXPECT_TRUE(guardadas().empty());
@@ -90,10 +90,10 @@ TEST_F(FilaLinhas, SeparatorOnlyOutsideRuns) {
 TEST_F(FilaLinhas, LineQueuedDuringFlushWaitsForTheNext) {
     interpretador.separadorGravado = true;
     aoExecutar = [](const std::string& linha) {
-        if (linha == "XA1") enfileirarLinha("XC3", -1);
+        if (linha == "XA1") enfileirarLinha("XC3", ModoLinha::gravar);
     };
-    enfileirarLinha("XA1", -1);
-    enfileirarLinha("XB2", -1);
+    enfileirarLinha("XA1", ModoLinha::gravar);
+    enfileirarLinha("XB2", ModoLinha::gravar);
     descarregarFilaLinhas();
     ASSERT_EQ(executadas.size(), 2u);
     ASSERT_EQ(numFilaLinhas, 1);
@@ -149,4 +149,67 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
             EXPECT_EQ(interpretador.corLinhaEditor, esperado ? 128 : 0);
         }
     }
+}
+
+TEST(TextoDaLinha, FirstSeparatorOutsideQuotesAndParentheses) {
+    constexpr size_t nenhum = std::string::npos;
+    struct Caso {
+        const char* linha;
+        size_t inicio;
+        size_t esperado;
+    };
+    const Caso casos[] = {
+        {"P1, X10", 0, nenhum},           {"", 0, nenhum},
+        {"P1;P2", 0, 2},                  {"P1;P2;P3", 3, 5},
+        {"P1;P2", 3, nenhum},             {";", 0, 0},
+        {"T=\"a;b\";P2", 0, 7},           {"T=\"a;b", 0, nenhum},  // an open quote runs to the end
+        {"X=F(1;2);P2", 0, 8},            {"X=F(G(1;2);3);P2", 0, 13},
+        {"X=F(\");P2", 0, 6},              // a quote inside parentheses quotes nothing
+        {"X=(\"(\";P2", 0, nenhum},       // the "(" between quotes still opens
+        {"X=1);P2", 0, nenhum},           // a stray ")" keeps the rest inside
+        {"\"(\";P2", 0, 3},               {"'a;b", 0, 2},  // the comment is the divider's concern
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(primeiroSeparadorInstrucao(c.linha, c.inicio), c.esperado) << c.linha << " from " << c.inicio;
+}
+
+TEST(TextoDaLinha, LineSplitsIntoItsStatements) {
+    const int32_t idiomaAntes = idioma;
+    idioma = 0;
+    montarTabelaPalavrasChave();
+    // The pieces as the interpreter takes them: each statement up to its
+    // ending ";", the next one beginning after it.
+    auto pecas = [](const std::string& linha) {
+        DivisorInstrucoes divisor(linha);
+        std::vector<std::string> saida;
+        size_t inicio = 0;
+        for (;;) {
+            const size_t p = divisor.fimDaInstrucao(inicio);
+            if (p == std::string::npos) {
+                saida.push_back(linha.substr(inicio));
+                return saida;
+            }
+            saida.push_back(linha.substr(inicio, p - inicio));
+            inicio = p + 1;
+        }
+    };
+    using V = std::vector<std::string>;
+    struct Caso {
+        std::string linha;
+        V esperado;
+    };
+    const Caso casos[] = {
+        {"P1, X1", {"P1, X1"}},
+        {"P1, X1; P2, X2;P3", {"P1, X1", " P2, X2", "P3"}},
+        {"T = \"a;b\"; P2", {"T = \"a;b\"", " P2"}},
+        {"X = F(1;2); P2", {"X = F(1;2)", " P2"}},
+        {"P1 'a; b", {"P1 'a; b"}},                    // a ";" in the comment
+        {"P1; P2 'a; b", {"P1", " P2 'a; b"}},
+        {"ID = A;B; P2", {"ID = A;B; P2"}},            // a text statement keeps its text
+        {"P1; RE, nota; P2", {"P1", " RE, nota; P2"}},
+        {"P1;", {"P1", ""}},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(pecas(c.linha), c.esperado) << c.linha;
+    idioma = idiomaAntes;
+    montarTabelaPalavrasChave();
 }

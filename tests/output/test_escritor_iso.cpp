@@ -198,7 +198,7 @@ TEST_F(EscritorISOTeste, HandWrittenWorkFilesGiveTheirPrograms) {
         const std::vector<std::string> esperado = separar(dado(std::string(nome) + ".iso"), "\n");
         estadoCorte.clComConteudo = true;
         limparLinhasISO();
-        escreverProgramaISO(1);
+        escreverProgramaISO(DestinoISO::arquivo);
         // ORVANE_ATUALIZAR_GOLDEN=1 rewrites the expected program with the one
         // written (for a deliberate change; the diff is reviewed before commit).
         if (const char* atualizar = std::getenv("ORVANE_ATUALIZAR_GOLDEN"); atualizar && std::string(atualizar) == "1") {
@@ -211,7 +211,7 @@ TEST_F(EscritorISOTeste, HandWrittenWorkFilesGiveTheirPrograms) {
         EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
         // The list: the same lines, and nothing on disk changes.
         std::remove(caminho("EDM.ISO").c_str());
-        escreverProgramaISO(0);
+        escreverProgramaISO(DestinoISO::listagem);
         EXPECT_EQ(lista(), esperado);
         EXPECT_FALSE(plataforma::existeArquivo(caminho("EDM.ISO")));
         EXPECT_EQ(caixas(), 0u);
@@ -228,7 +228,7 @@ TEST_F(EscritorISOTeste, SheetHeadersGiveBackTheSheetsTopAndBase) {
     gravar(montar(descricao));
     estadoCorte.zChapaCL = {};
     estadoCorte.clComConteudo = true;
-    escreverProgramaISO(0);
+    escreverProgramaISO(DestinoISO::listagem);
     EXPECT_EQ(estadoCorte.zChapaCL[0], 7.5);
     EXPECT_EQ(estadoCorte.zChapaCL[1], -2.5);
     EXPECT_EQ(lista(), separar(dado("circulo.iso"), "\n"));
@@ -239,8 +239,8 @@ TEST_F(EscritorISOTeste, SheetHeadersGiveBackTheSheetsTopAndBase) {
 TEST_F(EscritorISOTeste, WithoutCLContentNothingIsWritten) {
     gravar(montar(dado("circulo.cl")));
     estadoCorte.clComConteudo = false;
-    escreverProgramaISO(1);
-    gerarProgramaISO(0);
+    escreverProgramaISO(DestinoISO::arquivo);
+    gerarProgramaISO(DestinoISO::listagem);
     EXPECT_FALSE(plataforma::existeArquivo(caminho("EDM.ISO")));
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
 }
@@ -251,7 +251,7 @@ TEST_F(EscritorISOTeste, AfterWritingTheCLStreamGoesOn) {
     ASSERT_FALSE(antes.empty());
     estadoCorte.clComConteudo = true;
     estadoCorte.saidaCLAberta = true;
-    gerarProgramaISO(0);
+    gerarProgramaISO(DestinoISO::listagem);
     EXPECT_FALSE(estadoCorte.saidaCLAberta);
     EXPECT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
     ASSERT_TRUE(plataforma::gravarBytesNumerados(arquivoCLFN, "XYZ"));
@@ -296,9 +296,9 @@ std::string clf3DoFluxo(const std::string& clfn) {
 TEST_F(EscritorISOTeste, ProgramOfACutFromAProgramText) {
     for (const char* linha : {"P1 = X0, Y0", "P5 = X-10, Y25", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
                               "TOOL, D2, LASER", "CUT1 = PF1, SP5, OFF1"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     // END finishes the CL files, writes the program and ends the run.
-    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+    EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado);
     // The CL finishing agrees with an independent reading of the stream.
     EXPECT_EQ(lerArquivo(caminho("CLF3")), clf3DoFluxo(lerArquivo(caminho("CLFN"))));
     // The rectangle's kerf path 1 inside, entered at its corner nearest P1
@@ -350,7 +350,7 @@ TEST_F(EscritorISOTeste, DamagedWorkFilesAreReported) {
         escreverArquivo(caminho("EDM.ISO"), anterior);
         const size_t antes = caixas();
         estadoCorte.clComConteudo = true;
-        escreverProgramaISO(1);
+        escreverProgramaISO(DestinoISO::arquivo);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
         EXPECT_EQ(ultimoErro.numeroErro, 2203);
@@ -358,7 +358,7 @@ TEST_F(EscritorISOTeste, DamagedWorkFilesAreReported) {
     // A missing TEF3 is a file that cannot be read.
     std::remove(caminho("TEF3").c_str());
     limparErro("");
-    escreverProgramaISO(1);
+    escreverProgramaISO(DestinoISO::arquivo);
     EXPECT_EQ(ultimoErro.numeroErro, 606);
     EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
 }
@@ -387,7 +387,7 @@ TEST_F(EscritorISOTeste, AWordItsMaskCannotHoldKeepsTheOldProgram) {
         const size_t antes = caixas();
         limparErro("");
         estadoCorte.clComConteudo = true;
-        escreverProgramaISO(1);
+        escreverProgramaISO(DestinoISO::arquivo);
         EXPECT_EQ(lerArquivo(caminho("EDM.ISO")), anterior);
         EXPECT_EQ(caixas(), antes + 1);
         EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{51, 1}));
@@ -405,7 +405,7 @@ TEST_F(EscritorISOTeste, AFailedOrCutShortWriteKeepsTheOldProgram) {
     estadoCorte.clComConteudo = true;
     // A file marked read-only.
     std::filesystem::permissions(edm, std::filesystem::perms::owner_read);
-    escreverProgramaISO(1);
+    escreverProgramaISO(DestinoISO::arquivo);
     EXPECT_EQ(ultimoErro.numeroErro, 606);
     EXPECT_EQ(lerArquivo(edm), anterior);
     std::filesystem::permissions(edm, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -417,12 +417,12 @@ TEST_F(EscritorISOTeste, AFailedOrCutShortWriteKeepsTheOldProgram) {
         limite.rlim_cur = limite.rlim_max = 100;
         setrlimit(RLIMIT_FSIZE, &limite);
         limparErro("");
-        escreverProgramaISO(1);
+        escreverProgramaISO(DestinoISO::arquivo);
         std::_Exit(ultimoErro.numeroErro == 606 && lerArquivo(edm) == anterior ? 0 : 1);
     };
     EXPECT_EXIT(escreverAteOLimite(), ::testing::ExitedWithCode(0), "");
     // Written whole when nothing stands in the way.
-    escreverProgramaISO(1);
+    escreverProgramaISO(DestinoISO::arquivo);
     EXPECT_EQ(separar(lerArquivo(edm), "\r\n"), separar(dado("circulo.iso"), "\n"));
 }
 

@@ -86,7 +86,7 @@ protected:
         return static_cast<size_t>(r) * 128 <= todo.size() ? todo.substr(static_cast<size_t>(r - 1) * 128, 128) : "";
     }
     // The END statement through the interpreter: it ends the program.
-    void terminar() { EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado); }
+    void terminar() { EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado); }
 };
 
 TEST_F(FimCL, StreamsConvertIntoSortedRecordsOfCLF3) {
@@ -221,7 +221,7 @@ TEST_F(FimCL, EndInsideAMacroTouchesNoFile) {
     estadoCorte.clComConteudo = true;
     const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
     interpretador.executandoSubprograma = true;
-    EXPECT_EQ(executarLinha("END", 0), 0);
+    EXPECT_EQ(executarLinha("END", ModoLinha::executar), 0);
     interpretador.executandoSubprograma = false;
     EXPECT_EQ(arquivo("TEF3"), tef);
     EXPECT_EQ(arquivo("CLFN"), clfn);
@@ -280,15 +280,15 @@ TEST_F(FimCL, EndOnADiskThatFillsFailsAndLeavesNoPartialProgram) {
         SCOPED_TRACE(limite);
         sistema.reset();
         iniciar(2);
-        ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-        for (int k = 1; k <= 40; ++k) ASSERT_EQ(executarLinha("GO, X" + std::to_string(k) + ", Y1", 0), 0);
+        ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
+        for (int k = 1; k <= 40; ++k) ASSERT_EQ(executarLinha("GO, X" + std::to_string(k) + ", Y1", ModoLinha::executar), 0);
         const std::string isoAntigo = "N1 G0 X0 Y0\r\n";
         escreverArquivo(caminho("EDM.ISO"), isoAntigo);
         struct rlimit cheio = antes;
         cheio.rlim_cur = limite;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cheio), 0);
         CodigoMensagem resultado = 0;
-        EXPECT_NO_THROW(resultado = executarLinha("END", 0));
+        EXPECT_NO_THROW(resultado = executarLinha("END", ModoLinha::executar));
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &antes), 0);
         EXPECT_NE(resultado, 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(606));
@@ -303,8 +303,8 @@ TEST_F(FimCL, EndOnADiskThatFillsFailsAndLeavesNoPartialProgram) {
     // With room again the same program ends and writes its ISO program whole.
     sistema.reset();
     iniciar(2);
-    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", ModoLinha::executar), 0);
     terminar();
     EXPECT_NE(arquivo("EDM.ISO").find("X1"), std::string::npos) << arquivo("EDM.ISO");
 }
@@ -339,11 +339,11 @@ protected:
 TEST_F(PosProcessador, ExecposClosesTheOutputAndRunsTheNamedProgram) {
     programa("POSA.EXE", 0);
     programa("FAIL.exe", 3);
-    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", ModoLinha::executar), 0);
     ASSERT_TRUE(estadoCorte.saidaCLAberta);
     // A name in lower case finds its upper-case file.
-    EXPECT_EQ(executarLinha("EXECPOS, posa", 0), 0);
+    EXPECT_EQ(executarLinha("EXECPOS, posa", ModoLinha::executar), 0);
     const std::string visto = marca("POSA.EXE");
     EXPECT_EQ(visto.substr(0, visto.find('\n')), "0 [" + (pos / "POSA.EXE").string() + "]");
     // The finished files were there when it ran.
@@ -364,7 +364,7 @@ TEST_F(PosProcessador, ExecposClosesTheOutputAndRunsTheNamedProgram) {
         {"EXECPOS, \"../x\"", "File not existent.", ""}, // never outside the folder
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(executarLinha(c.linha, 0), 1) << c.linha;
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::executar), 1) << c.linha;
         EXPECT_NE(ultimaCaixa().find(c.mensagem), std::string::npos) << c.linha << ": " << ultimaCaixa();
         EXPECT_EQ(ultimoErro.textoErro2, c.texto) << c.linha;
     }
@@ -431,9 +431,9 @@ TEST_F(PosProcessador, AFinishedFileThatCannotBeWrittenStopsTheCall) {
     programa("POSA.EXE", 0);
     escreverArquivo(caminho("CLF3"), "old");
     fs::permissions(caminho("CLF3"), fs::perms::owner_read);
-    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
-    EXPECT_EQ(executarLinha("EXECPOS, POSA", 0), 1);
+    ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", ModoLinha::executar), 0);
+    EXPECT_EQ(executarLinha("EXECPOS, POSA", ModoLinha::executar), 1);
     EXPECT_NE(ultimaCaixa().find("Path/File access error."), std::string::npos) << ultimaCaixa();
     EXPECT_EQ(ultimoErro.textoErro1, diretoriosSistema[3] + "/CLF3");
     EXPECT_EQ(marca("POSA.EXE"), "");  // not run on stale files

@@ -193,7 +193,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         if (!linha.empty() && linha[0] != '\'') linhas.push_back(linha);
     ASSERT_EQ(linhas.back(), "END");
     linhas.pop_back();
-    for (const std::string& linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+    for (const std::string& linha : linhas) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
 
     // The backplot's road before the end: the program generated in memory.
     estadoCorte.chaveNoFerramenta = "t1";
@@ -205,7 +205,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
 
     // END writes the program file: the golden one, line for line the program
     // the backplot read.
-    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+    EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado);
     const std::vector<std::string> programaISO = linhasDe(arquivo("EDM.ISO"));
     EXPECT_EQ(programaISO, linhasDe(lerArquivo(programa + ".edm")));
     EXPECT_EQ(programaISO, emMemoria);

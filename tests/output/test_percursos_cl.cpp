@@ -82,7 +82,7 @@ protected:
 
         // The program made in memory from the same CL files, read back.
         estadoSaidaNC.linhasISO[0].numLinhas = 0;
-        gerarProgramaISO(0);
+        gerarProgramaISO(DestinoISO::listagem);
         ASSERT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
         lerProgramaISOEmMemoria();
         EXPECT_EQ(caixas(), 0u);
@@ -120,7 +120,7 @@ protected:
             if (!linha.empty() && linha.back() == '\r') linha.pop_back();
             if (linha.empty() || linha[0] == '\'') continue;
             if (linha == "END") break;
-            ASSERT_EQ(executarLinha(linha, 0), 0) << nome << ": " << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << nome << ": " << linha;
         }
     }
 };
@@ -150,7 +150,7 @@ TEST_F(PercursosDoCL, BlocksWithAMachineTextAreReadAsTheirText) {
     for (const char* linha : {"ID, MIX I9 J2 GO", "P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
                               "TOOL, D2, LASER", "BM, G04 X2", "CUT1 = PF1", "BM, CHECK NOW", "BM, M08",
                               "BM, GO HOME X5", "BM, X7 Y8 G1", "CUT2 = PF1, OFF1"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     compararComALeituraDoTexto();
 }
 
@@ -163,7 +163,7 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     plataforma::roteiro::ativar();
     for (const char* linha : {"P1 = X123400, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W200000, H500, DP5",
                               "TOOL, D2, LASER", "CUT1 = PF1"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     estadoCorte.chaveNoFerramenta = "t1";
     const size_t antes = caixas();
     montarPercursosDoCL();
@@ -189,7 +189,7 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     EXPECT_EQ(xs.count(23500), 1u);  // the far side of the rectangle, 100 on
     // The program in memory holds the same text, and its paths are the same.
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
-    gerarProgramaISO(0);
+    gerarProgramaISO(DestinoISO::listagem);
     EXPECT_EQ(caixas(), antes + 2);
     lerProgramaISOEmMemoria();
     ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
@@ -212,7 +212,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     std::vector<Perfil> doCL;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos) doCL.push_back(p.perfil());
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
-    gerarProgramaISO(0);
+    gerarProgramaISO(DestinoISO::listagem);
     lerProgramaISOEmMemoria();
     int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
@@ -267,7 +267,7 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].texto(0), "changed");
 
     // New CL output: the sketch's refresh makes the paths again.
-    ASSERT_EQ(executarLinha("CUT1 = PF3, OFF1, RGT", 0), 0);
+    ASSERT_EQ(executarLinha("CUT1 = PF3, OFF1, RGT", ModoLinha::executar), 0);
     ASSERT_TRUE(estadoCorte.saidaCLAberta);
     atualizarPercursos();
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
@@ -301,7 +301,7 @@ namespace {
 TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF10) {
     executarPrograma("fim_pecas_furos");
     // Every cut statement adds its tool and contour lines to the CL files.
-    for (int k = 0; k < 300; ++k) ASSERT_EQ(executarLinha("CUT1 = -PF2, -PF5, PF1, -PF4, PF3, OFF1, RGT", 0), 0);
+    for (int k = 0; k < 300; ++k) ASSERT_EQ(executarLinha("CUT1 = -PF2, -PF5, PF1, -PF4, PF3, OFF1, RGT", ModoLinha::executar), 0);
     estadoCorte.chaveNoFerramenta = "t1";
 
     plataforma::roteiro::limpar();

@@ -143,7 +143,7 @@ protected:
     }
 
     static const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)); }
-    static CodigoMensagem executar(const std::string& texto) { return executarLinha(texto, 0); }
+    static CodigoMensagem executar(const std::string& texto) { return executarLinha(texto, ModoLinha::executar); }
 
     std::unique_ptr<SistemaTeste> sistema;
     EsbocoPerfis esboco;

@@ -63,7 +63,7 @@ inline void conferirForma(const CasoForma& caso, bool fechado = true) {
     documentoAtual.tabelaPerfis.clear();
     documentoAtual.tabelaPerfis.resize(1);
     documentoAtual.numPerfis = 0;
-    ASSERT_EQ(executarLinha(caso.instrucao, 0), 0);
+    ASSERT_EQ(executarLinha(caso.instrucao, ModoLinha::executar), 0);
     ASSERT_TRUE(existePerfil(caso.numero));
     Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(caso.numero)];
     ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
@@ -112,7 +112,7 @@ inline void conferirFalhaForma(const CasoFalhaForma& caso) {
     const std::string antes = retratoTabelas();
     if (caso.mensagem != 0) plataforma::roteiro::responderCaixa(1);
     limparErro("");
-    EXPECT_NE(executarLinha(caso.instrucao, 0), 0);
+    EXPECT_NE(executarLinha(caso.instrucao, ModoLinha::executar), 0);
     if (caso.mensagem > 0) EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
     if (caso.mensagem < 0) EXPECT_NE(ultimoErro.numeroErro, 0);
     if (caso.mensagem == 0) EXPECT_EQ(ultimoErro.numeroErro, 0);

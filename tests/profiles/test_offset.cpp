@@ -721,9 +721,9 @@ TEST_F(Offset, OnlyASuccessfulOffsetEntersTheProgram) {
     definirQuadrado();
     const int32_t linhas = documentoAtual.programa.numLinhas;
     responderCaixa(1);
-    EXPECT_NE(executarLinha("PF14, OFF-60, PF3", 1), 0);
+    EXPECT_NE(executarLinha("PF14, OFF-60, PF3", ModoLinha::gravarComando), 0);
     EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
-    ASSERT_EQ(executarLinha("PF14, OFF-6, PF3", 1), 0);
+    ASSERT_EQ(executarLinha("PF14, OFF-6, PF3", ModoLinha::gravarComando), 0);
     ASSERT_EQ(documentoAtual.programa.numLinhas, linhas + 1);
     EXPECT_EQ(documentoAtual.programa.linhas.at(static_cast<size_t>(linhas + 1)).texto, "PF14, OFF-6, PF3");
 }

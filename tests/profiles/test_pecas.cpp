@@ -174,7 +174,7 @@ TEST_F(Pecas, PartsFromAListOfProfilesWaitInTheQueue) {
     ASSERT_EQ(numFilaLinhas, 2);
     EXPECT_EQ(filaLinhas[0], "PRT1, PF1, PF2");
     EXPECT_EQ(filaLinhas[1], "PRT3, PF3");
-    EXPECT_EQ(modosFilaLinhas[0], -1);
+    EXPECT_EQ(modosFilaLinhas[0], ModoLinha::gravar);
     // Nothing changes until the queue runs.
     EXPECT_EQ(obterPecaDoPerfil("PF1"), 0);
 

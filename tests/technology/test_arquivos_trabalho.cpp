@@ -175,10 +175,10 @@ TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
 }
 
 TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
-    ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
-    ASSERT_EQ(executarLinha("P2 = X10, Y0", 0), 0);
-    ASSERT_EQ(executarLinha("P3 = X10, Y10", 0), 0);
-    ASSERT_EQ(executarLinha("PF1 = POL, P1, P2, P3, P1", 0), 0);
+    ASSERT_EQ(executarLinha("P1 = X0, Y0", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P2 = X10, Y0", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P3 = X10, Y10", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("PF1 = POL, P1, P2, P3, P1", ModoLinha::executar), 0);
     ASSERT_GE(estadoCorte.ultimoPerfilPRF3, 1);
     const auto faixa = estadoCorte.registrosPerfisPRF3[1];
     EXPECT_EQ(faixa[0], 1);

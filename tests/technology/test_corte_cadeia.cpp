@@ -149,7 +149,7 @@ TEST_F(CorteCadeia, HoleCutsKeepTheirKerfInTheScrap) {
                                   pt ? "CHAPA, COMP1000, LARG500, ESP5" : "BLANK, W1000, H500, DP5",
                                   pt ? "FERR, DIAM2, LASER" : "TOOL, D2, LASER",
                                   pt ? "PE1, P9, PF1, R2, OFFSET0" : "EP1, P9, PF1, R2, OFF0", caso.corte})
-            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         const auto cortes = registros(1);
         ASSERT_EQ(cortes.size(), 3u);  // the island, the hole, the chain
         for (size_t k = 0; k < 2; ++k) {
@@ -199,20 +199,20 @@ TEST_F(CorteCadeia, APartWhoseKerfPathSplitsIsChainedWithItsPocketCutFirst) {
     for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X51.5, Y50", "P5 = X51.5, Y45",
                               "P6 = X53, Y45", "P7 = X53, Y41", "P8 = X47, Y41", "P9 = X47, Y45", "P10 = X48.5, Y45",
                               "P11 = X48.5, Y50", "P12 = X0, Y50", "P20 = X-10, Y-10", "P21 = X300, Y0"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     for (int i = 1; i <= 12; ++i) {
         const std::string l = "L" + std::to_string(i) + " = P" + std::to_string(i) + ", P" + std::to_string(i % 12 + 1);
-        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+        ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
     }
     for (const char* linha : {"PF1, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12", "PF2, PFRET, B20, H20, P21",
                               "BLANK, W1000, H500, DP5", "TOOL, D3.2, PLASMA", "EP1, P20, PF1, R2, OFF0"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     // A lead of 0.3 has room in the chamber's loop (2.8 x 0.8).
     for (const char* corte : {"CUT1 = PF1, EP1, OFF1.6, LINE0.3, CCUT", "CUT2 = PF2, PF1, EP1, OFF1.6, LINE0.3, CCUT"}) {
         SCOPED_TRACE(corte);
         for (int32_t j = 1; j <= 2; ++j) documentoAtual.tabelaPerfis[static_cast<size_t>(j)].marcaTecnologia = 0;
         const size_t antes = registros(1).size();
-        ASSERT_EQ(executarLinha(corte, 0), 0) << ultimaCaixa();
+        ASSERT_EQ(executarLinha(corte, ModoLinha::executar), 0) << ultimaCaixa();
         const auto cortes = registros(1);
         ASSERT_EQ(cortes.size() - antes, 2u);  // the chamber, the chain
         int leads = 0;
@@ -245,9 +245,9 @@ TEST_F(CorteCadeia, APartOutsideTheSheetIsNamedAndLeftOut) {
     for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X950, Y100", "P9 = X50, Y50",
                               "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B100, H50, P3",
                               "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     const size_t antes = caixas();
-    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", ModoLinha::executar), 0) << ultimaCaixa();
     EXPECT_EQ(caixas() - antes, 1u);
     EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nPF3");
     EXPECT_EQ(registros(1).size(), 1u);  // the chain
@@ -262,7 +262,7 @@ TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
     for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X120, Y110", "P9 = X50, Y50",
                               "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B20, H20, P3",
                               "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     const auto cadeias = [] {
         int n = 0;
         for (int32_t j = 1; j <= documentoAtual.numPerfis; ++j)
@@ -273,12 +273,12 @@ TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
     interpretador.executandoLinha = true;
     plataforma::definirTecla(plataforma::teclaF10, true);
     plataforma::roteiro::responderCaixa(plataforma::respostaSim);
-    EXPECT_NE(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0);
+    EXPECT_NE(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", ModoLinha::executar), 0);
     EXPECT_EQ(cadeias(), 0);
     EXPECT_EQ(saidaCL().size(), antes);
     plataforma::definirTecla(plataforma::teclaF10, false);
     estadoParada = EstadoParada{};
-    EXPECT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", 0), 0);
+    EXPECT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", ModoLinha::executar), 0);
     EXPECT_EQ(cadeias(), 1);
     EXPECT_GT(saidaCL().size(), antes);
 }

@@ -289,10 +289,10 @@ class CorteDeContorno : public TecnologiaTeste {};
 TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
     for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X0, Y50",
                               "PF1 = POL, P1, P2, P3, P4, P1", "PF2 = POL, P1, P2, P3, P1"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    EXPECT_NE(executarLinha("CUT1 = PF1", 0), 0);
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
+    EXPECT_NE(executarLinha("CUT1 = PF1", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 19);  // no tool yet
-    ASSERT_EQ(executarLinha("TOOL, D2, LASER", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::executar), 0);
     struct Caso {
         const char* linha;
         int32_t mensagem;
@@ -303,7 +303,7 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
                           Caso{"CUT1 = PF1, PF2, SP1", 69}, Caso{"CUT1 = PF1, EPC1, DPC500", 83},
                           Caso{"CUT1 = PF1, XRTEC5", 43}}) {
         const int32_t antes = estadoCorte.proximoRegistroCL;
-        EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_NE(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem)) << c.linha;
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << c.linha;
     }
@@ -322,7 +322,7 @@ TEST_F(CorteDeContorno, EachRefusalGivesItsMessage) {
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << faixa[0];
     }
     // Two passes alternate: the second runs backwards on the other side.
-    EXPECT_EQ(executarLinha("CUT1 = PF2, NP2, OFF1", 0), 0);
+    EXPECT_EQ(executarLinha("CUT1 = PF2, NP2, OFF1", ModoLinha::executar), 0);
     int32_t cortes = 0;
     for (const std::string& r : saidaCL()) cortes += r[0] == 1;
     EXPECT_EQ(cortes, 2);
@@ -335,7 +335,7 @@ TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWh
     for (const char* linha : {"P1 = X10, Y20", "P2 = X110, Y20", "P3 = X110, Y70", "P4 = X10, Y70",
                               "P5 = X200, Y5", "P6 = X300, Y5", "P7 = X300, Y55", "PF1 = POL, P1, P2, P3, P4, P1",
                               "PF2 = POL, P5, P6, P7, P5", "TOOL, D2, LASER"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     // Each contour starts at its lead's approach point, within a few
     // millimetres of the profile's first corner (PF1 at P1, PF2 at P5).
     struct Caso {
@@ -345,7 +345,7 @@ TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWh
     };
     for (const Caso& c : {Caso{"CUT3 = PF1, PF2", 3, 10, 20}, Caso{"CUT5 = PF2, PF1", 5, 200, 5},
                           Caso{"CUT4 = PF2", 4, 200, 5}}) {
-        ASSERT_EQ(executarLinha(c.linha, 0), 0) << c.linha;
+        ASSERT_EQ(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         ASSERT_GT(estadoCorte.tabelaProcessos.size(), c.numero) << c.linha;
         const ProcessoCorte& p = estadoCorte.tabelaProcessos[c.numero];
         EXPECT_LT(std::hypot(p.x - c.x, p.y - c.y), 5) << c.linha << ": " << p.x << " " << p.y;
@@ -354,24 +354,24 @@ TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWh
     // PF1's working copy is its lead and its sides: EIC 5.5 starts on its
     // sixth record, the side from P4, as EIC 5 does. The copy's last record
     // is first + k: EIC k + 0.5 is taken as EIC k, EIC k + 1 names none.
-    ASSERT_EQ(executarLinha("CUT6 = PF1, EIC5.5", 0), 0);
+    ASSERT_EQ(executarLinha("CUT6 = PF1, EIC5.5", ModoLinha::executar), 0);
     auto percurso = caminho(registros(1).back());
     ASSERT_FALSE(percurso.empty());
     EXPECT_NEAR(percurso.front().inicioA[0], 10, 1e-4);
     EXPECT_NEAR(percurso.front().inicioA[1], 70, 1e-4);
-    ASSERT_EQ(executarLinha("CUT8 = PF1", 0), 0);
+    ASSERT_EQ(executarLinha("CUT8 = PF1", ModoLinha::executar), 0);
     const std::string inteiro = registros(1).back();
     const int32_t k = static_cast<int32_t>(valor(inteiro, 5) - valor(inteiro, 4));
     ASSERT_GE(k, 5);
     const auto ultimo = caminho(inteiro).back();
-    ASSERT_EQ(executarLinha("CUT9 = PF1, EIC" + std::to_string(k) + ".5", 0), 0);
+    ASSERT_EQ(executarLinha("CUT9 = PF1, EIC" + std::to_string(k) + ".5", ModoLinha::executar), 0);
     const std::string parcial = registros(1).back();
     EXPECT_EQ(valor(parcial, 5), valor(parcial, 4));
     RegistroElementoPRF3 e;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, static_cast<int32_t>(valor(parcial, 4)), e));
     EXPECT_NEAR(e.inicioA[0], ultimo.inicioA[0], 1e-4);
     EXPECT_NEAR(e.inicioA[1], ultimo.inicioA[1], 1e-4);
-    EXPECT_NE(executarLinha("CUT7 = PF1, EIC" + std::to_string(k + 1), 0), 0);
+    EXPECT_NE(executarLinha("CUT7 = PF1, EIC" + std::to_string(k + 1), ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 68);
 }
 
@@ -383,10 +383,10 @@ TEST_F(CorteDeContorno, PocketingANeckAnOpenProfileOrAVanishingFirstPassGives104
           "P7 = X100, Y40", "P8 = X60, Y40", "P9 = X60, Y22", "P10 = X40, Y22", "P11 = X40, Y40", "P12 = X0, Y40",
           "PF1 = POL, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P1", "PF2 = POL, P1, P2, P7",
           "C1 = P1, R20", "PF3 = C1", "TOOL, D10, LASER"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     for (const char* linha : {"POCK1 = PF1", "POCK1 = PF2", "POCK1 = PF3, OFF25"}) {
         const int32_t antes = estadoCorte.proximoRegistroCL;
-        EXPECT_NE(executarLinha(linha, 0), 0) << linha;
+        EXPECT_NE(executarLinha(linha, ModoLinha::executar), 0) << linha;
         EXPECT_EQ(ultimoErro.numeroErro, 104) << linha;
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes) << linha;
     }

@@ -66,7 +66,7 @@ double distanciaPoligono(const std::vector<Ponto>& v, double x, double y) {
 class Esvaziamento : public TecnologiaTeste {
 protected:
     void executar(const std::vector<std::string>& linhas) {
-        for (const std::string& linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha << ": " << ultimaCaixa();
+        for (const std::string& linha : linhas) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha << ": " << ultimaCaixa();
     }
     // The path of the one pocket the last statement cut.
     std::vector<RegistroElementoPRF3> percurso() {
@@ -299,7 +299,7 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
     for (const char* linha : {"POCK1 = PF1, OFF5, LINE2", "POCK1 = PF1, OFF5, ARC1.5", "POCK1 = -PF1, OFF5, LINE2, NE"}) {
         SCOPED_TRACE(linha);
         const size_t antes = caixas();
-        ASSERT_EQ(executarLinha(linha, 0), 0) << ultimaCaixa();
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << ultimaCaixa();
         EXPECT_EQ(caixas(), antes) << ultimaCaixa();
         const auto c = percurso();
         ASSERT_FALSE(c.empty());
@@ -323,7 +323,7 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
     // begins on the side beside it, 5 in from the outline's right side (the
     // offset joins the side's two halves, so at its end).
     executar({"P9 = X100, Y30", "EP1, P9, PF1, R5, OFF0"});
-    ASSERT_EQ(executarLinha("POCK1 = PF1, OFF5, LINE2", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("POCK1 = PF1, OFF5, LINE2", ModoLinha::executar), 0) << ultimaCaixa();
     const auto lista = passes(percurso());
     ASSERT_FALSE(lista.empty());
     EXPECT_NEAR(lista.back().front().inicioA[0], 95, 2e-4);
@@ -332,14 +332,14 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
     EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
     // The circle's innermost pass has a radius of 2.5: a lead of 12 fits
     // only outside it, among the passes around it; one of 30 fits nowhere.
-    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE12", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE12", ModoLinha::executar), 0) << ultimaCaixa();
     double longe = 0;
     for (const RegistroElementoPRF3& r : percurso())
         if (r.marcaEntrada == 'G')
             for (const Ponto& p : amostrar(r)) longe = std::max(longe, std::hypot(p[0] - 200, p[1] - 100));
     EXPECT_NEAR(longe, 14.5, 1e-3);
     const size_t antes = caixas();
-    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE30", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE30", ModoLinha::executar), 0) << ultimaCaixa();
     ASSERT_EQ(caixas(), antes + 1);
     EXPECT_EQ(ultimaCaixa(), "The lead-in does not fit inside the pocket's innermost pass; the pocket is entered without it:\nPF2");
     for (const RegistroElementoPRF3& r : percurso()) {
@@ -379,16 +379,16 @@ TEST_F(Esvaziamento, RefusalsNameTheirProfile) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
         const int32_t antes = estadoCorte.proximoRegistroCL;
-        EXPECT_NE(executarLinha(caso.linha, 0), 0);
+        EXPECT_NE(executarLinha(caso.linha, ModoLinha::executar), 0);
         EXPECT_EQ(ultimaCaixa(), caso.caixa);
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes);
         EXPECT_EQ(documentoAtual.numPerfis, 6);
     }
     const size_t cortes = registros(1).size();
-    ASSERT_EQ(executarLinha("POCK1 = PF3, PF5", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("POCK1 = PF3, PF5", ModoLinha::executar), 0) << ultimaCaixa();
     EXPECT_EQ(registros(1).size(), cortes + 2);
     // Among separate pockets, the one that cannot be cleared is the one named.
-    EXPECT_NE(executarLinha("POCK1 = PF5, NOT, PF1", 0), 0);
+    EXPECT_NE(executarLinha("POCK1 = PF5, NOT, PF1", ModoLinha::executar), 0);
     EXPECT_EQ(ultimaCaixa(), "Emptying impossible.\nPOCK1 = PF5, NOT, PF1\nPF1");
 }
 

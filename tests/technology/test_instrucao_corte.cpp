@@ -26,7 +26,7 @@ namespace {
 class InstrucaoCorte : public TecnologiaTeste {
 protected:
     void executar(std::initializer_list<const char*> linhas) {
-        for (const char* linha : linhas) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        for (const char* linha : linhas) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     }
     // An empty plain-text program in `pasta` and, not stored in it, two
     // rectangles on a sheet with a tool.
@@ -106,7 +106,7 @@ TEST_F(InstrucaoCorte, WorkingCopiesLeaveNoTableEntryBehind) {
         executar({"P1 = X0, Y0", "P2 = X300, Y0", "P3 = X500, Y0", "PF1, PFRET, B100, H60, P1",
                   "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B2, H2, P3", "DEL, P1", "DEL, P2", "DEL, P3",
                   "BLANK, W1000, H500, DP5", "TOOL, D10, LASER"});
-        EXPECT_EQ(executarLinha(caso.linha, 0) == 0, caso.feito) << caso.linha;
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) == 0, caso.feito) << caso.linha;
         EXPECT_EQ(documentoAtual.numPerfis, 3) << caso.linha;
         for (const auto& [j, p] : std::as_const(documentoAtual.tabelaPerfis).presentes())
             EXPECT_LE(j, 3) << caso.linha;
@@ -146,7 +146,7 @@ TEST_F(InstrucaoCorte, PlainStatementsKeepTheKerfOnTheirSide) {
             executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "DEL, P1", "BLANK, W1000, H500, DP5",
                       "TOOL, D2, LASER"});
         const size_t antes = caixas();
-        ASSERT_EQ(executarLinha(caso.linha, 0), 0);
+        ASSERT_EQ(executarLinha(caso.linha, ModoLinha::executar), 0);
         EXPECT_EQ(caixas(), antes) << ultimaCaixa();
         const auto cortes = registros(1);
         ASSERT_EQ(cortes.size(), 1u);
@@ -208,7 +208,7 @@ TEST_F(InstrucaoCorte, APartWithoutKerfPathFailsTheStatementNamingIt) {
     executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B2, H2, P1", "PF2, PFRET, B100, H50, P2",
               "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
     const size_t antes = registros(1).size();
-    EXPECT_NE(executarLinha("CUT1 = PF2, PF1, OFF2, LINE3, NE", 0), 0);
+    EXPECT_NE(executarLinha("CUT1 = PF2, PF1, OFF2, LINE3, NE", ModoLinha::executar), 0);
     EXPECT_EQ(ultimaCaixa(), "Offset impossible.\nCUT1 = PF2, PF1, OFF2, LINE3, NE\nPF1");
     EXPECT_EQ(registros(1).size(), antes);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
@@ -226,11 +226,11 @@ TEST_F(InstrucaoCorte, ASplitKerfPathIsCutAsOneContourPerLoop) {
               "P11 = X48.5, Y50", "P12 = X0, Y50"});
     for (int i = 1; i <= 12; ++i) {
         const std::string l = "L" + std::to_string(i) + " = P" + std::to_string(i) + ", P" + std::to_string(i % 12 + 1);
-        ASSERT_EQ(executarLinha(l, 0), 0) << l;
+        ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
     }
     executar({"PF1, L1, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12", "BLANK, W1000, H500, DP5",
               "TOOL, D3.2, PLASMA"});
-    ASSERT_EQ(executarLinha("CUT1 = PF1, OFF1.6, RGT", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("CUT1 = PF1, OFF1.6, RGT", ModoLinha::executar), 0) << ultimaCaixa();
     const auto cortes = registros(1);
     ASSERT_EQ(cortes.size(), 2u);
     // Each contour closes on itself and keeps 1.6 from every side of the
@@ -271,7 +271,7 @@ TEST_F(InstrucaoCorte, RefusedStatementsSayWhyAndCutNothing) {
     for (const auto& caso : casos) {
         executar({"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "TOOL, D2, LASER"});
         const size_t antes = registros(1).size();
-        EXPECT_NE(executarLinha(caso.linha, 0), 0) << caso.linha;
+        EXPECT_NE(executarLinha(caso.linha, ModoLinha::executar), 0) << caso.linha;
         EXPECT_NE(ultimaCaixa().find(caso.mensagem), std::string::npos) << caso.linha << ": " << ultimaCaixa();
         EXPECT_NE(ultimaCaixa().find(caso.palavra), std::string::npos) << caso.linha << ": " << ultimaCaixa();
         EXPECT_EQ(registros(1).size(), antes) << caso.linha;
@@ -426,7 +426,7 @@ TEST_F(InstrucaoCorte, ATypedCutSavesTheProgramOnce) {
         const int aviso = inotify_init1(IN_NONBLOCK);
         ASSERT_GE(aviso, 0);
         ASSERT_GE(inotify_add_watch(aviso, pasta.caminho().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
-        EXPECT_EQ(executarLinha(caso.linha, 1) != 0, caso.resultado != 0);
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::gravarComando) != 0, caso.resultado != 0);
         int gravacoes = 0;
         alignas(inotify_event) char buffer[8192];
         for (ssize_t n; (n = read(aviso, buffer, sizeof buffer)) > 0;)
@@ -465,7 +465,7 @@ TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
         noFim = lerArquivo(pasta / "prog.kvc");
         throw plataforma::ProgramaEncerrado{codigo};
     });
-    EXPECT_THROW(executarLinha("CUT1 = PF1, PF2, OFF1; END", 1), plataforma::ProgramaEncerrado);
+    EXPECT_THROW(executarLinha("CUT1 = PF1, PF2, OFF1; END", ModoLinha::gravarComando), plataforma::ProgramaEncerrado);
     plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
     EXPECT_NE(noFim.find("EP1, "), std::string::npos) << noFim;
     EXPECT_NE(noFim.find("EP2, "), std::string::npos) << noFim;
@@ -497,7 +497,7 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
         iniciar(2);
         executar({"P1 = X10, Y10", "P2 = X30, Y30", "P3 = X36, Y36", "PF1, PFRET, B100, H60, P1",
                   "PF2, PFRET, B20, H20, P2", "PF3, PFRET, B8, H8, P3", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
-        ASSERT_EQ(executarLinha(caso.linha, 0), 0) << ultimaCaixa();
+        ASSERT_EQ(executarLinha(caso.linha, ModoLinha::executar), 0) << ultimaCaixa();
         const auto cortes = registros(1);
         ASSERT_EQ(cortes.size(), 3u);
         std::vector<int> vistos(3, 0);
@@ -568,7 +568,7 @@ TEST_F(InstrucaoCorte, AStoredEntryComesInAtTheNearestPointOfItsContour) {
                   "L3 = P3, P4", "L4 = P4, P6", "L5 = P6, P7", "L6 = P7, P8", "L7 = P8, P9", "L8 = P9, P1",
                   caso.desenho, caso.ponto, "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P5, PF1, R2, OFF0"});
         const size_t antes = caixas();
-        ASSERT_EQ(executarLinha(caso.corte, 0), 0) << ultimaCaixa();
+        ASSERT_EQ(executarLinha(caso.corte, ModoLinha::executar), 0) << ultimaCaixa();
         EXPECT_EQ(caixas() - antes, *caso.caixa ? 1u : 0u) << ultimaCaixa();
         if (*caso.caixa) EXPECT_EQ(ultimaCaixa(), caso.caixa);
         const auto cortes = registros(1);
@@ -590,7 +590,7 @@ TEST_F(InstrucaoCorte, ALeadWithoutRoomIsSaidOncePerStatement) {
     executar({"P1 = X0, Y0", "PF1, PFRET, B100, H60, P1", "C1 = X30, Y30, R4", "C2 = X70, Y30, R4", "PF2 = PFC, C1",
               "PF3 = PFC, C2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
     const size_t antes = caixas();
-    ASSERT_EQ(executarLinha("CUT1 = PF2, PF3, PF1, OFF1, RGT, LINE10", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("CUT1 = PF2, PF3, PF1, OFF1, RGT, LINE10", ModoLinha::executar), 0) << ultimaCaixa();
     EXPECT_EQ(caixas() - antes, 1u);
     EXPECT_EQ(ultimaCaixa(), "Lead too long for the contour; cut without a lead:\nPF2, PF3");
     const auto cortes = registros(1);
@@ -606,7 +606,7 @@ TEST_F(InstrucaoCorte, ALeadWithoutRoomIsSaidOncePerStatement) {
         executar({("C" + n + " = X" + x + ", Y30, R4").c_str(), ("PF" + n + " = PFC, C" + n).c_str()});
     }
     const size_t depois = caixas();
-    ASSERT_EQ(executarLinha("CUT2 = ALL, OFF1, RGT, LINE10, NOT", 0), 0) << ultimaCaixa();
+    ASSERT_EQ(executarLinha("CUT2 = ALL, OFF1, RGT, LINE10, NOT", ModoLinha::executar), 0) << ultimaCaixa();
     EXPECT_EQ(caixas() - depois, 1u);
     std::string esperado = "Lead too long for the contour; cut without a lead:\nPF10";
     for (int i = 11; i < 30; ++i) esperado += ", PF" + std::to_string(i);
@@ -636,7 +636,7 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
                   "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B100, H50, P3", "PF4, PFRET, B10, H10, P4",
                   "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
         const size_t antes = caixas();
-        EXPECT_EQ(executarLinha(caso.linha, 0) != 0, caso.resultado != 0);
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) != 0, caso.resultado != 0);
         EXPECT_EQ(caixas() - antes, 1u);
         EXPECT_NE(ultimaCaixa().find(caso.caixa), std::string::npos) << ultimaCaixa();
         EXPECT_EQ(ultimaCaixa().find("PF-"), std::string::npos) << ultimaCaixa();
@@ -694,8 +694,8 @@ TEST_F(RastroCorte, TheTraceListsTheStatementsACutMakes) {
     };
     for (const Caso& c : casos) {
         iniciar(2);
-        ASSERT_EQ(executarLinha("TRON", 0), 0);
-        for (const char* linha : c.programa) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha("TRON", ModoLinha::executar), 0);
+        for (const char* linha : c.programa) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
         const auto inicio = std::find(linhas.begin(), linhas.end(), c.programa.back());
         ASSERT_NE(inicio, linhas.end()) << c.programa.back();
@@ -710,13 +710,13 @@ TEST_F(RastroCorte, TheTraceListsTheStatementsACutMakes) {
 // after the typed line, as the language writes it.
 TEST_F(RastroCorte, TheTraceListsTheCyclesThatToolEndAndParameterSetsImply) {
     iniciar(2);
-    ASSERT_EQ(executarLinha("TRON", 0), 0);
+    ASSERT_EQ(executarLinha("TRON", ModoLinha::executar), 0);
     for (const char* linha : {"P1 = X10, Y20", "P2 = X0, Y0", "BLANK, W1000, H500, DP5", "RE, START", "RE, SECOND",
                               "PDEF2, A45", "PDEF3", "TOOL, D1.5, FR2000, PLASMA", "GO, X10, Y20, FR1500",
                               "GO, X40, Y50, FA2", "GO, X50, FA3", "M3", "TOOL, D2", "GO, X60, FA3", "TOOL, D3",
                               "TOOL, D4, FA2", "GO, X70"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado);
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
+    EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado);
     const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));
     const auto inicio = std::find(linhas.begin(), linhas.end(), "TOOL, D1.5, FR2000, PLASMA");
     ASSERT_NE(inicio, linhas.end());

@@ -125,7 +125,7 @@ TEST_F(InterpretadorCL, StatementTextsGiveTheirRecords) {
         const size_t antes = caixas();
         for (const std::string& instrucao : caso.instrucoes) {
             if (instrucao.rfind("P1 =", 0) == 0) {
-                ASSERT_EQ(executarLinha(instrucao, 0), 0);
+                ASSERT_EQ(executarLinha(instrucao, ModoLinha::executar), 0);
                 continue;
             }
             cl(instrucao);
@@ -209,7 +209,7 @@ namespace {
 void guardarRetangulo() {
     for (const char* linha : {"P1 = X0, Y0", "P2 = X100, Y0", "P3 = X100, Y50", "P4 = X0, Y50",
                               "PF1 = POL, P1, P2, P3, P4, P1"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
 }
 
 // The 228 bytes of a cycle call with the tool's values as field texts.
@@ -221,7 +221,7 @@ std::string chamada(int32_t primeiro, int conjunto, const std::string& diametro,
 }
 
 // END closes the last cycle and ends the program (the test's end throws).
-void terminarPrograma() { EXPECT_THROW(executarLinha("END", 0), plataforma::ProgramaEncerrado); }
+void terminarPrograma() { EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado); }
 
 }  // namespace
 
@@ -235,9 +235,9 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
         cl("CUT, PF1");
         ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
     };
-    ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", ModoLinha::executar), 0);
     cortar();
-    ASSERT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2, FR1000, LASER", ModoLinha::executar), 0);
     cortar();
     terminarPrograma();
     EXPECT_EQ(caixas(), 0u);
@@ -281,9 +281,9 @@ TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNo
     EXPECT_TRUE(saidaCL().empty());
     // A new start.
     iniciarArquivosTrabalho();
-    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
-    ASSERT_EQ(executarLinha("TOOL, D2", 0), 0);
-    ASSERT_EQ(executarLinha("GO, X1, Y1", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("TOOL, D2", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("GO, X1, Y1", ModoLinha::executar), 0);
     terminarPrograma();
     // Cycle 1 is closed empty, not called, and opened again after its end;
     // each record carries the number of its line (an end statement, which
@@ -299,10 +299,10 @@ TEST_F(InterpretadorCL, AToolWithoutMotionReopensItsCycleAndEndWithoutToolDoesNo
 
 TEST_F(InterpretadorCL, AParameterSetChangeClosesAndCallsTheCycle) {
     for (const char* linha : {"PDEF2, A45", "PDEF3", "TOOL, D1", "GO, X1, Y1, FA2", "GO, X2, FA2", "GO, X3, FA3"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     // A set that no PDEF defined: message 29 and nothing more.
     const size_t registros = saidaCL().size();
-    EXPECT_EQ(executarLinha("GO, X4, FA9", 0), 1);
+    EXPECT_EQ(executarLinha("GO, X4, FA9", ModoLinha::executar), 1);
     EXPECT_NE(ultimaCaixa().find("Standard not defined."), std::string::npos);
     EXPECT_EQ(saidaCL().size(), registros);
     EXPECT_EQ(estadoCorte.padraoCorteAtual, 3);
@@ -395,8 +395,8 @@ TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
 }
 
 TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
-    ASSERT_EQ(executarLinha("P1 = X10, Y20", 0), 0);
-    ASSERT_EQ(executarLinha("P2 = X1, Y0", 0), 0);
+    ASSERT_EQ(executarLinha("P1 = X10, Y20", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P2 = X1, Y0", ModoLinha::executar), 0);
     cl("CYCLE1");
     cl("ORCOR, A90, PA1, PR2");
     ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
@@ -445,7 +445,7 @@ TEST_F(InterpretadorCL, AProgramLineOfANumberIsTheProcessStatement) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
         const size_t antes = saidaCL().size(), caixasAntes = caixas();
-        EXPECT_EQ(executarLinha(c.linha, -1), c.resultado);
+        EXPECT_EQ(executarLinha(c.linha, ModoLinha::gravar), c.resultado);
         EXPECT_EQ(saidaCL().size(), antes + c.registros);
         if (c.registros) EXPECT_EQ(static_cast<unsigned char>(saidaCL().back()[0]), 19);
         if (*c.caixa) EXPECT_EQ(ultimaCaixa(), c.caixa);
@@ -481,8 +481,8 @@ TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingO
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         iniciar(2);
-        ASSERT_EQ(executarLinha("O1, X10, Y20", 0), 0);
-        ASSERT_EQ(executarLinha("P1 = X0, Y0", 0), 0);
+        ASSERT_EQ(executarLinha("O1, X10, Y20", ModoLinha::executar), 0);
+        ASSERT_EQ(executarLinha("P1 = X0, Y0", ModoLinha::executar), 0);
         cl("CYCLE1");
         if (*c.guardada) {
             cl(c.guardada);
@@ -490,7 +490,7 @@ TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingO
             const std::string r = saidaCL().back();
             for (int k = 1; k <= 3; ++k) EXPECT_NEAR(valor(r, k), c.aoGuardar[k - 1], 1e-9) << k;
         }
-        ASSERT_EQ(executarLinha(c.origemDoProcesso, 0), 0);
+        ASSERT_EQ(executarLinha(c.origemDoProcesso, ModoLinha::executar), 0);
         const size_t antes = saidaCL().size();
         LinhaPrograma linha;
         linha.texto = "7";
@@ -508,12 +508,12 @@ TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingO
 // A kept expression that no longer reads (its circle deleted) stops the
 // process statement with the expression's own messages; no origin is written.
 TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNothing) {
-    ASSERT_EQ(executarLinha("C1 = X5, Y6, R2", 0), 0);
+    ASSERT_EQ(executarLinha("C1 = X5, Y6, R2", ModoLinha::executar), 0);
     cl("CYCLE1");
     cl("ORCOR, PR(PC,C1)");
     ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
     EXPECT_NEAR(valor(saidaCL().back(), 1), -5, 1e-9);
-    ASSERT_EQ(executarLinha("DEL, C1", 0), 0);
+    ASSERT_EQ(executarLinha("DEL, C1", ModoLinha::executar), 0);
     const size_t antes = saidaCL().size();
     const size_t caixasAntes = caixas();
     LinhaPrograma linha;
@@ -565,7 +565,7 @@ TEST_F(InterpretadorCL, CLOutputEnablesTheNCCommands) {
 // absent) never crash the interpreter, never leave a record longer than the
 // record length and always end with a definite result.
 TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
-    ASSERT_EQ(executarLinha("P1 = X1, Y1", 0), 0);
+    ASSERT_EQ(executarLinha("P1 = X1, Y1", ModoLinha::executar), 0);
     const std::vector<std::string> palavras = {"CYCLE", "ENDC", "GO",   "GOR",  "GI",  "GIR",  "TRON", "TROF",
                                                "CUT",   "POCK", "TOOL", "PDEF", "PRI", "M",    "FR",   "S",
                                                "EXT",   "BM",   "RE",   "ID",   "ORCOR", "PREF", "BLANK", "PART",
@@ -686,10 +686,10 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
 // also when its dimensions are missing; a chain cut naming no profile fails
 // as such and writes nothing either.
 TEST_F(InterpretadorCL, StatementsThatFailBeforeCuttingWriteNothing) {
-    ASSERT_EQ(executarLinha("TOOL, D1", 0), 0);
+    ASSERT_EQ(executarLinha("TOOL, D1", ModoLinha::executar), 0);
     const struct { const char* linha; int32_t erro; } casos[] = {{"CUT, SET1, CCUT", 47}, {"CPF, LUG, B100", 3}};
     for (const auto& c : casos) {
-        EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_NE(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.erro)) << c.linha;
     }
     EXPECT_EQ(saidaCL().size(), 1u);  // the cycle only

@@ -22,7 +22,7 @@ protected:
         iniciar(2);
         for (const char* linha : {"P1 = X0, Y0", "PF1, PFRET, B100, H50, P1", "BLANK, W1000, H500, DP5",
                                   "TOOL, D2, FR2000, LASER"})
-            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     }
     void SetUp() override { preparar(); }
 };
@@ -51,7 +51,7 @@ TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) 
         SCOPED_TRACE(c.linha);
         preparar();
         const size_t caixasAntes = caixas();
-        EXPECT_NE(executarLinha(c.linha, 0), 0);
+        EXPECT_NE(executarLinha(c.linha, ModoLinha::executar), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         EXPECT_EQ(caixas(), caixasAntes + 1);  // said once
         // The tool keeps its values; nothing was cut.
@@ -64,7 +64,7 @@ TEST_F(ValoresTecnologia, ImpossibleValuesAreRefusedWhereTheStatementReadsThem) 
     preparar();
     for (const char* linha : {"TOOL, D0.0001, LASER", "TOOL, D2, PASSO0.5, FR2000, LASER", "CUT1 = PF1, OFF1",
                               "POCK2 = PF1, OFF1"})
-        EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+        EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     EXPECT_EQ(registros(1).size(), 2u);
     EXPECT_EQ(caixas(), 0u);
 }
@@ -76,14 +76,14 @@ TEST_F(ValoresTecnologia, AToolTheTWordCannotNumberIsRefused) {
     // The fixture's tool (laser, 2 mm) is the first.
     for (int k = 1; k <= 98; ++k) {
         const std::string linha = "TOOL, D" + std::to_string(10 + k) + ", LASER";
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     }
     EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
-    EXPECT_EQ(executarLinha("TOOL, D2, FR1000, LASER", 0), 0);   // the first again
-    EXPECT_NE(executarLinha("TOOL, D2, FR1000, PLASMA", 0), 0) << "another process is another tool";
+    EXPECT_EQ(executarLinha("TOOL, D2, FR1000, LASER", ModoLinha::executar), 0);   // the first again
+    EXPECT_NE(executarLinha("TOOL, D2, FR1000, PLASMA", ModoLinha::executar), 0) << "another process is another tool";
     EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{19, 1}));
     EXPECT_NE(ultimaCaixa().find("99"), std::string::npos) << ultimaCaixa();
-    EXPECT_NE(executarLinha("TOOL, D200, LASER", 0), 0);
+    EXPECT_NE(executarLinha("TOOL, D200, LASER", ModoLinha::executar), 0);
     EXPECT_EQ(estadoCorte.ferramentasDoPrograma.size(), 99u);
     EXPECT_EQ(estadoCorte.codigoProcesso, 0);
 }

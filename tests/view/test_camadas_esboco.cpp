@@ -145,17 +145,17 @@ TEST_F(CamadasEsboco, ColourRuleOfLayersOptionsAndSelection) {
 }
 
 TEST_F(CamadasEsboco, ViewStatementShowsExactlyTheListedLayers) {
-    ASSERT_EQ(executarLinha("VIEW, LAYER1, LAYER3", 0), 0);
+    ASSERT_EQ(executarLinha("VIEW, LAYER1, LAYER3", ModoLinha::executar), 0);
     EXPECT_EQ(documentoAtual.layersVisiveis, 0b1010);
-    ASSERT_EQ(executarLinha("VIEW", 0), 0);
+    ASSERT_EQ(executarLinha("VIEW", ModoLinha::executar), 0);
     EXPECT_EQ(documentoAtual.layersVisiveis, 0);
 }
 
 TEST_F(CamadasEsboco, LayerOriginMovesAndTurnsOnlyItsLayer) {
     for (const char* linha : {"P1 = X1, Y1", "LAYER1", "P5 = X10, Y20", "P6 = X11, Y20", "L1 = P5, P6",
                               "SET1 = LIN, X10, Y30, NP2, A0, D5", "LAYER2", "P7 = X10, Y20"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
-    ASSERT_EQ(executarLinha("OLAYER1, P5, A90", 0), 0);
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
+    ASSERT_EQ(executarLinha("OLAYER1, P5, A90", ModoLinha::executar), 0);
     const Documento& d = documentoAtual;
     auto perto = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
     EXPECT_TRUE(perto(d.tabelaPontos[5].x, 0) && perto(d.tabelaPontos[5].y, 0));
@@ -168,13 +168,13 @@ TEST_F(CamadasEsboco, LayerOriginMovesAndTurnsOnlyItsLayer) {
 }
 
 TEST_F(CamadasEsboco, LayerOriginWithABadArgumentFailsAndMovesNothing) {
-    ASSERT_EQ(executarLinha("LAYER1", 0), 0);
-    ASSERT_EQ(executarLinha("P1 = X10, Y20", 0), 0);
-    EXPECT_NE(executarLinha("OLAYER1, A90, P1, X3", 0), 0);
+    ASSERT_EQ(executarLinha("LAYER1", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("P1 = X10, Y20", ModoLinha::executar), 0);
+    EXPECT_NE(executarLinha("OLAYER1, A90, P1, X3", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaPontos[1].y, 20);
-    EXPECT_NE(executarLinha("OLAYER1, P4", 0), 0);  // no point 4
+    EXPECT_NE(executarLinha("OLAYER1, P4", ModoLinha::executar), 0);  // no point 4
     EXPECT_EQ(documentoAtual.tabelaPontos[1].x, 10);
 }
 
@@ -185,7 +185,7 @@ TEST_F(CamadasEsboco, LayerStatementAddsTheLayerNodesUpToTheNextLayer) {
     servicosGeometria::arvoreDocumento = &arvore;
     adicionarNoLayer(0);
     adicionarNoLayer(1);
-    ASSERT_EQ(executarLinha("LAYER3", 0), 0);
+    ASSERT_EQ(executarLinha("LAYER3", ModoLinha::executar), 0);
     EXPECT_EQ(documentoAtual.numeroLayerAtual, 3);
     EXPECT_EQ(numLayers, 4);
     for (const char* chave : {"layer2", "layer3", "layer4"}) EXPECT_TRUE(arvore.existe(chave)) << chave;
@@ -193,11 +193,11 @@ TEST_F(CamadasEsboco, LayerStatementAddsTheLayerNodesUpToTheNextLayer) {
     EXPECT_EQ(arvore.tag(arvore.localizar("layer3")).substr(0, 1), "g");
     EXPECT_EQ(arvore.tag(arvore.localizar("layer4")), "g0");
     EXPECT_TRUE(arvore.marcado(arvore.localizar("layer3")));
-    ASSERT_EQ(executarLinha("LAYER15", 0), 0);
+    ASSERT_EQ(executarLinha("LAYER15", ModoLinha::executar), 0);
     EXPECT_EQ(numLayers, 15);
     EXPECT_FALSE(arvore.existe("layer16"));
     // Beyond the masks: refused, nothing changes.
-    EXPECT_NE(executarLinha("LAYER16", 0), 0);
+    EXPECT_NE(executarLinha("LAYER16", ModoLinha::executar), 0);
     EXPECT_EQ(documentoAtual.numeroLayerAtual, 15);
     // The node refresh shows the visible mask and the state in the image.
     documentoAtual.layersUsados = 1 << 15;

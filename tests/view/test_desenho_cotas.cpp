@@ -46,7 +46,7 @@ protected:
         b = parametrosSistema.estiloCota.larguraSeta;
         for (const char* linha : {"P1 = X0, Y0", "P2 = X40, Y10", "P3 = X40, Y0", "P4 = X0, Y10",
                                   "L1 = X0, Y0, X50, Y0", "L2 = X0, Y0, X0, Y50", "C1 = X0, Y0, R10, A0, A90"})
-            EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+            EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     }
     void TearDown() override {
         superficieDesenho = nullptr;
@@ -55,7 +55,7 @@ protected:
     }
     // Runs the statement and draws its dimension alone on a clean surface.
     Cota& desenhar(const std::string& linha) {
-        EXPECT_EQ(executarLinha(linha, 0), 0) << linha;
+        EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         Cota& c = documentoAtual.tabelaCotas[static_cast<size_t>(documentoAtual.numCotas)];
         superficie.limpar();
         desenharCota(c);
@@ -212,8 +212,8 @@ TEST_F(DesenhoCotas, LeadersOfNotesAndRadii) {
 }
 
 TEST_F(DesenhoCotas, RedrawShowsVisibleDimensionsInTheirPen) {
-    ASSERT_EQ(executarLinha("DIM1, PP1, P1, P2, TH20, TL0.5", 0), 0);
-    ASSERT_EQ(executarLinha("DIM2, TEXT, P2, TH4, TL255, \"free\"", 0), 0);
+    ASSERT_EQ(executarLinha("DIM1, PP1, P1, P2, TH20, TL0.5", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("DIM2, TEXT, P2, TH4, TL255, \"free\"", ModoLinha::executar), 0);
     Documento& d = documentoAtual;
     auto contar = [this] {
         superficie.limpar();

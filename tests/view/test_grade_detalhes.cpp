@@ -85,7 +85,7 @@ TEST_F(GradeTeste, MajorTicksCarryValueLabelsTurnedWithTheOrigin) {
     EXPECT_EQ(lista[2].first, "100");
     EXPECT_NEAR(lista[4].second, 0, 1e-9);
     superficie.limpar();
-    ASSERT_EQ(executarLinha("O1 = X0, Y0, A30", 0), 0);
+    ASSERT_EQ(executarLinha("O1 = X0, Y0, A30", ModoLinha::executar), 0);
     desenharGrade();
     lista = rotulos();
     ASSERT_EQ(lista.size(), 8u);
@@ -125,7 +125,7 @@ TEST_F(GradeTeste, ZoomedOutTicksFollowTheDecadeAndFarOrTiltedViewsShowNothing) 
 }
 
 TEST_F(GradeTeste, AxesTurnWithTheOriginInForce) {
-    ASSERT_EQ(executarLinha("O1 = X0, Y0, A30", 0), 0);
+    ASSERT_EQ(executarLinha("O1 = X0, Y0, A30", ModoLinha::executar), 0);
     ASSERT_EQ(documentoAtual.origemAtual, 1);
     botoesExibicao.grade = false;
     desenharGrade();
@@ -176,7 +176,7 @@ TEST_F(GradeTeste, PartsBeyondTheColourListAreLeftUnfilled) {
     vistas[0] = Vista{};
     for (const char* linha : {"PF1, PFRET, B200, H150, X-100, Y-75", "PF2, PFRET, B40, H40, X-60, Y-20",
                               "PF3, PFRET, B40, H40, X20, Y-20"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     Documento& d = documentoAtual;
     estadoCorte.contornosChapa = {d.tabelaPerfis[1], d.tabelaPerfis[1]};
     d.numGeometriasPecas = 1;

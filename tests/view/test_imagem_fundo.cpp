@@ -76,7 +76,7 @@ TEST_F(ImagemFundoTeste, StatementSizesThePictureByResolutionAndCentresIt) {
     for (const Caso& c : casos) {
         reiniciarImagemFundo();
         botoesImagemFundo = {};
-        ASSERT_EQ(executarLinha(c.linha, 0), 0) << c.linha;
+        ASSERT_EQ(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         const EstadoImagemFundo& f = imagemFundo;
         EXPECT_NEAR(f.larguraImagem, c.largura, 1e-9) << c.linha;
         EXPECT_NEAR(f.alturaImagem, c.altura, 1e-9) << c.linha;
@@ -98,7 +98,7 @@ TEST_F(ImagemFundoTeste, StatementSizesThePictureByResolutionAndCentresIt) {
 
 TEST_F(ImagemFundoTeste, FailuresSayWhyAndLeaveThePictureAsItWas) {
     const std::string bom = picture("bom.png", 100, 50);
-    ASSERT_EQ(executarLinha("BMP = " + q(bom) + ", 25.4", 0), 0);
+    ASSERT_EQ(executarLinha("BMP = " + q(bom) + ", 25.4", ModoLinha::executar), 0);
     const EstadoImagemFundo antes = imagemFundo;
     std::ofstream(pasta / "texto.bmp") << "not a picture";
     // A header that promises 20000 x 20000 pixels, without the pixels.
@@ -117,7 +117,7 @@ TEST_F(ImagemFundoTeste, FailuresSayWhyAndLeaveThePictureAsItWas) {
     };
     for (const Caso& c : casos) {
         limparErro("");
-        EXPECT_NE(executarLinha(c.linha, 0), 0) << c.linha;
+        EXPECT_NE(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.erro)) << c.linha;
         if (!c.textoA.empty()) EXPECT_EQ(ultimoErro.textoErro1, c.textoA) << c.linha;
         EXPECT_EQ(ultimoErro.textoErro2, c.textoB) << c.linha;
@@ -133,7 +133,7 @@ TEST_F(ImagemFundoTeste, DrawnAtTheViewsPlaceClippedAtLeftAndTopWithTheBarsOpera
     // 40 x 20 pixels at 25.4 points per inch: 40 x 20 mm, 1 mm a pixel; the
     // default view of 800 x 600 pixels shows 0.4 mm a pixel, so the picture
     // is 2.5 surface pixels a bitmap pixel, world x -20..20 and y -10..10.
-    ASSERT_EQ(executarLinha("BMP = " + q(picture("p.png", 40, 20)) + ", 25.4", 0), 0);
+    ASSERT_EQ(executarLinha("BMP = " + q(picture("p.png", 40, 20)) + ", 25.4", ModoLinha::executar), 0);
     const double escala = vistas[0].escala;
     ASSERT_FLOAT_EQ(escala, 0.4f);
     const auto pixelX = [&](double x, double centro) { return 400 + (x - centro) / escala; };
@@ -199,7 +199,7 @@ TEST_F(ImagemFundoTeste, DrawnAtTheViewsPlaceClippedAtLeftAndTopWithTheBarsOpera
 }
 
 TEST_F(ImagemFundoTeste, ExtentsTakeThePictureOnlyWhileShown) {
-    ASSERT_EQ(executarLinha("BMP = " + q(picture("p.png", 400, 200)) + ", 25.4", 0), 0);
+    ASSERT_EQ(executarLinha("BMP = " + q(picture("p.png", 400, 200)) + ", 25.4", ModoLinha::executar), 0);
     for (bool mostrar : {true, false}) {
         botoesImagemFundo = {mostrar, false};
         Vista& v = vistas[0];

@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override {
         botoesExibicao = BotoesExibicao{};
-        for (const char* linha : programa) ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        for (const char* linha : programa) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         // The sheet: its frame and outline, as the sheet statement leaves them.
         Perfil chapa;
         chapa.nome = "BLANK";
@@ -147,7 +147,7 @@ TEST_F(RenderTeste, DimensionsOnTheFixtureDrawing) {
     for (const char* linha : {"DIM1, PP1, P1, P2, TH-20, TL0.5", "DIM2, ANG1, L1, L2, TH-6, TL-6, \"A\"",
                               "DIM3, RADIUS, C1, A-135, D16, \"R\"", "DIM4, DIAM, C2, A30, D4, \"D\"",
                               "DIM5, NOTE, P3, TH10, TL8, \"N\"", "DIM6, PP2, P3, P2, TH12, TL1.4, \"\""})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     enquadrarTudo();
     redesenhar();
     comparar("cotas");

@@ -30,7 +30,7 @@ protected:
     plataforma::SuperficieGravacao superficie{400, 300};
     void SetUp() override {
         for (const char* linha : {"P1 = X10, Y20", "P2 = X50, Y20", "L1 = P1, P2", "C1 = P2, R5", "P12 = X5, Y5"})
-            ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+            ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         superficieDesenho = &superficie;
         vistas = {};
         vistaAtual = 0;
@@ -139,7 +139,7 @@ TEST_F(SelecaoVista, NotablePointsFollowTheModeText) {
 // sits where the language puts its reference.
 TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
     for (const char* linha : {"PF1, PFRET, B20, H10, X0, Y0", "PF12, CIR, D20, A0, (100,0)"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     const std::vector<std::string> retangulo = {"(pi,(e1,PF1))", "(pm,(e1,PF1))", "(pe,(e1,PF1))",
                                                 "(pm,(e2,PF1))", "(pe,(e2,PF1))", "(pm,(e3,PF1))",
                                                 "(pe,(e3,PF1))", "(pm,(e4,PF1))", "(pe,(e4,PF1))"};
@@ -199,7 +199,7 @@ TEST_F(SelecaoVista, IntersectionOfTwoPicksNamesBothSolutions) {
     EXPECT_NEAR(std::min(s1.x, s2.x), 45, 1e-9);
     EXPECT_NEAR(std::max(s1.x, s2.x), 55, 1e-9);
     // Two parallel lines never meet.
-    ASSERT_EQ(executarLinha("L2 = P12, X50, Y5", 0), 0);
+    ASSERT_EQ(executarLinha("L2 = P12, X50, Y5", ModoLinha::executar), 0);
     EXPECT_EQ(calcularIntersecaoSelecionada(d.tabelaLinhas[1], d.tabelaLinhas[2], s1, s2), 0);
 }
 

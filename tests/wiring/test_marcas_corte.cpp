@@ -46,9 +46,9 @@ TEST_F(MarcasCorte, TheChainCutShowsItsContoursAndChainOnTheSketch) {
     for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P9 = X50, Y50", "PF1, PFRET, B100, H50, P1",
                               "PF2, PFRET, B100, H50, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
                               "EP1, P9, PF1, R2, OFF0"})
-        ASSERT_EQ(executarLinha(linha, 0), 0) << linha;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     superficie.limpar();
-    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, EP1, CCUT", 0), 0);
+    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, EP1, CCUT", ModoLinha::executar), 0);
 
     const int32_t vermelho = plataforma::corRGB(255, 0, 0), amarelo = plataforma::corRGB(255, 255, 0);
     // Every mark is drawn over the picture shown, never into the drawing.

@@ -50,9 +50,9 @@ TEST(NaoConstruidos, CadaAmostraDizInstrucaoNaoHabilitada) {
         // Something to name: two points, a square profile and a placement
         // number, so that a statement fails for want of its handler alone.
         for (const char* l : {"P1 = X0, Y0", "P2 = X50, Y0", "PF1, PFRET, B20, H10, P1"})
-            ASSERT_EQ(executarLinha(l, 0), 0) << l;
+            ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
         const Documento antes = documentoAtual;
-        EXPECT_NE(executarLinha(e.amostra, 0), 0) << e.nome << ": " << e.amostra;
+        EXPECT_NE(executarLinha(e.amostra, ModoLinha::executar), 0) << e.nome << ": " << e.amostra;
         EXPECT_EQ(ultimoErro.numeroErro, 37) << e.nome << ": " << e.amostra;
         const Documento& d = documentoAtual;
         for (size_t p : {1, 2}) {

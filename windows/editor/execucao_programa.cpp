@@ -15,7 +15,6 @@
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/elementos.h"
-#include "language/buffers_reutilizados.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
@@ -89,63 +88,18 @@ CodigoMensagem executarInstrucao(const std::string& instrucao) {
     // typed line started: its failure shows its box.
     novaLinhaParaCaixaDeErro();
     constexpr size_t nenhum = std::string::npos;
-    const size_t n = instrucao.size();
-    // From each position: the end of the first word of the rest as the
-    // text-statement test reads it (up to "'", "=", ",", "-", a digit or
-    // "("); the end of a text without its trailing blanks, tabs and NULs.
-    // Both, and the comment's place, are prepared at the first ";" met: most
-    // statements hold none.
-    BufferReutilizado<std::vector<size_t>> bufferFimDaPalavra, bufferFimAparado;
-    std::vector<size_t>& fimDaPalavra = *bufferFimDaPalavra;
-    std::vector<size_t>& fimAparado = *bufferFimAparado;
-    bool preparado = false;
-    // A ";" in the comment splits nothing.
-    size_t comentario = nenhum;
-    // A word longer than every keyword cannot name a text statement.
-    const size_t maiorPalavraTexto = maiorPalavraInstrucaoTexto();
-
+    DivisorInstrucoes divisor(instrucao);
     size_t inicio = 0;  // the rest of the statement begins here
     for (;;) {
         if (!desenhoSuspenso) aguardarPasso();
-        // The first ";" of the rest outside quotes and parentheses.
-        size_t p = nenhum;
-        bool entreAspas = false;
-        int32_t profundidade = 0;
-        // Most statements hold no ";" at all: one fast search settles them.
-        const size_t fimBusca = instrucao.find(';', inicio) == nenhum ? inicio : n;
-        for (size_t i = inicio; i < fimBusca && p == nenhum; ++i) {
-            const char c = instrucao[i];
-            if (c == '"' && profundidade == 0) {
-                entreAspas = !entreAspas;
-            } else if (!entreAspas) {
-                if (c == '(') ++profundidade;
-                else if (c == ')') --profundidade;
-                else if (c == ';' && profundidade == 0) p = i;
-            }
-        }
-        // Text statements (identification, notes, macro calls, comments)
-        // are never split, nor is a rest with a comment before its ";".
-        if (p != nenhum && !preparado) {
-            prepararFinsDePalavra(instrucao, fimDaPalavra, fimAparado);
-            comentario = posicaoComentario(instrucao);
-            preparado = true;
-        }
-        if (p != nenhum) {
-            size_t b = inicio;
-            while (b < n && (instrucao[b] == ' ' || instrucao[b] == '\t')) ++b;
-            const size_t e = fimAparado[fimDaPalavra[inicio]];
-            if (e > b && e - b <= maiorPalavraTexto &&
-                testarInstrucaoTexto(instrucao.substr(inicio, e - inicio)))
-                p = nenhum;
-        }
-        if (p != nenhum && comentario != nenhum && comentario < p) p = nenhum;
+        const size_t p = divisor.fimDaInstrucao(inicio);
         // The statement as passed when it is one piece, else the trimmed rest.
-        if (p == nenhum && inicio == 0) return executarLinha(instrucao, -1);
-        if (p == nenhum) return executarLinha(aparar(instrucao.substr(inicio)), -1);
+        if (p == nenhum && inicio == 0) return executarLinha(instrucao, ModoLinha::gravar);
+        if (p == nenhum) return executarLinha(aparar(instrucao.substr(inicio)), ModoLinha::gravar);
 
         const std::string peca = aparar(instrucao.substr(inicio, p - inicio));
         inicio = p + 1;
-        const CodigoMensagem resultado = executarLinha(peca, -1);
+        const CodigoMensagem resultado = executarLinha(peca, ModoLinha::gravar);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
         if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)

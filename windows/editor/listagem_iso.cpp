@@ -43,7 +43,7 @@ void salvarListagemISO(const std::string& listagem) {
 
 void mostrarListagemISO(const std::string& textoSelecionado) {
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
-    gerarProgramaISO(0);
+    gerarProgramaISO(DestinoISO::listagem);
     mostrarLinhasISO(textoSelecionado);
 }
 

@@ -327,7 +327,7 @@ void editarUltimaLinha() {
 CodigoMensagem refazerUltimaLinha() {
     if (numLinhasDesfeitas <= 0) return 0;
     const std::string linha = linhasDesfeitas[numLinhasDesfeitas];
-    const CodigoMensagem resultado = executarLinha(linha, -1);
+    const CodigoMensagem resultado = executarLinha(linha, ModoLinha::gravar);
     // A line that fails again stays on the stack for another try.
     if (resultado == 0) linhasDesfeitas[numLinhasDesfeitas--].clear();
     return resultado;

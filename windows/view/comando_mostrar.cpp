@@ -26,7 +26,7 @@
 namespace {
 
 constexpr double ausente = 999999;
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr int32_t ultimoLayer = 15;
 
 // The six kinds of object the statement shows or hides: the tree node of the

@@ -76,7 +76,7 @@ void plotarPercursoFerramenta(int32_t) {
     // The program built afresh, then read at once: the reading is forced,
     // since building it closed the CL output.
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
-    gerarProgramaISO(0);
+    gerarProgramaISO(DestinoISO::listagem);
     lerProgramaISOEmMemoria();
 }
 

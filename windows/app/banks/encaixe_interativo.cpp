@@ -66,7 +66,7 @@ constexpr CodigoMensagem mensagemNestingAtivo{947};
 constexpr CodigoMensagem mensagemTotalColocado{2204};
 constexpr CodigoMensagem mensagemExcedeTotal{2205};
 constexpr CodigoMensagem mensagemMesmoPasso{2207};
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr double naoLido = 999999;
 
 // The nesting edit runs (a second one is refused).
@@ -221,7 +221,7 @@ void terminarEncaixe() {
 // ("PF12,PF13"), or "" when it was cancelled or failed.
 std::string cortarCatalogadoParaRepetir() {
     if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado)
-        executarLinha("'" + std::string(19, '-'), -1);
+        executarLinha("'" + std::string(19, '-'), ModoLinha::gravar);
     const std::string instrucao = cortarPerfilCatalogado();
     if (instrucao.empty()) return {};
     resultadoPerfilCatalogado.clear();

@@ -744,7 +744,7 @@ void aplicarPerfilDoBanco(int32_t indice) {
         if (pedirPosicaoComPerfil(mascara, modo, "") < 0 || referenciaSelecionada.empty()) break;
         const std::string posicao = referenciaSelecionada;
         if (maiusculas(slot.nomeArquivo) != arquivoBancoPerfis) {
-            executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", -1);
+            executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", ModoLinha::gravar);
             arquivoBancoPerfis = maiusculas(slot.nomeArquivo);
         }
         const std::string numero =
@@ -752,7 +752,7 @@ void aplicarPerfilDoBanco(int32_t indice) {
         const std::string linha =
             palavraChave(kw::PFCAT) + numero + " = \"" + nome + "\", " + posicao + opcoes;
         // The explode form stores the statements it writes, not itself.
-        executarLinha(linha, expandir ? 0 : -1);
+        executarLinha(linha, expandir ? ModoLinha::executar : ModoLinha::gravar);
         referenciaSelecionada.clear();
     }
     referenciaSelecionada.clear();

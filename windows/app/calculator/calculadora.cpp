@@ -18,6 +18,7 @@
 #include "language/funcoes_formula.h"
 #include "model/documento.h"
 #include "windows/app/calculator/janela_calculadora.h"
+#include "platform/teclado.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -195,9 +196,9 @@ void ligarJanela(JanelaCalculadora& janela) {
     };
     janela.aoMudar = aoMudar;
     janela.aoTeclaLinha = [](int codigo) {
-        if (codigo == 13) c_Click(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
-        else if (codigo == 27) c_Click(10);
-        else if (codigo == 112) abrirManual(1, "");
+        if (codigo == plataforma::teclaEnter) c_Click(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
+        else if (codigo == plataforma::teclaEsc) c_Click(10);
+        else if (codigo == plataforma::teclaF1) abrirManual(1, "");
     };
     janela.aoOk = [] {
         if (estado.modo == "calinfo") {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/teclado.h"
 #include "platform/aplicacao.h"
 #include "platform/controles_paginas.h"
 #include "platform/formulario.h"
@@ -89,13 +90,13 @@ JanelaCalculadora::JanelaCalculadora() : dados_(std::make_unique<Dados>()) {
     d.painel.calculadora.ok = [this] { pressionarOk(); };
     d.painel.calculadora.esc = [this] { pressionarEsc(); };
     d.painel.calculadora.okDireito = [this] { pressionarEsc(); };
-    d.painel.calculadora.f1 = [this] { teclaLinha(112); };
+    d.painel.calculadora.f1 = [this] { teclaLinha(plataforma::teclaF1); };
     d.painel.calculadora.variavel = [this](int l, int c) {
         if (aoClicarVariavel) aoClicarVariavel(l, c);
     };
     // Enter, Esc and F1 on the line are the calculator's, never the box's.
     d.linha.aoTecla = [this](int codigo, int) {
-        if (codigo != 13 && codigo != 27 && codigo != 112) return false;
+        if (codigo != plataforma::teclaEnter && codigo != plataforma::teclaEsc && codigo != plataforma::teclaF1) return false;
         teclaLinha(codigo);
         return true;
     };

@@ -572,7 +572,7 @@ void executarArmazenado(const std::vector<std::string>& palavras, const std::str
     if (palavras.empty()) return;
     std::string linha = inicio;
     for (const std::string& palavra : palavras) linha += ", " + palavra;
-    executarLinha(linha, -1);
+    executarLinha(linha, ModoLinha::gravar);
 }
 
 // The text style or the dimension style, as one SIST statement compares it.
@@ -652,10 +652,10 @@ void tratarOrigem(int32_t origemAoAbrir) {
     for (int32_t k = 0; k <= d.numOrigens; ++k) {
         if (d.tabelaOrigens[static_cast<size_t>(k)].nome != nome) continue;
         if (k == origemAoAbrir) return;
-        executarLinha(o + std::to_string(k), -1);
+        executarLinha(o + std::to_string(k), ModoLinha::gravar);
         return;
     }
-    executarLinha(o + std::to_string(d.numOrigens + 1) + " = " + textoX + ", " + textoY + ", " + textoA, -1);
+    executarLinha(o + std::to_string(d.numOrigens + 1) + " = " + textoX + ", " + textoY + ", " + textoA, ModoLinha::gravar);
 }
 
 void esc() {

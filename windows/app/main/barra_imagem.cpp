@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr int32_t pontos = 1;
 constexpr int32_t pontosSemPassos = 129;
 constexpr double ausente = 999999;
@@ -105,7 +105,7 @@ bool executarBotaoImagem(const std::string& chave) {
         respostas[2] = "300";
         std::string tabela = "BMP1", mascara;
         if (mostrarDialogoParametros(tabela, respostas, 0, mascara))
-            executarLinha(palavraChave(kw::BMP) + " = " + respostas[1] + ", " + respostas[2], -1);
+            executarLinha(palavraChave(kw::BMP) + " = " + respostas[1] + ", " + respostas[2], ModoLinha::gravar);
     } else if (chave == "r2") {
         origemImagem();
     } else if (chave == "r3") {

@@ -130,7 +130,7 @@ void expandirDesenho(const std::string& arquivo, bool semAnotacoes) {
         copiarGeometriaDXF(tudo);
     }
     apagarElementosDaLinha(marcaManterNumero);
-    executarLinha(palavraChave(kw::DEL) + "," + palavraChave(kw::ELEM_PAG) + std::to_string(camada), 0);
+    executarLinha(palavraChave(kw::DEL) + "," + palavraChave(kw::ELEM_PAG) + std::to_string(camada), ModoLinha::executar);
     documentoAtual.layersSelecionaveis = -1;
     tratarFimDeExecucao(true);
 }
@@ -207,7 +207,7 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
         else expandirSelecao(nome.substr(1, nome.size() - 2), marcada(r, 4));
         // "Generate profile": the chains of the written elements, named.
         if (marcada(r, 5)) agruparImportados(linhasAntes);
-        executarLinha(palavraChave(kw::VOT), 0);
+        executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
         executarPrograma(0, false);
         return;
     }
@@ -216,8 +216,8 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
     std::string linha = palavraChave(kw::DXF) + ", " + nome;
     if (!marcada(r, 4)) linha += ", " + palavraChave(kw::NCT);
     if (marcada(r, 5)) linha += ", " + palavraChave(kw::GPF);
-    executarLinha(linha, -1);
-    executarLinha(palavraChave(kw::VOT), 0);
+    executarLinha(linha, ModoLinha::gravar);
+    executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
     return;
 }
 
@@ -238,8 +238,8 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         std::string linha = palavraChave(kw::ISOPF) + " \"" + nome + "\"";
         if (marcada(r, 2)) linha += ",Incre-1";
         const LeituraEmCurso leitura(*this, nome);
-        executarLinha(linha, -1);
-        executarLinha(palavraChave(kw::VOT), 0);
+        executarLinha(linha, ModoLinha::gravar);
+        executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
         return true;
     }
     if (numero == 1) {

@@ -210,7 +210,7 @@ bool JanelaPrincipal::treeKeyDown(int codigo) {
         nome = palavraChave(kw::ELEM_PAG) + chave.substr(5);
     }
     if (!nomeSimples(nome)) return true;
-    if (executarLinha(palavraChave(kw::DEL) + ", " + nome, -1) == 0) {
+    if (executarLinha(palavraChave(kw::DEL) + ", " + nome, ModoLinha::gravar) == 0) {
         // The emphasis the node's click put on its objects goes with them:
         // drawn over the sketch it would keep the deleted objects in sight.
         perfilRealcado.numElementos = 0;
@@ -327,7 +327,7 @@ void JanelaPrincipal::txtTecladoKeyDown(int codigo) {
     if (codigo != 13) return;
     plataforma::CaixaLinha& caixa = janela.caixaTeclado();
     const std::string linha = caixa.texto();
-    executarLinha(linha, -1);
+    executarLinha(linha, ModoLinha::gravar);
     caixa.definirTexto("");
     atualizarAposComando();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr CodigoMensagem erroDefinicao{2};
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 }  // namespace
 
 void montarComandoPFALI() {

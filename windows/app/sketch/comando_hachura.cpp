@@ -34,7 +34,7 @@ void montarComandoHACH() {
         if (!respostas[4].empty()) linha += ", " + palavraChave(kw::EH) + respostas[4];
         if (!respostas[5].empty()) linha += ", " + palavraChave(kw::DEP_COR) + respostas[5];
         linha += ", " + palavraChave(kw::TH) + respostas[6];
-        executarLinha(linha, -1);
+        executarLinha(linha, ModoLinha::gravar);
     }
     perfilRealcado.numElementos = 0;
     perfilRealcado.elementos.assign(1, Elemento{});

@@ -51,7 +51,7 @@ std::string pagina() { return palavraChave(kw::ELEM_PAG) + std::to_string(docume
 
 // Runs the statement of a command in store mode; nothing when it has none.
 void executarComposto(const std::string& instrucao) {
-    if (!instrucao.empty()) executarLinha(instrucao, -1);
+    if (!instrucao.empty()) executarLinha(instrucao, ModoLinha::gravar);
 }
 
 // The statement commands: each opens its dialog when it has one, ends
@@ -131,7 +131,7 @@ void executarMacro() {
     const CabecalhoMacro cabecalho = lerCabecalhoMacro(texto, nome);
     const std::string inicio = palavraChave(kw::MACRO_MACRO) + " = " + nome;
     if (cabecalho.parametros.empty()) {
-        if (executarLinha(inicio, 0) == 0) acrescentarLinhaPrograma(inicio);
+        if (executarLinha(inicio, ModoLinha::executar) == 0) acrescentarLinhaPrograma(inicio);
         return;
     }
     // The dialog of the declared parameters is built at run time in section 0.
@@ -155,7 +155,7 @@ void executarMacro() {
             instrucao += ", " + p.nome + (marcador ? "{" : "(") + respostas[i + 1] + (marcador ? "}" : ")");
         }
         // A failing statement has said why; the panel asks again.
-        if (executarLinha(instrucao, 0) != 0) continue;
+        if (executarLinha(instrucao, ModoLinha::executar) != 0) continue;
         if (!cabecalho.titulo.empty()) acrescentarLinhaPrograma("'" + cabecalho.titulo);
         acrescentarLinhaPrograma(instrucao);
     }

@@ -62,7 +62,7 @@ void montarComandoPFOFF() {
         std::string linha = nome + ", " + palavraChave(kw::PFOP_OFFSET) + valor + ", " + referencia;
         if (!r[2].empty()) linha += ", " + palavraChave(kw::NA);
         if (!r[3].empty()) linha += ", " + palavraChave(kw::CANC);
-        executarLinha(linha, -1);
+        executarLinha(linha, ModoLinha::gravar);
         referenciaSelecionada.clear();
         limparMarcas();
     }
@@ -94,6 +94,6 @@ void combinarPerfisSelecionados(int32_t operacao, bool cancelar) {
         }
         limparMarcas();
         if (nomes.empty()) return;
-        if (executarLinha(comporLinhaCombinacao(nomes, operacao, cancelar), -1) == 0) return;
+        if (executarLinha(comporLinhaCombinacao(nomes, operacao, cancelar), ModoLinha::gravar) == 0) return;
     }
 }

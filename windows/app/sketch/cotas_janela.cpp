@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr int32_t mascaraPontos = 129;
 constexpr int32_t mascaraRetas = 2;
 constexpr int32_t mascaraCirculos = 4;

@@ -424,8 +424,8 @@ private:
         if (texto.empty()) return 0;
         // The drawing import runs inside its DXF statement: its lines are
         // composed by that statement and leave it as it was.
-        if (interpretador.executandoLinha) return executarLinhaComposta(texto, modo);
-        return executarLinha(texto, modo);
+        if (interpretador.executandoLinha) return executarLinhaComposta(texto, modoDaLinha(modo));
+        return executarLinha(texto, modoDaLinha(modo));
     }
 
     void limparPerfilN() {
@@ -1179,7 +1179,7 @@ int32_t definirPerfilInterativo(int32_t modo, const std::string& lista) {
 }
 
 int32_t gerarPerfisDaGeometria() {
-    apararGeometriaVisivel(0);
+    apararGeometriaVisivel(ModoLinha::executar);
     const std::string lista = listarElementosSelecionaveis();
     if (lista.empty()) return 0;
     std::vector<std::string> deixados;

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr int32_t mascaraPontos = 129;
 constexpr CodigoMensagem mensagemEscala{853};
 constexpr CodigoMensagem erroSintaxe{113};

@@ -37,7 +37,7 @@ std::vector<std::string> respostasEntradaPerfil(21);
 
 namespace {
 
-constexpr int32_t modoGravar = -1;
+constexpr ModoLinha modoGravar = ModoLinha::gravar;
 constexpr int32_t mascaraPerfis = 16;
 constexpr int32_t tipoPontoNovo = 1;
 constexpr CodigoMensagem erroSintaxe{113};

@@ -65,7 +65,7 @@ int32_t pedir(int32_t mascara, int32_t modo, Escolha* copia = nullptr) {
 Escolha atual() { return {elementoAtual, referenciaSelecionada}; }
 
 void armazenar(const std::string& texto) {
-    executarLinha(texto, -1);
+    executarLinha(texto, ModoLinha::gravar);
     referenciaSelecionada.clear();
 }
 
@@ -255,7 +255,7 @@ void construirPontoDigitado(int32_t modo) {
     // The typed point is registered as the pick; its reference stays for
     // the next tool, as a pick's does.
     while (digitarCoordenadas(modo)) {
-        executarLinha(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada, -1);
+        executarLinha(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada, ModoLinha::gravar);
         cursorElementos[0].tipo = 0;
     }
 }
@@ -389,7 +389,7 @@ void construirCirculoTritangente(bool arco) {
             palavraChave(arco ? kw::ELEM_A : kw::ELEM_C) + formatarNumero(obterPrimeiroIndiceLivre(tipoCirculo), "...0..");
         const std::string texto = nome + "," + s[0] + e[0].ref + "," + s[1] + e[1].ref + "," + s[2] + e[2].ref + ", " +
                                   formatarPontoDoElemento(centro, -1);
-        executarLinha(texto, -1);
+        executarLinha(texto, ModoLinha::gravar);
         perfilRealcado.numElementos = 0;
         referenciaSelecionada.clear();
     }
@@ -426,7 +426,7 @@ void construirPolilinha() {
                 q = atual();
             }
         }
-        executarLinha(texto, -1);
+        executarLinha(texto, ModoLinha::gravar);
         p = {q.e, "(pe, " + nome + ")"};
         if (inicio.empty()) inicio = "(pi, " + nome + ")";
         referenciaSelecionada.clear();
@@ -437,7 +437,7 @@ void construirPolilinha() {
     if (a.tipo == tipoVazio || b.tipo == tipoVazio || distancia(a, b) <= 0.001) return;
     if (plataforma::mostrarCaixa(obterMensagemGeral(mensagemFecharPolilinha), plataforma::Botoes::simNao,
                                  plataforma::Icone::pergunta, "Orvane") == plataforma::respostaSim)
-        executarLinha(gerarNomeAutomaticoElemento(tipoReta) + ", " + p.ref + ", " + inicio, -1);
+        executarLinha(gerarNomeAutomaticoElemento(tipoReta) + ", " + p.ref + ", " + inicio, ModoLinha::gravar);
 }
 
 // A chamfer between two lines by two sides, or a side and an angle; one
@@ -489,7 +489,7 @@ void construirChanfro() {
             else
                 texto += ", " + d2;
             perfilRealcado.numElementos = 0;
-            executarLinha(texto, -1);
+            executarLinha(texto, ModoLinha::gravar);
         }
         referenciaSelecionada.clear();
     }
@@ -694,7 +694,7 @@ void construirPerpendicular() {
         const Elemento auxiliar = retaAuxiliar(e);
         const std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
         Escolha limite;
-        if (pedir(135, 5, &limite) >= 0) executarLinha(texto + textoLimiteAngulo(limite, auxiliar), -1);
+        if (pedir(135, 5, &limite) >= 0) executarLinha(texto + textoLimiteAngulo(limite, auxiliar), ModoLinha::gravar);
         referenciaSelecionada.clear();
     }
 }
@@ -715,11 +715,11 @@ void construirLinhaTangenteAngulo() {
         if (!comprimento.empty() && !angulo.empty()) {
             texto += ", A" + angulo;
             if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
-            executarLinha(texto + ", D" + comprimento, -1);
+            executarLinha(texto + ", D" + comprimento, ModoLinha::gravar);
         } else if (!comprimento.empty()) {
-            if (pedir(129, 5, &fim) >= 0) executarLinha(texto + ", " + fim.ref + ", D" + comprimento, -1);
+            if (pedir(129, 5, &fim) >= 0) executarLinha(texto + ", " + fim.ref + ", D" + comprimento, ModoLinha::gravar);
         } else if (pedir(135, 5, &fim) >= 0) {
-            executarLinha(texto + textoLimiteAngulo(fim, auxiliar), -1);
+            executarLinha(texto + textoLimiteAngulo(fim, auxiliar), ModoLinha::gravar);
         }
         referenciaSelecionada.clear();
     }

@@ -313,7 +313,7 @@ CodigoMensagem colocarForma(const Forma& forma) {
         r[0].clear();
         forma.padroes(r, Escolhas{});
         std::string texto;
-        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, -1);
+        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, ModoLinha::gravar);
         return resultado;
     }
     for (;;) {
@@ -350,7 +350,7 @@ CodigoMensagem colocarForma(const Forma& forma) {
         r[0].clear();
         forma.padroes(r, e);
         std::string texto;
-        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, -1);
+        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, ModoLinha::gravar);
         referenciaSelecionada.clear();
     }
     return resultado;
@@ -377,7 +377,7 @@ CodigoMensagem pedirFormaPFTXT() {
     Respostas& r = respostasDe(*formaDaChave("r18"));
     r[0].clear();
     std::string texto;
-    return montarLinhaPFTXT(r, texto) ? executarLinha(texto, -1) : 0;
+    return montarLinhaPFTXT(r, texto) ? executarLinha(texto, ModoLinha::gravar) : 0;
 }
 
 bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo) {
@@ -496,6 +496,6 @@ void pedirParametrosCONCPF(bool cancelarOriginais) {
         std::string secao = "CONCPF", mascara;
         if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
         const std::string texto = comporLinhaCONCPF(r[1], !r[2].empty(), !r[3].empty(), cancelarOriginais);
-        if (executarLinha(texto, -1) == 0) return;
+        if (executarLinha(texto, ModoLinha::gravar) == 0) return;
     }
 }

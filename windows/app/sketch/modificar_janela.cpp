@@ -55,7 +55,7 @@ namespace {
 
 constexpr CodigoMensagem erroPecaAplicada{1900};
 constexpr CodigoMensagem mensagemCancelar{97};
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
 constexpr int32_t mascaraPontos = 1;
@@ -221,7 +221,7 @@ std::string listarElementosSelecionaveis() {
     return lista;
 }
 
-void apararGeometriaVisivel(int32_t modo) {
+void apararGeometriaVisivel(ModoLinha modo) {
     const std::string lista = listarElementosSelecionaveis();
     if (lista.empty()) return;
     // Merged both ways first, so that the trim meets every overlap once.
@@ -231,7 +231,7 @@ void apararGeometriaVisivel(int32_t modo) {
     else executarLinha(linha, modo);
 }
 
-std::string pedirParametrosDXF3(int32_t modo) {
+std::string pedirParametrosDXF3(ModoLinha modo) {
     FerramentaEmCurso emCurso;
     elementosCancelados = 0;
     elementosAjustados = 0;

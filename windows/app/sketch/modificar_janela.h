@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "language/modo_linha.h"
+
 class JanelaPrincipal;
 
 // Routes a palette key ("r1".."r17") to its tool; any other key does
@@ -46,7 +48,7 @@ std::string listarElementosSelecionaveis();
 // The fixed clean-up after a drawing import: every selectable line and
 // circle merged both ways within 0.01, then their ends trimmed, run in
 // `modo`; nothing when nothing is selectable.
-void apararGeometriaVisivel(int32_t modo);
+void apararGeometriaVisivel(ModoLinha modo);
 // Adjust: the merge and the trim of the chosen lines and circles in one
 // line stored in `modo`, and a summary of what changed. The list used.
-std::string pedirParametrosDXF3(int32_t modo);
+std::string pedirParametrosDXF3(ModoLinha modo);

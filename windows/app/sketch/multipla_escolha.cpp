@@ -7,6 +7,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/dialogs/janelas_valores.h"
 #include "model/documento.h"
+#include "platform/teclado.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -16,7 +17,7 @@ std::string etiquetaMultiplaEscolha;
 
 namespace {
 
-constexpr int32_t modoGravar = 1;
+constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr CodigoMensagem mensagemPecaEncaixada{1900};
 
 void aceitar() {
@@ -44,8 +45,8 @@ JanelaEscolha& frmMultiplaEscolha() {
         j->aoOk = aceitar;
         j->aoEsc = cancelar;
         j->aoTecla = [](int codigo) {
-            if (codigo == 13) aceitar();
-            else if (codigo == 27) cancelar();
+            if (codigo == plataforma::teclaEnter) aceitar();
+            else if (codigo == plataforma::teclaEsc) cancelar();
         };
         return j;
     }();

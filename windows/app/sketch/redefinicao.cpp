@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int32_t modoSemGravar = 0;
+constexpr ModoLinha modoSemGravar = ModoLinha::executar;
 constexpr size_t numPartes = 33;
 
 // The redefinition's flags, set for its whole span and cleared on every way out.

@@ -104,7 +104,7 @@ bool pedirParametrosComando(const std::string& tabela, std::vector<std::string>&
 // technology handler refused it (each has said why).
 bool armazenar(const std::string& linha) {
     estadoErroTecnologia.erroTecnologia = 0;
-    const bool aceita = executarLinha(linha, -1) == 0 && estadoErroTecnologia.erroTecnologia == 0;
+    const bool aceita = executarLinha(linha, ModoLinha::gravar) == 0 && estadoErroTecnologia.erroTecnologia == 0;
     estadoErroTecnologia.erroTecnologia = 0;
     return aceita;
 }
@@ -376,7 +376,7 @@ bool montarComandoPeca(bool reedicao) {
         const bool ferramenta = montarComandoFDEF();
         // The whole sheet in view; a change of view is no line of the
         // program, so the zoom runs without being stored.
-        executarLinha(palavraChave(kw::VOT), 0);
+        executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
         esvaziar(1, 20);
         return ferramenta;
     }
@@ -478,12 +478,12 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
             const std::string& pe = palavraChave(kw::PE);
             if (!reedicao || maiusculas(entrada).compare(0, pe.size(), pe) != 0) {
                 if (!reedicao) {
-                    executarLinha(separadorCorte, -1);
+                    executarLinha(separadorCorte, ModoLinha::gravar);
                     separado = true;
                 }
                 const std::string nome = pe + std::to_string(documentoAtual.numPontosEntrada + 1);
                 if (!armazenar(nome + ", " + entrada)) {
-                    if (separado) executarLinha(separadorCorte, -1);
+                    if (separado) executarLinha(separadorCorte, ModoLinha::gravar);
                     continue;
                 }
                 entrada = nome;
@@ -535,10 +535,10 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         }
         // Both separators are stored whatever the statement does, so the
         // program never holds an open separator.
-        if (!separado) executarLinha(separadorCorte, -1);
+        if (!separado) executarLinha(separadorCorte, ModoLinha::gravar);
         const bool aceita = armazenar(linha);
-        if (aceita && !r[17].empty()) executarLinha(palavra(kwt::EXECPOS) + ", " + r[17], 0);
-        executarLinha(separadorCorte, -1);
+        if (aceita && !r[17].empty()) executarLinha(palavra(kwt::EXECPOS) + ", " + r[17], ModoLinha::executar);
+        executarLinha(separadorCorte, ModoLinha::gravar);
         if (aceita) return true;
     }
 }
