@@ -146,7 +146,7 @@ void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const 
 void encerrar(const std::string& resultado) {
     estado.resultado = resultado;
     numElementosRealcados = 0;
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     j().fechar();
 }
 

@@ -687,12 +687,12 @@ bool acaoDoKind(int r) {
             procurarPontosNotaveisPerfis(perfis);
             struct Devolver {
                 ~Devolver() {
-                    pontosNotaveisDoChamador = false;
-                    pontosNotaveis.clear();
-                    pontosNotaveisAtivos = 0;
+                    selecaoCroqui.pontosNotaveisDoChamador = false;
+                    selecaoCroqui.pontosNotaveis.clear();
+                    selecaoCroqui.pontosNotaveisAtivos = 0;
                 }
             } devolver;
-            pontosNotaveisDoChamador = true;
+            selecaoCroqui.pontosNotaveisDoChamador = true;
             redesenhar();
             valor.clear();
             valor = escolherLista(128, false);
@@ -1381,7 +1381,7 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
-        if (pontoCursorTela.x != 0 || pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(pontoCursorTela);
+        if (interacaoCroqui.pontoCursorTela.x != 0 || interacaoCroqui.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
         if (posicao > 0 && posicao <= s.numItens) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

@@ -60,7 +60,7 @@ void destruirJanelaPrincipal() {
     estadoJanela().txtTeclado.aoFocar = nullptr;
     ligacaoComandos = LigacaoComandos{};
     // The sketch draws nowhere once its surface goes with the window.
-    if (superficieDesenho && superficieDesenho == instancia()->j0(0)) superficieDesenho = nullptr;
+    if (contextoDesenho.superficie && contextoDesenho.superficie == instancia()->j0(0)) contextoDesenho.superficie = nullptr;
     instancia()->janela.superficie().mostrarSuperficie(nullptr);
     instancia().reset();
 }
@@ -208,14 +208,14 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
 void JanelaPrincipal::prepararSuperficie() {
     // The sketch draws on the drawing area from here on.
     prepararSuperficieEsboco(janela.superficie().largura(), janela.superficie().altura());
-    superficieDesenho = superficieEsboco_.get();
+    contextoDesenho.superficie = superficieEsboco_.get();
 }
 
 void JanelaPrincipal::definirCorFundoDesenho() {
-    modoCaneta = plataforma::modoCopiar;
-    estiloCaneta = 0;
-    larguraCaneta = 1;
-    corCaneta = parametrosSistema.coresSistema[1];
+    contextoDesenho.modoCaneta = plataforma::modoCopiar;
+    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho.corCaneta = parametrosSistema.coresSistema[1];
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
 }
 
@@ -259,7 +259,7 @@ void JanelaPrincipal::redesenharEsboco() {
     plataforma::SuperficieImagem& area = janela.superficie();
     area.definirCorFundo(parametrosSistema.coresSistema[0]);
     prepararSuperficieEsboco(area.largura(), area.altura());
-    if (!superficieDesenho) superficieDesenho = superficieEsboco_.get();
+    if (!contextoDesenho.superficie) contextoDesenho.superficie = superficieEsboco_.get();
     redesenhar();
     janela.arvore().atualizar();
 }
@@ -273,7 +273,7 @@ bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
     auto nova = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
     // The new surface takes the old one's place, also as the surface drawn
     // on, unless another window is drawing elsewhere just now.
-    if (!superficieDesenho || superficieDesenho == superficieEsboco_.get()) superficieDesenho = nova.get();
+    if (!contextoDesenho.superficie || contextoDesenho.superficie == superficieEsboco_.get()) contextoDesenho.superficie = nova.get();
     janela.superficie().mostrarSuperficie(nova.get());
     superficieEsboco_ = std::move(nova);
     return true;
@@ -281,13 +281,13 @@ bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
 
 void JanelaPrincipal::redimensionarEsboco(int largura, int altura) {
     if (!prepararSuperficieEsboco(largura, altura)) return;
-    if (superficieDesenho == superficieEsboco_.get()) redesenhar();
+    if (contextoDesenho.superficie == superficieEsboco_.get()) redesenhar();
 }
 
 void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
                                 double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
-    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
     switch (evento) {
         case Evento::pressionar: j0MouseDown(botao, shift, x, y); break;
         case Evento::mover: j0MouseMove(botao, shift, x, y); break;
@@ -300,7 +300,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
             // The window system gives a double click in place of its second
             // press: a pick still waiting takes it as a press; then the
             // double click itself.
-            if (selecaoEmCurso && estadoSelecao == -1) j0MouseDown(botao, shift, x, y);
+            if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) j0MouseDown(botao, shift, x, y);
             j0DblClick();
             soltarDuploClique_ = true;
             break;
@@ -308,7 +308,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
 }
 
 void JanelaPrincipal::rodaEsboco(double passos, double x, double y) {
-    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || linhaCorrente.executandoPrograma)
+    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie || linhaCorrente.executandoPrograma)
         return;
     // Each notch away from the user shows the drawing a quarter larger.
     ampliarNoPixel(std::pow(0.8, passos), x, y);

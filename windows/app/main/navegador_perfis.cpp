@@ -151,7 +151,7 @@ void JanelaPrincipal::hScroll1Change() {
         } else if (v < n) {
             // The copy: the handlers below may touch the profile table.
             const Perfil perfil = *p;
-            corCaneta = perfil.cor;
+            contextoDesenho.corCaneta = perfil.cor;
             desenharPerfil(perfil);
             barra.definirMaximo(n - 1);
             const Elemento& elemento = perfil.elementos[static_cast<size_t>(v)];
@@ -192,7 +192,7 @@ void JanelaPrincipal::hScroll1Change() {
             perfilRealcado.elementos.assign(1, ponto);
             realceAtivo = 1;
             mostrarInfoElemento(grade, ponto, marcarExtremos, &barra);
-            if (superficieDesenho) superficieDesenho->atualizar();
+            if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
             atualizarTela();
         }
     }
