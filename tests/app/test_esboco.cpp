@@ -383,9 +383,9 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
     // Ctrl shows the modify-geometry bar and its release hides it.
     area(j).simularTecla(17, 2);
     EXPECT_FALSE(j.tb(10).visivel());
-    j.j0KeyDown(17, 2);
+    j.teclaAbaixoNoEsboco(17, 2);
     EXPECT_TRUE(j.tb(10).visivel());
-    j.j0KeyUp(17, 2);
+    j.teclaAcimaNoEsboco(17, 2);
     EXPECT_FALSE(j.tb(10).visivel());
 }
 

@@ -194,7 +194,7 @@ void JanelaPrincipal::alternarLapis() {
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
 }
 
-void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::pressionarNoEsboco(int botaoMouse, int shift, double x, double y) {
     // A right press always ends a view tool before the sketch sees it.
     // (The rectangle request keeps the mouse: there the right press cancels
     // the request.)
@@ -283,7 +283,7 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
     interacaoCroqui.ultimoCliqueY = y;
 }
 
-void JanelaPrincipal::j0MouseMove(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::moverNoEsboco(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
     if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
     interacaoCroqui.pontoCursorTela = plataforma::posicaoPonteiroTela();
@@ -342,7 +342,7 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
     i.yMouseAnterior = i.yMouse;
 }
 
-void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::soltarNoEsboco(int botaoMouse, int shift, double x, double y) {
     // A zoom window dragged from its first corner ends where the button is
     // let go, as a second click there would end it.
     if (botaoMouse == 1 && interacaoCroqui.estadoFerramenta == 2 && interacaoCroqui.modoJanela != 0 &&
@@ -366,7 +366,7 @@ void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
         pressaoDeSelecao = false;
         return;
     }
-    if (botaoMouse == 1 || botaoMouse == 2) j0Click();
+    if (botaoMouse == 1 || botaoMouse == 2) cliqueNoEsboco();
 }
 
 namespace {
@@ -386,9 +386,9 @@ int32_t percursoNoClique(const Elemento& clique) {
 
 }  // namespace
 
-void JanelaPrincipal::j0Click() {
+void JanelaPrincipal::cliqueNoEsboco() {
     if (botao == 4 || interacaoCroqui.estadoRetangulo != 0 || pressionouEmModoJanela_) return;
-    j0DblClickAtivo = false;
+    duploCliqueAtivo = false;
     if (emSimulacao()) return;
     janela.grade().limpar();
     janela.definirTextoStatus(1, "");
@@ -449,10 +449,10 @@ void JanelaPrincipal::j0Click() {
     atualizarTela();
 }
 
-void JanelaPrincipal::j0DblClick() {
+void JanelaPrincipal::duploCliqueNoEsboco() {
     if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) return;
     if (passouEachou) ok1Click();
-    j0DblClickAtivo = true;
+    duploCliqueAtivo = true;
 }
 
 // ---------------------------------------------------------------- information grid
@@ -543,7 +543,7 @@ void JanelaPrincipal::restaurarPaleta() {
     for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, true);
 }
 
-void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
+void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
     if (interacaoCroqui.estadoRetangulo != 0) return;
     if (selecaoAguardando()) {
         // Shift and Ctrl act on the preview at once, without a move.
@@ -582,7 +582,7 @@ void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (codigo == 46) treeKeyDown(46);
 }
 
-void JanelaPrincipal::j0KeyPress(int caractere) {
+void JanelaPrincipal::caractereNoEsboco(int caractere) {
     if (caractere <= 0 || caractere > 255) return;
     const char c = static_cast<char>(caractere);
     // Digits and the minus sign begin typed coordinates while a pick waits:
@@ -601,7 +601,7 @@ void JanelaPrincipal::j0KeyPress(int caractere) {
     }
 }
 
-void JanelaPrincipal::j0KeyUp(int codigo, int shift) {
+void JanelaPrincipal::teclaAcimaNoEsboco(int codigo, int shift) {
     // A part being nested stays where the keys left it.
     if (selecaoAguardando() && (codigo == 16 || codigo == 17) && interacaoCroqui.modoJanela == 0 &&
         !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {

@@ -119,9 +119,9 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
                           double y) { mouseEsboco(evento, botao, shift, x, y); };
     area.aoRoda = [this](double passos, int, double x, double y) { rodaEsboco(passos, x, y); };
-    area.aoTecla = [this](int codigo, int shift) { j0KeyDown(codigo, shift); };
-    area.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
-    area.aoSoltarTecla = [this](int codigo, int shift) { j0KeyUp(codigo, shift); };
+    area.aoTecla = [this](int codigo, int shift) { teclaAbaixoNoEsboco(codigo, shift); };
+    area.aoCaractere = [this](int caractere) { caractereNoEsboco(caractere); };
+    area.aoSoltarTecla = [this](int codigo, int shift) { teclaAcimaNoEsboco(codigo, shift); };
     // The 3D view: its picture from the scene, its mouse and keys here.
     plataforma::VistaOpenGL& ogl = janela.vistaOpenGL();
     hospedeiroOGL = &ogl;
@@ -134,7 +134,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         else if (evento == plataforma::SuperficieImagem::EventoMouse::mover) oglMouseMove(botao, shift, x, y);
     };
     ogl.aoRoda = [](double passos, int, double, double) { processarAtalhoOGL(passos > 0 ? "Z" : "X", 0); };
-    ogl.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
+    ogl.aoCaractere = [this](int caractere) { caractereNoEsboco(caractere); };
 
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
@@ -168,9 +168,9 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         if (codigo == 112) abrirManual(1, "");
     };
     plataforma::BarraRolagem& navegador = janela.barraRolagem();
-    navegador.aoMudar = [this] { hScroll1Change(); };
-    navegador.aoTecla = [this](int codigo, int) { hScroll1KeyDown(codigo); };
-    navegador.aoCaractere = [this](int caractere) { hScroll1KeyPress(caractere); };
+    navegador.aoMudar = [this] { mudarNavegador(); };
+    navegador.aoTecla = [this](int codigo, int) { teclaAbaixoNoNavegador(codigo); };
+    navegador.aoCaractere = [this](int caractere) { caractereNoNavegador(caractere); };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
     // The modify palette takes its own keys while it has the focus: undo
@@ -289,19 +289,19 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
     switch (evento) {
-        case Evento::pressionar: j0MouseDown(botao, shift, x, y); break;
-        case Evento::mover: j0MouseMove(botao, shift, x, y); break;
+        case Evento::pressionar: pressionarNoEsboco(botao, shift, x, y); break;
+        case Evento::mover: moverNoEsboco(botao, shift, x, y); break;
         case Evento::soltar:
             // The release of a double click's second press makes no click.
             if (soltarDuploClique_) soltarDuploClique_ = false;
-            else j0MouseUp(botao, shift, x, y);
+            else soltarNoEsboco(botao, shift, x, y);
             break;
         case Evento::duploClique:
             // The window system gives a double click in place of its second
             // press: a pick still waiting takes it as a press; then the
             // double click itself.
-            if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) j0MouseDown(botao, shift, x, y);
-            j0DblClick();
+            if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
+            duploCliqueNoEsboco();
             soltarDuploClique_ = true;
             break;
     }
