@@ -191,12 +191,12 @@ void ligarJanela(JanelaCalculadora& janela) {
     janela.aoTecla = [](int id) {
         if (id >= teclaFuncao) fClick(id - teclaFuncao);
         else if (id >= teclaDigito) ffClick(id - teclaDigito);
-        else c_Click(id);
+        else clicarTeclaCalculadora(id);
     };
     janela.aoMudar = aoMudar;
     janela.aoTeclaLinha = [](int codigo) {
-        if (codigo == 13) c_Click(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
-        else if (codigo == 27) c_Click(10);
+        if (codigo == 13) clicarTeclaCalculadora(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
+        else if (codigo == 27) clicarTeclaCalculadora(10);
         else if (codigo == 112) abrirManual(1, "");
     };
     janela.aoOk = [] {
@@ -279,7 +279,7 @@ void execUndo() {
     estado.desfazendo = false;
 }
 
-void c_Click(int indice) {
+void clicarTeclaCalculadora(int indice) {
     if (estado.modo == "calinfo" && indice == 5) indice = 0;
     const std::string s = j().texto();
     const size_t p = std::min(static_cast<size_t>(j().cursor()), s.size());

@@ -965,7 +965,7 @@ void completarPontosDigitados() {
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
     if (frmDados().abaAtual() == PainelParametros::abaCalculadora) {
-        c_Click(5);
+        clicarTeclaCalculadora(5);
         return;
     }
     const int faltando = linhaFaltando();
@@ -1159,7 +1159,7 @@ void gridParmEnterCell(int r) {
 // The tab shown changed. Coming to the calculator from a parameter page, the
 // line takes the target's text, all selected; the main page's tab leaves the
 // nested page with its values kept.
-void SSTab1Click(int nova, int anterior) {
+void mudarAbaParametros(int nova, int anterior) {
     if (modoCalculadora() != "par") return;
     if (nova == PainelParametros::abaCalculadora && anterior >= PainelParametros::abaParametros && objetoIndex != 0)
         carregarLinhaCalculadora(textoObjetoAtual());
@@ -1284,7 +1284,7 @@ PainelParametros& frmDados() {
             aplicarRegrasTela(r);
         };
         painel->aoEntrarLinha = gridParmEnterCell;
-        painel->aoMudarAba = SSTab1Click;
+        painel->aoMudarAba = mudarAbaParametros;
         painel->aoOk = okClick;
         painel->aoEsc = escClick;
         painel->aoOkDireito = okMouseDown;
