@@ -61,16 +61,16 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         const char* nome;
         int32_t mascara;
         double x, y;
-        BotoesEncaixe botoes;
+        BotoesCaptura botoes;
         const char* ultimaReferencia;
         const char* achado;  // "" nothing accepted
         const char* lista;   // names and rounded distances, nearest first
     };
-    BotoesEncaixe listar;
+    BotoesCaptura listar;
     listar.listar = true;
-    BotoesEncaixe xy;
+    BotoesCaptura xy;
     xy.xyNotaveis = true;
-    BotoesEncaixe macro;
+    BotoesCaptura macro;
     macro.macro = true;
     const Caso casos[] = {
         // A point within half the tolerance hides the line under it.
@@ -90,7 +90,7 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         {"nothing wanted", 0, 10.2, 20, {}, "", "", ""},
     };
     for (const Caso& c : casos) {
-        selecaoCroqui.botoesEncaixe = c.botoes;
+        selecaoCroqui.botoesCaptura = c.botoes;
         referenciaSelecionada = c.ultimaReferencia;
         selecaoCroqui.mascaraTiposSelecao = c.mascara;
         cursorElementos[0].x = c.x;

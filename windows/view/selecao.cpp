@@ -116,7 +116,7 @@ struct Busca {
             Elemento l = c;
             l.marca = static_cast<int32_t>(std::nearbyint(d));
             selecaoCroqui.listaSelecao.push_back(l);
-            if (!selecaoCroqui.botoesEncaixe.listar) return;
+            if (!selecaoCroqui.botoesCaptura.listar) return;
             // With every find listed, the profile or set that owns the
             // element is offered too, once.
             const auto acrescentarDono = [&](int32_t bit, const std::string& palavra, bool perfil) {
@@ -193,7 +193,7 @@ bool procurarElementosNoCursor() {
     selecaoCroqui.elementosSobCursor.clear();
     selecaoCroqui.listaSelecao.clear();
     selecaoCroqui.elementosEscolhidos.clear();
-    const BotoesEncaixe& be = selecaoCroqui.botoesEncaixe;
+    const BotoesCaptura& be = selecaoCroqui.botoesCaptura;
     Busca busca;
     int32_t m = be.macro ? 0 : selecaoCroqui.mascaraTiposSelecao;
     if (m & bitPonto) {

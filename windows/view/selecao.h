@@ -11,7 +11,7 @@
 
 // The pressed state of the snap bar's switches that the hit test reads,
 // kept by the window from its buttons before every hit test.
-struct BotoesEncaixe {
+struct BotoesCaptura {
     bool pontoNaLinha = false;    // "r21"
     bool intersecao = false;      // "r22"
     bool centro = false;          // "r23"
@@ -34,7 +34,7 @@ struct SelecaoCroqui {
     // True while a pick request waits. Written by the pick request.
     bool selecaoEmCurso = false;
     // The snap switches the hit test reads.
-    BotoesEncaixe botoesEncaixe;
+    BotoesCaptura botoesCaptura;
     // The results of the last hit test, overwritten by every run:
     // the candidates within the tolerance whose kind is wanted, nearest first,
     // each with its signed distance (rounded to a whole number) as its mark;

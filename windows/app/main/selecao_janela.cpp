@@ -330,8 +330,8 @@ void nomearDono(int32_t mascara, int32_t modo) {
 
 }  // namespace
 
-void lerBotoesEncaixe(JanelaPrincipal& j) {
-    BotoesEncaixe& b = selecaoCroqui.botoesEncaixe;
+void lerBotoesCaptura(JanelaPrincipal& j) {
+    BotoesCaptura& b = selecaoCroqui.botoesCaptura;
     b.pontoNaLinha = pressionado(j, "r21");
     b.intersecao = pressionado(j, "r22");
     b.centro = pressionado(j, "r23");
@@ -344,7 +344,7 @@ void lerBotoesEncaixe(JanelaPrincipal& j) {
 }
 
 bool procurarNoCursor(JanelaPrincipal& j) {
-    lerBotoesEncaixe(j);
+    lerBotoesCaptura(j);
     if (!procurarElementosNoCursor()) return false;
     plataforma::processarEventos();
     // The grid shows the find without moving the view.
@@ -357,7 +357,7 @@ bool procurarNoCursor(JanelaPrincipal& j) {
 std::string obterNomeDoElementoNoCursor(int32_t mascara) {
     const int32_t antes = selecaoCroqui.mascaraTiposSelecao;
     selecaoCroqui.mascaraTiposSelecao = mascara;
-    if (janelaPrincipalExiste()) lerBotoesEncaixe(janelaPrincipal());
+    if (janelaPrincipalExiste()) lerBotoesCaptura(janelaPrincipal());
     const bool achou = procurarElementosNoCursor();
     selecaoCroqui.mascaraTiposSelecao = antes;
     return achou && !selecaoCroqui.elementosSobCursor.empty() ? selecaoCroqui.elementosSobCursor[0].nome.str() : std::string();
