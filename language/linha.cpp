@@ -273,12 +273,6 @@ double valorLiteralNumerico(const std::string& entrada) {
     return negativo ? -valor : valor;
 }
 
-const Token& LinhaPrograma::token(int32_t k) const {
-    static const Token vazio{};
-    if (k < 0 || k >= static_cast<int32_t>(tokens.size())) return vazio;
-    return tokens[k];
-}
-
 int32_t localizarFimDasAspas(int32_t posicaoAlvo, const std::string& texto) {
     return MapaGrupos(texto).fimDasAspas(posicaoAlvo);
 }

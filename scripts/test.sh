@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and runs all tests (window tests run on
-# Qt's offscreen platform; OpenGL tests under xvfb-run).
+# Installs the dependencies, builds with warnings as errors, and runs all tests
+# (window tests run on Qt's offscreen platform; OpenGL tests under xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+ORVANE_WERROR=ON bash scripts/build.sh
 cd build
 xvfb-run -a ctest --output-on-failure -j"$(nproc)"

@@ -1,5 +1,5 @@
 // The program line store's texts: written into the program's arena, packed
-// again when old texts fill it.
+// again when old texts fill it; and the token reading of the line being run.
 #include "vocabulary/token.h"
 
 #include <algorithm>
@@ -8,6 +8,12 @@ namespace {
 // Below this the arena is never packed: a small program's dead texts cost little.
 constexpr size_t bytesSemRevisao = size_t{1} << 20;
 }  // namespace
+
+const Token& LinhaPrograma::token(int32_t k) const {
+    static const Token vazio{};
+    if (k < 0 || k >= static_cast<int32_t>(tokens.size())) return vazio;
+    return tokens[k];
+}
 
 Programa::Programa(const Programa& outro) : numLinhas(outro.numLinhas), linhas(outro.linhas), analises_(outro.analises_) {
     for (size_t i = 0; i < linhas.size(); ++i) linhas[i].texto = textos_.guardar(outro.linhas[i].texto.vista());

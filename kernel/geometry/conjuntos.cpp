@@ -20,6 +20,7 @@
 namespace servicosConjuntos {
 std::function<void(int32_t)> gravarConjuntoArquivo;
 std::function<int32_t(int32_t)> primeiroRegistroConjunto;
+std::function<double()> espessuraChapa;
 }  // namespace servicosConjuntos
 
 namespace {

@@ -28,7 +28,6 @@
 #include "texts/codigo_mensagem.h"
 
 namespace servicosConjuntos {
-std::function<double()> espessuraChapa;
 std::function<void(const std::vector<Elemento>&)> mostrarMarcas;
 std::function<bool(Elemento&)> pedirPonto;
 std::function<std::string()> pedirConjunto;

@@ -101,7 +101,7 @@ std::string comporLinhaPFCIR(std::vector<std::string>& r) {
 
 std::string comporLinhaPFOBL(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
-    if (r[3].empty()) r[3] = "0";
+    if (r[3].empty()) r[3].assign(1, '0');
     return r[0] + ", " + palavraChave(kw::OBL) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " +
            palavraChave(kw::PFENT_D) + r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
 }

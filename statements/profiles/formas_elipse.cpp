@@ -209,7 +209,7 @@ CodigoMensagem executarElipse(LinhaPrograma& linha) {
 std::string comporLinhaElipse(std::vector<std::string>& r) {
     aplicarRegraDoNome(r);
     if (r.size() < 22) r.resize(22);
-    if (r[3].empty()) r[3] = "0";
+    if (r[3].empty()) r[3].assign(1, '0');
     std::string texto = r[0] + ", " + palavraChave(kw::ELIP) + ", " + palavraChave(kw::MEDIDA_B) + r[1] + ", " +
                         palavraChave(kw::MEDIDA_H) + r[2] + ", " + palavraChave(kw::ENT_A) + r[3] + ", " + r[4];
     if (!r[21].empty()) texto += ", " + palavraChave(kw::APQ) + r[21];

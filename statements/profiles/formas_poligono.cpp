@@ -109,6 +109,6 @@ std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
     linha.texto = texto;
     analisarLinha(linha, false);
     for (int32_t k = 3; k <= linha.numTokens; ++k)
-        if (ehPalavraChave(linha.token(k), kw::POLIG_CC)) r[6] = "1";
+        if (ehPalavraChave(linha.token(k), kw::POLIG_CC)) r[6].assign(1, '1');
     return r;
 }

@@ -89,7 +89,7 @@ void FrmArquivoBanco::mostrarJanela() {
         escClick();
         fecharSeEscondida();
     };
-    janela.definir({Caption, Path, {pattern}, Text, 0, static_cast<int32_t>(Text.size()), false});
+    janela.definir({Caption, Path, {pattern}, Text, 0, static_cast<int32_t>(Text.size()), false, {}, false});
     janela.mostrarModal();
 }
 

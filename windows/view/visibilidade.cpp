@@ -30,15 +30,6 @@ No estadoNo(std::string_view chave) {
     return arvore->marcado(no) ? No::marcado : No::desmarcado;
 }
 
-bool pai(const std::string& chave) {
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
-    if (!arvore) return true;
-    const int no = arvore->localizar(chave);
-    if (no < 0) return false;
-    const int p = arvore->pai(no);
-    return p >= 0 && arvore->marcado(p);
-}
-
 // A tool's own pick keeps objects of the other layers out of reach while the
 // inactive-layer option is on.
 bool excluidoPelaFerramenta(int32_t layer) {

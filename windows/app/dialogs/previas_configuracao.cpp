@@ -141,7 +141,7 @@ void desenharConfigCotas(const EstiloCota& estilo) {
         c.elemento1 = a;
         c.elemento2 = b;
         c.marca = 1;
-        c.texto = "#";
+        c.texto.assign(1, '#');
         c.valor2 = 0.5;
         const std::array<std::pair<int32_t, double>, 3> tipos = {{{3, 5}, {4, 50}, {5, -5}}};
         for (const auto& [tipo, valor] : tipos) {
