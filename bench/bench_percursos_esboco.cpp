@@ -55,7 +55,7 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
     }
     // No document tree: every node reads as checked, the paths included.
     servicosGeometria::arvoreDocumento = nullptr;
-    superficieDesenho = &superficie;
+    contextoDesenho.superficie = &superficie;
     botoesExibicao = BotoesExibicao{};
     vistaAtual = 0;
     vistas[0] = Vista{};
@@ -71,7 +71,7 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
         redesenhar();
     }
     if (estadoSaidaNC.numPercursos < 1) estado.SkipWithError("no tool path was drawn");
-    superficieDesenho = nullptr;
+    contextoDesenho.superficie = nullptr;
     estado.SetComplexityN(quantidade);
 }
 void BM_PercursosDoCL(benchmark::State& estado) {

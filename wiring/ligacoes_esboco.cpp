@@ -20,7 +20,7 @@
 void ligarEsboco() {
     servicosEsboco::redesenhar = [] { redesenhar(); };
     servicosEsboco::atualizarSuperficie = [] {
-        if (superficieDesenho) superficieDesenho->atualizar();
+        if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
     servicosGeometria::esboco = &esbocoDaVista();

@@ -204,7 +204,7 @@ TEST_F(SelecaoListaTeste, ConfirmButtonEndsTheListWithWhatWasPicked) {
         EXPECT_EQ(lista, c.lista);
         EXPECT_EQ(legendaNaEspera, "OK");
         EXPECT_EQ(ok.legenda(), legenda);
-        EXPECT_FALSE(selecaoEmCurso);
+        EXPECT_FALSE(selecaoCroqui.selecaoEmCurso);
     }
     // Captioned "DEL" the button does nothing at all.
     ok.definirLegenda("DEL");
@@ -263,13 +263,13 @@ TEST_F(SelecaoListaTeste, WindowSkipsOnlyWhatIsListed) {
     lista = ",P1,";
     selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",P1,P2,");
-    pontosNotaveis = {criarPontoXY(0, 20)};
+    selecaoCroqui.pontosNotaveis = {criarPontoXY(0, 20)};
     lista = ",";
     selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",");
     selecionarPorJanela(129, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",1,");
-    pontosNotaveis.clear();
+    selecaoCroqui.pontosNotaveis.clear();
     // The outer contour and a hole of one part give the same whole part.
     lista = ",PF3, PF2,";
     completarPecasInteiras(lista);

@@ -23,7 +23,7 @@ struct Caso {
     const char* nome;
     std::string texto;
     int32_t inicio, tamanho;
-    std::string textoProcurado;  // Text1 before the command
+    std::string textoProcurado;  // the search text before the command
     Comando comando;
     std::function<void(FrmProcurar&)> noDialogo;  // what the user does in the dialog
     std::vector<int> respostas;                   // answers to the boxes, in order
@@ -40,9 +40,9 @@ protected:
         iniciarMensagensEditor(idioma);
         frmEditor();
         FrmProcurar& d = frmProcurar();
-        d.Text1.clear();
-        d.Text2.clear();
-        d.Check1 = d.Check2 = d.Check3 = false;
+        d.textoProcurado.clear();
+        d.textoSubstituto.clear();
+        d.palavraInteira = d.diferenciarMaiusculas = d.todasOcorrencias = false;
         roteiro::limpar();
     }
     void TearDown() override {
@@ -52,9 +52,9 @@ protected:
 };
 
 void preencher(FrmProcurar& d, const std::string& s, const std::string& r, bool todos = false) {
-    d.Text1 = s;
-    d.Text2 = r;
-    d.Check3 = todos;
+    d.textoProcurado = s;
+    d.textoSubstituto = r;
+    d.todasOcorrencias = todos;
 }
 
 TEST_F(Procura, FindAndReplaceTable) {
@@ -64,14 +64,14 @@ TEST_F(Procura, FindAndReplaceTable) {
     const Caso casos[] = {
         {"opening with nothing selected empties the old search text", "abc abc", 0, 0, "old", Comando::procurar,
          [](FrmProcurar& d) {
-             EXPECT_EQ(d.Text1, "");
-             d.Text1 = "abc";
+             EXPECT_EQ(d.textoProcurado, "");
+             d.textoProcurado = "abc";
              d.proc1Click();
          },
          {}, "abc abc", 4, 3, {}, "abc"},
         {"forward arrow past the last occurrence wraps quietly", "abc abc", 0, 3, "", Comando::procurar,
          [](FrmProcurar& d) {
-             EXPECT_EQ(d.Text1, "abc");
+             EXPECT_EQ(d.textoProcurado, "abc");
              d.proc1Click();
              d.proc1Click();
          },
@@ -104,8 +104,8 @@ TEST_F(Procura, FindAndReplaceTable) {
          {sim, sim, ok}, "x b x", 5, 0, {substituir, substituir, fim}, "a"},
         {"replace: the selected occurrence is offered first", "a a", 2, 1, "", Comando::substituir,
          [](FrmProcurar& d) {
-             EXPECT_EQ(d.Text1, "a");
-             d.Text2 = "b";
+             EXPECT_EQ(d.textoProcurado, "a");
+             d.textoSubstituto = "b";
              d.proc1Click();
          },
          {sim, cancelar}, "a b", 0, 1, {substituir, substituir}, "a"},
@@ -142,7 +142,7 @@ TEST_F(Procura, FindAndReplaceTable) {
         ed.rtb.definirSelStart(c.inicio);
         ed.rtb.definirSelLength(c.tamanho);
         ed.modificado = false;
-        frmProcurar().Text1 = c.textoProcurado;
+        frmProcurar().textoProcurado = c.textoProcurado;
         if (c.noDialogo)
             roteiro::acrescentar({"procurar", 0, "", [&c] { c.noDialogo(frmProcurar()); }});
         for (const int r : c.respostas) roteiro::responderCaixa(r);
@@ -157,7 +157,7 @@ TEST_F(Procura, FindAndReplaceTable) {
         EXPECT_EQ(ed.rtb.texto(), c.resultado);
         EXPECT_EQ(ed.rtb.selStart(), c.inicioFinal);
         EXPECT_EQ(ed.rtb.selLength(), c.tamanhoFinal);
-        EXPECT_EQ(frmProcurar().Text1, c.text1Final);
+        EXPECT_EQ(frmProcurar().textoProcurado, c.text1Final);
         EXPECT_EQ(ed.modificado, c.resultado != c.texto);
         std::vector<std::string> caixas;
         for (const roteiro::Registro& r : roteiro::registros())

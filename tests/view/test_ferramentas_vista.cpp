@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         zerar();
         botoesExibicao = BotoesExibicao{};
-        superficieDesenho = nullptr;
+        contextoDesenho.superficie = nullptr;
     }
     void zerar() {
         documentoAtual = Documento{};
@@ -45,11 +45,11 @@ protected:
         vistaAtual = 0;
         cursorElementos = {};
         elementoAtual = {};
-        historicoSelecao = {};
-        historicoEstadosSelecao = {};
+        interacaoCroqui.historicoSelecao = {};
+        interacaoCroqui.historicoEstadosSelecao = {};
         interacaoCroqui = InteracaoCroqui{};
-        estadoSelecao = 0;
-        superficieDesenho = &superficie;
+        interacaoCroqui.estadoSelecao = 0;
+        contextoDesenho.superficie = &superficie;
         vistas[0].altura = 0;
         prepararVista();
     }
@@ -139,7 +139,7 @@ TEST_F(FerramentasVistaTeste, RubberBandIsACrosshairOrARectangleOnTheScreenOnly)
         }
         EXPECT_EQ(linhas, c.linhas) << c.marca;
         EXPECT_TRUE(superficie.autoRedraw());
-        EXPECT_EQ(modoCaneta, plataforma::modoCopiar);
+        EXPECT_EQ(contextoDesenho.modoCaneta, plataforma::modoCopiar);
     }
 }
 
@@ -147,21 +147,21 @@ TEST_F(FerramentasVistaTeste, RubberBandIsACrosshairOrARectangleOnTheScreenOnly)
 // records move down a level with each save.
 TEST_F(FerramentasVistaTeste, PickHistoryRoundTrip) {
     elementoAtual = ponto("P1", 1, 2);
-    estadoSelecao = -1;
+    interacaoCroqui.estadoSelecao = -1;
     cursorElementos[0] = ponto("", 5, 6);
     empilharSelecao();
     EXPECT_EQ(cursorElementos[1].x, 5);
     elementoAtual = ponto("P2", 3, 4);
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     empilharSelecao();
     elementoAtual = {};
-    estadoSelecao = 2;
+    interacaoCroqui.estadoSelecao = 2;
     desempilharSelecao();
     EXPECT_EQ(elementoAtual.nome, "P2");
-    EXPECT_EQ(estadoSelecao, 0);
+    EXPECT_EQ(interacaoCroqui.estadoSelecao, 0);
     desempilharSelecao();
     EXPECT_EQ(elementoAtual.nome, "P1");
-    EXPECT_EQ(estadoSelecao, -1);
+    EXPECT_EQ(interacaoCroqui.estadoSelecao, -1);
 }
 
 }  // namespace

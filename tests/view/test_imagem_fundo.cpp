@@ -35,11 +35,11 @@ protected:
         botoesImagemFundo = {};
         vistas = {};
         vistaAtual = 0;
-        superficieDesenho = &superficie;
+        contextoDesenho.superficie = &superficie;
         prepararVista();
     }
     void TearDown() override {
-        superficieDesenho = nullptr;
+        contextoDesenho.superficie = nullptr;
         botoesImagemFundo = {};
         reiniciarImagemFundo();
         limparErro("");
@@ -191,10 +191,10 @@ TEST_F(ImagemFundoTeste, DrawnAtTheViewsPlaceClippedAtLeftAndTopWithTheBarsOpera
     }
     // The print preview never shows it.
     botoesImagemFundo = {true, false};
-    previaImpressao = true;
+    contextoDesenho.previaImpressao = true;
     superficie.limpar();
     desenharImagemFundo();
-    previaImpressao = false;
+    contextoDesenho.previaImpressao = false;
     EXPECT_TRUE(esticadas().empty());
 }
 
@@ -205,9 +205,9 @@ TEST_F(ImagemFundoTeste, ExtentsTakeThePictureOnlyWhileShown) {
         Vista& v = vistas[0];
         v.xMin = v.yMin = 1e30;
         v.xMax = v.yMax = -1e30;
-        calculandoLimites = true;
+        contextoDesenho.calculandoLimites = true;
         desenharImagemFundo();
-        calculandoLimites = false;
+        contextoDesenho.calculandoLimites = false;
         if (mostrar) {
             EXPECT_DOUBLE_EQ(v.xMin, -200);
             EXPECT_DOUBLE_EQ(v.xMax, 200);

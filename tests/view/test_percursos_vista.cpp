@@ -66,13 +66,13 @@ protected:
         arvore.definirMarcado(arvore.localizar("tec"), true);
         arvore.definirMarcado(arvore.localizar("t2"), true);
         servicosGeometria::arvoreDocumento = &arvore;
-        superficieDesenho = &superficie;
+        contextoDesenho.superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
         cor = parametrosSistema.coresSistema[12];
     }
     void TearDown() override {
-        superficieDesenho = nullptr;
+        contextoDesenho.superficie = nullptr;
         servicosGeometria::arvoreDocumento = nullptr;
         limparLinhasISO();
         limparLeituraISO();
@@ -190,13 +190,13 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
     cursorElementos[0].y = -0.5;
     for (const int32_t mascara : {0x100, 0x07}) {
         limparEstadoSelecao();
-        mascaraTiposSelecao = mascara;
+        selecaoCroqui.mascaraTiposSelecao = mascara;
         const bool achou = procurarElementosNoCursor();
         EXPECT_EQ(achou, mascara == 0x100) << mascara;
         if (!achou) continue;
-        ASSERT_EQ(elementosSobCursor.size(), 1u);
-        EXPECT_EQ(elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
-        EXPECT_EQ(perfilSobCursor.numElementos, estadoSaidaNC.percursos[1].numElementos);
+        ASSERT_EQ(selecaoCroqui.elementosSobCursor.size(), 1u);
+        EXPECT_EQ(selecaoCroqui.elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
+        EXPECT_EQ(selecaoCroqui.perfilSobCursor.numElementos, estadoSaidaNC.percursos[1].numElementos);
     }
     limparEstadoSelecao();
     toleranciaSelecao = toleranciaAntes;

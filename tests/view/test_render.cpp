@@ -82,12 +82,12 @@ protected:
         d.detalhes[1].ponto.x = 30;
         d.detalhes[1].ponto.y = 30;
         d.detalhes[1].ampliacao = 2;
-        superficieDesenho = &superficie;
+        contextoDesenho.superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
     }
     void TearDown() override {
-        superficieDesenho = nullptr;
+        contextoDesenho.superficie = nullptr;
         estadoCorte.contornosChapa.clear();
     }
 
@@ -128,7 +128,7 @@ TEST_F(RenderTeste, MarksOfTheScreenVanishAtTheNextRefresh) {
     enquadrarTudo();
     redesenhar();
     superficie.definirAutoRedraw(false);
-    corCaneta = 0x00FF00;
+    contextoDesenho.corCaneta = 0x00FF00;
     aplicarCaneta(1);
     desenharSegmento(-30, 60, 0, 90, 60, 0);
     superficie.definirAutoRedraw(true);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         for (const char* linha : {"P1 = X10, Y20", "P2 = X50, Y20", "L1 = P1, P2", "C1 = P2, R5", "P12 = X5, Y5"})
             ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
-        superficieDesenho = &superficie;
+        contextoDesenho.superficie = &superficie;
         vistas = {};
         vistaAtual = 0;
         vistas[0].centroX = 30;
@@ -45,7 +45,7 @@ protected:
         limparEstadoSelecao();
         referenciaSelecionada.clear();
         cursorElementos = {};
-        superficieDesenho = nullptr;
+        contextoDesenho.superficie = nullptr;
         vistas = {};
     }
     static std::string nomes(const std::vector<Elemento>& lista) {
@@ -61,16 +61,16 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         const char* nome;
         int32_t mascara;
         double x, y;
-        BotoesEncaixe botoes;
+        BotoesCaptura botoes;
         const char* ultimaReferencia;
         const char* achado;  // "" nothing accepted
         const char* lista;   // names and rounded distances, nearest first
     };
-    BotoesEncaixe listar;
+    BotoesCaptura listar;
     listar.listar = true;
-    BotoesEncaixe xy;
+    BotoesCaptura xy;
     xy.xyNotaveis = true;
-    BotoesEncaixe macro;
+    BotoesCaptura macro;
     macro.macro = true;
     const Caso casos[] = {
         // A point within half the tolerance hides the line under it.
@@ -90,15 +90,15 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         {"nothing wanted", 0, 10.2, 20, {}, "", "", ""},
     };
     for (const Caso& c : casos) {
-        botoesEncaixe = c.botoes;
+        selecaoCroqui.botoesCaptura = c.botoes;
         referenciaSelecionada = c.ultimaReferencia;
-        mascaraTiposSelecao = c.mascara;
+        selecaoCroqui.mascaraTiposSelecao = c.mascara;
         cursorElementos[0].x = c.x;
         cursorElementos[0].y = c.y;
         const bool achou = procurarElementosNoCursor();
         EXPECT_EQ(achou, *c.achado != 0) << c.nome;
-        EXPECT_EQ(achou ? elementosSobCursor.at(0).nome.str() : std::string(), c.achado) << c.nome;
-        EXPECT_EQ(nomes(listaSelecao), c.lista) << c.nome;
+        EXPECT_EQ(achou ? selecaoCroqui.elementosSobCursor.at(0).nome.str() : std::string(), c.achado) << c.nome;
+        EXPECT_EQ(nomes(selecaoCroqui.listaSelecao), c.lista) << c.nome;
     }
 }
 
@@ -122,15 +122,15 @@ TEST_F(SelecaoVista, NotablePointsFollowTheModeText) {
         EXPECT_GT(tolerancia, 0) << c.modos;
         EXPECT_LT(tolerancia, valorAusente) << c.modos;
         std::vector<std::string> achados;
-        for (const Elemento& p : pontosNotaveis) achados.push_back(p.nome);
+        for (const Elemento& p : selecaoCroqui.pontosNotaveis) achados.push_back(p.nome);
         EXPECT_EQ(achados, c.nomes) << c.modos;
     }
     // The crossing itself, from the two elements' equations.
     double tolerancia = valorAusente;
     procurarPontosNotaveis("*ps", tolerancia);
-    ASSERT_EQ(pontosNotaveis.size(), 1u);
-    EXPECT_NEAR(pontosNotaveis[0].x, 45, 1e-9);
-    EXPECT_NEAR(pontosNotaveis[0].y, 20, 1e-9);
+    ASSERT_EQ(selecaoCroqui.pontosNotaveis.size(), 1u);
+    EXPECT_NEAR(selecaoCroqui.pontosNotaveis[0].x, 45, 1e-9);
+    EXPECT_NEAR(selecaoCroqui.pontosNotaveis[0].y, 20, 1e-9);
 }
 
 // The points of named profiles: every one the profiles have, seen or not
@@ -153,7 +153,7 @@ TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
         SCOPED_TRACE(c.nomes);
         procurarPontosNotaveisPerfis(c.nomes);
         std::vector<std::string> achados;
-        for (const Elemento& p : pontosNotaveis) achados.push_back(p.nome);
+        for (const Elemento& p : selecaoCroqui.pontosNotaveis) achados.push_back(p.nome);
         ASSERT_GE(achados.size(), c.deRetangulo);
         EXPECT_EQ(std::vector<std::string>(achados.begin(), achados.begin() + static_cast<long>(c.deRetangulo)),
                   std::vector<std::string>(retangulo.begin(), retangulo.begin() + static_cast<long>(c.deRetangulo)));
@@ -171,7 +171,7 @@ TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
         } else {
             EXPECT_EQ(achados.size(), c.deRetangulo);
         }
-        for (const Elemento& p : pontosNotaveis) {
+        for (const Elemento& p : selecaoCroqui.pontosNotaveis) {
             std::string x = "(xp, " + p.nome + ")", y = "(yp, " + p.nome + ")";
             ASSERT_EQ(avaliarExpressao(x, false), 0) << p.nome;
             ASSERT_EQ(avaliarExpressao(y, false), 0) << p.nome;
@@ -181,11 +181,11 @@ TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
     }
     // The rectangle's corners and middles, worked by hand.
     procurarPontosNotaveisPerfis("PF1");
-    ASSERT_EQ(pontosNotaveis.size(), 9u);
+    ASSERT_EQ(selecaoCroqui.pontosNotaveis.size(), 9u);
     const double esperados[9][2] = {{0, 0}, {10, 0}, {20, 0}, {20, 5}, {20, 10}, {10, 10}, {0, 10}, {0, 5}, {0, 0}};
     for (size_t i = 0; i < 9; ++i) {
-        EXPECT_NEAR(pontosNotaveis[i].x, esperados[i][0], 1e-9) << i;
-        EXPECT_NEAR(pontosNotaveis[i].y, esperados[i][1], 1e-9) << i;
+        EXPECT_NEAR(selecaoCroqui.pontosNotaveis[i].x, esperados[i][0], 1e-9) << i;
+        EXPECT_NEAR(selecaoCroqui.pontosNotaveis[i].y, esperados[i][1], 1e-9) << i;
     }
 }
 

@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         zerar();
         botoesExibicao = BotoesExibicao{};
-        superficieDesenho = nullptr;
+        contextoDesenho.superficie = nullptr;
     }
     void zerar() {
         documentoAtual = Documento{};
@@ -51,8 +51,8 @@ protected:
         previaAtiva = 0;
         cruzCursor = Elemento{};
         cotaPreviaAtiva = 0;
-        marcasPontosEntrada.clear();
-        superficieDesenho = &superficie;
+        selecaoCroqui.marcasPontosEntrada.clear();
+        contextoDesenho.superficie = &superficie;
         // One unit per pixel about the origin.
         vistas[0].altura = 150;
         prepararVista();
@@ -143,7 +143,7 @@ TEST_F(TemporariosTeste, CandidateEntryPointsAreRingedByTheirState) {
     const int32_t ciano = plataforma::corRGB(0, 255, 255), vermelho = plataforma::corRGB(255, 0, 0);
     Elemento oferecido = criarPontoXY(-30, 0), outro = criarPontoXY(30, 0);
     oferecido.marca = -1;
-    marcasPontosEntrada = {oferecido, outro};
+    selecaoCroqui.marcasPontosEntrada = {oferecido, outro};
     atualizarTela();
     // Whether the ring of `raio` pixels about p has colour `cor` at the four
     // points of the compass (within a pixel of the radius: rasterisation).

@@ -219,9 +219,9 @@ void FrmFiles::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::S
     // The picture box becomes the drawing surface and view 6 the current
     // view while the key works; the sketch gets both back afterwards (its
     // next redraw must not use the preview's view).
-    plataforma::Superficie* const superficieAntes = superficieDesenho;
+    const GuardaContextoDesenho contextoAntes;
     const int32_t vistaAntes = vistaAtual;
-    superficieDesenho = &vista;
+    contextoDesenho.superficie = &vista;
     vistaAtual = 6;
     figura.mostrarSuperficie(&vista);
     vista.preencherForma(0, 0, vista.largura(), vista.altura(), false, 0xFFFFFF);
@@ -244,7 +244,6 @@ void FrmFiles::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::S
         enquadrarGeometriaDaLinha(-3);
     }
     vista.atualizar();
-    superficieDesenho = superficieAntes;
     vistaAtual = vistaAntes;
 }
 

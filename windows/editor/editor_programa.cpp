@@ -255,17 +255,17 @@ void FrmEditor::procurar() {
     FrmProcurar& dialogo = frmProcurar();
     dialogo.Tag = tagProcurar;
     dialogo.Caption = obterMensagemEditor(19);
-    dialogo.Text1 = rtb.selLength() > 0 ? rtb.selText() : std::string();
+    dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.proc2Habilitado = true;
     dialogo.mostrarModal();
 }
 
 int32_t FrmEditor::procurar1(int32_t direcao) {
     const FrmProcurar& dialogo = frmProcurar();
-    const ResultadoProcura r = passoProcura(rtb.texto(), rtb.selStart(), dialogo.Text1, dialogo.opcoes(), direcao);
+    const ResultadoProcura r = passoProcura(rtb.texto(), rtb.selStart(), dialogo.textoProcurado, dialogo.opcoes(), direcao);
     if (r.posicao >= 0) {
         rtb.definirSelStart(r.posicao);
-        rtb.definirSelLength(static_cast<int32_t>(dialogo.Text1.size()));
+        rtb.definirSelLength(static_cast<int32_t>(dialogo.textoProcurado.size()));
     } else {
         // OK and Cancel act alike: the search simply found nothing.
         plataforma::mostrarCaixa(obterMensagemEditor(r.mensagem), Botoes::okCancelar, Icone::aviso, tituloSistema);
@@ -276,20 +276,20 @@ int32_t FrmEditor::procurar1(int32_t direcao) {
 
 void FrmEditor::substituir() {
     FrmProcurar& dialogo = frmProcurar();
-    dialogo.Text1 = rtb.selLength() > 0 ? rtb.selText() : std::string();
+    dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.Caption = obterMensagemEditor(21);
     dialogo.proc2Habilitado = false;
     dialogo.Tag = tagSubstituir;
     dialogo.mostrarModal();
     if (dialogo.Tag.empty()) return;
     const int32_t direcao = dialogo.Tag == "-1" ? -1 : 1;
-    if (dialogo.Text2.empty() &&
+    if (dialogo.textoSubstituto.empty() &&
         plataforma::mostrarCaixa(obterMensagemEditor(24) + "\n" + obterMensagemEditor(25), Botoes::okCancelar,
                                  Icone::aviso, tituloSistema) != plataforma::respostaOk)
         return;
     // An occurrence starting at the caret (the selected text) is offered first.
     if (rtb.selStart() > 0) rtb.definirSelStart(rtb.selStart() - 1);
-    if (dialogo.Check3) {
+    if (dialogo.todasOcorrencias) {
         substituirTodos();
         return;
     }
@@ -298,7 +298,7 @@ void FrmEditor::substituir() {
         if (posicao < 0) return;
         const int resposta =
             plataforma::mostrarCaixa(obterMensagemEditor(26), Botoes::simNaoCancelar, Icone::pergunta, tituloSistema);
-        if (resposta == plataforma::respostaSim) rtb.definirSelText(dialogo.Text2);
+        if (resposta == plataforma::respostaSim) rtb.definirSelText(dialogo.textoSubstituto);
         else if (resposta == plataforma::respostaNao) rtb.definirSelStart(posicao + 1);
         else return;
     }
@@ -307,7 +307,7 @@ void FrmEditor::substituir() {
 void FrmEditor::substituirTodos() {
     const FrmProcurar& dialogo = frmProcurar();
     const int32_t linha = linhaDaPosicao(rtb.texto(), rtb.selStart());
-    const std::optional<std::string> novo = substituirTodosNoTexto(rtb.texto(), linha, dialogo.Text1, dialogo.Text2);
+    const std::optional<std::string> novo = substituirTodosNoTexto(rtb.texto(), linha, dialogo.textoProcurado, dialogo.textoSubstituto);
     // Reloaded as plain text, as the whole text is: the formatting goes.
     if (novo) rtb.definirTexto(*novo);
 }
@@ -350,9 +350,9 @@ void FrmEditor::teclaAbaixo(int32_t codigo, int32_t shift) {
         }
         case teclaF3: {
             FrmProcurar& dialogo = frmProcurar();
-            if (rtb.selLength() > 0) dialogo.Text1 = rtb.selText();
+            if (rtb.selLength() > 0) dialogo.textoProcurado = rtb.selText();
             if (shift == 0 || shift == 1) {
-                if (dialogo.Text1.empty()) {
+                if (dialogo.textoProcurado.empty()) {
                     procurar();
                 } else if (shift == 0) {
                     rtb.definirSelStart(rtb.selStart() + 1);

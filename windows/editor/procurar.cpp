@@ -28,21 +28,21 @@ void FrmProcurar::mostrarJanela() {
     e.legendas[0] = obterMensagemEditor(29);
     e.legendas[1] = obterMensagemEditor(30);
     e.legendas[2] = obterMensagemEditor(23);
-    e.texto1 = Text1;
-    e.texto2 = Text2;
-    e.marcados[0] = Check1;
-    e.marcados[1] = Check2;
-    e.marcados[2] = Check3;
+    e.texto1 = textoProcurado;
+    e.texto2 = textoSubstituto;
+    e.marcados[0] = palavraInteira;
+    e.marcados[1] = diferenciarMaiusculas;
+    e.marcados[2] = todasOcorrencias;
     e.substituir = Tag == tagSubstituir;
     e.anteriorHabilitado = proc2Habilitado;
     d.definir(e);
     auto lerCampos = [this, &d] {
         const plataforma::DialogoProcura::Estado lido = d.ler();
-        Text1 = lido.texto1;
-        Text2 = lido.texto2;
-        Check1 = lido.marcados[0];
-        Check2 = lido.marcados[1];
-        Check3 = lido.marcados[2];
+        textoProcurado = lido.texto1;
+        textoSubstituto = lido.texto2;
+        palavraInteira = lido.marcados[0];
+        diferenciarMaiusculas = lido.marcados[1];
+        todasOcorrencias = lido.marcados[2];
     };
     auto depois = [this, &d] {
         janelaEditor().mostrarSelecao();
@@ -75,7 +75,7 @@ void FrmProcurar::mostrarModal() {
     Visible = true;
     // The step's action (the user's typing and clicks) runs inside consumir.
     if (plataforma::roteiro::ativo()) {
-        plataforma::roteiro::consumir("procurar", {"procurar", Caption, Text1, 0, 0});
+        plataforma::roteiro::consumir("procurar", {"procurar", Caption, textoProcurado, 0, 0});
     } else if (plataforma::aplicacaoIniciada()) {
         mostrarJanela();
     }

@@ -17,20 +17,20 @@ public:
     FrmProcurar(const FrmProcurar&) = delete;
     FrmProcurar& operator=(const FrmProcurar&) = delete;
 
-    std::string Text1;    // search text
-    std::string Text2;    // replacement text
-    bool Check1 = false;  // whole word
-    bool Check2 = false;  // match case
-    bool Check3 = false;  // all instances
+    std::string textoProcurado;          // search text
+    std::string textoSubstituto;         // replacement text
+    bool palavraInteira = false;         // whole word
+    bool diferenciarMaiusculas = false;  // match case
+    bool todasOcorrencias = false;       // all instances
     bool proc2Habilitado = true;
     std::string Tag;
     std::string Caption;
     bool Visible = false;
 
-    OpcoesProcura opcoes() const { return {Check1, Check2}; }
+    OpcoesProcura opcoes() const { return {palavraInteira, diferenciarMaiusculas}; }
 
     // Shows the dialog modally. Under the test script it takes a step
-    // "procurar" (recorded with the caption and Text1) whose `acao` may fill
+    // "procurar" (recorded with the caption and textoProcurado) whose `acao` may fill
     // the fields and press the buttons; a step that leaves it shown closes it
     // as `esc` does. Until the window exists an unscripted showing closes at once.
     void mostrarModal();

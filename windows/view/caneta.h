@@ -10,47 +10,74 @@
 #include "model/elemento.h"
 #include "platform/superficie.h"
 
-// Pen globals: set them, then call `aplicarCaneta`. `modoCaneta` 13 copy,
-// 7 XOR; `larguraCaneta` pixels, kept within 1..5; `estiloCaneta` 0 solid,
-// else the surface's dash styles; `corCaneta` RGB, red in the low byte.
-extern int32_t modoCaneta;
-extern int32_t larguraCaneta;
-extern int32_t estiloCaneta;
-extern int32_t corCaneta;
+// The drawing context: one record, `contextoDesenho`, read by every
+// primitive below. A window that draws somewhere else for a while (printing,
+// pictures, thumbnails, previews) saves the whole record with
+// `GuardaContextoDesenho` and gets it back, as one value, when it is done.
+struct ContextoDesenho {
+    // The pen; set the four, then call `aplicarCaneta`.
+    // The raster operation: 13 copy, 7 XOR.
+    int32_t modoCaneta = plataforma::modoCopiar;
+    // The width in pixels, kept within 1..5 when applied.
+    int32_t larguraCaneta = 1;
+    // 0 solid, else the surface's dash styles.
+    int32_t estiloCaneta = 0;
+    // RGB, red in the low byte.
+    int32_t corCaneta = 0;
+    // The surface drawn on; null when there is none (nothing is drawn then,
+    // and the extents pass still works). Set by the window that draws.
+    plataforma::Superficie* superficie = nullptr;
+    // True while the print window shows its page (the background is then
+    // white, the paper's colour). Set and cleared by the print window and the
+    // picture export.
+    bool previaImpressao = false;
+    // True while a print job draws (the pen widths are then the print widths).
+    // Set and cleared by the print window.
+    bool imprimindo = false;
+    // The print line width of each print kind in printer pixels (1 points,
+    // 2 lines, 3 circles, 4 profiles, 5 sets, 6 dimensions, 7 grid and axes,
+    // 10 hatching); read while a print job draws. Written by the print window.
+    std::array<int32_t, 12> largurasImpressao{0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+    // The fax option, which doubles the print widths. Written by the print window.
+    bool impressaoFax = false;
+    // True during the extents pass of zoom to extents: the primitives only
+    // grow the current view's box. Set and cleared by the zoom routines.
+    bool calculandoLimites = false;
+    // Arcs whose projection lies wholly off the surface are not walked chord
+    // by chord (they would leave no pixel). On by default; switched off only
+    // to compare the pictures drawn both ways.
+    bool saltarArcosForaDaSuperficie = true;
+    // The clip rectangle last made on `superficie` by `pintarFundo` (left,
+    // top, right, bottom); {-1, -1, -1, -1} when it must be made again.
+    std::array<int32_t, 4> retanguloRecorte{};
 
-// The surface drawn on; null when there is none (nothing is drawn then, and
-// the extents pass still works). Set by the window that draws, which puts the
-// previous one back when it is done.
-extern plataforma::Superficie* superficieDesenho;
+    bool operator==(const ContextoDesenho&) const = default;
+};
+extern ContextoDesenho contextoDesenho;
 
-// True while the print window shows its page (the background is then white,
-// the paper's colour); true while a print job draws. Set and cleared by the
-// print window.
-extern bool previaImpressao;
-extern bool imprimindo;
-// The print line width of each print kind in printer pixels (1 points,
-// 2 lines, 3 circles, 4 profiles, 5 sets, 6 dimensions, 7 grid and axes,
-// 10 hatching) and the fax option, which doubles them; read while a print
-// job draws. Written by the print window.
-extern std::array<int32_t, 12> largurasImpressao;
-extern bool impressaoFax;
+// Saves the drawing context when made and puts it back when it goes. The
+// clip remembered is then forgotten: what was clipped on another surface
+// meanwhile says nothing about the one drawn on again, so the next
+// background clips afresh.
+class GuardaContextoDesenho {
+public:
+    GuardaContextoDesenho() : salvo_(contextoDesenho) {}
+    ~GuardaContextoDesenho() {
+        contextoDesenho = salvo_;
+        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+    }
+    GuardaContextoDesenho(const GuardaContextoDesenho&) = delete;
+    GuardaContextoDesenho& operator=(const GuardaContextoDesenho&) = delete;
+
+private:
+    ContextoDesenho salvo_;
+};
+
 // The pen width of a kind of object: its print width while a print job
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);
 
-// True during the extents pass of zoom to extents: the primitives only grow
-// the current view's box. Set and cleared by the zoom routines.
-extern bool calculandoLimites;
-
-// Arcs whose projection lies wholly off the surface are not walked chord by
-// chord (they would leave no pixel). On by default; switched off only to
-// compare the pictures drawn both ways.
-extern bool saltarArcosForaDaSuperficie;
-
-// The clip rectangle last made by `pintarFundo` (left, top, right, bottom).
-extern std::array<int32_t, 4> retanguloRecorte;
-
-// Applies the pen globals to the surface (flag non-zero); the width is first
+// Applies the context's pen to the surface (flag non-zero); the width is first
 // kept within 1..5 and, while a background picture shows, made 3.
 void aplicarCaneta(int32_t aplicar = 1);
 

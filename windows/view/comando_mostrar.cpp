@@ -82,8 +82,8 @@ void marcarBotao(const char* no, bool valor) {
 
 // Width over height of the sketch's drawing area (4:3 without one).
 double proporcaoSuperficie() {
-    if (superficieDesenho && superficieDesenho->largura() > 0 && superficieDesenho->altura() > 0)
-        return static_cast<double>(superficieDesenho->largura()) / superficieDesenho->altura();
+    if (contextoDesenho.superficie && contextoDesenho.superficie->largura() > 0 && contextoDesenho.superficie->altura() > 0)
+        return static_cast<double>(contextoDesenho.superficie->largura()) / contextoDesenho.superficie->altura();
     return 4.0 / 3.0;
 }
 

@@ -27,7 +27,7 @@ public:
         const Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
-        corCaneta = p.cor;
+        contextoDesenho.corCaneta = p.cor;
         ::desenharPerfil(p);
     }
     void desenharConjunto(int32_t numero) override {
@@ -39,7 +39,7 @@ public:
         Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
         Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
-        larguraCaneta = larguraDoTipo(10, 6);
+        contextoDesenho.larguraCaneta = larguraDoTipo(10, 6);
         aplicarCorElemento(c.layer, parametrosSistema.coresSistema[10]);
         ::desenharCota(c);
     }
@@ -48,7 +48,7 @@ public:
         v.xMin = v.yMin = 999999;
         v.xMax = v.yMax = -999999;
     }
-    void definirCalculandoLimites(bool calculando) override { calculandoLimites = calculando; }
+    void definirCalculandoLimites(bool calculando) override { contextoDesenho.calculandoLimites = calculando; }
     void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const override {
         const Vista& v = vistaEmUso();
         xMin = v.xMin, yMin = v.yMin, xMax = v.xMax, yMax = v.yMax;
@@ -64,9 +64,9 @@ servicosGeometria::Esboco& esbocoDaVista() {
 }
 
 bool pontoVisivelNoDesenho(const Elemento& ponto) {
-    if (!superficieDesenho) return false;
+    if (!contextoDesenho.superficie) return false;
     double x, y, z;
     rotacionarParaVista(ponto.x, ponto.y, 0, x, y, z, 1);
     const int32_t px = converterXParaTela(x), py = converterYParaTela(y);
-    return px >= 0 && py >= 0 && px < superficieDesenho->largura() && py < superficieDesenho->altura();
+    return px >= 0 && py >= 0 && px < contextoDesenho.superficie->largura() && py < contextoDesenho.superficie->altura();
 }

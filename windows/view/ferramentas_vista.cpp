@@ -22,17 +22,7 @@
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
 
-int32_t estadoFerramenta = 0;
-int32_t modoJanela = 0;
-int32_t estadoRetangulo = 0;
-int32_t estadoSelecao = 0;
-int32_t contadorVistasIso = 0;
-int32_t teclasModificadoras = 0;
-int32_t teclasDoClique = 0;
-double ultimoCliqueX = 0, ultimoCliqueY = 0;
 InteracaoCroqui interacaoCroqui;
-std::array<Elemento, 7> historicoSelecao{};
-std::array<int32_t, 7> historicoEstadosSelecao{};
 
 namespace {
 
@@ -70,47 +60,43 @@ void centrarNoCursor() {
 void empilharSelecao() {
     for (size_t k = 6; k >= 1; --k) {
         cursorElementos[k] = cursorElementos[k - 1];
-        historicoSelecao[k] = historicoSelecao[k - 1];
-        historicoEstadosSelecao[k] = historicoEstadosSelecao[k - 1];
+        interacaoCroqui.historicoSelecao[k] = interacaoCroqui.historicoSelecao[k - 1];
+        interacaoCroqui.historicoEstadosSelecao[k] = interacaoCroqui.historicoEstadosSelecao[k - 1];
     }
-    historicoSelecao[0] = elementoAtual;
-    historicoEstadosSelecao[0] = estadoSelecao;
+    interacaoCroqui.historicoSelecao[0] = elementoAtual;
+    interacaoCroqui.historicoEstadosSelecao[0] = interacaoCroqui.estadoSelecao;
 }
 
 void desempilharSelecao() {
-    elementoAtual = historicoSelecao[0];
-    estadoSelecao = historicoEstadosSelecao[0];
+    elementoAtual = interacaoCroqui.historicoSelecao[0];
+    interacaoCroqui.estadoSelecao = interacaoCroqui.historicoEstadosSelecao[0];
     for (size_t k = 0; k <= 5; ++k) {
         cursorElementos[k] = cursorElementos[k + 1];
-        historicoSelecao[k] = historicoSelecao[k + 1];
-        historicoEstadosSelecao[k] = historicoEstadosSelecao[k + 1];
+        interacaoCroqui.historicoSelecao[k] = interacaoCroqui.historicoSelecao[k + 1];
+        interacaoCroqui.historicoEstadosSelecao[k] = interacaoCroqui.historicoEstadosSelecao[k + 1];
     }
 }
 
-double xSelecao = 0, ySelecao = 0;
-
-plataforma::PontoTela pontoCursorTela;
-
 void posicionarCursorTela(void* controle, int x, int y) {
-    pontoCursorTela = plataforma::pontoNaTela(controle, x, y);
-    plataforma::definirPosicaoPonteiroTela(pontoCursorTela);
+    interacaoCroqui.pontoCursorTela = plataforma::pontoNaTela(controle, x, y);
+    plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
 }
 
 void confirmarSelecao() {
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     const Elemento& cursor = cursorElementos[0];
-    if (!elementosEscolhidos.empty()) {
-        elementoAtual = elementosEscolhidos[0];
-    } else if (!elementosSobCursor.empty()) {
-        elementoAtual = elementosSobCursor[0];
+    if (!selecaoCroqui.elementosEscolhidos.empty()) {
+        elementoAtual = selecaoCroqui.elementosEscolhidos[0];
+    } else if (!selecaoCroqui.elementosSobCursor.empty()) {
+        elementoAtual = selecaoCroqui.elementosSobCursor[0];
     } else {
         elementoAtual = cursor;
         if (cursor.marcaTrabalho != '+') elementoAtual.tipo = 0;
-        xSelecao = arredondarXNaGrade(cursor.x);
-        ySelecao = arredondarYNaGrade(cursor.y);
+        interacaoCroqui.xSelecao = arredondarXNaGrade(cursor.x);
+        interacaoCroqui.ySelecao = arredondarYNaGrade(cursor.y);
     }
     // With two or more candidates the list stays for the choice.
-    if (numListaSelecao() < 2) listaSelecao.assign(1, elementoAtual);
+    if (numListaSelecao() < 2) selecaoCroqui.listaSelecao.assign(1, elementoAtual);
     // The picked record's name is the reference the tools write.
     referenciaSelecionada = elementoAtual.nome;
     cursorElementos[0].nome = referenciaSelecionada;
@@ -157,7 +143,7 @@ void atualizarCursorEsboco(double x, double y) {
     cursor.nome = formatarPar(interacaoCroqui.textoCoordenadaX, interacaoCroqui.textoCoordenadaY);
 }
 
-void alinharCursorComPontos(const std::vector<Elemento>& pontosNotaveis) {
+void alinharCursorComPontos(const std::vector<Elemento>& pontos) {
     Elemento& cursor = cursorElementos[0];
     InteracaoCroqui& i = interacaoCroqui;
     i.linhaTemporariaA.marca = 0;
@@ -181,7 +167,7 @@ void alinharCursorComPontos(const std::vector<Elemento>& pontosNotaveis) {
         if (melhora(emX, ax, ay)) emX = {&p, ax, ay};
         if (melhora(emY, ay, ax)) emY = {&p, ay, ax};
     };
-    for (const Elemento& p : pontosNotaveis) examinar(p);
+    for (const Elemento& p : pontos) examinar(p);
     // Free entries of the table are no points.
     for (const Elemento& p : documentoAtual.tabelaPontos)
         if (p.tipo != tipoVazio) examinar(p);
@@ -245,18 +231,18 @@ void arrastarAmpliacao() {
 // ---------------------------------------------------------------- rubber band
 
 void desenharElastico(bool desenhar, double x1, double y1, double x2, double y2) {
-    plataforma::Superficie* s = superficieDesenho;
+    plataforma::Superficie* s = contextoDesenho.superficie;
     if (!s || !s->autoRedraw()) return;
     // The refresh takes the band of the last move away with the other marks
     // of the screen, which it draws again.
     atualizarTela();
     if (!desenhar) return;
-    const int32_t modo = modoCaneta, cor = corCaneta, largura = larguraCaneta, estilo = estiloCaneta;
+    const int32_t modo = contextoDesenho.modoCaneta, cor = contextoDesenho.corCaneta, largura = contextoDesenho.larguraCaneta, estilo = contextoDesenho.estiloCaneta;
     s->definirAutoRedraw(false);
-    modoCaneta = plataforma::modoXor;
-    corCaneta = parametrosSistema.coresSistema[8] ^ corDeFundo();
-    larguraCaneta = 1;
-    estiloCaneta = 0;
+    contextoDesenho.modoCaneta = plataforma::modoXor;
+    contextoDesenho.corCaneta = parametrosSistema.coresSistema[8] ^ corDeFundo();
+    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho.estiloCaneta = 0;
     aplicarCaneta(1);
     const int32_t ax = arredondarPixel(x1), ay = arredondarPixel(y1);
     const int32_t bx = arredondarPixel(x2), by = arredondarPixel(y2);
@@ -269,10 +255,10 @@ void desenharElastico(bool desenhar, double x1, double y1, double x2, double y2)
         s->linha(bx, by, ax, by);
         s->linha(ax, by, ax, ay);
     }
-    modoCaneta = modo;
-    corCaneta = cor;
-    larguraCaneta = largura;
-    estiloCaneta = estilo;
+    contextoDesenho.modoCaneta = modo;
+    contextoDesenho.corCaneta = cor;
+    contextoDesenho.larguraCaneta = largura;
+    contextoDesenho.estiloCaneta = estilo;
     aplicarCaneta(1);
     s->definirAutoRedraw(true);
 }
@@ -288,9 +274,9 @@ void concluirJanelaZoom() {
     rotacionarParaVista(a.x, a.y, 0, ax, ay, az, 1);
     rotacionarParaVista(b.x, b.y, 0, bx, by, bz, 1);
     ampliarJanela(ax, ay, bx, by);
-    modoJanela = 0;
+    interacaoCroqui.modoJanela = 0;
     redesenhar();
-    estadoFerramenta = 0;
+    interacaoCroqui.estadoFerramenta = 0;
     cursorElementos[0].marca = 0;
     cursorElementos[0].tipo = 0;
 }
@@ -298,14 +284,14 @@ void concluirJanelaZoom() {
 FimComandoVista executarComandoVista(const std::string& chave) {
     empilharSelecao();
     apagarTemporarios();
-    modoJanela = 1;
+    interacaoCroqui.modoJanela = 1;
     cursorElementos[0].tipo = 0;
     cursorElementos[0].marca = 0;
     Vista& v = vistaEmUso();
     FimComandoVista fim = FimComandoVista::soltar;
     // The mouse tools keep the pick state saved until they end.
     const auto iniciarFerramenta = [](int32_t estado) {
-        estadoFerramenta = estado;
+        interacaoCroqui.estadoFerramenta = estado;
         return FimComandoVista::ferramenta;
     };
     if (chave == "r1") return iniciarFerramenta(1);
@@ -319,9 +305,9 @@ FimComandoVista executarComandoVista(const std::string& chave) {
     } else if (chave == "r5") {
         voltarVista();
     } else if (chave == "r9") {
-        contadorVistasIso = contadorVistasIso + 1 > 7 ? 1 : contadorVistasIso + 1;
+        interacaoCroqui.contadorVistasIso = interacaoCroqui.contadorVistasIso + 1 > 7 ? 1 : interacaoCroqui.contadorVistasIso + 1;
         v.anguloB = -60;
-        switch (contadorVistasIso) {
+        switch (interacaoCroqui.contadorVistasIso) {
             case 1: v.anguloA = -30; break;
             case 2: v.anguloA = 30; break;
             case 3: v.anguloA = 150; break;
@@ -331,7 +317,7 @@ FimComandoVista executarComandoVista(const std::string& chave) {
             default: v.anguloA = 0; v.anguloB = 0; break;
         }
     } else if (chave == "r10" || chave == "r11" || chave == "r12") {
-        contadorVistasIso = 0;
+        interacaoCroqui.contadorVistasIso = 0;
         v.anguloA = chave == "r12" ? -90 : 0;
         v.anguloB = chave == "r10" ? 0 : -90;
         prepararVista();
@@ -340,19 +326,19 @@ FimComandoVista executarComandoVista(const std::string& chave) {
     } else if (chave == "r19") {
         // The fill redraws by itself; the button comes up afterwards.
         colorirPecasDaChapa();
-        modoJanela = 0;
+        interacaoCroqui.modoJanela = 0;
         desempilharSelecao();
         return FimComandoVista::soltar;
     } else if (chave == "r16" || chave == "r20") {
         // The manual is the window's; collision control belongs to nesting,
         // which reads the button as it is left.
-        modoJanela = 0;
-        estadoFerramenta = 0;
+        interacaoCroqui.modoJanela = 0;
+        interacaoCroqui.estadoFerramenta = 0;
         desempilharSelecao();
         return chave == "r16" ? FimComandoVista::soltar : FimComandoVista::manter;
     }
-    modoJanela = 0;
-    estadoFerramenta = 0;
+    interacaoCroqui.modoJanela = 0;
+    interacaoCroqui.estadoFerramenta = 0;
     redesenhar();
     desempilharSelecao();
     return fim;

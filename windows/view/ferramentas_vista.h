@@ -11,41 +11,52 @@
 #include "model/elemento.h"
 #include "platform/cursor.h"
 
-// The state of the view tool: 0 none, 1 zoom window waiting for its first
-// corner, 2 for its second, 3 pan, 4 rotate, 5 dynamic zoom. Written by the
-// view-bar commands and the mouse on the sketch; never reset by a new session.
-extern int32_t estadoFerramenta;
-// Non-zero while a view tool or the rectangle request owns the mouse.
-extern int32_t modoJanela;
-// The two-click rectangle request: 1 waiting for the first click, 2 for the
-// second, 0 done (or none running), -1 cancelled.
-extern int32_t estadoRetangulo;
-// The pick state: -1 while a pick is awaited, 0 a pick was made, 1 accept
-// the current result, 2 cancel.
-extern int32_t estadoSelecao;
-// The position in the cycle of isometric views, 1 to 7 (0 after a plain view).
-extern int32_t contadorVistasIso;
-// The shift bits of the last move (1 Shift, 2 Ctrl, 4 Alt).
-extern int32_t teclasModificadoras;
-// The shift bits held at the click (or the key) that last ended a pick on
-// the sketch: what the pick is judged by, whatever moves came after it.
-extern int32_t teclasDoClique;
-// The pixel of the last press on the sketch; the rubber band starts there.
-extern double ultimoCliqueX, ultimoCliqueY;
-
-// The sketch's interaction record: the corners of the zoom window, the
-// pointer at this move and the one before, and the texts of the coordinate
-// labels (kept until the next move).
+// The sketch's interaction record: one instance, `interacaoCroqui`, written
+// by the view-bar commands, the mouse and keys on the sketch and the pick
+// request; none of it is reset by a new session.
 struct InteracaoCroqui {
+    // The state of the view tool: 0 none, 1 zoom window waiting for its first
+    // corner, 2 for its second, 3 pan, 4 rotate, 5 dynamic zoom.
+    int32_t estadoFerramenta = 0;
+    // Non-zero while a view tool or the rectangle request owns the mouse.
+    int32_t modoJanela = 0;
+    // The two-click rectangle request: 1 waiting for the first click, 2 for
+    // the second, 0 done (or none running), -1 cancelled.
+    int32_t estadoRetangulo = 0;
+    // The pick state: -1 while a pick is awaited, 0 a pick was made, 1 accept
+    // the current result, 2 cancel.
+    int32_t estadoSelecao = 0;
+    // The position in the cycle of isometric views, 1 to 7 (0 after a plain view).
+    int32_t contadorVistasIso = 0;
+    // The shift bits of the last move (1 Shift, 2 Ctrl, 4 Alt).
+    int32_t teclasModificadoras = 0;
+    // The shift bits held at the click (or the key) that last ended a pick on
+    // the sketch: what the pick is judged by, whatever moves came after it.
+    int32_t teclasDoClique = 0;
+    // The pixel of the last press on the sketch; the rubber band starts there.
+    double ultimoCliqueX = 0, ultimoCliqueY = 0;
+    // The corners of the zoom window.
     Elemento cantoInicial, cantoFinal;
+    // The pointer's pixel at this move and at the one before.
     double xMouse = 0, yMouse = 0;
     double xMouseAnterior = 0, yMouseAnterior = 0;
+    // The texts of the coordinate labels (kept until the next move).
     std::string textoCoordenadaX, textoCoordenadaY;
     // The cursor aligned with nearby points: the aligned position, the points
     // it took x and y from, and the two guide lines through them (registration
     // mark -1: to be drawn).
     Elemento pontoAlinhado, referenciaAlinhamentoX, referenciaAlinhamentoY;
     Elemento linhaTemporariaA, linhaTemporariaB;
+    // The pick history: the picked element and the pick state of each saved
+    // level, level 0 the newest (`empilharSelecao`, `desempilharSelecao`).
+    std::array<Elemento, 7> historicoSelecao{};
+    std::array<int32_t, 7> historicoEstadosSelecao{};
+    // The position of the last pick, rounded as the grid rounds (written by
+    // `confirmarSelecao`).
+    double xSelecao = 0, ySelecao = 0;
+    // The screen point the pointer was last put on, or seen at over the
+    // sketch: a pop-up list gives the pointer back there when it closes.
+    plataforma::PontoTela pontoCursorTela;
 };
 extern InteracaoCroqui interacaoCroqui;
 
@@ -54,20 +65,13 @@ extern InteracaoCroqui interacaoCroqui;
 // table (a point nearer in the other coordinate wins a tie within 0.001).
 // The cursor's name becomes "(xNAME, yNAME)"; locked in both, its first mark
 // is '+', and when both are one point it takes that point's name.
-void alinharCursorComPontos(const std::vector<Elemento>& pontosNotaveis);
+void alinharCursorComPontos(const std::vector<Elemento>& pontos);
 
-// The pick history: the picked element and the pick state of each saved
-// level, level 0 the newest. Never reset.
-extern std::array<Elemento, 7> historicoSelecao;
-extern std::array<int32_t, 7> historicoEstadosSelecao;
-// Saves the pick state (and shifts the cursor records 0..5 to 1..6).
+// Saves the pick state in the pick history (and shifts the cursor records 0..5 to 1..6).
 void empilharSelecao();
 // Takes back the pick state saved last.
 void desempilharSelecao();
 
-// The position of the last pick, rounded as the grid rounds (written by
-// `confirmarSelecao`).
-extern double xSelecao, ySelecao;
 // Ends the pick in progress: the candidate chosen from the list, else what
 // the hit test found under the cursor, else the cursor point, a bare
 // position (kind 0) unless the cursor is locked onto reference points in
@@ -75,9 +79,6 @@ extern double xSelecao, ySelecao;
 // reference text.
 void confirmarSelecao();
 
-// The screen point the pointer was last put on, or seen at over the sketch:
-// a pop-up list gives the pointer back there when it closes.
-extern plataforma::PontoTela pontoCursorTela;
 // Puts the pointer on the pixel (x, y) of a control (its widget), and keeps
 // the screen point in `pontoCursorTela`.
 void posicionarCursorTela(void* controle, int x, int y);

@@ -170,5 +170,5 @@ void encerrarPreviaForma() {
     colocandoForma = false;
     previaAtiva = 0;
     perfilEmDefinicao = Perfil{};
-    if (havia && superficieDesenho) superficieDesenho->atualizar();
+    if (havia && contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
 }

@@ -21,17 +21,7 @@
 #include "windows/view/transformacoes.h"
 #include "windows/view/visibilidade.h"
 
-int32_t mascaraTiposSelecao = 0;
-bool selecaoEmCurso = false;
-BotoesEncaixe botoesEncaixe;
-std::vector<Elemento> listaSelecao;
-std::vector<Elemento> elementosSobCursor;
-Perfil perfilSobCursor;
-std::vector<Elemento> elementosEscolhidos;
-std::vector<Elemento> pontosNotaveis;
-int32_t pontosNotaveisAtivos = 0;
-bool pontosNotaveisDoChamador = false;
-std::vector<Elemento> marcasPontosEntrada;
+SelecaoCroqui selecaoCroqui;
 
 namespace {
 
@@ -125,8 +115,8 @@ struct Busca {
         if (tipoDesejado(c.tipo, m)) {
             Elemento l = c;
             l.marca = static_cast<int32_t>(std::nearbyint(d));
-            listaSelecao.push_back(l);
-            if (!botoesEncaixe.listar) return;
+            selecaoCroqui.listaSelecao.push_back(l);
+            if (!selecaoCroqui.botoesCaptura.listar) return;
             // With every find listed, the profile or set that owns the
             // element is offered too, once.
             const auto acrescentarDono = [&](int32_t bit, const std::string& palavra, bool perfil) {
@@ -144,11 +134,11 @@ struct Busca {
                         return;
                     nome = documentoAtual.tabelaConjuntos[static_cast<size_t>(n)].nome;
                 }
-                for (const Elemento& e : listaSelecao)
+                for (const Elemento& e : selecaoCroqui.listaSelecao)
                     if (e.nome == nome) return;
                 Elemento dono = l;
                 dono.nome = nome;
-                listaSelecao.push_back(dono);
+                selecaoCroqui.listaSelecao.push_back(dono);
             };
             acrescentarDono(bitPerfil, palavraPerfil, true);
             acrescentarDono(bitConjunto, palavraConjunto, false);
@@ -163,7 +153,7 @@ void adicionarPontoNotavel(double x, double y, const std::string& nome) {
     p.y = y;
     p.nome = nome;
     if (!testarElementoNaVista(p)) return;
-    pontosNotaveis.push_back(p);
+    selecaoCroqui.pontosNotaveis.push_back(p);
 }
 
 bool participa(const Elemento& e) {
@@ -197,27 +187,15 @@ double arredondarNaGrade(double valor, double passo) {
 
 }  // namespace
 
-void limparEstadoSelecao() {
-    mascaraTiposSelecao = 0;
-    selecaoEmCurso = false;
-    botoesEncaixe = {};
-    listaSelecao.clear();
-    elementosSobCursor.clear();
-    perfilSobCursor = {};
-    elementosEscolhidos.clear();
-    pontosNotaveis.clear();
-    pontosNotaveisAtivos = 0;
-    pontosNotaveisDoChamador = false;
-    marcasPontosEntrada.clear();
-}
+void limparEstadoSelecao() { selecaoCroqui = SelecaoCroqui{}; }
 
 bool procurarElementosNoCursor() {
-    elementosSobCursor.clear();
-    listaSelecao.clear();
-    elementosEscolhidos.clear();
-    const BotoesEncaixe& be = botoesEncaixe;
+    selecaoCroqui.elementosSobCursor.clear();
+    selecaoCroqui.listaSelecao.clear();
+    selecaoCroqui.elementosEscolhidos.clear();
+    const BotoesCaptura& be = selecaoCroqui.botoesCaptura;
     Busca busca;
-    int32_t m = be.macro ? 0 : mascaraTiposSelecao;
+    int32_t m = be.macro ? 0 : selecaoCroqui.mascaraTiposSelecao;
     if (m & bitPonto) {
         if (be.pontoNaLinha || be.extremo || be.medio || be.intersecao) m |= bitReta | bitCirculo;
         if (be.centro || be.quadrante) m |= bitCirculo;
@@ -232,13 +210,13 @@ bool procurarElementosNoCursor() {
     const Elemento& cursor = cursorElementos[0];
     const auto ate = [](int32_t n, size_t tamanho) { return std::min(static_cast<size_t>(std::max(n, 0)) + 1, tamanho); };
     if (!be.xyNotaveis && t > 0) {
-        for (const Elemento& p : marcasPontosEntrada) busca.testar(p);
+        for (const Elemento& p : selecaoCroqui.marcasPontosEntrada) busca.testar(p);
         if ((m & bitPonto) && noArvoreMarcado("p"))
             for (size_t i = 1; i < ate(d.numPontos, d.tabelaPontos.size()); ++i)
                 if (d.tabelaPontos[i].tipo == tipoPonto && testarElementoSelecionavel(d.tabelaPontos[i]))
                     busca.testar(d.tabelaPontos[i]);
         if (m & (bitPonto | bitNotavel))
-            for (const Elemento& p : pontosNotaveis) busca.testar(p);
+            for (const Elemento& p : selecaoCroqui.pontosNotaveis) busca.testar(p);
         if (be.listar || busca.b > t / 2) {
             if ((m & bitReta) && noArvoreMarcado("l"))
                 for (size_t i = 1; i < ate(d.numLinhas, d.tabelaLinhas.size()); ++i)
@@ -285,43 +263,43 @@ bool procurarElementosNoCursor() {
         if ((m & bitPercurso) && noArvoreMarcado("tec")) procurarPercursoNoCursor(busca.b, busca.melhor);
     }
     if (!(busca.b < t)) {
-        listaSelecao.clear();
+        selecaoCroqui.listaSelecao.clear();
         return false;
     }
-    std::stable_sort(listaSelecao.begin(), listaSelecao.end(),
+    std::stable_sort(selecaoCroqui.listaSelecao.begin(), selecaoCroqui.listaSelecao.end(),
                      [](const Elemento& a, const Elemento& b) { return std::abs(a.marca) < std::abs(b.marca); });
-    elementosSobCursor.assign(1, listaSelecao.empty() ? Elemento{} : listaSelecao[0]);
-    perfilSobCursor.marca = -1;
+    selecaoCroqui.elementosSobCursor.assign(1, selecaoCroqui.listaSelecao.empty() ? Elemento{} : selecaoCroqui.listaSelecao[0]);
+    selecaoCroqui.perfilSobCursor.marca = -1;
     const Elemento& melhor = busca.melhor;
     const std::string nome = maiusculas(melhor.nome);
     if (ehPerfilDeTecnologia(melhor.nome, busca.palavraPerfil)) {
         if ((m & bitPercurso) && melhor.marca >= 0 && static_cast<size_t>(melhor.marca) < estadoSaidaNC.percursos.size()) {
             const PercursoFerramenta& percurso = estadoSaidaNC.percursos[static_cast<size_t>(melhor.marca)];
-            const int32_t cor = perfilSobCursor.cor;
-            perfilSobCursor = percurso.perfil();
-            perfilSobCursor.cor = cor;
-            perfilSobCursor.marca = -1;
+            const int32_t cor = selecaoCroqui.perfilSobCursor.cor;
+            selecaoCroqui.perfilSobCursor = percurso.perfil();
+            selecaoCroqui.perfilSobCursor.cor = cor;
+            selecaoCroqui.perfilSobCursor.marca = -1;
             cursorElementos[0].nome = percurso.chave;
             cursorElementos[0].definicao = melhor.definicao;
-            elementosSobCursor[0].nome = percurso.chave;
+            selecaoCroqui.elementosSobCursor[0].nome = percurso.chave;
         }
     } else if (const int32_t n = numeroAposPalavra(nome, busca.palavraPerfil);
                (m & bitPerfil) && n >= 1 && n <= d.numPerfis && static_cast<size_t>(n) < d.tabelaPerfis.size()) {
-        const int32_t cor = perfilSobCursor.cor;
-        perfilSobCursor = d.tabelaPerfis[static_cast<size_t>(n)];
-        perfilSobCursor.cor = cor;
-        perfilSobCursor.marca = -1;
-        cursorElementos[0].nome = perfilSobCursor.chave;
-        elementosSobCursor[0].nome = perfilSobCursor.chave;
-        elementosSobCursor[0].marca = melhor.marca;
+        const int32_t cor = selecaoCroqui.perfilSobCursor.cor;
+        selecaoCroqui.perfilSobCursor = d.tabelaPerfis[static_cast<size_t>(n)];
+        selecaoCroqui.perfilSobCursor.cor = cor;
+        selecaoCroqui.perfilSobCursor.marca = -1;
+        cursorElementos[0].nome = selecaoCroqui.perfilSobCursor.chave;
+        selecaoCroqui.elementosSobCursor[0].nome = selecaoCroqui.perfilSobCursor.chave;
+        selecaoCroqui.elementosSobCursor[0].marca = melhor.marca;
     }
     if (const int32_t n = numeroAposPalavra(nome, busca.palavraConjunto);
         (m & bitConjunto) && n >= 1 && n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
         const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
         const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
         if (total > 0) {
-            elementosSobCursor.assign(c.pontos.begin(), c.pontos.begin() + static_cast<std::ptrdiff_t>(total));
-            elementosSobCursor[0].nome = c.nome;
+            selecaoCroqui.elementosSobCursor.assign(c.pontos.begin(), c.pontos.begin() + static_cast<std::ptrdiff_t>(total));
+            selecaoCroqui.elementosSobCursor[0].nome = c.nome;
             cursorElementos[0].nome = c.nome;
         }
     }
@@ -330,7 +308,7 @@ bool procurarElementosNoCursor() {
 
 void procurarPontosNotaveis(const std::string& modos, double& tolerancia) {
     if (tolerancia == valorAusente) tolerancia = parametrosSistema.toleranciaGeometrica;
-    pontosNotaveis.clear();
+    selecaoCroqui.pontosNotaveis.clear();
     if (modos == "*") return;
     const auto quer = [&modos](const char* codigo) { return modos.empty() || modos.find(codigo) != std::string::npos; };
     const Documento& d = documentoAtual;
@@ -378,7 +356,7 @@ void procurarPontosNotaveis(const std::string& modos, double& tolerancia) {
 }
 
 void procurarPontosNotaveisPerfis(const std::string& nomes) {
-    pontosNotaveis.clear();
+    selecaoCroqui.pontosNotaveis.clear();
     const std::string lista = maiusculas(nomes);
     const Documento& d = documentoAtual;
     const auto acrescentar = [](const Elemento& p, const std::string& nome) {
@@ -387,7 +365,7 @@ void procurarPontosNotaveisPerfis(const std::string& nomes) {
         n.x = p.x;
         n.y = p.y;
         n.nome = nome;
-        pontosNotaveis.push_back(n);
+        selecaoCroqui.pontosNotaveis.push_back(n);
     };
     for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
         const size_t n = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());

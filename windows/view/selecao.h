@@ -9,17 +9,9 @@
 #include "model/elemento.h"
 #include "model/perfil.h"
 
-// The kinds a running pick accepts, as bits: 1 points, 2 lines, 4 circles
-// and arcs, 16 profiles, 32 sets of points, 128 notable points, 256 tool
-// paths. Written by the pick request before every wait; the press on the
-// sketch clears it after its hit test.
-extern int32_t mascaraTiposSelecao;
-// True while a pick request waits. Written by the pick request.
-extern bool selecaoEmCurso;
-
 // The pressed state of the snap bar's switches that the hit test reads,
 // kept by the window from its buttons before every hit test.
-struct BotoesEncaixe {
+struct BotoesCaptura {
     bool pontoNaLinha = false;    // "r21"
     bool intersecao = false;      // "r22"
     bool centro = false;          // "r23"
@@ -30,35 +22,54 @@ struct BotoesEncaixe {
     bool medio = false;           // "r32"
     bool quadrante = false;       // "r34"
 };
-extern BotoesEncaixe botoesEncaixe;
 
-// The results of the last hit test, overwritten by every run:
-// the candidates within the tolerance whose kind is wanted, nearest first,
-// each with its signed distance (rounded to a whole number) as its mark;
-extern std::vector<Elemento> listaSelecao;
-// their count;
-inline int32_t numListaSelecao() { return static_cast<int32_t>(listaSelecao.size()); }
-// the chosen result (entry 0; for a set every point of the set), empty when
-// nothing was accepted;
-extern std::vector<Elemento> elementosSobCursor;
-// the profile or tool path that owns the chosen candidate (mark -1 after a
-// find), copied to the emphasis record by the caller.
-extern Perfil perfilSobCursor;
-// The candidate picked from the choice list; while it holds one, the pick's
-// confirmation takes it instead of the hit test's result. Cleared by every
-// hit test.
-extern std::vector<Elemento> elementosEscolhidos;
+// The pick state of the sketch: one record, `selecaoCroqui`; its defaults
+// are the starting state, which `limparEstadoSelecao` puts back.
+struct SelecaoCroqui {
+    // The kinds a running pick accepts, as bits: 1 points, 2 lines, 4 circles
+    // and arcs, 16 profiles, 32 sets of points, 128 notable points, 256 tool
+    // paths. Written by the pick request before every wait; the press on the
+    // sketch clears it after its hit test.
+    int32_t mascaraTiposSelecao = 0;
+    // True while a pick request waits. Written by the pick request.
+    bool selecaoEmCurso = false;
+    // The snap switches the hit test reads.
+    BotoesCaptura botoesCaptura;
+    // The results of the last hit test, overwritten by every run:
+    // the candidates within the tolerance whose kind is wanted, nearest first,
+    // each with its signed distance (rounded to a whole number) as its mark;
+    std::vector<Elemento> listaSelecao;
+    // the chosen result (entry 0; for a set every point of the set), empty
+    // when nothing was accepted;
+    std::vector<Elemento> elementosSobCursor;
+    // the profile or tool path that owns the chosen candidate (mark -1 after a
+    // find), copied to the emphasis record by the caller.
+    Perfil perfilSobCursor;
+    // The candidate picked from the choice list; while it holds one, the
+    // pick's confirmation takes it instead of the hit test's result. Cleared
+    // by every hit test.
+    std::vector<Elemento> elementosEscolhidos;
+    // The notable points of the visible lines and circles (points with their
+    // reference texts as names).
+    std::vector<Elemento> pontosNotaveis;
+    // Whether a notable-point snap is pressed.
+    int32_t pontosNotaveisAtivos = 0;
+    // Set while `pontosNotaveis` holds what a caller searched for itself (the
+    // points of named profiles): the pick request and the selection list
+    // offer it as it is instead of searching the snap buttons' points again.
+    // Cleared by whoever set it.
+    bool pontosNotaveisDoChamador = false;
+    // The entry points offered to the entry-point move tool's pick, each a
+    // point named after its statement (PE3): drawn and hit while the tool
+    // runs, emptied when it ends.
+    std::vector<Elemento> marcasPontosEntrada;
+};
+extern SelecaoCroqui selecaoCroqui;
 
-// The notable points of the visible lines and circles (points with their
-// reference texts as names), and whether a notable-point snap is pressed.
-extern std::vector<Elemento> pontosNotaveis;
-extern int32_t pontosNotaveisAtivos;
-// The entry points offered to the entry-point move tool's pick, each a point
-// named after its statement (PE3): drawn and hit while the tool runs,
-// emptied when it ends.
-extern std::vector<Elemento> marcasPontosEntrada;
+// The count of the last hit test's candidates.
+inline int32_t numListaSelecao() { return static_cast<int32_t>(selecaoCroqui.listaSelecao.size()); }
 
-// Everything above back to its starting state (a new session, the tests).
+// The pick state back to its starting state (a new session, the tests).
 void limparEstadoSelecao();
 
 // The hit test at the cursor point (`cursorElementos`(0)) with
@@ -78,11 +89,6 @@ void procurarPontosNotaveis(const std::string& modos, double& tolerancia);
 // arc its middle, end and the quadrant points that lie on it. Every point is
 // kept, seen or not; the list then belongs to its caller (below).
 void procurarPontosNotaveisPerfis(const std::string& nomes);
-// Set while the list holds what a caller searched for itself (the points of
-// named profiles): the pick request and the selection list offer it as it is
-// instead of searching the snap buttons' points again. Cleared by whoever set
-// it, and by `limparEstadoSelecao`.
-extern bool pontosNotaveisDoChamador;
 
 // The intersection of two picked elements, both solutions named by their
 // reference texts: 0 none, 1 one point (or two within 0.001), 3 two points.

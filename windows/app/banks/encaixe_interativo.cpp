@@ -97,7 +97,7 @@ bool testarCruzamentoCursor() {
         plataforma::definirCursor(plataforma::Cursor::lapis);
         return false;
     }
-    const bool shift = (teclasModificadoras & 1) != 0;
+    const bool shift = (interacaoCroqui.teclasModificadoras & 1) != 0;
     if (!shift) cruzamentoVedado = -1;
     plataforma::definirCursor(shift ? plataforma::Cursor::lapis : plataforma::Cursor::vedado);
     return true;
@@ -162,7 +162,7 @@ int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) 
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
         // Shift not held over a forbidden crossing: asked again. The keys
         // are those held when the pick was given.
-        teclasModificadoras = teclasDoClique;
+        interacaoCroqui.teclasModificadoras = interacaoCroqui.teclasDoClique;
         arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
@@ -388,7 +388,7 @@ void pressionarTeclaPad(int i, int botao, int shift) {
         p.definirLargura(p.largura() >= larguraLarga ? larguraEstreita : larguraLarga);
     } else if (i == 13) {
         plataforma::processarEventos();
-        estadoSelecao = 2;
+        interacaoCroqui.estadoSelecao = 2;
         teclaSegura = false;
         flipTecladoEncaixe();
         return;
@@ -487,7 +487,7 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& 
         r = pedirSelecao(t, m);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
-        teclasModificadoras = teclasDoClique;
+        interacaoCroqui.teclasModificadoras = interacaoCroqui.teclasDoClique;
         arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
@@ -528,10 +528,10 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
     const auto confirmar = [&] {
         Elemento ponto = criarPontoXY(x, y);
         ponto.nome = formatarPontoDoElemento(ponto);
-        elementosEscolhidos.assign(1, ponto);
+        selecaoCroqui.elementosEscolhidos.assign(1, ponto);
         elementoAtual = ponto;
         referenciaSelecionada = ponto.nome;
-        estadoSelecao = 0;
+        interacaoCroqui.estadoSelecao = 0;
     };
     switch (codigo) {
         case 37: case 38: case 39: case 40: {
@@ -551,7 +551,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 int32_t s0 = arrastarPecaEncaixe(x, y);
                 lacoTeclaAtivo = true;
                 for (int guarda = 0; guarda < 100000; ++guarda) {
-                    if (estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
+                    if (interacaoCroqui.estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
                     const int32_t s = arrastarPecaEncaixe(x, y);
                     if (s != s0) {
                         sx /= 2;
@@ -621,7 +621,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 e.palavraAplicacao = palavra;
                 reconstruir();
             }
-            estadoSelecao = -1;
+            interacaoCroqui.estadoSelecao = -1;
             arrastarPecaEncaixe(x, y);
             break;
         case 13:
@@ -639,7 +639,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             break;
         }
         case 27:
-            estadoSelecao = 2;
+            interacaoCroqui.estadoSelecao = 2;
             break;
         case 107: case 108: {
             DialogoXY dialogo;
@@ -713,7 +713,7 @@ bool pararLacoTecla() {
 }
 
 bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
-    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || estadoSelecao != -1) return false;
+    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || interacaoCroqui.estadoSelecao != -1) return false;
     if (codigo == 16) {
         definirControleColisao(!controleColisaoEncaixe);
         return true;

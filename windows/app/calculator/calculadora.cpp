@@ -147,7 +147,7 @@ void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const 
 void encerrar(const std::string& resultado) {
     estado.resultado = resultado;
     numElementosRealcados = 0;
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     j().fechar();
 }
 
@@ -192,12 +192,12 @@ void ligarJanela(JanelaCalculadora& janela) {
     janela.aoTecla = [](int id) {
         if (id >= teclaFuncao) fClick(id - teclaFuncao);
         else if (id >= teclaDigito) ffClick(id - teclaDigito);
-        else c_Click(id);
+        else clicarTeclaCalculadora(id);
     };
     janela.aoMudar = aoMudar;
     janela.aoTeclaLinha = [](int codigo) {
-        if (codigo == plataforma::teclaEnter) c_Click(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
-        else if (codigo == plataforma::teclaEsc) c_Click(10);
+        if (codigo == plataforma::teclaEnter) clicarTeclaCalculadora(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
+        else if (codigo == plataforma::teclaEsc) clicarTeclaCalculadora(10);
         else if (codigo == plataforma::teclaF1) abrirManual(1, "");
     };
     janela.aoOk = [] {
@@ -280,7 +280,7 @@ void execUndo() {
     estado.desfazendo = false;
 }
 
-void c_Click(int indice) {
+void clicarTeclaCalculadora(int indice) {
     if (estado.modo == "calinfo" && indice == 5) indice = 0;
     const std::string s = j().texto();
     const size_t p = std::min(static_cast<size_t>(j().cursor()), s.size());

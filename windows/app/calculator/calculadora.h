@@ -18,7 +18,7 @@ void definirLegendaCalculadora(const std::string& legenda);
 // operator keys from `teclaDigito`, function keys from `teclaFuncao`.
 constexpr int teclaDigito = 100;
 constexpr int teclaFuncao = 200;
-void c_Click(int indice);
+void clicarTeclaCalculadora(int indice);
 void execUndo();
 // One information function: the picks, then "(tag, references)" at the caret.
 void processarTecla(const std::string& tag);

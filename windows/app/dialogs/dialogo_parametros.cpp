@@ -687,12 +687,12 @@ bool acaoDoKind(int r) {
             procurarPontosNotaveisPerfis(perfis);
             struct Devolver {
                 ~Devolver() {
-                    pontosNotaveisDoChamador = false;
-                    pontosNotaveis.clear();
-                    pontosNotaveisAtivos = 0;
+                    selecaoCroqui.pontosNotaveisDoChamador = false;
+                    selecaoCroqui.pontosNotaveis.clear();
+                    selecaoCroqui.pontosNotaveisAtivos = 0;
                 }
             } devolver;
-            pontosNotaveisDoChamador = true;
+            selecaoCroqui.pontosNotaveisDoChamador = true;
             redesenhar();
             valor.clear();
             valor = escolherLista(128, false);
@@ -965,7 +965,7 @@ void completarPontosDigitados() {
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
     if (frmDados().abaAtual() == PainelParametros::abaCalculadora) {
-        c_Click(5);
+        clicarTeclaCalculadora(5);
         return;
     }
     const int faltando = linhaFaltando();
@@ -1159,7 +1159,7 @@ void gridParmEnterCell(int r) {
 // The tab shown changed. Coming to the calculator from a parameter page, the
 // line takes the target's text, all selected; the main page's tab leaves the
 // nested page with its values kept.
-void SSTab1Click(int nova, int anterior) {
+void mudarAbaParametros(int nova, int anterior) {
     if (modoCalculadora() != "par") return;
     if (nova == PainelParametros::abaCalculadora && anterior >= PainelParametros::abaParametros && objetoIndex != 0)
         carregarLinhaCalculadora(textoObjetoAtual());
@@ -1284,7 +1284,7 @@ PainelParametros& frmDados() {
             aplicarRegrasTela(r);
         };
         painel->aoEntrarLinha = gridParmEnterCell;
-        painel->aoMudarAba = SSTab1Click;
+        painel->aoMudarAba = mudarAbaParametros;
         painel->aoOk = okClick;
         painel->aoEsc = escClick;
         painel->aoOkDireito = okMouseDown;
@@ -1381,7 +1381,7 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
-        if (pontoCursorTela.x != 0 || pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(pontoCursorTela);
+        if (interacaoCroqui.pontoCursorTela.x != 0 || interacaoCroqui.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
         if (posicao > 0 && posicao <= s.numItens) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

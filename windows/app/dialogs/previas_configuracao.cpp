@@ -54,39 +54,35 @@ Previa& previa(PreviaConfiguracao qual) {
 // is drawn and the sketch gets its surface, view and pen back.
 void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, const std::function<void()>& conteudo) {
     plataforma::SuperficieRaster& s = previa(qual).superficie;
-    plataforma::Superficie* const superficieAntes = superficieDesenho;
     const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
     const int32_t vistaAntes = vistaAtual;
-    const int32_t cor = corCaneta, largura = larguraCaneta, estilo = estiloCaneta, modo = modoCaneta;
-    superficieDesenho = &s;
-    desenhoNaJanelaPrincipal[0] = false;
-    s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
-    vistaAtual = vistaPrevia;
-    Vista& v = vistas[vistaPrevia];
-    v.altura = static_cast<float>(altura);
-    v.centroX = static_cast<float>(cx);
-    v.centroY = static_cast<float>(cy);
-    v.centroZ = 0;
-    v.anguloA = v.anguloB = 0;
-    prepararVista();
-    estiloCaneta = 0;
-    modoCaneta = 13;
-    conteudo();
-    s.atualizar();
-    superficieDesenho = superficieAntes;
+    {
+        const GuardaContextoDesenho contextoAntes;
+        contextoDesenho.superficie = &s;
+        desenhoNaJanelaPrincipal[0] = false;
+        s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
+        vistaAtual = vistaPrevia;
+        Vista& v = vistas[vistaPrevia];
+        v.altura = static_cast<float>(altura);
+        v.centroX = static_cast<float>(cx);
+        v.centroY = static_cast<float>(cy);
+        v.centroZ = 0;
+        v.anguloA = v.anguloB = 0;
+        prepararVista();
+        contextoDesenho.estiloCaneta = 0;
+        contextoDesenho.modoCaneta = 13;
+        conteudo();
+        s.atualizar();
+    }
     desenhoNaJanelaPrincipal[0] = naJanelaAntes;
     vistaAtual = vistaAntes;
-    corCaneta = cor;
-    larguraCaneta = largura;
-    estiloCaneta = estilo;
-    modoCaneta = modo;
     prepararVista();
 }
 
 // The pen of settings entry `entrada`; its width too when `comLargura`.
 void caneta(int entrada, bool comLargura) {
-    corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
-    if (comLargura) larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
+    contextoDesenho.corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
+    if (comLargura) contextoDesenho.larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
     aplicarCaneta(1);
 }
 
@@ -224,20 +220,21 @@ void desenharConfigCores() {
 
 void redesenharParametros() {
     plataforma::SuperficieRaster& s = previa(PreviaConfiguracao::layers).superficie;
-    plataforma::Superficie* const superficieAntes = superficieDesenho;
     const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
     const int32_t vistaAntes = vistaAtual;
     const bool vista3D = vista3DVisivel, simulacao = estadoSaidaNC.simulacaoAtiva;
     // The preview is the flat drawing, whatever the main window shows.
     vista3DVisivel = estadoSaidaNC.simulacaoAtiva = false;
-    superficieDesenho = &s;
-    desenhoNaJanelaPrincipal[0] = false;
-    s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
-    vistaAtual = vistaPrevia;
-    enquadrarTudo();
-    redesenhar();
-    s.atualizar();
-    superficieDesenho = superficieAntes;
+    {
+        const GuardaContextoDesenho contextoAntes;
+        contextoDesenho.superficie = &s;
+        desenhoNaJanelaPrincipal[0] = false;
+        s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
+        vistaAtual = vistaPrevia;
+        enquadrarTudo();
+        redesenhar();
+        s.atualizar();
+    }
     desenhoNaJanelaPrincipal[0] = naJanelaAntes;
     vistaAtual = vistaAntes;
     vista3DVisivel = vista3D;

@@ -143,7 +143,7 @@ void JanelaPrincipal::ok1Click() {
     if (ok.legenda() == "DEL") return;
     esconderBarraAtual();
     ok.Tag.clear();
-    if (selecaoEmCurso) {
+    if (selecaoCroqui.selecaoEmCurso) {
         // A pick waits: the object under the cursor ends it, and the "OK"
         // tag tells a selection list that the user confirmed that object
         // alone.
@@ -261,16 +261,16 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (selecaoEmCurso && estadoSelecao == -1 && mascaraTiposSelecao == 0) {
+    if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1 && selecaoCroqui.mascaraTiposSelecao == 0) {
         // A wait for a node of the tree itself: any node answers it.
-        estadoSelecao = 1;
-    } else if (selecaoEmCurso && estadoSelecao == -1) {
+        interacaoCroqui.estadoSelecao = 1;
+    } else if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
-        if ((mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
+        if ((selecaoCroqui.mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
             if (bit >= 16) elementoAtual.nome = chave;
             referenciaSelecionada = elementoAtual.nome;
-            estadoSelecao = 1;
+            interacaoCroqui.estadoSelecao = 1;
         }
         atualizarTela();
     }
@@ -350,8 +350,8 @@ void JanelaPrincipal::evidenciarNodo(int no) {
 
 void JanelaPrincipal::treeNodeRightClick(int no) {
     // A right press on the tree cancels a waiting pick, and nothing more.
-    if (selecaoEmCurso) {
-        estadoSelecao = 2;
+    if (selecaoCroqui.selecaoEmCurso) {
+        interacaoCroqui.estadoSelecao = 2;
         return;
     }
     // The node under the pointer is the selected one: its object is

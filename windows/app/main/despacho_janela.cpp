@@ -97,7 +97,7 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     }
     if (grupo != 20) {
         // A command of another bar ends the view tool that was running.
-        if (estadoFerramenta != 0) cancelarFerramentaVista();
+        if (interacaoCroqui.estadoFerramenta != 0) cancelarFerramentaVista();
         // The collision control stays as the user left it.
         for (int i = 1; i <= tb(20).contar() - 3; ++i)
             if (tb(20).chave(i) != "r20") tb(20).definirValor(i, false);
@@ -333,6 +333,6 @@ void JanelaPrincipal::formResize() {
         // The sketch goes back to its starting window.
         ampliarJanela(-160, -120, 160, 120);
         mostrarTree(0);
-        if (superficieDesenho && superficieDesenho == superficieEsboco_.get()) redesenhar();
+        if (contextoDesenho.superficie && contextoDesenho.superficie == superficieEsboco_.get()) redesenhar();
     }
 }

@@ -51,7 +51,7 @@ constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
 bool emExecucao() { return linhaCorrente.executandoPrograma; }
 bool emSimulacao() { return estadoSaidaNC.simulacaoAtiva; }
-bool selecaoAguardando() { return estadoSelecao == -1; }
+bool selecaoAguardando() { return interacaoCroqui.estadoSelecao == -1; }
 
 // The press of the click that answered a waiting pick: its click is not a
 // new pick on the idle sketch.
@@ -112,14 +112,14 @@ void JanelaPrincipal::habilitarBarraVista(bool habilitar) {
 
 void JanelaPrincipal::cancelarFerramentaVista() {
     plataforma::BarraFerramentas& barra = tb(20);
-    if (estadoFerramenta == 1 || estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
+    if (interacaoCroqui.estadoFerramenta == 1 || interacaoCroqui.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
     for (const char* chave : botoesFerramentas)
         if (const int i = barra.indice(chave)) barra.definirValor(i, false);
     barra.Tag.clear();
     setarCursorMouse("lapis");
-    const bool ativa = estadoFerramenta != 0;
-    modoJanela = 0;
-    estadoFerramenta = 0;
+    const bool ativa = interacaoCroqui.estadoFerramenta != 0;
+    interacaoCroqui.modoJanela = 0;
+    interacaoCroqui.estadoFerramenta = 0;
     cursorElementos[0].marca = 0;
     cursorElementos[0].tipo = 0;
     // The pick state saved when the tool started comes back.
@@ -132,9 +132,9 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
     const bool ferramenta = chave == "r1" || chave == "r6" || chave == "r7" || chave == "r8";
     // One mouse tool at a time: another one ends the one running, and its own
     // button clicked again ends it.
-    if (ferramenta || estadoFerramenta != 0) {
+    if (ferramenta || interacaoCroqui.estadoFerramenta != 0) {
         const bool pressionado = botao && barra.valor(botao);
-        if (estadoFerramenta != 0) cancelarFerramentaVista();
+        if (interacaoCroqui.estadoFerramenta != 0) cancelarFerramentaVista();
         if (ferramenta && !pressionado) return;
         if (ferramenta && botao) barra.definirValor(botao, true);
     }
@@ -168,7 +168,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
 
 void JanelaPrincipal::setarCursorOgl(int shift) {
     const char* chave = nullptr;
-    switch (estadoFerramenta) {
+    switch (interacaoCroqui.estadoFerramenta) {
         case 0: chave = "lapis"; break;
         case 3: chave = shift == 2 ? "zio" : "mover"; break;
         case 4: chave = shift == 1 ? "mover" : shift == 2 ? "zio" : "girar"; break;
@@ -184,32 +184,32 @@ void JanelaPrincipal::alternarLapis() {
         if (const int i = auxiliar.indice(chave)) auxiliar.definirValor(i, false);
     janela.botaoOk().definirHabilitado(false);
     if (emSimulacao()) return;
-    if (modoJanela == 0) {
+    if (interacaoCroqui.modoJanela == 0) {
         tb(20).Tag.clear();
         apagarTemporarios();
-        estadoSelecao = 2;
+        interacaoCroqui.estadoSelecao = 2;
         setarCursorMouse("lapis");
         realceAtivo = 0;
     }
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
 }
 
-void JanelaPrincipal::j0MouseDown(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::pressionarNoEsboco(int botaoMouse, int shift, double x, double y) {
     // A right press always ends a view tool before the sketch sees it.
     // (The rectangle request keeps the mouse: there the right press cancels
     // the request.)
-    if (botaoMouse == 2 && estadoFerramenta != 0) cancelarFerramentaVista();
-    if (botaoMouse == 2 && estadoRetangulo == 0) modoJanela = 0;
+    if (botaoMouse == 2 && interacaoCroqui.estadoFerramenta != 0) cancelarFerramentaVista();
+    if (botaoMouse == 2 && interacaoCroqui.estadoRetangulo == 0) interacaoCroqui.modoJanela = 0;
     botao = botaoMouse;
     // The tools read the keys as held at the click.
-    teclasModificadoras = shift;
-    teclasDoClique = shift;
+    interacaoCroqui.teclasModificadoras = shift;
+    interacaoCroqui.teclasDoClique = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
         habilitarBarraVista(true);
     }
-    pressionouEmModoJanela_ = modoJanela != 0;
+    pressionouEmModoJanela_ = interacaoCroqui.modoJanela != 0;
     cantoSoltoPendente = false;
     // A drag measures its first step from the press.
     interacaoCroqui.xMouse = interacaoCroqui.xMouseAnterior = x;
@@ -221,12 +221,12 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
     if (botaoMouse == 4) return;
     janela.botaoOk().definirHabilitado(false);
     atualizarCursorEsboco(x, y);
-    if (modoJanela == 0 && !emSimulacao()) {
-        ultimoCliqueX = x;
-        ultimoCliqueY = y;
-        if (estadoSelecao >= 0) esconderBarraAtual();
+    if (interacaoCroqui.modoJanela == 0 && !emSimulacao()) {
+        interacaoCroqui.ultimoCliqueX = x;
+        interacaoCroqui.ultimoCliqueY = y;
+        if (interacaoCroqui.estadoSelecao >= 0) esconderBarraAtual();
         // The click that ends the area test picks nothing either.
-        pressaoDeSelecao = selecaoEmCurso || testeAreasEmCurso;
+        pressaoDeSelecao = selecaoCroqui.selecaoEmCurso || testeAreasEmCurso;
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
@@ -235,24 +235,24 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
         } else {
             alternarLapis();
         }
-        mascaraTiposSelecao = 0;
+        selecaoCroqui.mascaraTiposSelecao = 0;
     } else if (botaoMouse == 1) {
-        switch (estadoFerramenta) {
+        switch (interacaoCroqui.estadoFerramenta) {
             case 0:
                 // Each corner is kept at its click, so that two clicks
                 // handled in one round of events still give both.
-                if (estadoRetangulo == 1) {
+                if (interacaoCroqui.estadoRetangulo == 1) {
                     interacaoCroqui.cantoInicial = cursorElementos[0];
-                    estadoRetangulo = 2;
-                } else if (estadoRetangulo == 2) {
+                    interacaoCroqui.estadoRetangulo = 2;
+                } else if (interacaoCroqui.estadoRetangulo == 2) {
                     interacaoCroqui.cantoFinal = cursorElementos[0];
-                    estadoRetangulo = 0;
+                    interacaoCroqui.estadoRetangulo = 0;
                 }
                 break;
             case 1:
                 interacaoCroqui.cantoInicial = cursorElementos[0];
                 cursorElementos[0].marca = 1;
-                estadoFerramenta = 2;
+                interacaoCroqui.estadoFerramenta = 2;
                 break;
             case 2: {
                 const std::string chave = tb(20).Tag;
@@ -270,23 +270,23 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
             default: break;
         }
     } else {
-        if (estadoFerramenta != 0) {
+        if (interacaoCroqui.estadoFerramenta != 0) {
             cancelarFerramentaVista();
             redesenhar();
             empilharVista();
         } else {
-            estadoRetangulo = -1;
+            interacaoCroqui.estadoRetangulo = -1;
         }
     }
     empilharSelecao();
-    ultimoCliqueX = x;
-    ultimoCliqueY = y;
+    interacaoCroqui.ultimoCliqueX = x;
+    interacaoCroqui.ultimoCliqueY = y;
 }
 
-void JanelaPrincipal::j0MouseMove(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::moverNoEsboco(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
-    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
-    pontoCursorTela = plataforma::posicaoPonteiroTela();
+    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
+    interacaoCroqui.pontoCursorTela = plataforma::posicaoPonteiroTela();
     tratarMouseMoveCroqui(botaoMouse, shift, x, y);
     if (!emSimulacao() && botaoMouse == 0 && !janela.caixaTeclado().visivel() && !tb(10).visivel())
         janela.superficie().darFoco();
@@ -300,26 +300,26 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
         if (shift == 0) arrastarDeslocamento();
         else arrastarRotacao();
     } else {
-        teclasModificadoras = shift;
+        interacaoCroqui.teclasModificadoras = shift;
         atualizarCursorEsboco(x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // What the waiting pick would build follows the cursor.
-        if (selecaoEmCurso && modoJanela == 0) atualizarPrevia();
+        if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.modoJanela == 0) atualizarPrevia();
         // The area test shows at once what lies under the pointer.
-        if (testeAreasEmCurso && modoJanela == 0) testarAreasNoCursor();
-        if (modoJanela != 0) {
+        if (testeAreasEmCurso && interacaoCroqui.modoJanela == 0) testarAreasNoCursor();
+        if (interacaoCroqui.modoJanela != 0) {
             setarCursorOgl(shift);
-            if (botaoMouse == 0 || (botaoMouse == 1 && estadoFerramenta == 2)) {
+            if (botaoMouse == 0 || (botaoMouse == 1 && interacaoCroqui.estadoFerramenta == 2)) {
                 // A crosshair before the first corner, a rectangle after it;
                 // the rectangle also follows a drag from the first corner.
-                if (estadoFerramenta == 0 && (estadoRetangulo == 1 || estadoRetangulo == 2)) {
-                    cursorElementos[0].marca = estadoRetangulo - 1;
-                    desenharElastico(true, ultimoCliqueX, ultimoCliqueY, x, y);
-                } else if (estadoFerramenta == 1 || estadoFerramenta == 2) {
-                    desenharElastico(true, ultimoCliqueX, ultimoCliqueY, x, y);
+                if (interacaoCroqui.estadoFerramenta == 0 && (interacaoCroqui.estadoRetangulo == 1 || interacaoCroqui.estadoRetangulo == 2)) {
+                    cursorElementos[0].marca = interacaoCroqui.estadoRetangulo - 1;
+                    desenharElastico(true, interacaoCroqui.ultimoCliqueX, interacaoCroqui.ultimoCliqueY, x, y);
+                } else if (interacaoCroqui.estadoFerramenta == 1 || interacaoCroqui.estadoFerramenta == 2) {
+                    desenharElastico(true, interacaoCroqui.ultimoCliqueX, interacaoCroqui.ultimoCliqueY, x, y);
                 }
             } else if (botaoMouse == 1) {
-                switch (estadoFerramenta) {
+                switch (interacaoCroqui.estadoFerramenta) {
                     case 3:
                         if (shift == 0 || shift == 1) arrastarDeslocamento();
                         else if (shift == 2) arrastarAmpliacao();
@@ -342,20 +342,20 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
     i.yMouseAnterior = i.yMouse;
 }
 
-void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
+void JanelaPrincipal::soltarNoEsboco(int botaoMouse, int shift, double x, double y) {
     // A zoom window dragged from its first corner ends where the button is
     // let go, as a second click there would end it.
-    if (botaoMouse == 1 && estadoFerramenta == 2 && modoJanela != 0 &&
-        (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
+    if (botaoMouse == 1 && interacaoCroqui.estadoFerramenta == 2 && interacaoCroqui.modoJanela != 0 &&
+        (std::abs(x - interacaoCroqui.ultimoCliqueX) > 3 || std::abs(y - interacaoCroqui.ultimoCliqueY) > 3)) {
         atualizarCursorEsboco(x, y);
         tratarMouseDownCroqui(1, shift, x, y);
         return;
     }
     // A selection window dragged from its first corner ends where the
     // button is let go.
-    if (botaoMouse == 1 && arrastoFechaJanela && modoJanela == 0 &&
-        (std::abs(x - ultimoCliqueX) > 3 || std::abs(y - ultimoCliqueY) > 3)) {
-        if (selecaoEmCurso && estadoSelecao == -1) {
+    if (botaoMouse == 1 && arrastoFechaJanela && interacaoCroqui.modoJanela == 0 &&
+        (std::abs(x - interacaoCroqui.ultimoCliqueX) > 3 || std::abs(y - interacaoCroqui.ultimoCliqueY) > 3)) {
+        if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
             atualizarCursorEsboco(x, y);
             tratarMouseDownCroqui(1, shift, x, y);
         } else {
@@ -366,7 +366,7 @@ void JanelaPrincipal::j0MouseUp(int botaoMouse, int shift, double x, double y) {
         pressaoDeSelecao = false;
         return;
     }
-    if (botaoMouse == 1 || botaoMouse == 2) j0Click();
+    if (botaoMouse == 1 || botaoMouse == 2) cliqueNoEsboco();
 }
 
 namespace {
@@ -386,9 +386,9 @@ int32_t percursoNoClique(const Elemento& clique) {
 
 }  // namespace
 
-void JanelaPrincipal::j0Click() {
-    if (botao == 4 || estadoRetangulo != 0 || pressionouEmModoJanela_) return;
-    j0DblClickAtivo = false;
+void JanelaPrincipal::cliqueNoEsboco() {
+    if (botao == 4 || interacaoCroqui.estadoRetangulo != 0 || pressionouEmModoJanela_) return;
+    duploCliqueAtivo = false;
     if (emSimulacao()) return;
     janela.grade().limpar();
     janela.definirTextoStatus(1, "");
@@ -396,7 +396,7 @@ void JanelaPrincipal::j0Click() {
         // After a click that found something, the right click opens the
         // context menu of its tree node; a right click that cancels a
         // waiting pick is that cancel only.
-        const bool deSelecao = selecaoEmCurso || pressaoDeSelecao;
+        const bool deSelecao = selecaoCroqui.selecaoEmCurso || pressaoDeSelecao;
         pressaoDeSelecao = false;
         if (passouEachou && deSelecao) {
             passouEachou = false;
@@ -410,12 +410,12 @@ void JanelaPrincipal::j0Click() {
         return;
     }
     passouEachou = false;
-    if (selecaoEmCurso || pressaoDeSelecao) {
+    if (selecaoCroqui.selecaoEmCurso || pressaoDeSelecao) {
         pressaoDeSelecao = false;
         return;
     }
     realceAtivo = 0;
-    if (modoJanela != 0) return;
+    if (interacaoCroqui.modoJanela != 0) return;
     // A click on the idle sketch picks what lies under it, of every kind,
     // and shows it in the document tree and the information grid.
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -449,10 +449,10 @@ void JanelaPrincipal::j0Click() {
     atualizarTela();
 }
 
-void JanelaPrincipal::j0DblClick() {
+void JanelaPrincipal::duploCliqueNoEsboco() {
     if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) return;
     if (passouEachou) ok1Click();
-    j0DblClickAtivo = true;
+    duploCliqueAtivo = true;
 }
 
 // ---------------------------------------------------------------- information grid
@@ -543,18 +543,18 @@ void JanelaPrincipal::restaurarPaleta() {
     for (int i = 1; i <= barra.contar(); ++i) barra.definirHabilitado(i, true);
 }
 
-void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
-    if (estadoRetangulo != 0) return;
+void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
+    if (interacaoCroqui.estadoRetangulo != 0) return;
     if (selecaoAguardando()) {
         // Shift and Ctrl act on the preview at once, without a move.
-        teclasModificadoras = shift;
-        teclasDoClique = shift;
+        interacaoCroqui.teclasModificadoras = shift;
+        interacaoCroqui.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
-        if ((codigo == 16 || codigo == 17) && modoJanela == 0) atualizarPrevia();
+        if ((codigo == 16 || codigo == 17) && interacaoCroqui.modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
-        if (codigo == 13) estadoSelecao = 1;
-        else if (codigo == 27) estadoSelecao = 2;
+        if (codigo == 13) interacaoCroqui.estadoSelecao = 1;
+        else if (codigo == 27) interacaoCroqui.estadoSelecao = 2;
     } else {
         switch (codigo) {
             case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
@@ -563,7 +563,7 @@ void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
                 break;
             case 27:
                 if (emExecucao()) break;
-                if (emSimulacao()) estadoSelecao = 2;
+                if (emSimulacao()) interacaoCroqui.estadoSelecao = 2;
                 else alternarBarraModificar();
                 break;
             case 112: abrirManual(1, ""); break;
@@ -582,7 +582,7 @@ void JanelaPrincipal::j0KeyDown(int codigo, int shift) {
     if (codigo == 46) treeKeyDown(46);
 }
 
-void JanelaPrincipal::j0KeyPress(int caractere) {
+void JanelaPrincipal::caractereNoEsboco(int caractere) {
     if (caractere <= 0 || caractere > 255) return;
     const char c = static_cast<char>(caractere);
     // Digits and the minus sign begin typed coordinates while a pick waits:
@@ -597,15 +597,15 @@ void JanelaPrincipal::j0KeyPress(int caractere) {
         comecarValorXY(c);
         plataforma::BarraFerramentas& auxiliar = tb(8);
         if (const int i = auxiliar.indice("r25")) auxiliar.definirValor(i, true);
-        estadoSelecao = 0;
+        interacaoCroqui.estadoSelecao = 0;
     }
 }
 
-void JanelaPrincipal::j0KeyUp(int codigo, int shift) {
+void JanelaPrincipal::teclaAcimaNoEsboco(int codigo, int shift) {
     // A part being nested stays where the keys left it.
-    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && modoJanela == 0 &&
+    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && interacaoCroqui.modoJanela == 0 &&
         !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {
-        teclasModificadoras = shift;
+        interacaoCroqui.teclasModificadoras = shift;
         atualizarPrevia();
     }
     if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) esconderPaleta();
@@ -705,31 +705,31 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
 // ---------------------------------------------------------------- rectangle request
 
 bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
-    estadoFerramenta = 0;
-    estadoRetangulo = 1;
-    modoJanela = 1;
+    interacaoCroqui.estadoFerramenta = 0;
+    interacaoCroqui.estadoRetangulo = 1;
+    interacaoCroqui.modoJanela = 1;
     bool dado = false;
     // The status bar says which corner the next click gives.
     const auto dica = [](const std::string& texto) {
         if (janelaPrincipalExiste()) janelaPrincipal().janela.definirTextoStatus(3, texto);
     };
     dica(obterMensagemGeral(CodigoMensagem{1500, 2}));
-    plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return estadoRetangulo != 1; });
-    if (estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
-    if (estadoRetangulo == 2 || estadoRetangulo == 0) {
+    plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return interacaoCroqui.estadoRetangulo != 1; });
+    if (interacaoCroqui.estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
+    if (interacaoCroqui.estadoRetangulo == 2 || interacaoCroqui.estadoRetangulo == 0) {
         canto1 = interacaoCroqui.cantoInicial;
-        estadoFerramenta = 0;
-        modoJanela = 1;
-        if (estadoRetangulo == 2)
+        interacaoCroqui.estadoFerramenta = 0;
+        interacaoCroqui.modoJanela = 1;
+        if (interacaoCroqui.estadoRetangulo == 2)
             plataforma::esperarModal("retangulo", "the second corner on the sketch",
-                                     [] { return estadoRetangulo != 2; });
-        if (estadoRetangulo == 0) {
+                                     [] { return interacaoCroqui.estadoRetangulo != 2; });
+        if (interacaoCroqui.estadoRetangulo == 0) {
             canto2 = interacaoCroqui.cantoFinal;
             dado = true;
         }
     }
-    estadoRetangulo = 0;
-    modoJanela = 0;
+    interacaoCroqui.estadoRetangulo = 0;
+    interacaoCroqui.modoJanela = 0;
     dica("");
     desenharElastico(false, 0, 0, 0, 0);
     if (janelaPrincipalExiste()) {

@@ -61,7 +61,7 @@ void destruirJanelaPrincipal() {
     estadoJanela().txtTeclado.aoFocar = nullptr;
     ligacaoComandos = LigacaoComandos{};
     // The sketch draws nowhere once its surface goes with the window.
-    if (superficieDesenho && superficieDesenho == instancia()->j0(0)) superficieDesenho = nullptr;
+    if (contextoDesenho.superficie && contextoDesenho.superficie == instancia()->j0(0)) contextoDesenho.superficie = nullptr;
     instancia()->janela.superficie().mostrarSuperficie(nullptr);
     instancia().reset();
 }
@@ -120,9 +120,9 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     area.aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
                           double y) { mouseEsboco(evento, botao, shift, x, y); };
     area.aoRoda = [this](double passos, int, double x, double y) { rodaEsboco(passos, x, y); };
-    area.aoTecla = [this](int codigo, int shift) { j0KeyDown(codigo, shift); };
-    area.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
-    area.aoSoltarTecla = [this](int codigo, int shift) { j0KeyUp(codigo, shift); };
+    area.aoTecla = [this](int codigo, int shift) { teclaAbaixoNoEsboco(codigo, shift); };
+    area.aoCaractere = [this](int caractere) { caractereNoEsboco(caractere); };
+    area.aoSoltarTecla = [this](int codigo, int shift) { teclaAcimaNoEsboco(codigo, shift); };
     // The 3D view: its picture from the scene, its mouse and keys here.
     plataforma::VistaOpenGL& ogl = janela.vistaOpenGL();
     hospedeiroOGL = &ogl;
@@ -135,7 +135,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         else if (evento == plataforma::SuperficieImagem::EventoMouse::mover) oglMouseMove(botao, shift, x, y);
     };
     ogl.aoRoda = [](double passos, int, double, double) { processarAtalhoOGL(passos > 0 ? "Z" : "X", 0); };
-    ogl.aoCaractere = [this](int caractere) { j0KeyPress(caractere); };
+    ogl.aoCaractere = [this](int caractere) { caractereNoEsboco(caractere); };
 
     plataforma::VistaArvore& arvore = janela.arvore();
     arvore.aoMarcar = [this](int no) { treeNodeCheck(no); };
@@ -169,9 +169,9 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
         if (codigo == 112) abrirManual(1, "");
     };
     plataforma::BarraRolagem& navegador = janela.barraRolagem();
-    navegador.aoMudar = [this] { hScroll1Change(); };
-    navegador.aoTecla = [this](int codigo, int) { hScroll1KeyDown(codigo); };
-    navegador.aoCaractere = [this](int caractere) { hScroll1KeyPress(caractere); };
+    navegador.aoMudar = [this] { mudarNavegador(); };
+    navegador.aoTecla = [this](int codigo, int) { teclaAbaixoNoNavegador(codigo); };
+    navegador.aoCaractere = [this](int caractere) { caractereNoNavegador(caractere); };
     janela.botaoListar().aoClicar = [this] { listarClick(); };
     janela.botaoOk().aoClicar = [this] { ok1Click(); };
     // The modify palette takes its own keys while it has the focus: undo
@@ -209,14 +209,14 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
 void JanelaPrincipal::prepararSuperficie() {
     // The sketch draws on the drawing area from here on.
     prepararSuperficieEsboco(janela.superficie().largura(), janela.superficie().altura());
-    superficieDesenho = superficieEsboco_.get();
+    contextoDesenho.superficie = superficieEsboco_.get();
 }
 
 void JanelaPrincipal::definirCorFundoDesenho() {
-    modoCaneta = plataforma::modoCopiar;
-    estiloCaneta = 0;
-    larguraCaneta = 1;
-    corCaneta = parametrosSistema.coresSistema[1];
+    contextoDesenho.modoCaneta = plataforma::modoCopiar;
+    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho.corCaneta = parametrosSistema.coresSistema[1];
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
 }
 
@@ -260,7 +260,7 @@ void JanelaPrincipal::redesenharEsboco() {
     plataforma::SuperficieImagem& area = janela.superficie();
     area.definirCorFundo(parametrosSistema.coresSistema[0]);
     prepararSuperficieEsboco(area.largura(), area.altura());
-    if (!superficieDesenho) superficieDesenho = superficieEsboco_.get();
+    if (!contextoDesenho.superficie) contextoDesenho.superficie = superficieEsboco_.get();
     redesenhar();
     janela.arvore().atualizar();
 }
@@ -274,7 +274,7 @@ bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
     auto nova = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
     // The new surface takes the old one's place, also as the surface drawn
     // on, unless another window is drawing elsewhere just now.
-    if (!superficieDesenho || superficieDesenho == superficieEsboco_.get()) superficieDesenho = nova.get();
+    if (!contextoDesenho.superficie || contextoDesenho.superficie == superficieEsboco_.get()) contextoDesenho.superficie = nova.get();
     janela.superficie().mostrarSuperficie(nova.get());
     superficieEsboco_ = std::move(nova);
     return true;
@@ -282,34 +282,34 @@ bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
 
 void JanelaPrincipal::redimensionarEsboco(int largura, int altura) {
     if (!prepararSuperficieEsboco(largura, altura)) return;
-    if (superficieDesenho == superficieEsboco_.get()) redesenhar();
+    if (contextoDesenho.superficie == superficieEsboco_.get()) redesenhar();
 }
 
 void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
                                 double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
-    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho) return;
+    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
     switch (evento) {
-        case Evento::pressionar: j0MouseDown(botao, shift, x, y); break;
-        case Evento::mover: j0MouseMove(botao, shift, x, y); break;
+        case Evento::pressionar: pressionarNoEsboco(botao, shift, x, y); break;
+        case Evento::mover: moverNoEsboco(botao, shift, x, y); break;
         case Evento::soltar:
             // The release of a double click's second press makes no click.
             if (soltarDuploClique_) soltarDuploClique_ = false;
-            else j0MouseUp(botao, shift, x, y);
+            else soltarNoEsboco(botao, shift, x, y);
             break;
         case Evento::duploClique:
             // The window system gives a double click in place of its second
             // press: a pick still waiting takes it as a press; then the
             // double click itself.
-            if (selecaoEmCurso && estadoSelecao == -1) j0MouseDown(botao, shift, x, y);
-            j0DblClick();
+            if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
+            duploCliqueNoEsboco();
             soltarDuploClique_ = true;
             break;
     }
 }
 
 void JanelaPrincipal::rodaEsboco(double passos, double x, double y) {
-    if (superficieDesenho != superficieEsboco_.get() || !superficieDesenho || linhaCorrente.executandoPrograma)
+    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie || linhaCorrente.executandoPrograma)
         return;
     // Each notch away from the user shows the drawing a quarter larger.
     ampliarNoPixel(std::pow(0.8, passos), x, y);

@@ -168,15 +168,15 @@ public:
     // ---- The sketch's mouse, keys and view bar
     // The drawing area's events: the window's own preparation, then the
     // sketch's handling (view tools, cursor point and coordinates, picks).
-    void j0MouseDown(int botao, int shift, double x, double y);
-    void j0MouseMove(int botao, int shift, double x, double y);
-    void j0MouseUp(int botao, int shift, double x, double y);
-    void j0Click();
+    void pressionarNoEsboco(int botao, int shift, double x, double y);
+    void moverNoEsboco(int botao, int shift, double x, double y);
+    void soltarNoEsboco(int botao, int shift, double x, double y);
+    void cliqueNoEsboco();
     // A double click on the sketch: after a click that found something it
     // confirms (OK), and the profile definition reads it as a second pick.
-    void j0DblClick();
+    void duploCliqueNoEsboco();
     // True from a double click on the sketch until the next click.
-    bool j0DblClickAtivo = false;
+    bool duploCliqueAtivo = false;
     // A selection window may be dragged: while `arrastoFechaJanela` is set
     // (by a selection list while a window's corner is awaited), a left
     // button let go away from its press
@@ -200,9 +200,9 @@ public:
     // A key pressed on the open palette: Ctrl+Z undo, Ctrl+R redo, F1 the
     // manual.
     void teclaPaleta(int codigo, int shift);
-    void j0KeyDown(int codigo, int shift);
-    void j0KeyPress(int caractere);
-    void j0KeyUp(int codigo, int shift);
+    void teclaAbaixoNoEsboco(int codigo, int shift);
+    void caractereNoEsboco(int caractere);
+    void teclaAcimaNoEsboco(int codigo, int shift);
     // One shortcut character (any case): view keys, and the commands of the
     // keys while no pick waits.
     void processarAtalho(const std::string& tecla);
@@ -217,13 +217,13 @@ public:
     // A change of the bar's value, by the user or from code: the grid's Tag
     // names a profile or a set; -1 shows its summary and marks it whole,
     // 0 to n - 1 shows and marks one element or point.
-    void hScroll1Change();
+    void mudarNavegador();
     // Puts the object `tag` names into the browser with the range -1 to
     // `maximo`, shown and enabled, at its summary.
     void mostrarNoNavegador(const std::string& tag, int32_t maximo);
     // F1 opens the manual; "c" centres the view on the browsed element.
-    void hScroll1KeyDown(int codigo);
-    void hScroll1KeyPress(int caractere);
+    void teclaAbaixoNoNavegador(int codigo);
+    void caractereNoNavegador(int caractere);
     // A view-bar button (its pressed state already toggled).
     void executarBotaoVista(const std::string& chave);
     // The 3D view in the drawing area's place (flag non-zero) or back: the

@@ -127,7 +127,7 @@ void resumirConjunto(plataforma::Grade& grade, const std::string& tag, const Con
 
 }  // namespace
 
-void JanelaPrincipal::hScroll1Change() {
+void JanelaPrincipal::mudarNavegador() {
     plataforma::Grade& grade = janela.grade();
     plataforma::BarraRolagem& barra = janela.barraRolagem();
     grade.definirLarguraColuna(0, 40);
@@ -151,7 +151,7 @@ void JanelaPrincipal::hScroll1Change() {
         } else if (v < n) {
             // The copy: the handlers below may touch the profile table.
             const Perfil perfil = *p;
-            corCaneta = perfil.cor;
+            contextoDesenho.corCaneta = perfil.cor;
             desenharPerfil(perfil);
             barra.definirMaximo(n - 1);
             const Elemento& elemento = perfil.elementos[static_cast<size_t>(v)];
@@ -192,7 +192,7 @@ void JanelaPrincipal::hScroll1Change() {
             perfilRealcado.elementos.assign(1, ponto);
             realceAtivo = 1;
             mostrarInfoElemento(grade, ponto, marcarExtremos, &barra);
-            if (superficieDesenho) superficieDesenho->atualizar();
+            if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
             atualizarTela();
         }
     }
@@ -210,7 +210,7 @@ void JanelaPrincipal::mostrarNoNavegador(const std::string& tag, int32_t maximo)
     const bool mudou = barra.valor() != -1;
     barra.definirValor(-1);
     barra.definirMaximo(std::max(maximo, -1));
-    if (!mudou) hScroll1Change();
+    if (!mudou) mudarNavegador();
 }
 
 void mostrarPercursoNoNavegador(JanelaPrincipal& j, const Perfil& percurso, const Elemento& cursor) {
@@ -238,11 +238,11 @@ void mostrarPercursoNoNavegador(JanelaPrincipal& j, const Perfil& percurso, cons
     if (achado >= 0) j.janela.barraRolagem().definirValor(achado);
 }
 
-void JanelaPrincipal::hScroll1KeyDown(int codigo) {
+void JanelaPrincipal::teclaAbaixoNoNavegador(int codigo) {
     if (codigo == 112) abrirManual(1, "");
 }
 
-void JanelaPrincipal::hScroll1KeyPress(int caractere) {
+void JanelaPrincipal::caractereNoNavegador(int caractere) {
     if (caractere != 'c' && caractere != 'C') return;
     const Perfil* p = perfilDoTag(janela.grade().Tag);
     const int v = janela.barraRolagem().valor();

@@ -83,8 +83,8 @@ void liberarBotoesPontosNotaveis(JanelaPrincipal& j) {
 // The notable points of the pressed snap buttons, searched and shown.
 void mostrarPontosNotaveis(JanelaPrincipal& j) {
     // A caller's own points (of the profiles a row names) are offered as they are.
-    if (pontosNotaveisDoChamador) {
-        pontosNotaveisAtivos = pontosNotaveis.empty() ? 0 : -1;
+    if (selecaoCroqui.pontosNotaveisDoChamador) {
+        selecaoCroqui.pontosNotaveisAtivos = selecaoCroqui.pontosNotaveis.empty() ? 0 : -1;
         atualizarTela();
         return;
     }
@@ -97,7 +97,7 @@ void mostrarPontosNotaveis(JanelaPrincipal& j) {
         if (pressionado(j, "r32")) modos += "pm";
         if (pressionado(j, "r34")) modos += "pt";
     }
-    pontosNotaveisAtivos = modos == "*" ? 0 : -1;
+    selecaoCroqui.pontosNotaveisAtivos = modos == "*" ? 0 : -1;
     double tolerancia = valorAusente;
     procurarPontosNotaveis(modos, tolerancia);
     atualizarTela();
@@ -135,7 +135,7 @@ bool avaliarERegistrar(const std::string& texto) {
     ponto.tipo = tipoPonto;
     ponto.nome = texto;
     registrarSelecao(ponto, texto);
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     return true;
 }
 
@@ -149,7 +149,7 @@ void escolherCandidato() {
     // A line or arc drawn over another one (an outline drawn twice) is the
     // same choice: it is offered once, and a single choice is no question.
     std::vector<Elemento> candidatos;
-    for (const Elemento& e : listaSelecao) {
+    for (const Elemento& e : selecaoCroqui.listaSelecao) {
         // Only elements of one table (two lines, two circles) are merged: a
         // profile's element over its line stays a choice of its own.
         const auto duplica = [&e](const Elemento& c) {
@@ -160,8 +160,8 @@ void escolherCandidato() {
             candidatos.push_back(e);
     }
     if (candidatos.size() == 1) {
-        elementosEscolhidos.assign(1, candidatos[0]);
-        listaSelecao = candidatos;
+        selecaoCroqui.elementosEscolhidos.assign(1, candidatos[0]);
+        selecaoCroqui.listaSelecao = candidatos;
         confirmarSelecao();
         return;
     }
@@ -182,49 +182,49 @@ void escolherCandidato() {
     };
     const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
     if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
-        estadoSelecao = -1;
-        listaSelecao.clear();
+        interacaoCroqui.estadoSelecao = -1;
+        selecaoCroqui.listaSelecao.clear();
         elementoAtual.tipo = 0;
         referenciaSelecionada.clear();
         return;
     }
-    elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
-    listaSelecao = candidatos;
+    selecaoCroqui.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
+    selecaoCroqui.listaSelecao = candidatos;
     confirmarSelecao();
 }
 
 // A wait that came back without an answer (the program is closing) counts
 // as a cancel, so that no request waits for ever.
 void terminarEsperaInterrompida() {
-    if (estadoSelecao == -1) estadoSelecao = 2;
+    if (interacaoCroqui.estadoSelecao == -1) interacaoCroqui.estadoSelecao = 2;
 }
 
 // The intersection of the pick with a second one; waits for it itself.
 void passoIntersecao(JanelaPrincipal& j, int32_t mascara) {
-    estadoSelecao = -1;
+    interacaoCroqui.estadoSelecao = -1;
     const Elemento primeiro = elementoAtual;
-    mascaraTiposSelecao = mascara;
+    selecaoCroqui.mascaraTiposSelecao = mascara;
     atualizarTela();
     plataforma::esperarModal("selecao", "the second element of the intersection on the sketch",
-                             [] { return estadoSelecao != -1; });
+                             [] { return interacaoCroqui.estadoSelecao != -1; });
     terminarEsperaInterrompida();
-    if (estadoSelecao < 2) {
+    if (interacaoCroqui.estadoSelecao < 2) {
         const Elemento segundo = elementoAtual;
         Elemento p1, p2;
         const int32_t k = calcularIntersecaoSelecionada(primeiro, segundo, p1, p2);
         if (k == 0) {
-            estadoSelecao = -1;
+            interacaoCroqui.estadoSelecao = -1;
         } else {
             if (k == 3 && calcularDistanciaEntrePontos(p1, cursorElementos[0]) >
                               calcularDistanciaEntrePontos(p2, cursorElementos[0]))
                 p1 = p2;
-            elementosEscolhidos.assign(1, p1);
+            selecaoCroqui.elementosEscolhidos.assign(1, p1);
             confirmarSelecao();
             cursorElementos[0] = p1;
             empilharSelecao();
         }
     }
-    if (estadoSelecao != -1) soltarAposUso(j, "r22");
+    if (interacaoCroqui.estadoSelecao != -1) soltarAposUso(j, "r22");
 }
 
 // The snap steps of the pressed buttons on the picked element; false when
@@ -267,7 +267,7 @@ bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
         if (e.tipo == tipoCirculo) {
             if (avaliarERegistrar("(pc," + e.nome + distancia + ")")) soltarAposUso(j, "r23");
         } else if (pressionado(j, "r24")) {
-            estadoSelecao = 0;
+            interacaoCroqui.estadoSelecao = 0;
         }
     }
     if (pressionado(j, "r34") && e.tipo == tipoCirculo) {
@@ -330,8 +330,8 @@ void nomearDono(int32_t mascara, int32_t modo) {
 
 }  // namespace
 
-void lerBotoesEncaixe(JanelaPrincipal& j) {
-    BotoesEncaixe& b = botoesEncaixe;
+void lerBotoesCaptura(JanelaPrincipal& j) {
+    BotoesCaptura& b = selecaoCroqui.botoesCaptura;
     b.pontoNaLinha = pressionado(j, "r21");
     b.intersecao = pressionado(j, "r22");
     b.centro = pressionado(j, "r23");
@@ -344,30 +344,30 @@ void lerBotoesEncaixe(JanelaPrincipal& j) {
 }
 
 bool procurarNoCursor(JanelaPrincipal& j) {
-    lerBotoesEncaixe(j);
+    lerBotoesCaptura(j);
     if (!procurarElementosNoCursor()) return false;
     plataforma::processarEventos();
     // The grid shows the find without moving the view.
-    mostrarInfoElemento(j.janela.grade(), elementosSobCursor.empty() ? Elemento{} : elementosSobCursor[0], false,
+    mostrarInfoElemento(j.janela.grade(), selecaoCroqui.elementosSobCursor.empty() ? Elemento{} : selecaoCroqui.elementosSobCursor[0], false,
                         &j.janela.barraRolagem());
-    perfilRealcado = perfilSobCursor;
+    perfilRealcado = selecaoCroqui.perfilSobCursor;
     return true;
 }
 
 std::string obterNomeDoElementoNoCursor(int32_t mascara) {
-    const int32_t antes = mascaraTiposSelecao;
-    mascaraTiposSelecao = mascara;
-    if (janelaPrincipalExiste()) lerBotoesEncaixe(janelaPrincipal());
+    const int32_t antes = selecaoCroqui.mascaraTiposSelecao;
+    selecaoCroqui.mascaraTiposSelecao = mascara;
+    if (janelaPrincipalExiste()) lerBotoesCaptura(janelaPrincipal());
     const bool achou = procurarElementosNoCursor();
-    mascaraTiposSelecao = antes;
-    return achou && !elementosSobCursor.empty() ? elementosSobCursor[0].nome.str() : std::string();
+    selecaoCroqui.mascaraTiposSelecao = antes;
+    return achou && !selecaoCroqui.elementosSobCursor.empty() ? selecaoCroqui.elementosSobCursor[0].nome.str() : std::string();
 }
 
 void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const std::string chave = barra.chave(botao);
     if (chave.empty()) return;
-    if (pressionado(j, "r25") || pressionado(j, "r26")) estadoSelecao = 0;
+    if (pressionado(j, "r25") || pressionado(j, "r26")) interacaoCroqui.estadoSelecao = 0;
     if (!pressionado(j, "r24") && barra.valor(botao) && ehTipoEncaixe(chave))
         for (int i = 1; i <= barra.contar(); ++i)
             if (i != botao && ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
@@ -377,7 +377,7 @@ void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
         j.lerBotoesExibicao();
         redesenhar();
     }
-    pontosNotaveis.clear();
+    selecaoCroqui.pontosNotaveis.clear();
     mostrarPontosNotaveis(j);
 }
 
@@ -386,8 +386,8 @@ void desligarPontosNotaveis(JanelaPrincipal& j) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     for (int i = 1; i <= barra.contar(); ++i)
         if (ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
-    pontosNotaveis.clear();
-    pontosNotaveisAtivos = 0;
+    selecaoCroqui.pontosNotaveis.clear();
+    selecaoCroqui.pontosNotaveisAtivos = 0;
     atualizarTela();
 }
 
@@ -399,13 +399,13 @@ bool selecaoDeObjeto(int32_t resultado) {
 bool selecaoConcluida() {
     if (!janelaPrincipalExiste()) return false;
     return janelaPrincipal().janela.botaoOk().Tag == "OK" ||
-           (estadoSelecao == 1 && referenciaSelecionada.empty());
+           (interacaoCroqui.estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
-    if (!janelaPrincipalExiste() || selecaoEmCurso) {
+    if (!janelaPrincipalExiste() || selecaoCroqui.selecaoEmCurso) {
         plataforma::emitirBip();
         return -1;
     }
@@ -419,8 +419,8 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         j.tb(0).definirVisivel(false);
         auxiliar.definirVisivel(true);
     }
-    mascaraTiposSelecao = mascara;
-    selecaoEmCurso = true;
+    selecaoCroqui.mascaraTiposSelecao = mascara;
+    selecaoCroqui.selecaoEmCurso = true;
     j.janela.botaoListar().definirHabilitado(false);
     plataforma::Botao& ok = j.janela.botaoOk();
     const std::string legendaOk = ok.legenda();
@@ -452,18 +452,18 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         ok.Tag.clear();
         ok.definirLegenda("OK");
         ok.definirHabilitado(true);
-        estadoSelecao = -1;
-        while (estadoSelecao == -1) {
-            mascaraTiposSelecao = mascara;
+        interacaoCroqui.estadoSelecao = -1;
+        while (interacaoCroqui.estadoSelecao == -1) {
+            selecaoCroqui.mascaraTiposSelecao = mascara;
             referenciaSelecionada.clear();
             plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
-                                     [] { return estadoSelecao != -1; });
+                                     [] { return interacaoCroqui.estadoSelecao != -1; });
             terminarEsperaInterrompida();
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();
                 if (!digitarCoordenadas(pressionado(j, "r25") ? 1 : 2)) {
                     resultado = -1;
-                    estadoSelecao = 0;
+                    interacaoCroqui.estadoSelecao = 0;
                     break;
                 }
                 if (!referenciaSelecionada.empty()) {
@@ -472,36 +472,36 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
                 }
             }
             // A click beside every notable point is ignored while they are shown.
-            if (estadoSelecao == 0 && pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
-                estadoSelecao = -1;
+            if (interacaoCroqui.estadoSelecao == 0 && selecaoCroqui.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
+                interacaoCroqui.estadoSelecao = -1;
                 continue;
             }
-            if (estadoSelecao == 0) {
+            if (interacaoCroqui.estadoSelecao == 0) {
                 if (pressionado(j, "r30")) {
                     if (numListaSelecao() > 1) escolherCandidato();
                 } else {
                     confirmarSelecao();
                 }
             }
-            if (estadoSelecao < 2 && estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
+            if (interacaoCroqui.estadoSelecao < 2 && interacaoCroqui.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
                 passoIntersecao(j, mascara);
-            if (estadoSelecao == 2) {
+            if (interacaoCroqui.estadoSelecao == 2) {
                 resultado = -1;
                 liberarBotoesPontosNotaveis(j);
-                estadoSelecao = 0;
+                interacaoCroqui.estadoSelecao = 0;
                 mascara = 0;
                 break;
             }
-            if (estadoSelecao == -1) continue;
+            if (interacaoCroqui.estadoSelecao == -1) continue;
             if (elementoAtual.tipo != 0) resultado = 1;
             if (!pressionado(j, "r28") && (mascara & 0x01) && !passosEncaixe(j, distancia)) {
                 resultado = -1;
-                estadoSelecao = 0;
+                interacaoCroqui.estadoSelecao = 0;
                 break;
             }
         }
     }
-    mascaraTiposSelecao = 0;
+    selecaoCroqui.mascaraTiposSelecao = 0;
     for (int painel = 2; painel <= 4; ++painel) j.janela.definirTextoStatus(painel, "");
     cursorElementos[0].tipo = 0;
     // The preview of the pick goes with it.
@@ -513,7 +513,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         ok.definirHabilitado(okHabilitado);
     }
     habilitarPontosNotaveis(j, true);
-    selecaoEmCurso = false;
+    selecaoCroqui.selecaoEmCurso = false;
     plataforma::definirCursor(plataforma::Cursor::lapis);
     if (referenciaSelecionada.empty() || referenciaSelecionada[0] != 't') desligarPontosNotaveis(j);
     if (pressionado(j, "r99")) {

@@ -33,7 +33,7 @@ void auxiliarButtonClick(JanelaPrincipal& janela, int botao);
 // "r28" holds them.
 void desligarPontosNotaveis(JanelaPrincipal& janela);
 // The snap bar's pressed switches into the state the hit test reads.
-void lerBotoesEncaixe(JanelaPrincipal& janela);
+void lerBotoesCaptura(JanelaPrincipal& janela);
 // The hit test at the cursor, its first find shown in the information grid
 // and its profile made the emphasis record; true when something was found.
 bool procurarNoCursor(JanelaPrincipal& janela);

@@ -115,7 +115,7 @@ bool marcarItem(const std::string& prefixo, int64_t n) {
     const auto dentro = [](int64_t k, size_t tamanho) { return k >= 0 && static_cast<size_t>(k) < tamanho; };
     if (prefixo == "PTE" || prefixo.empty()) {
         if (n >= 999999) return true;
-        const std::vector<Elemento>& fonte = prefixo.empty() ? pontosNotaveis : marcasPontosEntrada;
+        const std::vector<Elemento>& fonte = prefixo.empty() ? selecaoCroqui.pontosNotaveis : selecaoCroqui.marcasPontosEntrada;
         // Notable points and entry marks are counted from 1.
         if (!dentro(n - 1, fonte.size())) return false;
         acrescentarMarca(aneisDaMarca(fonte[static_cast<size_t>(n - 1)]));
@@ -276,10 +276,10 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
     const Janela w{std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x), std::max(c1.y, c2.y), c1.x > c2.x};
     const Documento& d = documentoAtual;
     if (mascara & 128) {
-        for (size_t i = 0; i < pontosNotaveis.size(); ++i)
-            if (w.contem(pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
-        for (size_t i = 0; i < marcasPontosEntrada.size(); ++i)
-            if (w.contem(marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < selecaoCroqui.pontosNotaveis.size(); ++i)
+            if (w.contem(selecaoCroqui.pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < selecaoCroqui.marcasPontosEntrada.size(); ++i)
+            if (w.contem(selecaoCroqui.marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
     }
     const auto tabela = [&](const TabelaElementos& t, size_t primeiro) {
         for (size_t i = primeiro; i < t.size(); ++i) {
@@ -288,7 +288,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
             if (!listado(lista, e.nome) && w.toma(e)) lista += e.nome + ",";
         }
     };
-    if ((mascara & 1) && pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
+    if ((mascara & 1) && selecaoCroqui.pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
     if (mascara & 2) tabela(d.tabelaLinhas, 1);
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
@@ -375,7 +375,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     const Perfil salvo = perfilRealcado;
     const int32_t realceSalvo = realceAtivo;
     j.habilitarControlesCroqui(false);
-    if (!pontosNotaveisDoChamador) pontosNotaveis.clear();
+    if (!selecaoCroqui.pontosNotaveisDoChamador) selecaoCroqui.pontosNotaveis.clear();
     habilitarBotao(j, "r28", true);
     j.janela.botaoOk().Tag.clear();
     std::string l = ",";
@@ -469,7 +469,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     soltarBotao(j, "r30");
     soltarBotao(j, "r27");
     soltarBotao(j, "r28");
-    estadoRetangulo = 0;
+    interacaoCroqui.estadoRetangulo = 0;
     j.arrastoFechaJanela = false;
     j.cantoSoltoPendente = false;
     j.habilitarControlesCroqui(true);

@@ -246,23 +246,23 @@ void FrmProcesso::configurarPicProcesso() {
 }
 
 void FrmProcesso::setarJanelaProcesso() {
-    if (superficieDesenho != pagina_.get()) superficieAnterior_ = superficieDesenho;
-    superficieDesenho = pagina_.get();
+    if (contextoDesenho.superficie != pagina_.get()) superficieAnterior_ = contextoDesenho.superficie;
+    contextoDesenho.superficie = pagina_.get();
     vistas[vistaFolha] = vistas[0];
     vistaAtual = vistaFolha;
-    retanguloRecorte = {-1, -1, -1, -1};
+    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
     prepararVista();
 }
 
 void FrmProcesso::setarJanela0() {
     if (janelaPrincipalExiste() && janelaPrincipal().j0(0))
-        superficieDesenho = janelaPrincipal().j0(0);
+        contextoDesenho.superficie = janelaPrincipal().j0(0);
     else
-        superficieDesenho = superficieAnterior_;
+        contextoDesenho.superficie = superficieAnterior_;
     vistaAtual = 0;
-    previaImpressao = false;
-    retanguloRecorte = {-1, -1, -1, -1};
-    if (superficieDesenho) prepararVista();
+    contextoDesenho.previaImpressao = false;
+    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+    if (contextoDesenho.superficie) prepararVista();
 }
 
 // ---------------------------------------------------------------- drawers
@@ -271,12 +271,12 @@ namespace {
 
 // What every item drawer does first: the whole surface, the item's pen.
 void prepararCanetaItem(const ItemProcesso& item) {
-    if (!superficieDesenho) return;
-    pintarFundo(0, 0, superficieDesenho->largura(), superficieDesenho->altura(), 2);
-    corCaneta = item.cor;
-    estiloCaneta = 0;
-    modoCaneta = plataforma::modoCopiar;
-    larguraCaneta = 1;
+    if (!contextoDesenho.superficie) return;
+    pintarFundo(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(), 2);
+    contextoDesenho.corCaneta = item.cor;
+    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho.modoCaneta = plataforma::modoCopiar;
+    contextoDesenho.larguraCaneta = 1;
     aplicarCaneta();
 }
 
@@ -333,13 +333,13 @@ void FrmProcesso::mostrarClick(int32_t n) {
 
 void FrmProcesso::mostrarImagem(int32_t n) {
     const ItemProcesso* item = itemDoNumero(n);
-    if (!item || !superficieDesenho) return;
+    if (!item || !contextoDesenho.superficie) return;
     prepararCanetaItem(*item);
     const Cantos c = cantos(*item, escala);
     desenharRetanguloPagina(c.L, c.T, c.R, c.B, -1);
     if (item->xJanela2 > item->xJanela1 && item->yJanela2 > item->yJanela1) {
         const ItemProcesso largo =
-            ajustarJanelaImagem(*item, superficieDesenho->largura(), superficieDesenho->altura(), escala);
+            ajustarJanelaImagem(*item, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(), escala);
         Vista& v = vistaEmUso();
         const float anguloA = v.anguloA, anguloB = v.anguloB;
         const float alturaAntes = v.altura, cx = v.centroX, cy = v.centroY, cz = v.centroZ;
@@ -358,7 +358,7 @@ void FrmProcesso::mostrarImagem(int32_t n) {
         v.centroZ = 0;
         prepararVista();
         pintarFundo(c.L + 2, c.T + 2, c.R - 1, c.B - 1, 2);
-        superficieDesenho->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
+        contextoDesenho.superficie->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
         desenharTudo();
         if (botoesExibicao.detalhes) desenharDetalhes();
         v.anguloA = anguloA;
@@ -401,11 +401,11 @@ void FrmProcesso::mostrarFolhaProcesso() {
 double FrmProcesso::passoEmPixels() const { return (passo == 0 ? 5 : passo) * escala; }
 
 void FrmProcesso::mostrarConfig() {
-    if ((modoModificar_ || modoApagar_) && superficieDesenho) {
-        plataforma::Superficie& s = *superficieDesenho;
+    if ((modoModificar_ || modoApagar_) && contextoDesenho.superficie) {
+        plataforma::Superficie& s = *contextoDesenho.superficie;
         pintarFundo(0, 0, s.largura(), s.altura(), 2);
-        estiloCaneta = 0;
-        larguraCaneta = 1;
+        contextoDesenho.estiloCaneta = 0;
+        contextoDesenho.larguraCaneta = 1;
         aplicarCaneta();
         if (passo == 0) passo = 5;
         const double s0 = passo * escala;
@@ -424,30 +424,30 @@ void FrmProcesso::mostrarConfig() {
 // ---------------------------------------------------------------- printing
 
 void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
-    previaImpressao = true;
+    contextoDesenho.previaImpressao = true;
     if (itensProcesso.empty()) {
-        previaImpressao = false;
+        contextoDesenho.previaImpressao = false;
         return;
     }
-    superficieDesenho = &impressora.pagina();
-    estiloCaneta = 0;
+    contextoDesenho.superficie = &impressora.pagina();
+    contextoDesenho.estiloCaneta = 0;
     aplicarCaneta();
     prepararVista();
-    escala = escalaDaSuperficie(*superficieDesenho);
+    escala = escalaDaSuperficie(*contextoDesenho.superficie);
     int32_t ultima = 0;
     for (const ItemProcesso& item : itensProcesso) ultima = std::max(ultima, item.pagina);
     for (int32_t p = 0; p <= ultima; ++p) {
         if (p > 0) impressora.novaPagina();
-        superficieDesenho = &impressora.pagina();
-        retanguloRecorte = {-1, -1, -1, -1};
-        superficieDesenho->semRecorte();
-        superficieDesenho->preencherForma(0, 0, superficieDesenho->largura(), superficieDesenho->altura(), false,
+        contextoDesenho.superficie = &impressora.pagina();
+        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+        contextoDesenho.superficie->semRecorte();
+        contextoDesenho.superficie->preencherForma(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(), false,
                                           corBranca);
         for (int32_t n = 1; n <= static_cast<int32_t>(itensProcesso.size()); ++n)
             if (itensProcesso[static_cast<size_t>(n - 1)].pagina == p) desenharItem(n);
-        superficieDesenho->semRecorte();
+        contextoDesenho.superficie->semRecorte();
     }
-    previaImpressao = false;
+    contextoDesenho.previaImpressao = false;
 }
 
 // The print job: the printer dialog chooses the printer (or a PDF file);
@@ -455,15 +455,15 @@ void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressor
 void FrmProcesso::imprimirProcesso() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (impressora) {
-        if (superficieDesenho != pagina_.get()) superficieAnterior_ = superficieDesenho;
-        superficieDesenho = &impressora->pagina();
-        retanguloRecorte = {-1, -1, -1, -1};
+        if (contextoDesenho.superficie != pagina_.get()) superficieAnterior_ = contextoDesenho.superficie;
+        contextoDesenho.superficie = &impressora->pagina();
+        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
         vistas[vistaFolha] = vistas[0];
         vistaAtual = vistaFolha;
-        ampliarJanela(0, 0, superficieDesenho->largura(), superficieDesenho->altura());
-        imprimindo = true;
+        ampliarJanela(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura());
+        contextoDesenho.imprimindo = true;
         imprimirFolhaProcesso(*impressora);
-        imprimindo = false;
+        contextoDesenho.imprimindo = false;
         if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);
     }
     setarJanela0();
@@ -792,7 +792,7 @@ void FrmProcesso::soltar(int botao) {
 void FrmProcesso::pegarImagem(int32_t n) {
     if (!itemDoNumero(n)) return;
     janela.definirVisivel(false);
-    modoJanela = 1;
+    interacaoCroqui.modoJanela = 1;
     cursorElementos[0].tipo = 0;
     cursorElementos[1].tipo = 0;
     setarJanela0();
@@ -823,7 +823,7 @@ void FrmProcesso::pegarImagem(int32_t n) {
     v.anguloB = anguloB;
     prepararVista();
     redesenhar();
-    modoJanela = 0;
+    interacaoCroqui.modoJanela = 0;
     janela.definirVisivel(true);
 }
 
@@ -839,7 +839,7 @@ bool frmProcessoExiste() { return static_cast<bool>(instancia()); }
 
 void destruirFrmProcesso() {
     if (auto& janela = instancia()) {
-        if (superficieDesenho == janela->picProcesso()) superficieDesenho = nullptr;
+        if (contextoDesenho.superficie == janela->picProcesso()) contextoDesenho.superficie = nullptr;
         janela->janela.superficie().mostrarSuperficie(nullptr);
         janela.reset();
     }
@@ -854,7 +854,7 @@ int32_t showProcesso() {
         p->preencherForma(0, 0, p->largura(), p->altura(), false, corBranca);
         p->atualizar();
     }
-    imprimindo = false;
+    contextoDesenho.imprimindo = false;
     if (itensProcesso.empty()) abrirFolhaProcesso();
     estadoFolhaProcesso.processoModificado = false;
     f.mostrarFolhaProcesso();

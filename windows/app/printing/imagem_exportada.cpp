@@ -92,59 +92,58 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
 
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
-    plataforma::Superficie* const superficieAntes = superficieDesenho;
-    const auto desenhar = [&](plataforma::Superficie& alvo) {
-        alvo.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
-        vistas[vistaExportacao] = vistas[0];
-        vistaAtual = vistaExportacao;
-        superficieDesenho = &alvo;
-        retanguloRecorte = {-1, -1, -1, -1};
-        ampliarJanela(c1.x, c1.y, c2.x, c2.y);
-        redesenhar();
-    };
+    {
+        // The sketch gets its drawing context back on every road out of here.
+        const GuardaContextoDesenho contextoAntes;
+        const auto desenhar = [&](plataforma::Superficie& alvo) {
+            alvo.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
+            vistas[vistaExportacao] = vistas[0];
+            vistaAtual = vistaExportacao;
+            contextoDesenho.superficie = &alvo;
+            contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+            ampliarJanela(c1.x, c1.y, c2.x, c2.y);
+            redesenhar();
+        };
 
-    if (modo == 5) {
-        // The plan's picture is a printed one: white behind the drawing.
-        const bool previaAntes = previaImpressao;
-        previaImpressao = true;
-        desenhar(*alvo);
-        previaImpressao = previaAntes;
-        alvo->semRecorte();
-        alvo->atualizar();
-    } else if (modo == 3) {
-        // The vector picture: SVG, the format drawing programs here import.
-        // It holds the drawing alone, on white as on paper: no sketch
-        // background colour, no grid and no axes, which belong to the screen.
-        std::string nome;
-        if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
-            const bool previaAntes = previaImpressao;
-            const bool gradeAntes = botoesExibicao.grade, eixosAntes = botoesExibicao.eixos;
-            previaImpressao = true;
-            botoesExibicao.grade = false;
-            botoesExibicao.eixos = false;
-            const bool gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
-            previaImpressao = previaAntes;
-            botoesExibicao.grade = gradeAntes;
-            botoesExibicao.eixos = eixosAntes;
-            if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
-        }
-    } else {
-        plataforma::SuperficieRaster imagem(largura, altura);
-        desenhar(imagem);
-        if (modo == 1) {
-            // The window's application always has a clipboard.
-            plataforma::copiarImagemReduzida(imagem, 1);
-        } else if (modo == 2) {
+        if (modo == 5) {
+            // The plan's picture is a printed one: white behind the drawing.
+            const bool previaAntes = contextoDesenho.previaImpressao;
+            contextoDesenho.previaImpressao = true;
+            desenhar(*alvo);
+            contextoDesenho.previaImpressao = previaAntes;
+            alvo->semRecorte();
+            alvo->atualizar();
+        } else if (modo == 3) {
+            // The vector picture: SVG, the format drawing programs here import.
+            // It holds the drawing alone, on white as on paper: no sketch
+            // background colour, no grid and no axes, which belong to the screen.
             std::string nome;
-            if (plataforma::escolherArquivoComum(true, diretoriosSistema[2], nome) && !nome.empty() &&
-                nome != "*.bmp" && !imagem.salvarBmp(nome))
-                reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+            if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
+                const bool previaAntes = contextoDesenho.previaImpressao;
+                const bool gradeAntes = botoesExibicao.grade, eixosAntes = botoesExibicao.eixos;
+                contextoDesenho.previaImpressao = true;
+                botoesExibicao.grade = false;
+                botoesExibicao.eixos = false;
+                const bool gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
+                contextoDesenho.previaImpressao = previaAntes;
+                botoesExibicao.grade = gradeAntes;
+                botoesExibicao.eixos = eixosAntes;
+                if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+            }
+        } else {
+            plataforma::SuperficieRaster imagem(largura, altura);
+            desenhar(imagem);
+            if (modo == 1) {
+                // The window's application always has a clipboard.
+                plataforma::copiarImagemReduzida(imagem, 1);
+            } else if (modo == 2) {
+                std::string nome;
+                if (plataforma::escolherArquivoComum(true, diretoriosSistema[2], nome) && !nome.empty() &&
+                    nome != "*.bmp" && !imagem.salvarBmp(nome))
+                    reportarErro(mensagemAcessoArquivo, nome, "", "", true);
+            }
         }
     }
-
-    // The sketch gets its surface and view back on every road.
-    superficieDesenho = superficieAntes;
     vistaAtual = 0;
-    retanguloRecorte = {-1, -1, -1, -1};
     redesenhar();
 }

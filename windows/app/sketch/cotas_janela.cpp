@@ -298,7 +298,7 @@ bool confirmarCota(Cota& c, std::string& linha) {
             return false;
         }
         // The click fixes the placement where the cursor was.
-        posicionarCotaNoCursor(modo, teclasModificadoras);
+        posicionarCotaNoCursor(modo, interacaoCroqui.teclasModificadoras);
         if (c.tipo == cotaTexto) {
             // The text stands at the point picked, or where the click was
             // when it picked none, named by its coordinates.

@@ -143,7 +143,7 @@ struct Botoes {
     }
 };
 
-constexpr int32_t barraEncaixe = 8;
+constexpr int32_t barraCaptura = 8;
 constexpr int32_t barraVista = 20;
 
 enum class Seguir { passo, proximoPerfil, fimComando };
@@ -153,11 +153,11 @@ enum class Seguir { passo, proximoPerfil, fimComando };
 // out, a chain pulls in what is joined end to end, until a pick is
 // cancelled; their names joined by commas.
 std::string selecionarElementos() {
-    Botoes::definir(barraEncaixe, "r28", true);
+    Botoes::definir(barraCaptura, "r28", true);
     int32_t mascara = 6, modo = 0;
     std::string lista;
     capturarPosicaoMouse(mascara, lista, modo, false, 0);
-    Botoes::definir(barraEncaixe, "r28", false);
+    Botoes::definir(barraCaptura, "r28", false);
     return lista;
 }
 
@@ -329,14 +329,14 @@ public:
     }
 
     int32_t executar() {
-        if (modo_ > 0) Botoes::habilitar(barraEncaixe, "r98", true);
-        Botoes::definir(barraEncaixe, "r30", true);
+        if (modo_ > 0) Botoes::habilitar(barraCaptura, "r98", true);
+        Botoes::definir(barraCaptura, "r30", true);
         for (;;) {
             if (!iniciarPerfil()) break;
             const Seguir s = lacoPassos();
             if (s == Seguir::fimComando) break;
         }
-        Botoes::habilitar(barraEncaixe, "r98", false);
+        Botoes::habilitar(barraCaptura, "r98", false);
         dizerDeixados();
         return resultado_;
     }
@@ -385,7 +385,7 @@ private:
     bool lote() const { return modo_ > 0; }
     bool janela() const { return modo_ != 2 && janelaPrincipalExiste(); }
     int32_t contagem() const { return static_cast<int32_t>(entradas_.size()) - 1; }
-    bool continuacaoAutomatica() const { return lote() || Botoes::valor(barraEncaixe, "r27"); }
+    bool continuacaoAutomatica() const { return lote() || Botoes::valor(barraCaptura, "r27"); }
     std::string palavraFechamento() const { return palavraChave(kw::PFF); }
 
     Perfil& perfilN() {
@@ -536,7 +536,7 @@ private:
             elementoCorrente_ = entradas_.back().elemento;
             executarPrevia();
         }
-        Botoes::definir(barraEncaixe, "r27", false);
+        Botoes::definir(barraCaptura, "r27", false);
         if (janela()) atualizarTela();
     }
 
@@ -550,8 +550,8 @@ private:
     void restaurarBotoes() {
         Botoes::definir(barraVista, "r13", estadoVista_);
         redesenharSeJanela();
-        Botoes::definir(barraEncaixe, "r27", false);
-        Botoes::definir(barraEncaixe, "r29", false);
+        Botoes::definir(barraCaptura, "r27", false);
+        Botoes::definir(barraCaptura, "r29", false);
         if (janela()) {
             plataforma::Arvore& arvore = estadoJanela().TreeView1;
             for (const char* no : {"l", "c"})
@@ -604,7 +604,7 @@ private:
     bool iniciarPerfil() {
         inibirPaleta();
         // A double click that ended the last profile is no pick of this one.
-        if (janela()) janelaPrincipal().j0DblClickAtivo = false;
+        if (janela()) janelaPrincipal().duploCliqueAtivo = false;
         estadoVista_ = Botoes::valor(barraVista, "r13");
         redesenharSeJanela();
         marcaFechado_.clear();
@@ -620,7 +620,7 @@ private:
         estadoParada.abortado = false;
         resultado_ = 0;
         if (interativo()) {
-            Botoes::definir(barraEncaixe, "r27", true);
+            Botoes::definir(barraCaptura, "r27", true);
             return primeiroElemento();
         }
         if (modo_ == 1) {
@@ -734,8 +734,8 @@ private:
                 if (resultadoPrevia_ != 0) desfazerPasso();
                 // A double click on a lone circle is its second pick.
                 if (contagem() == 1 && elementoCorrente_.tipo == tipoCirculo && janela() &&
-                    janelaPrincipal().j0DblClickAtivo) {
-                    janelaPrincipal().j0DblClickAtivo = false;
+                    janelaPrincipal().duploCliqueAtivo) {
+                    janelaPrincipal().duploCliqueAtivo = false;
                     elementoAtual = entradas_[1].elemento;
                     referenciaSelecionada = entradas_[1].elemento.nome;
                     const std::optional<Seguir> s = processarEscolha();
@@ -884,7 +884,7 @@ private:
     // The candidates that continue the chain from `elementoAnterior_`.
     void procurarContinuacao() {
         const Documento& d = documentoAtual;
-        const bool ignorarCruzamentos = lote() || Botoes::valor(barraEncaixe, "r29");
+        const bool ignorarCruzamentos = lote() || Botoes::valor(barraCaptura, "r29");
         // The continuations counted so far: a duplicate drawn over one of
         // them (an outline drawn twice) is the same way on, not a choice.
         std::vector<Elemento> contados;
@@ -975,8 +975,8 @@ private:
     // ------------------------------------------------------------ popup menu
     std::optional<Seguir> menu() {
         for (;;) {
-            const bool r27 = Botoes::valor(barraEncaixe, "r27");
-            Botoes::definir(barraEncaixe, "r27", false);
+            const bool r27 = Botoes::valor(barraCaptura, "r27");
+            Botoes::definir(barraCaptura, "r27", false);
             const int32_t escolha = mostrarMenuParametro("PFDEF");
             bool voltar = false;
             bool manter27Solto = false;
@@ -1028,7 +1028,7 @@ private:
                 case 7: {
                     const double v = pedirValorCalculadora(formatarNumero(toleranciaSistema, "...9.."), "TOL");
                     if (v != valorAusente) toleranciaSistema = v;
-                    Botoes::definir(barraEncaixe, "r27", r27);
+                    Botoes::definir(barraCaptura, "r27", r27);
                     continue;
                 }
                 case 8:
@@ -1036,11 +1036,11 @@ private:
                     comporLinha();
                     concluirPerfil();
                     return Seguir::proximoPerfil;
-                default: Botoes::definir(barraEncaixe, "r27", r27); continue;
+                default: Botoes::definir(barraCaptura, "r27", r27); continue;
             }
             if (voltar) {
-                if (!manter27Solto) Botoes::definir(barraEncaixe, "r27", r27);
-                Botoes::definir(barraEncaixe, "r30", true);
+                if (!manter27Solto) Botoes::definir(barraCaptura, "r27", r27);
+                Botoes::definir(barraCaptura, "r30", true);
                 return std::nullopt;
             }
         }

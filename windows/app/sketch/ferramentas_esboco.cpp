@@ -87,7 +87,7 @@ bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
 
 void construirPonto() {
     while (true) {
-        estadoSelecao = 0;
+        interacaoCroqui.estadoSelecao = 0;
         if (pedir(129, 0) < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada);
     }
@@ -141,18 +141,18 @@ void construirPontoProjetado() {
 
 void construirLinha() {
     while (true) {
-        estadoSelecao = 0;
+        interacaoCroqui.estadoSelecao = 0;
         Escolha a, b;
         if (pedir(133, 0, &a) < 0) return;
         if (pedir(133, 2, &b) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoReta);
         // Shift at the second click takes the circle's other side.
-        texto += (a.e.tipo == tipoCirculo && (teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
+        texto += (a.e.tipo == tipoCirculo && (interacaoCroqui.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
         const double lado = calcularAnguloEntreTresPontos(b.e, a.e, cursorElementos[0]) * sinal(b.e.raio);
         texto += (lado < 0 && b.e.tipo == tipoCirculo) ? ", -" + b.ref : ", " + b.ref;
         // Ctrl at the click: the line at the stepped angle of the preview,
         // on a circle at the crossing nearer the cursor.
-        if ((teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+        if ((interacaoCroqui.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
             texto += ", " + textoAnguloPrevia;
             if (b.e.tipo == tipoCirculo) {
                 Elemento s1, s2;
@@ -398,7 +398,7 @@ void construirCirculoTritangente(bool arco) {
 // Chained lines from point to point; Shift at a click makes that point the
 // middle of an arc to the next one. Each piece starts at the end of the last.
 void construirPolilinha() {
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     Escolha p;
     if (pedir(129, 0, &p) < 0) return;
     std::string inicio, nome;
@@ -406,7 +406,7 @@ void construirPolilinha() {
         Escolha q;
         if (pedir(129, 2, &q) < 0) break;
         std::string texto;
-        if (teclasModificadoras & 1) {
+        if (interacaoCroqui.teclasModificadoras & 1) {
             Escolha fim;
             if (pedir(129, 61, &fim) < 0) break;
             // The arc takes the circle table's next number under the arc word.
@@ -416,7 +416,7 @@ void construirPolilinha() {
         } else {
             nome = gerarNomeAutomaticoElemento(tipoReta);
             texto = nome + ", " + p.ref + ", " + q.ref;
-            if ((teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+            if ((interacaoCroqui.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
                 // The stepped line of the preview: its end is the pick now.
                 texto += ", " + textoAnguloPrevia;
                 Elemento fim;
@@ -458,7 +458,7 @@ void construirChanfro() {
     for (std::string lado : {lado1, lado2})
         if (!lado.empty()) avaliarExpressao(lado, true);
     const auto candidato = [](size_t i) -> Escolha {
-        if (i < listaSelecao.size()) return {listaSelecao[i], listaSelecao[i].nome};
+        if (i < selecaoCroqui.listaSelecao.size()) return {selecaoCroqui.listaSelecao[i], selecaoCroqui.listaSelecao[i].nome};
         return atual();
     };
     while (true) {
@@ -586,7 +586,7 @@ void alternarMarcador(std::string& m, const Elemento& limite) {
 // A line parallel to the X axis (or the Y axis) at a typed coordinate,
 // limited by two picks unless extended geometry is shown.
 void construirLinhaEixo(bool eixoY) {
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     while (true) {
         std::string t;
         double valor = 0;

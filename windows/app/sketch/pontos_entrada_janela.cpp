@@ -57,13 +57,13 @@ bool perfilValido(int32_t n) {
 // The entry points as pickable marks, named after their statements.
 void mostrarMarcas() {
     const Documento& d = documentoAtual;
-    marcasPontosEntrada.clear();
+    selecaoCroqui.marcasPontosEntrada.clear();
     for (int32_t n = 1; n <= d.numPontosEntrada && em(n) < d.pontosEntrada.size(); ++n) {
         Elemento p = d.pontosEntrada[em(n)].ponto;
         if (p.tipo != tipoPonto) continue;
         p.nome = palavraChave(kw::PE) + std::to_string(n);
         p.marca = -1;
-        marcasPontosEntrada.push_back(p);
+        selecaoCroqui.marcasPontosEntrada.push_back(p);
     }
     atualizarTela();
 }
@@ -71,7 +71,7 @@ void mostrarMarcas() {
 // The place of the last pick: the picked point, else the clicked position.
 Elemento posicaoEscolhida() {
     if (elementoAtual.tipo == tipoPonto) return criarPontoXYZ(elementoAtual.x, elementoAtual.y, 0);
-    return criarPontoXYZ(xSelecao, ySelecao, 0);
+    return criarPontoXYZ(interacaoCroqui.xSelecao, interacaoCroqui.ySelecao, 0);
 }
 
 // Entry point n at `p`: its statement rewritten in place (up to the point
@@ -141,7 +141,7 @@ int32_t moverPontosEntrada() {
         const int32_t n = r == 1 ? numeroDoNome(elementoAtual.nome) : 0;
         if (n == 0 || em(n) >= d.pontosEntrada.size()) continue;
         const int32_t c = d.pontosEntrada[em(n)].perfil;
-        marcasPontosEntrada.clear();
+        selecaoCroqui.marcasPontosEntrada.clear();
         if (perfilValido(c)) {
             // The contour the lead starts from, shown while the new place is picked.
             const PontoEntrada& pe = d.pontosEntrada[em(n)];
@@ -172,7 +172,7 @@ int32_t moverPontosEntrada() {
         }
         movido = true;
     }
-    marcasPontosEntrada.clear();
+    selecaoCroqui.marcasPontosEntrada.clear();
     copiaMovelAtiva = 0;
     if (movido) executarPrograma(0, true);
     redesenhar();

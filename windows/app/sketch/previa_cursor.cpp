@@ -82,11 +82,11 @@ double anguloDaReta(const Elemento& reta) { return calcularAnguloDoVetor(reta.y,
 // the settings' angle step.
 void previaReta() {
     Elemento e1 = elementoDaEntrada(cursorElementos[1]);
-    if (teclasModificadoras & 1) e1.raio = -e1.raio;
+    if (interacaoCroqui.teclasModificadoras & 1) e1.raio = -e1.raio;
     const Elemento cursor = pontoDoCursor();
     Elemento l;
     if (criarRetaTangenteDoisCirculos(e1, cursor, l) != 0) return;
-    if (teclasModificadoras & 2) {
+    if (interacaoCroqui.teclasModificadoras & 2) {
         const double passoGraus = parametrosSistema.passoAngular;
         if (!(passoGraus > 0)) return;
         const double passo = passoGraus / 180 * piSistema;
@@ -198,11 +198,11 @@ void atualizarPrevia() {
         return;
     }
     apagarTemporarios(0);
-    if (botaoEncaixe("r24")) alinharCursorComPontos(pontosNotaveis);
+    if (botaoEncaixe("r24")) alinharCursorComPontos(selecaoCroqui.pontosNotaveis);
     if (ehModoPreviaForma(modo)) {
-        if (estadoSelecao < 0) {
-            if (teclasModificadoras & 2) girarFormaParaCursor();
-            else if (teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
+        if (interacaoCroqui.estadoSelecao < 0) {
+            if (interacaoCroqui.teclasModificadoras & 2) girarFormaParaCursor();
+            else if (interacaoCroqui.teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
             seguirCursorComForma(modo, cursor.x, cursor.y);
         }
     } else if (modo == 2) {
@@ -222,7 +222,7 @@ void atualizarPrevia() {
     } else if (modo == 61) {
         previaArcoTresPontos();
     } else if (modo >= 108 && modo <= 120) {
-        posicionarCotaNoCursor(modo, teclasModificadoras);
+        posicionarCotaNoCursor(modo, interacaoCroqui.teclasModificadoras);
         cotaPreviaAtiva = -1;
     }
     if (modo == 0 && botaoEncaixe("r28")) {

@@ -25,11 +25,11 @@ void testarAreasSobCursor() {
     // A tool already waiting is not started again inside itself.
     if (testeAreasEmCurso) return;
     testeAreasEmCurso = true;
-    estadoSelecao = -1;
+    interacaoCroqui.estadoSelecao = -1;
     testarAreasNoCursor();
     plataforma::esperarModal("selecao", "a click or ESC on the sketch to end the area test",
-                             [] { return estadoSelecao != -1; });
+                             [] { return interacaoCroqui.estadoSelecao != -1; });
     testeAreasEmCurso = false;
-    estadoSelecao = 0;
+    interacaoCroqui.estadoSelecao = 0;
     plataforma::definirCursor(plataforma::Cursor::lapis);
 }

@@ -54,16 +54,16 @@ void escolherBancoSobras(std::string& valor) {
 void escolherNoDaArvore(std::string& valor) {
     frmDados().fechar();
     // While the wait lasts, a click on the tree is a pick.
-    selecaoEmCurso = true;
-    mascaraTiposSelecao = 0;
+    selecaoCroqui.selecaoEmCurso = true;
+    selecaoCroqui.mascaraTiposSelecao = 0;
     const std::string corte = maiusculas(obterPalavraTecnologia(kwt::CORTE));
     const std::string bolsa = maiusculas(obterPalavraTecnologia(kwt::ESVA));
     while (true) {
-        estadoSelecao = -1;
+        interacaoCroqui.estadoSelecao = -1;
         plataforma::esperarModal("selecao", "a cut or pocketing statement in the document tree",
-                                 [] { return estadoSelecao != -1; });
-        if (estadoSelecao == -1 || estadoSelecao == 2) {
-            estadoSelecao = 0;
+                                 [] { return interacaoCroqui.estadoSelecao != -1; });
+        if (interacaoCroqui.estadoSelecao == -1 || interacaoCroqui.estadoSelecao == 2) {
+            interacaoCroqui.estadoSelecao = 0;
             break;
         }
         const plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -86,7 +86,7 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
     int32_t mascara = 6, modo = 0;
     if (pedirSelecao(mascara, modo) <= 0 || nome.empty()) return;
     for (int32_t i = 0; i < numListaSelecao(); ++i) {
-        const std::string n = maiusculas(listaSelecao[static_cast<size_t>(i)].nome);
+        const std::string n = maiusculas(selecaoCroqui.listaSelecao[static_cast<size_t>(i)].nome);
         if (n.rfind("(E", 0) != 0 || n.find(nome) == std::string::npos) continue;
         const size_t virgula = n.find(',');
         valor = std::to_string(std::lround(lerNumeroInicial(n.substr(2, virgula == std::string::npos ? std::string::npos : virgula - 2))));
@@ -147,7 +147,7 @@ bool editarCelulaParametro(char kind, const std::string& rotulo, const std::stri
         case 'H': escolherPadrao(valor); break;
         default: break;
     }
-    selecaoEmCurso = false;
+    selecaoCroqui.selecaoEmCurso = false;
     realceAtivo = 0;
     numElementosRealcados = 0;
     return true;
