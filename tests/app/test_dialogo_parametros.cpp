@@ -1068,7 +1068,7 @@ TEST_F(DialogoParametrosTeste, EnterAfterATypedValueGoesToTheNextRowAndABarePoin
 // window has the size a second showing of the same rows gets.
 TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
     std::vector<ItemSecao> itens{{0, "Title", "", 0, 0, ""}};
-    for (int i = 1; i <= 8; ++i) itens.push_back({i, "Row " + std::to_string(i), " @", 0, 0, ""});
+    for (int i = 1; i <= 8; ++i) itens.push_back({static_cast<int16_t>(i), "Row " + std::to_string(i), " @", 0, 0, ""});
     secaoDeTeste(itens);
     const std::string captura = (std::filesystem::temp_directory_path() / "painel_primeiro.png").string();
     std::vector<std::pair<int, int>> tamanhos;
