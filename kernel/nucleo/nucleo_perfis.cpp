@@ -85,7 +85,8 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
     for (int32_t k = 3; k <= linha.numTokens; ++k) {
         const Token& token = linha.token(k);
         const double valor = std::fabs(token.valor);
-        if (!std::isfinite(valor) || valor > 2147483647.0) return 1;
+        // 999999 and above stand for an argument not given.
+        if (!std::isfinite(valor) || valor >= valorAusente) return 1;
         const int32_t n = static_cast<int32_t>(arredondarParaPar(valor));
         const Perfil* achado = n < 1 || !perfilPorNumero ? nullptr : perfilPorNumero(n);
         if (!achado) return 1;
@@ -98,6 +99,7 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
             peso = calcularPerimetroDoPerfil(p);
         } else {
             centro = calcularBaricentroArea(p);
+            if (centro.tipo == tipoVazio) return 1;
             peso = calcularAreaPerfil(p);
             if (token.nome == palavraChave(kw::ELEM_PF)) peso = std::fabs(peso);
             else if (token.nome == palavraChave(kw::DEP_PFI)) peso = -std::fabs(peso);

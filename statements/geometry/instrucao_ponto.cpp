@@ -23,19 +23,6 @@ using namespace instrucoes;
 
 namespace {
 
-// Centre of area (`perimetro` false) or of perimeter of profile n, with its
-// signed area or its length as `peso`; false when there is no such profile.
-bool centroDoPerfil(int32_t m, bool perimetro, double& x, double& y, double& peso) {
-    if (m < 1 || !existePerfil(m)) return false;
-    const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(m)];
-    const Elemento c = perimetro ? calcularBaricentroPerimetro(p) : calcularBaricentroArea(p);
-    if (c.tipo == tipoVazio) return false;
-    x = c.x;
-    y = c.y;
-    peso = perimetro ? calcularPerimetroDoPerfil(p) : calcularAreaPerfil(p);
-    return true;
-}
-
 constexpr CodigoMensagem erroElementoInexistente{1};
 constexpr CodigoMensagem erroDefinicao{2};
 
@@ -58,24 +45,12 @@ bool lerPontoExistente(int32_t numero, Elemento& ponto) {
 // The weighted centre of the profiles named by tokens 3 onwards: 0, or 1 when
 // one of them is missing or the weights sum to nothing.
 CodigoMensagem centroDePerfis(const LinhaPrograma& linha, bool perimetro, Elemento& ponto) {
-    double sx = 0, sy = 0, sp = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
-        const int32_t n = std::abs(numero(linha, k));
-        double x = 0, y = 0, peso = 0;
-        if (n == 0 || !centroDoPerfil(n, perimetro, x, y, peso))
-            return erroElementoInexistente;
-        if (!perimetro) {
-            if (ehPalavra(linha, k, kw::ELEM_PF)) peso = std::fabs(peso);
-            else if (ehPalavra(linha, k, kw::DEP_PFI)) peso = -std::fabs(peso);
-        }
-        sx += peso * x;
-        sy += peso * y;
-        sp += peso;
-    }
-    // No profile, or areas that cancel out, leave no centre to give.
-    if (sp == 0 || !std::isfinite(sp)) return erroElementoInexistente;
-    ponto = criarPontoXY(sx / sp, sy / sp);
-    return 0;
+    const PerfilPorNumero doDocumento = [](int32_t n) -> const Perfil* {
+        return n < 1 || !existePerfil(n) ? nullptr : &std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
+    };
+    const int32_t r = perimetro ? calcularBaricentroPerimetroDosPerfis(linha, doDocumento, ponto)
+                                : calcularBaricentroDosPerfis(linha, doDocumento, ponto);
+    return r == 0 ? CodigoMensagem{0} : erroElementoInexistente;
 }
 
 CodigoMensagem construirPonto(LinhaPrograma& linha, const std::string& codigo, Elemento& ponto) {

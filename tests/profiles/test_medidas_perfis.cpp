@@ -270,5 +270,8 @@ TEST_F(AmbientePerfis, CombinedCentroidsOfTheNamedProfiles) {
     EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 2}, {"PFI", 2}}), tabela, c), 1);  // weights cancel
     EXPECT_EQ(calcularBaricentroDosPerfis(linha({}), tabela, c), 1);
     EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1e300}}), tabela, c), 1);
+    // 999999 and above name no profile: they stand for an argument not given.
+    EXPECT_EQ(calcularBaricentroDosPerfis(linha({{"PF", 1}, {"PF", 999999}}), tabela, c), 1);
+    EXPECT_EQ(calcularBaricentroPerimetroDosPerfis(linha({{"PF", -999999.4}}), tabela, c), 1);
     EXPECT_EQ(c.x, -1);
 }
