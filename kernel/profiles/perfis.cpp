@@ -155,8 +155,13 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
     const int32_t n = emUso(perfil);
     if (n == 0) return;
     std::vector<Elemento>& el = perfil.elementos;
-    // The end points, kept up to date when an element is reversed.
-    std::vector<double> ix(static_cast<size_t>(n)), iy(ix), fx(ix), fy(ix);
+    // The end points, kept up to date when an element is reversed: the four
+    // lists share one block, as a profile is chained at every step of a cut.
+    std::vector<double> pontas(4 * static_cast<size_t>(n));
+    double* const ix = pontas.data();
+    double* const iy = ix + n;
+    double* const fx = iy + n;
+    double* const fy = fx + n;
     for (int32_t i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(i);
         obterCoordenadasDoElemento(1, el[k], ix[k], iy[k]);
