@@ -309,14 +309,14 @@ int32_t numeroArquivoLivre() {
     return 0;
 }
 
-bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string& dados) {
+bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view dados) {
     ArquivoAberto* a = abertoSob(numero);
     if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1 || a->falhou) return false;
     const int64_t tamanho = a->tamanhoRegistro;
     const int64_t posicao = static_cast<int64_t>(registro - 1) * tamanho;
     const size_t copiados = std::min(dados.size(), static_cast<size_t>(tamanho));
     if (a->compartilhado) {
-        std::string bytes = dados;
+        std::string bytes(dados);
         bytes.resize(static_cast<size_t>(tamanho), '\0');
         // Records past the end leave zero bytes between (the file system fills the gap).
         return gravarEm(descritorDe(*a), bytes.data(), bytes.size(), posicao);

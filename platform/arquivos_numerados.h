@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plataforma {
 
@@ -41,7 +42,7 @@ int32_t numeroArquivoLivre();
 // zero bytes to the record length (cut when longer). Records are written
 // and read in blocks: reads through any number see the new bytes at once,
 // readers by path after a flush or the close.
-bool gravarRegistroNumerado(int32_t numero, int32_t registro, const std::string& dados);
+bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view dados);
 // Random access: reads record `registro` whole. False (and `dados` emptied)
 // when the record does not lie entirely inside the file: a short or damaged
 // file never yields stale or invented bytes.

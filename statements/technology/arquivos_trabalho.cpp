@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
@@ -99,8 +100,10 @@ double lerCampoFixo(const std::string& campo) {
 std::string caminhoArquivoTrabalho(const std::string& nome) { return plataforma::juntarCaminho(diretoriosSistema[3], nome); }
 
 bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElementoPRF3& dados) {
-    std::string bytes(sizeof dados, '\0');
-    std::memcpy(bytes.data(), &dados, sizeof dados);
+    // The record's own bytes go to the file as they lie: one element's
+    // record is written per element, and a copy of it per call would be an
+    // allocation per element.
+    const std::string_view bytes(reinterpret_cast<const char*>(&dados), sizeof dados);
     if (plataforma::gravarRegistroNumerado(numero, registro, bytes)) return true;
     reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("PRF3"), "", "", true);
     return false;
