@@ -829,8 +829,9 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
                                   int32_t tipo, bool vizinhos) {
     const int32_t n = emUso(perfil);
     if (n < 1) return EntradaFeita::pedida;
-    Perfil teste = perfil;
-    const double area = testarPerfilFechado(teste) ? calcularAreaPerfil(perfil) : 0;
+    // The area is 0 for a profile that does not close: the measure makes
+    // its own chained copy and tests that first.
+    const double area = calcularAreaPerfil(perfil);
     const int32_t s = static_cast<int32_t>(sinal(area));
     if (s == 0) {
         marcarInicioAberto(perfil, comprimento);

@@ -498,12 +498,13 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
         if (o.deslocamento == 0) {
             lacos.push_back(std::move(copia));
         } else {
-            const double areaFonte = calcularAreaPerfil(copia);
             if (calcularLacosParalelos(copia, o.deslocamento, lacos, true)) {
                 avisos.semCaminho.push_back(c.nome);
                 continue;
             }
-            if (lacos.size() > 1) ordenarLacos(lacos, areaFonte);
+            // The source's area orders the loops of a split path only: a
+            // path of one loop (nearly every part) needs no measure of it.
+            if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfil(copia));
             if (o.cantos > 1 && !o.marcacao)
                 for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
