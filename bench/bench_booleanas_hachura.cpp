@@ -1,6 +1,6 @@
 // Booleans of long lists as the SUM statement combines them (a row of 100 to
 // 1,000 overlapping slotted circles, the same of squares), the hatching of a
-// sheet with 300 to 3,000 islands as the HACH statement builds its boundary
+// sheet with 300 to 30,000 islands as the HACH statement builds its boundary
 // and lines, and the hatching of a sheet-size profile at spacing 1. Where
 // Clipper is installed, the same slotted circles flattened to polygons are
 // united by it all at once, the yardstick for our own union.
@@ -136,7 +136,7 @@ void BM_HachuraComIlhas(benchmark::State& estado) {
     estado.counters["linhas"] = r.numAuxiliares;
     estado.SetComplexityN(n);
 }
-BENCHMARK(BM_HachuraComIlhas)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_HachuraComIlhas)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_HachuraChapa(benchmark::State& estado) {
     Perfil p;

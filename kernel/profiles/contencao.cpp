@@ -351,16 +351,29 @@ IndiceRaio::IndiceRaio(const Perfil& perfil, const double* origens) {
         // The box's corners across and along the ray.
         const double xs[2] = {e.xMin - margemRaio, e.xMax + margemRaio};
         const double ys[2] = {e.yMin - margemRaio, e.yMax + margemRaio};
-        f.vMin = f.uMin = HUGE_VAL;
-        f.vMax = f.uMax = -HUGE_VAL;
-        for (double x : xs)
-            for (double y : ys) {
-                const double u = x * dx + y * dy, v = -x * dy + y * dx;
-                f.uMin = std::min(f.uMin, u);
-                f.uMax = std::max(f.uMax, u);
-                f.vMin = std::min(f.vMin, v);
-                f.vMax = std::max(f.vMax, v);
-            }
+        static_assert(anguloRaio < 0 && anguloRaio > -piSistema / 2);
+        if (std::isfinite(xs[0]) && std::isfinite(xs[1]) && std::isfinite(ys[0]) && std::isfinite(ys[1])) {
+            // The ray runs right and down (dx > 0, dy < 0): along it the
+            // box reaches least at its upper left corner and most at its
+            // lower right, across it least at its lower left and most at
+            // its upper right. Rounding keeps that order, so these are the
+            // extremes of the four corners, reckoned once each.
+            f.uMin = xs[0] * dx + ys[1] * dy;
+            f.uMax = xs[1] * dx + ys[0] * dy;
+            f.vMin = -xs[0] * dy + ys[0] * dx;
+            f.vMax = -xs[1] * dy + ys[1] * dx;
+        } else {
+            f.vMin = f.uMin = HUGE_VAL;
+            f.vMax = f.uMax = -HUGE_VAL;
+            for (double x : xs)
+                for (double y : ys) {
+                    const double u = x * dx + y * dy, v = -x * dy + y * dx;
+                    f.uMin = std::min(f.uMin, u);
+                    f.uMax = std::max(f.uMax, u);
+                    f.vMin = std::min(f.vMin, v);
+                    f.vMax = std::max(f.vMax, v);
+                }
+        }
         f.valida = std::isfinite(f.uMin) && std::isfinite(f.uMax) && std::isfinite(f.vMin) && std::isfinite(f.vMax);
         if (!f.valida) continue;
         if (f.vMax < sombraVMin || f.vMin > sombraVMax || f.uMax < sombraU) {

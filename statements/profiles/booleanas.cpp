@@ -146,14 +146,14 @@ public:
     // `outro` is the envelope of the other operand: only elements within
     // `margem` of it can ever be near a piece of the other.
     Operando(const Perfil& p, const CaixaIndice& outro, double margem)
-        : perfil(p), caixas_(caixasPerto(p, outro, margem, alcance_)) {}
+        : perfil(p), caixas_(caixasPerto(p, outro, margem, alcance_, elementosPerto_)) {}
 
     // The elements (ascending) whose box may come within `margem` of the box.
     void perto(double xMin, double yMin, double xMax, double yMax, double margem, std::vector<int32_t>& js) {
         js.clear();
         const CaixaIndice consulta{xMin - margem, yMin - margem, xMax + margem, yMax + margem};
         if (!seTocam(consulta, alcance_, 0)) return;
-        caixas_.consultar(consulta, [&js](int32_t k) { js.push_back(k); });
+        caixas_.consultar(consulta, [this, &js](int32_t k) { js.push_back(elementosPerto_[static_cast<size_t>(k)]); });
         std::sort(js.begin(), js.end());
     }
     void perto(const Elemento& e, double margem, std::vector<int32_t>& js) {
@@ -179,17 +179,20 @@ public:
 private:
     double caixaOrigens_[4] = {0, 0, 0, 0};
     const double* origens_ = nullptr;
-    // The boxes of the elements near `outro`; the others are left empty,
-    // which the grid never answers. `alcance` receives their envelope.
+    // The boxes of the elements near `outro` only, `elementos` receiving
+    // each one's place in the profile: the grid's cost follows the elements
+    // near the other operand, not the whole outline, which in a long list is
+    // mostly far from it. `alcance` receives their envelope.
     static std::vector<CaixaIndice> caixasPerto(const Perfil& p, const CaixaIndice& outro, double margem,
-                                                CaixaIndice& alcance) {
+                                                CaixaIndice& alcance, std::vector<int32_t>& elementos) {
         alcance = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-        std::vector<CaixaIndice> caixas(static_cast<size_t>(emUso(p)), CaixaIndice{1, 1, 0, 0});
-        for (size_t k = 0; k < caixas.size(); ++k) {
-            const Elemento& e = p.elementos[k];
+        std::vector<CaixaIndice> caixas;
+        for (int32_t k = 0, n = emUso(p); k < n; ++k) {
+            const Elemento& e = p.elementos[static_cast<size_t>(k)];
             const CaixaIndice c{e.xMin, e.yMin, e.xMax, e.yMax};
             if (!seTocam(c, outro, margem)) continue;
-            caixas[k] = c;
+            caixas.push_back(c);
+            elementos.push_back(k);
             alcance.xMin = std::min(alcance.xMin, c.xMin);
             alcance.yMin = std::min(alcance.yMin, c.yMin);
             alcance.xMax = std::max(alcance.xMax, c.xMax);
@@ -197,6 +200,7 @@ private:
         }
         return caixas;
     }
+    std::vector<int32_t> elementosPerto_;
     CaixaIndice alcance_;
     IndiceCaixas caixas_;
     std::unique_ptr<IndiceRaio> raio_;
@@ -207,10 +211,26 @@ private:
 // tests below could accept.
 constexpr double margemBusca = 0.02;
 
+// The pieces of an operand in order: an element left whole is named by its
+// place in the operand and only the parts of a split one are held, so that
+// the elements pass through a step without being copied until the kept ones
+// are moved into the result once.
+struct Pedacos {
+    const Perfil& perfil;
+    std::vector<Elemento> partes;
+    // k >= 0: perfil.elementos[k]; k < 0: partes[-k - 1].
+    std::vector<int32_t> ordem;
+
+    const Elemento& operator[](size_t k) const {
+        const int32_t i = ordem[k];
+        return i >= 0 ? perfil.elementos[static_cast<size_t>(i)] : partes[static_cast<size_t>(-i - 1)];
+    }
+    size_t size() const { return ordem.size(); }
+};
+
 // The pieces of every element of `p` split at the crossings with `outro` and
 // at the ends of the other's elements that lie on them.
-std::vector<Elemento> dividir(const Perfil& p, Operando& indiceOutro, const std::vector<Elemento>& cruzamentos,
-                              bool ehPrimeiro) {
+Pedacos dividir(const Perfil& p, Operando& indiceOutro, const std::vector<Elemento>& cruzamentos, bool ehPrimeiro) {
     const Perfil& outro = indiceOutro.perfil;
     std::vector<int32_t> vizinhos;
     std::vector<std::vector<Elemento>> pontos(static_cast<size_t>(emUso(p)));
@@ -234,12 +254,12 @@ std::vector<Elemento> dividir(const Perfil& p, Operando& indiceOutro, const std:
             }
         }
     }
-    std::vector<Elemento> pedacos;
-    pedacos.reserve(static_cast<size_t>(emUso(p)));
+    Pedacos pedacos{p, {}, {}};
+    pedacos.ordem.reserve(static_cast<size_t>(emUso(p)));
     for (int32_t i = 0, n = emUso(p); i < n; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (pontos[static_cast<size_t>(i)].empty()) {
-            pedacos.push_back(e);
+            pedacos.ordem.push_back(i);
             continue;
         }
         Perfil partes;
@@ -250,7 +270,8 @@ std::vector<Elemento> dividir(const Perfil& p, Operando& indiceOutro, const std:
             pedaco.marcaTrabalho = 0;
             pedaco.definicao = e.definicao;
             calcularCaixaElemento(pedaco);
-            pedacos.push_back(std::move(pedaco));
+            pedacos.partes.push_back(std::move(pedaco));
+            pedacos.ordem.push_back(-static_cast<int32_t>(pedacos.partes.size()));
         }
     }
     // An element left whole keeps the box the preparation gave it.
@@ -307,26 +328,38 @@ Posicao posicaoDoPedaco(const Elemento& pedaco, Operando& indiceOutro, int32_t s
     return (dentro == (sinalOutro > 0)) ? Posicao::dentro : Posicao::fora;
 }
 
-// Appends the pieces of `p` the operation keeps.
-void selecionar(std::vector<Elemento> pedacos, Operando& outro, int32_t sinalOutro, bool uniao,
-                bool ehPrimeiro, std::vector<Elemento>& saida) {
-    size_t contador = 0;
-    for (Elemento& pedaco : pedacos) {
-        if ((++contador & 255) == 0) verificarInterrupcao();
-        switch (posicaoDoPedaco(pedaco, outro, sinalOutro)) {
+// The pieces the operation keeps, by their places in `pedacos`.
+std::vector<size_t> selecionar(const Pedacos& pedacos, Operando& outro, int32_t sinalOutro, bool uniao,
+                               bool ehPrimeiro) {
+    std::vector<size_t> mantidos;
+    mantidos.reserve(pedacos.size());
+    for (size_t k = 0; k < pedacos.size(); ++k) {
+        if (((k + 1) & 255) == 0) verificarInterrupcao();
+        switch (posicaoDoPedaco(pedacos[k], outro, sinalOutro)) {
             case Posicao::dentro:
-                if (!uniao) saida.push_back(std::move(pedaco));
+                if (!uniao) mantidos.push_back(k);
                 break;
             case Posicao::fora:
-                if (uniao) saida.push_back(std::move(pedaco));
+                if (uniao) mantidos.push_back(k);
                 break;
             case Posicao::mesmoSentido:
                 // The shared stretch bounds the result once.
-                if (ehPrimeiro) saida.push_back(std::move(pedaco));
+                if (ehPrimeiro) mantidos.push_back(k);
                 break;
             case Posicao::sentidoOposto:
                 break;
         }
+    }
+    return mantidos;
+}
+
+// Moves the kept pieces out of their operand and parts, in order.
+void moverMantidos(Pedacos& pedacos, Perfil& perfil, const std::vector<size_t>& mantidos,
+                   std::vector<Elemento>& saida) {
+    for (size_t k : mantidos) {
+        const int32_t i = pedacos.ordem[k];
+        saida.push_back(std::move(i >= 0 ? perfil.elementos[static_cast<size_t>(i)]
+                                         : pedacos.partes[static_cast<size_t>(-i - 1)]));
     }
 }
 
@@ -376,10 +409,15 @@ private:
     std::unordered_map<int64_t, std::vector<int32_t>> celulas_;
 };
 
-// The loops of a result as lists of its element indices (see separarLacos).
-bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>& lacos) {
-    lacos.clear();
+// The loops of a result as its element indices one loop after the other in
+// `ordem`, loop k being ordem[inicios[k] .. inicios[k + 1]) (see
+// separarLacos): one array for all, since a long list's steps trace a loop
+// per operand each time.
+bool lacosPorIndices(const Perfil& resultado, std::vector<int32_t>& ordem, std::vector<size_t>& inicios) {
+    ordem.clear();
+    inicios.assign(1, 0);
     const int32_t n = emUso(resultado);
+    ordem.reserve(static_cast<size_t>(n));
     std::vector<double> xi(static_cast<size_t>(n)), yi(static_cast<size_t>(n)), xf(static_cast<size_t>(n)),
         yf(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
@@ -391,15 +429,15 @@ bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>&
         const double dx = bx - ax, dy = by - ay;
         return std::sqrt(dx * dx + dy * dy);
     };
-    std::unique_ptr<InicosPorCelula> inicios;
+    std::unique_ptr<InicosPorCelula> porCelula;
     std::vector<bool> usado(static_cast<size_t>(n), false);
     bool todosFechados = true;
     for (int32_t primeiro = 0; primeiro < n; ++primeiro) {
         if (usado[static_cast<size_t>(primeiro)]) continue;
-        std::vector<int32_t> laco;
+        const size_t inicio = ordem.size();
         int32_t atual = primeiro;
         usado[static_cast<size_t>(atual)] = true;
-        laco.push_back(atual);
+        ordem.push_back(atual);
         const Elemento& e = resultado.elementos[static_cast<size_t>(atual)];
         const bool circuloInteiro =
             e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
@@ -407,7 +445,7 @@ bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>&
         bool fechado = circuloInteiro;
         while (!fechado) {
             const double x = xf[static_cast<size_t>(atual)], y = yf[static_cast<size_t>(atual)];
-            if (laco.size() > 1 && distancia(x, y, x0, y0) < toleranciaLaco) {
+            if (ordem.size() - inicio > 1 && distancia(x, y, x0, y0) < toleranciaLaco) {
                 fechado = true;
                 break;
             }
@@ -423,9 +461,9 @@ bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>&
             for (int32_t k = 0; k < std::min(n, vizinhos) && proximo < 0; ++k)
                 if (serve((atual + 1 + k) % n)) proximo = (atual + 1 + k) % n;
             if (proximo < 0 && n > vizinhos) {
-                if (!inicios) inicios = std::make_unique<InicosPorCelula>(xi, yi);
+                if (!porCelula) porCelula = std::make_unique<InicosPorCelula>(xi, yi);
                 int32_t menorPasso = n;
-                inicios->perto(x, y, [&](int32_t j) {
+                porCelula->perto(x, y, [&](int32_t j) {
                     const int32_t passo = (j - atual - 1 + n) % n;
                     if (passo < menorPasso && serve(j)) {
                         menorPasso = passo;
@@ -434,15 +472,15 @@ bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>&
                 });
             }
             if (proximo < 0) {
-                fechado = laco.size() > 1 ? false : distancia(x, y, x0, y0) < toleranciaLaco;
+                fechado = ordem.size() - inicio > 1 ? false : distancia(x, y, x0, y0) < toleranciaLaco;
                 break;
             }
             atual = proximo;
             usado[static_cast<size_t>(atual)] = true;
-            laco.push_back(atual);
+            ordem.push_back(atual);
         }
         if (!fechado) todosFechados = false;
-        lacos.push_back(std::move(laco));
+        inicios.push_back(ordem.size());
     }
     return todosFechados;
 }
@@ -450,14 +488,16 @@ bool lacosPorIndices(const Perfil& resultado, std::vector<std::vector<int32_t>>&
 }  // namespace
 
 bool separarLacos(const Perfil& resultado, std::vector<Perfil>& lacos) {
-    std::vector<std::vector<int32_t>> indices;
-    const bool fechados = lacosPorIndices(resultado, indices);
+    std::vector<int32_t> ordem;
+    std::vector<size_t> inicios;
+    const bool fechados = lacosPorIndices(resultado, ordem, inicios);
     lacos.clear();
-    lacos.reserve(indices.size());
-    for (const std::vector<int32_t>& laco : indices) {
+    lacos.reserve(inicios.size() - 1);
+    for (size_t k = 0; k + 1 < inicios.size(); ++k) {
         std::vector<Elemento> elementos;
-        elementos.reserve(laco.size());
-        for (int32_t i : laco) elementos.push_back(resultado.elementos[static_cast<size_t>(i)]);
+        elementos.reserve(inicios[k + 1] - inicios[k]);
+        for (size_t j = inicios[k]; j < inicios[k + 1]; ++j)
+            elementos.push_back(resultado.elementos[static_cast<size_t>(ordem[j])]);
         lacos.push_back(perfilComElementos(std::move(elementos)));
     }
     return fechados;
@@ -480,11 +520,11 @@ static void somarArea(const Elemento& e, double& area) {
 }
 
 static double areaDosLacos(const Perfil& p) {
-    std::vector<std::vector<int32_t>> lacos;
-    if (emUso(p) == 0 || !lacosPorIndices(p, lacos)) return 0;
+    std::vector<int32_t> ordem;
+    std::vector<size_t> inicios;
+    if (emUso(p) == 0 || !lacosPorIndices(p, ordem, inicios)) return 0;
     double area = 0;
-    for (const std::vector<int32_t>& laco : lacos)
-        for (int32_t indice : laco) somarArea(p.elementos[static_cast<size_t>(indice)], area);
+    for (int32_t indice : ordem) somarArea(p.elementos[static_cast<size_t>(indice)], area);
     return area;
 }
 
@@ -514,7 +554,7 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
         return a;
     }
     bool igualA = false, igualB = false;
-    const Perfil pa = preparar(std::move(a), sabidoA.caixas, igualA), pb = preparar(std::move(b), sabidoB.caixas, igualB);
+    Perfil pa = preparar(std::move(a), sabidoA.caixas, igualA), pb = preparar(std::move(b), sabidoB.caixas, igualB);
     const double areaA = sabidoA.temArea && igualA ? sabidoA.area : areaDosLacos(pa);
     const double areaB = sabidoB.temArea && igualB ? sabidoB.area : areaDosLacos(pb);
     const int32_t orientacaoA = static_cast<int32_t>(sinal(areaA)), orientacaoB = static_cast<int32_t>(sinal(areaB));
@@ -542,9 +582,10 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
     // The side of a piece is asked only when its box meets the other
     // operand's: the rays then start inside the envelope of those pieces.
     // A box that is not finite leaves the rays unbounded.
-    auto perguntas = [](const std::vector<Elemento>& pedacos, Operando& outro) {
+    auto perguntas = [](const Pedacos& pedacos, Operando& outro) {
         CaixaIndice c{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-        for (const Elemento& e : pedacos) {
+        for (size_t k = 0; k < pedacos.size(); ++k) {
+            const Elemento& e = pedacos[k];
             if (!caixasSeTocam(e, outro.perfil)) continue;
             if (!std::isfinite(e.xMin) || !std::isfinite(e.yMin) || !std::isfinite(e.xMax) || !std::isfinite(e.yMax))
                 return;
@@ -555,22 +596,32 @@ Perfil combinar(Perfil a, Sabido sabidoA, Perfil b, Sabido sabidoB, int32_t sina
         }
         if (c.xMin <= c.xMax && c.yMin <= c.yMax) outro.limitarPerguntas(c);
     };
-    std::vector<Elemento> pedacosA = dividir(pa, indiceB, cruzamentos, true);
-    // Room for every piece kept, so that the kept pieces are moved once.
-    saida.reserve(pedacosA.size() + static_cast<size_t>(emUso(pb)) + 2 * cruzamentos.size());
+    Pedacos pedacosA = dividir(pa, indiceB, cruzamentos, true);
     perguntas(pedacosA, indiceB);
-    selecionar(std::move(pedacosA), indiceB, orientacaoB, uniao, true, saida);
-    std::vector<Elemento> pedacosB = dividir(pb, indiceA, cruzamentos, false);
+    const std::vector<size_t> mantidosA = selecionar(pedacosA, indiceB, orientacaoB, uniao, true);
+    Pedacos pedacosB = dividir(pb, indiceA, cruzamentos, false);
     perguntas(pedacosB, indiceA);
-    selecionar(std::move(pedacosB), indiceA, orientacaoA, uniao, false, saida);
+    const std::vector<size_t> mantidosB = selecionar(pedacosB, indiceA, orientacaoA, uniao, false);
+    // Every side told: the kept pieces leave the operands, each moved once.
+    saida.reserve(mantidosA.size() + mantidosB.size());
+    moverMantidos(pedacosA, pa, mantidosA, saida);
+    moverMantidos(pedacosB, pb, mantidosB, saida);
     // Join the kept pieces into loops, in order.
-    std::vector<std::vector<int32_t>> lacos;
+    std::vector<int32_t> ordem;
+    std::vector<size_t> inicios;
     Perfil bruto = perfilComElementos(std::move(saida));
-    const bool fechados = lacosPorIndices(bruto, lacos);
+    const bool fechados = lacosPorIndices(bruto, ordem, inicios);
+    // Pieces already in loop order (as the far loops of a long list's steps
+    // are) stay where they are; otherwise each is moved once into its place.
     std::vector<Elemento> juntos;
-    juntos.reserve(static_cast<size_t>(emUso(bruto)));
-    for (const std::vector<int32_t>& laco : lacos)
-        for (int32_t i : laco) juntos.push_back(std::move(bruto.elementos[static_cast<size_t>(i)]));
+    bool emOrdem = ordem.size() == bruto.elementos.size();
+    for (size_t k = 0; k < ordem.size() && emOrdem; ++k) emOrdem = ordem[k] == static_cast<int32_t>(k);
+    if (emOrdem) {
+        juntos = std::move(bruto.elementos);
+    } else {
+        juntos.reserve(static_cast<size_t>(emUso(bruto)));
+        for (int32_t i : ordem) juntos.push_back(std::move(bruto.elementos[static_cast<size_t>(i)]));
+    }
     double area = 0;
     for (Elemento& e : juntos) {
         e.marcaTrabalho = 0;

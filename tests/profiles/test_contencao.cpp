@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -92,7 +93,54 @@ TEST_F(Contencao, PointInProfileByAnglesAndByRay) {
         bool noContorno = !caso.contorno;
         EXPECT_EQ(testarPontoNoPerfilPorRaio(ponto, p, noContorno), caso.raio);
         EXPECT_EQ(noContorno, caso.contorno);
+        // The ray's index, over the whole plane and over a box of origins
+        // round the point, gives the same answers.
+        const double origens[4] = {caso.x - 1, caso.y - 1, caso.x + 1, caso.y + 1};
+        for (const double* caixa : {static_cast<const double*>(nullptr), origens}) {
+            IndiceRaio indice(p, caixa);
+            noContorno = !caso.contorno;
+            EXPECT_EQ(testarPontoNoPerfilPorRaio(ponto, p, noContorno, &indice), caso.raio);
+            EXPECT_EQ(noContorno, caso.contorno);
+        }
     }
+}
+
+// A star of 60 points with arcs on its tips, asked at a grid of points
+// through and round it: the ray's index answers as the ray over every
+// element does, its bands reaching every element a ray meets.
+TEST_F(Contencao, RayIndexAnswersAsTheWholeOutline) {
+    std::vector<Elemento> elementos;
+    const int32_t pontas = 60;
+    auto canto = [&](int32_t k) {
+        const double a = 2 * piSistema * k / (2 * pontas), r = k % 2 == 0 ? 100 : 60;
+        return std::pair<double, double>{r * std::cos(a), r * std::sin(a)};
+    };
+    for (int32_t k = 0; k < 2 * pontas; ++k) {
+        const auto [x0, y0] = canto(k);
+        const auto [x1, y1] = canto(k + 1);
+        elementos.push_back(reta(x0, y0, x1, y1));
+    }
+    elementos.push_back(arco(0, 0, 30, 10, 350));
+    const Perfil estrela = comCaixa(perfilDe(elementos));
+    IndiceRaio inteiro(estrela);
+    int32_t dentro = 0;
+    for (double x = -110; x <= 110; x += 3.7)
+        for (double y = -110; y <= 110; y += 4.3) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const Elemento ponto = criarPontoXYZ(x, y, 0);
+            bool semIndice = false, comIndice = true, naCaixa = true;
+            const bool esperado = testarPontoNoPerfilPorRaio(ponto, estrela, semIndice);
+            const double origens[4] = {x - 0.5, y - 0.5, x + 0.5, y + 0.5};
+            IndiceRaio perto(estrela, origens);
+            EXPECT_EQ(testarPontoNoPerfilPorRaio(ponto, estrela, comIndice, &inteiro), esperado);
+            EXPECT_EQ(testarPontoNoPerfilPorRaio(ponto, estrela, naCaixa, &perto), esperado);
+            EXPECT_EQ(comIndice, semIndice);
+            EXPECT_EQ(naCaixa, semIndice);
+            dentro += esperado;
+        }
+    // The grid meets both sides of the outline.
+    EXPECT_GT(dentro, 100);
+    EXPECT_LT(dentro, 2500);
 }
 
 TEST_F(Contencao, PointInPartHonoursHolesAndExclusions) {
