@@ -11,44 +11,43 @@ measuring the whole test driver on a big program:
 import sys
 
 
+# Each family's construction codes, chosen by the statement's place in its
+# run of twenty; `p` is the last point's number, x and y the varying values.
+PONTOS = (
+    lambda p, x, y: f"X{x}, Y{y}",
+    lambda p, x, y: f"M{x}.5, A{y}",
+    lambda p, x, y: f"X1, Y2, P{p - 1}",
+    lambda p, x, y: f"P{p - 1}, P{p - 3}",
+)
+RETAS = (
+    lambda p, x, y: f"P{p}, A{y}, D{x}.5",
+    lambda p, x, y: f"LX, Y{y}",
+    lambda p, x, y: f"P{p - 1}, P{p - 2}",
+)
+CIRCULOS = (
+    lambda p, x, y: ("C", f"P{p}, R{x}.5"),
+    lambda p, x, y: ("A", f"X{x}, Y{y}, R10, A0, A90"),
+    lambda p, x, y: ("C", f"P{p}, P{p - 1}, P{p - 2}"),
+)
+
+
 def gerar(quantidade):
-    p = l = c = 0
+    contas = {"P": 0, "L": 0, "C": 0}
     linhas = []
     for i in range(quantidade):
         tipo = i % 20
         x, y = str(i % 997), str((i * 7) % 991)
-        if tipo < 8 or p < 4:
-            p += 1
-            n = str(p)
-            forma = tipo % 4
-            if forma == 0:
-                linhas.append(f"P{n} = X{x}, Y{y}")
-            elif forma == 1:
-                linhas.append(f"P{n} = M{x}.5, A{y}")
-            elif forma == 2:
-                linhas.append(f"P{n} = X1, Y2, P{p - 1}")
-            else:
-                linhas.append(f"P{n} = P{p - 1}, P{p - 3}")
-        elif tipo < 15 or l < 2:
-            l += 1
-            n = str(l)
-            forma = tipo % 3
-            if forma == 0:
-                linhas.append(f"L{n} = P{p}, A{y}, D{x}.5")
-            elif forma == 1:
-                linhas.append(f"L{n} = LX, Y{y}")
-            else:
-                linhas.append(f"L{n} = P{p - 1}, P{p - 2}")
+        if tipo < 8 or contas["P"] < 4:
+            familia, nome, formas = "P", "P", PONTOS
+        elif tipo < 15 or contas["L"] < 2:
+            familia, nome, formas = "L", "L", RETAS
         else:
-            c += 1
-            n = str(c)
-            forma = tipo % 3
-            if forma == 0:
-                linhas.append(f"C{n} = P{p}, R{x}.5")
-            elif forma == 1:
-                linhas.append(f"A{n} = X{x}, Y{y}, R10, A0, A90")
-            else:
-                linhas.append(f"C{n} = P{p}, P{p - 1}, P{p - 2}")
+            familia, nome, formas = "C", None, CIRCULOS
+        contas[familia] += 1
+        forma = formas[tipo % len(formas)](contas["P"], x, y)
+        if nome is None:
+            nome, forma = forma
+        linhas.append(f"{nome}{contas[familia]} = {forma}")
     return "".join(t + "\r\n" for t in linhas)
 
 
