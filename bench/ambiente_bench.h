@@ -47,7 +47,7 @@ inline std::filesystem::path instalar() {
     setenv("ORVANE_WINDOWS_DIR", windows.c_str(), 1);
     iniciarArquivoSistema();
     inicializarSistema();
-    frmEditor();
+    editorPrograma();
     return instalacao;
 }
 
@@ -66,7 +66,7 @@ class Instalacao {
 public:
     Instalacao(const std::string& nome, const std::string& texto) : programa_(instalar() / (nome + ".kvc")) {
         escrever(programa_, texto);
-        frmFiles().nomePROG = programa_.string();
+        arquivosSessao().nomePROG = programa_.string();
     }
     ~Instalacao() {
         std::error_code ec;

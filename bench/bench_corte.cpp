@@ -113,7 +113,7 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         estado.PauseTiming();
         iniciarNovaSessao();
         // Each run starts from an empty program.
-        frmEditor().rtb.definirTexto("");
+        editorPrograma().rtb.definirTexto("");
         executar("BLANK, W5000, H5000, DP5");
         for (int32_t k = 0; k < quantidade; ++k) montar(k, 30.0 * (k % 100), 20.0 * (k / 100));
         executar(ferramenta);

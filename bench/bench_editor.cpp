@@ -38,13 +38,13 @@ void abrirPrograma(benchmark::State& estado, int formato, bool naJanela, bool me
     int64_t passo = 0;
     for (auto _ : estado) {
         std::string aberto = nomes[mesmoArquivo ? 0 : passo++ % 2];
-        if (frmEditor().abrirArquivo(aberto) != 0) estado.SkipWithError("open failed");
+        if (editorPrograma().abrirArquivo(aberto) != 0) estado.SkipWithError("open failed");
         if (naJanela) {
             // Into the window's text area, then until the window is idle.
             janelaEditor().carregarDocumento();
             plataforma::processarEventos();
         }
-        benchmark::DoNotOptimize(frmEditor().rtb.texto().size());
+        benchmark::DoNotOptimize(editorPrograma().rtb.texto().size());
     }
     estado.counters["linhas"] = linhasPrograma;
 }
@@ -82,14 +82,14 @@ BENCHMARK(BM_DigitarComentarioNoMeio)->Unit(benchmark::kMicrosecond);
 // caret line's colours pushed to the widget and the edit mirrored back.
 void BM_DigitarNaJanela(benchmark::State& estado) {
     ambiente_bench::instalar();
-    frmFiles().tipoDoArquivo = plataforma::formatoRtf;
-    frmEditor().rtb.definirTexto(programaGrande());
+    arquivosSessao().tipoDoArquivo = plataforma::formatoRtf;
+    editorPrograma().rtb.definirTexto(programaGrande());
     plataforma::JanelaEditor& janela = janelaEditor();
     janela.carregarDocumento();
-    const auto meio = static_cast<int32_t>(frmEditor().rtb.texto().size() / 2);
+    const auto meio = static_cast<int32_t>(editorPrograma().rtb.texto().size() / 2);
     int64_t teclas = 0;
     for (auto _ : estado) {
-        frmEditor().rtb.definirSelStart(meio);
+        editorPrograma().rtb.definirSelStart(meio);
         janela.mostrarSelecao();
         janela.digitar((teclas++ % 2) ? "a" : "'");
     }

@@ -30,7 +30,7 @@ void BM_VariaveisDistintas(benchmark::State& estado) {
     texto += "[SOMA] = (V1 + V" + std::to_string(n) + ")\r\n";
     const auto programa = ambiente_bench::instalar() / "variaveis.kvc";
     ambiente_bench::escrever(programa, texto);
-    frmFiles().nomePROG = programa.string();
+    arquivosSessao().nomePROG = programa.string();
     for (auto _ : estado)
         if (executarPrograma(-1, false) != 0) estado.SkipWithError("the program failed");
     if (documentoAtual.numVariaveis != n + 1) estado.SkipWithError("the variables were not all defined");

@@ -44,7 +44,7 @@ void BM_BytesPorInstrucao(benchmark::State& estado) {
     // Whatever an earlier case of the process left is let go first.
     iniciarNovaSessao();
     documentoAtual.programa = Programa{};
-    frmEditor().rtb.definirTexto("");
+    editorPrograma().rtb.definirTexto("");
     malloc_trim(0);
     const size_t antes = ambiente_bench::bytesEmUso();
     int32_t resultado = 0;

@@ -31,7 +31,7 @@ namespace {
 // one typed statement after the tool.
 bool cortarPecas(int32_t quantidade) {
     iniciarNovaSessao();
-    frmEditor().rtb.definirTexto("");
+    editorPrograma().rtb.definirTexto("");
     if (executarLinha("BLANK, W2000, H2000, DP5", ModoLinha::gravarComando) != 0) return false;
     for (int32_t k = 0; k < quantidade; ++k) {
         const double x = 30.0 * (k % 50), y = 20.0 * (k / 50);

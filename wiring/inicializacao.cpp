@@ -83,9 +83,9 @@ void inicializarSistema() {
 
     // The editor window loads its messages when it is first used; the name of
     // an untitled program is its message 3.
-    frmEditor();
+    editorPrograma();
     if (numMensagensEditor() == 0) iniciarMensagensEditor(idioma);
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     arquivos.diretorio0 = plataforma::juntarCaminho(diretorioPROG, "");
     // A start without a program never takes over an untitled program that an
     // earlier session left with lines: its first stored line would replace them.

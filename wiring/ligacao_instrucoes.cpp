@@ -137,9 +137,9 @@ void ligarLinguagemAsJanelas() {
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
     };
     servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
-    servicosJanelas::nomePrograma = [] { return frmFiles().nomePROG; };
-    servicosJanelas::nomeDesenho = [] { return frmFiles().nomeDXF; };
-    servicosSaidaNC::nomeArquivoDialogo = [] { return frmFiles().nomeDoFile; };
+    servicosJanelas::nomePrograma = [] { return arquivosSessao().nomePROG; };
+    servicosJanelas::nomeDesenho = [] { return arquivosSessao().nomeDXF; };
+    servicosSaidaNC::nomeArquivoDialogo = [] { return arquivosSessao().nomeDoFile; };
     servicosSaidaNC::aguardarPrograma = [](int32_t& identificador) { return aguardarProcesso(identificador); };
     // The post-processors of the POS folder as a pop-up list at the pointer.
     servicosSaidaNC::escolherPosProcessador = [](const std::vector<std::string>& rotulos) {
@@ -162,8 +162,8 @@ void ligarLinguagemAsJanelas() {
         mostrarTempoDecorrido(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
     };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
-        frmFiles().nomeDXF = arquivo;
-        frmFiles().SetDir("3");
+        arquivosSessao().nomeDXF = arquivo;
+        arquivosSessao().SetDir("3");
     };
     // GPF: the drawing just read, cleaned up and chained into profiles.
     gerarPerfisDaGeometriaDXF = [] { return gerarPerfisDaGeometria(); };

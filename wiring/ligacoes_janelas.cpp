@@ -183,7 +183,7 @@ void ligarJanelaPrincipal() {
     // window is shown, leaving the main window's display alone.
     servicosProgresso::barraSimulacaoOGL = [](int32_t percentual) {
         if (!janelaPrincipalExiste()) return false;
-        if (!frmSimOGL().simulacaoOGLAtiva || !janelaSimulacaoOGL().visivel()) return false;
+        if (!estadoSimulacao3D().simulacaoOGLAtiva || !janelaSimulacaoOGL().visivel()) return false;
         janelaSimulacaoOGL().definirProgresso(percentual);
         return true;
     };

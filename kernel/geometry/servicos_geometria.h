@@ -52,7 +52,7 @@ extern std::function<void(const std::string& chave, bool ligar)> checarRDS;
 extern std::function<void(const std::string& chave, bool ligar)> ligarNodes;
 extern std::function<void(const std::string& chaveBotao)> pressionarBotaoExibicao;
 
-// The settings window (FrmParametros), shown modally on the tab shown last.
+// The settings window, shown modally on the tab shown last.
 // Unconnected: the window does not exist yet.
 extern std::function<void()> janelaParametros;
 

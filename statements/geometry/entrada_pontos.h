@@ -11,7 +11,7 @@
 #include "model/elemento.h"
 #include "model/selecao.h"  // the pick state registrarSelecao writes
 
-// The three value boxes of the numeric entry dialog (frmMA), filled by the
+// The three value boxes of the numeric entry dialog, filled by the
 // LMA screen. Read by that dialog when it opens; kept until the next fill.
 extern std::array<std::string, 3> valoresDialogoMA;
 
@@ -31,7 +31,7 @@ bool pedirParametros(const std::string& chave, std::vector<std::string>& respost
 // into the numeric dialog's boxes; true when confirmed.
 bool pedirParametrosLMA();
 
-// The two-value entry dialog frmXY: three value boxes, three key captions,
+// The two-value entry dialog: three value boxes, three key captions,
 // and the Tag of its OK button ("ok" after confirmation).
 struct DialogoXY {
     std::array<std::string, 3> valor;
@@ -42,7 +42,7 @@ struct DialogoXY {
 // What typed entry needs of the windows and the sketch; each owner connects
 // its hook when it starts.
 namespace servicosEntrada {
-// Shows frmXY modally. Unconnected: under the test script a step "xy" answers
+// Shows the two-value entry dialog modally. Unconnected: under the test script a step "xy" answers
 // (its `texto` the three boxes separated by line feeds, a non-zero
 // `resposta` confirms); otherwise the dialog counts as cancelled.
 extern std::function<void(DialogoXY& dialogo)> mostrarDialogoXY;

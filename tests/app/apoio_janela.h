@@ -42,7 +42,7 @@ inline void responderComoUsuario() {
 
 // The program editor empty, writable and unchanged; no key held.
 inline void limparEditorPrograma() {
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     editor.rtb.definirTexto("");
     editor.Tag.clear();
     editor.modificado = false;
@@ -121,7 +121,7 @@ inline void passoPainel(std::vector<std::pair<int, std::string>> valores, bool o
                         std::function<void()> verificar = nullptr) {
     plataforma::roteiro::acrescentar({"parametros", 0, "", [valores, ok, verificar] {
                                           if (verificar) verificar();
-                                          PainelParametros& p = frmDados();
+                                          PainelParametros& p = painelParametros();
                                           for (const auto& [linha, texto] : valores) p.digitar(linha - 1, texto);
                                           ok ? p.pressionarOk() : p.pressionarEsc();
                                       }});

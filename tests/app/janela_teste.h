@@ -42,7 +42,7 @@ protected:
         responderComoUsuario();
         mensagensEditor.clear();
         layerDaUltimaLinha = 0;
-        frmFiles().nomeDXF.clear();
+        arquivosSessao().nomeDXF.clear();
         instalacao_ = std::make_unique<InstalacaoTeste>(2);
         iniciarArquivoSistema();
         limparEditorPrograma();

@@ -14,7 +14,7 @@
 
 // The program editor's non-empty lines.
 inline std::vector<std::string> linhasDoEditor() {
-    const std::string texto = frmEditor().rtb.texto();
+    const std::string texto = editorPrograma().rtb.texto();
     std::vector<std::string> linhas;
     size_t inicio = 0;
     while (inicio < texto.size()) {

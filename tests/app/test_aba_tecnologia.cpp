@@ -51,7 +51,7 @@ const char* const programaPerfil = "P1 = X100, Y100\r\nPF1, PFRET, B100, H50, P1
 // A scripted panel step that keeps the values the panel shows and cancels it.
 roteiro::Passo lerPainelECancelar(std::vector<std::string>& painel) {
     return {"parametros", 0, "", [&painel] {
-                PainelParametros& p = frmDados();
+                PainelParametros& p = painelParametros();
                 for (int r = 0; r < p.contar(); ++r) painel.push_back(p.linha(r).valor);
                 p.pressionarEsc();
             }};
@@ -101,7 +101,7 @@ protected:
         mostrarEditores();
         d.definirAbaAtual(0);
         encerrarJanela();
-        frmMostraPF().esquecerEstado();
+        visualizadorBanco().esquecerEstado();
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
         definirMaquinasPadrao();
@@ -443,7 +443,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
                               EXPECT_TRUE(d.visivel());
                               grade().clicarCelula(2, 1);  // a click chooses the row's thickness
                           }});
-    roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+    roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
     roteiro::acrescentar(lerPainelECancelar(painel));
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
@@ -477,10 +477,10 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     ASSERT_TRUE(gravarBancoDeSobras());
     painel.clear();
     roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
-    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().duploClique(0); }});
     roteiro::acrescentar({"visualizador", 0, "", [] {
-                              frmMostraPF().janela().clicarCelula(0);
-                              frmMostraPF().janela().clicarBotao("ok");
+                              visualizadorBanco().janela().clicarCelula(0);
+                              visualizadorBanco().janela().clicarBotao("ok");
                           }});
     roteiro::acrescentar(lerPainelECancelar(painel));
     clicar(30, "r2");
@@ -523,13 +523,13 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const auto ler = [](std::vector<std::string>& destino) {
-        PainelParametros& p = frmDados();
+        PainelParametros& p = painelParametros();
         destino.clear();
         for (int r = 0; r < p.contar(); ++r) destino.push_back(p.linha(r).valor);
     };
     // The tool's dialog: the technology row (row 0) from machine 3.
     roteiro::acrescentar({"parametros", 0, "", [&ler, &ferramenta] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "");
                               p.acionar(0);
                               ler(ferramenta);
@@ -548,7 +548,7 @@ TEST_F(AbaTecnologiaTeste, PanelTechnologyRowsTakeTheChoice) {
     tabelaCorte.maquinaAtual = 0;
     roteiro::acrescentar({"abas", 1, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [&ler, &peca] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int r : {0, 1, 2, 4}) p.digitar(r, "");
                               p.acionar(4);
                               ler(peca);
@@ -577,7 +577,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     };
     const auto painel = [](bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [ok] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
     };
@@ -594,7 +594,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     painel(true);  // the sheet from the chosen thickness
     roteiro::acrescentar({"parametros", 0, "", [] {
                               for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(1, "0.1");
                               p.pressionarOk();
                           }});
@@ -603,7 +603,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     // The new program: the sheet of the chosen thickness with its material and the tool (the
     // zoom that shows the sheet is no line of the program).
     std::vector<std::string> linhas;
-    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
+    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(arquivosSessao().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
     EXPECT_EQ(linhas, (std::vector<std::string>{"BLANK, Steel, DP 3, W 1000, H 500", "TOOL = LASER , D 0.2"}));
 }
@@ -631,15 +631,15 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaNao, "", nullptr});
     roteiro::acrescentar({"abas", 1, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
     janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
     // After the sheet and the tool no pick waits: the program is the user's.
     EXPECT_TRUE(mostrados("selecao").empty());
     std::vector<std::string> linhas;
-    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
+    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(arquivosSessao().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
     // The zoom that shows the new sheet is no line of the program.
     ASSERT_EQ(linhas.size(), 2u);
@@ -667,13 +667,13 @@ TEST_F(AbaTecnologiaTeste, TheClickedThicknessRowIsTheOneUsed) {
                               EXPECT_EQ(grade().texto(3, 0), "#3");
                           }});
     // The sheet and the tool dialogs, confirmed as they open.
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
     janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_FALSE(espessura.empty());
     std::vector<std::string> linhas;
-    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(frmFiles().nomePROG))))
+    for (const std::string& linha : linhasDe(lerArquivo(plataforma::caminhoNativo(arquivosSessao().nomePROG))))
         if (!linha.empty()) linhas.push_back(linha);
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_NE(linhas[0].find("DP " + espessura + ","), std::string::npos) << linhas[0];

@@ -100,7 +100,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
 
         int elementosNoCursor = -1;
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.acionar(2);
                                   p.pressionarOk();
                               }});
@@ -190,7 +190,7 @@ TEST_F(AcoesCelulaTeste, EachSketchPickKindWritesTheObjectClicked) {
         refazerPosicaoDoIndice(s);
         std::string naLinha;
         roteiro::acrescentar({"parametros", 0, "", [&naLinha] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.acionar(0);
                                   naLinha = p.linha(0).valor;
                                   p.pressionarOk();

@@ -73,8 +73,8 @@ TEST_F(ApagarAposSeparador, TheProgramIsSavedWholeThenCutBackAtItsSeparator) {
         if (c.copia == 1) EXPECT_EQ(lerArquivo(copia), programaCompleto);
         // The run rebuilt the document from what the file holds.
         EXPECT_EQ(documentoAtual.numEncaixes, c.colocacoes);
-        EXPECT_EQ(frmFiles().nomePROG, programa);
-        EXPECT_EQ(frmEditor().Caption, "Orvane - " + programa);
+        EXPECT_EQ(arquivosSessao().nomePROG, programa);
+        EXPECT_EQ(editorPrograma().Caption, "Orvane - " + programa);
         if (c.chave == "r12") EXPECT_EQ(documentoAtual.numeroLayerAtual, 0);
         encerrarJanela();
     }

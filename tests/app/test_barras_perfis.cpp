@@ -128,7 +128,7 @@ struct CasoBarra {
 // With ORVANE_CAPTURA_DIR set the filled dialog is saved as `captura`.
 void responderDialogo(const std::vector<std::pair<int, std::string>>& celulas, const std::string& captura = "") {
     roteiro::acrescentar({"parametros", 0, "", [celulas, captura] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (const auto& [linha, texto] : celulas) {
                                   if (texto == "#" || texto.rfind("cor:", 0) == 0) p.clicar(linha - 1);
                                   else p.digitar(linha - 1, texto);
@@ -161,7 +161,7 @@ void executarCasos(BarrasPerfisTeste& teste, const std::vector<CasoBarra>& casos
                                   }});
         if (!caso.escolhidos.empty() && !caso.umaEscolha)
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
-        if (caso.dialogoDeNovo) roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        if (caso.dialogoDeNovo) roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(caso.chave);
@@ -384,9 +384,9 @@ TEST_F(BarrasPerfisTeste, ProfilesMenuRowsOpenTheirDialogs) {
         responderComoUsuario();
         std::string primeira;
         roteiro::acrescentar({"parametros", 0, "", [&primeira] {
-                                  const std::string r = frmDados().linha(0).rotulo;
+                                  const std::string r = painelParametros().linha(0).rotulo;
                                   primeira = aparar(r.substr(0, r.find('\t')));
-                                  frmDados().pressionarEsc();
+                                  painelParametros().pressionarEsc();
                               }});
         if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
             j.mostrarBarraAtual(2);
@@ -428,7 +428,7 @@ TEST_F(BarrasPerfisTeste, FailedStatementsBringTheirDialogsBack) {
         responderDialogo(caso.celulas);
         std::vector<std::string> deNovo;
         roteiro::acrescentar({"parametros", 0, "", [&deNovo] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i)
                                       deNovo.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
                                   p.pressionarEsc();
@@ -655,7 +655,7 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
         responderComoUsuario();
         std::vector<std::string> mostrado;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i)
                                       mostrado.push_back(p.linha(i).marcada ? "#" : p.linha(i).valor);
                                   for (const auto& [linha, texto] : caso.celulas) {
@@ -705,20 +705,20 @@ TEST_F(BarrasPerfisTeste, ProfileAngleAsksForThePartStatementWithoutAThickness) 
         responderComoUsuario();
         std::vector<std::string> rotulos;
         const auto anotar = [&rotulos] {
-            const std::string r = frmDados().linha(0).rotulo;
+            const std::string r = painelParametros().linha(0).rotulo;
             rotulos.push_back(aparar(r.substr(0, r.find('\t'))));
         };
         for (const Celulas& d : caso.dialogos)
             roteiro::acrescentar({"parametros", 0, "", [d, anotar] {
                                       anotar();
-                                      PainelParametros& p = frmDados();
+                                      PainelParametros& p = painelParametros();
                                       for (const auto& [linha, texto] : d) p.digitar(linha - 1, texto);
                                       p.pressionarOk();
                                   }});
         if (!caso.angulado)
             roteiro::acrescentar({"parametros", 0, "", [anotar] {
                                       anotar();
-                                      frmDados().pressionarEsc();
+                                      painelParametros().pressionarEsc();
                                   }});
         plataforma::BarraFerramentas& barra = j.tb(2);
         barra.definirVisivel(true);

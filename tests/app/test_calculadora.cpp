@@ -278,7 +278,7 @@ TEST_F(CalculadoraTeste, InformationKeysInsertTheirPicks) {
 // Geometry menu opens it on its own under the caption "INFO", the rows' page
 // shut; F1 on its line shows the manual; when it ends the tabs are as they were.
 TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
-    PainelParametros& p = frmDados();
+    PainelParametros& p = painelParametros();
     const int antes = p.abaAtual();
     int aba = -1;
     bool linhas = true, calculadora = false, manual = false;

@@ -35,7 +35,7 @@ TEST_F(JanelaTeste, NoRowOfAnyParameterTableAnswersNotEnabled) {
                                  "visualizador", "texto", "botoes", "processo", "retangulo"})
             roteiro::responderSempre(tipo, {tipo, 0, "", nullptr});
         roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
-        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     };
     const std::string naoHabilitada = obterMensagemGeral(37);
     ASSERT_FALSE(aparar(naoHabilitada).empty());
@@ -54,7 +54,7 @@ TEST_F(JanelaTeste, NoRowOfAnyParameterTableAnswersNotEnabled) {
             ++linhas;
             cancelarTudo();
             roteiro::acrescentar({"parametros", 0, "", [i] {
-                                      PainelParametros& p = frmDados();
+                                      PainelParametros& p = painelParametros();
                                       p.definirLinhaAtual(i - 1);
                                       p.acionar(i - 1);
                                       if (p.visivel()) p.pressionarEsc();

@@ -50,8 +50,8 @@ void cancelarTudo(JanelaPrincipal& j) {
     // The value windows take 0 as their Esc (a number would be typed in).
     for (const char* tipo : {"xy", "calculadora", "grade", "abas", "botoes", "escolha"})
         roteiro::responderSempre(tipo, {tipo, 0, "", nullptr});
-    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
-    roteiro::responderSempre("plano", {"plano", 0, "", [] { frmPlano().janela.clicarEsc(); }});
+    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
+    roteiro::responderSempre("plano", {"plano", 0, "", [] { janelaPlanoMontagem().janela.clicarEsc(); }});
     roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
     roteiro::responderSempre("retangulo", {"retangulo", 0, "", [&j] {
                                                j.janela.superficie().simularMouse(

@@ -292,13 +292,13 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
     // Definition: the node's statement in the text window.
     std::string mostrado;
     roteiro::acrescentar({"menu", 3, "", nullptr});
-    roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", [&] { mostrado = frmTexto().rtb.texto(); }});
+    roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", [&] { mostrado = janelaDeTexto().rtb.texto(); }});
     j.janela.arvore().clicarNoDireito(no("L1"));
     EXPECT_EQ(mostrado, "L1, P1, P2");
 
     // Edit reopens the table of the line; ESC leaves it as it was.
     roteiro::acrescentar({"menu", 2, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     j.janela.arvore().clicarNoDireito(no("L1"));
     ASSERT_EQ(registrosDe("parametros").size(), 1u);
     EXPECT_EQ(registrosDe("parametros")[0].titulo, "LTT");
@@ -348,9 +348,9 @@ TEST_F(ComandosArvoreTeste, ListDinOpensTheListingAtTheNodesStatement) {
         int32_t inicio = -1;
         roteiro::acrescentar({"menu", 11, "", nullptr});
         roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", [&] {
-                                  selecao = frmTexto().rtb.selText();
-                                  inicio = frmTexto().rtb.selStart();
-                                  texto = frmTexto().rtb.texto();
+                                  selecao = janelaDeTexto().rtb.selText();
+                                  inicio = janelaDeTexto().rtb.selStart();
+                                  texto = janelaDeTexto().rtb.texto();
                               }});
         j.janela.arvore().clicarNoDireito(no(c.chave));
         EXPECT_TRUE(roteiro::vazio());
@@ -370,7 +370,7 @@ TEST_F(ComandosArvoreTeste, DeactivateStoresTheSwitchedOffLineAndActivateUndoesI
     ASSERT_EQ(estadoJanela().TreeView1.texto(no("t4")), "CUT2");
     menu(j, "t4", 12);
     EXPECT_EQ(linhaPrograma(8), "/CUT2 = PF2");
-    EXPECT_NE(frmEditor().rtb.texto().find("\r\n/CUT2 = PF2\r\n"), std::string::npos);
+    EXPECT_NE(editorPrograma().rtb.texto().find("\r\n/CUT2 = PF2\r\n"), std::string::npos);
     // The run that followed barred the node, whose menu now switches it on.
     EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t4")), "barrado");
     EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t3")), "cortar");
@@ -388,13 +388,13 @@ TEST_F(ComandosArvoreTeste, DeactivateStoresTheSwitchedOffLineAndActivateUndoesI
 // nothing runs again.
 TEST_F(ComandosArvoreTeste, DeactivatingInAReadOnlyProgramChangesNothing) {
     JanelaPrincipal& j = iniciar(programaCorte);
-    const std::string texto = frmEditor().rtb.texto();
-    frmEditor().somenteLeitura = true;
+    const std::string texto = editorPrograma().rtb.texto();
+    editorPrograma().somenteLeitura = true;
     menu(j, "t4", 12);
     EXPECT_EQ(ultimoErro.numeroErro, 607);
     ASSERT_EQ(registrosDe("caixa").size(), 1u);
     EXPECT_EQ(linhaPrograma(8), "CUT2 = PF2");
-    EXPECT_EQ(frmEditor().rtb.texto(), texto);
+    EXPECT_EQ(editorPrograma().rtb.texto(), texto);
     EXPECT_EQ(estadoJanela().TreeView1.texto(no("t4")), "CUT2");
     EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t4")), "cortar");
 }
@@ -408,7 +408,7 @@ TEST_F(ComandosArvoreTeste, ActivatingACutActivatesItsTool) {
     menu(j, "t3", 12);
     EXPECT_EQ(linhaPrograma(4), "TOOL, D2, LASER");
     EXPECT_EQ(linhaPrograma(5), "CUT1 = PF1");
-    EXPECT_EQ(frmEditor().rtb.texto(),
+    EXPECT_EQ(editorPrograma().rtb.texto(),
               "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nBLANK, W1000, H500, DP5\r\nTOOL, D2, LASER\r\n"
               "CUT1 = PF1\r\n");
     EXPECT_EQ(estadoJanela().TreeView1.imagem(no("t2")), "fio");

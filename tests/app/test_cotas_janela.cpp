@@ -364,8 +364,8 @@ void passoCalculadora(const std::string& texto, std::string* legenda = nullptr) 
 // (`ok`) or ESC.
 void passoTexto(const std::string& texto, const std::string& altura, bool ok) {
     roteiro::acrescentar({"texto", ok ? plataforma::respostaOk : 0, "", [texto, altura] {
-                              frmTexto().rtb.definirTexto(texto);
-                              if (!altura.empty()) frmTexto().txtAltura = altura;
+                              janelaDeTexto().rtb.definirTexto(texto);
+                              if (!altura.empty()) janelaDeTexto().txtAltura = altura;
                           }});
 }
 

@@ -93,7 +93,7 @@ protected:
     // presses OK (`ok`) or ESC.
     static void passo(std::vector<std::pair<int, std::string>> valores, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
@@ -102,8 +102,8 @@ protected:
     // picked in the document tree while the pick waits, then OK.
     void escolherNaArvore(const std::vector<std::string>& nomes) {
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  frmDados().clicar(0);
-                                  frmDados().pressionarOk();
+                                  painelParametros().clicar(0);
+                                  painelParametros().pressionarOk();
                               }});
         for (const std::string& nome : nomes)
             roteiro::acrescentar({"selecao", 0, "", [this, nome] {
@@ -192,7 +192,7 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
     if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) {
         roteiro::limpar();
         roteiro::acrescentar({"parametros", 0, "", [pasta] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(1, "6");
                                   p.salvarPng(std::string(pasta) + "/painel_parametros.png");
                                   p.pressionarEsc();
@@ -235,7 +235,7 @@ TEST_F(DialogoParametrosTeste, OkWithARequiredRowEmptyKeepsThePanelOpen) {
         roteiro::limpar();
         int linhaAtual = -1;
         roteiro::acrescentar({"parametros", 0, "", [&linhaAtual, &caso] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : caso.primeiro) p.digitar(linha, texto);
                                   p.pressionarOk();
                                   linhaAtual = p.linhaAtual();
@@ -271,8 +271,8 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         if (caso.valores.empty()) {
             roteiro::acrescentar({"parametros", 0, "", [] {
-                                      frmDados().acionar(0);
-                                      frmDados().pressionarEsc();
+                                      painelParametros().acionar(0);
+                                      painelParametros().pressionarEsc();
                                   }});
         } else {
             passo(caso.valores, true);
@@ -301,7 +301,7 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     std::string legenda, linhaInicial, transferido, aposEsc;
     std::vector<int> abas;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               abas.push_back(p.abaAtual());
                               p.acionar(0);
                               p.digitar(3, "5");
@@ -362,7 +362,7 @@ TEST_F(DialogoParametrosTeste, PointRowIsPickedOnTheSketch) {
     };
     for (const Caso& c : {Caso{true, "SET1 = LIN, (20, 30), NP3, A, D5"}, Caso{false, "SET2 = LIN, (0, 0), NP3, A, D5"}}) {
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.acionar(0);
                                   p.digitar(1, "3");
                                   p.digitar(3, "5");
@@ -451,7 +451,7 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
 TEST_F(DialogoParametrosTeste, TheForDialogsControlVariableIsTyped) {
     roteiro::limpar();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.acionar(0);
                               p.clicar(0);
                               for (const auto& [linha, texto] :
@@ -488,13 +488,13 @@ TEST_F(DialogoParametrosTeste, EditMacroShowsTheFileAndSavesItWhenChanged) {
         roteiro::acrescentar({"arquivo", plataforma::respostaOk, macro, nullptr});
         std::string mostrado;
         roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&] {
-                                  mostrado = frmTexto().rtb.texto();
-                                  if (caso.muda) frmTexto().rtb.definirTexto("Title\r\n>\r\nP1, X2, Y2\r\n");
+                                  mostrado = janelaDeTexto().rtb.texto();
+                                  if (caso.muda) janelaDeTexto().rtb.definirTexto("Title\r\n>\r\nP1, X2, Y2\r\n");
                               }});
         clicar(6, "r2");
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_NE(mostrado.find("P1, X1, Y1"), std::string::npos) << mostrado;
-        EXPECT_EQ(frmTexto().Caption, "Orvane - " + macro);
+        EXPECT_EQ(janelaDeTexto().Caption, "Orvane - " + macro);
         EXPECT_EQ(mostrados("caixa").size(), caso.muda ? 1u : 0u);
         const std::string depois = lerArquivo(macro);
         EXPECT_EQ(depois.find("X2, Y2") != std::string::npos, caso.gravado) << depois;
@@ -560,7 +560,7 @@ TEST_F(DialogoParametrosTeste, SumSetSortedByDiameterStoresOneSetPerDiameter) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "(pc,C1), (pc,C2), (pc,C3), P9");
                               p.clicar(1);
                               p.pressionarOk();
@@ -616,7 +616,7 @@ TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
         {4, "15", {true, false}},
     };
     roteiro::acrescentar({"parametros", 0, "", [&casos] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (const Caso& c : casos) {
                                   p.digitar(c.linha, c.texto);
                                   EXPECT_EQ(p.linha(3).desabilitada, c.desabilitadas[0]) << c.texto;
@@ -653,7 +653,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     respostas[1] = " 12 ", respostas[3] = "7", respostas[4] = "1", respostas[5] = "x", respostas[20] = "255";
     std::vector<PainelParametros::Linha> vistas;
     roteiro::acrescentar({"parametros", 0, "", [&vistas] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int i = 0; i < p.contar(); ++i) vistas.push_back(p.linha(i));
                               p.clicar(3);  // the two-choice row toggles back
                               p.clicar(4);  // the flag clears
@@ -692,10 +692,10 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     // Information mode: every row disabled, OK refused, the mask all slashes.
     painelSomenteInformacao = true;
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int i = 0; i < p.contar(); ++i) EXPECT_TRUE(p.linha(i).desabilitada) << i;
                               p.pressionarOk();
-                              EXPECT_TRUE(frmDados().visivel());
+                              EXPECT_TRUE(painelParametros().visivel());
                               p.pressionarEsc();
                           }});
     EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
@@ -740,7 +740,7 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
     bool controlesLigados = true, ajudaVisivel = false, figuraDepois = true;
     std::string manual;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               plataforma::BarraFerramentas& grupos = j().tb(0);
                               controlesLigados = grupos.habilitado(grupos.indice("r1"));
                               for (int n = 1; n <= p.contarMarcadores(); ++n)
@@ -786,15 +786,15 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
     EXPECT_EQ(respostas[1], "7");
     EXPECT_EQ(respostas[3], "Plate");
     EXPECT_FALSE(manual.empty());
-    EXPECT_EQ(frmDados().contarMarcadores(), 0);
+    EXPECT_EQ(painelParametros().contarMarcadores(), 0);
 
     // The picture missing: no markers, no "?" and no path.
     std::filesystem::remove(ajuda + "/figura.png");
     int contados = -1;
     roteiro::acrescentar({"parametros", 0, "", [&contados, &ajudaVisivel] {
-                              contados = frmDados().contarMarcadores();
-                              ajudaVisivel = frmDados().ajudaVisivel();
-                              frmDados().pressionarOk();
+                              contados = painelParametros().contarMarcadores();
+                              ajudaVisivel = painelParametros().ajudaVisivel();
+                              painelParametros().pressionarOk();
                           }});
     EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     EXPECT_EQ(contados, 0);
@@ -809,9 +809,9 @@ TEST_F(DialogoParametrosTeste, F1OpensTheManualAtTheTablesHelpItem) {
     int32_t item = -1;
     roteiro::acrescentar({"parametros", 0, "", [&visto, &item] {
                               item = itemAjudaDialogo;
-                              frmDados().pressionarF1();
+                              painelParametros().pressionarF1();
                               visto = plataforma::JanelaAjuda::instancia().textoVisivel();
-                              frmDados().pressionarEsc();
+                              painelParametros().pressionarEsc();
                           }});
     std::vector<std::string> respostas(20);
     std::string chave = "pfret", mascara;
@@ -833,7 +833,7 @@ TEST_F(DialogoParametrosTeste, MarkersAreDraggedInThePlacementModeAndRightOkCanc
     std::vector<std::string> legendas;
     std::string area;
     roteiro::acrescentar({"parametros", 0, "", [&legendas, &area] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               legendas.push_back(p.legendaJanela());
                               p.eventoFigura(0, 2, 3, 4);
                               legendas.push_back(p.legendaJanela());
@@ -863,7 +863,7 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
     std::vector<std::string> titulos;
     bool marcada = false;
     roteiro::acrescentar({"parametros", 0, "", [&titulos, &marcada] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.clicar(3);
                               for (int i = 0; i < p.contar(); ++i) titulos.push_back(aparar(p.linha(i).rotulo));
                               p.digitar(0, "2");
@@ -898,7 +898,7 @@ TEST_F(DialogoParametrosTeste, TheSubTableHasATabOfItsOwnAndTheCalculatorReturns
     bool marcada = false;
     int rotulosPrincipais = 0;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              P& p = frmDados();
+                              P& p = painelParametros();
                               rotulosPrincipais = p.contar();
                               linhaPrincipal0 = p.linha(0).rotulo;
                               p.definirLinhaAtual(3);  // the sub-table row names its table before it opens
@@ -951,7 +951,7 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
     secaoDeTeste({{0, "Title", "", 0, 0, ""},   {8, "Font", " X", 0, 0, ""}, {9, "Bold", "  ", 0, 0, ""},
                   {10, "Italic", "  ", 0, 0, ""}, {4, "Group", " W", 0, 0, ""}, {5, "Other", " W", 0, 0, ""}});
     roteiro::acrescentar({"parametros", 0, "", [this] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.acionar(0);
                               p.acionar(3);
                               p.acionar(4);
@@ -978,8 +978,8 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
 
     // A cancelled font dialog leaves the three rows as they were.
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              frmDados().acionar(0);
-                              frmDados().pressionarOk();
+                              painelParametros().acionar(0);
+                              painelParametros().pressionarOk();
                           }});
     roteiro::acrescentar({"fonte", plataforma::respostaCancelar, "", nullptr});
     EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
@@ -1001,11 +1001,11 @@ TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
         vistos.emplace_back(p.x, p.y);
     };
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              const plataforma::PontoTela e = plataforma::pontoNaTela(frmDados().controleEsc(), 35, 10);
+                              const plataforma::PontoTela e = plataforma::pontoNaTela(painelParametros().controleEsc(), 35, 10);
                               noEsc = {e.x, e.y};
                               ver();
-                              frmDados().acionar(0);
-                              frmDados().pressionarEsc();
+                              painelParametros().acionar(0);
+                              painelParametros().pressionarEsc();
                           }});
     roteiro::acrescentar({"selecao", 0, "", [&] {
                               ver();
@@ -1042,7 +1042,7 @@ TEST_F(DialogoParametrosTeste, EnterAfterATypedValueGoesToTheNextRowAndABarePoin
         std::vector<int> linhas;
         roteiro::acrescentar({"parametros", 0, "", [&] {
                                   JanelaPainel::instancia().mostrarSeOculta();
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.definirLinhaAtual(0);
                                   p.teclarTexto("bolt");
                                   p.teclar(13);
@@ -1083,10 +1083,10 @@ TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
                                   tamanhos.emplace_back(l, a);
                                   // No tab shows without a caption.
                                   for (int aba = 0; aba < 4; ++aba)
-                                      if (frmDados().abaMostrada(aba))
-                                          EXPECT_FALSE(frmDados().legendaAba(aba).empty()) << aba;
-                                  EXPECT_TRUE(frmDados().abaMostrada(PainelParametros::abaParametros));
-                                  frmDados().pressionarEsc();
+                                      if (painelParametros().abaMostrada(aba))
+                                          EXPECT_FALSE(painelParametros().legendaAba(aba).empty()) << aba;
+                                  EXPECT_TRUE(painelParametros().abaMostrada(PainelParametros::abaParametros));
+                                  painelParametros().pressionarEsc();
                               }});
         std::vector<std::string> respostas(9);
         std::string chave, mascara;
@@ -1144,7 +1144,7 @@ TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesIt
                               janela.mostrarSeOculta();
                               int w = 0, h = 0;
                               janela.janela.posicao(xPainel, yPainel, w, h);
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (const Passo& passo : passos) {
                                   passo.mao(p);
                                   EXPECT_EQ(p.linhaAtual(), passo.linha) << passo.descricao;
@@ -1197,7 +1197,7 @@ TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCl
         roteiro::acrescentar({"parametros", 0, "", [&] {
                                   okDurante = j().janela.botaoOk().habilitado();
                                   listarDurante = j().janela.botaoListar().habilitado();
-                                  c.confirmar ? frmDados().pressionarOk() : frmDados().pressionarEsc();
+                                  c.confirmar ? painelParametros().pressionarOk() : painelParametros().pressionarEsc();
                               }});
         std::vector<std::string> respostas(2);
         std::string chave, mascara;
@@ -1228,7 +1228,7 @@ TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft
     int antes = 0, naCalculadora = 0;
     std::vector<int> depois;
     roteiro::acrescentar({"parametros", 0, "", [&] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               antes = largura();
                               if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                   EXPECT_TRUE(p.salvarPng(std::string(pasta) + "/painel_antes.png"));
@@ -1258,8 +1258,8 @@ TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft
     roteiro::acrescentar({"parametros", 0, "", [&] {
                               depois.push_back(largura());
                               if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
-                                  EXPECT_TRUE(frmDados().salvarPng(std::string(pasta) + "/painel_mostrado_de_novo.png"));
-                              frmDados().pressionarEsc();
+                                  EXPECT_TRUE(painelParametros().salvarPng(std::string(pasta) + "/painel_mostrado_de_novo.png"));
+                              painelParametros().pressionarEsc();
                           }});
     EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
     EXPECT_EQ(depois, (std::vector<int>{antes, antes, antes})) << naCalculadora;
@@ -1276,7 +1276,7 @@ TEST_F(DialogoParametrosTeste, EveryFileKindTakesTheNameChosenQuoted) {
                       {2, "Kept", std::string(" ") + tipo, 0, 0, ""}});
         std::string naLinha, mantida;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.acionar(0);
                                   p.acionar(1);
                                   naLinha = p.linha(0).valor;

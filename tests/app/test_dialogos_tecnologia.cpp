@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override {
         encerrarJanela();
-        frmMostraPF().esquecerEstado();
+        visualizadorBanco().esquecerEstado();
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
         definirMaquinasPadrao();
@@ -85,7 +85,7 @@ protected:
     // A panel step: types `valores` (grid row, text), then OK or ESC.
     static void painel(Valores valores, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [valores, ok] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : valores) p.digitar(linha, texto);
                                   ok ? p.pressionarOk() : p.pressionarEsc();
                               }});
@@ -266,7 +266,7 @@ TEST_F(DialogosTecnologiaTeste, TechnologyRowsExcludeEachOther) {
         std::vector<std::vector<int>> vistas;
         if (caso.chave == "r2" && caso.grupo == 30) escolhaTecnologia(true);
         roteiro::acrescentar({"parametros", 0, "", [&caso, &vistas] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (const Passo& passo : caso.passos) {
                                       if (passo.linha >= 0) p.digitar(passo.linha, passo.texto);
                                       std::vector<int> d;
@@ -393,7 +393,7 @@ TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
     const size_t antes = novasLinhas().size();
     std::vector<std::string> titulos;
     roteiro::acrescentar({"parametros", 0, "", [&titulos] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "pf1");
                               // Cutting strategy: the continuous cut from P9.
                               p.clicar(3);
@@ -436,7 +436,7 @@ TEST_F(DialogosTecnologiaTeste, TheStartTableSetsTheLeadInOfTheComposedCut) {
     const size_t antes = novasLinhas().size();
     std::vector<std::string> vistos;
     roteiro::acrescentar({"parametros", 0, "", [&vistos] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "PF1");
                               p.clicar(2);  // Start =>
                               vistos.push_back(p.linha(3).rotulo);
@@ -472,7 +472,7 @@ TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTa
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t antes = novasLinhas().size();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "PF1");
                               p.clicar(4);
                               p.digitar(3, "(2-2)");
@@ -519,7 +519,7 @@ TEST_F(DialogosTecnologiaTeste, TheCutsNodeNamesTheCutsOwnLine) {
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     ASSERT_EQ(executarLinha("P9 = X50, Y60", ModoLinha::gravar), 0);
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "pf1");
                               p.clicar(3);
                               p.digitar(6, "P9");
@@ -553,8 +553,8 @@ TEST_F(DialogosTecnologiaTeste, TheCutsNodeNamesTheCutsOwnLine) {
         recomecarRoteiro();
         std::string perfil;
         roteiro::acrescentar({"parametros", 0, "", [&perfil] {
-                                  perfil = frmDados().linha(0).valor;
-                                  frmDados().pressionarEsc();
+                                  perfil = painelParametros().linha(0).valor;
+                                  painelParametros().pressionarEsc();
                               }});
         janelaPrincipal().janela.arvore().clicarNo(no);
         janelaPrincipal().ok1Click();
@@ -615,7 +615,7 @@ TEST_F(DialogosTecnologiaTeste, ThePostProcessorRowListsTheProgramsOfThePosFolde
         const size_t antes = novasLinhas().size();
         std::string valor;
         roteiro::acrescentar({"parametros", 0, "", [&valor] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   int linha = -1;
                                   for (int i = 0; i < p.contar(); ++i)
                                       if (aparar(p.linha(i).rotulo) == "Posprocessar") linha = i;
@@ -686,7 +686,7 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromADrawnProfile) {
                           }});
     std::vector<std::string> mostradas;
     roteiro::acrescentar({"parametros", 0, "", [&mostradas] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int r = 0; r < 4; ++r) mostradas.push_back(p.linha(r).valor);
                               p.pressionarOk();
                           }});
@@ -718,10 +718,10 @@ TEST_F(DialogosTecnologiaTeste, ASheetFromAStoredRemnant) {
     umaTecnologia();
     ASSERT_TRUE(gravarBancoDeSobras());
     roteiro::acrescentar({"abas", 0, "", [] { botaoSobras().clicar(); }});
-    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().duploClique(0); }});
     roteiro::acrescentar({"visualizador", 0, "", [] {
-                              frmMostraPF().janela().clicarCelula(0);
-                              frmMostraPF().janela().clicarBotao("ok");
+                              visualizadorBanco().janela().clicarCelula(0);
+                              visualizadorBanco().janela().clicarBotao("ok");
                           }});
     painel({}, true);
     painel({{1, "0.2"}}, true);
@@ -769,7 +769,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
     // The cut: the strategy, corners and lead-in come back; the offset is changed.
     std::vector<std::string> valores;
     roteiro::acrescentar({"parametros", 0, "", [&valores] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               valores = {p.linha(0).valor, p.linha(5).valor, aparar(p.linha(8).valor)};
                               p.clicar(3);
                               valores.push_back(p.linha(1).marcada ? "least X" : "");
@@ -924,7 +924,7 @@ TEST_F(DialogosTecnologiaPortuguesTeste, EditOnARepetitionNodeOpensItsDialog) {
     for (const Caso& caso : casos) {
         recomecarRoteiro();
         roteiro::acrescentar({"parametros", 0, "", [&rotulos, &valores, caso] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   rotulos.clear();
                                   valores.clear();
                                   for (int i = 0; i < p.contar(); ++i) {
@@ -952,7 +952,7 @@ TEST_F(DialogosTecnologiaPortuguesTeste, EditOnARepetitionNodeOpensItsDialog) {
     recomecarRoteiro();
     const std::string arquivo = lerArquivo(programa_);
     std::string mostrado;
-    roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", [&mostrado] { mostrado = frmTexto().rtb.texto(); }});
+    roteiro::acrescentar({"texto", plataforma::respostaCancelar, "", [&mostrado] { mostrado = janelaDeTexto().rtb.texto(); }});
     ASSERT_TRUE(editar("RTEC, AN2"));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrado.find("RTEC, AN2, X10, Y0, X20, Y0"), std::string::npos) << mostrado;
@@ -1021,12 +1021,12 @@ TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsV
     JanelaPrincipal& j = janelaPrincipal();
     // One showing of the panel: each row's editor in turn, then OK.
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int r = 1; r <= 7; ++r) p.acionar(r);
                               p.pressionarOk();
                           }});
     roteiro::acrescentar({"entrada", plataforma::respostaOk, "Left side first", nullptr});
-    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().duploClique(0); }});
     roteiro::acrescentar({"menu", 2, "", nullptr});
     roteiro::acrescentar({"escolha", 1, "Standard. 4", nullptr});
     // The cut row: a profile's node first (no cut: the wait goes on), then the cut's.

@@ -84,7 +84,7 @@ TEST_F(DialogosValoresTeste, DigitOnTheSketchStartsTypedEntryOfThePick) {
     EXPECT_EQ(xy().valor(0), "");
     const int i = j.tb(8).indice("r25");
     EXPECT_TRUE(j.tb(8).habilitado(i));
-    const std::string texto = frmEditor().rtb.texto();
+    const std::string texto = editorPrograma().rtb.texto();
     EXPECT_NE(texto.find("(75,12.5)"), std::string::npos) << texto;
     int achados = 0;
     for (const Elemento& e : documentoAtual.tabelaPontos)
@@ -316,7 +316,7 @@ TEST_F(DialogosValoresTeste, PerElementValuesFromThePanelRow) {
                              "P1 = X0, Y0\r\nP2 = X40, Y0\r\nP3 = X40, Y30\r\nP4 = X0, Y30\r\n"
                              "L1 = P1, P2\r\nL2 = P2, P3\r\nL3 = P3, P4\r\nL4 = P4, P1\r\nPF2, L1, L2, L3, L4\r\n"));
     ASSERT_EQ(documentoAtual.tabelaPerfis.at(2).numElementos, 4);
-    PainelParametros& p = frmDados();
+    PainelParametros& p = painelParametros();
     JanelaGrade& g = janelaValoresElementos();
     std::string valor, cancelado, primeira;
     int linhas = 0;

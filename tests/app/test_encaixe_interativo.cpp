@@ -272,7 +272,7 @@ TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
     passoTeclasDesde(70, 50, {38, 38, 38, 38, 39, 39, 39, 39, 39, 13});
     std::vector<std::string> proposto;
     passoPainel({}, true, [&proposto] {
-        PainelParametros& p = frmDados();
+        PainelParametros& p = painelParametros();
         for (int i = 0; i < 6 && i < p.contar(); ++i) proposto.push_back(p.linha(i).valor);
     });
     roteiro::responderCaixa(plataforma::respostaNao);
@@ -311,15 +311,15 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
                               // The sheet's summary stands in the main window's grid.
                               plataforma::Grade& g = janela_->janela.grade();
                               resumo = g.texto(1, 0) + "|" + g.texto(1, 1);
-                              frmMostraPF().janela().clicarCelula(0);
-                              frmMostraPF().janela().clicarBotao("ok");
-                              EXPECT_TRUE(frmMostraPF().janela().aberta());
-                              frmMostraPF().janela().teclaCelula(0, 0, 'I');
+                              visualizadorBanco().janela().clicarCelula(0);
+                              visualizadorBanco().janela().clicarBotao("ok");
+                              EXPECT_TRUE(visualizadorBanco().janela().aberta());
+                              visualizadorBanco().janela().teclaCelula(0, 0, 'I');
                           }});
     passoTeclasDesde(150, 100, {13});
     passoTeclas({27});
     passoTeclas({27});
-    roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+    roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
     clicar(14, "r4");
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
@@ -473,7 +473,7 @@ TEST_F(EncaixeTeste, KeyPadClosingGivesTheSearchPointerWhereThePointerWas) {
 // sheet's border (5) and clear of the profile itself.
 TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     passoEscolherPF1();
-    roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+    roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
     const int32_t antes = documentoAtual.numPerfis;
     clicar(14, "r17");
     EXPECT_TRUE(roteiro::vazio());
@@ -553,10 +553,10 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
              passoEscolherPF1();
              roteiro::acrescentar({"visualizador", 0, "", [verificar] {
                                        verificar();
-                                       frmMostraPF().janela().teclaCelula(0, 0, 'I');
+                                       visualizadorBanco().janela().teclaCelula(0, 0, 'I');
                                    }});
              passoTeclas({27});
-             roteiro::acrescentar({"visualizador", 0, "", [] { frmMostraPF().janela().clicarBotao("esc"); }});
+             roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
          }},
         {"key pad", "r9",
          [this](std::function<void()> verificar) {
@@ -652,7 +652,7 @@ std::vector<Elemento> cantosDe(const Perfil& p) {
 TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     roteiro::acrescentar({"botoes", 1, "", nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int i = 0; i < p.contar(); ++i) {
                                   const std::string r = aparar(p.linha(i).rotulo);
                                   if (r == "Width") p.digitar(i, "100");
@@ -901,7 +901,7 @@ TEST_F(EncaixeTeste, InsertTakesTheNestingParametersAndF1ShowsTheInformation) {
                               j.janela.superficie().simularTecla(13, 0);
                           }});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int i = 0; i < p.contar(); ++i)
                                   if (aparar(p.linha(i).rotulo) == "Angle") p.digitar(i, "30");
                               p.pressionarOk();

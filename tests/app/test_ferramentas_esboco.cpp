@@ -196,7 +196,7 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
         // The panels take their rows' texts, separated by "|".
         if (std::string(c.chave) == "r6" || std::string(c.chave) == "r9")
             roteiro::acrescentar({"parametros", 0, "", [digitado] {
-                                      PainelParametros& p = frmDados();
+                                      PainelParametros& p = painelParametros();
                                       const size_t barra = digitado.find('|');
                                       p.digitar(0, digitado.substr(0, barra));
                                       if (barra != std::string::npos) p.digitar(1, digitado.substr(barra + 1));

@@ -44,7 +44,7 @@ const char* const programaFolha =
     "PROC, IMG, PG1, COLOR0, X10, Y10, X110, Y80, H4, \"Part\", X0, Y10, X60, Y30, A0, B0\r\n"
     "PROC, TIT, PG3, COLOR0, X10, Y10, H5, \"Last page\"\r\n";
 
-FrmProcesso& folha() { return frmProcesso(); }
+JanelaFolhaProcesso& folha() { return janelaFolhaProcesso(); }
 plataforma::SuperficieRaster& pagina() { return *folha().picProcesso(); }
 int32_t px(double mm) { return static_cast<int32_t>(std::lround(mm * folha().escala)); }
 
@@ -75,7 +75,7 @@ protected:
         plataforma::documentosImpressos().clear();
     }
     void TearDown() override {
-        destruirFrmProcesso();
+        destruirJanelaFolhaProcesso();
         itensProcesso.clear();
         itensApagados.clear();
         estadoFolhaProcesso = {};
@@ -123,7 +123,7 @@ TEST_F(FolhaProcessoJanela, ShowsThePagesOfTheSheetWithLivePictures) {
     bool aberta = false;
     std::string rotulo0, rotulo1, rotuloVolta;
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         aberta = f.janela.aberta();
         rotulo0 = f.janela.legendaMenu(f.pg);
         plataforma::SuperficieRaster& s = pagina();
@@ -223,7 +223,7 @@ TEST_F(FolhaProcessoJanela, EditsItemsWithTheMouseAndStoresThemInTheProgram) {
     std::string pergunta;
     bool marcadoModificar = false;
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         escolher(f.menuEditar(), "r2");
         EXPECT_TRUE(f.modoModificar());
         marcadoModificar = f.janela.menuMarcado(f.itemMenu(f.menuEditar(), "r2"));
@@ -244,8 +244,8 @@ TEST_F(FolhaProcessoJanela, EditsItemsWithTheMouseAndStoresThemInTheProgram) {
         EXPECT_EQ(pagina().corPixel(px(22.5), px(62.5)), branco);
         // The framed text's body in the text window.
         roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] {
-                                  EXPECT_EQ(frmTexto().rtb.texto(), "alpha one\r\nbeta two");
-                                  frmTexto().rtb.definirTexto("only line\r\nand another");
+                                  EXPECT_EQ(janelaDeTexto().rtb.texto(), "alpha one\r\nbeta two");
+                                  janelaDeTexto().rtb.definirTexto("only line\r\nand another");
                               }});
         arrastarNaPagina(40, 30);
         EXPECT_EQ(itensProcesso[0].texto, "only line//and another");
@@ -254,9 +254,9 @@ TEST_F(FolhaProcessoJanela, EditsItemsWithTheMouseAndStoresThemInTheProgram) {
     });
     EXPECT_TRUE(marcadoModificar);
     ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_EQ(caixasMostradas()[0], obterMensagemEditor(1) + "\n\"" + frmFiles().nomePROG + "\"\n" +
+    EXPECT_EQ(caixasMostradas()[0], obterMensagemEditor(1) + "\n\"" + arquivosSessao().nomePROG + "\"\n" +
                                         obterMensagemEditor(2));
-    const std::vector<std::string> linhas = plataforma::separarLinhas(frmEditor().rtb.texto());
+    const std::vector<std::string> linhas = plataforma::separarLinhas(editorPrograma().rtb.texto());
     ASSERT_GE(linhas.size(), 8u);
     EXPECT_EQ(linhas[3], "PROC, TXT, PG0, COLOR255, X10, Y10, X80, Y40, H5, \"Heading\\\\only line//and another\"");
     EXPECT_EQ(linhas[4], "PROC, CLK0, PG0, COLOR0, X20, Y60, H4, \"Done\"");
@@ -273,12 +273,12 @@ TEST_F(FolhaProcessoJanela, NewDeleteRestoreAndTheGridStep) {
     JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
     std::vector<double> passos;
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] {
-                                  EXPECT_EQ(frmTexto().txtAltura, "5");
-                                  frmTexto().rtb.definirTexto("Note");
-                                  frmTexto().txtAltura = "6";
-                                  frmTexto().corTexto = 0xFF0000;
+                                  EXPECT_EQ(janelaDeTexto().txtAltura, "5");
+                                  janelaDeTexto().rtb.definirTexto("Note");
+                                  janelaDeTexto().txtAltura = "6";
+                                  janelaDeTexto().corTexto = 0xFF0000;
                               }});
         escolher(f.menuNovo(), "r1");
         ASSERT_EQ(itensProcesso.size(), 6u);
@@ -364,11 +364,11 @@ TEST_F(FolhaProcessoJanela, ModifyModeKeepsFramesOnTheGridAndInsideThePage) {
     ASSERT_EQ(itensProcesso.size(), 2u);
     std::string tituloMostrado;
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         escolher(f.menuEditar(), "r2");
         roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&] {
-                                  tituloMostrado = frmTexto().rtb.texto();
-                                  frmTexto().rtb.definirTexto("Framed");
+                                  tituloMostrado = janelaDeTexto().rtb.texto();
+                                  janelaDeTexto().rtb.definirTexto("Framed");
                               }});
         arrastarNaPagina(22, 21);
         const ItemProcesso& ret = itensProcesso[0];
@@ -410,7 +410,7 @@ TEST_F(FolhaProcessoJanela, ModifyModeKeepsFramesOnTheGridAndInsideThePage) {
     });
     EXPECT_EQ(tituloMostrado, "Frame");
     // No: the program keeps its lines.
-    EXPECT_NE(frmEditor().rtb.texto().find("X12, Y12, X33, Y31"), std::string::npos);
+    EXPECT_NE(editorPrograma().rtb.texto().find("X12, Y12, X33, Y31"), std::string::npos);
 }
 
 // A click on a picture in normal mode takes its window on the sketch with
@@ -421,7 +421,7 @@ TEST_F(FolhaProcessoJanela, APictureTakesItsWindowFromTheSketch) {
     ajustarVistaDeTeste(30, 20);
     bool escondida = false, visivelDepois = false;
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
         // Cancelled by a right press on the sketch.
         roteiro::acrescentar({"retangulo", 0, "", [&] {
@@ -462,7 +462,7 @@ TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
     JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
     const std::string arquivo = (fs::path(pasta_.caminho()) / "layout.kpc").string();
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo, nullptr});
         escolher(f.menuArquivo(), "r3");
         ASSERT_TRUE(f.janela.simularCliqueNaBarraDeMenus(f.mais));
@@ -502,7 +502,7 @@ TEST_F(FolhaProcessoJanela, HoverShowsTheZoneOfTheFrame) {
         P ponteiro;
     };
     abrirFolha(j, [&] {
-        FrmProcesso& f = folha();
+        JanelaFolhaProcesso& f = folha();
         plataforma::SuperficieImagem& s = f.janela.superficie();
         escolher(f.menuEditar(), "r2");
         const double e = f.escala, L = 100 * e, T = 100 * e, lado = 50 * e;

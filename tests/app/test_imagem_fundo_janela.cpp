@@ -197,7 +197,7 @@ TEST_F(BarraImagemTeste, HatchTypeIsChosenInThePaletteAndTheCloseBoxKeepsIt) {
     for (const Caso& c : {Caso{3, "HACH, PF1, HT3"}, Caso{0, "HACH, PF1, HT1"}, Caso{6, "HACH, PF1, HT6"}}) {
         std::string tipoNaLinha;
         roteiro::acrescentar({"parametros", 0, "", [&tipoNaLinha] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, "PF1");
                                   p.acionar(5);
                                   tipoNaLinha = p.linha(5).valor;
@@ -208,7 +208,7 @@ TEST_F(BarraImagemTeste, HatchTypeIsChosenInThePaletteAndTheCloseBoxKeepsIt) {
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(tipoNaLinha, c.resposta ? std::to_string(c.resposta) : "1");
         EXPECT_EQ(ultimaLinha(), c.linha);
-        EXPECT_EQ(estadoFrmHach().Tag, c.resposta ? std::to_string(c.resposta) : "");
+        EXPECT_EQ(estadoPaletaHachura().Tag, c.resposta ? std::to_string(c.resposta) : "");
         // The pointer is back where it was when the palette opened.
         EXPECT_EQ(plataforma::posicaoPonteiroTela().x, antes.x);
         EXPECT_EQ(plataforma::posicaoPonteiroTela().y, antes.y);

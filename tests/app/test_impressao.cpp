@@ -159,7 +159,7 @@ TEST_F(ImpressaoTeste, PrintsTheDrawingAtTheTypedScaleWithItsTitleBlock) {
     const auto t = textos(doc.primitivas);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].texto, "Orvane - Sarpel");
-    EXPECT_EQ(t[1].texto, frmFiles().nomePROG);
+    EXPECT_EQ(t[1].texto, arquivosSessao().nomePROG);
     const std::string fim = " - " + palavraChave(kw::DET_ESC) + ".: 1:2";
     ASSERT_GE(t[2].texto.size(), fim.size());
     EXPECT_EQ(t[2].texto.substr(t[2].texto.size() - fim.size()), fim);
@@ -276,15 +276,15 @@ TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
 // new-session reset, which makes it name the program file of that moment.
 TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
-    const std::string primeiro = frmFiles().nomePROG;
+    const std::string primeiro = arquivosSessao().nomePROG;
     imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
-    frmFiles().nomePROG = pasta_ / "outra.kvc";
+    arquivosSessao().nomePROG = pasta_ / "outra.kvc";
     imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
     iniciarNovaSessao();
     imprimirPeloMenu(j, [&] { imprimirNaGravadora(); });
     const auto& docs = plataforma::documentosImpressos();
     ASSERT_EQ(docs.size(), 3u);
-    const char* esperados[] = {primeiro.c_str(), primeiro.c_str(), frmFiles().nomePROG.c_str()};
+    const char* esperados[] = {primeiro.c_str(), primeiro.c_str(), arquivosSessao().nomePROG.c_str()};
     for (size_t i = 0; i < 3; ++i) {
         const auto t = textos(docs[i].primitivas);
         ASSERT_EQ(t.size(), 3u) << i;
@@ -358,7 +358,7 @@ TEST_F(ImpressaoTeste, HidingAKindHidesItOnThePageAndTheSketch) {
 TEST_F(ImpressaoTeste, TheTitleBlockTakesTheEditedBodyAndTheChosenColour) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     imprimirPeloMenu(j, [&] {
-        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { frmTexto().rtb.definirTexto("SHEET 12\nOF 14"); }});
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { janelaDeTexto().rtb.definirTexto("SHEET 12\nOF 14"); }});
         janelaImpressao().clicarEditar();
         roteiro::acrescentar({"cor", plataforma::respostaOk, "255", nullptr});
         janelaImpressao().clicarCor();
@@ -386,7 +386,7 @@ TEST_F(ImpressaoTeste, TheTitleBlockTakesTheEditedBodyAndTheChosenColour) {
 // The default body: product, the cutting header without its length
 // character and blanks, the program file; each line ended by CR LF.
 TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
-    frmFiles().nomePROG = "C:\\PROG\\PART1";
+    arquivosSessao().nomePROG = "C:\\PROG\\PART1";
     estadoCorte.cabecalhoCL.clear();
     EXPECT_EQ(legendaPadrao(), "Orvane - Sarpel\r\nC:\\PROG\\PART1\r\n");
     estadoCorte.cabecalhoCL = "\x0c  SHEET 12  ";

@@ -443,7 +443,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
                                            [&] { statusDuranteComando = j.janela.textoStatus(1); }});
         // A command that asks for a rectangle on the sketch is cancelled by a right press.
         // A sketch tool's parameter panel is cancelled.
-        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         // A shape picker is left with ESC.
         roteiro::responderSempre("botoes", {"botoes", 0, "", nullptr});
@@ -451,7 +451,7 @@ TEST_F(JanelaTeste, EveryButtonReachesTheDispatch) {
                                                    j.janela.superficie().simularMouse(
                                                        plataforma::SuperficieImagem::EventoMouse::pressionar, 2, 0, 5, 5);
                                                }});
-        roteiro::responderSempre("plano", {"plano", 0, "", [] { frmPlano().janela.clicarEsc(); }});
+        roteiro::responderSempre("plano", {"plano", 0, "", [] { janelaPlanoMontagem().janela.clicarEsc(); }});
         plataforma::BarraFerramentas& barra = j.tb(caso.grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(caso.chave);
@@ -567,13 +567,13 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
         bool listou = false;
         roteiro::responderSempre("plano", {"plano", 0, "", [&] {
                                                pintadoDuranteComando = vista.valor(pintar);
-                                               frmPlano().janela.clicarEsc();
+                                               janelaPlanoMontagem().janela.clicarEsc();
                                            }});
         std::string legendaListagem;
         if (c.listagem)
             roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [&] {
                                       listou = true;
-                                      legendaListagem = frmTexto().Caption;
+                                      legendaListagem = janelaDeTexto().Caption;
                                       pintadoDuranteComando = vista.valor(pintar);
                                   }});
         pintadoDuranteComando = true;
@@ -606,7 +606,7 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
     roteiro::acrescentar({"processo", 0, "", [&] {
                               pintadoNaFolha = vista.valor(pintar);
-                              FrmProcesso& f = frmProcesso();
+                              JanelaFolhaProcesso& f = janelaFolhaProcesso();
                               f.janela.escolherMenu(f.itemMenu(f.menuArquivo(), "r5"));
                           }});
     j.janela.escolherMenu(lista);
@@ -618,8 +618,8 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     ASSERT_GT(plano, 0);
     bool planoAberto = false;
     roteiro::acrescentar({"plano", 0, "", [&] {
-                              planoAberto = frmPlano().janela.aberta();
-                              frmPlano().janela.clicarEsc();
+                              planoAberto = janelaPlanoMontagem().janela.aberta();
+                              janelaPlanoMontagem().janela.clicarEsc();
                           }});
     j.janela.escolherMenu(plano);
     EXPECT_TRUE(planoAberto);
@@ -650,7 +650,7 @@ TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
     // the button released.
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     j.tb(1).definirVisivel(true);
     j.janela.escolherMenu(j.itemMenuDaLinha("EGEO", 9));
     EXPECT_TRUE(roteiro::vazio());
@@ -751,7 +751,7 @@ TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         JanelaPrincipal& j = iniciar("");
-        const std::string antigo = frmFiles().nomePROG;
+        const std::string antigo = arquivosSessao().nomePROG;
         j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
         ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
         roteiro::limpar();
@@ -767,7 +767,7 @@ TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
             EXPECT_TRUE(caixas.empty());
             EXPECT_NE(lerArquivo(bom).find("P1, X1, Y1"), std::string::npos);
             EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
-            EXPECT_NE(frmFiles().nomePROG, bom);
+            EXPECT_NE(arquivosSessao().nomePROG, bom);
             encerrarJanela();
             limparEditorPrograma();
             continue;
@@ -779,7 +779,7 @@ TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
             EXPECT_TRUE(caixas.empty());
         }
         EXPECT_FALSE(fs::exists(pasta_ / "missing"));
-        EXPECT_EQ(frmFiles().nomePROG, antigo);
+        EXPECT_EQ(arquivosSessao().nomePROG, antigo);
         EXPECT_EQ(j.janela.titulo(), "Orvane - " + antigo);
         EXPECT_EQ(documentoAtual.programa.numLinhas, 1);
         EXPECT_EQ(documentoAtual.numPontos, 1);
@@ -808,7 +808,7 @@ TEST_F(JanelaTeste, ARestartTakesTheNextUntitledNameInTheProgramFolder) {
     const std::string primeiro = plataforma::juntarCaminho(prog, "NoName.kvc");
     {
         JanelaPrincipal& j = iniciar("");
-        EXPECT_EQ(frmFiles().nomePROG, primeiro);
+        EXPECT_EQ(arquivosSessao().nomePROG, primeiro);
         j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
     }
     encerrarJanela();
@@ -819,7 +819,7 @@ TEST_F(JanelaTeste, ARestartTakesTheNextUntitledNameInTheProgramFolder) {
     limparEditorPrograma();
     responderComoUsuario();
     iniciar("");
-    EXPECT_EQ(frmFiles().nomePROG, plataforma::juntarCaminho(prog, "NoName1.kvc"));
+    EXPECT_EQ(arquivosSessao().nomePROG, plataforma::juntarCaminho(prog, "NoName1.kvc"));
     EXPECT_NE(lerArquivo(primeiro).find("P1, X1, Y1"), std::string::npos);
     bool nosRecentes = false;
     for (int i = 1; i <= 8; ++i) {
@@ -1106,8 +1106,8 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     escreverArquivo(iso, "G1 X0. Y0.\r\nX100.\r\nY50.\r\n");
     const auto passoPainel = [](std::vector<int> linhas, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [linhas, ok] {
-                                  for (int r : linhas) frmDados().clicar(r);
-                                  ok ? frmDados().pressionarOk() : frmDados().pressionarEsc();
+                                  for (int r : linhas) painelParametros().clicar(r);
+                                  ok ? painelParametros().pressionarOk() : painelParametros().pressionarEsc();
                               }});
     };
     const auto ultima = [] {
@@ -1208,8 +1208,8 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              frmDados().clicar(2);  // Expand selected geometry
-                              frmDados().pressionarOk();
+                              painelParametros().clicar(2);  // Expand selected geometry
+                              painelParametros().pressionarOk();
                           }});
     // The read's line and circle are ordinary now, past the counts: L2 and
     // C2; the geometry row is answered with the line.
@@ -1275,7 +1275,7 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, saida, nullptr});
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.clicar(1);  // not every profile
                               p.clicar(3);  // not every element
                               p.digitar(0, "PF2");
@@ -1434,8 +1434,8 @@ TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
     roteiro::acrescentar({"editor", passoEditorFechar, "", nullptr});
     j.janela.botaoListar().clicar();
     // The third line starts after the first two with their CR LF.
-    EXPECT_EQ(frmEditor().ultimaPosicao, 28);
-    EXPECT_EQ(frmEditor().ultimoEvidenciado, 10);
+    EXPECT_EQ(editorPrograma().ultimaPosicao, 28);
+    EXPECT_EQ(editorPrograma().ultimoEvidenciado, 10);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(filhos("p").size(), 3u);
 }
@@ -1467,7 +1467,7 @@ TEST_F(JanelaTeste, ClosingTheEditorSelectsTheStatementAtItsCaret) {
         const std::string antes = c.antes;
         const int32_t tamanho = c.selecionado;
         roteiro::acrescentar({"editor", passoEditorFechar, "", [antes, tamanho] {
-                                  plataforma::TextoRico& rtb = frmEditor().rtb;
+                                  plataforma::TextoRico& rtb = editorPrograma().rtb;
                                   const size_t em = antes.empty() ? rtb.texto().size() : rtb.texto().find(antes);
                                   rtb.definirSelStart(static_cast<int32_t>(em));
                                   rtb.definirSelLength(tamanho);

@@ -107,11 +107,11 @@ TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_NE(variavel("D1"), nullptr);
     EXPECT_EQ(variavel("D1")->valores.at(1), "2.5");
-    EXPECT_NE(frmEditor().rtb.texto().find("[D1] = 2.5"), std::string::npos);
+    EXPECT_NE(editorPrograma().rtb.texto().find("[D1] = 2.5"), std::string::npos);
     EXPECT_TRUE(caixasMostradas().empty());
 
     // A point's node opens the point's own table instead.
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     arvore.selecionar(arvore.localizar("P1"));
     j.ok1Click();
     EXPECT_TRUE(roteiro::vazio());
@@ -122,7 +122,7 @@ TEST_F(JanelaVariaveisTeste, TreeEditOfAVariableAddsANewVariable) {
     roteiro::acrescentar({"grade", 1, "", [] {}});
     j.janela.arvore().duploClicarNo(arvore.localizar("v2"));
     EXPECT_TRUE(roteiro::vazio());
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     j.janela.arvore().duploClicarNo(arvore.localizar("P1"));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
@@ -297,7 +297,7 @@ TEST_F(JanelaVariaveisTeste, CalculatorPageInsertsTheClickedVariable) {
 // panel takes it.
 TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
     abrir();
-    PainelParametros& p = frmDados();
+    PainelParametros& p = painelParametros();
     roteiro::acrescentar({"parametros", 1, "", [&p] {
                               p.definirLinhaAtual(1);
                               p.definirAbaAtual(1);
@@ -356,7 +356,7 @@ TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
         };
         std::vector<Abas> vistos;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  P& p = frmDados();
+                                  P& p = painelParametros();
                                   for (const int r : linhas) {
                                       p.definirLinhaAtual(r);
                                       Abas a{p.abaHabilitada(P::abaCalculadora), p.abaHabilitada(P::abaVariaveis),

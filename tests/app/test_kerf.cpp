@@ -45,7 +45,7 @@ protected:
         vistaAtual = 0;
         definirVista(0);
         buffersProfundidade[0].recriar(gravacao.largura(), gravacao.altura());
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         desvioInferiorX = desvioInferiorY = 0;
         anguloA = anguloB = anguloAAnterior = anguloBAnterior = 0;
         estadoCorte.espessuraChapa = 10;
@@ -61,7 +61,7 @@ protected:
         estadoCorte.diametroFerramenta = 0;
         desvioInferiorX = desvioInferiorY = 0;
         anguloA = anguloB = anguloAAnterior = anguloBAnterior = 0;
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         buffersProfundidade[0] = BufferProfundidade{};
         imagemFerramenta = ImagemFerramenta{};
         imagemFerramentaPronta = false;
@@ -275,7 +275,7 @@ TEST_F(Kerf, StepsFollowTheSpeed) {
         SCOPED_TRACE(std::to_string(c.velocidade) + " " + std::to_string(c.codigo) + (c.lento ? " slow" : ""));
         float v = c.velocidade;
         atualizarPicSlider(v);
-        frmSimular().lento = c.lento;
+        estadoSimulacao2D().lento = c.lento;
         resumoSimulacao.passos = 0;
         posicaoAnterior = posicao(-10, 0, 0);
         simularMovimentoLinear(posicao(10, 0, 0), c.codigo);
@@ -320,7 +320,7 @@ TEST_F(Kerf, ShadedFaceTakesTheSphereColours) {
     pressionar("r2");
     for (int tipo : {0, 1}) {
         SCOPED_TRACE(tipo);
-        frmSimular().tipo = tipo;
+        estadoSimulacao2D().tipo = tipo;
         gravacao.limpar();
         buffersProfundidade[0].recriar(400, 300);
         posicaoAnterior = posicao(0, 0, -10);

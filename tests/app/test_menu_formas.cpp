@@ -176,7 +176,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
         const int32_t numero = static_cast<int32_t>(std::stod(nome.substr(2)));
         for (const auto& [x, y] : caso.cliques) passoCliqueNoEsboco(j, x, y);
         roteiro::acrescentar({"parametros", 0, "", [&caso] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [linha, texto] : caso.celulas) p.digitar(linha, texto);
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
                                       p.salvarPng(std::string(pasta) + "/forma_" + caso.chave + ".png");
@@ -235,7 +235,7 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         responderComoUsuario();
         std::vector<std::string> mostrado;
         roteiro::acrescentar({"parametros", 0, "", [&] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) mostrado.push_back(p.linha(i).valor);
                                   p.digitar(caso.digitado.first, caso.digitado.second);
                                   p.pressionarOk();
@@ -270,7 +270,7 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
         roteiro::limpar();
         responderComoUsuario();
         roteiro::acrescentar({"parametros", 0, "", [lista] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, lista);
                                   p.clicar(1);
                                   p.pressionarOk();
@@ -283,12 +283,12 @@ TEST_F(MenuFormasTeste, LinkJoinsTheListedProfilesAndFollowsTheCancelSwitch) {
     roteiro::limpar();
     responderComoUsuario();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              frmDados().digitar(0, "PF30,PF99");
-                              frmDados().pressionarOk();
+                              painelParametros().digitar(0, "PF30,PF99");
+                              painelParametros().pressionarOk();
                           }});
     roteiro::acrescentar({"parametros", 0, "", [&reaberto] {
-                              reaberto = frmDados().linha(0).valor;
-                              frmDados().pressionarEsc();
+                              reaberto = painelParametros().linha(0).valor;
+                              painelParametros().pressionarEsc();
                           }});
     barra.definirVisivel(true);
     barra.clicar(barra.indice("r10"));
@@ -402,7 +402,7 @@ TEST_F(MenuFormasTeste, ThePlacedShapeFollowsTheCursorUntilThePick) {
                                       j.janela.gravarCaptura(std::string(pasta) + "/previa_" + caso.chave + ".png");
                                   clicarNoEsboco(j, caso.x, caso.y);
                               }});
-        roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         barra.definirVisivel(true);
         barra.clicar(barra.indice(caso.chave));
@@ -439,13 +439,13 @@ TEST_F(MenuFormasTeste, EachPlacedShapeShowsInTheTreeWhileTheCommandRepeats) {
     };
     passoCliqueNoEsboco(j, 10, 20);
     passoCliqueNoEsboco(j, 40, 20);
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
     roteiro::acrescentar({"selecao", 0, "", [&j, &anotar] {
                               anotar();
                               clicarNoEsboco(j, 10, 20);
                           }});
     passoCliqueNoEsboco(j, 60, 20);
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
     roteiro::acrescentar({"selecao", 0, "", [&j, &anotar] {
                               anotar();
                               j.janela.superficie().simularTecla(27, 0);
@@ -507,8 +507,8 @@ TEST_F(MenuFormasTeste, PickedProfilesAreInvertedOffsetAndCombined) {
         responderComoUsuario();
         if (caso.grupo == 2 && std::string(caso.chave) == "r3")
             roteiro::acrescentar({"parametros", 0, "", [&caso] {
-                                      for (const auto& [linha, texto] : caso.celulas) frmDados().digitar(linha, texto);
-                                      frmDados().pressionarOk();
+                                      for (const auto& [linha, texto] : caso.celulas) painelParametros().digitar(linha, texto);
+                                      painelParametros().pressionarOk();
                                   }});
         // Each profile picked through the tree while the pick waits, the
         // cursor standing at the click's place on the sketch.
@@ -550,7 +550,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     const std::string nome = gerarNomeAutomaticoElemento(6);
     const int32_t primeiro = obterPrimeiroIndiceLivre(6);
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.digitar(0, "Oi");
                               p.digitar(1, "20");
                               p.digitar(6, "P4");
@@ -592,7 +592,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     responderComoUsuario();
     std::vector<std::string> mostrado;
     roteiro::acrescentar({"parametros", 0, "", [&mostrado] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               for (int i : {0, 1, 6, 7}) mostrado.push_back(p.linha(i).valor);
                               mostrado.push_back(p.linha(8).marcada || !p.linha(8).valor.empty() ? "bold" : "");
                               p.digitar(1, "30");

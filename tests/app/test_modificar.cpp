@@ -184,7 +184,7 @@ TEST_F(ModificarTeste, MirrorComposesTheStatementAndMirrorsTheLine) {
         // The geometry row's click hands the sketch over for the list of
         // picks (L1, then Esc ends the list) while the panel steps aside.
         roteiro::acrescentar({"parametros", 0, "", [espelho, angulo, geometria, cancelar, ok] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, espelho);
                                   p.digitar(1, angulo);
                                   if (geometria) p.clicar(2);
@@ -318,7 +318,7 @@ TEST_F(ModificarTeste, ZeroAsksAgainForAnEmptyPoint) {
     JanelaPrincipal& j = abrir();
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
-    roteiro::acrescentar({"parametros", 1, "", [] { frmDados().digitar(1, "30"); }});
+    roteiro::acrescentar({"parametros", 1, "", [] { painelParametros().digitar(1, "30"); }});
     roteiro::acrescentar({"parametros", 0, "", nullptr});
     botao(j, "r17");
     EXPECT_TRUE(roteiro::vazio());
@@ -332,9 +332,9 @@ TEST_F(ModificarTeste, ZeroMovesAndTurnsTheDrawing) {
     JanelaPrincipal& j = abrir();
     roteiro::limpar();
     roteiro::acrescentar({"parametros", 1, "", [] {
-                              frmDados().digitar(0, "P1");
-                              frmDados().digitar(1, "90");
-                              frmDados().pressionarOk();
+                              painelParametros().digitar(0, "P1");
+                              painelParametros().digitar(1, "90");
+                              painelParametros().pressionarOk();
                           }});
     botao(j, "r17");
     EXPECT_TRUE(roteiro::vazio());
@@ -520,7 +520,7 @@ TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
         const std::vector<int> marcas = c.marcas;
         const std::string tolerancia = c.tolerancia;
         roteiro::acrescentar({"parametros", 0, "", [marcas, tolerancia] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int linha : marcas) p.clicar(linha);
                                   p.digitar(4, tolerancia);
                                   p.pressionarOk();
@@ -637,7 +637,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
         const std::vector<std::string> antes = textos();
         const auto respostas = c.respostas;
         roteiro::acrescentar({"parametros", 0, "", [respostas] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   // Answer n is row n - 1; "x" ticks a flag row; the
                                   // geometry row's click hands the sketch over for
                                   // its picks.
@@ -653,7 +653,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
         if (c.passo == 1) passoClique(j, 50, 20);
         // The first Esc releases the snap of notable points, the second ends the pick.
         if (c.passo == 2) passoEsc(j), passoEsc(j);
-        roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         botao(j, "r10");
         std::vector<std::string> esperadas = antes;
         if (*c.linha) esperadas.push_back(c.linha);
@@ -706,7 +706,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.clicar(0);
                               p.digitar(3, "90");
                               p.pressionarOk();
@@ -731,7 +731,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
                                   j.janela.gravarCaptura(std::string(pasta) + "/aplicar_no_cursor.png");
                               clicarNoEsboco(j, 50, 20);
                           }});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     botao(j, "r10");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixas().empty()) << caixas().front();
@@ -768,7 +768,7 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
     roteiro::limpar();
     const std::vector<std::string> antes = textos();
     roteiro::acrescentar({"parametros", 0, "", [] {
-                              PainelParametros& p = frmDados();
+                              PainelParametros& p = painelParametros();
                               p.clicar(0);
                               p.pressionarOk();
                           }});
@@ -786,7 +786,7 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
                               altura = perfilEmMovimento.yMax - perfilEmMovimento.yMin;
                               clicarNoEsboco(j, 50, 20);
                           }});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     botao(j, "r10");
     parametrosSistema.passoAngular = passo;
     EXPECT_TRUE(roteiro::vazio());
@@ -860,7 +860,7 @@ TEST_F(ModificarTeste, ApplyGeometryCtrlTurnsTheObjectsUntilTheyTouchAPart) {
         roteiro::limpar();
         const std::vector<std::string> antes = textos();
         roteiro::acrescentar({"parametros", 0, "", [] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.clicar(0);
                                   p.pressionarOk();
                               }});
@@ -887,7 +887,7 @@ TEST_F(ModificarTeste, ApplyGeometryCtrlTurnsTheObjectsUntilTheyTouchAPart) {
                                       j.janela.gravarCaptura(std::string(pasta) + "/aplicar_girar_ate_tocar.png");
                                   clicarNoEsboco(j, c.x, c.y);
                               }});
-        roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         botao(j, "r10");
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_TRUE(caixas().empty()) << caixas().front();
@@ -962,7 +962,7 @@ TEST_F(ModificarTeste, RepeatGeometryStoresItsStatementFromThePalette) {
         const std::vector<std::string> antes = textos();
         const auto respostas = c.respostas;
         roteiro::acrescentar({"parametros", 0, "", [respostas] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   if (respostas.empty()) return p.pressionarEsc();
                                   // The geometry row's click hands the sketch over for its picks.
                                   for (const auto& [linha, texto] : respostas)

@@ -54,7 +54,7 @@ protected:
     // The dialog's answer: the option row clicked (1 keeps the preset), OK.
     static void opcao(int linha) {
         roteiro::acrescentar({"parametros", 0, "", [linha] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   if (linha != 1) p.clicar(linha - 1);  // rows from 0
                                   p.pressionarOk();
                               }});

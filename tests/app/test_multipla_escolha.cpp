@@ -69,7 +69,7 @@ TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
         const std::vector<std::string> antes = textos();
         bool recusouZero = false, recusouVazio = false;
         roteiro::acrescentar({"escolha", c.resposta, c.angulo, [&] {
-                                  JanelaEscolha& w = frmMultiplaEscolha();
+                                  JanelaEscolha& w = janelaEscolhaAngulo();
                                   w.definirTexto("0");
                                   w.pressionarOk();
                                   recusouZero = w.aberta();

@@ -71,7 +71,7 @@ protected:
     // The NEST2 dialog: the clearance typed, the fill-the-sheet row ticked when asked.
     static void dialogo(const std::string& margem, bool preencher, bool ok = true) {
         roteiro::acrescentar({"parametros", 0, "", [margem, preencher, ok] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, margem);
                                   if (preencher) p.clicar(1);
                                   ok ? p.pressionarOk() : p.pressionarEsc();

@@ -34,7 +34,7 @@ protected:
     // The panel's answers by row label, then OK.
     static void preencher(std::vector<std::pair<std::string, std::string>> valores) {
         roteiro::acrescentar({"parametros", 0, "", [valores] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (const auto& [rotulo, texto] : valores)
                                       for (int i = 0; i < p.contar(); ++i)
                                           if (aparar(p.linha(i).rotulo) == rotulo) p.digitar(i, texto);
@@ -77,7 +77,7 @@ TEST_F(PerfilCatalogadoJanela, ACancelOrARefusedShapeStoresNothing) {
     roteiro::acrescentar({"botoes", 0, "", nullptr});
     clicarCatalogado(j);
     roteiro::acrescentar({"botoes", 4, "", nullptr});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     clicarCatalogado(j);
     EXPECT_EQ(linhas(), antes);
     // A hole as wide as the head.

@@ -48,7 +48,7 @@ bool desenhada(plataforma::SuperficieRaster& s) {
 class PlanoMontagemJanela : public JanelaTeste {
 protected:
     void TearDown() override {
-        destruirFrmPlano();
+        destruirJanelaPlanoMontagem();
         JanelaTeste::TearDown();
     }
     // The "Job List (WORD)" key of the post-processing bar; `acao` runs
@@ -62,7 +62,7 @@ protected:
             ASSERT_GT(item, 0);
             EXPECT_EQ(j.janela.legendaMenu(item), "Job List (WORD)");
             j.janela.escolherMenu(item);
-            EXPECT_TRUE(!frmPlanoExiste() || !frmPlano().janela.aberta());
+            EXPECT_TRUE(!janelaPlanoMontagemExiste() || !janelaPlanoMontagem().janela.aberta());
             return;
         }
         plataforma::BarraFerramentas& barra = j.tb(33);
@@ -70,7 +70,7 @@ protected:
         const int botao = barra.indice("r19");
         ASSERT_GT(botao, 0);
         barra.clicar(botao);
-        EXPECT_TRUE(!frmPlanoExiste() || !frmPlano().janela.aberta());
+        EXPECT_TRUE(!janelaPlanoMontagemExiste() || !janelaPlanoMontagem().janela.aberta());
     }
     // The rectangle marked round the drawing, from (-5, 5) to (65, 35) of
     // the world, on the sketch; a right click instead cancels it.
@@ -102,7 +102,7 @@ protected:
     }
     static void capturar(const std::string& nome) {
         if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
-            frmPlano().janela.gravarCaptura((fs::path(pasta) / nome).string());
+            janelaPlanoMontagem().janela.gravarCaptura((fs::path(pasta) / nome).string());
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(PlanoMontagemJanela, WritesThePlanWithEveryEntryAndThePicture) {
     bool imagemDesenhada = false;
     std::string programaNaCaixa, dataNaCaixa, legendaItem;
     abrirPlano(j, [&] {
-        plataforma::JanelaPlano& w = frmPlano().janela;
+        plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
         programaNaCaixa = w.texto(2);
         dataNaCaixa = w.texto(4);
         legendaItem = w.legendaRotulo(10);
@@ -190,9 +190,9 @@ TEST_F(PlanoMontagemJanela, WritesThePlanWithEveryEntryAndThePicture) {
 // Technology menu).
 TEST_F(PlanoMontagemJanela, BoxesTicksFocusAndWhatStaysBetweenOpenings) {
     JanelaPrincipal& j = iniciar(escreverPrograma("flange.kvc"));
-    const std::string programa = frmFiles().nomePROG;
+    const std::string programa = arquivosSessao().nomePROG;
     abrirPlano(j, [&] {
-        plataforma::JanelaPlano& w = frmPlano().janela;
+        plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
         const std::pair<int, int> rotulos[] = {{10, 11}, {7, 8}, {11, 12}, {0, 0}, {9, 10}};
         for (const auto& [rotulo, caixa] : rotulos) {
             w.clicarRotulo(rotulo);
@@ -229,15 +229,15 @@ TEST_F(PlanoMontagemJanela, BoxesTicksFocusAndWhatStaysBetweenOpenings) {
         w.clicarEsc();
     });
     abrirPlano(j, [&] {
-        plataforma::JanelaPlano& w = frmPlano().janela;
+        plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
         EXPECT_EQ(w.texto(0), "kept");
         EXPECT_TRUE(w.calibre(1));
         EXPECT_TRUE(desenhada(w.imagem()));
         w.fecharPelaCaixa();
     });
-    EXPECT_FALSE(frmPlanoExiste());
+    EXPECT_FALSE(janelaPlanoMontagemExiste());
     abrirPlano(j, [&] {
-        plataforma::JanelaPlano& w = frmPlano().janela;
+        plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
         EXPECT_EQ(w.texto(0), "");
         EXPECT_FALSE(w.calibre(1));
         EXPECT_FALSE(desenhada(w.imagem()));
@@ -294,7 +294,7 @@ TEST_F(PlanoMontagemJanela, UserTemplatesAndFailures) {
     // its explanation, and clicks OK with `documento` steps queued.
     const auto fazer = [&](int documentos) {
         abrirPlano(j, [&] {
-            plataforma::JanelaPlano& w = frmPlano().janela;
+            plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
             w.digitar(0, "D");
             w.digitar(7, "ruler");
             w.clicarCalibre(3);
@@ -355,14 +355,14 @@ TEST_F(PlanoMontagemJanela, UserTemplatesAndFailures) {
 
     // The desktop has no program for the plan: it says so; the plan stays.
     // A fresh window, no detail taken: the box says the picture is empty.
-    destruirFrmPlano();
+    destruirJanelaPlanoMontagem();
     roteiro::limpar();
     responderComoUsuario();
     abrirPlano(j, [&] {
-        frmPlano().janela.digitar(0, "D");
+        janelaPlanoMontagem().janela.digitar(0, "D");
         roteiro::acrescentar({"documento", 1, "no program", nullptr});
-        frmPlano().janela.clicarOk();
-        frmPlano().janela.clicarEsc();
+        janelaPlanoMontagem().janela.clicarOk();
+        janelaPlanoMontagem().janela.clicarEsc();
     });
     // The desktop opened nothing: the one box names the plan, the reason,
     // and, with no detail taken, the empty picture.

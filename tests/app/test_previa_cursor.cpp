@@ -420,7 +420,7 @@ TEST_F(PreviaCursorTeste, ShapeKeysMoveTheBaseOrTurnTheShape) {
                               evento(Evento::pressionar, 1, 1, 40, 30);
                               evento(Evento::soltar, 1, 1, 40, 30);
                           }});
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarOk(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarOk(); }});
     esc(j);
     const int botao = j.tb(3).indice("r1");
     ASSERT_GT(botao, 0);

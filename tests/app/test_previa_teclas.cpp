@@ -89,7 +89,7 @@ TEST_F(JanelaTeste, PreviewKeysZoomViewSixAboutThePointer) {
         centroVMedido = true;
         janela.findChild<QPushButton*>("esc")->click();
     });
-    frmFiles().ShowOpen("1");
+    arquivosSessao().ShowOpen("1");
     roteiro::ativar();
     ASSERT_TRUE(centroVMedido);
     ASSERT_EQ(vistos.size(), 5u);

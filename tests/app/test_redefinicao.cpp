@@ -293,7 +293,7 @@ TEST_F(RedefinicaoTeste, AProgramStoppingElsewhereSaysSoOnceAfterAnEdit) {
         responderComoUsuario();
         const std::string editado = "PF1, L1, TO, L4";
         roteiro::acrescentar({"texto", c.confirmar ? plataforma::respostaOk : plataforma::respostaCancelar, "",
-                              [&editado] { frmTexto().rtb.definirTexto(editado); }});
+                              [&editado] { janelaDeTexto().rtb.definirTexto(editado); }});
         if (c.pelaArvore) {
             selecionar("PF1");
             j.ok1Click();

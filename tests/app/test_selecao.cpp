@@ -358,7 +358,7 @@ TEST_F(SelecaoTeste, ProfileInversionPicksUntilCancelled) {
                           }});
     inverterPerfisSelecionados();
     EXPECT_TRUE(roteiro::vazio());
-    const std::string texto = frmEditor().rtb.texto();
+    const std::string texto = editorPrograma().rtb.texto();
     EXPECT_NE(texto.find("INV, PF1"), std::string::npos) << texto;
     // The same outline, the other way round.
     const Perfil& depois = documentoAtual.tabelaPerfis[1];

@@ -66,12 +66,12 @@ class Simulacao : public JanelaTeste {
 protected:
     void SetUp() override {
         JanelaTeste::SetUp();
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         resumoSimulacao = ResumoSimulacao{};
     }
     void TearDown() override {
         estadoSaidaNC.simulacaoAtiva = false;
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         // The window lives for the whole program: its switches start released.
         for (int i = 1; i <= barra().contar(); ++i) barra().definirValor(i, false);
         JanelaTeste::TearDown();
@@ -162,7 +162,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     EXPECT_EQ(painel3, obterMensagemGeral(1500));
     // Closed: nothing runs, the window is hidden, the cut is wiped.
     EXPECT_FALSE(estadoSaidaNC.simulacaoAtiva);
-    EXPECT_FALSE(frmSimular().formAtivada);
+    EXPECT_FALSE(estadoSimulacao2D().formAtivada);
     EXPECT_FALSE(janelaSimulacao().visivel());
     EXPECT_EQ(j.janela.textoStatus(3), "");
     EXPECT_FALSE(corPerto(50, 1, branco, true));
@@ -170,7 +170,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     // Shown again by the next plot: a second simulation runs.
     passo([] { janelaSimulacao().simularPedidoFechar(); });
     j.executarFuncaoDoBotao(33, "r2");
-    EXPECT_EQ(frmSimular().tipo, 1);
+    EXPECT_EQ(estadoSimulacao2D().tipo, 1);
     EXPECT_EQ(resumoSimulacao.execucoes, 0);
     EXPECT_FALSE(janelaSimulacao().visivel());
 }
@@ -287,7 +287,7 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
         for (const std::string& t : programa) g.acrescentar(t);
         g.numLinhas = static_cast<int32_t>(programa.size());
         lerProgramaISOEmMemoria();
-        frmSimular().valorCorretor = c.corretor;
+        estadoSimulacao2D().valorCorretor = c.corretor;
         bool base = false, cantoOposto = false;
         passo([] { clicar("r2"); });
         passo([&] {
@@ -514,9 +514,9 @@ TEST_F(Simulacao, SpeedKeysAndSwitches) {
         EXPECT_EQ(janelaSimulacao().velocidade(), c.esperada) << c.inicial << " " << c.tecla;
     }
     janelaSimulacao().simularTecla(114);
-    EXPECT_TRUE(frmSimular().lento);
+    EXPECT_TRUE(estadoSimulacao2D().lento);
     janelaSimulacao().simularTecla(114);
-    EXPECT_FALSE(frmSimular().lento);
+    EXPECT_FALSE(estadoSimulacao2D().lento);
     clicar("r3");
     janelaSimulacao().simularTecla(13);
     EXPECT_FALSE(valor("r3"));
@@ -527,15 +527,15 @@ TEST_F(Simulacao, SpeedKeysAndSwitches) {
     EXPECT_EQ(barra().contar(), 10);
     // "Corrector" is enabled only while "Compensation" is pressed; a
     // cancelled value keeps the previous one, a given one is stored.
-    frmSimular().valorCorretor = 0.5;
+    estadoSimulacao2D().valorCorretor = 0.5;
     clicar("r17");
     ASSERT_TRUE(barra().habilitado(barra().indice("r22")));
     roteiro::acrescentar({"calculadora", 0, "", nullptr});
     clicar("r22");
-    EXPECT_EQ(frmSimular().valorCorretor, 0.5);
+    EXPECT_EQ(estadoSimulacao2D().valorCorretor, 0.5);
     roteiro::acrescentar({"calculadora", 0, "1.25", nullptr});
     clicar("r22");
-    EXPECT_EQ(frmSimular().valorCorretor, 1.25);
+    EXPECT_EQ(estadoSimulacao2D().valorCorretor, 1.25);
     EXPECT_FALSE(valor("r22"));
     clicar("r17");
     EXPECT_FALSE(barra().habilitado(barra().indice("r22")));

@@ -137,7 +137,7 @@ TEST_F(UsoJanelaTeste, TheModifyPaletteOpensWhollyInsideTheDrawingArea) {
     area.simularMouse(Evento::mover, 0, 0, largura - 3, altura - 3);
     area.aoTecla(17, 2);
     plataforma::processarEventos();
-    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::responderSempre("parametros", {"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     EXPECT_TRUE(paleta.simularClique(paleta.indice("r17")));
     EXPECT_FALSE(paleta.visivel());
 }

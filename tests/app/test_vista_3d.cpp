@@ -19,7 +19,7 @@ class Vista3DSemOpenGL : public JanelaTeste {
 protected:
     void TearDown() override {
         estadoSaidaNC.simulacaoAtiva = false;
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         for (int i = 1; i <= janelaSimulacao().barra().contar(); ++i) janelaSimulacao().barra().definirValor(i, false);
         JanelaTeste::TearDown();
     }
@@ -40,7 +40,7 @@ TEST_F(Vista3DSemOpenGL, FourViewsSaysTheDisplayOffersNoOpenGL) {
     const auto caixas = caixasMostradas();
     ASSERT_EQ(caixas.size(), 1u);
     EXPECT_NE(caixas[0].find(obterMensagemGeral(1510)), std::string::npos) << caixas[0];
-    EXPECT_EQ(frmSimOGL().simulacaoOGLAtiva, 0);
+    EXPECT_EQ(estadoSimulacao3D().simulacaoOGLAtiva, 0);
     EXPECT_FALSE(janelaSimulacaoOGL().visivel());
     EXPECT_FALSE(j.janela.vistaOpenGL().visivel());
     EXPECT_FALSE(vista3DVisivel);

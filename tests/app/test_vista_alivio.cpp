@@ -191,7 +191,7 @@ TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
     roteiro::limpar();
     auto painel = [](const char* raio, const char* folga) {
         roteiro::acrescentar({"parametros", 1, "", [raio, folga] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   p.digitar(0, "PF1");
                                   p.digitar(1, raio);
                                   p.digitar(2, folga);

@@ -70,7 +70,7 @@ BancoPerfis bancoDeAneis(int n, bool sobras = false) {
     return b;
 }
 
-JanelaBanco& jb() { return frmMostraPF().janela(); }
+JanelaBanco& jb() { return visualizadorBanco().janela(); }
 
 class VisualizadorTeste : public JanelaTeste {
 protected:
@@ -80,12 +80,12 @@ protected:
         tipoDeBanco = bancoCatalogo;
         estadoCorte.espessuraChapa = 0;
         estadoAplicacao = EstadoAplicacao{};
-        frmMostraPF().esquecerEstado();
+        visualizadorBanco().esquecerEstado();
         janela_ = &iniciar(escreverPrograma("banco.kvc", programaBanco));
         plataforma::processarEventos();
     }
     void TearDown() override {
-        frmMostraPF().esquecerEstado();
+        visualizadorBanco().esquecerEstado();
         for (BancoPerfis& s : bancoSlots) limparBanco(s);
         tipoDeBanco = bancoCatalogo;
         estadoCorte.espessuraChapa = 0;
@@ -158,15 +158,15 @@ TEST_F(VisualizadorTeste, MenuAndBarOpenTheDefaultProfileBank) {
                 EXPECT_TRUE(jb().botaoVisivel(b)) << b;
             for (const char* b : {"info", "totais"}) EXPECT_FALSE(jb().botaoVisivel(b)) << b;
             // The cell last clicked (cell 0 at first) is picked on opening.
-            EXPECT_EQ(frmMostraPF().selecionado, 0);
-            EXPECT_EQ(frmMostraPF().Tag, "E0");
+            EXPECT_EQ(visualizadorBanco().selecionado, 0);
+            EXPECT_EQ(visualizadorBanco().Tag, "E0");
             EXPECT_EQ(jb().corCelula(0), 0xFFFFFF);
             jb().clicarBotao("esc");
         });
         abrir();
         EXPECT_TRUE(visto);
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(frmMostraPF().Tag, "");
+        EXPECT_EQ(visualizadorBanco().Tag, "");
         EXPECT_TRUE(mostrados("caixa").empty());
     }
 }
@@ -174,7 +174,7 @@ TEST_F(VisualizadorTeste, MenuAndBarOpenTheDefaultProfileBank) {
 TEST_F(VisualizadorTeste, PageBoxAndArrowKeysMoveThroughThePages) {
     gravarBanco("BAN_PF_P.kgf", bancoDeAneis(8), bancoCatalogo);
     naJanela([] {
-        FrmMostraPF& v = frmMostraPF();
+        VisualizadorBanco& v = visualizadorBanco();
         // What the page box holds is read as a page and corrected.
         const std::pair<const char*, const char*> paginas[] = {{"0", "1"}, {"-3", "1"}, {"abc", "1"}, {"9", "2"}};
         for (const auto& [digitado, pagina] : paginas) {
@@ -232,7 +232,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
         dialogo(" e1 ", "");
         dialogo("Ret", "");
         jb().clicarBotao("incluir");
-        EXPECT_EQ(frmMostraPF().nPerfis, 3);
+        EXPECT_EQ(visualizadorBanco().nPerfis, 3);
         EXPECT_EQ(nomesDasCelulas()[2], "Ret");
         dialogo("Canto", "P1");
         jb().clicarBotao("incluir");
@@ -263,7 +263,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
     // A cancelled dialog adds nothing and ends the viewer.
     bool depois = false;
     naJanela([&] {
-        roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+        roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
         jb().clicarBotao("incluir");
         depois = true;
         EXPECT_FALSE(jb().aberta());
@@ -280,11 +280,11 @@ TEST_F(VisualizadorTeste, DeleteAsksFirstAndRenameRefusesANameInTheBank) {
         jb().clicarCelula(1);
         roteiro::responderCaixa(plataforma::respostaNao);
         jb().clicarBotao("cancelar");
-        EXPECT_EQ(frmMostraPF().nPerfis, 4);
+        EXPECT_EQ(visualizadorBanco().nPerfis, 4);
         jb().clicarCelula(1);
         roteiro::responderCaixa(plataforma::respostaSim);
         jb().clicarBotao("cancelar");
-        EXPECT_EQ(frmMostraPF().nPerfis, 3);
+        EXPECT_EQ(visualizadorBanco().nPerfis, 3);
         EXPECT_EQ(nomesDasCelulas()[1], "E2");
         // Renamed to a name the bank holds: refused, asked again.
         jb().clicarCelula(0);
@@ -312,21 +312,21 @@ TEST_F(VisualizadorTeste, NewAndOpenSwitchTheBankShown) {
     gravarBanco("outro.kgf", bancoDeAneis(7), bancoCatalogo);
     naJanela([] {
         roteiro::acrescentar({"banco", 0, "", [] {
-                                  FrmArquivoBanco& b = frmArquivoBanco();
+                                  EscolhaArquivoBanco& b = escolhaArquivoBanco();
                                   for (size_t i = 0; i < b.File.size(); ++i)
                                       if (b.File[i] == "outro.kgf") b.duploClique(static_cast<int32_t>(i));
                               }});
         jb().clicarBotao("abrir");
-        EXPECT_EQ(frmMostraPF().nPerfis, 7);
+        EXPECT_EQ(visualizadorBanco().nPerfis, 7);
         EXPECT_EQ(jb().legenda(), "outro.kgf");
         EXPECT_TRUE(jb().botaoHabilitado("mais"));
         // A new bank: a name with a folder and an extension becomes a bare
         // name in the bank folder.
         roteiro::acrescentar({"entrada", plataforma::respostaOk, "C:\\x\\novo.txt", nullptr});
         jb().clicarBotao("novo");
-        EXPECT_EQ(frmMostraPF().nPerfis, 0);
+        EXPECT_EQ(visualizadorBanco().nPerfis, 0);
         EXPECT_EQ(jb().legenda(), "novo.kgf");
-        EXPECT_EQ(frmMostraPF().selecionado, 999999);
+        EXPECT_EQ(visualizadorBanco().selecionado, 999999);
         jb().clicarBotao("esc");
     });
     clicar(2, "r10");
@@ -341,15 +341,15 @@ TEST_F(VisualizadorTeste, SaveAsWritesTheBankShownUnderTheChosenName) {
     gravarBanco("BAN_PF_P.kgf", bancoDeAneis(4), bancoCatalogo);
     naJanela([] {
         roteiro::acrescentar({"banco", 0, "", [] {
-                                  frmArquivoBanco().digitar("copia.kgf");
-                                  frmArquivoBanco().okClick();
+                                  escolhaArquivoBanco().digitar("copia.kgf");
+                                  escolhaArquivoBanco().okClick();
                               }});
         jb().clicarBotao("salvar");
         EXPECT_EQ(jb().legenda(), "copia.kgf");
-        roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().escClick(); }});
+        roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().escClick(); }});
         jb().clicarBotao("salvar");
         EXPECT_EQ(jb().legenda(), "copia.kgf");
-        EXPECT_EQ(frmMostraPF().nPerfis, 4);
+        EXPECT_EQ(visualizadorBanco().nPerfis, 4);
         jb().clicarBotao("esc");
     });
     clicar(2, "r10");
@@ -466,7 +466,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
     naJanela([&] {
         jb().clicarCelula(0);
         roteiro::acrescentar({"parametros", 0, "", [&rotulos] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       rotulos.push_back(r + "=" + p.linha(i).valor);
@@ -476,7 +476,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
                                   p.pressionarOk();
                               }});
         jb().clicarBotao("aplicar");
-        EXPECT_NEAR(frmMostraPF().angulosEntradas().at(0), pi / 2, 1e-12);
+        EXPECT_NEAR(visualizadorBanco().angulosEntradas().at(0), pi / 2, 1e-12);
         passoCliqueNoEsboco(j, 200, 100);
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         jb().clicarBotao("ok");
@@ -509,7 +509,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
         naJanela([&j, marcar] {
             jb().clicarCelula(0);
             roteiro::acrescentar({"parametros", 0, "", [marcar] {
-                                      PainelParametros& p = frmDados();
+                                      PainelParametros& p = painelParametros();
                                       for (int i = 0; i < p.contar(); ++i) {
                                           const std::string r = aparar(p.linha(i).rotulo);
                                           if ((r == "No PF" || r == "Expand") && p.linha(i).marcada != (r == marcar))
@@ -563,7 +563,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
 
 TEST_F(VisualizadorTeste, RemnantBankShowsTheRemnantsParametersAndReturnsTheOneChosen) {
     gravarBanco("chapas.blk", bancoDeAneis(2, true), bancoSobras);
-    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().duploClique(0); }});
     naJanela([] {
         EXPECT_EQ(jb().legenda(), "chapas.blk");
         EXPECT_FALSE(jb().botaoVisivel("incluir"));
@@ -574,8 +574,8 @@ TEST_F(VisualizadorTeste, RemnantBankShowsTheRemnantsParametersAndReturnsTheOneC
     });
     clicar(14, "r1");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(frmMostraPF().Tag, "S1");
-    EXPECT_EQ(frmMostraPF().selecionado, 1);
+    EXPECT_EQ(visualizadorBanco().Tag, "S1");
+    EXPECT_EQ(visualizadorBanco().selecionado, 1);
     // The profile bank afterwards shows its own commands again.
     naJanela([] {
         EXPECT_TRUE(jb().botaoVisivel("incluir"));
@@ -650,11 +650,11 @@ namespace {
 // keeps the entries it read, so a later save would write them anew.
 TEST_F(VisualizadorTeste, CancelLeftoverBankDeletesTheChosenFileAfterAsking) {
     gravarBanco("chapas.blk", bancoDeAneis(2, true), bancoSobras);
-    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().duploClique(0); }});
     roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
     clicar(14, "r3");
     EXPECT_TRUE(std::filesystem::exists(arquivoDB("chapas.blk")));
-    roteiro::acrescentar({"banco", 0, "", [] { frmArquivoBanco().duploClique(0); }});
+    roteiro::acrescentar({"banco", 0, "", [] { escolhaArquivoBanco().duploClique(0); }});
     roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
     clicar(14, "r3");
     EXPECT_TRUE(roteiro::vazio());
@@ -690,7 +690,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     ASSERT_EQ(executarLinha("BLANK, W300, H200, DP2", ModoLinha::gravar), 0);
     const auto dialogo = [](const char* nome) {
         roteiro::acrescentar({"parametros", 0, "", [nome] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       if (r == "Name") p.digitar(i, "sobras");
@@ -725,7 +725,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
 
     // The same name again: refused, and the dialog comes back.
     dialogo("R1");
-    roteiro::acrescentar({"parametros", 0, "", [] { frmDados().pressionarEsc(); }});
+    roteiro::acrescentar({"parametros", 0, "", [] { painelParametros().pressionarEsc(); }});
     clicar(14, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
@@ -794,7 +794,7 @@ TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
     JanelaPrincipal& j = *janela_;
     for (const Caso& c : casos) {
         roteiro::acrescentar({"parametros", 0, "", [&c] {
-                                  PainelParametros& p = frmDados();
+                                  PainelParametros& p = painelParametros();
                                   for (int i = 0; i < p.contar(); ++i) {
                                       const std::string r = aparar(p.linha(i).rotulo);
                                       if (r == "Name") p.digitar(i, "sobras");

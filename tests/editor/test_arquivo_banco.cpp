@@ -27,7 +27,7 @@ protected:
         pastaAntes = diretoriosSistema[5];
         diretoriosSistema[5] = pasta.caminho();
         for (const char* nome : {"ABX.kgf", "AB.kgf", "ABC.KGF", "n.nst"}) escreverArquivo(pasta / nome, "x");
-        FrmArquivoBanco& b = frmArquivoBanco();
+        EscolhaArquivoBanco& b = escolhaArquivoBanco();
         b.FileName = "antes";
         b.Tag.clear();
         b.pattern = "*.*";
@@ -40,10 +40,10 @@ protected:
         roteiro::limpar();
     }
     // Shows the chooser with the user's actions; answers the boxes in order.
-    bool mostrar(bool salvar, int tipo, std::function<void(FrmArquivoBanco&)> acoes, std::vector<int> respostas = {}) {
-        roteiro::acrescentar({"banco", 0, "", [acoes] { acoes(frmArquivoBanco()); }});
+    bool mostrar(bool salvar, int tipo, std::function<void(EscolhaArquivoBanco&)> acoes, std::vector<int> respostas = {}) {
+        roteiro::acrescentar({"banco", 0, "", [acoes] { acoes(escolhaArquivoBanco()); }});
         for (const int r : respostas) roteiro::responderCaixa(r);
-        return salvar ? frmArquivoBanco().showSave(tipo) : frmArquivoBanco().ShowOpen(tipo);
+        return salvar ? escolhaArquivoBanco().showSave(tipo) : escolhaArquivoBanco().ShowOpen(tipo);
     }
     PastaTemporaria pasta;
     std::string pastaAntes;
@@ -60,7 +60,7 @@ TEST_F(ArquivoBanco, CompletionAndTypeAhead) {
     EXPECT_EQ(padraoDoBanco(2), "");
 
     bool visto = false;
-    EXPECT_FALSE(mostrar(false, 0, [&](FrmArquivoBanco& b) {
+    EXPECT_FALSE(mostrar(false, 0, [&](EscolhaArquivoBanco& b) {
         EXPECT_EQ(b.File, (std::vector<std::string>{"AB.kgf", "ABC.KGF", "ABX.kgf"}));
         b.File = {"ABX.kgf", "AB.kgf"};  // the list order of the rule's example
         b.digitar("ab");
@@ -70,53 +70,53 @@ TEST_F(ArquivoBanco, CompletionAndTypeAhead) {
         visto = true;
     }));
     EXPECT_TRUE(visto);
-    EXPECT_EQ(frmArquivoBanco().Tag, "esc");
-    EXPECT_EQ(frmArquivoBanco().FileName, "antes");
-    EXPECT_EQ(frmArquivoBanco().Caption, "Open.");
+    EXPECT_EQ(escolhaArquivoBanco().Tag, "esc");
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "antes");
+    EXPECT_EQ(escolhaArquivoBanco().Caption, "Open.");
 }
 
 TEST_F(ArquivoBanco, OkRules) {
     // A click writes the extension as the pattern has it; opening returns it.
-    EXPECT_TRUE(mostrar(false, 0, [](FrmArquivoBanco& b) {
+    EXPECT_TRUE(mostrar(false, 0, [](EscolhaArquivoBanco& b) {
         b.clicarItem(1);
         EXPECT_EQ(b.Text, "ABC.kgf");
         EXPECT_EQ(b.ListIndex, 1);
         b.okClick();
     }));
-    EXPECT_EQ(frmArquivoBanco().FileName, "ABC.kgf");
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "ABC.kgf");
     // Opening a typed name that is no file does nothing; the dialog stays.
-    EXPECT_FALSE(mostrar(false, 0, [](FrmArquivoBanco& b) {
+    EXPECT_FALSE(mostrar(false, 0, [](EscolhaArquivoBanco& b) {
         b.digitar("AB");
         b.okClick();
         EXPECT_TRUE(b.Visible);
         b.escClick();
     }));
     // Saving a new name without a dot returns it as typed.
-    EXPECT_TRUE(mostrar(true, 0, [](FrmArquivoBanco& b) {
+    EXPECT_TRUE(mostrar(true, 0, [](EscolhaArquivoBanco& b) {
         b.digitar("novo");
         b.okClick();
     }));
-    EXPECT_EQ(frmArquivoBanco().FileName, "novo");
-    EXPECT_EQ(frmArquivoBanco().Caption, "Save");
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "novo");
+    EXPECT_EQ(escolhaArquivoBanco().Caption, "Save");
     // Saving over a listed file asks: No stays, Yes accepts; Cancel returns False.
     const std::string pergunta = "A file exists.\n\"AB.kgf\",\nDo you want to overwrite it ?";
-    EXPECT_TRUE(mostrar(true, 0, [](FrmArquivoBanco& b) {
+    EXPECT_TRUE(mostrar(true, 0, [](EscolhaArquivoBanco& b) {
         b.duploClique(0);
         EXPECT_TRUE(b.Visible);
         b.okClick();
     }, {respostaNao, respostaSim}));
-    EXPECT_EQ(frmArquivoBanco().FileName, "AB.kgf");
-    EXPECT_FALSE(mostrar(true, 0, [](FrmArquivoBanco& b) {
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "AB.kgf");
+    EXPECT_FALSE(mostrar(true, 0, [](EscolhaArquivoBanco& b) {
         b.digitar("AB.");
         b.okClick();
     }, {respostaCancelar}));
-    EXPECT_EQ(frmArquivoBanco().FileName, "AB.kgf");
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "AB.kgf");
     int perguntas = 0;
     for (const auto& r : roteiro::registros()) perguntas += r.tipo == "caixa" && r.texto == pergunta;
     EXPECT_EQ(perguntas, 3);
     // Another kind keeps the pattern the caller set.
-    frmArquivoBanco().pattern = "*.nst";
-    EXPECT_FALSE(mostrar(false, 2, [](FrmArquivoBanco& b) {
+    escolhaArquivoBanco().pattern = "*.nst";
+    EXPECT_FALSE(mostrar(false, 2, [](EscolhaArquivoBanco& b) {
         EXPECT_EQ(b.File, std::vector<std::string>{"n.nst"});
     }));
 }
@@ -141,17 +141,17 @@ TEST_F(ArquivoBanco, UnscriptedChooserShowsTheWindow) {
         digitarEOk(janela, "abc.");
         vistos.push_back(janela.findChild<QLineEdit*>("nome")->text().toStdString());
     });
-    EXPECT_TRUE(frmArquivoBanco().ShowOpen(0));
+    EXPECT_TRUE(escolhaArquivoBanco().ShowOpen(0));
     EXPECT_EQ(vistos, (std::vector<std::string>{"3", "abc.kgf"}));
-    EXPECT_EQ(frmArquivoBanco().FileName, "abc.kgf");
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "abc.kgf");
 
     quandoAbrir("dialogoArquivos", [&](QDialog& janela) { digitarEOk(janela, "novo.x"); });
-    EXPECT_TRUE(frmArquivoBanco().showSave(0));
-    EXPECT_EQ(frmArquivoBanco().FileName, "novo.kgf");
+    EXPECT_TRUE(escolhaArquivoBanco().showSave(0));
+    EXPECT_EQ(escolhaArquivoBanco().FileName, "novo.kgf");
 
     quandoAbrir("dialogoArquivos", [](QDialog& janela) { janela.findChild<QPushButton*>("esc")->click(); });
-    EXPECT_FALSE(frmArquivoBanco().ShowOpen(0));
-    EXPECT_EQ(frmArquivoBanco().Tag, "esc");
+    EXPECT_FALSE(escolhaArquivoBanco().ShowOpen(0));
+    EXPECT_EQ(escolhaArquivoBanco().Tag, "esc");
 }
 
 }  // namespace

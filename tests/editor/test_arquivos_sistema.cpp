@@ -43,16 +43,16 @@ TEST_F(ArquivosSistema, ProgramExtensionOnlyWithoutADotInTheName) {
         {"", ".kvc"},
     };
     for (const auto& caso : casos) {
-        frmFiles().nomePROG = caso.nome;
-        frmFiles().nomeDoFile = "other";
-        frmFiles().colocarNomeESufixo();
-        EXPECT_EQ(frmFiles().nomePROG, caso.esperado);
-        EXPECT_EQ(frmFiles().nomeDoFile, caso.esperado);
+        arquivosSessao().nomePROG = caso.nome;
+        arquivosSessao().nomeDoFile = "other";
+        arquivosSessao().colocarNomeESufixo();
+        EXPECT_EQ(arquivosSessao().nomePROG, caso.esperado);
+        EXPECT_EQ(arquivosSessao().nomeDoFile, caso.esperado);
     }
 }
 
 TEST_F(ArquivosSistema, KindsGiveStartFolderNameAndFilters) {
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     diretorioPROG = "/d/PROG";
     diretorioDXF = "/d/CAD";
     diretorioISO = "/d/ISO/";
@@ -79,7 +79,7 @@ TEST_F(ArquivosSistema, KindsGiveStartFolderNameAndFilters) {
 TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
     fs::create_directories(pasta / "a/vazia");
     escreverArquivo(pasta / "a/x.kvc", "");
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     diretorioPROG = pasta / "a/vazia/gone";
     f.nomePROG = "PART.kvc";
     roteiro::acrescentar({"arquivo", respostaCancelar, {}, {}});
@@ -97,7 +97,7 @@ TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
 }
 
 TEST_F(ArquivosSistema, FolderTestWithAndWithoutFollowing) {
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     fs::create_directories(pasta / "d");
     escreverArquivo(pasta / "d/f.kvc", "");
 
@@ -135,7 +135,7 @@ TEST_F(ArquivosSistema, RememberedFolderRewritesOnlyItsSettingsLine) {
     escreverArquivo(arquivoConfiguracao,
                     "A=1\r\nPROG Directory = C:\\OLD;Orvane program directory.\r\n"
                     "DXF Directory = C:\\CAD;DXF file directory.");
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     f.nomePROG = "/d/WORK/A.kvc";
     f.SetDir("1");
     EXPECT_EQ(diretorioPROG, "/d/WORK");
@@ -197,7 +197,7 @@ TEST_F(ArquivosSistema, UntitledNameNeverTakesAProgramWithLines) {
 }
 
 TEST_F(ArquivosSistema, FormatBoxFollowsTheProgramFormat) {
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     f.tipoDoArquivo = 1;
     f.setarTipo();
     EXPECT_FALSE(f.rtfMarcado);

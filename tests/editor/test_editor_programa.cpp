@@ -36,8 +36,8 @@ protected:
         std::filesystem::create_directories(diretorioPROG);
         arquivoConfiguracao = pasta / "Sarpel.ini";
         escreverArquivo(arquivoConfiguracao, "PROG Directory = old;Orvane program directory.\r\nX=1\r\n");
-        frmFiles().diretorio0 = diretorioPROG + "/";
-        frmEditor();  // the one-time load
+        arquivosSessao().diretorio0 = diretorioPROG + "/";
+        editorPrograma();  // the one-time load
         roteiro::limpar();
     }
     void TearDown() override { EXPECT_TRUE(roteiro::vazio()) << "unused scripted steps"; }
@@ -50,28 +50,28 @@ protected:
         return pasta / nome;
     }
     // Opens a file and answers nothing: a successful open shows no box.
-    void abrir(std::string nome) { ASSERT_EQ(frmEditor().abrirArquivo(nome), 0); }
+    void abrir(std::string nome) { ASSERT_EQ(editorPrograma().abrirArquivo(nome), 0); }
     void editar(const std::string& texto) {
-        frmEditor().rtb.definirSelStart(static_cast<int32_t>(frmEditor().rtb.texto().size()));
-        frmEditor().rtb.definirSelText(texto);
+        editorPrograma().rtb.definirSelStart(static_cast<int32_t>(editorPrograma().rtb.texto().size()));
+        editorPrograma().rtb.definirSelText(texto);
     }
 
     PastaTemporaria pasta;
 };
 
 TEST_F(Editor, StartsUntitledInTheProgramFolder) {
-    EXPECT_EQ(frmEditor().semNome, diretorioPROG + "/NoName");
-    EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "/NoName.kvc");
-    EXPECT_EQ(frmEditor().Caption, "Orvane - " + frmFiles().nomePROG);
-    EXPECT_FALSE(frmEditor().modificado);
+    EXPECT_EQ(editorPrograma().semNome, diretorioPROG + "/NoName");
+    EXPECT_EQ(arquivosSessao().nomePROG, diretorioPROG + "/NoName.kvc");
+    EXPECT_EQ(editorPrograma().Caption, "Orvane - " + arquivosSessao().nomePROG);
+    EXPECT_FALSE(editorPrograma().modificado);
 }
 
 TEST_F(Editor, OpensRtfThenPlainTextAfterInvalidFormat) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     abrir(arquivoRtf("a.kvc", "P1=X0,Y0\r\n"));
     EXPECT_EQ(ed.rtb.texto(), "P1=X0,Y0\r\n");
-    EXPECT_EQ(frmFiles().tipoDoArquivo, 0);
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "a.kvc");
+    EXPECT_EQ(arquivosSessao().tipoDoArquivo, 0);
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "a.kvc");
     EXPECT_EQ(ed.Tag, tagAbriuAgora);
     EXPECT_FALSE(ed.modificado);
     EXPECT_EQ(ed.Caption, "Orvane - " + (pasta / "a.kvc"));
@@ -85,8 +85,8 @@ TEST_F(Editor, OpensRtfThenPlainTextAfterInvalidFormat) {
     escreverArquivo(pasta / "b.kvc", "L1=P1,A0\nC1=P1,R5\n");
     abrir("\"" + (pasta / "b.kvc") + "\"");
     EXPECT_EQ(ed.rtb.texto(), "L1=P1,A0\nC1=P1,R5\n");
-    EXPECT_EQ(frmFiles().tipoDoArquivo, 1);
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "b.kvc");
+    EXPECT_EQ(arquivosSessao().tipoDoArquivo, 1);
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "b.kvc");
     editar("P2=X1,Y1\n");
     ASSERT_TRUE(ed.SalvarArquivo(0));
     EXPECT_EQ(lerArquivo(pasta / "b.kvc"), "L1=P1,A0\nC1=P1,R5\nP2=X1,Y1\n");
@@ -94,27 +94,27 @@ TEST_F(Editor, OpensRtfThenPlainTextAfterInvalidFormat) {
 }
 
 TEST_F(Editor, MissingFileOrCancelledDialogChangesOnlyTheFormat) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     escreverArquivo(pasta / "t.kvc", "P1=X0,Y0\r\n");
     abrir(pasta / "t.kvc");
     editar("X");
-    ASSERT_EQ(frmFiles().tipoDoArquivo, 1);
+    ASSERT_EQ(arquivosSessao().tipoDoArquivo, 1);
 
     std::string nome = pasta / "missing.kvc";
     EXPECT_EQ(ed.abrirArquivo(nome), 1);
-    EXPECT_EQ(frmFiles().tipoDoArquivo, 0);
+    EXPECT_EQ(arquivosSessao().tipoDoArquivo, 0);
     EXPECT_EQ(ed.rtb.texto(), "P1=X0,Y0\r\nX");
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "t.kvc");
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "t.kvc");
     EXPECT_EQ(ed.Tag, "");
     EXPECT_TRUE(roteiro::registros().empty());
 
-    frmFiles().tipoDoArquivo = 1;
+    arquivosSessao().tipoDoArquivo = 1;
     responderArquivo(respostaCancelar);
     nome.clear();
     EXPECT_EQ(ed.abrirArquivo(nome), 0);
-    EXPECT_EQ(frmFiles().tipoDoArquivo, 0);
+    EXPECT_EQ(arquivosSessao().tipoDoArquivo, 0);
     EXPECT_EQ(ed.rtb.texto(), "P1=X0,Y0\r\nX");
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "t.kvc");
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "t.kvc");
     // The dialog offered the program folder, for opening.
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].titulo, "Open: ");
@@ -128,9 +128,9 @@ TEST_F(Editor, OpensTheFileChosenInTheDialog) {
     const std::string arquivo = arquivoRtf("d.kvc", "P9=X9,Y9\r\n");
     responderArquivo(respostaOk, arquivo);
     std::string nome;
-    EXPECT_EQ(frmEditor().abrirArquivo(nome), 0);
-    EXPECT_EQ(frmEditor().rtb.texto(), "P9=X9,Y9\r\n");
-    EXPECT_EQ(frmFiles().nomePROG, arquivo);
+    EXPECT_EQ(editorPrograma().abrirArquivo(nome), 0);
+    EXPECT_EQ(editorPrograma().rtb.texto(), "P9=X9,Y9\r\n");
+    EXPECT_EQ(arquivosSessao().nomePROG, arquivo);
 }
 
 TEST_F(Editor, SaveQuestionAnswers) {
@@ -143,7 +143,7 @@ TEST_F(Editor, SaveQuestionAnswers) {
     for (const Caso& caso : {Caso{respostaSim, true, true, true}, Caso{respostaNao, true, false, false},
                              Caso{respostaCancelar, false, false, true}}) {
         SCOPED_TRACE(caso.resposta);
-        FrmEditor& ed = frmEditor();
+        EditorPrograma& ed = editorPrograma();
         const std::string arquivo = arquivoRtf("q.kvc", "P1=X0,Y0\r\n");
         abrir(arquivo);
         roteiro::limpar();
@@ -161,7 +161,7 @@ TEST_F(Editor, SaveQuestionAnswers) {
 }
 
 TEST_F(Editor, UnchangedTextIsNotWrittenAgain) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     const std::string arquivo = arquivoRtf("u.kvc", "P1=X0,Y0\r\n");
     abrir(arquivo);
     EXPECT_TRUE(ed.SalvarArquivo(1));  // not modified: no question
@@ -175,7 +175,7 @@ TEST_F(Editor, UnchangedTextIsNotWrittenAgain) {
 }
 
 TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     const std::string original = arquivoRtf("o.kvc", "P1=X0,Y0\r\n");
     abrir(original);
     escreverArquivo(pasta / "existe.kvc", "antigo");
@@ -187,7 +187,7 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
     roteiro::responderCaixa(respostaNao);
     EXPECT_FALSE(ed.SalvarArquivo(2));
     EXPECT_EQ(lerArquivo(pasta / "existe.kvc"), "antigo");
-    EXPECT_EQ(frmFiles().nomePROG, original);
+    EXPECT_EQ(arquivosSessao().nomePROG, original);
     ASSERT_EQ(roteiro::registros().size(), 3u);
     EXPECT_EQ(roteiro::registros()[0].titulo, "Save: ");
     EXPECT_EQ(roteiro::registros()[0].texto, pasta.caminho() + "/o.kvc");
@@ -199,7 +199,7 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
     responderArquivo(respostaOk, pasta / "existe.kvc");
     roteiro::responderCaixa(respostaSim);
     EXPECT_TRUE(ed.SalvarArquivo(2));
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "existe.kvc");
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "existe.kvc");
     EXPECT_EQ(ed.Caption, "Orvane - " + (pasta / "existe.kvc"));
 
     // A new name asks nothing more; save as writes even an unchanged text.
@@ -208,11 +208,11 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
     TextoRico lido;
     ASSERT_EQ(lido.carregarArquivo(pasta / "novo.kvc", formatoRtf), 0);
     EXPECT_EQ(lido.texto(), "P1=X0,Y0\r\n");
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "novo.kvc");
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "novo.kvc");
 }
 
 TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     const std::string arquivo = arquivoRtf("ro.kvc", "P1=X0,Y0\r\n");
     const std::string antes = lerArquivo(arquivo);
     chmod(arquivo.c_str(), 0444);
@@ -240,7 +240,7 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     roteiro::responderCaixa(respostaSim);
     roteiro::responderCaixa(respostaOk);
     EXPECT_FALSE(ed.SalvarArquivo(2));
-    EXPECT_EQ(frmFiles().nomePROG, arquivo);
+    EXPECT_EQ(arquivosSessao().nomePROG, arquivo);
     EXPECT_EQ(lerArquivo(outro).find("L1=P1"), std::string::npos);
     EXPECT_TRUE(ed.somenteLeitura);
 
@@ -248,11 +248,11 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     responderArquivo(respostaOk, pasta / "livre.kvc");
     EXPECT_TRUE(ed.SalvarArquivo(2));
     EXPECT_FALSE(ed.somenteLeitura);
-    EXPECT_EQ(frmFiles().nomePROG, pasta / "livre.kvc");
+    EXPECT_EQ(arquivosSessao().nomePROG, pasta / "livre.kvc");
 }
 
 TEST_F(Editor, FormatQuestionForColouredPlainText) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     escreverArquivo(pasta / "p.kvc", "P1=X0,Y0\r\n");
     abrir(pasta / "p.kvc");
     editar("' nota\r\n");
@@ -261,20 +261,20 @@ TEST_F(Editor, FormatQuestionForColouredPlainText) {
 
     ed.textoColorido = true;
     editar("X");
-    frmFiles().setarTipo();
+    arquivosSessao().setarTipo();
     roteiro::responderCaixa(respostaSim);
     ASSERT_TRUE(ed.SalvarArquivo(0));
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].texto,
               "File \n\"" + (pasta / "p.kvc") + "\",\nwas in TXT format, change ?");
-    EXPECT_EQ(frmFiles().tipoDoArquivo, 0);
-    EXPECT_TRUE(frmFiles().rtfMarcado);
-    EXPECT_EQ(frmFiles().legendaRtf, "RTF");
+    EXPECT_EQ(arquivosSessao().tipoDoArquivo, 0);
+    EXPECT_TRUE(arquivosSessao().rtfMarcado);
+    EXPECT_EQ(arquivosSessao().legendaRtf, "RTF");
     EXPECT_EQ(lerArquivo(pasta / "p.kvc").rfind("{\\rtf1", 0), 0u);
 }
 
 TEST_F(Editor, ChangesMarkTheTextModifiedAndClearTheTag) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     abrir(arquivoRtf("m.kvc", "P1=X0,Y0\r\n"));
     ASSERT_EQ(ed.Tag, tagAbriuAgora);
     ed.rtb.definirSelStart(0);
@@ -288,7 +288,7 @@ TEST_F(Editor, ChangesMarkTheTextModifiedAndClearTheTag) {
 }
 
 TEST_F(Editor, ClosingRightAfterAnOpenAsksNothingAndMarksModified) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     abrir(arquivoRtf("c.kvc", "P1=X0,Y0\r\nL1=P1,A0\r\n"));
     ed.rtb.definirSelStart(10);
     ed.rtb.definirSelLength(8);
@@ -303,7 +303,7 @@ TEST_F(Editor, ClosingRightAfterAnOpenAsksNothingAndMarksModified) {
 }
 
 TEST_F(Editor, CancelAtTheSaveQuestionKeepsTheEditorOpen) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     const std::string arquivo = arquivoRtf("e.kvc", "P1=X0,Y0\r\n");
     abrir(arquivo);
     ed.modificado = false;
@@ -327,7 +327,7 @@ TEST_F(Editor, CancelAtTheSaveQuestionKeepsTheEditorOpen) {
 }
 
 TEST_F(Editor, ExitCommandEndsTheProgramOnlyAfterTheQuestion) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     abrir(arquivoRtf("x.kvc", "P1=X0,Y0\r\n"));
     responderEditor(passoEditorSair, [&] { editar("Z"); });
     roteiro::responderCaixa(respostaCancelar);
@@ -340,7 +340,7 @@ TEST_F(Editor, ExitCommandEndsTheProgramOnlyAfterTheQuestion) {
 // untitled program an earlier session left with lines stays, a blank one is
 // taken (and removed).
 TEST_F(Editor, NewProgramStartsUntitledAndKeepsAnUntitledProgramWithLines) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     abrir(arquivoRtf("n.kvc", "P1=X0,Y0\r\n"));
     ed.Visible = true;
     escreverArquivo(diretorioPROG + "/NoName.kvc", "velho");
@@ -349,9 +349,9 @@ TEST_F(Editor, NewProgramStartsUntitledAndKeepsAnUntitledProgramWithLines) {
     EXPECT_EQ(ed.rtb.texto(), "");
     EXPECT_FALSE(ed.Visible);
     EXPECT_TRUE(ed.modificado);
-    EXPECT_EQ(frmFiles().nomePROG, diretorioPROG + "/NoName1.kvc");
+    EXPECT_EQ(arquivosSessao().nomePROG, diretorioPROG + "/NoName1.kvc");
     EXPECT_EQ(ed.Caption, "Orvane - " + diretorioPROG + "/NoName1.kvc");
-    EXPECT_FALSE(existeArquivo(frmFiles().nomePROG));
+    EXPECT_FALSE(existeArquivo(arquivosSessao().nomePROG));
     EXPECT_EQ(lerArquivo(diretorioPROG + "/NoName.kvc"), "velho");
 }
 
@@ -361,19 +361,19 @@ namespace {
 
 TEST_F(Editor, PlainTextOpenGoesOnTopOfTheRecentList) {
     InstalacaoTeste instalacao;  // the per-user store lives in its Windows folder
-    frmEditor().textoColorido = false;  // an earlier case may have typed a comment
+    editorPrograma().textoColorido = false;  // an earlier case may have typed a comment
     ASSERT_TRUE(gravarListaRecentes({"/x/antigo.kvc", pasta / "c.kvc"}));
     escreverArquivo(pasta / "c.kvc", "P1=X0,Y0\r\n");
     abrir(pasta / "c.kvc");
-    EXPECT_EQ(frmFiles().tipoDoArquivo, formatoTexto);
-    EXPECT_EQ(frmEditor().Caption, "Orvane - " + (pasta / "c.kvc"));
+    EXPECT_EQ(arquivosSessao().tipoDoArquivo, formatoTexto);
+    EXPECT_EQ(editorPrograma().Caption, "Orvane - " + (pasta / "c.kvc"));
     EXPECT_EQ(lerListaRecentes(), (ListaRecentes{pasta / "c.kvc", "/x/antigo.kvc"}));
     // A stored line appends and saves; the second save without a change writes nothing.
     editar("P2=X1,Y1\r\n");
-    ASSERT_TRUE(frmEditor().SalvarArquivo(0));
+    ASSERT_TRUE(editorPrograma().SalvarArquivo(0));
     EXPECT_EQ(lerArquivo(pasta / "c.kvc"), "P1=X0,Y0\r\nP2=X1,Y1\r\n");
     escreverArquivo(pasta / "c.kvc", "outside");
-    ASSERT_TRUE(frmEditor().SalvarArquivo(0));
+    ASSERT_TRUE(editorPrograma().SalvarArquivo(0));
     EXPECT_EQ(lerArquivo(pasta / "c.kvc"), "outside");
 }
 

@@ -124,8 +124,8 @@ TEST_F(ImpressaoPrograma, APageWithoutATextRowOrALineHeightPrintsNothing) {
 // text into a PDF file standing in for the printer; cancelling prints nothing.
 TEST_F(ImpressaoPrograma, PrintMenuWritesTheDocument) {
     PastaTemporaria pasta;
-    frmEditor().rtb.definirTexto("P1=X0,Y0\r\n\fnova\r\nL1=P1,A0\r\n");
-    frmFiles().nomePROG = pasta / "PROG.kvc";
+    editorPrograma().rtb.definirTexto("P1=X0,Y0\r\n\fnova\r\nL1=P1,A0\r\n");
+    arquivosSessao().nomePROG = pasta / "PROG.kvc";
     JanelaEditor& j = janelaEditor();
     j.carregarDocumento();
 
@@ -144,8 +144,8 @@ TEST_F(ImpressaoPrograma, PrintMenuWritesTheDocument) {
     for (size_t p = bytes.find("/Type /Page"); p != std::string::npos; p = bytes.find("/Type /Page", p + 1))
         if (bytes.compare(p, 12, "/Type /Pages") != 0) ++paginas;
     EXPECT_EQ(paginas, 2u);
-    frmEditor().rtb.definirTexto("");
-    frmEditor().modificado = false;
+    editorPrograma().rtb.definirTexto("");
+    editorPrograma().modificado = false;
 }
 
 }  // namespace

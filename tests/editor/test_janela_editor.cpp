@@ -30,27 +30,27 @@ protected:
         idioma = 2;
         carregarMensagensIngles();
         iniciarMensagensEditor(idioma);
-        frmEditor();
-        frmFiles().tipoDoArquivo = formatoRtf;
+        editorPrograma();
+        arquivosSessao().tipoDoArquivo = formatoRtf;
         roteiro::limpar();
     }
     void TearDown() override {
-        frmEditor().rtb.definirTexto("");
-        frmEditor().modificado = false;
-        frmEditor().textoColorido = false;
+        editorPrograma().rtb.definirTexto("");
+        editorPrograma().modificado = false;
+        editorPrograma().textoColorido = false;
         EXPECT_TRUE(roteiro::vazio());
         roteiro::limpar();
     }
     // The document's text, its line's colours ('g' green) and the window.
     JanelaEditor& carregar(const std::string& texto, int32_t caret) {
         JanelaEditor& j = janelaEditor();
-        frmEditor().rtb.definirTexto(texto);
-        frmEditor().rtb.definirSelStart(caret);
+        editorPrograma().rtb.definirTexto(texto);
+        editorPrograma().rtb.definirSelStart(caret);
         j.carregarDocumento();
         return j;
     }
     static std::string cores() {
-        const TextoRico& rtb = frmEditor().rtb;
+        const TextoRico& rtb = editorPrograma().rtb;
         std::string s;
         for (size_t i = 0; i < rtb.texto().size(); ++i)
             s += rtb.corEm(static_cast<int32_t>(i) + 1) == corComentario ? 'g' : '.';
@@ -60,48 +60,48 @@ protected:
 
 TEST_F(JanelaEditorTeste, TypingIsMirroredWithCommentColour) {
     JanelaEditor& j = carregar("X1 abc\r\nY\r\n", 3);
-    frmEditor().modificado = false;
+    editorPrograma().modificado = false;
     j.digitar("'z");
-    EXPECT_EQ(frmEditor().rtb.texto(), "X1 'zabc\r\nY\r\n");
+    EXPECT_EQ(editorPrograma().rtb.texto(), "X1 'zabc\r\nY\r\n");
     EXPECT_EQ(cores(), "...gggggg....");
-    EXPECT_TRUE(frmEditor().modificado);
-    EXPECT_TRUE(frmEditor().textoColorido);
+    EXPECT_TRUE(editorPrograma().modificado);
+    EXPECT_TRUE(editorPrograma().textoColorido);
     EXPECT_EQ(j.textoStatus(2), "T: 13");
     // Backspace over the apostrophe's neighbour, then Delete of the apostrophe.
-    frmEditor().rtb.definirSelStart(4);
+    editorPrograma().rtb.definirSelStart(4);
     j.mostrarSelecao();
     j.pressionarTecla(46);
-    EXPECT_EQ(frmEditor().rtb.texto(), "X1 'abc\r\nY\r\n");
-    frmEditor().rtb.definirSelStart(3);
+    EXPECT_EQ(editorPrograma().rtb.texto(), "X1 'abc\r\nY\r\n");
+    editorPrograma().rtb.definirSelStart(3);
     j.mostrarSelecao();
     j.pressionarTecla(46);
-    EXPECT_EQ(frmEditor().rtb.texto(), "X1 abc\r\nY\r\n");
+    EXPECT_EQ(editorPrograma().rtb.texto(), "X1 abc\r\nY\r\n");
     EXPECT_EQ(cores(), "...........");
     // A new line typed at the end of the text.
-    frmEditor().rtb.definirSelStart(static_cast<int32_t>(frmEditor().rtb.texto().size()));
+    editorPrograma().rtb.definirSelStart(static_cast<int32_t>(editorPrograma().rtb.texto().size()));
     j.mostrarSelecao();
     j.digitar("P1=X0");
-    EXPECT_EQ(frmEditor().rtb.texto(), "X1 abc\r\nY\r\nP1=X0");
+    EXPECT_EQ(editorPrograma().rtb.texto(), "X1 abc\r\nY\r\nP1=X0");
 }
 
 TEST_F(JanelaEditorTeste, PlainTextTypesNoColourAndF1FindsTheMark) {
-    frmFiles().tipoDoArquivo = formatoTexto;
+    arquivosSessao().tipoDoArquivo = formatoTexto;
     JanelaEditor& j = carregar("P1\r\n/* x", 2);
     j.digitar("'");
     EXPECT_EQ(cores(), ".........");
-    frmEditor().rtb.definirSelStart(0);
+    editorPrograma().rtb.definirSelStart(0);
     j.mostrarSelecao();
     j.pressionarTecla(112);
-    EXPECT_EQ(frmEditor().rtb.selStart(), 5);
+    EXPECT_EQ(editorPrograma().rtb.selStart(), 5);
 }
 
 TEST_F(JanelaEditorTeste, PictureOfTheWindow) {
     JanelaEditor& j = carregar("P1=X0,Y0\r\nL1=P1,A0\r\n", 8);
     j.digitar(" 'origin");
-    frmEditor().rtb.definirSelStart(0);
+    editorPrograma().rtb.definirSelStart(0);
     j.mostrarSelecao();
     j.digitar("'");
-    j.definirTitulo(frmEditor().Caption);
+    j.definirTitulo(editorPrograma().Caption);
     j.definirTextoStatus(1, "L: 1");
     EXPECT_EQ(cores(), std::string(18, 'g') + std::string(11, '.'));
     const char* destino = std::getenv("ORVANE_CAPTURA_EDITOR");
@@ -122,20 +122,20 @@ namespace {
 
 TEST_F(JanelaEditorTeste, MenuCommandsOnTheSelectedLines) {
     JanelaEditor& j = carregar("A\r\nB\r\nC", 0);
-    frmEditor().rtb.definirSelLength(6);
+    editorPrograma().rtb.definirSelLength(6);
     j.mostrarSelecao();
     j.escolherMenu(itemDoMenuEditor(75));  // Deactivate: comment
-    EXPECT_EQ(frmEditor().rtb.texto(), "'A\r\n'B\r\nC");
-    frmEditor().rtb.definirSelStart(0);
-    frmEditor().rtb.definirSelLength(8);
+    EXPECT_EQ(editorPrograma().rtb.texto(), "'A\r\n'B\r\nC");
+    editorPrograma().rtb.definirSelStart(0);
+    editorPrograma().rtb.definirSelLength(8);
     j.mostrarSelecao();
     j.escolherMenu(itemDoMenuEditor(76));  // Activate: uncomment
-    EXPECT_EQ(frmEditor().rtb.texto(), "A\r\nB\r\nC");
-    frmEditor().rtb.definirSelStart(0);
-    frmEditor().rtb.definirSelLength(0);
+    EXPECT_EQ(editorPrograma().rtb.texto(), "A\r\nB\r\nC");
+    editorPrograma().rtb.definirSelStart(0);
+    editorPrograma().rtb.definirSelLength(0);
     j.mostrarSelecao();
     j.escolherMenu(itemDoMenuEditor(77));  // Indent
-    EXPECT_EQ(frmEditor().rtb.texto(), "\tA\r\nB\r\nC");
+    EXPECT_EQ(editorPrograma().rtb.texto(), "\tA\r\nB\r\nC");
     // The about panel disables the other menus until it is left.
     j.escolherMenu(itemDoMenuEditor(34));
     EXPECT_FALSE(j.menuHabilitado(itemDoMenuEditor(31)));
@@ -155,7 +155,7 @@ TEST_F(JanelaEditorTeste, MenuCommandsOnTheSelectedLines) {
 // cancelled dialog changes nothing.
 TEST_F(JanelaEditorTeste, FontAndColourOfTheText) {
     JanelaEditor& j = carregar("AB CD", 3);
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     ed.rtb.definirSelLength(2);
     j.mostrarSelecao();
     const Fonte antes = ed.rtb.fonte;
@@ -209,16 +209,16 @@ TEST_F(JanelaEditorTeste, StatusPanelsAndThePositionBox) {
         {"5", respostaCancelar, 1},
     };
     for (const auto& c : casos) {
-        frmEditor().rtb.definirSelStart(1);
+        editorPrograma().rtb.definirSelStart(1);
         j.mostrarSelecao();
         roteiro::acrescentar({"entrada", c.resultado, c.resposta, {}});
         j.clicarPainel(6);
         j.lerSelecao();
-        EXPECT_EQ(frmEditor().rtb.selStart(), c.caret) << c.resposta;
+        EXPECT_EQ(editorPrograma().rtb.selStart(), c.caret) << c.resposta;
     }
     // The character panel refreshes the line, position and codes.
-    frmEditor().rtb.definirSelStart(4);
-    frmEditor().rtb.definirSelLength(2);
+    editorPrograma().rtb.definirSelStart(4);
+    editorPrograma().rtb.definirSelLength(2);
     j.mostrarSelecao();
     j.clicarPainel(5);
     EXPECT_EQ(j.textoStatus(1), "L: 2");
@@ -305,13 +305,13 @@ TEST_F(JanelaEditorTeste, PositionsCountCharactersNotBytes) {
     texto += "B";
     JanelaEditor& j = carregar(texto, static_cast<int32_t>(texto.size()) - 1);
     j.digitar("Z");
-    EXPECT_EQ(frmEditor().rtb.texto(), texto.substr(0, texto.size() - 1) + "ZB");
-    frmEditor().rtb.definirSelStart(5);  // after the first line's line end
+    EXPECT_EQ(editorPrograma().rtb.texto(), texto.substr(0, texto.size() - 1) + "ZB");
+    editorPrograma().rtb.definirSelStart(5);  // after the first line's line end
     j.mostrarSelecao();
     j.lerSelecao();
-    EXPECT_EQ(frmEditor().rtb.selStart(), 5);
+    EXPECT_EQ(editorPrograma().rtb.selStart(), 5);
     j.digitar("\xC3\xBC");  // ü
-    EXPECT_EQ(frmEditor().rtb.texto().substr(0, 8), "A\xC3\xA9\r\n\xC3\xBC" "A");
+    EXPECT_EQ(editorPrograma().rtb.texto().substr(0, 8), "A\xC3\xA9\r\n\xC3\xBC" "A");
 }
 
 }  // namespace

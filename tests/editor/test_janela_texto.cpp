@@ -33,7 +33,7 @@ protected:
 
     static void responder(int resposta, const std::string& digitado) {
         roteiro::acrescentar({"texto", resposta, {}, [digitado] {
-                                  TextoRico& rtb = frmTexto().rtb;
+                                  TextoRico& rtb = janelaDeTexto().rtb;
                                   rtb.definirSelStart(static_cast<int32_t>(rtb.texto().size()));
                                   rtb.definirSelText(digitado);
                               }});
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(JanelaTexto, CancelPutsBackTheShownTextAndConfirmKeepsTheTyping) {
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto("P1=X0,Y0");
     janela.preparar("editarlinha");
     EXPECT_EQ(janela.Tag, "editarlinha");
@@ -66,7 +66,7 @@ TEST_F(JanelaTexto, CancelPutsBackTheShownTextAndConfirmKeepsTheTyping) {
 }
 
 TEST_F(JanelaTexto, ShowingALineOffersNoOk) {
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto("L1=P1,A0");
     janela.preparar("MOSTRARLINHA");
     EXPECT_FALSE(janela.okVisivel);
@@ -78,7 +78,7 @@ TEST_F(JanelaTexto, ShowingALineOffersNoOk) {
 }
 
 TEST_F(JanelaTexto, AnnotationModeStartsEmptyAndUnmodified) {
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto("old");
     janela.preparar("MACRO");
     EXPECT_TRUE(janela.modificado);
@@ -92,7 +92,7 @@ TEST_F(JanelaTexto, AnnotationModeStartsEmptyAndUnmodified) {
 }
 
 TEST_F(JanelaTexto, AppliedTextTakesTheSystemHeightAndColourOnlyWhenNoneIsSet) {
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     const ParametrosSistema antes = parametrosSistema;
     parametrosSistema.fonteTexto.altura = 4.25;
     parametrosSistema.coresSistema[9] = 0x123456;
@@ -137,7 +137,7 @@ TEST_F(JanelaTexto, FindAgainTable) {
 // swatch and the File menu.
 TEST_F(JanelaTexto, TheRealWindow) {
     PastaTemporaria pasta;
-    FrmTexto& t = frmTexto();
+    JanelaDeTexto& t = janelaDeTexto();
     roteiro::desativar();
     auto acao = [](QDialog& janela, const char* nome) {
         QAction* a = janela.findChild<QAction*>(nome);

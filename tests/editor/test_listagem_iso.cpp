@@ -34,7 +34,7 @@ protected:
     // Shows the listing and keeps what the window held when it was shown.
     void listar(const std::string& selecionar, bool pelaSaidaNC = false) {
         roteiro::acrescentar({"texto", respostaCancelar, {}, [this] {
-                                  const FrmTexto& j = frmTexto();
+                                  const JanelaDeTexto& j = janelaDeTexto();
                                   selecao = j.rtb.selText();
                                   inicio = j.rtb.selStart();
                                   somenteLeitura = j.somenteLeitura;
@@ -69,7 +69,7 @@ TEST_F(ListagemISO, LinhasESelecaoDoNo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.selecionar);
         listar(c.selecionar);
-        EXPECT_EQ(frmTexto().rtb.texto(), texto);
+        EXPECT_EQ(janelaDeTexto().rtb.texto(), texto);
         EXPECT_EQ(selecao, c.selecionado);
         EXPECT_EQ(inicio, c.inicio);
         EXPECT_TRUE(somenteLeitura);
@@ -86,7 +86,7 @@ TEST_F(ListagemISO, PedidoPelaSaidaNCSemConteudoCLMostraJanelaVazia) {
     listar("", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].tipo, "texto");
-    EXPECT_EQ(frmTexto().rtb.texto(), "");
+    EXPECT_EQ(janelaDeTexto().rtb.texto(), "");
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
 }
 

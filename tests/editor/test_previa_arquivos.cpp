@@ -113,7 +113,7 @@ TEST_F(PreviaTeste, WhatEachNameShows) {
 // The real window: the details and the preview follow the name box, and a
 // text file sets the format box.
 TEST_F(PreviaTeste, TheWindowFollowsItsNameBox) {
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
     const int32_t tipoAntes = f.tipoDoArquivo;
     diretorioPROG = dir;

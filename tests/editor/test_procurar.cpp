@@ -25,7 +25,7 @@ struct Caso {
     int32_t inicio, tamanho;
     std::string textoProcurado;  // the search text before the command
     Comando comando;
-    std::function<void(FrmProcurar&)> noDialogo;  // what the user does in the dialog
+    std::function<void(DialogoProcurar&)> noDialogo;  // what the user does in the dialog
     std::vector<int> respostas;                   // answers to the boxes, in order
     std::string resultado;
     int32_t inicioFinal, tamanhoFinal;
@@ -38,8 +38,8 @@ protected:
     void SetUp() override {
         idioma = 2;
         iniciarMensagensEditor(idioma);
-        frmEditor();
-        FrmProcurar& d = frmProcurar();
+        editorPrograma();
+        DialogoProcurar& d = dialogoProcurar();
         d.textoProcurado.clear();
         d.textoSubstituto.clear();
         d.palavraInteira = d.diferenciarMaiusculas = d.todasOcorrencias = false;
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-void preencher(FrmProcurar& d, const std::string& s, const std::string& r, bool todos = false) {
+void preencher(DialogoProcurar& d, const std::string& s, const std::string& r, bool todos = false) {
     d.textoProcurado = s;
     d.textoSubstituto = r;
     d.todasOcorrencias = todos;
@@ -63,21 +63,21 @@ TEST_F(Procura, FindAndReplaceTable) {
                       nula = "Null replacement string !\nAcknowledge";
     const Caso casos[] = {
         {"opening with nothing selected empties the old search text", "abc abc", 0, 0, "old", Comando::procurar,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              EXPECT_EQ(d.textoProcurado, "");
              d.textoProcurado = "abc";
              d.proc1Click();
          },
          {}, "abc abc", 4, 3, {}, "abc"},
         {"forward arrow past the last occurrence wraps quietly", "abc abc", 0, 3, "", Comando::procurar,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              EXPECT_EQ(d.textoProcurado, "abc");
              d.proc1Click();
              d.proc1Click();
          },
          {}, "abc abc", 0, 3, {}, "abc"},
         {"backward arrow: the nearest wholly before", "abcabc abc", 7, 3, "", Comando::procurar,
-         [](FrmProcurar& d) { d.proc2Click(); }, {}, "abcabc abc", 3, 3, {}, "abc"},
+         [](DialogoProcurar& d) { d.proc2Click(); }, {}, "abcabc abc", 3, 3, {}, "abc"},
         {"F3 at the end with no occurrence: End of file", "xyz", 3, 0, "q", Comando::f3, nullptr, {ok}, "xyz", 3, 0,
          {fim}, "q"},
         {"F3 with no occurrence: Word not found", "xyz", 1, 0, "q", Comando::f3, nullptr, {cancelar}, "xyz", 2, 0,
@@ -89,46 +89,46 @@ TEST_F(Procura, FindAndReplaceTable) {
         {"Shift+F3 never wraps", "ab ab", 0, 0, "ab", Comando::shiftF3, nullptr, {ok}, "ab ab", 0, 0, {naoAchou},
          "ab"},
         {"F3 with an empty search text opens the dialog", "ab", 0, 0, "", Comando::f3,
-         [](FrmProcurar& d) { EXPECT_EQ(d.Tag, tagProcurar); }, {}, "ab", 0, 0, {}},
+         [](DialogoProcurar& d) { EXPECT_EQ(d.Tag, tagProcurar); }, {}, "ab", 0, 0, {}},
         {"replace: No each time cycles round until Cancel", "a b a", 0, 0, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              preencher(d, "a", "x");
              d.proc1Click();
          },
          {nao, nao, cancelar}, "a b a", 0, 1, {substituir, substituir, substituir}, "a"},
         {"replace: Yes each time until none is left", "a b a", 0, 0, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              preencher(d, "a", "x");
              d.proc1Click();
          },
          {sim, sim, ok}, "x b x", 5, 0, {substituir, substituir, fim}, "a"},
         {"replace: the selected occurrence is offered first", "a a", 2, 1, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              EXPECT_EQ(d.textoProcurado, "a");
              d.textoSubstituto = "b";
              d.proc1Click();
          },
          {sim, cancelar}, "a b", 0, 1, {substituir, substituir}, "a"},
         {"replace all a by aa from the caret's line, each once", "a\r\na xa", 5, 0, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              preencher(d, "a", "aa", true);
              d.proc1Click();
          },
          {}, "a\r\naa xaa\r\n", 0, 0, {}, "a"},
         {"replace all with an empty replacement after OK", "a-a", 0, 0, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              preencher(d, "a", "", true);
              d.proc1Click();
          },
          {ok}, "-\r\n", 0, 0, {nula}, "a"},
         {"empty replacement cancelled: nothing", "a-a", 0, 0, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              preencher(d, "a", "", true);
              d.proc1Click();
          },
          {cancelar}, "a-a", 0, 0, {nula}, "a"},
         {"ESC replaces nothing", "a-a", 0, 0, "", Comando::substituir,
-         [](FrmProcurar& d) {
+         [](DialogoProcurar& d) {
              preencher(d, "a", "b", true);
              d.escClick();
          },
@@ -137,14 +137,14 @@ TEST_F(Procura, FindAndReplaceTable) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         roteiro::limpar();
-        FrmEditor& ed = frmEditor();
+        EditorPrograma& ed = editorPrograma();
         ed.rtb.definirTexto(c.texto);
         ed.rtb.definirSelStart(c.inicio);
         ed.rtb.definirSelLength(c.tamanho);
         ed.modificado = false;
-        frmProcurar().textoProcurado = c.textoProcurado;
+        dialogoProcurar().textoProcurado = c.textoProcurado;
         if (c.noDialogo)
-            roteiro::acrescentar({"procurar", 0, "", [&c] { c.noDialogo(frmProcurar()); }});
+            roteiro::acrescentar({"procurar", 0, "", [&c] { c.noDialogo(dialogoProcurar()); }});
         for (const int r : c.respostas) roteiro::responderCaixa(r);
         switch (c.comando) {
             case Comando::procurar: ed.procurar(); break;
@@ -153,11 +153,11 @@ TEST_F(Procura, FindAndReplaceTable) {
             case Comando::shiftF3: ed.teclaAbaixo(114, 1); break;
         }
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_FALSE(frmProcurar().Visible);
+        EXPECT_FALSE(dialogoProcurar().Visible);
         EXPECT_EQ(ed.rtb.texto(), c.resultado);
         EXPECT_EQ(ed.rtb.selStart(), c.inicioFinal);
         EXPECT_EQ(ed.rtb.selLength(), c.tamanhoFinal);
-        EXPECT_EQ(frmProcurar().textoProcurado, c.text1Final);
+        EXPECT_EQ(dialogoProcurar().textoProcurado, c.text1Final);
         EXPECT_EQ(ed.modificado, c.resultado != c.texto);
         std::vector<std::string> caixas;
         for (const roteiro::Registro& r : roteiro::registros())
@@ -167,8 +167,8 @@ TEST_F(Procura, FindAndReplaceTable) {
 }
 
 TEST_F(Procura, BlockCommandsAndTypingThroughTheEditor) {
-    FrmEditor& ed = frmEditor();
-    frmFiles().tipoDoArquivo = formatoRtf;
+    EditorPrograma& ed = editorPrograma();
+    arquivosSessao().tipoDoArquivo = formatoRtf;
     ed.rtb.definirTexto("A\r\nB\r\n");
     ed.rtb.definirSelLength(6);
     ed.comentarBloco(1);
@@ -187,11 +187,11 @@ TEST_F(Procura, BlockCommandsAndTypingThroughTheEditor) {
     ed.rtb.definirSelStart(2);
     ed.teclaDigitada('\'');
     EXPECT_TRUE(ed.textoColorido);
-    frmFiles().tipoDoArquivo = formatoTexto;
+    arquivosSessao().tipoDoArquivo = formatoTexto;
     ed.textoColorido = false;
     ed.teclaDigitada('\'');
     EXPECT_FALSE(ed.textoColorido);
-    frmFiles().tipoDoArquivo = formatoRtf;
+    arquivosSessao().tipoDoArquivo = formatoRtf;
 }
 
 }  // namespace

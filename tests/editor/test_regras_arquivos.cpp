@@ -141,7 +141,7 @@ TEST_F(RegrasArquivos, StartFolderClimbsFromMissingFolders) {
         {"an empty folder stays", prog + "/vazia/funda", prog + "/vazia/funda/X.kvc"},
         {"a folder given in the Windows style", prog + "\\sub", prog + "/sub/X.kvc"},
     };
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
     for (const auto& c : casos) {
         diretorioPROG = c.pastaPrograma;
@@ -159,7 +159,7 @@ TEST_F(RegrasArquivos, StartFolderClimbsFromMissingFolders) {
 // Without the script the request shows the real window: OK runs the rules on
 // the name box, ESC cancels, and the answer lands where callers read it.
 TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     const std::string pastaAntes = diretorioPROG, nomeAntes = f.nomePROG;
     diretorioPROG = prog;
     f.nomePROG = prog + "/X.kvc";
@@ -218,7 +218,7 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
 // The lists follow the folder part of the name box as it is typed: a folder,
 // or a missing entry of one, moves them; anything else leaves them.
 TEST_F(RegrasArquivos, ListsFollowTheNameBox) {
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     const std::string pastaAntes = f.pastaAtual;
     escreverArquivo(prog + "/sub/s1.kvc", "x");
     const struct {
@@ -287,7 +287,7 @@ TEST_F(RegrasArquivos, ATypedAbsolutePathReplacesTheBoxAndEnterOpensIt) {
     const std::string outra = pasta / "dxf";
     std::filesystem::create_directories(outra);
     escreverArquivo(outra + "/t-part.dxf", "0\nEOF\n");
-    FrmFiles& f = frmFiles();
+    ArquivosSessao& f = arquivosSessao();
     const std::string progAntes = diretorioPROG, nomeAntes = f.nomePROG;
     diretorioPROG = prog;
     roteiro::desativar();

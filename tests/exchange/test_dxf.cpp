@@ -317,7 +317,7 @@ TEST_F(LeituraDXF, StatementOptionsAndMissingFile) {
     const std::string dxfPalavra = palavraChave(kw::DXF);
     ASSERT_EQ(executarLinha(dxfPalavra + ", \"" + arquivo + "\", " + palavraChave(kw::NCT), ModoLinha::executar), 0);
     ASSERT_EQ(pontos().size(), 1u);
-    EXPECT_EQ(frmFiles().nomeDXF, arquivo);
+    EXPECT_EQ(arquivosSessao().nomeDXF, arquivo);
 
     // The same file named the Windows way: drive prefix, backslashes, other letter case.
     std::string windows = "C:" + arquivo;

@@ -166,8 +166,8 @@ TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
     const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\n");
     ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", ModoLinha::gravarComando), 0);
     std::string texto;
-    ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(frmFiles().nomePROG), texto))
-        << frmFiles().nomePROG;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(arquivosSessao().nomePROG), texto))
+        << arquivosSessao().nomePROG;
     for (const char* linha : {"ISOPF", "L1 = X0, Y0, X100, Y 0", "L2 = X100, Y0, X100, Y 50"})
         EXPECT_NE(texto.find(linha), std::string::npos) << linha << "\n" << texto;
     // The generated lines come first, each once, then the import's own line.
@@ -180,11 +180,11 @@ TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
 // line is made, instead of one refusal per imported line.
 TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
     const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\nX0.\nY0.\n");
-    frmEditor().somenteLeitura = true;
+    editorPrograma().somenteLeitura = true;
     plataforma::roteiro::limpar();
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
     const CodigoMensagem resultado = importarISO(arquivo, false);
-    frmEditor().somenteLeitura = false;
+    editorPrograma().somenteLeitura = false;
     EXPECT_EQ(resultado, 607);
     EXPECT_EQ(ultimoErro.numeroErro, 607);
     EXPECT_EQ(plataforma::roteiro::registros().size(), 1u);
@@ -201,11 +201,11 @@ TEST_F(Importacao, ReadOnlyProgramRefusesTheImportOnce) {
 std::string retratoDoPrograma(const plataforma::Arvore& arvore) {
     std::ostringstream s;
     s.precision(17);
-    const plataforma::TextoRico& rtb = frmEditor().rtb;
+    const plataforma::TextoRico& rtb = editorPrograma().rtb;
     s << rtb.codigoRtf() << "\ncaret " << rtb.selStart() << ' ' << rtb.selLength() << ' ' << rtb.selColor()
-      << " modified " << frmEditor().modificado << ' ' << frmEditor().salvoSemMudanca << '\n';
+      << " modified " << editorPrograma().modificado << ' ' << editorPrograma().salvoSemMudanca << '\n';
     std::string arquivo;
-    plataforma::lerArquivoBytes(plataforma::caminhoNativo(frmFiles().nomePROG), arquivo);
+    plataforma::lerArquivoBytes(plataforma::caminhoNativo(arquivosSessao().nomePROG), arquivo);
     s << "file " << arquivo << '\n';
     const Programa& programa = documentoAtual.programa;
     for (int32_t k = 1; k <= programa.numLinhas; ++k) {
@@ -252,7 +252,7 @@ TEST_F(Importacao, ImportingInOneGoLeavesWhatStatementByStatementLeaves) {
         arvore.limpar();
         for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
         documentoAtual.programa = Programa{};
-        frmEditor().rtb.definirTexto("");
+        editorPrograma().rtb.definirTexto("");
         chaveUltimoNo.clear();
         layerDaUltimaLinha = 0;
         // A point, then a text statement (dark red; the comment after it keeps that colour).

@@ -522,17 +522,17 @@ class ProgramaSomenteLeitura : public AmbienteInstrucoes {
 protected:
     void SetUp() override {
         AmbienteInstrucoes::SetUp();
-        nomeAnterior = frmFiles().nomePROG;
-        frmFiles().nomePROG = pasta / "p.kvc";
-        frmFiles().tipoDoArquivo = 1;
+        nomeAnterior = arquivosSessao().nomePROG;
+        arquivosSessao().nomePROG = pasta / "p.kvc";
+        arquivosSessao().tipoDoArquivo = 1;
         escreverArquivo(pasta / "p.kvc", "P1 = X0, Y0\r\n");
-        frmEditor().rtb.definirTexto("P1 = X0, Y0\r\n");
+        editorPrograma().rtb.definirTexto("P1 = X0, Y0\r\n");
         ASSERT_EQ(executar("P1 = X0, Y0"), 0);
     }
     void TearDown() override {
-        frmEditor().somenteLeitura = false;
-        frmEditor().rtb.definirTexto("");
-        frmFiles().nomePROG = nomeAnterior;
+        editorPrograma().somenteLeitura = false;
+        editorPrograma().rtb.definirTexto("");
+        arquivosSessao().nomePROG = nomeAnterior;
         AmbienteInstrucoes::TearDown();
     }
     PastaTemporaria pasta;
@@ -555,14 +555,14 @@ TEST_F(ProgramaSomenteLeitura, AStatementThatWouldBeStoredFailsAndChangesNothing
         EXPECT_EQ(tabelas(), antes);
         EXPECT_EQ(documentoAtual.numPontos, 1);
         EXPECT_EQ(lerArquivo(pasta / "p.kvc"), "P1 = X0, Y0\r\n");
-        EXPECT_EQ(frmEditor().rtb.texto(), "P1 = X0, Y0\r\n");
+        EXPECT_EQ(editorPrograma().rtb.texto(), "P1 = X0, Y0\r\n");
         EXPECT_TRUE(plataforma::roteiro::vazio());
     };
     // The editor's read-only state: the super-user is bound by it too.
-    frmEditor().somenteLeitura = true;
+    editorPrograma().somenteLeitura = true;
     refusado("opened read-only");
     // The file's own read-only mark.
-    frmEditor().somenteLeitura = false;
+    editorPrograma().somenteLeitura = false;
     chmod((pasta / "p.kvc").c_str(), 0444);
     refusado("marked read-only");
     // A statement that is not stored (store mode off) still runs.

@@ -33,10 +33,10 @@ protected:
         plataforma::roteiro::limpar();
         limparErro("");
         // A stored line saves the program file: keep it in a folder of the test.
-        frmEditor();
+        editorPrograma();
         ligarLinguagemAsJanelas();
-        frmFiles().diretorio0 = pasta_.caminho() + "/";
-        frmFiles().nomePROG = pasta_ / "teste.kvc";
+        arquivosSessao().diretorio0 = pasta_.caminho() + "/";
+        arquivosSessao().nomePROG = pasta_ / "teste.kvc";
     }
 
     PastaTemporaria pasta_;

@@ -30,9 +30,9 @@
 class ProgramaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        frmEditor();
-        frmFiles().nomePROG = pasta / "prog.kvc";
-        frmFiles().tipoDoArquivo = 1;
+        editorPrograma();
+        arquivosSessao().nomePROG = pasta / "prog.kvc";
+        arquivosSessao().tipoDoArquivo = 1;
         plataforma::roteiro::limpar();
         linhaCorrente.executandoPrograma = false;
         programaNaoCarregado = false;
@@ -60,7 +60,7 @@ protected:
         restaurarManipuladores();
     }
 
-    std::string arquivo() const { return frmFiles().nomePROG; }
+    std::string arquivo() const { return arquivosSessao().nomePROG; }
     void escreverPrograma(const std::string& texto) { escreverArquivo(arquivo(), texto); }
     std::string lerPrograma() const { return lerArquivo(arquivo()); }
 

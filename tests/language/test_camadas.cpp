@@ -256,7 +256,7 @@ TEST_F(Camadas, TreeIsHiddenWhileCopying) {
 // the imported file; the copy statement itself is stored after them.
 TEST_F(Camadas, CopyFromAnImportedLayerStoresTheDefinitions) {
     documentoAtual.layersSelecionaveis = ~(1 << 2);
-    frmFiles().nomeDXF = "C:\\draw\\part.dxf";
+    arquivosSessao().nomeDXF = "C:\\draw\\part.dxf";
     ASSERT_EQ(executar("LAYER 4"), 0);
     layerDaUltimaLinha = 4;
     EXPECT_EQ(executarLinha("COPY, L2, P1, C2", ModoLinha::gravarComando), 0);

@@ -19,7 +19,7 @@ using Linhas = std::vector<std::string>;
 TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunCompletes) {
     escreverPrograma("A1\r\nA2\r\nFALHA3\r\nA4\r\nA5\r\n");
     responderEditor(passoEditorFechar, [] {
-        plataforma::TextoRico& rtb = frmEditor().rtb;
+        plataforma::TextoRico& rtb = editorPrograma().rtb;
         // The editor shows the failing statement selected, during the run.
         EXPECT_EQ(rtb.selText(), "FALHA3");
         EXPECT_TRUE(linhaCorrente.executandoPrograma);
@@ -203,11 +203,11 @@ TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {
     programaNaoCarregado = true;
     bool suspenso = true;
     aoExecutar = [&](const std::string&) { suspenso = desenhoSuspenso; };
-    frmEditor().modificado = true;
+    editorPrograma().modificado = true;
     EXPECT_EQ(executarDoEditor(false), 0);
     EXPECT_FALSE(suspenso);  // mode 0 draws
     EXPECT_FALSE(programaNaoCarregado);
-    EXPECT_FALSE(frmEditor().modificado);
+    EXPECT_FALSE(editorPrograma().modificado);
     EXPECT_TRUE(manterVista);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ProgramaTeste, OpenedProgramRunsWhatItsFileHoldsAtTheRun) {
         {"a line added", aberto + "A3\r\n", nullptr, {"A1", "A2", "A3"}},
         {"typed, not saved", aberto,
          [] {
-             plataforma::TextoRico& rtb = frmEditor().rtb;
+             plataforma::TextoRico& rtb = editorPrograma().rtb;
              rtb.definirSelStart(static_cast<int32_t>(rtb.texto().size()));
              rtb.definirSelText("A9\r\n");
          },
@@ -236,14 +236,14 @@ TEST_F(ProgramaTeste, OpenedProgramRunsWhatItsFileHoldsAtTheRun) {
     for (const auto& c : casos) {
         escreverPrograma(aberto);
         std::string nome = arquivo();
-        ASSERT_EQ(frmEditor().abrirArquivo(nome), 0) << c.caso;
-        ASSERT_EQ(frmEditor().rtb.texto(), aberto) << c.caso;
+        ASSERT_EQ(editorPrograma().abrirArquivo(nome), 0) << c.caso;
+        ASSERT_EQ(editorPrograma().rtb.texto(), aberto) << c.caso;
         if (c.noEditor) c.noEditor();
         escreverPrograma(c.arquivo);
         executadas.clear();
         EXPECT_EQ(executarDoEditor(false), 0) << c.caso;
         EXPECT_EQ(executadas, c.esperadas) << c.caso;
-        EXPECT_EQ(frmEditor().rtb.texto(), c.arquivo) << c.caso;
+        EXPECT_EQ(editorPrograma().rtb.texto(), c.arquivo) << c.caso;
         EXPECT_EQ(lerPrograma(), c.arquivo) << c.caso;
     }
 }

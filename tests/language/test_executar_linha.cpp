@@ -99,7 +99,7 @@ TEST_F(Interpretador, StatementsOfALineRunInOrderAndTheLineIsStoredOnce) {
     };
     for (const Caso& c : casos) {
         iniciarNovaSessao();
-        frmEditor().rtb.definirTexto("");
+        editorPrograma().rtb.definirTexto("");
         chamadas.clear();
         roteiro::limpar();
         if (c.resultado == 2) roteiro::responderCaixa(respostaOk);

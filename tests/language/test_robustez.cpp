@@ -309,9 +309,9 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
 
 TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
     PastaTemporaria pasta;
-    frmEditor();
-    frmFiles().nomePROG = pasta / "prog.kvc";
-    frmFiles().tipoDoArquivo = 1;
+    editorPrograma();
+    arquivosSessao().nomePROG = pasta / "prog.kvc";
+    arquivosSessao().tipoDoArquivo = 1;
     linhaCorrente.executandoPrograma = false;
     programaNaoCarregado = false;
     redefinicaoEmCurso = false;
@@ -324,11 +324,11 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         default:
             for (int k = 0; k < g.inteiro(0, 20); ++k) conteudo += g.linha() + (g.chance(80) ? "\r\n" : g.chance(50) ? "\n" : "\r");
         }
-        escreverArquivo(frmFiles().nomePROG, conteudo);
+        escreverArquivo(arquivosSessao().nomePROG, conteudo);
         Programa programa;
         TextoRico caixa;
         vigia.inicio("carregarPrograma", conteudo);
-        const int32_t r = carregarPrograma(frmFiles().nomePROG, programa, caixa);
+        const int32_t r = carregarPrograma(arquivosSessao().nomePROG, programa, caixa);
         if (r == 0) {
             ASSERT_LE(programa.numLinhas + 1, static_cast<int32_t>(programa.linhas.size()));
             for (int32_t k = 1; k <= programa.numLinhas; ++k) {
@@ -340,7 +340,7 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         executarPrograma(-1, false);
         EXPECT_FALSE(linhaCorrente.executandoPrograma);
         // The run never rewrites the program file it read.
-        EXPECT_EQ(lerArquivo(frmFiles().nomePROG), conteudo);
+        EXPECT_EQ(lerArquivo(arquivosSessao().nomePROG), conteudo);
         verificarTabelas(conteudo);
     }
 }
@@ -493,15 +493,15 @@ TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
     // The run took each piece from a copy of the rest of the line: minutes
     // for this program.
     PastaTemporaria pasta;
-    frmEditor();
-    frmFiles().nomePROG = pasta / "prog.kvc";
-    frmFiles().tipoDoArquivo = 1;
+    editorPrograma();
+    arquivosSessao().nomePROG = pasta / "prog.kvc";
+    arquivosSessao().tipoDoArquivo = 1;
     linhaCorrente.executandoPrograma = false;
     programaNaoCarregado = false;
     std::string programa;
     for (int i = 0; i < 150000; ++i) programa += palavraChave(kw::SIST) + "; ";
     programa += "[Z] = 7\r\n";
-    escreverArquivo(frmFiles().nomePROG, programa);
+    escreverArquivo(arquivosSessao().nomePROG, programa);
     EXPECT_EQ(executarPrograma(-1, false), 0);
     ASSERT_EQ(documentoAtual.numVariaveis, 1);
     EXPECT_EQ(documentoAtual.tabelaVariaveis[1].valores, (std::vector<std::string>{"Z", "7"}));

@@ -16,7 +16,7 @@ namespace {
 
 // Puts a text into the editor as the program's text, saved.
 void definirTextoEditor(const std::string& texto) {
-    frmEditor().rtb.definirTexto(texto);
+    editorPrograma().rtb.definirTexto(texto);
     ASSERT_EQ(salvarTextoPrograma(), 0);
 }
 
@@ -48,14 +48,14 @@ TEST_F(ProgramaTeste, AppendsGiveByteExactFiles) {
         profundidadeBlocos = caso.profundidade;
         acrescentarLinhaPrograma(caso.linha);
         EXPECT_EQ(lerPrograma(), caso.depois);
-        EXPECT_EQ(frmEditor().rtb.texto(), caso.depois);
-        EXPECT_FALSE(frmEditor().modificado);
+        EXPECT_EQ(editorPrograma().rtb.texto(), caso.depois);
+        EXPECT_FALSE(editorPrograma().modificado);
     }
     EXPECT_TRUE(executadas.empty());
 }
 
 TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
-    frmEditor().rtb.definirTexto("");
+    editorPrograma().rtb.definirTexto("");
     executarPrograma(-1, false);  // no file: an empty program
     acrescentarLinhaPrograma("P1");
     acrescentarLinhaPrograma("P22");
@@ -84,7 +84,7 @@ TEST_F(ProgramaTeste, AGroupSavesOnceAndARunFindsItsLines) {
     EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\n");
     fecharGrupoGravacao();
     EXPECT_EQ(lerPrograma(), "A\r\nB\r\nC\r\nD\r\n");
-    EXPECT_EQ(frmEditor().rtb.texto(), lerPrograma());
+    EXPECT_EQ(editorPrograma().rtb.texto(), lerPrograma());
 }
 
 // Opening another program, or a new one, while a group holds lines back
@@ -92,15 +92,15 @@ TEST_F(ProgramaTeste, AGroupSavesOnceAndARunFindsItsLines) {
 TEST_F(ProgramaTeste, LeavingTheProgramKeepsTheLinesAGroupHeldBack) {
     for (const bool novo : {false, true}) {
         SCOPED_TRACE(novo ? "new" : "open");
-        frmFiles().nomePROG = pasta / "prog.kvc";
-        frmFiles().tipoDoArquivo = 1;
+        arquivosSessao().nomePROG = pasta / "prog.kvc";
+        arquivosSessao().tipoDoArquivo = 1;
         definirTextoEditor("A\r\n");
         escreverArquivo(pasta / "outro.kvc", "X\r\n");
         abrirGrupoGravacao();
         acrescentarLinhaPrograma("B");
         std::string nome = pasta / "outro.kvc";
-        if (novo) frmEditor().novoArquivo();
-        else frmEditor().abrirArquivo(nome);
+        if (novo) editorPrograma().novoArquivo();
+        else editorPrograma().abrirArquivo(nome);
         fecharGrupoGravacao();
         EXPECT_EQ(lerArquivo(pasta / "prog.kvc"), "A\r\nB\r\n");
         EXPECT_EQ(lerArquivo(pasta / "outro.kvc"), "X\r\n");
@@ -121,11 +121,11 @@ TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
     EXPECT_EQ(lerPrograma(), "ID=Flange 12\r\n\r\nP1\r\n");
     EXPECT_EQ(executadas, (std::vector<std::string>{"ID=Flange 12", "P1"}));
     EXPECT_EQ(documentoAtual.programa.numLinhas, 4);
-    EXPECT_FALSE(frmEditor().modificado);
+    EXPECT_FALSE(editorPrograma().modificado);
 }
 
 TEST_F(ProgramaTeste, RtfAppendsKeepTheLineColour) {
-    frmFiles().tipoDoArquivo = 0;
+    arquivosSessao().tipoDoArquivo = 0;
     definirTextoEditor("");
     interpretador.corLinhaEditor = 0;
     acrescentarLinhaPrograma("P1");
@@ -153,7 +153,7 @@ TEST_F(ProgramaTeste, RtfAppendsKeepTheLineColour) {
 TEST_F(ProgramaTeste, FirstStoreAfterStartUpReplacesAnOldFileOnlyByACompleteSave) {
     escreverPrograma("OLD1\r\nOLD2\r\n");
     programaNaoCarregado = true;
-    frmEditor().rtb.definirTexto("");
+    editorPrograma().rtb.definirTexto("");
     acrescentarLinhaPrograma("P1");
     EXPECT_EQ(lerPrograma(), "P1\r\n");
     EXPECT_FALSE(programaNaoCarregado);
@@ -167,7 +167,7 @@ TEST_F(ProgramaTeste, ReadOnlyProgramFileIsReportedAndKept) {
     escreverPrograma("OLD\r\n");
     chmod(arquivo().c_str(), 0444);
     programaNaoCarregado = true;
-    frmEditor().rtb.definirTexto("");
+    editorPrograma().rtb.definirTexto("");
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     acrescentarLinhaPrograma("P1");
     EXPECT_EQ(lerPrograma(), "OLD\r\n");
@@ -342,7 +342,7 @@ TEST_F(ProgramaTeste, YesNoBoxes) {
 TEST_F(ProgramaTeste, EditLineSelectsTheOffendingWord) {
     ultimoErro = {2, "Q7", "PF1, Q7"};
     plataforma::roteiro::acrescentar({"texto", plataforma::respostaOk, {}, [] {
-                                          FrmTexto& janela = frmTexto();
+                                          JanelaDeTexto& janela = janelaDeTexto();
                                           EXPECT_EQ(janela.rtb.selText(), "Q7");
                                           janela.rtb.definirSelText("P3");
                                       }});
@@ -352,14 +352,14 @@ TEST_F(ProgramaTeste, EditLineSelectsTheOffendingWord) {
 
     // The line is edited spelled out and stored folded.
     plataforma::roteiro::acrescentar({"texto", plataforma::respostaOk, {}, [] {
-                                          EXPECT_EQ(frmTexto().rtb.texto(), "PF1, L1, L2, L3");
+                                          EXPECT_EQ(janelaDeTexto().rtb.texto(), "PF1, L1, L2, L3");
                                       }});
     texto = "PF1, L1, TO, L3";
     EXPECT_TRUE(editarLinha(texto));
     EXPECT_EQ(texto, "PF1, L1, TO, L3");
 
     plataforma::roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, [] {
-                                          frmTexto().rtb.definirTexto("changed");
+                                          janelaDeTexto().rtb.definirTexto("changed");
                                       }});
     texto = "PF1, Q7";
     EXPECT_FALSE(editarLinha(texto));
@@ -368,14 +368,14 @@ TEST_F(ProgramaTeste, EditLineSelectsTheOffendingWord) {
 
 TEST_F(ProgramaTeste, SaveAndSaveAs) {
     definirTextoEditor("");
-    frmEditor().rtb.definirTexto("P1\r\n");
+    editorPrograma().rtb.definirTexto("P1\r\n");
     abrirArquivoPrograma(0);
     EXPECT_EQ(lerPrograma(), "P1\r\n");
 
     const std::string novo = pasta / "novo.kvc";
     plataforma::roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, {}});
     abrirArquivoPrograma(1);
-    EXPECT_EQ(frmFiles().nomePROG, novo);
+    EXPECT_EQ(arquivosSessao().nomePROG, novo);
     EXPECT_EQ(lerArquivo(novo), "P1\r\n");
 }
 
@@ -391,7 +391,7 @@ TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
     EXPECT_EQ(mostrarLinha(), 0);
     ASSERT_EQ(registros().size(), 1u);
     EXPECT_EQ(registros()[0].texto, "PF1, L1, L2, L3");  // spelled out
-    EXPECT_FALSE(frmTexto().okVisivel);                   // showing only
+    EXPECT_FALSE(janelaDeTexto().okVisivel);                   // showing only
 
     // A Tag naming no line of the program shows nothing.
     for (const char* tag : {"g9", "g0", "g", "gx"}) {
@@ -409,8 +409,8 @@ TEST_F(ProgramaTeste, ReadOnlyProgramRefusesUndoAndReplacement) {
     definirTextoEditor("");
     acrescentarLinhaPrograma("P1");
     acrescentarLinhaPrograma("P2");
-    frmEditor().somenteLeitura = true;
-    const std::string texto = frmEditor().rtb.texto();
+    editorPrograma().somenteLeitura = true;
+    const std::string texto = editorPrograma().rtb.texto();
     const int32_t desfeitas = numLinhasDesfeitas;
 
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
@@ -419,12 +419,12 @@ TEST_F(ProgramaTeste, ReadOnlyProgramRefusesUndoAndReplacement) {
     std::string novo = "P9";
     substituirLinhaNoEditor(1, novo, false);
 
-    EXPECT_EQ(frmEditor().rtb.texto(), texto);
+    EXPECT_EQ(editorPrograma().rtb.texto(), texto);
     EXPECT_EQ(lerPrograma(), "P1\r\nP2\r\n");
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "P1");
     EXPECT_EQ(numLinhasDesfeitas, desfeitas);
     EXPECT_TRUE(executadas.empty());  // no run either
     ASSERT_EQ(registros().size(), 2u);
     for (const auto& registro : registros()) EXPECT_EQ(registro.texto, obterMensagemGeral(607) + "\n" + arquivo() + "\n\n");
-    frmEditor().somenteLeitura = false;
+    editorPrograma().somenteLeitura = false;
 }

@@ -58,18 +58,18 @@ protected:
     void SetUp() override {
         JanelaTeste::SetUp();
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         tabelaLuzes = {};
         botoesCenaOGL = BotoesCenaOGL{};
     }
     void TearDown() override {
-        if (frmSimOGL().simulacaoOGLAtiva) fecharSimulacaoOGL();
+        if (estadoSimulacao3D().simulacaoOGLAtiva) fecharSimulacaoOGL();
         estadoSaidaNC.simulacaoAtiva = false;
-        frmSimular() = FormSimular{};
+        estadoSimulacao2D() = EstadoSimulacao2D{};
         plataforma::BarraFerramentas& b = janelaSimulacaoOGL().barra();
         for (int i = 1; i <= b.contar(); ++i) b.definirValor(i, false);
         for (int i = 1; i <= janelaSimulacao().barra().contar(); ++i) janelaSimulacao().barra().definirValor(i, false);
-        FormSimOGL& f = frmSimOGL();
+        EstadoSimulacao3D& f = estadoSimulacao3D();
         f.eixoZVertical = false;
         f.caixa.velocidade = 1;
         f.caixa.lento = false;
@@ -154,7 +154,7 @@ TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
     abrirPelaSimulacao2D(j);
     ASSERT_TRUE(roteiro::vazio());
     EXPECT_FALSE(janelaSimulacao().visivel());
-    ASSERT_NE(frmSimOGL().simulacaoOGLAtiva, 0);
+    ASSERT_NE(estadoSimulacao3D().simulacaoOGLAtiva, 0);
     EXPECT_TRUE(janelaSimulacaoOGL().visivel());
     plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
     EXPECT_TRUE(ogl.visivel());
@@ -216,7 +216,7 @@ TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
     // Closed: the sketch has its own view back, the 3D view is kept.
     const Vista tresD = vistas[0];
     clicar("r1");
-    EXPECT_EQ(frmSimOGL().simulacaoOGLAtiva, 0);
+    EXPECT_EQ(estadoSimulacao3D().simulacaoOGLAtiva, 0);
     EXPECT_FALSE(janelaSimulacaoOGL().visivel());
     EXPECT_FALSE(ogl.visivel());
     EXPECT_FALSE(vista3DVisivel);
@@ -257,7 +257,7 @@ TEST_F(Simulacao3D, TheControlWindowsStayOnTheScreenAndTheSceneIsFitted) {
     j.executarFuncaoDoBotao(33, "r1");
     ASSERT_TRUE(roteiro::vazio());
     dentroDaTela(x2, y2, l2, a2, "2D");
-    ASSERT_NE(frmSimOGL().simulacaoOGLAtiva, 0);
+    ASSERT_NE(estadoSimulacao3D().simulacaoOGLAtiva, 0);
     ASSERT_TRUE(aguardar([] { return janelaSimulacaoOGL().visivel(); }));
     int x3 = 0, y3 = 0, l3 = 0, a3 = 0;
     janelaSimulacaoOGL().posicao(x3, y3, l3, a3);
@@ -351,7 +351,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
     JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     // The first straight cut of the second part.
     int32_t marcada = -1, cortes = 0;
@@ -398,7 +398,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
                           }});
     clicar("r5");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(simular2().indice, 2);
+    EXPECT_EQ(estadoListaFerramentas().indice, 2);
     int32_t linhasFerramenta = 0;
     for (int32_t i = 0; i < g.numLinhas; ++i)
         linhasFerramenta += g.texto(static_cast<size_t>(i)).find("TOOLNAME") != std::string::npos;
@@ -452,7 +452,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
 TEST_F(Simulacao3D, ReferencePicturesOfOneAndFourViewports) {
     JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
-    ASSERT_NE(frmSimOGL().simulacaoOGLAtiva, 0);
+    ASSERT_NE(estadoSimulacao3D().simulacaoOGLAtiva, 0);
     plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
     Vista& v = vistas[0];
     v.centroX = 200, v.centroY = 150, v.centroZ = 0, v.anguloA = 20, v.anguloB = -50, v.altura = 420;
@@ -539,7 +539,7 @@ TEST_F(Simulacao3D, TheIsoBoxIsEditedAndItsLinesSimulated) {
     JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
     abrirPelaSimulacao2D(j);
     JanelaSimulacaoOGL& w = janelaSimulacaoOGL();
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     EXPECT_TRUE(f.caixa.bloqueada);
     const std::string antes = f.caixa.texto.texto();
     const int32_t linhas = modeloCena3D.numLinhas();

@@ -322,9 +322,9 @@ TEST(ArquivoConfiguracao, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_NE(ultimaCaixa().find("read-only file"), std::string::npos) << ultimaCaixa();
 
     // The file dialog's folder line fails the same way and changes nothing.
-    frmFiles().nomePROG = sistema.instalacao().windows() + "/A.kvc";
+    arquivosSessao().nomePROG = sistema.instalacao().windows() + "/A.kvc";
     esperarCaixa();
-    frmFiles().SetDir("1");
+    arquivosSessao().SetDir("1");
     EXPECT_EQ(lerArquivo(caminho), antigo);
     ::chmod(caminho.c_str(), 0644);
 
@@ -343,23 +343,23 @@ TEST(ArquivoConfiguracao, FolderLineOfTheFileDialogChangesOnlyItsLine) {
     const std::string antes = "Unit = 0; mine\nprog directory = C:\\OLD;x\nToolBar = ;\nPROG Directory = Z;\n";
     escreverArquivo(caminho, antes);
     const std::string pasta = sistema.instalacao().windows();
-    frmFiles().nomePROG = pasta + "/A.kvc";
-    frmFiles().SetDir("1");
+    arquivosSessao().nomePROG = pasta + "/A.kvc";
+    arquivosSessao().SetDir("1");
     EXPECT_EQ(diretorioPROG, pasta);
     EXPECT_EQ(lerArquivo(caminho), "Unit = 0; mine\nPROG Directory = " + pasta +
                                        ";Orvane program directory.\nToolBar = ;\nPROG Directory = Z;\n");
 
     // No line for the kind: the file stays, the folder holds for the session.
     const std::string semLinha = lerArquivo(caminho);
-    frmFiles().nomeDXF = pasta + "/d.dxf";
-    frmFiles().SetDir("3");
+    arquivosSessao().nomeDXF = pasta + "/d.dxf";
+    arquivosSessao().SetDir("3");
     EXPECT_EQ(diretorioDXF, pasta);
     EXPECT_EQ(lerArquivo(caminho), semLinha);
 
     // No file at all: it is written whole, with the new folder.
     plataforma::removerArquivo(arquivoConfiguracao);
-    frmFiles().nomeBMP = pasta + "/b.bmp";
-    frmFiles().SetDir("4");
+    arquivosSessao().nomeBMP = pasta + "/b.bmp";
+    arquivosSessao().SetDir("4");
     EXPECT_EQ(valorNoArquivo("BMP Directory"), pasta);
     EXPECT_EQ(valorNoArquivo("DXF Directory"), pasta);
     EXPECT_TRUE(registros().empty());

@@ -40,10 +40,10 @@ public:
         numerosMensagensCorte.clear();
         textosMensagensCorte.clear();
         layerDaUltimaLinha = 0;
-        frmFiles().nomeDXF.clear();
+        arquivosSessao().nomeDXF.clear();
         iniciarArquivoSistema();
         inicializarSistema();
-        frmEditor().somenteLeitura = false;
+        editorPrograma().somenteLeitura = false;
         limparErro("");
     }
 

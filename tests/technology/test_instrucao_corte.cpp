@@ -31,9 +31,9 @@ protected:
     // An empty plain-text program in `pasta` and, not stored in it, two
     // rectangles on a sheet with a tool.
     void programaComDuasPecas(const PastaTemporaria& pasta) {
-        frmFiles().nomePROG = pasta / "prog.kvc";
-        frmFiles().tipoDoArquivo = 1;
-        frmEditor().rtb.definirTexto("");
+        arquivosSessao().nomePROG = pasta / "prog.kvc";
+        arquivosSessao().tipoDoArquivo = 1;
+        editorPrograma().rtb.definirTexto("");
         executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2",
                   "DEL, P1", "DEL, P2", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
     }
@@ -438,7 +438,7 @@ TEST_F(InstrucaoCorte, ATypedCutSavesTheProgramOnce) {
         close(aviso);
         EXPECT_EQ(gravacoes, 1);
         const std::string texto = lerArquivo(pasta / "prog.kvc");
-        EXPECT_EQ(texto, frmEditor().rtb.texto());
+        EXPECT_EQ(texto, editorPrograma().rtb.texto());
         // One entry statement per profile, in cut order, then the statement.
         const size_t ep1 = texto.find("EP1, "), ep2 = texto.find("EP2, "), corte = texto.find(caso.linha);
         ASSERT_NE(ep1, std::string::npos) << texto;

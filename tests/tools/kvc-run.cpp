@@ -890,8 +890,8 @@ int main(int argc, char** argv) {
             restaurarZoom();
         }
 
-        frmEditor();
-        frmFiles().nomePROG = copia.string();
+        editorPrograma();
+        arquivosSessao().nomePROG = copia.string();
         CodigoMensagem resultado = 0;
         try {
             resultado = executarDoEditor(false);

@@ -87,7 +87,7 @@ TEST_F(ImagemFundoTeste, StatementSizesThePictureByResolutionAndCentresIt) {
         EXPECT_NEAR(f.milimetrosPorPixelImagem, c.altura / 1500, 1e-12);
         EXPECT_TRUE(botoesImagemFundo.mostrar);
         EXPECT_FALSE(botoesImagemFundo.negativo);
-        EXPECT_EQ(frmFiles().nomeBMP, caminho);
+        EXPECT_EQ(arquivosSessao().nomeBMP, caminho);
     }
     // A new session forgets the picture and its angle.
     anguloImagemFundo = 0.5;
@@ -126,7 +126,7 @@ TEST_F(ImagemFundoTeste, FailuresSayWhyAndLeaveThePictureAsItWas) {
         EXPECT_EQ(bitmapImagemFundo.largura, 100) << c.linha;
     }
     // The unreadable picture's name was remembered; the missing one's not.
-    EXPECT_EQ(frmFiles().nomeBMP, pasta / "enorme.ppm");
+    EXPECT_EQ(arquivosSessao().nomeBMP, pasta / "enorme.ppm");
 }
 
 TEST_F(ImagemFundoTeste, DrawnAtTheViewsPlaceClippedAtLeftAndTopWithTheBarsOperation) {

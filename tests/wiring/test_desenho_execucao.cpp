@@ -33,7 +33,7 @@ protected:
     void escreverPrograma(const std::string& texto) {
         const std::string caminho = sistema->arquivoNaPasta(2, "DESENHO.kvc");
         std::ofstream(caminho, std::ios::binary) << texto;
-        frmFiles().nomePROG = caminho;
+        arquivosSessao().nomePROG = caminho;
     }
     // How many times each segment was drawn, its ends in either order.
     std::map<Segmento, int> contarSegmentos() const {

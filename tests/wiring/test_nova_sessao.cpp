@@ -124,7 +124,7 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
 
 TEST(NovaSessao, PortugueseOriginNameAndProgramNameInTheLogHeader) {
     SistemaTeste sistema(0);
-    frmFiles().nomePROG = "/orvane/PROG/PECA.kvc";
+    arquivosSessao().nomePROG = "/orvane/PROG/PECA.kvc";
     iniciarNovaSessao();
     EXPECT_EQ(documentoAtual.tabelaOrigens[0].nome, "(X0,Y0,A0)");
     const auto linhas = plataforma::separarLinhas(lerArquivo(plataforma::caminhoNativo(arquivoLog)));

@@ -39,15 +39,15 @@ DecisaoBanco decidirOkBanco(bool salvando, const std::string& nome, const std::s
     return existe ? DecisaoBanco::perguntarSobrescrever : DecisaoBanco::aceitar;
 }
 
-FrmArquivoBanco& frmArquivoBanco() {
-    static FrmArquivoBanco janela;
+EscolhaArquivoBanco& escolhaArquivoBanco() {
+    static EscolhaArquivoBanco janela;
     return janela;
 }
 
-bool FrmArquivoBanco::ShowOpen(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, 1); }
-bool FrmArquivoBanco::showSave(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, 2); }
+bool EscolhaArquivoBanco::ShowOpen(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, 1); }
+bool EscolhaArquivoBanco::showSave(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, 2); }
 
-bool FrmArquivoBanco::mostrar(int32_t tipoDeBanco, int32_t modoArquivo) {
+bool EscolhaArquivoBanco::mostrar(int32_t tipoDeBanco, int32_t modoArquivo) {
     Path = diretoriosSistema[5];
     if (const std::string padrao = padraoDoBanco(tipoDeBanco); !padrao.empty()) pattern = padrao;
     modoArquivo_ = modoArquivo;
@@ -63,7 +63,7 @@ bool FrmArquivoBanco::mostrar(int32_t tipoDeBanco, int32_t modoArquivo) {
     return Tag == "ok";
 }
 
-void FrmArquivoBanco::mostrarJanela() {
+void EscolhaArquivoBanco::mostrarJanela() {
     plataforma::DialogoArquivos janela;
     janela.listar = [this](const std::string&, const std::string&) { return File; };
     janela.indiceDigitado = [&](const std::vector<std::string>&, const std::string& texto, const std::string&) {
@@ -93,23 +93,23 @@ void FrmArquivoBanco::mostrarJanela() {
     janela.mostrarModal();
 }
 
-void FrmArquivoBanco::digitar(const std::string& texto) {
+void EscolhaArquivoBanco::digitar(const std::string& texto) {
     Text = completarNomeBanco(texto, pattern);
     ListIndex = indiceDigitacao(File, Text, "", "");
 }
 
-void FrmArquivoBanco::clicarItem(int32_t indice) {
+void EscolhaArquivoBanco::clicarItem(int32_t indice) {
     if (indice < 0 || indice >= static_cast<int32_t>(File.size())) return;
     digitar(File[static_cast<size_t>(indice)]);
     ListIndex = indice;
 }
 
-void FrmArquivoBanco::duploClique(int32_t indice) {
+void EscolhaArquivoBanco::duploClique(int32_t indice) {
     clicarItem(indice);
     okClick();
 }
 
-void FrmArquivoBanco::okClick() {
+void EscolhaArquivoBanco::okClick() {
     const std::string selecionado = ListIndex >= 0 ? File[static_cast<size_t>(ListIndex)] : std::string();
     const DecisaoBanco decisao = decidirOkBanco(modoArquivo_ == 2, Text, Path, selecionado);
     if (decisao == DecisaoBanco::nada) return;
@@ -128,7 +128,7 @@ void FrmArquivoBanco::okClick() {
     Visible = false;
 }
 
-void FrmArquivoBanco::escClick() {
+void EscolhaArquivoBanco::escClick() {
     Tag = "esc";
     Visible = false;
 }

@@ -20,11 +20,11 @@ enum class DecisaoBanco { nada, aceitar, perguntarSobrescrever };
 DecisaoBanco decidirOkBanco(bool salvando, const std::string& nome, const std::string& pastaBanco,
                             const std::string& selecionado);
 
-class FrmArquivoBanco {
+class EscolhaArquivoBanco {
 public:
-    FrmArquivoBanco() = default;
-    FrmArquivoBanco(const FrmArquivoBanco&) = delete;
-    FrmArquivoBanco& operator=(const FrmArquivoBanco&) = delete;
+    EscolhaArquivoBanco() = default;
+    EscolhaArquivoBanco(const EscolhaArquivoBanco&) = delete;
+    EscolhaArquivoBanco& operator=(const EscolhaArquivoBanco&) = delete;
 
     std::string FileName;   // the chosen name, without folder
     std::string Path;       // the bank folder
@@ -57,4 +57,4 @@ private:
 };
 
 // The one chooser, created on first use.
-FrmArquivoBanco& frmArquivoBanco();
+EscolhaArquivoBanco& escolhaArquivoBanco();

@@ -62,17 +62,17 @@ std::string pastaDe(const std::string& caminho, size_t barra) {
 
 size_t posicaoUltimaBarra(const std::string& caminho) { return caminho.find_last_of("\\/"); }
 
-FrmFiles& frmFiles() {
-    static FrmFiles janela;
+ArquivosSessao& arquivosSessao() {
+    static ArquivosSessao janela;
     return janela;
 }
 
 
-void FrmFiles::ShowOpen(const std::string& tipo) { mostrarForma(tipo, 0); }
-void FrmFiles::showSave(const std::string& tipo) { mostrarForma(tipo, 1); }
-void FrmFiles::showDir(const std::string& tipo) { mostrarForma(tipo, 2); }
+void ArquivosSessao::ShowOpen(const std::string& tipo) { mostrarForma(tipo, 0); }
+void ArquivosSessao::showSave(const std::string& tipo) { mostrarForma(tipo, 1); }
+void ArquivosSessao::showDir(const std::string& tipo) { mostrarForma(tipo, 2); }
 
-void FrmFiles::mostrarForma(const std::string& tipo, int32_t modoPedido) {
+void ArquivosSessao::mostrarForma(const std::string& tipo, int32_t modoPedido) {
     if (!carregada_) {
         Caption = obterMensagemGeral(0);
         iniciarMensagensArquivos();
@@ -106,7 +106,7 @@ void FrmFiles::mostrarForma(const std::string& tipo, int32_t modoPedido) {
     if (modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
 }
 
-void FrmFiles::mostrarJanela() {
+void ArquivosSessao::mostrarJanela() {
     plataforma::DialogoArquivos janela;
     janela.listar = [](const std::string& pasta, const std::string& padrao) {
         return listarArquivosDaPasta(pasta, padrao);
@@ -178,7 +178,7 @@ void FrmFiles::mostrarJanela() {
     if (Tag == "OK" && modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
 }
 
-void FrmFiles::mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::string& texto) {
+void ArquivosSessao::mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::string& texto) {
     plataforma::SuperficieImagem& figura = janela.figura();
     const PreviaArquivo p = prepararPrevia(texto, 240, 220);
     janela.definirDetalhes(p.detalhes);
@@ -208,14 +208,14 @@ void FrmFiles::mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::s
     }
 }
 
-void FrmFiles::moverMouseNaPrevia(double x, double y) {
+void ArquivosSessao::moverMouseNaPrevia(double x, double y) {
     const Vista& v = vistas[6];
     const double a = v.altura / 220.0;
     xMouseVista_ = v.centroX + (x - 240 / 2.0) * a;
     yMouseVista_ = v.centroY - (y - 220 / 2.0) * a;
 }
 
-void FrmFiles::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::SuperficieRaster& vista, int c) {
+void ArquivosSessao::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::SuperficieRaster& vista, int c) {
     // The picture box becomes the drawing surface and view 6 the current
     // view while the key works; the sketch gets both back afterwards (its
     // next redraw must not use the preview's view).
@@ -247,7 +247,7 @@ void FrmFiles::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::S
     vistaAtual = vistaAntes;
 }
 
-std::string FrmFiles::GetDirNome(const std::string& tipo) {
+std::string ArquivosSessao::GetDirNome(const std::string& tipo) {
     itensFiltro.clear();
     auto preparar = [&](const std::string& pasta, const std::string& nome, const std::string& novoFiltro) {
         diretorio0 = plataforma::juntarCaminho(pasta, "");
@@ -273,7 +273,7 @@ std::string FrmFiles::GetDirNome(const std::string& tipo) {
     return diretorio0 + nomeDoFile;
 }
 
-void FrmFiles::prepararCaminhoInicial() {
+void ArquivosSessao::prepararCaminhoInicial() {
     if (nomeDoFile.find(':') == std::string::npos) {
         nomeDoFile = (posicaoUltimaBarra(nomeDoFile) != std::string::npos ? unidadeAtual : diretorio0) + nomeDoFile;
     }
@@ -301,7 +301,7 @@ void FrmFiles::prepararCaminhoInicial() {
     if (doisPontos != std::string::npos) unidadeAtual = nomeDoFile.substr(0, doisPontos + 1);
 }
 
-void FrmFiles::SetDir(const std::string& tipo) {
+void ArquivosSessao::SetDir(const std::string& tipo) {
     std::string* pasta = nullptr;
     const std::string* nome = nullptr;
     CodigoMensagem mensagem;
@@ -321,7 +321,7 @@ void FrmFiles::SetDir(const std::string& tipo) {
     gravarLinhaConfiguracao(mensagem, *pasta);
 }
 
-bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {
+bool ArquivosSessao::existeDiretorio(std::string& caminho, bool checarAnterior) {
     std::string s = caminho;
     if (s.size() > 1 && eBarra(s.back())) s.pop_back();
     if (!s.empty() && s.back() == ':') {
@@ -343,18 +343,18 @@ bool FrmFiles::existeDiretorio(std::string& caminho, bool checarAnterior) {
     return true;
 }
 
-bool FrmFiles::existeDiretorio(const std::string& caminho, bool checarAnterior) {
+bool ArquivosSessao::existeDiretorio(const std::string& caminho, bool checarAnterior) {
     std::string copia = caminho;
     return existeDiretorio(copia, checarAnterior);
 }
 
-bool FrmFiles::setarDiretorio(plataforma::DialogoArquivos& janela, std::string caminho) {
+bool ArquivosSessao::setarDiretorio(plataforma::DialogoArquivos& janela, std::string caminho) {
     if (!existeDiretorio(caminho, true)) return false;
     if (maiusculas(caminho) != maiusculas(janela.pasta())) janela.irParaPasta(caminho);
     return true;
 }
 
-std::string FrmFiles::pastaSeguidaPeloNome(const std::string& texto) {
+std::string ArquivosSessao::pastaSeguidaPeloNome(const std::string& texto) {
     size_t corte = posicaoUltimaBarra(texto);
     if (corte == std::string::npos) corte = texto.rfind(':');
     if (corte == std::string::npos) return "";
@@ -362,7 +362,7 @@ std::string FrmFiles::pastaSeguidaPeloNome(const std::string& texto) {
     return existeDiretorio(pasta, true) ? pasta : "";
 }
 
-void FrmFiles::colocarNomeESufixo() {
+void ArquivosSessao::colocarNomeESufixo() {
     nomeDoFile = nomePROG;
     // Only the name itself counts: folders may hold dots (".local").
     if (plataforma::posicaoExtensao(nomeDoFile) == std::string::npos) {
@@ -401,12 +401,12 @@ bool ehNomeSemNome(const std::string& caminho) {
     return numero.find_first_not_of("0123456789") == std::string::npos;
 }
 
-void FrmFiles::setarTipo() {
+void ArquivosSessao::setarTipo() {
     rtfMarcado = tipoDoArquivo == 0;
     legendaRtf = rtfMarcado ? "RTF" : "TXT";
 }
 
-void FrmFiles::clicarRtf(bool marcado) {
+void ArquivosSessao::clicarRtf(bool marcado) {
     tipoDoArquivo = marcado ? 0 : 1;
     setarTipo();
 }

@@ -11,11 +11,11 @@
 
 // File kinds of the requests: "1" program, "2" macro or external program,
 // "3" DXF or DWG drawing, "4" picture, "5" ISO program.
-class FrmFiles {
+class ArquivosSessao {
 public:
-    FrmFiles() = default;
-    FrmFiles(const FrmFiles&) = delete;
-    FrmFiles& operator=(const FrmFiles&) = delete;
+    ArquivosSessao() = default;
+    ArquivosSessao(const ArquivosSessao&) = delete;
+    ArquivosSessao& operator=(const ArquivosSessao&) = delete;
 
     // The session's file names. Written by start-up, the editor's open and
     // save, the recent files, the macro commands and the imports; kept until
@@ -105,7 +105,7 @@ private:
 };
 
 // The one file dialog, created on first use.
-FrmFiles& frmFiles();
+ArquivosSessao& arquivosSessao();
 
 inline constexpr const char* extensaoPrograma = ".kvc";
 

@@ -24,50 +24,50 @@
 using plataforma::Botoes;
 using plataforma::Icone;
 
-FrmEditor& frmEditor() {
-    static FrmEditor janela;
+EditorPrograma& editorPrograma() {
+    static EditorPrograma janela;
     return janela;
 }
 
-FrmEditor::FrmEditor() {
+EditorPrograma::EditorPrograma() {
     rtb.aoMudar = [this] { aoMudarTexto(); };
     int32_t lingua = idioma;
     initLegendasEditor(lingua);
 }
 
-void FrmEditor::aoMudarTexto() {
+void EditorPrograma::aoMudarTexto() {
     modificado = true;
     salvoSemMudanca = false;
     Tag.clear();
 }
 
-void FrmEditor::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + frmFiles().nomePROG; }
+void EditorPrograma::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + arquivosSessao().nomePROG; }
 
 // Every program opened or saved under a name joins the recent files.
-void FrmEditor::lembrarArquivo(const std::string& nome) { gravarArquivoRecente(nome); }
+void EditorPrograma::lembrarArquivo(const std::string& nome) { gravarArquivoRecente(nome); }
 
-void FrmEditor::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+void EditorPrograma::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
     Left = left;
     Top = top;
     Width = width;
     Height = height;
 }
 
-void FrmEditor::initLegendasEditor(int32_t lingua) {
+void EditorPrograma::initLegendasEditor(int32_t lingua) {
     iniciarMensagensEditor(lingua);
     Caption = obterMensagemEditor(0);
     rtb.definirTexto("");
     modificado = false;
     salvoSemMudanca = false;
     somenteLeitura = false;
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     semNome = arquivos.diretorio0 + obterMensagemEditor(3);
     arquivos.nomePROG = nomeSemNomeLivre(pastaProgramasSemNome());
     arquivos.colocarNomeESufixo();
     atualizarLegenda();
 }
 
-void FrmEditor::mostrarModal() {
+void EditorPrograma::mostrarModal() {
     Visible = true;
     if (!plataforma::roteiro::ativo()) {
         // The desktop window runs until a closing command hides the editor.
@@ -86,7 +86,7 @@ void FrmEditor::mostrarModal() {
     }
 }
 
-bool FrmEditor::fechar() {
+bool EditorPrograma::fechar() {
     ultimaPosicao = rtb.selStart();
     ultimoEvidenciado = rtb.selLength();
     if (Tag.empty() && !SalvarArquivo(1)) return false;
@@ -95,19 +95,19 @@ bool FrmEditor::fechar() {
     return true;
 }
 
-bool FrmEditor::sair() {
+bool EditorPrograma::sair() {
     if (!SalvarArquivo(1)) return false;
     plataforma::encerrarPrograma(0);
 }
 
-void FrmEditor::novoArquivo() {
+void EditorPrograma::novoArquivo() {
     // Lines a save group still holds back belong to the program being left.
     salvarLinhasPendentes();
     rtb.definirTexto("");
     Visible = false;
     modificado = true;
     somenteLeitura = false;
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     // The new program goes beside the last one, whose folder took a file;
     // a folder gone since gives way to the untitled programs' own folder.
     const std::string caminho = arquivos.GetDirNome("1");
@@ -124,10 +124,10 @@ void FrmEditor::novoArquivo() {
         reportarErro(607, arquivos.nomePROG, "", "", true);
 }
 
-int32_t FrmEditor::abrirArquivo(std::string& nome) {
+int32_t EditorPrograma::abrirArquivo(std::string& nome) {
     // Lines a save group still holds back belong to the program being left.
     salvarLinhasPendentes();
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     int32_t resultado = 0;
     const bool entreAspas = !nome.empty() && nome.front() == '"';
     if (entreAspas) nome = nome.size() > 2 ? nome.substr(1, nome.size() - 2) : std::string();
@@ -186,8 +186,8 @@ int32_t FrmEditor::abrirArquivo(std::string& nome) {
     return resultado;
 }
 
-void FrmEditor::perguntarSeQuerMudarFormato() {
-    FrmFiles& arquivos = frmFiles();
+void EditorPrograma::perguntarSeQuerMudarFormato() {
+    ArquivosSessao& arquivos = arquivosSessao();
     if (arquivos.tipoDoArquivo != plataforma::formatoTexto) return;
     if (rtb.codigoRtf().find("{\\pict") == std::string::npos && !textoColorido) return;
     const std::string texto = obterMensagemEditor(68) + "\n\"" + arquivos.nomePROG + "\",\n" + obterMensagemEditor(69);
@@ -198,10 +198,10 @@ void FrmEditor::perguntarSeQuerMudarFormato() {
     }
 }
 
-bool FrmEditor::SalvarArquivo(int32_t modo) {
+bool EditorPrograma::SalvarArquivo(int32_t modo) {
     if (modo != 2 && salvoSemMudanca) return true;
     perguntarSeQuerMudarFormato();
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     const std::string nomeAnterior = arquivos.nomePROG;
 
     if (modo == 1) {
@@ -251,8 +251,8 @@ bool FrmEditor::SalvarArquivo(int32_t modo) {
     return true;
 }
 
-void FrmEditor::procurar() {
-    FrmProcurar& dialogo = frmProcurar();
+void EditorPrograma::procurar() {
+    DialogoProcurar& dialogo = dialogoProcurar();
     dialogo.Tag = tagProcurar;
     dialogo.Caption = obterMensagemEditor(19);
     dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
@@ -260,8 +260,8 @@ void FrmEditor::procurar() {
     dialogo.mostrarModal();
 }
 
-int32_t FrmEditor::procurar1(int32_t direcao) {
-    const FrmProcurar& dialogo = frmProcurar();
+int32_t EditorPrograma::procurar1(int32_t direcao) {
+    const DialogoProcurar& dialogo = dialogoProcurar();
     const ResultadoProcura r = passoProcura(rtb.texto(), rtb.selStart(), dialogo.textoProcurado, dialogo.opcoes(), direcao);
     if (r.posicao >= 0) {
         rtb.definirSelStart(r.posicao);
@@ -274,8 +274,8 @@ int32_t FrmEditor::procurar1(int32_t direcao) {
     return r.posicao;
 }
 
-void FrmEditor::substituir() {
-    FrmProcurar& dialogo = frmProcurar();
+void EditorPrograma::substituir() {
+    DialogoProcurar& dialogo = dialogoProcurar();
     dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.Caption = obterMensagemEditor(21);
     dialogo.proc2Habilitado = false;
@@ -304,20 +304,20 @@ void FrmEditor::substituir() {
     }
 }
 
-void FrmEditor::substituirTodos() {
-    const FrmProcurar& dialogo = frmProcurar();
+void EditorPrograma::substituirTodos() {
+    const DialogoProcurar& dialogo = dialogoProcurar();
     const int32_t linha = linhaDaPosicao(rtb.texto(), rtb.selStart());
     const std::optional<std::string> novo = substituirTodosNoTexto(rtb.texto(), linha, dialogo.textoProcurado, dialogo.textoSubstituto);
     // Reloaded as plain text, as the whole text is: the formatting goes.
     if (novo) rtb.definirTexto(*novo);
 }
 
-void FrmEditor::comentarBloco(int32_t item) {
+void EditorPrograma::comentarBloco(int32_t item) {
     if (item < 1 || item > 4) return;
     aplicarAcaoBloco(rtb, static_cast<AcaoBloco>(item));
 }
 
-void FrmEditor::atributoFonte() {
+void EditorPrograma::atributoFonte() {
     plataforma::Fonte fonte = rtb.fonte;
     if (!plataforma::escolherFonte(fonte)) return;
     rtb.fonte = fonte;
@@ -325,20 +325,20 @@ void FrmEditor::atributoFonte() {
     aoMudarTexto();
 }
 
-void FrmEditor::atributoCor() {
+void EditorPrograma::atributoCor() {
     uint32_t cor = rtb.selColor();
     if (!plataforma::escolherCor(cor)) return;
     rtb.definirSelColor(cor);
     aoMudarTexto();
 }
 
-void FrmEditor::imprimirFormatado(bool) { imprimirProgramaDoEditor(); }
+void EditorPrograma::imprimirFormatado(bool) { imprimirProgramaDoEditor(); }
 
-void FrmEditor::teclaDigitada(char caractere) {
-    colorirAoDigitar(rtb, caractere, frmFiles().tipoDoArquivo == plataforma::formatoRtf, textoColorido);
+void EditorPrograma::teclaDigitada(char caractere) {
+    colorirAoDigitar(rtb, caractere, arquivosSessao().tipoDoArquivo == plataforma::formatoRtf, textoColorido);
 }
 
-void FrmEditor::teclaAbaixo(int32_t codigo, int32_t shift) {
+void EditorPrograma::teclaAbaixo(int32_t codigo, int32_t shift) {
     constexpr int32_t teclaRetrocesso = 8, teclaDelete = 46, teclaF1 = 112, teclaF3 = 114, teclaF5 = 116;
     switch (codigo) {
         case teclaRetrocesso: descolorirAoApagar(rtb, true); break;
@@ -349,7 +349,7 @@ void FrmEditor::teclaAbaixo(int32_t codigo, int32_t shift) {
             break;
         }
         case teclaF3: {
-            FrmProcurar& dialogo = frmProcurar();
+            DialogoProcurar& dialogo = dialogoProcurar();
             if (rtb.selLength() > 0) dialogo.textoProcurado = rtb.selText();
             if (shift == 0 || shift == 1) {
                 if (dialogo.textoProcurado.empty()) {

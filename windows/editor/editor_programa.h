@@ -14,13 +14,13 @@ inline constexpr const char* tagAbriuAgora = "abriu agora";
 inline constexpr int passoEditorFechar = 0;  // the close command (hides the editor)
 inline constexpr int passoEditorSair = 1;    // the exit command (ends the program)
 
-class FrmEditor {
+class EditorPrograma {
 public:
     // The one-time load: captions and the untitled program (initLegendasEditor
     // with the system's language).
-    FrmEditor();
-    FrmEditor(const FrmEditor&) = delete;
-    FrmEditor& operator=(const FrmEditor&) = delete;
+    EditorPrograma();
+    EditorPrograma(const EditorPrograma&) = delete;
+    EditorPrograma& operator=(const EditorPrograma&) = delete;
 
     // The program text. Every change of it, typed or made by code, sets
     // `modificado`, clears `salvoSemMudanca` and empties the Tag.
@@ -87,7 +87,7 @@ public:
     // read-only file is opened with the read-only state, said once in a box.
     int32_t abrirArquivo(std::string& nome);
 
-    // Saves the text under frmFiles().nomePROG in frmFiles().tipoDoArquivo.
+    // Saves the text under arquivosSessao().nomePROG in arquivosSessao().tipoDoArquivo.
     // `modo` 1 asks first when the text is modified; 2 asks for a new name
     // (confirming an overwrite); any other value just saves. True: the caller
     // may go on (saved, nothing to save, or the user declined); False:
@@ -141,4 +141,4 @@ private:
 };
 
 // The one program editor, created (and loaded) on first use.
-FrmEditor& frmEditor();
+EditorPrograma& editorPrograma();

@@ -74,7 +74,7 @@ struct EstadoArquivo {
 
 EstadoArquivo lerEstadoArquivo() {
     EstadoArquivo estado;
-    estado.nome = frmFiles().nomePROG;
+    estado.nome = arquivosSessao().nomePROG;
     estado.existe = plataforma::lerArquivoBytes(estado.nome, estado.conteudo);
     return estado;
 }
@@ -210,8 +210,8 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
             interpretador.modoPasso = false;
         }
     } limparFlags;
-    FrmEditor& editor = frmEditor();
-    FrmFiles& arquivos = frmFiles();
+    EditorPrograma& editor = editorPrograma();
+    ArquivosSessao& arquivos = arquivosSessao();
     CodigoMensagem resultado = 0;
     EstadoJanela& janela = estadoJanela();
     int32_t layersDoPasso = documentoAtual.layersVisiveis;
@@ -281,9 +281,9 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
 
 void sincronizarEditor() {
     plataforma::definirCursor(plataforma::Cursor::lapis);
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     const bool modificado = editor.modificado;
-    const std::string& nome = frmFiles().nomePROG;
+    const std::string& nome = arquivosSessao().nomePROG;
     if (!programaNaoCarregado && plataforma::existeArquivo(nome)) {
         int erro = editor.rtb.carregarArquivo(nome, plataforma::formatoRtf);
         if (erro == plataforma::erroFormatoInvalido) erro = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
@@ -319,7 +319,7 @@ CodigoMensagem executarDoEditor(bool manter) {
     manterVista = manter;
     programaNaoCarregado = false;
     const CodigoMensagem resultado = executarPrograma(0, false);
-    frmEditor().modificado = false;
+    editorPrograma().modificado = false;
     return resultado;
 }
 

@@ -71,17 +71,17 @@ bool imprimirTextoPrograma(plataforma::Impressora& imp, const std::string& texto
 }
 
 std::string nomeDocumentoImpressao() {
-    const std::string& nome = frmFiles().nomePROG;
+    const std::string& nome = arquivosSessao().nomePROG;
     const size_t barra = posicaoUltimaBarra(nome);
     return "Orvane: " + (barra == std::string::npos ? nome : nome.substr(barra + 1));
 }
 
 void imprimirProgramaDoEditor() {
-    const std::string& nome = frmFiles().nomePROG;
+    const std::string& nome = arquivosSessao().nomePROG;
     auto impressora = plataforma::escolherImpressora(nomeDocumentoImpressao());
     if (!impressora) return;
     const std::time_t agora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     const CabecalhoImpressao cab{nome, formatarInstante(agora, "%x"), formatarInstante(agora, "%X"),
                                  modificacaoDoArquivo(nome)};
-    if (!imprimirTextoPrograma(*impressora, frmEditor().rtb.texto(), cab)) reportarErro(1099, nome, "", "", true);
+    if (!imprimirTextoPrograma(*impressora, editorPrograma().rtb.texto(), cab)) reportarErro(1099, nome, "", "", true);
 }

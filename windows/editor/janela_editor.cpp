@@ -45,11 +45,11 @@ Menus& menus() {
 }
 
 void atualizarTotal(plataforma::JanelaEditor& j) {
-    j.definirTextoStatus(painelTotal, "T: " + std::to_string(frmEditor().rtb.texto().size()));
+    j.definirTextoStatus(painelTotal, "T: " + std::to_string(editorPrograma().rtb.texto().size()));
 }
 
 void atualizarStatusEditor(plataforma::JanelaEditor& j) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     if (ed.suspenderStatus) return;
     j.definirTextoStatus(painelCaracter, "");
     j.definirTextoStatus(painelPosicao, std::to_string(ed.rtb.selStart()));
@@ -72,7 +72,7 @@ void atualizarRecentes(plataforma::JanelaEditor& j) {
 
 // After a command that may have changed the text or the names by code.
 void depoisDoComando(plataforma::JanelaEditor& j, bool recarregar) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     if (recarregar) j.carregarDocumento();
     else j.mostrarSelecao();
     j.definirTitulo(ed.Caption);
@@ -90,7 +90,7 @@ void alternarSobre(plataforma::JanelaEditor& j) {
 }
 
 void escolher(plataforma::JanelaEditor& j, int item) {
-    FrmEditor& ed = frmEditor();
+    EditorPrograma& ed = editorPrograma();
     const Menus& m = menus();
     j.lerSelecao();
     bool recarregar = false;
@@ -150,7 +150,7 @@ void escolher(plataforma::JanelaEditor& j, int item) {
                 ed.abrirArquivo(aberto);
                 ed.Tag = tagAbriuAgora;
             }
-            frmFiles().SetDir("1");
+            arquivosSessao().SetDir("1");
             recarregar = true;
         }
     }
@@ -194,16 +194,16 @@ void construir(plataforma::JanelaEditor& j) {
     m.sobre = adicionar(0, 34);
     j.aoEscolherMenu = [&j](int item) { escolher(j, item); };
     j.aoAbrirMenu = [&j](int titulo) {
-        if (titulo == menus().arquivo) j.definirMenuHabilitado(menus().salvar, frmEditor().modificado);
+        if (titulo == menus().arquivo) j.definirMenuHabilitado(menus().salvar, editorPrograma().modificado);
     };
     j.aoPedirFechar = [&j] { escolher(j, menus().ok); };
     j.aoTecla = [&j](int codigo, int shift) {
-        FrmEditor& ed = frmEditor();
+        EditorPrograma& ed = editorPrograma();
         ed.teclaAbaixo(codigo, shift);
         if (codigo == 27) atualizarStatusEditor(j);
         if (!ed.Visible) j.fecharModal();
     };
-    j.aoDigitar = [](char c) { frmEditor().teclaDigitada(c); };
+    j.aoDigitar = [](char c) { editorPrograma().teclaDigitada(c); };
     j.aoSoltarMouse = [&j] { atualizarStatusEditor(j); };
     // Panel tooltips, and the about panel: product, version, build, maker.
     const std::array<int, 6> dicas{28, 27, 70, 71, 72, 79};
@@ -216,7 +216,7 @@ void construir(plataforma::JanelaEditor& j) {
         if (j.textoVisivel()) j.darFocoAoTexto();
     };
     j.aoClicarPainel = [&j](int painel) {
-        FrmEditor& ed = frmEditor();
+        EditorPrograma& ed = editorPrograma();
         if (painel == painelCaracter) {
             atualizarStatusEditor(j);
         } else if (painel == painelPosicao) {
@@ -231,7 +231,7 @@ void construir(plataforma::JanelaEditor& j) {
             j.darFocoAoTexto();
         }
     };
-    frmEditor().rtb.aoMudar = [&j, anterior = frmEditor().rtb.aoMudar] {
+    editorPrograma().rtb.aoMudar = [&j, anterior = editorPrograma().rtb.aoMudar] {
         if (anterior) anterior();
         atualizarTotal(j);
     };
@@ -242,7 +242,7 @@ void construir(plataforma::JanelaEditor& j) {
 
 plataforma::JanelaEditor& janelaEditor() {
     static plataforma::JanelaEditor* janela = [] {
-        auto* j = new plataforma::JanelaEditor(frmEditor().rtb);
+        auto* j = new plataforma::JanelaEditor(editorPrograma().rtb);
         construir(*j);
         return j;
     }();
@@ -269,7 +269,7 @@ void posicionarJanelaEditor() {
 
 void prepararJanelaEditor() {
     plataforma::JanelaEditor& j = janelaEditor();
-    j.definirTitulo(frmEditor().Caption);
+    j.definirTitulo(editorPrograma().Caption);
     // The clock speaks the program's language, whatever the system's locale.
     j.definirLocalRelogio(localDoIdioma(idioma));
     j.carregarDocumento();

@@ -1,5 +1,5 @@
 // The program editor's window on the desktop: menus, keys and status panels
-// around the editor's document, shown modally by FrmEditor::mostrarModal.
+// around the editor's document, shown modally by EditorPrograma::mostrarModal.
 #pragma once
 
 #include "texts/codigo_mensagem.h"

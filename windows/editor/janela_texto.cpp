@@ -14,17 +14,17 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 
-FrmTexto& frmTexto() {
-    static FrmTexto janela;
+JanelaDeTexto& janelaDeTexto() {
+    static JanelaDeTexto janela;
     return janela;
 }
 
-FrmTexto::FrmTexto() {
+JanelaDeTexto::JanelaDeTexto() {
     Caption = obterMensagemGeral(0);
     rtb.aoMudar = [this] { modificado = true; };
 }
 
-void FrmTexto::preparar(const std::string& modo) {
+void JanelaDeTexto::preparar(const std::string& modo) {
     Tag = modo;
     okVisivel = true;
     salvarListagem = nullptr;
@@ -67,7 +67,7 @@ void FrmTexto::preparar(const std::string& modo) {
 namespace {
 
 // The window's widgets, made on the first unscripted showing.
-plataforma::JanelaTexto& janelaTexto(FrmTexto& dono) {
+plataforma::JanelaTexto& janelaTexto(JanelaDeTexto& dono) {
     static plataforma::JanelaTexto* janela = [&dono] {
         auto* j = new plataforma::JanelaTexto(dono.rtb);
         j->aoEsc = [&dono, j] {
@@ -111,7 +111,7 @@ plataforma::JanelaTexto& janelaTexto(FrmTexto& dono) {
 
 // What the mode shows, and its placement in pixels: large for listings and
 // macros, half of that for texts, a low wide strip for one program line.
-plataforma::JanelaTexto::Configuracao configuracaoDe(const FrmTexto& t) {
+plataforma::JanelaTexto::Configuracao configuracaoDe(const JanelaDeTexto& t) {
     plataforma::JanelaTexto::Configuracao c;
     c.titulo = t.Caption;
     c.legendaEsc = obterMensagemGeral(819);
@@ -143,7 +143,7 @@ plataforma::JanelaTexto::Configuracao configuracaoDe(const FrmTexto& t) {
 
 }  // namespace
 
-void FrmTexto::mostrarModal() {
+void JanelaDeTexto::mostrarModal() {
     Visible = true;
     textoAtivacao_ = rtb.texto();
     if (!plataforma::roteiro::ativo()) {
@@ -167,12 +167,12 @@ void FrmTexto::mostrarModal() {
     else cancelar();
 }
 
-void FrmTexto::confirmar() {
+void JanelaDeTexto::confirmar() {
     Visible = false;
     Tag = "-1";
 }
 
-void FrmTexto::cancelar() {
+void JanelaDeTexto::cancelar() {
     Tag = "0";
     if (rtb.texto() != textoAtivacao_) rtb.definirTexto(textoAtivacao_);
     modificado = false;
@@ -192,7 +192,7 @@ int32_t posicaoProcurarNovamente(const std::string& texto, int32_t inicio, int32
     return achado == std::string::npos ? -1 : static_cast<int32_t>(achado);
 }
 
-void FrmTexto::procurarNovamente(bool paraTras) {
+void JanelaDeTexto::procurarNovamente(bool paraTras) {
     const int32_t p = posicaoProcurarNovamente(rtb.texto(), rtb.selStart(), rtb.selLength(), paraTras);
     if (p < 0) return;
     const int32_t tamanho = rtb.selLength();
@@ -204,7 +204,7 @@ namespace {
 std::string pastaEdicao() { return plataforma::juntarCaminho(diretoriosSistema[0], nomeEdicao); }
 }  // namespace
 
-void FrmTexto::abrirArquivoTexto() {
+void JanelaDeTexto::abrirArquivoTexto() {
     std::string nome;
     if (!plataforma::escolherArquivoComum(false, pastaEdicao(), nome)) return;
     int erro = rtb.carregarArquivo(nome, plataforma::formatoRtf);
@@ -212,13 +212,13 @@ void FrmTexto::abrirArquivoTexto() {
     if (erro != 0) reportarErro(erro == plataforma::erroAcessoArquivo ? 607 : 606, nome, "", "", true);
 }
 
-void FrmTexto::salvarArquivoTexto() {
+void JanelaDeTexto::salvarArquivoTexto() {
     std::string nome;
     if (!plataforma::escolherArquivoComum(true, pastaEdicao(), nome)) return;
     if (rtb.salvarArquivo(nome, plataforma::formatoRtf) != 0) reportarErro(607, nome, "", "", true);
 }
 
-void FrmTexto::escolherCorTexto() {
+void JanelaDeTexto::escolherCorTexto() {
     uint32_t cor = corTexto;
     if (plataforma::escolherCor(cor)) corTexto = cor;
 }

@@ -7,11 +7,11 @@
 
 #include "platform/texto_rico.h"
 
-class FrmTexto {
+class JanelaDeTexto {
 public:
-    FrmTexto();
-    FrmTexto(const FrmTexto&) = delete;
-    FrmTexto& operator=(const FrmTexto&) = delete;
+    JanelaDeTexto();
+    JanelaDeTexto(const JanelaDeTexto&) = delete;
+    JanelaDeTexto& operator=(const JanelaDeTexto&) = delete;
 
     // The text. Every change of it (typed, loaded or set by a caller) sets
     // `modificado`; ESC and the mode "APLICARTEXTO" clear it.
@@ -69,7 +69,7 @@ private:
 };
 
 // The one text window, created on first use.
-FrmTexto& frmTexto();
+JanelaDeTexto& janelaDeTexto();
 
 // F3 in the text window: the position of the next occurrence of the selected
 // text `texto[inicio, inicio + tamanho)` that begins after `inicio`, or with

@@ -55,7 +55,7 @@ void mostrarLinhasISO(const std::string& textoSelecionado) {
         texto += grupo.texto(static_cast<size_t>(i));
         texto += "\r\n";
     }
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto(texto);
     janela.modificado = false;
     janela.Tag = "listar";

@@ -21,7 +21,7 @@ plataforma::DialogoProcura& dialogo() {
 
 // The fields go to the window, and the user's fields come back before every
 // button; the editor window follows the selection a search step makes.
-void FrmProcurar::mostrarJanela() {
+void DialogoProcurar::mostrarJanela() {
     plataforma::DialogoProcura& d = dialogo();
     plataforma::DialogoProcura::Estado e;
     e.titulo = Caption;
@@ -66,12 +66,12 @@ void FrmProcurar::mostrarJanela() {
     d.mostrarModal();
 }
 
-FrmProcurar& frmProcurar() {
-    static FrmProcurar janela;
+DialogoProcurar& dialogoProcurar() {
+    static DialogoProcurar janela;
     return janela;
 }
 
-void FrmProcurar::mostrarModal() {
+void DialogoProcurar::mostrarModal() {
     Visible = true;
     // The step's action (the user's typing and clicks) runs inside consumir.
     if (plataforma::roteiro::ativo()) {
@@ -84,9 +84,9 @@ void FrmProcurar::mostrarModal() {
 
 // In search mode an arrow steps at once and the dialog stays; otherwise it
 // closes and tells the caller the direction.
-void FrmProcurar::proc1Click() {
+void DialogoProcurar::proc1Click() {
     if (Tag == tagProcurar) {
-        FrmEditor& editor = frmEditor();
+        EditorPrograma& editor = editorPrograma();
         editor.rtb.definirSelStart(editor.rtb.selStart() + 1);
         editor.procurar1(1);
         return;
@@ -95,10 +95,10 @@ void FrmProcurar::proc1Click() {
     Visible = false;
 }
 
-void FrmProcurar::proc2Click() {
+void DialogoProcurar::proc2Click() {
     if (!proc2Habilitado) return;
     if (Tag == tagProcurar) {
-        FrmEditor& editor = frmEditor();
+        EditorPrograma& editor = editorPrograma();
         editor.rtb.definirSelStart(editor.rtb.selStart() + 1);
         editor.procurar1(-1);
         return;
@@ -107,7 +107,7 @@ void FrmProcurar::proc2Click() {
     Visible = false;
 }
 
-void FrmProcurar::escClick() {
+void DialogoProcurar::escClick() {
     Tag.clear();
     Visible = false;
 }

@@ -11,11 +11,11 @@
 inline constexpr const char* tagProcurar = "proc";
 inline constexpr const char* tagSubstituir = "sub";
 
-class FrmProcurar {
+class DialogoProcurar {
 public:
-    FrmProcurar() = default;
-    FrmProcurar(const FrmProcurar&) = delete;
-    FrmProcurar& operator=(const FrmProcurar&) = delete;
+    DialogoProcurar() = default;
+    DialogoProcurar(const DialogoProcurar&) = delete;
+    DialogoProcurar& operator=(const DialogoProcurar&) = delete;
 
     std::string textoProcurado;          // search text
     std::string textoSubstituto;         // replacement text
@@ -45,4 +45,4 @@ private:
 };
 
 // The one find dialog, created on first use.
-FrmProcurar& frmProcurar();
+DialogoProcurar& dialogoProcurar();

@@ -34,13 +34,13 @@ bool comecaCom(const std::string& texto, const std::string& prefixo) {
 }
 
 int formatoPrograma() {
-    return frmFiles().tipoDoArquivo == 0 ? plataforma::formatoRtf : plataforma::formatoTexto;
+    return arquivosSessao().tipoDoArquivo == 0 ? plataforma::formatoRtf : plataforma::formatoTexto;
 }
 
 // Replaces `tamanho` bytes of the editor text at `inicio` (0-based) by `novo`
 // in `cor`.
 void substituirTexto(size_t inicio, size_t tamanho, const std::string& novo, int32_t cor) {
-    plataforma::TextoRico& rtb = frmEditor().rtb;
+    plataforma::TextoRico& rtb = editorPrograma().rtb;
     rtb.definirSelStart(static_cast<int32_t>(inicio));
     rtb.definirSelLength(static_cast<int32_t>(tamanho));
     rtb.definirSelColor(static_cast<uint32_t>(cor));
@@ -78,7 +78,7 @@ TextoEmLote lote;
 int32_t acrescentarAoLote(const std::string& linha, uint32_t cor) {
     size_t ultimo;  // the last byte that is no line end, in the whole text
     if (!lote.ativo) {
-        const std::string& atual = frmEditor().rtb.texto();
+        const std::string& atual = editorPrograma().rtb.texto();
         ultimo = atual.find_last_not_of("\r\n");
         lote.inicio = ultimo == std::string::npos ? 0 : ultimo + 1;
         lote.substituidos = atual.size() - lote.inicio;
@@ -108,7 +108,7 @@ int32_t acrescentarAoLote(const std::string& linha, uint32_t cor) {
 void descarregarTextoEmLote() {
     if (!lote.ativo) return;
     lote.ativo = false;
-    plataforma::TextoRico& rtb = frmEditor().rtb;
+    plataforma::TextoRico& rtb = editorPrograma().rtb;
     const std::string texto = std::move(lote.texto);
     lote.texto.clear();
     substituirTexto(lote.inicio, lote.substituidos, texto, static_cast<int32_t>(lote.cores.front().second));
@@ -125,7 +125,7 @@ void descarregarTextoEmLote() {
     lote.cores.clear();
     // Every append leaves the editor unmodified: the file holds (or, in a
     // save group, will hold) its text.
-    frmEditor().modificado = false;
+    editorPrograma().modificado = false;
 }
 
 void abrirLoteTexto() { ++lote.abertos; }
@@ -150,8 +150,8 @@ void salvarLinhasPendentes() {
 
 int32_t salvarTextoPrograma() {
     descarregarTextoEmLote();
-    FrmFiles& arquivos = frmFiles();
-    FrmEditor& editor = frmEditor();
+    ArquivosSessao& arquivos = arquivosSessao();
+    EditorPrograma& editor = editorPrograma();
     const int erro = editor.rtb.salvarArquivo(arquivos.nomePROG, formatoPrograma());
     if (erro != 0) {
         // The old file (read-only, locked, or a full disk) is left untouched:
@@ -171,12 +171,12 @@ int32_t salvarTextoPrograma() {
 }
 
 bool programaSomenteLeitura() {
-    return frmEditor().somenteLeitura || plataforma::somenteLeitura(frmFiles().nomePROG);
+    return editorPrograma().somenteLeitura || plataforma::somenteLeitura(arquivosSessao().nomePROG);
 }
 
 bool recusarSomenteLeitura() {
     if (!programaSomenteLeitura()) return false;
-    reportarErro(607, frmFiles().nomePROG, "", "", true);
+    reportarErro(607, arquivosSessao().nomePROG, "", "", true);
     return true;
 }
 
@@ -186,7 +186,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.numLinhas;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
 
     // The first line stored since start-up begins a new program file. The old
     // file of that name is not deleted beforehand: the save below replaces it
@@ -257,7 +257,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     Programa& programa = documentoAtual.programa;
     if (numLinha < 1 || numLinha > programa.numLinhas) return;
     RegistroLinha& registro = programa.linhas[numLinha];
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     const std::string& atual = editor.rtb.texto();
     const int32_t p = registro.posicaoEditor;
     const std::string antigo = registro.texto;
@@ -292,7 +292,7 @@ void editarUltimaLinha() {
     if (documentoAtual.programa.numLinhas <= 0) return;
     if (recusarSomenteLeitura()) return;
     descarregarTextoEmLote();
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     const std::string atual = editor.rtb.texto();
     const size_t total = atual.size();
     const bool terminaEmFimDeLinha = total >= 2 && atual.compare(total - 2, 2, fimDeLinha) == 0;
@@ -335,7 +335,7 @@ CodigoMensagem refazerUltimaLinha() {
 
 bool editarLinha(std::string& texto) {
     recomporLinha(texto, false);
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto(texto);
     janela.preparar("EDITARLINHA");
     if (ultimoErro.numeroErro != 0 && !ultimoErro.textoErro2.empty()) {
@@ -364,7 +364,7 @@ int16_t mostrarLinha() {
     if (!(numero >= 1 && numero <= programa.numLinhas)) return 0;
     std::string texto = programa.linhas[static_cast<int32_t>(numero)].texto;
     recomporLinha(texto, false);
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto(texto);
     janela.preparar("MOSTRARLINHA");
     janela.mostrarModal();
@@ -374,12 +374,12 @@ int16_t mostrarLinha() {
 int16_t abrirArquivoPrograma(int32_t comoNovo) {
     const int32_t erro = salvarTextoPrograma();
     if (comoNovo == 0) return erro == 0 ? 0 : 1;
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     editor.rtb.definirSelColor(0);
     // The text is read back as saved; after a failed save the editor keeps
     // its text, which the new name is the way to keep.
     if (erro == 0) {
-        const std::string& nome = frmFiles().nomePROG;
+        const std::string& nome = arquivosSessao().nomePROG;
         int carga = editor.rtb.carregarArquivo(nome, plataforma::formatoRtf);
         if (carga == plataforma::erroFormatoInvalido) carga = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
         if (carga != 0) reportarErro(607, nome, "", "", true);

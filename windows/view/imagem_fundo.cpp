@@ -52,7 +52,7 @@ int32_t carregarImagemFundo(LinhaPrograma& linha) {
         reportarErro(mensagemErroDefinicao, linha.texto, linha.token(3).texto, "", true);
         return 1;
     }
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     arquivos.nomeBMP = nome;
     arquivos.SetDir("4");
     int largura = 0, altura = 0;

@@ -39,8 +39,8 @@ bool cortarPrograma(int32_t n) {
     // A program that may not be written is never cut: its copy could be made
     // but the program itself would keep every line.
     if (recusarSomenteLeitura()) return false;
-    FrmFiles& arquivos = frmFiles();
-    FrmEditor& editor = frmEditor();
+    ArquivosSessao& arquivos = arquivosSessao();
+    EditorPrograma& editor = editorPrograma();
     const std::string nome = arquivos.nomePROG;
     if (!editor.SalvarArquivo(2)) return false;
     // The copy must be another file: the program's own name would leave the

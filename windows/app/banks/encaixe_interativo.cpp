@@ -242,7 +242,7 @@ std::string cortarCatalogadoParaRepetir() {
                               formatarNumero(altura * 1.1 - perfil.yMin, "...3..") + ")" + criados + "," +
                               palavraChave(kw::CANC);
     if (executarLinha(linha, modoGravar) != 0) return {};
-    frmMostraPF().criarPecas();
+    visualizadorBanco().criarPecas();
     redesenhar();
     plataforma::processarEventos();
     // Less the angle item: the profiles alone.
@@ -758,7 +758,7 @@ void encaixarPerfilDoBanco(int32_t& modo) {
             lista = cortarCatalogadoParaRepetir();
             modo = 3;
         } else {
-            frmMostraPF().criarPecas();
+            visualizadorBanco().criarPecas();
             int32_t mascara = 16, modoLista = 0;
             capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
         }
@@ -949,7 +949,7 @@ void iniciarEncaixe() {
         executarColocacaoPeca(x, y);
     }
     terminarEncaixe();
-    frmMostraPF().showNesting();
+    visualizadorBanco().showNesting();
 }
 
 int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
@@ -1007,7 +1007,7 @@ int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
             reportarErro(mensagemExcedeTotal, "", "", "", true);
             break;
         }
-        frmInfoNesting::setInfo();
+        preencherInfoEncaixe();
         redesenhar();
         if (!pecaCompletada.empty()) break;
     }
@@ -1016,7 +1016,7 @@ int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
     copiaMovelAtiva = 0;
     perfilEmMovimento = Perfil{};
     pecaEncaixeAtual = GeometriaPeca{};
-    frmMostraPF().montarBancoNesting();
+    visualizadorBanco().montarBancoNesting();
     redesenhar();
     return 0;
 }

@@ -53,7 +53,7 @@ InformacaoEncaixe preencher() {
 
 }  // namespace
 
-void frmInfoNesting::setInfo() { preencher(); }
+void preencherInfoEncaixe() { preencher(); }
 
 void mostrarInfoEncaixe() {
     InformacaoEncaixe info = preencher();

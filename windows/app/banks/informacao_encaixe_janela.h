@@ -6,11 +6,9 @@
 class JanelaGrade;
 
 JanelaGrade& janelaInfoEncaixe();
-namespace frmInfoNesting {
 // Fills rows 0 to 4 (labels only without a sheet of positive area) and, with
 // a sheet, copies them into rows 1 to 5 of the main window's information grid.
-void setInfo();
-}  // namespace frmInfoNesting
+void preencherInfoEncaixe();
 // Shows the window modally: the summary, the specific weight of the selected
 // thickness and the two weights; ESC or OK hides it.
 void mostrarInfoEncaixe();

@@ -64,7 +64,7 @@ bool gravarDxfNesting(const LinhaPrograma& escolha, const std::string& arquivo) 
     }
     if (!editarParametrosAplicacao("NEST2")) return false;
     std::string texto;
-    if (!montarDxfNesting(escolha, frmFiles().nomePROG, texto)) return false;
+    if (!montarDxfNesting(escolha, arquivosSessao().nomePROG, texto)) return false;
     if (!plataforma::gravarArquivoAtomico(arquivo, texto)) {
         reportarErro(mensagemErroCriacao, arquivo, "", "", true);
         return false;

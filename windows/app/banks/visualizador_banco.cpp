@@ -113,19 +113,19 @@ void alterarQuantidadePeca(int32_t peca, int32_t quantidade) {
     substituirLinhaNoEditor(p.linha, texto, false);
 }
 
-FrmMostraPF& frmMostraPF() {
-    static FrmMostraPF janela;
+VisualizadorBanco& visualizadorBanco() {
+    static VisualizadorBanco janela;
     return janela;
 }
 
-JanelaBanco& FrmMostraPF::janela() {
+JanelaBanco& VisualizadorBanco::janela() {
     // Kept until the process ends: its widgets must not outlive the
     // application object in a destructor at exit.
     static JanelaBanco* j = new JanelaBanco;
     return *j;
 }
 
-FrmMostraPF::FrmMostraPF() {
+VisualizadorBanco::VisualizadorBanco() {
     JanelaBanco& j = janela();
     std::vector<std::pair<std::string, std::string>> botoes;
     for (const auto& [chave, mensagem] : botoesBarra)
@@ -148,7 +148,7 @@ FrmMostraPF::FrmMostraPF() {
     j.aoAtivar = [this] { formActivate(); };
 }
 
-void FrmMostraPF::esquecerEstado() {
+void VisualizadorBanco::esquecerEstado() {
     mudandoPagina_ = true;
     janela().definirPagina("1");
     mudandoPagina_ = false;
@@ -162,9 +162,9 @@ void FrmMostraPF::esquecerEstado() {
     depois_ = nullptr;
 }
 
-int32_t FrmMostraPF::numeroDePerfisNoBanco() const { return std::max(0, slotDoBanco(tipoDeBanco).numEntradas); }
+int32_t VisualizadorBanco::numeroDePerfisNoBanco() const { return std::max(0, slotDoBanco(tipoDeBanco).numEntradas); }
 
-std::string FrmMostraPF::mostrar() {
+std::string VisualizadorBanco::mostrar() {
     depois_ = nullptr;
     janela().mostrarModal();
     if (depois_) {
@@ -175,7 +175,7 @@ std::string FrmMostraPF::mostrar() {
     return Tag;
 }
 
-std::string FrmMostraPF::showBanco() {
+std::string VisualizadorBanco::showBanco() {
     tipoDeBanco = bancoCatalogo;
     tipoShow = 0;
     setarMostraPf();
@@ -183,7 +183,7 @@ std::string FrmMostraPF::showBanco() {
     return mostrar();
 }
 
-std::string FrmMostraPF::showChapas() {
+std::string VisualizadorBanco::showChapas() {
     JanelaBanco& j = janela();
     j.definirBotaoVisivel("novo", true);
     j.definirBotaoVisivel("abrir", true);
@@ -197,7 +197,7 @@ std::string FrmMostraPF::showChapas() {
     return mostrar();
 }
 
-std::string FrmMostraPF::showNesting() {
+std::string VisualizadorBanco::showNesting() {
     tipoDeBanco = bancoEncaixe;
     tipoShow = -1;
     setarMostraPf();
@@ -206,7 +206,7 @@ std::string FrmMostraPF::showNesting() {
     angulosEntradas_.resize(static_cast<size_t>(nPerfis) + 1, 0.0);
     // The sheet's summary stands in the main window's information grid
     // while the parts are picked.
-    frmInfoNesting::setInfo();
+    preencherInfoEncaixe();
     mostrarTotaisPagina();
     const std::string tag = mostrar();
     // The viewer gone, the main window's information grid is emptied for
@@ -220,7 +220,7 @@ std::string FrmMostraPF::showNesting() {
     return tag;
 }
 
-void FrmMostraPF::setarMostraPf() {
+void VisualizadorBanco::setarMostraPf() {
     JanelaBanco& j = janela();
     for (int i = 0; i < JanelaBanco::numCelulas; ++i) {
         j.definirTotalVisivel(i, false);
@@ -246,7 +246,7 @@ void FrmMostraPF::setarMostraPf() {
     }
 }
 
-void FrmMostraPF::formActivate() {
+void VisualizadorBanco::formActivate() {
     JanelaBanco& j = janela();
     Pagina = 0;
     Tag.clear();
@@ -260,7 +260,7 @@ void FrmMostraPF::formActivate() {
     guardarTotaisPagina();
 }
 
-void FrmMostraPF::npagChange() {
+void VisualizadorBanco::npagChange() {
     if (mudandoPagina_) return;
     JanelaBanco& j = janela();
     Pagina = std::max(0, inteiroDoTexto(j.pagina()) - 1);
@@ -278,11 +278,11 @@ void FrmMostraPF::npagChange() {
     if (tipoDeBanco == bancoEncaixe) mostrarTotaisPagina();
 }
 
-int32_t FrmMostraPF::numeroDaPagina() const { return inteiroDoTexto(const_cast<FrmMostraPF*>(this)->janela().pagina()); }
+int32_t VisualizadorBanco::numeroDaPagina() const { return inteiroDoTexto(const_cast<VisualizadorBanco*>(this)->janela().pagina()); }
 
-void FrmMostraPF::mudarPagina(int32_t delta) { janela().definirPagina(std::to_string(numeroDaPagina() + delta)); }
+void VisualizadorBanco::mudarPagina(int32_t delta) { janela().definirPagina(std::to_string(numeroDaPagina() + delta)); }
 
-void FrmMostraPF::limparDestaqueCelulas() {
+void VisualizadorBanco::limparDestaqueCelulas() {
     JanelaBanco& j = janela();
     for (int i = 0; i < JanelaBanco::numCelulas; ++i) {
         j.definirCorCelula(i, corBotao);
@@ -290,7 +290,7 @@ void FrmMostraPF::limparDestaqueCelulas() {
     }
 }
 
-void FrmMostraPF::picClick(int32_t indice) {
+void VisualizadorBanco::picClick(int32_t indice) {
     JanelaBanco& j = janela();
     indice = std::clamp(indice, 0, 5);
     limparDestaqueCelulas();
@@ -323,7 +323,7 @@ void FrmMostraPF::picClick(int32_t indice) {
     celulaAtual_ = static_cast<int16_t>(indice);
 }
 
-void FrmMostraPF::picKeyDown(int32_t /*indice*/, int32_t codigo) {
+void VisualizadorBanco::picKeyDown(int32_t /*indice*/, int32_t codigo) {
     const int32_t n = numeroDaPagina();
     const int32_t ultimaPagina = (nPerfis - 1) / 6 + 1;
     int32_t celula = celulaAtual_;
@@ -359,7 +359,7 @@ void FrmMostraPF::picKeyDown(int32_t /*indice*/, int32_t codigo) {
     picClick(celula);
 }
 
-void FrmMostraPF::picKeyPress(int32_t /*indice*/, int32_t caractere) {
+void VisualizadorBanco::picKeyPress(int32_t /*indice*/, int32_t caractere) {
     const char c = static_cast<char>(std::toupper(caractere));
     const int32_t modo = c == 'I' ? 1 : c == 'M' ? 0 : c == 'D' ? 2 : c == 'R' ? 3 : -1;
     if (modo < 0) return;
@@ -373,7 +373,7 @@ void FrmMostraPF::picKeyPress(int32_t /*indice*/, int32_t caractere) {
     };
 }
 
-void FrmMostraPF::tbButtonClick(const std::string& chave) {
+void VisualizadorBanco::tbButtonClick(const std::string& chave) {
     JanelaBanco& j = janela();
     const bool escolhido = selecionado < nenhum;
     if (chave == "esc") {
@@ -438,7 +438,7 @@ void FrmMostraPF::tbButtonClick(const std::string& chave) {
     }
 }
 
-void FrmMostraPF::executarOK() {
+void VisualizadorBanco::executarOK() {
     if (selecionado >= nenhum || selecionado < 0 || selecionado >= nPerfis) return;
     if (tipoDeBanco == bancoCatalogo) {
         aplicarPerfilDoBanco(selecionado);
@@ -465,13 +465,13 @@ void FrmMostraPF::executarOK() {
     }
 }
 
-void FrmMostraPF::formQueryUnload() {
+void VisualizadorBanco::formQueryUnload() {
     Tag.clear();
     totaisGuardados_ = false;
     janela().fechar();
 }
 
-void FrmMostraPF::desenharBancoDePerfis() {
+void VisualizadorBanco::desenharBancoDePerfis() {
     JanelaBanco& j = janela();
     const BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     std::array<CelulaMiniatura, 6> celulas;
@@ -490,9 +490,9 @@ void FrmMostraPF::desenharBancoDePerfis() {
     else j.definirLegenda(removerDiretorioDoNome(slot.nomeArquivo));
 }
 
-void FrmMostraPF::montarBancoNesting() { montarBancoEncaixe(slotDoBanco(bancoEncaixe)); }
+void VisualizadorBanco::montarBancoNesting() { montarBancoEncaixe(slotDoBanco(bancoEncaixe)); }
 
-void FrmMostraPF::criarPecas() {
+void VisualizadorBanco::criarPecas() {
     const Documento& d = documentoAtual;
     std::string lista;
     for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
@@ -504,7 +504,7 @@ void FrmMostraPF::criarPecas() {
     descarregarFilaLinhas();
 }
 
-void FrmMostraPF::mostrarParametrosDaSobra(int32_t k) {
+void VisualizadorBanco::mostrarParametrosDaSobra(int32_t k) {
     const BancoPerfis& slot = slotDoBanco(bancoSobras);
     if (k < 0 || k >= slot.numEntradas || k >= static_cast<int32_t>(slot.perfis.size())) return;
     std::vector<std::string> partes;
@@ -516,7 +516,7 @@ void FrmMostraPF::mostrarParametrosDaSobra(int32_t k) {
     janela().definirNomeCelula(celula, aparar(partes[2]) + "\n" + aparar(partes[1]) + ": d = " + aparar(partes[3]));
 }
 
-void FrmMostraPF::mostrarTotaisPagina() {
+void VisualizadorBanco::mostrarTotaisPagina() {
     JanelaBanco& j = janela();
     const BancoPerfis& slot = slotDoBanco(bancoEncaixe);
     const Documento& d = documentoAtual;
@@ -539,7 +539,7 @@ void FrmMostraPF::mostrarTotaisPagina() {
     }
 }
 
-void FrmMostraPF::guardarTotaisPagina() {
+void VisualizadorBanco::guardarTotaisPagina() {
     if (totaisGuardados_) return;
     totaisAlterados_ = false;
     totaisGuardados_ = true;
@@ -556,7 +556,7 @@ void FrmMostraPF::guardarTotaisPagina() {
     }
 }
 
-void FrmMostraPF::restaurarTotais() {
+void VisualizadorBanco::restaurarTotais() {
     const BancoPerfis& slot = slotDoBanco(bancoEncaixe);
     for (int k = 0; k < 6; ++k) {
         const int32_t e = Pagina * 6 + k;
@@ -570,7 +570,7 @@ void FrmMostraPF::restaurarTotais() {
     totaisAlterados_ = false;
 }
 
-void FrmMostraPF::txtTotalClick(int32_t indice) {
+void VisualizadorBanco::txtTotalClick(int32_t indice) {
     const int32_t e = Pagina * 6 + indice;
     if (tipoDeBanco != bancoEncaixe || e >= nPerfis) return;
     picClick(indice);
@@ -585,7 +585,7 @@ void FrmMostraPF::txtTotalClick(int32_t indice) {
     totaisAlterados_ = true;
 }
 
-void FrmMostraPF::lblAplClick(int32_t indice) {
+void VisualizadorBanco::lblAplClick(int32_t indice) {
     if (Pagina * 6 + indice < nPerfis) picClick(indice);
 }
 
@@ -601,7 +601,7 @@ bool criarBancoComNome(const std::string& caminho) {
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     BancoPerfis anterior = slot;
     limparBanco(slot);
-    frmArquivoBanco().FileName.clear();
+    escolhaArquivoBanco().FileName.clear();
     slot.nomeArquivo = removerDiretorioDoNome(caminho);
     // A bank that cannot be written is not shown as made.
     if (salvarBancoAtual()) return true;
@@ -619,9 +619,9 @@ void criarNovoBanco() {
 }
 
 bool abrirArquivoBanco() {
-    FrmArquivoBanco& dialogo = frmArquivoBanco();
+    EscolhaArquivoBanco& dialogo = escolhaArquivoBanco();
     if (!dialogo.ShowOpen(tipoDeBanco)) return false;
-    frmMostraPF().janela().definirLegenda(dialogo.FileName);
+    visualizadorBanco().janela().definirLegenda(dialogo.FileName);
     if (tipoDeBanco != bancoEncaixe && tipoDeBanco != bancoSobras) tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     const std::string anterior = slot.nomeArquivo;
@@ -638,7 +638,7 @@ bool abrirArquivoBanco() {
 }
 
 void salvarBancoComo() {
-    FrmArquivoBanco& dialogo = frmArquivoBanco();
+    EscolhaArquivoBanco& dialogo = escolhaArquivoBanco();
     if (!dialogo.showSave(tipoDeBanco)) return;
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     const std::string anterior = slot.nomeArquivo;
@@ -649,11 +649,11 @@ void salvarBancoComo() {
         slot.nomeArquivo = anterior;
         return;
     }
-    frmMostraPF().janela().definirLegenda(dialogo.FileName);
+    visualizadorBanco().janela().definirLegenda(dialogo.FileName);
 }
 
 void incluirPerfilNoBanco() {
-    FrmMostraPF& visualizador = frmMostraPF();
+    VisualizadorBanco& visualizador = visualizadorBanco();
     JanelaBanco& j = visualizador.janela();
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
     j.ocultar();
@@ -722,7 +722,7 @@ void aplicarPerfilDoBanco(int32_t indice) {
     if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;
     if (e.espelharXAplicacao == 0) e.espelharXAplicacao = 1;
     if (e.espelharYAplicacao == 0) e.espelharYAplicacao = 1;
-    JanelaBanco& j = frmMostraPF().janela();
+    JanelaBanco& j = visualizadorBanco().janela();
     const std::string nome = aparar(slot.nomes[static_cast<size_t>(indice)]);
     // The options every placement carries, in the statement's order.
     std::string opcoes;
@@ -766,18 +766,18 @@ void aplicarPerfilDoBanco(int32_t indice) {
 void mostrarBancoPerfis() {
     // Libraries of the older form left in the DB folder become profile banks first.
     importarBibliotecasPendentes();
-    frmMostraPF().showBanco();
+    visualizadorBanco().showBanco();
 }
 
 void mostrarBancoChapas() {
     tipoDeBanco = bancoSobras;
-    frmArquivoBanco().pattern = "*.blk";
-    frmMostraPF().showChapas();
+    escolhaArquivoBanco().pattern = "*.blk";
+    visualizadorBanco().showChapas();
 }
 
 void apagarArquivoSobras() {
     tipoDeBanco = bancoSobras;
-    FrmArquivoBanco& dialogo = frmArquivoBanco();
+    EscolhaArquivoBanco& dialogo = escolhaArquivoBanco();
     dialogo.pattern = "*.blk";
     if (!abrirArquivoBanco()) return;
     // Only a file of the DB folder is ever deleted: the name loses any folder.
@@ -799,5 +799,5 @@ void mostrarBancoNesting() {
     preencherRespostasAplicacao(respostas);
     lerRespostasAplicacao(respostas);
     perfilEmMovimento = Perfil{};
-    frmMostraPF().showNesting();
+    visualizadorBanco().showNesting();
 }

@@ -11,11 +11,11 @@
 
 class JanelaBanco;
 
-class FrmMostraPF {
+class VisualizadorBanco {
 public:
-    FrmMostraPF();
-    FrmMostraPF(const FrmMostraPF&) = delete;
-    FrmMostraPF& operator=(const FrmMostraPF&) = delete;
+    VisualizadorBanco();
+    VisualizadorBanco(const VisualizadorBanco&) = delete;
+    VisualizadorBanco& operator=(const VisualizadorBanco&) = delete;
 
     int32_t Pagina = 0;             // page shown, from 0
     int32_t selecionado = 999999;   // picked entry of the slot shown; 999999 none
@@ -77,7 +77,7 @@ private:
 };
 
 // The one viewer, created on first use.
-FrmMostraPF& frmMostraPF();
+VisualizadorBanco& visualizadorBanco();
 
 // The bank commands of the viewer, each on the slot of the current kind.
 void criarNovoBanco();

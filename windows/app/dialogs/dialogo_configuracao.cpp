@@ -373,7 +373,7 @@ void clicarCampo(int n) {
     for (size_t k = 0; k < 5; ++k)
         if (n == camposPastas[k]) {
             // Another folder through the folder chooser; a cancelled one changes nothing.
-            FrmFiles& arquivos = frmFiles();
+            ArquivosSessao& arquivos = arquivosSessao();
             arquivos.showDir(linhasPastas()[k].tipo);
             if (arquivos.Tag == "OK") *linhasPastas()[k].pasta = arquivos.pastaAtual;
             janelaConfiguracao().definirValor(n, *linhasPastas()[k].pasta);

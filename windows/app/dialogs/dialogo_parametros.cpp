@@ -170,7 +170,7 @@ PainelParametros::Linha linhaDoPainel(const LinhaGrade& l) {
 }
 
 void mostrarLinha(int r) {
-    frmDados().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
+    painelParametros().definirLinha(r, linhaDoPainel(estado.linhas.at(static_cast<size_t>(r))));
 }
 
 // The grid rows of a table: one per item, with its value slot, requirement
@@ -204,7 +204,7 @@ int32_t secaoDaSubtabela(const LinhaGrade& l) {
 void mostrarPagina(const std::string& chave, const std::string& legenda) {
     std::vector<PainelParametros::Linha> linhas;
     for (const LinhaGrade& l : estado.linhas) linhas.push_back(linhaDoPainel(l));
-    frmDados().definir(chave, legenda, linhas);
+    painelParametros().definir(chave, legenda, linhas);
 }
 
 void aplicarRegrasTela(int r);
@@ -222,7 +222,7 @@ void preencherGradeParametros(std::string& chave, int32_t pagina, const std::str
     tabelaComandos.indiceTabelaComandos = secao;
     const SecaoComandos& tabela = secaoAtual();
     estado.linhas = linhasDaSecao(tabela, mascara);
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     painel.definirPagina(pagina);
     const std::string legenda = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
     mostrarPagina(chave, legenda);
@@ -263,7 +263,7 @@ void abrirSubtabela(int r) {
     estado.aninhada = true;
     objetoIndex = 0;
     preencherGradeParametros(chave, 1, "");
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     painel.definirAbaAtual(PainelParametros::abaAninhada);
     painel.definirLinhaAtual(0);
     // The row's tabs as entering it sets them, also when it was current already.
@@ -304,7 +304,7 @@ void fecharSubtabela(bool manter) {
     tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
     estado.aninhada = false;
     objetoIndex = 0;
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     painel.definirPagina(0);
     painel.definirAbaAtual(PainelParametros::abaParametros);
     painel.definirLegendaAba(PainelParametros::abaAninhada, "");
@@ -333,7 +333,7 @@ int linhaDoNumero(int numero) {
 // A row counts as empty when its value cell shows nothing.
 bool vazia(int numero) {
     const int r = linhaDoNumero(numero);
-    return r < 0 || frmDados().linha(r).valor.empty();
+    return r < 0 || painelParametros().linha(r).valor.empty();
 }
 std::function<bool()> vazias(std::vector<int> numeros) {
     return [numeros] { return std::all_of(numeros.begin(), numeros.end(), vazia); };
@@ -510,7 +510,7 @@ bool escolherNoEsboco(int r) {
     for (const EscolhaNoEsboco& c : escolhasNoEsboco)
         if (c.kind == l.kind) e = &c;
     if (!e) return false;
-    frmDados().fechar();
+    painelParametros().fechar();
     realceAtivo = 0;
     // While the sketch waits, the status bar says what the pick is for: the
     // row's hint (its label when it has none), as the tools say their own.
@@ -569,7 +569,7 @@ void habilitarBarraEncaixe(bool habilitar) {
 // sketch: the part's name, or the copy's; a failed pick empties the row, a
 // profile of no part leaves it.
 void escolherPeca(std::string& valor, bool colocada) {
-    frmDados().fechar();
+    painelParametros().fechar();
     realceAtivo = 0;
     int32_t mascara = 16, modo = 0;
     // A profile picked on the sketch comes back by its name alone, as the
@@ -669,7 +669,7 @@ bool acaoDoKind(int r) {
             escolherPeca(valor, l.kind == 'J');
             break;
         case 'N':
-            frmDados().fechar();
+            painelParametros().fechar();
             pressionarEncaixe("r22", true);
             habilitarBarraEncaixe(false);
             valor = escolherLista(1, false);
@@ -677,7 +677,7 @@ bool acaoDoKind(int r) {
             habilitarBarraEncaixe(true);
             break;
         case 'n': {
-            frmDados().fechar();
+            painelParametros().fechar();
             pressionarEncaixe("r35", true);
             habilitarBarraEncaixe(false);
             const std::string perfis = (valoresParametros.size() > 1 ? valoresParametros[1] : "") + "," +
@@ -702,7 +702,7 @@ bool acaoDoKind(int r) {
         }
         case '&':
             pressionarListar(true);
-            frmDados().fechar();
+            painelParametros().fechar();
             valor.clear();
             prepararPerfilEmMovimento();
             valor = escolherLista(161, true, 7);
@@ -832,7 +832,7 @@ void gridParmClick(int r) {
         valor = valor == "1" ? "0" : "1";
         PainelParametros::Linha p = linhaDoPainel(l);
         p.valor = escolha(p.rotulo, valor == "1", true);
-        frmDados().definirLinha(r, p);
+        painelParametros().definirLinha(r, p);
     } else if (l.kind == '*') {
         abrirSubtabela(r);
     } else if (!alterarTelaDados(r)) {
@@ -850,7 +850,7 @@ void gridParmDblClick(int r) {
         // A number is edited on the calculator's tab under the row's label:
         // its transfer writes the expression into the row and comes back
         // here; ESC comes back and keeps the value.
-        PainelParametros& painel = frmDados();
+        PainelParametros& painel = painelParametros();
         const std::string rotulo = aparar(itemDaLinha(l).rotulo);
         definirLegendaCalculadora(rotulo);
         painel.definirLegendaAba(PainelParametros::abaCalculadora, rotulo);
@@ -879,7 +879,7 @@ bool alterarTelaDados(int r) {
         valor = plataforma::mostrarEntrada(aparar(itemDaLinha(l).rotulo), "", valor, resposta) ? resposta : "";
         mostrarLinha(r);
     } else if (l.kind >= '1' && l.kind <= '5') {
-        FrmFiles& arquivos = frmFiles();
+        ArquivosSessao& arquivos = arquivosSessao();
         arquivos.ShowOpen(std::string(1, l.kind));
         if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
         mostrarLinha(r);
@@ -893,7 +893,7 @@ bool alterarTelaDados(int r) {
         // The profile typed in the row gets one value per element; the
         // panel steps aside meanwhile. A cancel keeps what the row held.
         if (aparar(valor).empty()) return true;
-        frmDados().fechar();
+        painelParametros().fechar();
         const std::string resultado = editarValoresElementos(aparar(valor));
         if (!resultado.empty()) valor = resultado;
         mostrarLinha(r);
@@ -908,7 +908,7 @@ bool alterarTelaDados(int r) {
 // "1", else the first row of a lettered group ("A" to "Z") whose rows are all
 // empty. Disabled rows are not required; lower-case groups are optional.
 int linhaFaltando() {
-    const PainelParametros& painel = frmDados();
+    const PainelParametros& painel = painelParametros();
     const auto vazia = [&painel](size_t i) { return painel.linha(static_cast<int>(i)).valor.empty(); };
     for (size_t i = 0; i < estado.linhas.size(); ++i)
         if (!estado.linhas[i].desabilitada && estado.linhas[i].requisito == '1' && vazia(i)) return static_cast<int>(i);
@@ -964,14 +964,14 @@ void completarPontosDigitados() {
 
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
-    if (frmDados().abaAtual() == PainelParametros::abaCalculadora) {
+    if (painelParametros().abaAtual() == PainelParametros::abaCalculadora) {
         clicarTeclaCalculadora(5);
         return;
     }
     const int faltando = linhaFaltando();
     if (faltando >= 0) {
         // The panel stays open on the missing row, ready for its value.
-        frmDados().definirLinhaAtual(faltando);
+        painelParametros().definirLinhaAtual(faltando);
         return;
     }
     completarPontosDigitados();
@@ -982,12 +982,12 @@ void okClick() {
     estado.tagOk = "-1";
     // The picks the rows marked on the sketch are no longer marked.
     numElementosRealcados = 0;
-    frmDados().fechar();
+    painelParametros().fechar();
 }
 
 void escClick() {
     // ESC on the calculator's or the variables' tab goes back to the rows.
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     if (painel.abaAtual() < PainelParametros::abaParametros) {
         voltarAbaParametros(painel.abaAnterior());
         return;
@@ -998,7 +998,7 @@ void escClick() {
     }
     estado.tagOk = "0";
     numElementosRealcados = 0;
-    frmDados().fechar();
+    painelParametros().fechar();
 }
 
 // The test script's answer text: one value per line for rows 1, 2, ...
@@ -1018,7 +1018,7 @@ void aplicarTextoRoteiro(const std::string& texto) {
 // section names a picture that the dialog's HELP folder holds; otherwise no
 // picture and no markers, and the "?" button is hidden.
 void mostrarFiguraSecao(const SecaoComandos& tabela) {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     painel.limparMarcadores();
     caminhoFiguraDialogo.clear();
     const std::string figura = aparar(tabela.figura);
@@ -1050,7 +1050,7 @@ void mostrarFiguraSecao(const SecaoComandos& tabela) {
 
 // The "?" button shows or hides the picture; hidden, no row stays marked.
 void helpClick() {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     painel.definirFiguraVisivel(!painel.figuraVisivel());
     if (!painel.figuraVisivel()) realcarRotulo(0);
 }
@@ -1059,7 +1059,7 @@ void helpClick() {
 // picture's top-left corner. Off again, the command tables are read afresh
 // from the row tables, so edited positions show at the next dialog.
 void alternarModoPosicionar() {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     modoPosicionarRotulos = !modoPosicionarRotulos;
     if (modoPosicionarRotulos) {
         legendaGuardada = painel.legendaJanela();
@@ -1074,13 +1074,13 @@ void alternarModoPosicionar() {
 }
 
 std::string posicaoTexto(int n) {
-    const PainelParametros& painel = frmDados();
+    const PainelParametros& painel = painelParametros();
     return std::to_string(painel.esquerdaMarcador(n)) + ", " + std::to_string(painel.topoMarcador(n));
 }
 
 // A row marker's click edits its row as Enter on it does.
 void lbClick(int n) {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     if (modoPosicionarRotulos || estado.aninhada || n < 1 || n > painel.contar()) return;
     const int r = n - 1;
     if (painel.linha(r).desabilitada) return;
@@ -1093,12 +1093,12 @@ void lbMouseDown(int n, int botao, int x, int y) {
     if (!modoPosicionarRotulos || botao != 1) return;
     estado.origemArrasteX = x;
     estado.origemArrasteY = y;
-    frmDados().definirLegendaJanela(posicaoTexto(n));
+    painelParametros().definirLegendaJanela(posicaoTexto(n));
     plataforma::copiarTextoAreaTransferencia(posicaoTexto(n));
 }
 
 void lbMouseMove(int n, int botao, int x, int y) {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     if (!modoPosicionarRotulos) {
         if (botao == 0) realcarRotulo(n);
         return;
@@ -1135,7 +1135,7 @@ void text3Change(int r, const std::string& texto) {
 // names its table on the nested tab.
 void gridParmEnterCell(int r) {
     if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
-    PainelParametros& p = frmDados();
+    PainelParametros& p = painelParametros();
     const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
     if (l.kind == 'k') return;
     const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
@@ -1177,11 +1177,11 @@ void picMouseDown(int botao, int x, int y) {
 }
 // The pointer on the picture beside the markers marks no row.
 void picMouseMove(int, int, int) {
-    if (frmDados().figuraVisivel()) realcarRotulo(0);
+    if (painelParametros().figuraVisivel()) realcarRotulo(0);
 }
 // With the picture shown, the row under the pointer is marked on it.
 void gridParmMouseMove(int linha) {
-    if (frmDados().figuraVisivel() && linha >= 0) realcarRotulo(linha + 1);
+    if (painelParametros().figuraVisivel() && linha >= 0) realcarRotulo(linha + 1);
 }
 
 // A variable clicked on the variables page (the cell under the pointer)
@@ -1190,7 +1190,7 @@ void gridParmMouseMove(int linha) {
 void varClick(int linhaVariavel, int colunaVariavel) {
     const std::string t = referenciaDaVariavel(estado.variaveis, maiorIndiceVariaveis, linhaVariavel, colunaVariavel);
     if (t.empty()) return;
-    PainelParametros& p = frmDados();
+    PainelParametros& p = painelParametros();
     // Come from the calculator's tab: into its line, at the caret.
     if (p.abaAnterior() == PainelParametros::abaCalculadora && p.abaHabilitada(PainelParametros::abaCalculadora)) {
         inserirNaLinhaCalculadora(t);
@@ -1206,7 +1206,7 @@ void varClick(int linhaVariavel, int colunaVariavel) {
 // each variable, its name and values); the largest value count less one, 0
 // without variables.
 int32_t carregarVariaveis() {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     maiorIndiceVariaveis = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
     painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
@@ -1218,7 +1218,7 @@ int32_t carregarVariaveis() {
 // the first row current. A pick on the sketch hides the panel, and it shows
 // again as it was. True when confirmed.
 bool showParametros(int32_t modulo) {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     estado.modulo = modulo;
     painel.definirPagina(0);
     painel.definirAbaHabilitada(PainelParametros::abaParametros, true);
@@ -1241,7 +1241,7 @@ bool showParametros(int32_t modulo) {
 }  // namespace
 
 std::string textoObjetoAtual() {
-    const PainelParametros& painel = frmDados();
+    const PainelParametros& painel = painelParametros();
     if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina() || objetoAtual.linha < 0 ||
         objetoAtual.linha >= painel.contar())
         return "";
@@ -1249,14 +1249,14 @@ std::string textoObjetoAtual() {
 }
 
 void definirTextoObjetoAtual(const std::string& texto) {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     if (objetoIndex == 0 || objetoAtual.pagina != painel.pagina()) return;
     painel.digitar(objetoAtual.linha, texto);
 }
 
 void voltarAbaParametros(int aba) {
     if (aba != PainelParametros::abaAninhada || !estado.aninhada) aba = PainelParametros::abaParametros;
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     painel.definirAbaAtual(aba);
     // The row the calculator edited is the current one again.
     const int r = objetoIndex != 0 && objetoAtual.pagina == painel.pagina() ? objetoAtual.linha : painel.linhaAtual();
@@ -1264,13 +1264,13 @@ void voltarAbaParametros(int aba) {
 }
 
 void realcarRotulo(int n) {
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     // The markers belong to the main page.
     if (estado.aninhada) return;
     painel.realcar(n >= 1 && n <= painel.contarMarcadores() ? n : 0);
 }
 
-PainelParametros& frmDados() {
+PainelParametros& painelParametros() {
     static std::unique_ptr<PainelParametros> painel;
     if (!painel) {
         painel = std::make_unique<PainelParametros>();
@@ -1300,7 +1300,7 @@ PainelParametros& frmDados() {
         painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
         painel->aoClicarVariavel = varClick;
-        painel->aoAtivar = [] { posicionarCursorTela(frmDados().controleEsc(), 35, 10); };
+        painel->aoAtivar = [] { posicionarCursorTela(painelParametros().controleEsc(), 35, 10); };
         painel->aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(posicaoCursorAnterior); };
     }
     return *painel;
@@ -1339,7 +1339,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     valoresParametros = respostas;
     valoresParametros.emplace_back();
 
-    PainelParametros& painel = frmDados();
+    PainelParametros& painel = painelParametros();
     objetoIndex = 0;
     abaAntesCalculadora = PainelParametros::abaParametros;
     const std::string modoAntes = modoCalculadora();

@@ -84,5 +84,5 @@ void definirTextoObjetoAtual(const std::string& texto);
 void voltarAbaParametros(int aba);
 
 // The panel's one window (created on first use), for drivers and tests.
-PainelParametros& frmDados();
+PainelParametros& painelParametros();
 

@@ -23,7 +23,7 @@ AreaNaTela areaTrabalho();
 // keeps its top-left corner in the area's. Unchanged without the window.
 void manterNaAreaTrabalho(int& x, int& y, int largura, int altura);
 
-// ---- The two-value entry (frmXY)
+// ---- The two-value entry
 
 // The one window, created on first use; its caption is general message 000.
 JanelaValores& janelaXY();
@@ -45,7 +45,7 @@ void mostrarDialogoXY(DialogoXY& dialogo);
 // first value, and the pick goes on as a typed point.
 void comecarValorXY(char caractere);
 
-// ---- The list of values (frmParmInterno)
+// ---- The list of values
 
 JanelaEscolha& janelaEscolha();
 // Shows `lista` (entry 0 the text shown at first, entries 1 on the choices)
@@ -53,7 +53,7 @@ JanelaEscolha& janelaEscolha();
 // confirmed, "" when cancelled.
 std::string escolherValorInterno(const std::string& titulo, const std::vector<std::string>& lista);
 
-// ---- The catalogued shapes (FrmFormaPfcat)
+// ---- The catalogued shapes
 
 JanelaBotoesImagem& janelaFormasCatalogadas();
 // Shows the ten shapes; the box chosen (0 to 9), -1 when none.

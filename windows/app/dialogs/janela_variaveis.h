@@ -8,7 +8,7 @@
 
 #include "windows/app/dialogs/janelas_valores.h"
 
-// ---- The variables window (frmVariaveis)
+// ---- The variables window
 
 JanelaGrade& janelaVariaveis();
 // The largest value count minus 1 at the last showing; 0 without variables.

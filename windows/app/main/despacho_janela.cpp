@@ -110,8 +110,8 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     } else if (chave == "r10") {
         // The modify-geometry palette opens or closes; the button shows
         // whether it is open.
-        frmModGeo().Restaurar();
-        frmModGeo().Flip();
+        paletaModificarGeometria().Restaurar();
+        paletaModificarGeometria().Flip();
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
         if (n > 0) estadoJanela().barrAtual = n;

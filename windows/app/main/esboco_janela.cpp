@@ -513,20 +513,20 @@ void JanelaPrincipal::esconderPaleta() {
     if (const int i = tb(0).indice("r10")) tb(0).definirValor(i, false);
 }
 
-FrmModGeo& frmModGeo() {
-    static FrmModGeo paleta;
+PaletaModificarGeometria& paletaModificarGeometria() {
+    static PaletaModificarGeometria paleta;
     return paleta;
 }
 
-void FrmModGeo::Flip() {
+void PaletaModificarGeometria::Flip() {
     if (janelaPrincipalExiste()) janelaPrincipal().alternarBarraModificar();
 }
 
-void FrmModGeo::Inibir() {
+void PaletaModificarGeometria::Inibir() {
     if (janelaPrincipalExiste()) janelaPrincipal().inibirPaleta();
 }
 
-void FrmModGeo::Restaurar() {
+void PaletaModificarGeometria::Restaurar() {
     if (janelaPrincipalExiste()) janelaPrincipal().restaurarPaleta();
 }
 

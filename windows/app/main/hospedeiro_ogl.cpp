@@ -90,7 +90,7 @@ void JanelaPrincipal::oglMouseMove(int botao, int shift, double x, double y) {
     switch (a) {
         case Arrasto::deslocar: {
             double px = dx, py = dy, pz = 0;
-            if (frmSimOGL().eixoZVertical) rotacionarPonto3D(px, py, pz, pi / 2, 0, 0, px, py, pz);
+            if (estadoSimulacao3D().eixoZVertical) rotacionarPonto3D(px, py, pz, pi / 2, 0, 0, px, py, pz);
             double wx = 0, wy = 0, wz = 0;
             rotacionarPonto3D(px, py, pz, -v.anguloB * pi / 180, 0, 0, wx, wy, wz);
             rotacionarPonto3D(wx, wy, wz, 0, 0, -v.anguloA * pi / 180, px, py, pz);

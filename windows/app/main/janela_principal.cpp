@@ -51,9 +51,9 @@ bool janelaPrincipalExiste() { return instancia() != nullptr; }
 void destruirJanelaPrincipal() {
     // The sheet window draws on the sketch and keeps its menus from the
     // tables of this run: it goes with the main window.
-    destruirFrmProcesso();
+    destruirJanelaFolhaProcesso();
     // The set-up plan window's captions are of this run's language too.
-    destruirFrmPlano();
+    destruirJanelaPlanoMontagem();
     if (!instancia()) return;
     hospedeiroOGL = nullptr;
     estadoJanela().montarTreeView = nullptr;
@@ -243,7 +243,7 @@ void JanelaPrincipal::entregarInicio() {
         std::string nome = arquivoLinhaComando;
         // A quoted name (a path with blanks) loses its first and last character.
         if (nome.size() >= 2 && nome.front() == '"') nome = nome.substr(1, nome.size() - 2);
-        if (frmEditor().abrirArquivo(nome) == 0 && frmEditor().Tag == tagAbriuAgora) {
+        if (editorPrograma().abrirArquivo(nome) == 0 && editorPrograma().Tag == tagAbriuAgora) {
             arquivoLinhaComando.clear();
             executarDoEditor(false);
         }

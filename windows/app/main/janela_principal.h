@@ -336,7 +336,7 @@ bool janelaPrincipalExiste();
 
 // The modify-geometry palette as the tools speak to it; without the main
 // window each does nothing.
-struct FrmModGeo {
+struct PaletaModificarGeometria {
     // Opens it at the pointer, or closes it; the group bar's "r10" follows.
     void Flip();
     // Disabled and hidden, "r10" released: while a profile is defined by
@@ -345,7 +345,7 @@ struct FrmModGeo {
     // Enabled again; it stays hidden until it is flipped open.
     void Restaurar();
 };
-FrmModGeo& frmModGeo();
+PaletaModificarGeometria& paletaModificarGeometria();
 // Destroys it (before the application object goes).
 void destruirJanelaPrincipal();
 

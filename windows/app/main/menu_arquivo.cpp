@@ -67,7 +67,7 @@ bool marcada(const std::vector<std::string>& r, size_t k) { return k < r.size() 
 // The export's file, asked in the drawings' folder under the export's own
 // name; the import's remembered drawing stays as it was. False when cancelled.
 bool escolherArquivoExportacao(const std::string& nomePadrao, std::string& arquivo) {
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     const std::string lembrado = arquivos.nomeDXF;
     arquivos.nomeDXF = plataforma::juntarCaminho(pastaDesenhos(), nomePadrao);
     arquivos.showSave("3");
@@ -182,7 +182,7 @@ void agruparImportados(int32_t linhasAntes) {
 // dialog's folder and program name staying as they were.
 void JanelaPrincipal::importarDXF(const std::string& chave) {
     if (chave != "r0") return;
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("3");
     if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return;
     arquivos.nomeDXF = arquivos.nomeDoFile;
@@ -225,7 +225,7 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
 // options in its parameter table. A cancelled dialog ends the command
 // without a word.
 bool JanelaPrincipal::trocarDesenho(int32_t numero) {
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     if (numero == 6) {
         arquivos.ShowOpen("5");
         if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
@@ -297,7 +297,7 @@ void JanelaPrincipal::exportarDesenhoCADIN(int32_t modo) {
 
 // ---------------------------------------------------------------- File menu and exit
 
-void JanelaPrincipal::atualizarTitulo() { janela.definirTitulo(std::string(tituloSistema) + " - " + frmFiles().nomePROG); }
+void JanelaPrincipal::atualizarTitulo() { janela.definirTitulo(std::string(tituloSistema) + " - " + arquivosSessao().nomePROG); }
 
 namespace {
 
@@ -323,14 +323,14 @@ bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
 
 void JanelaPrincipal::arquivoClick(const std::string& chave) {
     janela.definirHabilitada(false);
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     if (chave == "r1") {
         // A new program starts from the starting view and the pencil (the
         // start-up's own New leaves the view the window has just set up).
         if (!tagAbertura.empty()) restaurarZoom();
         plataforma::definirCursor(plataforma::Cursor::lapis);
         interpretador.unidadeRegistrada = false;
-        const std::string nome = frmFiles().nomePROG;
+        const std::string nome = arquivosSessao().nomePROG;
         bool descartar = false;
         const bool seguir = confirmarProgramaSemNome(nome, descartar);
         if (seguir && !tagAbertura.empty()) {
@@ -416,7 +416,7 @@ void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
         return;
     }
     std::string aberto = nome;
-    if (frmEditor().abrirArquivo(aberto) == 0 && frmEditor().Tag == tagAbriuAgora) {
+    if (editorPrograma().abrirArquivo(aberto) == 0 && editorPrograma().Tag == tagAbriuAgora) {
         atualizarTitulo();
         executarDoEditor(false);
     }

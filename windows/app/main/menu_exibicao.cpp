@@ -259,7 +259,7 @@ void JanelaPrincipal::alternarVisualizacao(const std::string& chave, int32_t val
 void JanelaPrincipal::listarClick() {
     // The editor opens at the statement of the selected node.
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
-    FrmEditor& editor = frmEditor();
+    EditorPrograma& editor = editorPrograma();
     const std::string tag = arvore.tag(arvore.selecionado());
     if (!tag.empty()) {
         const int32_t n = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
@@ -289,7 +289,7 @@ void JanelaPrincipal::selecionarTreeView(const std::string& chave) {
 }
 
 void JanelaPrincipal::selecionarTreeView2() {
-    const plataforma::TextoRico& rtb = frmEditor().rtb;
+    const plataforma::TextoRico& rtb = editorPrograma().rtb;
     const std::string& texto = rtb.texto();
     const size_t inicio = static_cast<size_t>(std::clamp<int32_t>(rtb.selStart(), 0, static_cast<int32_t>(texto.size())));
     std::string procurado;

@@ -42,8 +42,8 @@ constexpr int32_t corBranca = 0xFFFFFF;
 // portrait and its height in landscape.
 constexpr double ladoCurtoPagina = 210;
 
-std::unique_ptr<FrmProcesso>& instancia() {
-    static std::unique_ptr<FrmProcesso> janela;
+std::unique_ptr<JanelaFolhaProcesso>& instancia() {
+    static std::unique_ptr<JanelaFolhaProcesso> janela;
     return janela;
 }
 
@@ -144,7 +144,7 @@ ItemProcesso ajustarJanelaImagem(const ItemProcesso& item, int32_t largura, int3
     return copia;
 }
 
-FrmProcesso::FrmProcesso() {
+JanelaFolhaProcesso::JanelaFolhaProcesso() {
     janela.definirTitulo(obterMensagemGeral(0));
     montarMenus();
     janela.aoEscolherMenu = [this](int id) { escolherMenu(id); };
@@ -161,7 +161,7 @@ FrmProcesso::FrmProcesso() {
 // The menus from the row sections: "PROCESSO" the two titles, "PROCESSO0"
 // the File items, "PROCESSO1" the Edit items, the first of which heads the
 // New submenu of "PROCESSO2"; each item's tag is "r" and its row's number.
-void FrmProcesso::montarMenus() {
+void JanelaFolhaProcesso::montarMenus() {
     auto secao = [](const char* chave) -> const SecaoComandos* {
         const int32_t i = localizarTabelaParametros(chave);
         if (i <= 0 || i >= static_cast<int32_t>(tabelaComandos.secoes.size())) return nullptr;
@@ -200,13 +200,13 @@ void FrmProcesso::montarMenus() {
     mais = janela.adicionarComandoTopo("->");
 }
 
-int32_t FrmProcesso::itemMenu(int32_t pai, const std::string& tag) const {
+int32_t JanelaFolhaProcesso::itemMenu(int32_t pai, const std::string& tag) const {
     for (int id : janela.itensMenu(pai))
         if (janela.tagMenu(id) == tag && janela.legendaMenu(id) != "-") return id;
     return 0;
 }
 
-void FrmProcesso::escolherMenu(int32_t id) {
+void JanelaFolhaProcesso::escolherMenu(int32_t id) {
     if (id == menos) return menos_Click();
     if (id == mais) return mais_Click();
     if (id == pg) return;
@@ -222,7 +222,7 @@ void FrmProcesso::escolherMenu(int32_t id) {
 
 // ---------------------------------------------------------------- surface
 
-void FrmProcesso::configurarPicProcesso() {
+void JanelaFolhaProcesso::configurarPicProcesso() {
     int larguraTela = 0, alturaTela = 0;
     plataforma::JanelaMenuImagem::tamanhoTela(larguraTela, alturaTela);
     int largura = 0, altura = 0;
@@ -245,7 +245,7 @@ void FrmProcesso::configurarPicProcesso() {
     janela.definirTamanhoImagem(largura, altura);
 }
 
-void FrmProcesso::setarJanelaProcesso() {
+void JanelaFolhaProcesso::setarJanelaProcesso() {
     if (contextoDesenho.superficie != pagina_.get()) superficieAnterior_ = contextoDesenho.superficie;
     contextoDesenho.superficie = pagina_.get();
     vistas[vistaFolha] = vistas[0];
@@ -254,7 +254,7 @@ void FrmProcesso::setarJanelaProcesso() {
     prepararVista();
 }
 
-void FrmProcesso::setarJanela0() {
+void JanelaFolhaProcesso::setarJanela0() {
     if (janelaPrincipalExiste() && janelaPrincipal().j0(0))
         contextoDesenho.superficie = janelaPrincipal().j0(0);
     else
@@ -295,7 +295,7 @@ void escreverTitulo(const ItemProcesso& item, int32_t x, int32_t y, double escal
 
 }  // namespace
 
-void FrmProcesso::mostrarTexto(int32_t n, bool moldura) {
+void JanelaFolhaProcesso::mostrarTexto(int32_t n, bool moldura) {
     const ItemProcesso* item = itemDoNumero(n);
     if (!item) return;
     prepararCanetaItem(*item);
@@ -313,7 +313,7 @@ void FrmProcesso::mostrarTexto(int32_t n, bool moldura) {
     }
 }
 
-void FrmProcesso::mostrarRetangulo(int32_t n) {
+void JanelaFolhaProcesso::mostrarRetangulo(int32_t n) {
     const ItemProcesso* item = itemDoNumero(n);
     if (!item) return;
     prepararCanetaItem(*item);
@@ -322,7 +322,7 @@ void FrmProcesso::mostrarRetangulo(int32_t n) {
     escreverTitulo(*item, c.L + 2, c.T + 2, escala);
 }
 
-void FrmProcesso::mostrarClick(int32_t n) {
+void JanelaFolhaProcesso::mostrarClick(int32_t n) {
     const ItemProcesso* item = itemDoNumero(n);
     if (!item) return;
     prepararCanetaItem(*item);
@@ -331,7 +331,7 @@ void FrmProcesso::mostrarClick(int32_t n) {
     desenharRetanguloPagina(c.L, c.T, c.R, c.B, item->marcado ? item->cor : -1);
 }
 
-void FrmProcesso::mostrarImagem(int32_t n) {
+void JanelaFolhaProcesso::mostrarImagem(int32_t n) {
     const ItemProcesso* item = itemDoNumero(n);
     if (!item || !contextoDesenho.superficie) return;
     prepararCanetaItem(*item);
@@ -373,7 +373,7 @@ void FrmProcesso::mostrarImagem(int32_t n) {
     escreverTitulo(*item, c.L + 2, c.T + 2, escala);
 }
 
-void FrmProcesso::desenharItem(int32_t n) {
+void JanelaFolhaProcesso::desenharItem(int32_t n) {
     switch (itensProcesso[static_cast<size_t>(n - 1)].tipo) {
         case tipoItemProcesso::textoMoldurado: mostrarTexto(n, true); break;
         case tipoItemProcesso::imagem: mostrarImagem(n); break;
@@ -384,7 +384,7 @@ void FrmProcesso::desenharItem(int32_t n) {
     }
 }
 
-void FrmProcesso::mostrarFolhaProcesso() {
+void JanelaFolhaProcesso::mostrarFolhaProcesso() {
     if (itensProcesso.empty() || !pagina_) return;
     setarJanelaProcesso();
     pagina_->semRecorte();
@@ -398,9 +398,9 @@ void FrmProcesso::mostrarFolhaProcesso() {
     setarJanela0();
 }
 
-double FrmProcesso::passoEmPixels() const { return (passo == 0 ? 5 : passo) * escala; }
+double JanelaFolhaProcesso::passoEmPixels() const { return (passo == 0 ? 5 : passo) * escala; }
 
-void FrmProcesso::mostrarConfig() {
+void JanelaFolhaProcesso::mostrarConfig() {
     if ((modoModificar_ || modoApagar_) && contextoDesenho.superficie) {
         plataforma::Superficie& s = *contextoDesenho.superficie;
         pintarFundo(0, 0, s.largura(), s.altura(), 2);
@@ -423,7 +423,7 @@ void FrmProcesso::mostrarConfig() {
 
 // ---------------------------------------------------------------- printing
 
-void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
+void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
     contextoDesenho.previaImpressao = true;
     if (itensProcesso.empty()) {
         contextoDesenho.previaImpressao = false;
@@ -452,7 +452,7 @@ void FrmProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressor
 
 // The print job: the printer dialog chooses the printer (or a PDF file);
 // every page is drawn, the document sent, and the sketch's surface restored.
-void FrmProcesso::imprimirProcesso() {
+void JanelaFolhaProcesso::imprimirProcesso() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (impressora) {
         if (contextoDesenho.superficie != pagina_.get()) superficieAnterior_ = contextoDesenho.superficie;
@@ -471,23 +471,23 @@ void FrmProcesso::imprimirProcesso() {
 
 // ---------------------------------------------------------------- menus
 
-void FrmProcesso::definirPagina(int32_t pagina) {
+void JanelaFolhaProcesso::definirPagina(int32_t pagina) {
     estadoFolhaProcesso.paginaProcesso = pagina;
     janela.definirLegendaMenu(pg, std::to_string(pagina));
 }
 
-void FrmProcesso::mais_Click() {
+void JanelaFolhaProcesso::mais_Click() {
     definirPagina(estadoFolhaProcesso.paginaProcesso + 1);
     mostrarFolhaProcesso();
 }
 
-void FrmProcesso::menos_Click() {
+void JanelaFolhaProcesso::menos_Click() {
     if (estadoFolhaProcesso.paginaProcesso < 1) return;
     definirPagina(estadoFolhaProcesso.paginaProcesso - 1);
     mostrarFolhaProcesso();
 }
 
-void FrmProcesso::arquivo_Click(const std::string& tag) {
+void JanelaFolhaProcesso::arquivo_Click(const std::string& tag) {
     if (tag == "r2") {
         abrirFolhaProcesso();
         mostrarFolhaProcesso();
@@ -523,18 +523,18 @@ void FrmProcesso::arquivo_Click(const std::string& tag) {
     }
 }
 
-void FrmProcesso::sairDosModos() {
+void JanelaFolhaProcesso::sairDosModos() {
     modoModificar_ = modoApagar_ = false;
     janela.definirTitulo("");
     zonaCursor_ = 0;
     plataforma::definirCursor(cursorDoEsboco());
 }
 
-void FrmProcesso::topo_Click(int32_t indice) {
+void JanelaFolhaProcesso::topo_Click(int32_t indice) {
     if (indice == 1) sairDosModos();
 }
 
-void FrmProcesso::pedirPasso() {
+void JanelaFolhaProcesso::pedirPasso() {
     const double atual = passo == 0 ? 5 : passo;
     const double valor =
         pedirValorCalculadora(formatarValor(atual), janela.legendaMenu(itemMenu(topo[2], "r5")));
@@ -545,7 +545,7 @@ void FrmProcesso::pedirPasso() {
     mostrarFolhaProcesso();
 }
 
-void FrmProcesso::editar_Click(const std::string& tag) {
+void JanelaFolhaProcesso::editar_Click(const std::string& tag) {
     const std::string legenda = janela.legendaMenu(itemMenu(topo[2], tag));
     if (tag == "r2") {
         modoModificar_ = !modoModificar_;
@@ -571,7 +571,7 @@ void FrmProcesso::editar_Click(const std::string& tag) {
     }
 }
 
-void FrmProcesso::novo_Click(const std::string& tag) {
+void JanelaFolhaProcesso::novo_Click(const std::string& tag) {
     ItemProcesso item;
     item.x1 = item.y1 = 0;
     item.x2 = item.y2 = 20;
@@ -585,7 +585,7 @@ void FrmProcesso::novo_Click(const std::string& tag) {
     else return;
     if (item.tipo == tipoItemProcesso::caixaClique || item.tipo == tipoItemProcesso::titulo) item.x2 = item.y2 = 5;
     itensProcesso.push_back(item);
-    FrmTexto& t = frmTexto();
+    JanelaDeTexto& t = janelaDeTexto();
     t.txtAltura = "3";
     t.preparar("APLICARTEXTO");
     t.corTexto = 0;
@@ -609,14 +609,14 @@ void FrmProcesso::novo_Click(const std::string& tag) {
     }
 }
 
-void FrmProcesso::sair() {
+void JanelaFolhaProcesso::sair() {
     salvarProcessoNoPrograma();
     janela.fechar();
 }
 
 // ---------------------------------------------------------------- mouse
 
-void FrmProcesso::mouse(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
+void JanelaFolhaProcesso::mouse(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     if (evento == Evento::pressionar) pressionar(botao, x, y);
     else if (evento == Evento::soltar) soltar(botao);
@@ -626,7 +626,7 @@ void FrmProcesso::mouse(plataforma::SuperficieImagem::EventoMouse evento, int bo
     }
 }
 
-void FrmProcesso::pairar(double x, double y) {
+void JanelaFolhaProcesso::pairar(double x, double y) {
     plataforma::SuperficieImagem& picture = janela.superficie();
     picture.definirPonteiro(plataforma::SuperficieImagem::Ponteiro::padrao);
     itemSobCursor_ = 0;
@@ -672,7 +672,7 @@ void FrmProcesso::pairar(double x, double y) {
     }
 }
 
-void FrmProcesso::pressionar(int botao, double x, double y) {
+void JanelaFolhaProcesso::pressionar(int botao, double x, double y) {
     if (botao != 1) {
         if (modoModificar_ || modoApagar_) {
             sairDosModos();
@@ -705,7 +705,7 @@ void FrmProcesso::pressionar(int botao, double x, double y) {
     } else {
         switch (item->tipo) {
             case tipoItemProcesso::textoMoldurado: {
-                FrmTexto& t = frmTexto();
+                JanelaDeTexto& t = janelaDeTexto();
                 t.preparar("TEXTO");
                 t.rtb.definirTexto(substituirTodos(item->texto, "//", "\r\n"));
                 // Only what the user changes counts as a change.
@@ -729,7 +729,7 @@ void FrmProcesso::pressionar(int botao, double x, double y) {
     mostrarFolhaProcesso();
 }
 
-void FrmProcesso::arrastar(double x, double y) {
+void JanelaFolhaProcesso::arrastar(double x, double y) {
     if (!modoModificar_ || itemPressionado_ == 0 || zonaCursor_ == 0) return;
     const double s = passoEmPixels();
     const int32_t px = naGrade(x, s), py = naGrade(y, s);
@@ -753,7 +753,7 @@ void FrmProcesso::arrastar(double x, double y) {
     }
 }
 
-void FrmProcesso::soltar(int botao) {
+void JanelaFolhaProcesso::soltar(int botao) {
     const bool estavaPressionado = pressionado_;
     pressionado_ = false;
     if (botao != 1 || !estavaPressionado || !modoModificar_) return;
@@ -771,7 +771,7 @@ void FrmProcesso::soltar(int botao) {
     item->y2 = (T + Hg) / escala;
     mostrarFolhaProcesso();
     if (zonaCursor_ == 1 && !arrastou_) {
-        FrmTexto& t = frmTexto();
+        JanelaDeTexto& t = janelaDeTexto();
         t.txtAltura = formatarValor(item->altura);
         t.corTexto = static_cast<uint32_t>(item->cor);
         t.preparar("APLICARTEXTO");
@@ -789,7 +789,7 @@ void FrmProcesso::soltar(int botao) {
 
 // ---------------------------------------------------------------- pictures
 
-void FrmProcesso::pegarImagem(int32_t n) {
+void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     if (!itemDoNumero(n)) return;
     janela.definirVisivel(false);
     interacaoCroqui.modoJanela = 1;
@@ -829,15 +829,15 @@ void FrmProcesso::pegarImagem(int32_t n) {
 
 // ---------------------------------------------------------------- entries
 
-FrmProcesso& frmProcesso() {
+JanelaFolhaProcesso& janelaFolhaProcesso() {
     auto& janela = instancia();
-    if (!janela) janela = std::make_unique<FrmProcesso>();
+    if (!janela) janela = std::make_unique<JanelaFolhaProcesso>();
     return *janela;
 }
 
-bool frmProcessoExiste() { return static_cast<bool>(instancia()); }
+bool janelaFolhaProcessoExiste() { return static_cast<bool>(instancia()); }
 
-void destruirFrmProcesso() {
+void destruirJanelaFolhaProcesso() {
     if (auto& janela = instancia()) {
         if (contextoDesenho.superficie == janela->picProcesso()) contextoDesenho.superficie = nullptr;
         janela->janela.superficie().mostrarSuperficie(nullptr);
@@ -846,7 +846,7 @@ void destruirFrmProcesso() {
 }
 
 int32_t showProcesso() {
-    FrmProcesso& f = frmProcesso();
+    JanelaFolhaProcesso& f = janelaFolhaProcesso();
     cursorDoEsboco() = plataforma::cursorAtual();
     f.configurarPicProcesso();
     if (plataforma::SuperficieRaster* p = f.picProcesso()) {
@@ -866,7 +866,7 @@ int32_t showProcesso() {
 void salvarProcessoNoPrograma() {
     if (!estadoFolhaProcesso.processoModificado) return;
     const std::string texto =
-        obterMensagemEditor(1) + "\n\"" + frmFiles().nomePROG + "\"\n" + obterMensagemEditor(2);
+        obterMensagemEditor(1) + "\n\"" + arquivosSessao().nomePROG + "\"\n" + obterMensagemEditor(2);
     const int resposta = plataforma::mostrarCaixa(texto, plataforma::Botoes::simNaoCancelar,
                                                   plataforma::Icone::pergunta, obterMensagemGeral(0));
     if (resposta != plataforma::respostaSim) return;
@@ -879,8 +879,8 @@ int32_t abrirFolhaProcesso() {
         nome.empty())
         return 0;
     const bool existe = lerArquivoFolhaProcesso(nome);
-    if (frmProcessoExiste()) {
-        FrmProcesso& f = frmProcesso();
+    if (janelaFolhaProcessoExiste()) {
+        JanelaFolhaProcesso& f = janelaFolhaProcesso();
         estadoFolhaProcesso.paginaProcesso = 0;
         f.janela.definirLegendaMenu(f.pg, "0");
     }

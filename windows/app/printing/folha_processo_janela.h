@@ -13,11 +13,11 @@
 #include "platform/superficie.h"
 #include "statements/documents/folha_processo.h"
 
-class FrmProcesso {
+class JanelaFolhaProcesso {
 public:
-    FrmProcesso();
-    FrmProcesso(const FrmProcesso&) = delete;
-    FrmProcesso& operator=(const FrmProcesso&) = delete;
+    JanelaFolhaProcesso();
+    JanelaFolhaProcesso(const JanelaFolhaProcesso&) = delete;
+    JanelaFolhaProcesso& operator=(const JanelaFolhaProcesso&) = delete;
 
     // Pixels of the current drawing surface per millimetre of the page.
     double escala = 1;
@@ -100,10 +100,10 @@ private:
 };
 
 // The one sheet window, created on first use.
-FrmProcesso& frmProcesso();
-bool frmProcessoExiste();
+JanelaFolhaProcesso& janelaFolhaProcesso();
+bool janelaFolhaProcessoExiste();
 // Destroys it (before the application object goes).
-void destruirFrmProcesso();
+void destruirJanelaFolhaProcesso();
 
 // Opens the sheet window modally (first offering a sheet file when the sheet
 // is empty); returns 0 when it is closed.

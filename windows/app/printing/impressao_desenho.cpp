@@ -311,7 +311,7 @@ void mouseNaPagina(plataforma::JanelaImpressao::EventoMouse evento, int botao, i
 // ESC (ESC puts back the text it was shown) and always ending with a line
 // end. It shows at the next redraw.
 void editarLegenda() {
-    FrmTexto& t = frmTexto();
+    JanelaDeTexto& t = janelaDeTexto();
     t.rtb.definirTexto(estadoImpressao.textoLegenda);
     t.preparar("TEXTO");
     t.mostrarModal();
@@ -392,7 +392,7 @@ std::string formatarEscala(double escala) {
 std::string legendaPadrao() {
     std::string texto = "Orvane - Sarpel\r\n";
     if (!estadoCorte.cabecalhoCL.empty()) texto += aparar(estadoCorte.cabecalhoCL.substr(1)) + "\r\n";
-    return texto + frmFiles().nomePROG + "\r\n";
+    return texto + arquivosSessao().nomePROG + "\r\n";
 }
 
 void prepararLegenda() {

@@ -32,8 +32,8 @@ const char* const tituloErroArquivo = "ERRO";
 // The box that each caption label names (Label1(j) captions txt(caixa)).
 constexpr int32_t caixaDoRotulo[plataforma::JanelaPlano::numRotulos] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
 
-std::unique_ptr<FrmPlano>& instancia() {
-    static std::unique_ptr<FrmPlano> f;
+std::unique_ptr<JanelaPlanoMontagem>& instancia() {
+    static std::unique_ptr<JanelaPlanoMontagem> f;
     return f;
 }
 
@@ -59,7 +59,7 @@ void avisarCriacao(const std::string& motivo) {
 
 }  // namespace
 
-FrmPlano::FrmPlano() {
+JanelaPlanoMontagem::JanelaPlanoMontagem() {
     plataforma::JanelaPlano& j = janela;
     j.definirTitulo(obterMensagemGeral(0));
     j.definirLegendasBotoes(obterMensagemGeral(1616), obterMensagemGeral(1615));
@@ -92,18 +92,18 @@ FrmPlano::FrmPlano() {
 }
 
 // Program and Date are refilled each time the window comes to the front.
-void FrmPlano::ativar() {
-    janela.definirTexto(2, frmFiles().nomePROG);
+void JanelaPlanoMontagem::ativar() {
+    janela.definirTexto(2, arquivosSessao().nomePROG);
     janela.definirTexto(4, dataDeHoje());
 }
 
-void FrmPlano::calibre_Click(int32_t k) {
+void JanelaPlanoMontagem::calibre_Click(int32_t k) {
     if (k == 3 && janela.calibre(3)) janela.focarCaixa(7);
 }
 
 // Typing an explanation ticks "Others, Explain"; clearing it unticks it.
 // A change of the tick acts as the user's click on the box.
-void FrmPlano::txt_Change(int32_t i) {
+void JanelaPlanoMontagem::txt_Change(int32_t i) {
     if (i != 7) return;
     const bool marcar = !janela.texto(7).empty();
     if (janela.calibre(3) == marcar) return;
@@ -111,7 +111,7 @@ void FrmPlano::txt_Change(int32_t i) {
     calibre_Click(3);
 }
 
-void FrmPlano::pegarImagem() {
+void JanelaPlanoMontagem::pegarImagem() {
     janela.ocultar();
     int32_t modo = 5;
     exportarImagem(modo, &janela.imagem());
@@ -119,9 +119,9 @@ void FrmPlano::pegarImagem() {
     janela.reexibir();
 }
 
-void FrmPlano::fechaWORD() {}
+void JanelaPlanoMontagem::fechaWORD() {}
 
-void FrmPlano::ok_Click() {
+void JanelaPlanoMontagem::ok_Click() {
     const std::string modelo = plataforma::juntarCaminho(diretoriosSistema[5], nomeModeloPlano);
     if (!plataforma::existeArquivo(modelo)) {
         reportarErro(mensagemArquivoInexistente, modelo, "", "", true);
@@ -133,7 +133,7 @@ void FrmPlano::ok_Click() {
         avisarArquivo(mensagemModeloNaoEncontrado, modelo);
         return;
     }
-    const std::string destino = destinoPlano(frmFiles().nomePROG);
+    const std::string destino = destinoPlano(arquivosSessao().nomePROG);
     if (plataforma::somenteLeitura(destino)) {
         avisarArquivo(mensagemDestinoSomenteLeitura, destino);
         return;
@@ -180,20 +180,20 @@ void FrmPlano::ok_Click() {
     plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::informacao, obterMensagemGeral(0));
 }
 
-FrmPlano& frmPlano() {
-    std::unique_ptr<FrmPlano>& f = instancia();
-    if (!f) f = std::make_unique<FrmPlano>();
+JanelaPlanoMontagem& janelaPlanoMontagem() {
+    std::unique_ptr<JanelaPlanoMontagem>& f = instancia();
+    if (!f) f = std::make_unique<JanelaPlanoMontagem>();
     return *f;
 }
 
-bool frmPlanoExiste() { return instancia() != nullptr; }
+bool janelaPlanoMontagemExiste() { return instancia() != nullptr; }
 
-void destruirFrmPlano() { instancia().reset(); }
+void destruirJanelaPlanoMontagem() { instancia().reset(); }
 
 int32_t showPlano() {
-    FrmPlano& f = frmPlano();
+    JanelaPlanoMontagem& f = janelaPlanoMontagem();
     f.janela.mostrar();
     // The close box unloads the window: its entries go with it.
-    if (f.descarregar) destruirFrmPlano();
+    if (f.descarregar) destruirJanelaPlanoMontagem();
     return 0;
 }

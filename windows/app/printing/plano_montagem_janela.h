@@ -9,11 +9,11 @@
 
 #include "platform/janela_plano.h"
 
-class FrmPlano {
+class JanelaPlanoMontagem {
 public:
-    FrmPlano();
-    FrmPlano(const FrmPlano&) = delete;
-    FrmPlano& operator=(const FrmPlano&) = delete;
+    JanelaPlanoMontagem();
+    JanelaPlanoMontagem(const JanelaPlanoMontagem&) = delete;
+    JanelaPlanoMontagem& operator=(const JanelaPlanoMontagem&) = delete;
 
     plataforma::JanelaPlano janela;
 
@@ -40,9 +40,9 @@ private:
 };
 
 // The one window, created on first use.
-FrmPlano& frmPlano();
-bool frmPlanoExiste();
-void destruirFrmPlano();
+JanelaPlanoMontagem& janelaPlanoMontagem();
+bool janelaPlanoMontagemExiste();
+void destruirJanelaPlanoMontagem();
 
 // Shows the window modally; always 0.
 int32_t showPlano();

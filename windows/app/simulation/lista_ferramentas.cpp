@@ -36,8 +36,8 @@ std::vector<int32_t> desenharMarca(int32_t cor, bool anel) {
 
 }  // namespace
 
-FormSimular2& simular2() {
-    static FormSimular2 f;
+EstadoListaFerramentas& estadoListaFerramentas() {
+    static EstadoListaFerramentas f;
     return f;
 }
 
@@ -64,10 +64,10 @@ void prepararListaDeFerramentas() {
     // the one in use at the line simulated (the last tool line up to it)
     // marked.
     std::vector<std::string> linhas;
-    if (simular2().indice == 2) {
+    if (estadoListaFerramentas().indice == 2) {
         const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         const int32_t n = g.contar();
-        const int32_t atual = frmSimOGL().linhaAtual;
+        const int32_t atual = estadoSimulacao3D().linhaAtual;
         int32_t emUso = -1, k = 0;
         for (int32_t i = 0; i < n; ++i)
             if (g.texto(static_cast<size_t>(i)).find("TOOLNAME") != std::string::npos && i <= atual) ++emUso;

@@ -7,10 +7,10 @@
 class JanelaListaFerramentas;
 
 // The list the window is to show (the 3D simulation sets 2); kept.
-struct FormSimular2 {
+struct EstadoListaFerramentas {
     double indice = 0;
 };
-FormSimular2& simular2();
+EstadoListaFerramentas& estadoListaFerramentas();
 
 // The window, created on first use with the caption "Orvane", the program's
 // icon and its pictures.

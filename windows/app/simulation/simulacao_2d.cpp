@@ -99,7 +99,7 @@ void aoTecla(int codigo) {
             pausar();
             break;
         case 114:
-            frmSimular().lento = !frmSimular().lento;
+            estadoSimulacao2D().lento = !estadoSimulacao2D().lento;
             break;
         default:
             break;
@@ -124,7 +124,7 @@ void aoClicar(int botao) {
         if (corretor) b.definirHabilitado(corretor, b.valor(botao));
     } else if (chave == "r22") {
         const double v = pedirValorCalculadora("", b.dica(botao));
-        if (v < valorAusente) frmSimular().valorCorretor = v;
+        if (v < valorAusente) estadoSimulacao2D().valorCorretor = v;
         b.definirValor(botao, false);
     } else if (chave == "r6") {
         botoesExibicao.perfisNaSimulacao = b.valor(botao);
@@ -319,7 +319,7 @@ Fim executarPrograma() {
     const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     const auto contar = [&g] { return g.contar(); };
     const int32_t n = static_cast<int32_t>(contar());
-    const double corretor = frmSimular().valorCorretor;
+    const double corretor = estadoSimulacao2D().valorCorretor;
     anguloA = anguloB = 0;
     Execucao ex;
     if (!g.ferramentas.empty() && g.ferramentas[0].avanco > 0) ex.avanco = g.ferramentas[0].avanco;
@@ -419,8 +419,8 @@ bool programaISOTemMovimento() {
     return false;
 }
 
-FormSimular& frmSimular() {
-    static FormSimular f;
+EstadoSimulacao2D& estadoSimulacao2D() {
+    static EstadoSimulacao2D f;
     return f;
 }
 
@@ -497,7 +497,7 @@ void simularCorte2D() {
 }
 
 void ativarSimulacao2D(int32_t tipo) {
-    FormSimular& f = frmSimular();
+    EstadoSimulacao2D& f = estadoSimulacao2D();
     if (f.formAtivada) return;
     JanelaSimulacao& janela = janelaSimulacao();
     JanelaPrincipal& principal = janelaPrincipal();

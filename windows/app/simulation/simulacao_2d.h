@@ -9,13 +9,13 @@ class JanelaSimulacao;
 
 // The window's values, kept between runs. `formAtivada` guards against a
 // second activation while one runs the engine.
-struct FormSimular {
+struct EstadoSimulacao2D {
     bool formAtivada = false;
     bool lento = false;         // slow mode: F3 inverts it
     int32_t tipo = 0;           // the plot's kind (0 or 1)
     double valorCorretor = 0;   // kept for the kerf compensation
 };
-FormSimular& frmSimular();
+EstadoSimulacao2D& estadoSimulacao2D();
 
 // The one window, created on first use with its caption and the buttons of
 // the simulation's row section (key "r" and the row number, its hint).

@@ -56,12 +56,12 @@ void definir(const char* chave, bool valor) {
 
 // The run buttons follow the box's keys, which only set their state.
 void lerBotoesDaCaixa() {
-    CaixaISO& c = frmSimOGL().caixa;
+    CaixaISO& c = estadoSimulacao3D().caixa;
     definir("r2", c.simular);
     definir("r3", c.passoAPasso);
 }
 void escreverBotoesNaCaixa() {
-    CaixaISO& c = frmSimOGL().caixa;
+    CaixaISO& c = estadoSimulacao3D().caixa;
     c.simular = botaoSimOGLPressionado("r2");
     c.passoAPasso = botaoSimOGLPressionado("r3");
 }
@@ -78,7 +78,7 @@ void lerSwitches() {
 
 // The step timer: faster with the speed bar, four times slower in slow motion.
 int intervaloPasso() {
-    const CaixaISO& c = frmSimOGL().caixa;
+    const CaixaISO& c = estadoSimulacao3D().caixa;
     const int v = std::clamp(c.velocidade, c.velocidadeMinima, c.velocidadeMaxima);
     return (c.lento ? 4 : 1) * 600 / std::max(v, 1);
 }
@@ -100,7 +100,7 @@ void mostrarPrograma() {
         texto += g.texto(i);
         texto += "\r\n";
     }
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     f.caixa.texto.definirTexto(texto);
     // The marks that still match a line keep their red.
     const int32_t marcas = std::min<int32_t>(numMarcasParadaISO, static_cast<int32_t>(marcasParadaISO.size()));
@@ -133,7 +133,7 @@ void carregarPrograma() {
 // them. Lines that cannot come from the writer are named once, as for any
 // program read.
 void lerTextoEditado() {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     GrupoLinhasISO g;
     const std::string& texto = f.caixa.texto.texto();
     size_t inicio = 0;
@@ -160,7 +160,7 @@ void lerTextoEditado() {
 // The box editable (the run stopped: its keys type) or read-only again, when
 // an edit is read into the simulation.
 void definirEdicao(bool editavel) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     if (editavel) {
         definir("r2", false);
@@ -228,7 +228,7 @@ bool linhaMarcada(int32_t i) {
 
 // Shows line i: selected in the box, its readouts, the progress, the scene.
 void mostrarLinha(int32_t i) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     f.linhaAtual = i;
     linhaCenaOGL = i;
@@ -336,7 +336,7 @@ void aoPedirFechar() { fecharSimulacaoOGL(); }
 // The ISO box's keys, with the run buttons following them and the render
 // pass the keys ask for.
 bool aoTeclaCaixa(int codigo, int shift) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     escreverBotoesNaCaixa();
     const bool engolida = teclaBaixadaCaixaISO(f.caixa, codigo, shift);
     lerBotoesDaCaixa();
@@ -348,13 +348,13 @@ bool aoTeclaCaixa(int codigo, int shift) {
 }
 
 int aoCaractereCaixa(int c) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     janelaSimulacaoOGL().lerSelecao();
     return teclaDigitadaCaixaISO(f.caixa, c);
 }
 
 void aoMouseCaixa(int botao, int shift) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     f.caixa.titulo = j.titulo();
     mouseBaixadoCaixaISO(f.caixa, botao, shift);
@@ -365,7 +365,7 @@ void aoMouseCaixa(int botao, int shift) {
 }
 
 void aoDuploCliqueCaixa() {
-    marcarParada(frmSimOGL().caixa);
+    marcarParada(estadoSimulacao3D().caixa);
     janelaSimulacaoOGL().carregarDocumento();
 }
 
@@ -425,14 +425,14 @@ void aoAtivarLuz() {
 void aoDesativarLuz() { plataforma::DialogoLuzOGL::moverPonteiroTela(xCursorSalvo, yCursorSalvo); }
 
 void mostrarListaDoPrograma() {
-    simular2().indice = 2;
+    estadoListaFerramentas().indice = 2;
     mostrarListaFerramentas();
 }
 
 }  // namespace
 
-FormSimOGL& frmSimOGL() {
-    static FormSimOGL f;
+EstadoSimulacao3D& estadoSimulacao3D() {
+    static EstadoSimulacao3D f;
     return f;
 }
 
@@ -440,7 +440,7 @@ JanelaSimulacaoOGL& janelaSimulacaoOGL() {
     // Never destroyed: its widgets must not outlive the application object.
     static JanelaSimulacaoOGL* janela = nullptr;
     if (!janela) {
-        janela = new JanelaSimulacaoOGL(frmSimOGL().caixa.texto);
+        janela = new JanelaSimulacaoOGL(estadoSimulacao3D().caixa.texto);
         janela->definirTitulo(obterMensagemGeral(0));
         janela->barra().aoClicar = aoClicar;
         janela->aoPedirFechar = aoPedirFechar;
@@ -449,16 +449,16 @@ JanelaSimulacaoOGL& janelaSimulacaoOGL() {
         janela->aoMouseCaixa = aoMouseCaixa;
         janela->aoDuploCliqueCaixa = aoDuploCliqueCaixa;
         janela->aoMudarVelocidade = [](int v) {
-            frmSimOGL().caixa.velocidade = v;
+            estadoSimulacao3D().caixa.velocidade = v;
             if (janelaSimulacaoOGL().temporizadorLigado()) janelaSimulacaoOGL().ligarTemporizador(intervaloPasso());
         };
-        janela->aoMudarLento = [](bool v) { frmSimOGL().caixa.lento = v; };
+        janela->aoMudarLento = [](bool v) { estadoSimulacao3D().caixa.lento = v; };
         janela->aoTemporizador = passoSimulacaoOGL;
-        const CaixaISO& c = frmSimOGL().caixa;
+        const CaixaISO& c = estadoSimulacao3D().caixa;
         janela->definirVelocidade(c.velocidade, c.velocidadeMinima, c.velocidadeMaxima);
         janela->definirBloqueada(true);
-        frmSimOGL().caixa.bloqueada = true;
-        frmSimOGL().caixa.renderizar = desenharCenaOGL;
+        estadoSimulacao3D().caixa.bloqueada = true;
+        estadoSimulacao3D().caixa.renderizar = desenharCenaOGL;
     }
     if (janela->barra().contar() == 0) montarBarra(janela->barra());
     return *janela;
@@ -471,7 +471,7 @@ bool botaoSimOGLPressionado(const char* chave) {
 }
 
 void abrirSimulacaoOGL(bool quatroVistas) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     if (f.simulacaoOGLAtiva) return;
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     JanelaPrincipal& principal = janelaPrincipal();
@@ -519,7 +519,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
 }
 
 void fecharSimulacaoOGL() {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     if (!f.simulacaoOGLAtiva) return;
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     j.desligarTemporizador();
@@ -543,7 +543,7 @@ void fecharSimulacaoOGL() {
 }
 
 void clicarBotaoSimOGL(const std::string& chave) {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     plataforma::BarraFerramentas& b = barra();
     const int botao = b.indice(chave);
     const bool pressionado = botao && b.valor(botao);
@@ -628,7 +628,7 @@ void processarAtalhoOGL(const std::string& tecla, int32_t shift) {
 }
 
 void passoSimulacaoOGL() {
-    FormSimOGL& f = frmSimOGL();
+    EstadoSimulacao3D& f = estadoSimulacao3D();
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     // No step while the box is being edited.
     if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2") || !f.caixa.bloqueada) return;

@@ -16,14 +16,14 @@ class DialogoLuzOGL;
 // The window's state. `simulacaoOGLAtiva` is true while it is open;
 // `eixoZVertical` true while its Z-vertical switch is pressed (a pan of the 3D
 // view then moves along the world's z axis).
-struct FormSimOGL {
+struct EstadoSimulacao3D {
     bool simulacaoOGLAtiva = false;
     bool eixoZVertical = false;
     CaixaISO caixa;
     int32_t linhaAtual = -1;  // the last line simulated; -1 none yet (the whole program shown)
     int32_t passos = 0;       // lines stepped since the window opened
 };
-FormSimOGL& frmSimOGL();
+EstadoSimulacao3D& estadoSimulacao3D();
 
 // The one window, created on first use with its bar.
 JanelaSimulacaoOGL& janelaSimulacaoOGL();

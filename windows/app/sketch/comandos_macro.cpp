@@ -115,7 +115,7 @@ bool ehMarcadorSelecao(const ParametroMacro& p) {
 // the panel, the MACRO statement composed from the answers runs, and it is
 // stored after the macro's title; the panel then asks again until cancelled.
 void executarMacro() {
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("2");
     if (arquivos.Tag != "OK") return;
     const std::string caminho = arquivos.nomeDoFile;
@@ -165,7 +165,7 @@ void executarMacro() {
 // changed there, the user is asked before it is written back in the format
 // it was read in.
 void editarMacro() {
-    FrmFiles& arquivos = frmFiles();
+    ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("2");
     if (arquivos.Tag != "OK") return;
     const std::string caminho = arquivos.nomeDoFile;
@@ -173,7 +173,7 @@ void editarMacro() {
     if (!plataforma::existeArquivo(nativo)) return;
     arquivos.nomeEXEC = caminho;
     arquivos.SetDir("2");
-    FrmTexto& janela = frmTexto();
+    JanelaDeTexto& janela = janelaDeTexto();
     int32_t formato = plataforma::formatoRtf;
     int erro = janela.rtb.carregarArquivo(nativo, formato);
     if (erro == plataforma::erroFormatoInvalido) {

@@ -83,7 +83,7 @@ std::string trocarTodos(std::string texto, const std::string& de, const std::str
 // The free text's words, height and colour from the text window; false when
 // the window was cancelled or left empty.
 bool escreverTextoLivre(Cota& c) {
-    FrmTexto& t = frmTexto();
+    JanelaDeTexto& t = janelaDeTexto();
     t.txtAltura = formatarNumero(c.valor1, "...9..");
     t.corTexto = static_cast<uint32_t>(c.valor2);
     t.preparar("APLICARTEXTO");

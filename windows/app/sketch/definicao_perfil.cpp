@@ -503,9 +503,9 @@ private:
         removerNoArvore(nome);
     }
 
-    void restaurarPaleta() { frmModGeo().Restaurar(); }
+    void restaurarPaleta() { paletaModificarGeometria().Restaurar(); }
 
-    void inibirPaleta() { frmModGeo().Inibir(); }
+    void inibirPaleta() { paletaModificarGeometria().Inibir(); }
 
     void concluirPerfil() {
         executarPrevia();

@@ -22,19 +22,19 @@ constexpr CodigoMensagem mensagemPecaEncaixada{1900};
 
 void aceitar() {
     // A zero angle, or a text that is no number, leaves the window open.
-    if (lerNumeroInicial(frmMultiplaEscolha().texto()) == 0) return;
+    if (lerNumeroInicial(janelaEscolhaAngulo().texto()) == 0) return;
     etiquetaMultiplaEscolha = "ok";
-    frmMultiplaEscolha().fechar();
+    janelaEscolhaAngulo().fechar();
 }
 
 void cancelar() {
     etiquetaMultiplaEscolha = "esc";
-    frmMultiplaEscolha().fechar();
+    janelaEscolhaAngulo().fechar();
 }
 
 }  // namespace
 
-JanelaEscolha& frmMultiplaEscolha() {
+JanelaEscolha& janelaEscolhaAngulo() {
     static JanelaEscolha* janela = [] {
         auto* j = new JanelaEscolha;
         j->definirLegendaJanela(tituloSistema);
@@ -65,7 +65,7 @@ void pedirRotacaoEspelhamentoSobra(int32_t modo) {
         executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
         return;
     }
-    JanelaEscolha& j = frmMultiplaEscolha();
+    JanelaEscolha& j = janelaEscolhaAngulo();
     etiquetaMultiplaEscolha.clear();
     j.posicionar(posicaoAreaTrabalho());
     j.mostrarModal();

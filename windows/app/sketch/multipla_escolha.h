@@ -8,7 +8,7 @@ class JanelaEscolha;
 
 // The one window, made on first use with "180" as its text; hidden, never
 // destroyed, by its buttons, so it keeps the last choice.
-JanelaEscolha& frmMultiplaEscolha();
+JanelaEscolha& janelaEscolhaAngulo();
 // "ok" after an accepted angle, "esc" after ESC or the close box; read right
 // after the window's showing.
 extern std::string etiquetaMultiplaEscolha;

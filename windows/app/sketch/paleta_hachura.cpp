@@ -55,12 +55,12 @@ std::vector<int32_t> imagemPadraoHachura(int tipo) {
     return pixels;
 }
 
-FrmHach& estadoFrmHach() {
-    static FrmHach estado;
+EstadoPaletaHachura& estadoPaletaHachura() {
+    static EstadoPaletaHachura estado;
     return estado;
 }
 
-JanelaPaleta& frmHach() {
+JanelaPaleta& paletaHachura() {
     static std::unique_ptr<JanelaPaleta> janela;
     if (!janela) {
         janela = std::make_unique<JanelaPaleta>(numeroPadroes);
@@ -71,23 +71,23 @@ JanelaPaleta& frmHach() {
                            obterMensagemGeral(static_cast<int32_t>(630 + i)));
         j.definirLegendaJanela(obterMensagemGeral(0));
         j.aoAtivar = [] {
-            estadoFrmHach().Tag.clear();
-            estadoFrmHach().ponteiro = plataforma::posicaoPonteiroTela();
+            estadoPaletaHachura().Tag.clear();
+            estadoPaletaHachura().ponteiro = plataforma::posicaoPonteiroTela();
         };
         j.aoBotao = [&j](int i) {
-            estadoFrmHach().Tag = std::to_string(i + 1);
+            estadoPaletaHachura().Tag = std::to_string(i + 1);
             j.ocultar();
         };
         j.aoFechar = [&j] {
-            estadoFrmHach().Tag.clear();
+            estadoPaletaHachura().Tag.clear();
             j.ocultar();
         };
-        j.aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(estadoFrmHach().ponteiro); };
+        j.aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(estadoPaletaHachura().ponteiro); };
     }
     return *janela;
 }
 
 std::string escolherPadraoHachura() {
-    frmHach().mostrarModal();
-    return estadoFrmHach().Tag;
+    paletaHachura().mostrarModal();
+    return estadoPaletaHachura().Tag;
 }

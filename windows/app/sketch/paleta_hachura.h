@@ -13,15 +13,15 @@
 // and after a close without a choice; the chosen button's index "1" to "6"
 // after a choice. `ponteiro` is the pointer's screen position when the
 // palette was activated, put back when it goes.
-struct FrmHach {
+struct EstadoPaletaHachura {
     std::string Tag;
     plataforma::PontoTela ponteiro;
 };
-FrmHach& estadoFrmHach();
+EstadoPaletaHachura& estadoPaletaHachura();
 
 // The palette's window, created on first use at the drawing area's top-left
 // corner and kept (later showings reuse the place it last had).
-JanelaPaleta& frmHach();
+JanelaPaleta& paletaHachura();
 
 // Shows the palette modally; its `Tag` afterwards.
 std::string escolherPadraoHachura();

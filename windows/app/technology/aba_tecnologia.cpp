@@ -288,7 +288,7 @@ void tooltipDaColuna() {
 // A remnant of the remnant bank as the sheet; leaving the bank without one
 // keeps the choice open.
 void usarSobra() {
-    sobraDeChapa = aparar(frmMostraPF().showChapas());
+    sobraDeChapa = aparar(visualizadorBanco().showChapas());
     if (sobraDeChapa.empty()) return;
     etiquetaConfiguracao = "ok";
     ocultarDialogoConfiguracao();

@@ -45,14 +45,14 @@ std::string textoInteiro(double n) {
 
 // The remnant bank file chosen in the bank chooser; a cancel keeps the row.
 void escolherBancoSobras(std::string& valor) {
-    FrmArquivoBanco& banco = frmArquivoBanco();
+    EscolhaArquivoBanco& banco = escolhaArquivoBanco();
     if (banco.ShowOpen(bancoSobras) && !banco.FileName.empty()) valor = banco.FileName;
 }
 
 // A cut or pocketing statement clicked in the document tree: its number. A
 // node of another kind keeps the wait; Esc on the sketch ends it unchanged.
 void escolherNoDaArvore(std::string& valor) {
-    frmDados().fechar();
+    painelParametros().fechar();
     // While the wait lasts, a click on the tree is a pick.
     selecaoCroqui.selecaoEmCurso = true;
     selecaoCroqui.mascaraTiposSelecao = 0;
@@ -81,7 +81,7 @@ void escolherNoDaArvore(std::string& valor) {
 // element number. Among several candidates under the pointer the first of
 // that profile wins; none leaves the row.
 void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
-    frmDados().fechar();
+    painelParametros().fechar();
     const std::string nome = maiusculas(aparar(perfil));
     int32_t mascara = 6, modo = 0;
     if (pedirSelecao(mascara, modo) <= 0 || nome.empty()) return;
@@ -96,7 +96,7 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
 
 // A profile picked on the sketch: its reference.
 void escolherPerfil(std::string& valor) {
-    frmDados().fechar();
+    painelParametros().fechar();
     // No element of an earlier pick stays marked.
     realceAtivo = 0;
     numElementosRealcados = 0;
