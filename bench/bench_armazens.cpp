@@ -197,7 +197,7 @@ void BM_BytesPorNoArvore(benchmark::State& estado) {
             for (int32_t i = 1; i <= n; ++i) {
                 const std::string chave = "P" + std::to_string(i);
                 const int no = arvore.adicionar("p", chave, chave, "PXY");
-                arvore.definirTag(no, "g" + std::to_string(i));
+                arvore.definirVinculo(no, {plataforma::TipoNo::linhaGeometria, i});
                 arvore.definirMarcado(no, true);
             }
             porNo = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;

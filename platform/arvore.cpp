@@ -13,10 +13,10 @@ namespace {
 
 // A document tree of a big program holds one node per statement, so a node
 // keeps only numbers: its links, its key (a short key inside the node, a
-// longer one in the tree's shared key blocks), a Tag of the form "g" and a
-// line number as that number, and its icon as an index into the tree's few
-// icon names. A text that is not the key and any other Tag are kept aside,
-// for the few nodes that have them.
+// longer one in the tree's shared key blocks), the kind of statement it stands
+// for and that statement's line number, and its icon as an index into the
+// tree's few icon names. A text that is not the key and a line number outside
+// 0 to INT32_MAX are kept aside, for the few nodes that have them.
 struct No {
     int32_t pai = -1;
     // Children form a doubly linked list, so that removing a node costs the
@@ -34,13 +34,13 @@ struct No {
             uint32_t bloco, inicio;
         } longa;
     } chave{};
-    int32_t tagNumero = -1;  // the Tag is "g" and this number when >= 0
+    int32_t linha = -1;      // the link's line number; -1 when kept in `linhasAParte`
     uint16_t imagem = 0;     // index into `imagens`
     uint8_t vivo : 1 = 0;
     uint8_t marcado : 1 = 0;
     uint8_t expandido : 1 = 0;
     uint8_t textoProprio : 1 = 0;  // the text differs from the key: kept in `textos`
-    uint8_t tagPropria : 1 = 0;    // a Tag of another form: kept in `tags`
+    uint8_t tipoVinculo : 2 = 0;   // a TipoNo
     uint8_t imagemPropria : 1 = 0;  // an icon past the indexed ones: kept in `imagensProprias`
     uint8_t chaveLonga : 1 = 0;     // the key lies in the key blocks
     uint8_t tamanhoCurta = 0;       // the length of a key kept in the node
@@ -166,7 +166,7 @@ struct Arvore::Dados {
     std::vector<uint32_t> entradas;
     size_t indexados = 0;
     std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
-    std::unordered_map<int, std::string> tags;    // nodes whose Tag is not "g" and a number
+    std::unordered_map<int, int64_t> linhasAParte;  // line numbers outside 0 to INT32_MAX
     std::vector<std::string> imagens{std::string()};
     std::unordered_map<std::string, uint16_t, HashTexto, std::equal_to<>> indiceImagens{{std::string(), 0}};
     uint16_t ultimaImagem = 0;  // the icon last given: nodes come in runs of one icon
@@ -343,31 +343,22 @@ struct Arvore::Dados {
         else if (no.textoProprio) textos.erase(id);
         no.textoProprio = proprio;
     }
-    // "g" and a number written plainly (no sign, no leading zero) is kept
-    // as the number; any other Tag aside.
-    static int32_t numeroDaTag(std::string_view tag) {
-        if (tag.size() < 2 || tag.size() > 10 || tag[0] != 'g') return -1;
-        if (tag[1] == '0' && tag.size() > 2) return -1;
-        int64_t n = 0;
-        for (size_t k = 1; k < tag.size(); ++k) {
-            if (tag[k] < '0' || tag[k] > '9') return -1;
-            n = n * 10 + (tag[k] - '0');
-        }
-        return n <= INT32_MAX ? static_cast<int32_t>(n) : -1;
-    }
-    void guardarTag(int id, std::string_view tag) {
+    static bool temLinha(TipoNo tipo) { return tipo == TipoNo::linhaGeometria || tipo == TipoNo::linhaTecnologia; }
+    static bool linhaAParte(const No& no) { return temLinha(static_cast<TipoNo>(no.tipoVinculo)) && no.linha < 0; }
+    void guardarVinculo(int id, VinculoNo v) {
         No& no = nos[id];
-        no.tagNumero = numeroDaTag(tag);
-        const bool propria = no.tagNumero < 0 && !tag.empty();
-        if (propria) tags[id] = std::string(tag);
-        else if (no.tagPropria) tags.erase(id);
-        no.tagPropria = propria;
+        if (linhaAParte(no)) linhasAParte.erase(id);
+        no.tipoVinculo = static_cast<uint8_t>(v.tipo);
+        no.linha = -1;
+        if (!temLinha(v.tipo)) return;
+        if (v.linha >= 0 && v.linha <= INT32_MAX) no.linha = static_cast<int32_t>(v.linha);
+        else linhasAParte[id] = v.linha;
     }
-    void guardarTagNumero(int id, int32_t numero) {
-        No& no = nos[id];
-        no.tagNumero = numero;
-        if (no.tagPropria) tags.erase(id);
-        no.tagPropria = 0;
+    VinculoNo vinculoDe(int id) const {
+        const No& no = nos[id];
+        const auto tipo = static_cast<TipoNo>(no.tipoVinculo);
+        if (!temLinha(tipo)) return {tipo, 0};
+        return {tipo, no.linha >= 0 ? no.linha : linhasAParte.at(id)};
     }
 
     No* obter(int id) {
@@ -421,7 +412,7 @@ struct Arvore::Dados {
             if (temChave(no)) desindexar(chaveDe(no));
             if (no.chaveLonga) chavesLongas.soltar(chaveDe(no).size());
             if (no.textoProprio) textos.erase(k);
-            if (no.tagPropria) tags.erase(k);
+            if (linhaAParte(no)) linhasAParte.erase(k);
             if (no.imagemPropria) imagensProprias.erase(k);
             if (selecionado == k) selecionado = -1;
             if (visto == k) visto = -1;
@@ -526,19 +517,21 @@ void Arvore::definirImagem(int no, std::string_view imagem) {
     dados_->guardarImagem(no, imagem);
     ++versao_;
 }
+VinculoNo Arvore::vinculo(int no) const {
+    return dados_->obter(no) ? dados_->vinculoDe(no) : VinculoNo{};
+}
+void Arvore::definirVinculo(int no, VinculoNo vinculo) {
+    if (dados_->obter(no)) dados_->guardarVinculo(no, vinculo);
+}
 std::string Arvore::tag(int no) const {
-    const No* n = dados_->obter(no);
-    if (!n) return std::string();
-    if (n->tagPropria) return dados_->tags.at(no);
-    return n->tagNumero >= 0 ? "g" + std::to_string(n->tagNumero) : std::string();
-}
-void Arvore::definirTag(int no, std::string_view tag) {
-    if (dados_->obter(no)) dados_->guardarTag(no, tag);
-}
-void Arvore::definirTagDeLinha(int no, int64_t numero) {
-    if (!dados_->obter(no)) return;
-    if (numero >= 0 && numero <= INT32_MAX) dados_->guardarTagNumero(no, static_cast<int32_t>(numero));
-    else dados_->guardarTag(no, "g" + std::to_string(numero));
+    const VinculoNo v = vinculo(no);
+    switch (v.tipo) {
+        case TipoNo::linhaGeometria: return "g" + std::to_string(v.linha);
+        case TipoNo::linhaTecnologia: return "t" + std::to_string(v.linha);
+        case TipoNo::ramoTecnologia: return "tec";
+        case TipoNo::nenhum: break;
+    }
+    return std::string();
 }
 bool Arvore::marcado(int no) const {
     const No* n = dados_->obter(no);

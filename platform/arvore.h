@@ -1,5 +1,6 @@
-// The tree control: keyed nodes with text, image key, Tag, check box, parent,
-// selection and scroll-into-view, the way the document and layer trees use it.
+// The tree control: keyed nodes with text, image key, the statement a node
+// stands for, check box, parent, selection and scroll-into-view, the way the
+// document and layer trees use it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,17 @@
 #include <vector>
 
 namespace plataforma {
+
+// What a node of the document tree stands for: a statement of the program by
+// its line number (one of the drawing or one of the cutting technology), the
+// technology branch itself, or nothing. Kept as a kind and a number, so that
+// the tree's users read back what they gave and never parse a text.
+enum class TipoNo : uint8_t { nenhum, linhaGeometria, linhaTecnologia, ramoTecnologia };
+struct VinculoNo {
+    TipoNo tipo = TipoNo::nenhum;
+    int64_t linha = 0;  // the statement's line number; 0 for the kinds without one
+    bool operator==(const VinculoNo&) const = default;
+};
 
 // A tree of nodes addressed by a unique key (or by the id `adicionar` returns).
 // The node model is plain C++ and works without a window; a window that shows
@@ -46,11 +58,11 @@ public:
     void definirTexto(int no, std::string_view texto);
     std::string imagem(int no) const;
     void definirImagem(int no, std::string_view imagem);
+    VinculoNo vinculo(int no) const;
+    void definirVinculo(int no, VinculoNo vinculo);
+    // The link as the tree's listings print it: "g" or "t" and the line
+    // number, "tec" for the technology branch, "" for none.
     std::string tag(int no) const;
-    void definirTag(int no, std::string_view tag);
-    // The Tag "g" and the number written plainly: the same as
-    // definirTag(no, "g" + std::to_string(numero)), without building it.
-    void definirTagDeLinha(int no, int64_t numero);
     bool marcado(int no) const;
     void definirMarcado(int no, bool marcado);
     int pai(int no) const;                  // -1 at the top

@@ -38,7 +38,6 @@ public:
     bool visivel() const;
     // One step of the progress line (wraps at the right edge).
     void tique();
-    std::string Tag;
 
 private:
     struct Dados;

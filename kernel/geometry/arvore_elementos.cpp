@@ -189,7 +189,7 @@ void marcarNoArvore(std::string_view grupo, std::string_view nome, std::string_v
         int no = arvore->adicionar(grupo, chave, nome, iconeDoNo(grupo, definicao));
         if (no < 0) no = arvore->localizar(chave);
         if (no >= 0) {
-            arvore->definirTagDeLinha(no, linhaCorrente.linhaDefinicao);
+            arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, linhaCorrente.linhaDefinicao});
             arvore->definirMarcado(no, true);
             const int pai = arvore->pai(no);
             if (pai >= 0) {

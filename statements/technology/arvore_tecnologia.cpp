@@ -66,7 +66,7 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
         // it was.
         const int no = arvore->adicionar(pai, chave, texto, icone);
         if (no < 0) return;
-        arvore->definirTag(no, "t" + std::to_string(interpretador.numeroLinhaAtual));
+        arvore->definirVinculo(no, {plataforma::TipoNo::linhaTecnologia, interpretador.numeroLinhaAtual});
         // The node and its ancestors up to three levels, so that the new
         // line is seen at once.
         int atual = no;

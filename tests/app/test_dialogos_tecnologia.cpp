@@ -854,16 +854,16 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
         SCOPED_TRACE(passo.editado);
         recomecarRoteiro();
         if (*passo.acrescentada) ASSERT_EQ(executarLinha(passo.acrescentada, ModoLinha::gravar), 0);
-        // The edit of the cut's line, as the tree's OK gives it (the tag
-        // names the line).
-        std::string tag;
+        // The edit of the cut's line, as the tree's OK gives it (the node's
+        // link names the line).
+        int32_t linha = 0;
         const Programa& programa = documentoAtual.programa;
-        for (int32_t i = 1; i <= programa.numLinhas && tag.empty(); ++i)
+        for (int32_t i = 1; i <= programa.numLinhas && linha == 0; ++i)
             if (programa.linhas[static_cast<size_t>(i)].texto.rfind(std::string(passo.editado) + " ", 0) == 0)
-                tag = "t" + std::to_string(i);
-        ASSERT_FALSE(tag.empty());
+                linha = i;
+        ASSERT_GT(linha, 0);
         painel({}, true);
-        confirmarDialogoTecnologia(tag);
+        confirmarDialogoTecnologia(linha);
         EXPECT_TRUE(roteiro::vazio());
         for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
         EXPECT_EQ(linhasDeCorte(), passo.depois);
@@ -877,7 +877,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
         if (programa.linhas[static_cast<size_t>(i)].texto.rfind("EP", 0) == 0) entrada = i;
     ASSERT_GT(entrada, 0);
     const std::string antes = lerArquivo(programa_);
-    confirmarDialogoTecnologia("t" + std::to_string(entrada));
+    confirmarDialogoTecnologia(entrada);
     EXPECT_TRUE(roteiro::registros().empty());
     EXPECT_EQ(lerArquivo(programa_), antes);
     EXPECT_FALSE(redefinicaoEmCurso);

@@ -386,16 +386,18 @@ TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
     servicosGeometria::arvoreDocumento = &arvore;
     const int no = arvore.adicionar("", "PF1", "PF1");
     arvore.selecionar(no);
-    arvore.definirTag(no, "g2");
+    arvore.definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 2});
     plataforma::roteiro::acrescentar({"texto", plataforma::respostaCancelar, {}, {}});
     EXPECT_EQ(mostrarLinha(), 0);
     ASSERT_EQ(registros().size(), 1u);
     EXPECT_EQ(registros()[0].texto, "PF1, L1, L2, L3");  // spelled out
     EXPECT_FALSE(janelaDeTexto().okVisivel);                   // showing only
 
-    // A Tag naming no line of the program shows nothing.
-    for (const char* tag : {"g9", "g0", "g", "gx"}) {
-        arvore.definirTag(no, tag);
+    // A link naming no line of the program shows nothing.
+    using plataforma::TipoNo;
+    for (const plataforma::VinculoNo v : {plataforma::VinculoNo{TipoNo::linhaGeometria, 9}, {TipoNo::linhaGeometria, 0},
+                                          {TipoNo::linhaTecnologia, -2}, {TipoNo::ramoTecnologia, 0}, {}}) {
+        arvore.definirVinculo(no, v);
         EXPECT_EQ(mostrarLinha(), 0);
     }
     EXPECT_EQ(registros().size(), 1u);

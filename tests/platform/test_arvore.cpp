@@ -10,6 +10,8 @@
 #include "platform/arvore.h"
 
 using plataforma::Arvore;
+using plataforma::TipoNo;
+using plataforma::VinculoNo;
 
 TEST(Arvore, NodesByKeyWithParentsAndProperties) {
     Arvore a;
@@ -20,7 +22,7 @@ TEST(Arvore, NodesByKeyWithParentsAndProperties) {
     EXPECT_EQ(a.pai(p1), p);
     EXPECT_EQ(a.imagem(p1), "PXY");
     EXPECT_EQ(a.texto(p1), "P1");
-    a.definirTag(p1, "g12");
+    a.definirVinculo(p1, {TipoNo::linhaGeometria, 12});
     a.definirMarcado(p1, true);
     EXPECT_EQ(a.tag(p1), "g12");
     EXPECT_TRUE(a.marcado(p1));
@@ -50,7 +52,8 @@ TEST(Arvore, RemovingABranchForgetsItsKeysAndSelection) {
     // The freed key can be used again; an unknown id reads as empty.
     EXPECT_GE(a.adicionar("pf", "PF1", "PF1"), 0);
     EXPECT_EQ(a.tag(filho), "");
-    a.definirTag(filho, "x");
+    EXPECT_EQ(a.vinculo(filho), VinculoNo{});
+    a.definirVinculo(filho, {TipoNo::linhaGeometria, 3});
     EXPECT_EQ(a.contar(), 2);
 }
 
@@ -189,18 +192,10 @@ TEST(Arvore, TextsAndIconsFollowEveryChange) {
     }
 }
 
-// Every Tag reads back as given, whether it has the common form of "g" and a
-// line number or any other; and so does every key, short or long.
-TEST(Arvore, TagsAndKeysOfEveryFormReadBackAsGiven) {
+// Every key, short or long, reads back as given.
+TEST(Arvore, KeysOfEveryFormReadBackAsGiven) {
     Arvore a;
     a.adicionar("", "p", "Points");
-    const std::string tags[] = {"g0",  "g12", "g2147483647", "g2147483648", "g012", "g-1", "g",   "g1a",
-                                "G5",  "t3",  "tec",         "",            "g 1",  "g+1", "x12", "g99999999999"};
-    const int no = a.adicionar("p", "P1", "P1");
-    for (const std::string& tag : tags) {
-        a.definirTag(no, tag);
-        EXPECT_EQ(a.tag(no), tag);
-    }
     std::vector<std::string> chaves;
     for (size_t n = 1; n <= 12; ++n) chaves.push_back(std::string(n, static_cast<char>('a' + n)));
     chaves.push_back(std::string("a\0b", 3));
@@ -341,22 +336,49 @@ TEST(Arvore, CrowdedKeysStayExactThroughAddsRemovalsAndGrowth) {
     EXPECT_EQ(a.proximoIrmao(raiz), -1);
 }
 
-// A Tag given as a line number reads back as the same Tag given as text,
-// and either one replaces the other.
-TEST(Arvore, ALineNumberTagIsTheSameAsItsText) {
+// Every link reads back as given, whatever its line number (the node keeps
+// the common ones itself), and prints as the tree's listings show it; a
+// link given over another leaves nothing of the old one behind, and the
+// kinds without a line keep none.
+TEST(Arvore, LinksReadBackAsGivenAndPrintAsListed) {
+    const struct {
+        VinculoNo vinculo;
+        const char* texto;
+    } casos[] = {
+        {{TipoNo::linhaGeometria, 0}, "g0"},
+        {{TipoNo::linhaGeometria, 12}, "g12"},
+        {{TipoNo::linhaGeometria, 2147483647}, "g2147483647"},
+        {{TipoNo::linhaGeometria, 2147483648}, "g2147483648"},
+        {{TipoNo::linhaGeometria, 99999999999}, "g99999999999"},
+        {{TipoNo::linhaGeometria, -1}, "g-1"},
+        {{TipoNo::linhaTecnologia, 3}, "t3"},
+        {{TipoNo::linhaTecnologia, -45}, "t-45"},
+        {{TipoNo::ramoTecnologia, 0}, "tec"},
+        {{TipoNo::nenhum, 0}, ""},
+    };
     Arvore a;
     const int no = a.adicionar("", "P1", "P1");
-    for (const int64_t n : {int64_t{0}, int64_t{7}, int64_t{123456789}, int64_t{1000000000}, int64_t{2147483647},
-                            int64_t{2147483648}, int64_t{-1}, int64_t{-45}}) {
-        a.definirTag(no, "other");
-        a.definirTagDeLinha(no, n);
-        EXPECT_EQ(a.tag(no), "g" + std::to_string(n)) << n;
-        a.definirTag(no, "g" + std::to_string(n));
-        EXPECT_EQ(a.tag(no), "g" + std::to_string(n)) << n;
-        a.definirTagDeLinha(no, n);
-        a.definirTag(no, "");
-        EXPECT_EQ(a.tag(no), "") << n;
+    const int vizinho = a.adicionar("", "P2", "P2");
+    a.definirVinculo(vizinho, {TipoNo::linhaGeometria, 4000000000});
+    for (const auto& antes : casos) {
+        for (const auto& c : casos) {
+            a.definirVinculo(no, antes.vinculo);
+            a.definirVinculo(no, c.vinculo);
+            EXPECT_EQ(a.vinculo(no), c.vinculo) << antes.texto << " then " << c.texto;
+            EXPECT_EQ(a.tag(no), c.texto) << antes.texto << " then " << c.texto;
+        }
     }
-    a.definirTagDeLinha(no + 1, 5);  // no such node: nothing happens
-    EXPECT_EQ(a.tag(no + 1), "");
+    EXPECT_EQ(a.vinculo(vizinho), (VinculoNo{TipoNo::linhaGeometria, 4000000000}));
+    // A kind without a line keeps no number.
+    a.definirVinculo(no, {TipoNo::ramoTecnologia, 7});
+    EXPECT_EQ(a.vinculo(no), (VinculoNo{TipoNo::ramoTecnologia, 0}));
+    // A removed node with a number kept aside: a new node reads no link.
+    a.definirVinculo(no, {TipoNo::linhaTecnologia, -9});
+    ASSERT_TRUE(a.remover("P1"));
+    EXPECT_EQ(a.vinculo(no), VinculoNo{});
+    const int novo = a.adicionar("", "P3", "P3");
+    EXPECT_EQ(a.vinculo(novo), VinculoNo{});
+    EXPECT_EQ(a.tag(novo), "");
+    a.definirVinculo(novo + 100, {TipoNo::linhaGeometria, 5});  // no such node: nothing happens
+    EXPECT_EQ(a.tag(novo + 100), "");
 }

@@ -356,13 +356,11 @@ int16_t mostrarLinha() {
     plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
     if (!arvore) return 0;
     const int no = arvore->selecionado();
-    const std::string tag = arvore->tag(no);
-    if (tag.size() < 2) return 0;
-    const double numero = lerNumeroInicial(tag.substr(1));
+    const int64_t numero = arvore->vinculo(no).linha;
     Programa& programa = documentoAtual.programa;
-    // The Tag comes from the tree; a line that is not there shows nothing.
+    // A node that names no line of the program shows nothing.
     if (!(numero >= 1 && numero <= programa.numLinhas)) return 0;
-    std::string texto = programa.linhas[static_cast<int32_t>(numero)].texto;
+    std::string texto = programa.linhas[static_cast<size_t>(numero)].texto;
     recomporLinha(texto, false);
     JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto(texto);

@@ -108,7 +108,7 @@ int32_t definirLayerAtual(int32_t n) {
     plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
     if (arvore) {
         const int no = arvore->localizar("layer" + std::to_string(n));
-        arvore->definirTag(no, "g" + std::to_string(interpretador.numeroLinhaAtual));
+        arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, interpretador.numeroLinhaAtual});
         arvore->definirMarcado(no, true);
     }
     chaveUltimoNo = "layer" + std::to_string(n);
@@ -120,7 +120,7 @@ void adicionarNoLayer(int32_t n) {
     if (!arvore || !arvore->existe("layer")) return;
     const std::string chave = "layer" + std::to_string(n);
     const int no = arvore->adicionar("layer", chave, std::to_string(n), "layer");
-    if (no >= 0) arvore->definirTag(no, "g0");
+    if (no >= 0) arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 0});
 }
 
 int32_t obterPrimeiroLayerLivre() {

@@ -64,13 +64,14 @@ enum ComandoArvore : int32_t {
     desAtivar = 12,
 };
 
-// The program line a node's Tag names (its first character, then the
-// number), or null when the Tag names no line of the program.
-const RegistroLinha* linhaDoTag(const std::string& tag, int32_t* numero = nullptr) {
-    if (tag.size() < 2) return nullptr;
-    const double n = lerNumeroInicial(tag.substr(1));
+// The program line a node's link names, or null when it names no line of
+// the program.
+const RegistroLinha* linhaDoVinculo(const plataforma::VinculoNo& vinculo, int32_t* numero = nullptr) {
+    using plataforma::TipoNo;
+    if (vinculo.tipo != TipoNo::linhaGeometria && vinculo.tipo != TipoNo::linhaTecnologia) return nullptr;
+    const int64_t n = vinculo.linha;
     const Programa& programa = documentoAtual.programa;
-    if (!(n >= 1 && n <= programa.numLinhas && n < static_cast<double>(programa.linhas.size()))) return nullptr;
+    if (!(n >= 1 && n <= programa.numLinhas && n < static_cast<int64_t>(programa.linhas.size()))) return nullptr;
     if (numero) *numero = static_cast<int32_t>(n);
     return &programa.linhas[static_cast<size_t>(n)];
 }
@@ -167,13 +168,13 @@ void JanelaPrincipal::ok1Click() {
     // Geometry and the kind nodes are redefined through the dialog of their
     // line, a cutting statement through its own dialog; a switched-off
     // statement is switched on before it is edited.
-    const std::string tag = no >= 0 ? arvore.tag(no) : std::string();
-    if (tag.empty() || tag[0] == 'g') {
+    const plataforma::VinculoNo vinculo = arvore.vinculo(no);
+    if (vinculo.tipo == plataforma::TipoNo::nenhum || vinculo.tipo == plataforma::TipoNo::linhaGeometria) {
         redefinirNoSelecionado(0);
         return;
     }
-    if (tag[0] == 't' && tag != "tec" && !comecaCom(arvore.texto(no), "/")) {
-        confirmarDialogoTecnologia(tag);
+    if (vinculo.tipo == plataforma::TipoNo::linhaTecnologia && !comecaCom(arvore.texto(no), "/")) {
+        confirmarDialogoTecnologia(vinculo.linha);
         redesenharEsboco();
         atualizarAposComando();
     }
@@ -279,7 +280,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
 void JanelaPrincipal::evidenciarNodo(int no) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const std::string chave = arvore.chave(no);
-    if (const RegistroLinha* linha = linhaDoTag(arvore.tag(no))) janela.definirTextoStatus(1, linha->texto);
+    if (const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no))) janela.definirTextoStatus(1, linha->texto);
     janela.botaoOk().definirLegenda("EDIT");
     janela.botaoOk().definirHabilitado(true);
     janela.botaoListar().definirLegenda("LIST");
@@ -359,20 +360,21 @@ void JanelaPrincipal::treeNodeRightClick(int no) {
     // sketch marks.
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     treeNodeClick(no);
-    if (arvore.chave(no) == "tec") arvore.definirTag(no, "tec");
-    executarMenuAvulso(arvore.tag(arvore.selecionado()), 2);
+    if (arvore.chave(no) == "tec") arvore.definirVinculo(no, {plataforma::TipoNo::ramoTecnologia, 0});
+    executarMenuAvulso(arvore.vinculo(arvore.selecionado()), 2);
     janela.arvore().atualizar();
 }
 
-void JanelaPrincipal::executarMenuAvulso(const std::string& tag, int32_t origem) {
+void JanelaPrincipal::executarMenuAvulso(const plataforma::VinculoNo& vinculo, int32_t origem) {
+    using plataforma::TipoNo;
     (void)origem;
-    if (tag.empty()) return;
+    if (vinculo.tipo == TipoNo::nenhum) return;
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.selecionado();
-    const bool tecnologia = comecaCom(tag, "t") || tag.find("PFt") != std::string::npos;
+    const bool tecnologia = vinculo.tipo == TipoNo::linhaTecnologia || vinculo.tipo == TipoNo::ramoTecnologia;
     int32_t escolha = nenhum;
     if (tecnologia) {
-        if (tag != "tec") {
+        if (vinculo.tipo != TipoNo::ramoTecnologia) {
             const bool corte = comecaCom(arvore.texto(no), obterPalavraTecnologia(kwt::CORTE));
             escolha = mostrarMenuParametro(!corte                               ? "ARVORE2"
                                            : arvore.imagem(no) == "barrado" ? "ARVORE22"
@@ -397,10 +399,10 @@ void JanelaPrincipal::executarMenuAvulso(const std::string& tag, int32_t origem)
             break;
         }
         case centrar:
-            if (comecaCom(tag, "g") && centrarVistaPorNome(arvore.chave(no))) redesenharEsboco();
+            if (vinculo.tipo == TipoNo::linhaGeometria && centrarVistaPorNome(arvore.chave(no))) redesenharEsboco();
             break;
         case listarDIN: {
-            const RegistroLinha* linha = linhaDoTag(tag);
+            const RegistroLinha* linha = linhaDoVinculo(vinculo);
             if (!linha) break;
             pedirListagemISO(textoProcuraListagem(*linha));
             break;
@@ -421,7 +423,7 @@ bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDa
     if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(kwt::CORTE))) return false;
     std::string modo = modoDado;
     if (modo.empty()) {
-        const RegistroLinha* linha = linhaDoTag(arvore.tag(no));
+        const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no));
         if (!linha) return false;
         modo = comecaCom(linha->texto, "/") ? "+" : "-";
     }
@@ -439,7 +441,7 @@ bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDa
 bool JanelaPrincipal::desAtivarNodo(int no, const std::string& modo) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     int32_t numero = 0;
-    const RegistroLinha* linha = linhaDoTag(arvore.tag(no), &numero);
+    const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no), &numero);
     if (!linha) return false;
     std::string texto = linha->texto;
     std::string textoNo = arvore.texto(no);

@@ -403,7 +403,7 @@ void JanelaPrincipal::cliqueNoEsboco() {
         } else if (passouEachou) {
             passouEachou = false;
             plataforma::Arvore& arvore = estadoJanela().TreeView1;
-            if (arvore.selecionado() >= 0) executarMenuAvulso(arvore.tag(arvore.selecionado()), 1);
+            if (arvore.selecionado() >= 0) executarMenuAvulso(arvore.vinculo(arvore.selecionado()), 1);
         } else if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) {
             tb(20).definirValor(i, false);
         }

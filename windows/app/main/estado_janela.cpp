@@ -28,7 +28,7 @@ void zerarArvoreDocumento(plataforma::Arvore& arvore) {
     numLayers = 1;
     for (int n = 0; n <= 1; ++n) {
         const int no = arvore.adicionar("layer", "layer" + std::to_string(n), std::to_string(n), "layer");
-        arvore.definirTag(no, "g0");
+        arvore.definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 0});
         arvore.definirMarcado(no, (documentoAtual.layersVisiveis >> n) & 1);
     }
     arvore.definirImagem(arvore.localizar("layer0"), "layerUsadoAtual");

@@ -19,6 +19,10 @@
 inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,
                                                           11, 13, 20, 21, 22, 30, 31, 32, 33, 14};
 
+namespace plataforma {
+struct VinculoNo;
+}
+
 class JanelaPrincipal {
 public:
     JanelaPrincipal();
@@ -112,10 +116,10 @@ public:
     void evidenciarNodo(int no);
     // A right click on a node: the node's commands in a pop-up menu.
     void treeNodeRightClick(int no);
-    // The pop-up menu of the commands for the selected node whose Tag is
-    // `tag`, and the chosen command run; `origem` 2 from the tree, 1 from
+    // The pop-up menu of the commands for the selected node, whose link is
+    // `vinculo`, and the chosen command run; `origem` 2 from the tree, 1 from
     // the sketch.
-    void executarMenuAvulso(const std::string& tag, int32_t origem);
+    void executarMenuAvulso(const plataforma::VinculoNo& vinculo, int32_t origem);
     // Switches a cut statement's node off ("-") or on ("+"), with what hangs
     // on it ("" decides from its line); true when a program line changed.
     bool desAtivarNodoSelecionado(int no, const std::string& modo);

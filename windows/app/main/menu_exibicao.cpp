@@ -260,11 +260,12 @@ void JanelaPrincipal::listarClick() {
     // The editor opens at the statement of the selected node.
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     EditorPrograma& editor = editorPrograma();
-    const std::string tag = arvore.tag(arvore.selecionado());
-    if (!tag.empty()) {
-        const int32_t n = static_cast<int32_t>(lerNumeroInicial(tag.substr(1)));
+    const plataforma::VinculoNo vinculo = arvore.vinculo(arvore.selecionado());
+    if (vinculo.tipo != plataforma::TipoNo::nenhum) {
+        // The technology branch stands for no line: the editor opens at the start.
+        const int64_t n = vinculo.linha;
         const Programa& programa = documentoAtual.programa;
-        if (n >= 1 && n <= programa.numLinhas && n < static_cast<int32_t>(programa.linhas.size())) {
+        if (n >= 1 && n <= programa.numLinhas && n < static_cast<int64_t>(programa.linhas.size())) {
             editor.ultimaPosicao = programa.linhas[static_cast<size_t>(n)].posicaoEditor - 1;
             editor.ultimoEvidenciado = static_cast<int32_t>(programa.linhas[static_cast<size_t>(n)].texto.size());
         } else if (n == 0) {

@@ -374,8 +374,8 @@ int32_t redefinirNoSelecionado(int32_t daBarra) {
     }
     plataforma::processarEventos();
     const std::string chave = arvore.chave(no);
-    const std::string tag = arvore.tag(no);
-    if (tag.empty()) {
+    const plataforma::VinculoNo vinculo = arvore.vinculo(no);
+    if (vinculo.tipo == plataforma::TipoNo::nenhum) {
         const int aba = abaDoNo(chave);
         if (aba >= 0) janelaConfiguracao().definirAbaAtual(aba);
         mostrarDialogoConfiguracao();
@@ -389,7 +389,7 @@ int32_t redefinirNoSelecionado(int32_t daBarra) {
         redesenhar();
         return 0;
     }
-    const double n = lerNumeroInicial(tag.substr(1));
+    const int64_t n = vinculo.linha;
     if (n >= 1 && n <= documentoAtual.programa.numLinhas) redefinirLinha(static_cast<int32_t>(n));
     return 0;
 }

@@ -833,11 +833,9 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
 
 }  // namespace
 
-void confirmarDialogoTecnologia(const std::string& tag) {
-    if (tag.size() < 2) return;
-    const double numero = lerNumeroInicial(tag.substr(1));
-    if (!(numero >= 1 && numero <= documentoAtual.programa.numLinhas)) return;
-    const int32_t n = static_cast<int32_t>(numero);
+void confirmarDialogoTecnologia(int64_t linha) {
+    if (!(linha >= 1 && linha <= documentoAtual.programa.numLinhas)) return;
+    const auto n = static_cast<int32_t>(linha);
     std::string instrucao = juntarLinhasContinuadas(n);
     // A failing run during the edit comes back here instead of opening the
     // editor; cleared on every way out.

@@ -54,10 +54,10 @@ void executarBotaoTecnologia(const std::string& chave);
 // The execution bar: false for a key the bar does not have.
 bool executarBotaoCorte(const std::string& chave);
 
-// The tree's OK or Edit on the technology node whose Tag is `tag` ("t" and
-// the program line): the statement's dialog opens with the statement's
+// The tree's OK or Edit on the technology node of program line `linha`: the
+// statement's dialog opens with the statement's
 // values, the program having run up to the line before it; the composed
 // statement, followed by the line's comment, takes the line's place and the
 // program runs again; while that run fails, the dialog opens again. A word
 // without a dialog says so and leaves the line as it is.
-void confirmarDialogoTecnologia(const std::string& tag);
+void confirmarDialogoTecnologia(int64_t linha);
