@@ -321,10 +321,25 @@ void ArquivosSessao::SetDir(const std::string& tipo) {
     gravarLinhaConfiguracao(mensagem, *pasta);
 }
 
+namespace {
+
+// Takes one separator off the end of a folder path; true when what is left
+// names a drive alone, which counts as a folder.
+bool apararPasta(std::string& s) {
+    if (s.size() > 1 && eBarra(s.back())) s.pop_back();
+    return !s.empty() && s.back() == ':';
+}
+
+}  // namespace
+
+bool nomeiaPasta(const std::string& caminho) {
+    std::string s = caminho;
+    return apararPasta(s) || existeDiretorioSistema(s);
+}
+
 bool ArquivosSessao::existeDiretorio(std::string& caminho, bool checarAnterior) {
     std::string s = caminho;
-    if (s.size() > 1 && eBarra(s.back())) s.pop_back();
-    if (!s.empty() && s.back() == ':') {
+    if (apararPasta(s)) {
         caminho = s;
         return true;
     }

@@ -125,3 +125,6 @@ bool ehNomeSemNome(const std::string& caminho);
 
 // Position of the last folder separator ("\" or "/") in a path, or npos.
 size_t posicaoUltimaBarra(const std::string& caminho);
+// True when the path names a folder, a drive alone among them; one separator
+// at its end does not count. The dialog's existeDiretorio without following.
+bool nomeiaPasta(const std::string& caminho);

@@ -139,7 +139,7 @@ ResultadoOk decidirOk(int32_t modo, const std::string& digitado, const std::stri
     const std::string texto = semPasta ? comBarra(pastaLista) + digitado : digitado;
     if (modo == 2) return {DecisaoOk::aceitar, texto};
     if (nomeReservado(texto)) return {DecisaoOk::nomeReservado, texto};
-    if (arquivosSessao().existeDiretorio(texto, false)) return {DecisaoOk::nada, texto};
+    if (nomeiaPasta(texto)) return {DecisaoOk::nada, texto};
     if (modo == 1) return {DecisaoOk::aceitar, texto};
     return atualizarDisplay(texto, pastaLista, selecionado);
 }
