@@ -88,9 +88,9 @@ double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& p
 }
 
 double calcularAnguloTangenteTrecho(int32_t tipo, double d1, double d2, double d3, double d4,
-                                    double d5, int32_t modo) {
+                                    double d5, ExtremoTrecho extremo) {
     if (tipo == 2) return calcularAnguloDoVetor(d2, d1);
-    if (tipo == 3) return (modo == 2 ? d5 : d4) + sinal(d3) * meioPiSistema;
+    if (tipo == 3) return (extremo == ExtremoTrecho::fim ? d5 : d4) + sinal(d3) * meioPiSistema;
     return 0;
 }
 

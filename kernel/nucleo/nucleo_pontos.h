@@ -28,11 +28,13 @@ double calcularAnguloDePontoAPonto(const Elemento& de, const Elemento& para);
 // travel; 0 for other kinds.
 double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& ponto);
 
-// Tangent direction at the start (modo other than 2) or end (modo 2) of a
-// segment of the ISO writer: kind 2 straight (d1 sin, d2 cos), kind 3 arc
-// (d3 signed radius, d4 start angle, d5 end angle).
+// An end of a segment.
+enum class ExtremoTrecho { inicio, fim };
+// Tangent direction at an end of a segment of the ISO writer: kind 2
+// straight (d1 sin, d2 cos), kind 3 arc (d3 signed radius, d4 start angle,
+// d5 end angle).
 double calcularAnguloTangenteTrecho(int32_t tipo, double d1, double d2, double d3, double d4,
-                                    double d5, int32_t modo);
+                                    double d5, ExtremoTrecho extremo);
 
 // Signed angle at the vertex from the ray to a to the ray to b, in [-pi, pi].
 double calcularAnguloEntreTresPontos(const Elemento& vertice, const Elemento& a, const Elemento& b);

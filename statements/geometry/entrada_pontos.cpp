@@ -83,9 +83,9 @@ void registrarSelecao(const Elemento& e, const std::string& referencia) {
     }
 }
 
-bool digitarCoordenadas(int32_t modo) {
+bool digitarCoordenadas(EntradaCoordenadas entrada) {
     DialogoXY dialogo;
-    const bool cartesiano = modo == 1;
+    const bool cartesiano = entrada == EntradaCoordenadas::cartesianas;
     dialogo.tecla[0] = palavraChave(cartesiano ? kw::PONTO_X : kw::PONTO_M);
     dialogo.tecla[1] = palavraChave(cartesiano ? kw::PONTO_Y : kw::PONTO_A);
     dialogo.tecla[2] = palavraChave(kw::PONTO_P);

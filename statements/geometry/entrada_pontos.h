@@ -18,10 +18,14 @@ extern std::array<std::string, 3> valoresDialogoMA;
 // Registers the point `e` as the result of the current pick.
 void registrarSelecao(const Elemento& e, const std::string& referencia);
 
-// Asks for a point in the two-value dialog: `modo` 1 X and Y, any other value
-// a length M and an angle A, each optionally from a base point; true when a
-// point was made and registered.
-bool digitarCoordenadas(int32_t modo);
+// The values a typed point is asked for, each optionally from a base point.
+enum class EntradaCoordenadas {
+    cartesianas,  // X and Y
+    polares,      // a length M and an angle A
+};
+// Asks for a point in the two-value dialog; true when a point was made and
+// registered.
+bool digitarCoordenadas(EntradaCoordenadas entrada);
 
 // The parameter panel for section `chave` (through the hook below); answers
 // from index 1 in `respostas`, which comes pre-filled. True when confirmed.

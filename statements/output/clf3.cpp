@@ -180,10 +180,10 @@ bool gravarCabecalhoTEF3() {
     return true;
 }
 
-bool finalizarArquivosCL(int32_t modo) {
+bool finalizarArquivosCL(FechoCL quando) {
     // TEF3 needs no copy of its records: the flush below puts its held
     // records on the disk for the readers that follow.
-    if (modo == 0) {
+    if (quando == FechoCL::meioDaSessao) {
         // The provisional end record, where the next CL record will go.
         estadoCorte.codigoRegistroCL = 13;
         if (estadoCorte.proximoRegistroCL >= 1 && !gravarTEF3(estadoCorte.proximoRegistroCL, registroDadosCL())) return false;
@@ -191,7 +191,7 @@ bool finalizarArquivosCL(int32_t modo) {
     }
     if (!fecharOuAvisar(arquivoCLFN) || !descarregarOuAvisar()) return false;
     std::string fluxo;
-    const std::string fonte = caminhoArquivoTrabalho(modo == 0 ? "CLFTMP" : "CLFN");
+    const std::string fonte = caminhoArquivoTrabalho(quando == FechoCL::meioDaSessao ? "CLFTMP" : "CLFN");
     // A missing stream reads as an empty one.
     if (plataforma::existeArquivo(fonte) && !plataforma::lerArquivoBytes(fonte, fluxo)) {
         reportarErro(erroAcessoArquivo, fonte, "", "", true);

@@ -188,7 +188,9 @@ struct ElementoContorno {
     int32_t atributo = 0;
     double numeroPerfil = 0;
 
-    double direcao(int32_t modo) const { return calcularAnguloTangenteTrecho(tipo, g[0], g[1], g[2], g[3], g[4], modo); }
+    double direcao(ExtremoTrecho extremo) const {
+        return calcularAnguloTangenteTrecho(tipo, g[0], g[1], g[2], g[3], g[4], extremo);
+    }
 };
 
 class EscritorISO {
@@ -572,7 +574,7 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 ElementoContorno c;
                 if (!ler(r, c)) return;
                 if (c.manterCabeca) continue;
-                palavrasCabeca(c.direcao(1) * grausPorRadiano, c.chanfro);
+                palavrasCabeca(c.direcao(ExtremoTrecho::inicio) * grausPorRadiano, c.chanfro);
                 break;
             }
             const double g = f_.solicitado(ColunaISO::G);
@@ -583,7 +585,7 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
         double anguloAnterior = nuncaEscrito;
         for (int64_t r = primeiro; r != ultimo + passo; r += passo) {
             if (!orcamento() || !ler(r, e)) return;
-            double angulo = e.direcao(2);
+            double angulo = e.direcao(ExtremoTrecho::fim);
             if (anguloAnterior != nuncaEscrito) {
                 if (e.tipo == 3) {
                     const double volta = 2 * 3.14159265358979;
@@ -644,7 +646,7 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 const double xs = xAnterior, ys = yAnterior;
                 if (!ler(r + passo, seguinte)) return;
                 if (doConjunto) xAnterior = xs, yAnterior = ys;
-                const double direcaoSeguinte = seguinte.direcao(1);
+                const double direcaoSeguinte = seguinte.direcao(ExtremoTrecho::inicio);
                 const double mudanca = std::remainder(direcaoSeguinte - angulo, 2 * 3.14159265358979);
                 if (std::fabs(mudanca) > 0.001 && (e.chanfro != 0 || seguinte.chanfro != 0)) {
                     const double giro = calcularSentidoDeGiro(angulo, direcaoSeguinte);
@@ -917,7 +919,7 @@ bool executarEscritor(EscritorISO& escritor) {
 // The CL output closed and finished as for a fresh program.
 void concluirSaidaCL() {
     copiarCLFNparaCLFTMP();
-    finalizarArquivosCL(0);
+    finalizarArquivosCL(FechoCL::meioDaSessao);
     estadoCorte.saidaCLAberta = false;
 }
 

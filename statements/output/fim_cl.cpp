@@ -144,7 +144,7 @@ bool gravarSaidaFinal() {
     if (estadoCorte.maximosTrabalhoCL[6] != 0 && !gravarIndiceConjunto()) return false;
     if (!gravarCabecalhoTEF3()) return false;
     if (!estadoCorte.clComConteudo) return true;
-    if (!gravarNomeArquivoTemp() || !finalizarArquivosCL(1)) return false;
+    if (!gravarNomeArquivoTemp() || !finalizarArquivosCL(FechoCL::fimDoPrograma)) return false;
     for (int32_t numero = 1; numero <= 16; ++numero)
         if (numero != 7 && !fecharOuAvisar(numero)) return false;
     return escreverProgramaISO(DestinoISO::arquivo);
@@ -192,7 +192,7 @@ bool copiarCLFNparaCLFTMP() {
 
 bool encerrarSaidaCL() {
     if (!estadoCorte.clComConteudo) return true;
-    bool feito = copiarCLFNparaCLFTMP() && finalizarArquivosCL(0);
+    bool feito = copiarCLFNparaCLFTMP() && finalizarArquivosCL(FechoCL::meioDaSessao);
     estadoCorte.saidaCLAberta = false;
     if (!reabrirCLFN()) feito = false;
     return gravarNomeArquivoTemp() && feito;

@@ -26,11 +26,15 @@ bool reabrirCLFN();
 // name the file dialog last returned, without its folder, as one CR LF line.
 // False after a reported failure.
 bool gravarNomeArquivoTemp();
+// When the CL stream is turned into CLF3.
+enum class FechoCL {
+    meioDaSessao,   // the output closed mid-session: reads CLFTMP
+    fimDoPrograma,  // END: reads CLFN
+};
 // Converts the CL stream into CLF3 (sorted by block, priority, process and
-// diameter); mode 0 (closing mid-session) reads CLFTMP and also writes TEF3's
-// provisional end and header records, any other mode (END) reads CLFN.
-// False after a reported failure to write CLF3.
-bool finalizarArquivosCL(int32_t modo);
+// diameter); mid-session also writes TEF3's provisional end and header
+// records. False after a reported failure to write CLF3.
+bool finalizarArquivosCL(FechoCL quando);
 // Writes the header text of the CL work file into TEF3 in 128-character
 // slices from record 1 (an empty header blanks record 1). False after a
 // reported failure.

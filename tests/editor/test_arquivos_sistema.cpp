@@ -59,10 +59,10 @@ TEST_F(ArquivosSistema, KindsGiveStartFolderNameAndFilters) {
     f.nomePROG = "/d/WORK/PART.kvc";
     f.nomeDXF = "PLATE.dxf";
     f.nomeISO = "";
-    f.modo = 0;
+    f.modo = PedidoArquivo::abrir;
     EXPECT_EQ(f.GetDirNome("1"), "/d/PROG/PART.kvc");
     EXPECT_EQ(f.itensFiltro, (std::vector<std::string>{"*.*"}));
-    f.modo = 1;
+    f.modo = PedidoArquivo::salvar;
     f.GetDirNome("1");
     EXPECT_EQ(f.filtro, "*.kvc");
     EXPECT_EQ(f.itensFiltro, (std::vector<std::string>{"*.kvc", "*.*"}));
@@ -87,7 +87,7 @@ TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
     EXPECT_EQ(f.Tag, "esc");
     EXPECT_EQ(f.nomeDoFile, pasta / "a/vazia/PART.kvc");
     EXPECT_EQ(f.pastaAtual, pasta / "a/vazia");
-    EXPECT_EQ(f.tagOk, "abrir");
+    EXPECT_EQ(f.modo, PedidoArquivo::abrir);
 
     roteiro::acrescentar({"arquivo", respostaOk, pasta / "a/novo", {}});
     f.showSave("1");

@@ -88,7 +88,7 @@ TEST_F(Editor, OpensRtfThenPlainTextAfterInvalidFormat) {
     EXPECT_EQ(arquivosSessao().tipoDoArquivo, 1);
     EXPECT_EQ(arquivosSessao().nomePROG, pasta / "b.kvc");
     editar("P2=X1,Y1\n");
-    ASSERT_TRUE(ed.SalvarArquivo(0));
+    ASSERT_TRUE(ed.SalvarArquivo(ModoSalvar::salvar));
     EXPECT_EQ(lerArquivo(pasta / "b.kvc"), "L1=P1,A0\nC1=P1,R5\nP2=X1,Y1\n");
     EXPECT_TRUE(roteiro::registros().empty());
 }
@@ -149,7 +149,7 @@ TEST_F(Editor, SaveQuestionAnswers) {
         roteiro::limpar();
         editar("L1=P1,A0\r\n");
         roteiro::responderCaixa(caso.resposta);
-        EXPECT_EQ(ed.SalvarArquivo(1), caso.resultado);
+        EXPECT_EQ(ed.SalvarArquivo(ModoSalvar::perguntarSeModificado), caso.resultado);
         ASSERT_EQ(roteiro::registros().size(), 1u);
         EXPECT_EQ(roteiro::registros()[0].texto, "File\n\"" + arquivo + "\"\nmodified, save ?");
         EXPECT_EQ(roteiro::registros()[0].botoes, static_cast<int>(Botoes::simNaoCancelar));
@@ -164,12 +164,12 @@ TEST_F(Editor, UnchangedTextIsNotWrittenAgain) {
     EditorPrograma& ed = editorPrograma();
     const std::string arquivo = arquivoRtf("u.kvc", "P1=X0,Y0\r\n");
     abrir(arquivo);
-    EXPECT_TRUE(ed.SalvarArquivo(1));  // not modified: no question
+    EXPECT_TRUE(ed.SalvarArquivo(ModoSalvar::perguntarSeModificado));  // not modified: no question
     editar("A");
-    ASSERT_TRUE(ed.SalvarArquivo(0));
+    ASSERT_TRUE(ed.SalvarArquivo(ModoSalvar::salvar));
     std::filesystem::remove(arquivo);
-    EXPECT_TRUE(ed.SalvarArquivo(0));
-    EXPECT_TRUE(ed.SalvarArquivo(1));
+    EXPECT_TRUE(ed.SalvarArquivo(ModoSalvar::salvar));
+    EXPECT_TRUE(ed.SalvarArquivo(ModoSalvar::perguntarSeModificado));
     EXPECT_FALSE(std::filesystem::exists(arquivo));
     EXPECT_TRUE(roteiro::registros().empty());
 }
@@ -182,10 +182,10 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
 
     // Cancelled dialog, then No to the overwrite question: nothing written.
     responderArquivo(respostaCancelar);
-    EXPECT_FALSE(ed.SalvarArquivo(2));
+    EXPECT_FALSE(ed.SalvarArquivo(ModoSalvar::pedirNome));
     responderArquivo(respostaOk, pasta / "existe.kvc");
     roteiro::responderCaixa(respostaNao);
-    EXPECT_FALSE(ed.SalvarArquivo(2));
+    EXPECT_FALSE(ed.SalvarArquivo(ModoSalvar::pedirNome));
     EXPECT_EQ(lerArquivo(pasta / "existe.kvc"), "antigo");
     EXPECT_EQ(arquivosSessao().nomePROG, original);
     ASSERT_EQ(roteiro::registros().size(), 3u);
@@ -198,13 +198,13 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
     // Yes: written there, and that is the program's name from now on.
     responderArquivo(respostaOk, pasta / "existe.kvc");
     roteiro::responderCaixa(respostaSim);
-    EXPECT_TRUE(ed.SalvarArquivo(2));
+    EXPECT_TRUE(ed.SalvarArquivo(ModoSalvar::pedirNome));
     EXPECT_EQ(arquivosSessao().nomePROG, pasta / "existe.kvc");
     EXPECT_EQ(ed.Caption, "Orvane - " + (pasta / "existe.kvc"));
 
     // A new name asks nothing more; save as writes even an unchanged text.
     responderArquivo(respostaOk, pasta / "novo.kvc");
-    EXPECT_TRUE(ed.SalvarArquivo(2));
+    EXPECT_TRUE(ed.SalvarArquivo(ModoSalvar::pedirNome));
     TextoRico lido;
     ASSERT_EQ(lido.carregarArquivo(pasta / "novo.kvc", formatoRtf), 0);
     EXPECT_EQ(lido.texto(), "P1=X0,Y0\r\n");
@@ -228,7 +228,7 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     editar("L1=P1,A0\r\n");
     roteiro::responderCaixa(respostaSim);
     roteiro::responderCaixa(respostaOk);  // the error box
-    EXPECT_FALSE(ed.SalvarArquivo(1));
+    EXPECT_FALSE(ed.SalvarArquivo(ModoSalvar::perguntarSeModificado));
     EXPECT_EQ(roteiro::registros().back().texto, "Path/File access error.\n" + arquivo + "\n\n");
     EXPECT_EQ(lerArquivo(arquivo), antes);
     EXPECT_TRUE(ed.modificado);
@@ -239,14 +239,14 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     responderArquivo(respostaOk, outro);
     roteiro::responderCaixa(respostaSim);
     roteiro::responderCaixa(respostaOk);
-    EXPECT_FALSE(ed.SalvarArquivo(2));
+    EXPECT_FALSE(ed.SalvarArquivo(ModoSalvar::pedirNome));
     EXPECT_EQ(arquivosSessao().nomePROG, arquivo);
     EXPECT_EQ(lerArquivo(outro).find("L1=P1"), std::string::npos);
     EXPECT_TRUE(ed.somenteLeitura);
 
     // Save as under a name that can be written ends the read-only state.
     responderArquivo(respostaOk, pasta / "livre.kvc");
-    EXPECT_TRUE(ed.SalvarArquivo(2));
+    EXPECT_TRUE(ed.SalvarArquivo(ModoSalvar::pedirNome));
     EXPECT_FALSE(ed.somenteLeitura);
     EXPECT_EQ(arquivosSessao().nomePROG, pasta / "livre.kvc");
 }
@@ -256,14 +256,14 @@ TEST_F(Editor, FormatQuestionForColouredPlainText) {
     escreverArquivo(pasta / "p.kvc", "P1=X0,Y0\r\n");
     abrir(pasta / "p.kvc");
     editar("' nota\r\n");
-    ASSERT_TRUE(ed.SalvarArquivo(0));  // no rich content yet: no question
+    ASSERT_TRUE(ed.SalvarArquivo(ModoSalvar::salvar));  // no rich content yet: no question
     EXPECT_TRUE(roteiro::registros().empty());
 
     ed.textoColorido = true;
     editar("X");
     arquivosSessao().setarTipo();
     roteiro::responderCaixa(respostaSim);
-    ASSERT_TRUE(ed.SalvarArquivo(0));
+    ASSERT_TRUE(ed.SalvarArquivo(ModoSalvar::salvar));
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].texto,
               "File \n\"" + (pasta / "p.kvc") + "\",\nwas in TXT format, change ?");
@@ -370,10 +370,10 @@ TEST_F(Editor, PlainTextOpenGoesOnTopOfTheRecentList) {
     EXPECT_EQ(lerListaRecentes(), (ListaRecentes{pasta / "c.kvc", "/x/antigo.kvc"}));
     // A stored line appends and saves; the second save without a change writes nothing.
     editar("P2=X1,Y1\r\n");
-    ASSERT_TRUE(editorPrograma().SalvarArquivo(0));
+    ASSERT_TRUE(editorPrograma().SalvarArquivo(ModoSalvar::salvar));
     EXPECT_EQ(lerArquivo(pasta / "c.kvc"), "P1=X0,Y0\r\nP2=X1,Y1\r\n");
     escreverArquivo(pasta / "c.kvc", "outside");
-    ASSERT_TRUE(editorPrograma().SalvarArquivo(0));
+    ASSERT_TRUE(editorPrograma().SalvarArquivo(ModoSalvar::salvar));
     EXPECT_EQ(lerArquivo(pasta / "c.kvc"), "outside");
 }
 

@@ -82,12 +82,17 @@ TEST_F(RegrasArquivos, RefusedCharacters) {
 TEST_F(RegrasArquivos, StartSelectionAndReservedNames) {
     const struct {
         std::string texto;
-        int32_t modo, inicio, tamanho;
+        PedidoArquivo modo;
+        int32_t inicio, tamanho;
     } casos[] = {
-        {"/p/PART.kvc", 1, 3, 4}, {"/p/PART.kvc", 0, 3, 8}, {"/p/NEW", 1, 3, 3}, {"C:\\P\\A.b.kvc", 1, 5, 3},
-        {"NAME", 0, 0, 4},
+        {"/p/PART.kvc", PedidoArquivo::salvar, 3, 4},
+        {"/p/PART.kvc", PedidoArquivo::abrir, 3, 8},
+        {"/p/NEW", PedidoArquivo::salvar, 3, 3},
+        {"C:\\P\\A.b.kvc", PedidoArquivo::salvar, 5, 3},
+        {"NAME", PedidoArquivo::abrir, 0, 4},
         // A folder alone is selected whole: a typed path replaces it.
-        {"/home/user/dxf/", 0, 0, 15}, {"/home/user/dxf/", 1, 0, 15},
+        {"/home/user/dxf/", PedidoArquivo::abrir, 0, 15},
+        {"/home/user/dxf/", PedidoArquivo::salvar, 0, 15},
     };
     for (const auto& c : casos) {
         const SelecaoNome s = selecaoNomeInicial(c.texto, c.modo);
@@ -102,24 +107,29 @@ TEST_F(RegrasArquivos, StartSelectionAndReservedNames) {
 TEST_F(RegrasArquivos, OkRules) {
     const struct {
         const char* nome;
-        int32_t modo;
+        PedidoArquivo modo;
         std::string texto, selecionado;
         DecisaoOk decisao;
         std::string resultado;
     } casos[] = {
-        {"a folder request accepts", 2, prog, "", DecisaoOk::aceitar, prog},
-        {"reserved name", 1, prog + "/FALCON", "", DecisaoOk::nomeReservado, prog + "/FALCON"},
-        {"a folder where a file is expected", 0, prog + "/sub", "", DecisaoOk::nada, prog + "/sub"},
-        {"save keeps a name without extension", 1, prog + "/NEW", "", DecisaoOk::aceitar, prog + "/NEW"},
-        {"open an existing file", 0, prog + "/Pa1.kvc", "", DecisaoOk::aceitar, prog + "/Pa1.kvc"},
-        {"open in another letter case", 0, prog + "/pa1.KVC", "", DecisaoOk::aceitar, prog + "/pa1.KVC"},
-        {"open a missing name takes the type-ahead's file", 0, prog + "/Pa", "Pa1.kvc", DecisaoOk::reescrever,
-         prog + "/Pa1.kvc"},
+        {"a folder request accepts", PedidoArquivo::pasta, prog, "", DecisaoOk::aceitar, prog},
+        {"reserved name", PedidoArquivo::salvar, prog + "/FALCON", "", DecisaoOk::nomeReservado, prog + "/FALCON"},
+        {"a folder where a file is expected", PedidoArquivo::abrir, prog + "/sub", "", DecisaoOk::nada, prog + "/sub"},
+        {"save keeps a name without extension", PedidoArquivo::salvar, prog + "/NEW", "", DecisaoOk::aceitar,
+         prog + "/NEW"},
+        {"open an existing file", PedidoArquivo::abrir, prog + "/Pa1.kvc", "", DecisaoOk::aceitar, prog + "/Pa1.kvc"},
+        {"open in another letter case", PedidoArquivo::abrir, prog + "/pa1.KVC", "", DecisaoOk::aceitar,
+         prog + "/pa1.KVC"},
+        {"open a missing name takes the type-ahead's file", PedidoArquivo::abrir, prog + "/Pa", "Pa1.kvc",
+         DecisaoOk::reescrever, prog + "/Pa1.kvc"},
         // Nothing to rewrite it to: the text stays and the user is told.
-        {"open a missing name with nothing selected", 0, prog + "/zz", "", DecisaoOk::naoEncontrado, prog + "/zz"},
+        {"open a missing name with nothing selected", PedidoArquivo::abrir, prog + "/zz", "", DecisaoOk::naoEncontrado,
+         prog + "/zz"},
         // A bare name is a file of the listed folder.
-        {"open a bare name of the listed folder", 0, "b.txt", "", DecisaoOk::aceitar, prog + "/b.txt"},
-        {"save a bare name into the listed folder", 1, "novo.kvc", "", DecisaoOk::aceitar, prog + "/novo.kvc"},
+        {"open a bare name of the listed folder", PedidoArquivo::abrir, "b.txt", "", DecisaoOk::aceitar,
+         prog + "/b.txt"},
+        {"save a bare name into the listed folder", PedidoArquivo::salvar, "novo.kvc", "", DecisaoOk::aceitar,
+         prog + "/novo.kvc"},
     };
     for (const auto& c : casos) {
         const ResultadoOk r = decidirOk(c.modo, c.texto, prog, c.selecionado);

@@ -40,20 +40,22 @@ protected:
 
 TEST_F(EntradaPontos, EachEntryBuildsItsExpression) {
     programa({"P5 = X100, Y50", "L1 = X3, Y4, X9, Y9"});
+    constexpr auto xy = EntradaCoordenadas::cartesianas;
+    constexpr auto ma = EntradaCoordenadas::polares;
     struct Caso {
-        int32_t modo;
+        EntradaCoordenadas modo;
         const char* caixas;
         const char* referencia;
         const char* ponto;
     };
     const Caso casos[] = {
-        {1, "10\n\n", "(10,0)", "10 0"},
-        {2, "10\n90\n", "(M10,A90)", "0 10"},
-        {1, "10\n20\nP5", "(pr,P5,(10,20))", "110 70"},
-        {1, "\n\nP5", "P5", "100 50"},
-        {1, "\n\n", "(0,0)", "0 0"},
+        {xy, "10\n\n", "(10,0)", "10 0"},
+        {ma, "10\n90\n", "(M10,A90)", "0 10"},
+        {xy, "10\n20\nP5", "(pr,P5,(10,20))", "110 70"},
+        {xy, "\n\nP5", "P5", "100 50"},
+        {xy, "\n\n", "(0,0)", "0 0"},
         // a point reference typed into the first box is used as it is
-        {1, "(pi,L1)\n\n", "((pi,L1))", "3 4"},
+        {xy, "(pi,L1)\n\n", "((pi,L1))", "3 4"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caixas);
@@ -87,12 +89,12 @@ TEST_F(EntradaPontos, RegistrationMeasuresFromThePreviousPick) {
 TEST_F(EntradaPontos, CancelledOrFailedEntryRegistersNothing) {
     registrarSelecao(criarPontoXY(1, 2), "P7");
     responder("10\n20\n", 0);
-    EXPECT_FALSE(digitarCoordenadas(1));
+    EXPECT_FALSE(digitarCoordenadas(EntradaCoordenadas::cartesianas));
     // a reference that yields no point (there is no line 99)
     responder("(pi,L99)\n\n");
     // each level of the evaluation says "Element not existent." once
     for (int i = 0; i < 4; ++i) plataforma::roteiro::responderCaixa(plataforma::respostaOk);
-    EXPECT_FALSE(digitarCoordenadas(1));
+    EXPECT_FALSE(digitarCoordenadas(EntradaCoordenadas::cartesianas));
     EXPECT_TRUE(plataforma::roteiro::vazio());
     EXPECT_EQ(referenciaSelecionada, "P7");
     EXPECT_EQ(descreverTeste(elementoAtual), "1 2");
@@ -104,11 +106,11 @@ TEST_F(EntradaPontos, ADeletedPointIsNoEntry) {
     registrarSelecao(criarPontoXY(1, 2), "P7");
     for (const char* caixas : {"\n\nP6", "\n\nP9"}) {
         responder(caixas);
-        EXPECT_FALSE(digitarCoordenadas(1)) << caixas;
+        EXPECT_FALSE(digitarCoordenadas(EntradaCoordenadas::cartesianas)) << caixas;
     }
     EXPECT_EQ(referenciaSelecionada, "P7");
     responder("\n\nP5");
-    EXPECT_TRUE(digitarCoordenadas(1));
+    EXPECT_TRUE(digitarCoordenadas(EntradaCoordenadas::cartesianas));
     EXPECT_EQ(descreverTeste(elementoAtual), "100 50");
 }
 

@@ -81,8 +81,11 @@ TEST(NucleoPontos, TangentAnglesAndAnglesBetweenElements) {
                 -meioPiSistema, 1e-12);
     EXPECT_NEAR(calcularAnguloEntreTresPontos(ponto(0, 0), ponto(1, 0), ponto(-1, -1e-3)),
                 -piSistema + 1e-3, 1e-6);
-    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, 2), 2 - meioPiSistema, 1e-12);
-    EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, 1), meioPiSistema, 1e-12);
+    // An arc of negative radius from 1 to 2 rad: the angle at the end asked
+    // for, less a quarter turn.
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, ExtremoTrecho::fim), 2 - meioPiSistema, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(3, 0, 0, -2, 1, 2, ExtremoTrecho::inicio), 1 - meioPiSistema, 1e-12);
+    EXPECT_NEAR(calcularAnguloTangenteTrecho(2, 1, 0, 0, 0, 0, ExtremoTrecho::inicio), meioPiSistema, 1e-12);
 }
 
 TEST(NucleoPontos, ThreePointSenseWithoutTolerance) {

@@ -128,7 +128,7 @@ TEST_F(FimCL, StreamsConvertIntoSortedRecordsOfCLF3) {
     };
     for (const Caso& c : casos) {
         gravarFluxo(folhaInicial + c.fluxo);
-        EXPECT_TRUE(finalizarArquivosCL(1)) << c.nome;
+        EXPECT_TRUE(finalizarArquivosCL(FechoCL::fimDoPrograma)) << c.nome;
         const std::string clf3 = arquivo("CLF3");
         EXPECT_TRUE(plataforma::existeArquivo(caminho("CLF3"))) << c.nome;
         EXPECT_EQ(clf3.size() % 256, 0u) << c.nome;
@@ -137,7 +137,7 @@ TEST_F(FimCL, StreamsConvertIntoSortedRecordsOfCLF3) {
     // Values far outside any key still convert to whole records.
     gravarFluxo(folhaInicial + ferramenta(3, 50, 355, 0, 0, {"1E300", "0", "-1E300", "1E300", "0", "0", "1E300",
                                                              "0", "0", "0", "0", "0"}));
-    EXPECT_TRUE(finalizarArquivosCL(1));
+    EXPECT_TRUE(finalizarArquivosCL(FechoCL::fimDoPrograma));
     EXPECT_EQ(arquivo("CLF3").size() % 256, 0u);
     EXPECT_FALSE(arquivo("CLF3").empty());
     EXPECT_EQ(caixas(), 0u);

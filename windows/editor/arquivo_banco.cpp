@@ -44,14 +44,14 @@ EscolhaArquivoBanco& escolhaArquivoBanco() {
     return janela;
 }
 
-bool EscolhaArquivoBanco::ShowOpen(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, 1); }
-bool EscolhaArquivoBanco::showSave(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, 2); }
+bool EscolhaArquivoBanco::ShowOpen(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, false); }
+bool EscolhaArquivoBanco::showSave(int32_t tipoDeBanco) { return mostrar(tipoDeBanco, true); }
 
-bool EscolhaArquivoBanco::mostrar(int32_t tipoDeBanco, int32_t modoArquivo) {
+bool EscolhaArquivoBanco::mostrar(int32_t tipoDeBanco, bool salvando) {
     Path = diretoriosSistema[5];
     if (const std::string padrao = padraoDoBanco(tipoDeBanco); !padrao.empty()) pattern = padrao;
-    modoArquivo_ = modoArquivo;
-    Caption = obterMensagemGeral(modoArquivo == 1 ? 742 : 743);
+    salvando_ = salvando;
+    Caption = obterMensagemGeral(salvando ? 743 : 742);
     File = listarArquivosDaPasta(Path, pattern);
     ListIndex = -1;
     Visible = true;
@@ -111,7 +111,7 @@ void EscolhaArquivoBanco::duploClique(int32_t indice) {
 
 void EscolhaArquivoBanco::okClick() {
     const std::string selecionado = ListIndex >= 0 ? File[static_cast<size_t>(ListIndex)] : std::string();
-    const DecisaoBanco decisao = decidirOkBanco(modoArquivo_ == 2, Text, Path, selecionado);
+    const DecisaoBanco decisao = decidirOkBanco(salvando_, Text, Path, selecionado);
     if (decisao == DecisaoBanco::nada) return;
     if (decisao == DecisaoBanco::perguntarSobrescrever) {
         const int resposta = plataforma::mostrarCaixa(

@@ -51,8 +51,8 @@ public:
     void escClick();
 
 private:
-    bool mostrar(int32_t tipoDeBanco, int32_t modoArquivo);
-    int32_t modoArquivo_ = 1;  // 1 opening, 2 saving
+    bool mostrar(int32_t tipoDeBanco, bool salvando);
+    bool salvando_ = false;    // a save request, else an open
     void mostrarJanela();      // the modal window when no test script runs
 };
 

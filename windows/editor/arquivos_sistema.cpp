@@ -68,27 +68,21 @@ ArquivosSessao& arquivosSessao() {
 }
 
 
-void ArquivosSessao::ShowOpen(const std::string& tipo) { mostrarForma(tipo, 0); }
-void ArquivosSessao::showSave(const std::string& tipo) { mostrarForma(tipo, 1); }
-void ArquivosSessao::showDir(const std::string& tipo) { mostrarForma(tipo, 2); }
+void ArquivosSessao::ShowOpen(const std::string& tipo) { mostrarForma(tipo, PedidoArquivo::abrir); }
+void ArquivosSessao::showSave(const std::string& tipo) { mostrarForma(tipo, PedidoArquivo::salvar); }
+void ArquivosSessao::showDir(const std::string& tipo) { mostrarForma(tipo, PedidoArquivo::pasta); }
 
-void ArquivosSessao::mostrarForma(const std::string& tipo, int32_t modoPedido) {
+void ArquivosSessao::mostrarForma(const std::string& tipo, PedidoArquivo pedido) {
     if (!carregada_) {
         Caption = obterMensagemGeral(0);
         iniciarMensagensArquivos();
         carregada_ = true;
     }
-    if (modoPedido == 0) {
-        tagOk = "abrir";
-        tituloDialogo_ = obterMensagemArquivos(1) + ": ";
-    } else if (modoPedido == 1) {
-        tagOk = "salvar";
-        tituloDialogo_ = obterMensagemArquivos(2) + ": ";
-    } else {
-        tagOk = "dir";
-    }
+    // A folder request keeps the title of the last file request.
+    if (pedido == PedidoArquivo::abrir) tituloDialogo_ = obterMensagemArquivos(1) + ": ";
+    else if (pedido == PedidoArquivo::salvar) tituloDialogo_ = obterMensagemArquivos(2) + ": ";
     Caption = tituloDialogo_;
-    modo = modoPedido;
+    modo = pedido;
     GetDirNome(tipo);
     prepararCaminhoInicial();
     setarTipo();
@@ -103,7 +97,7 @@ void ArquivosSessao::mostrarForma(const std::string& tipo, int32_t modoPedido) {
     if (passo.resposta != plataforma::respostaOk) return;
     Tag = "OK";
     if (!passo.texto.empty()) nomeDoFile = passo.texto;
-    if (modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
+    if (modo == PedidoArquivo::pasta) pastaAtual = semBarraFinal(nomeDoFile);
 }
 
 void ArquivosSessao::mostrarJanela() {
@@ -171,11 +165,11 @@ void ArquivosSessao::mostrarJanela() {
     };
     const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
     janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
-                    modo == 2 ? std::string() : legendaRtf, rtfMarcado});
+                    modo == PedidoArquivo::pasta ? std::string() : legendaRtf, rtfMarcado});
     mostrarDetalhes(janela, janela.nome());
     janela.mostrarModal();
     janela.figura().mostrarSuperficie(nullptr);
-    if (Tag == "OK" && modo == 2) pastaAtual = semBarraFinal(nomeDoFile);
+    if (Tag == "OK" && modo == PedidoArquivo::pasta) pastaAtual = semBarraFinal(nomeDoFile);
 }
 
 void ArquivosSessao::mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::string& texto) {
@@ -255,7 +249,7 @@ std::string ArquivosSessao::GetDirNome(const std::string& tipo) {
         filtro = novoFiltro;
     };
     if (tipo == "1") {
-        preparar(diretorioPROG, nomePROG, modo == 0 ? "*.*" : "*.kvc");
+        preparar(diretorioPROG, nomePROG, modo == PedidoArquivo::abrir ? "*.*" : "*.kvc");
     } else if (tipo == "2") {
         preparar(diretorioEXEC, nomeEXEC, "*.*");
     } else if (tipo == "3") {

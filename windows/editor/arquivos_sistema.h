@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dialogo_arquivos.h"
+#include "windows/editor/regras_arquivos.h"
 #include "texts/ini_sistema.h"
 
 // File kinds of the requests: "1" program, "2" macro or external program,
@@ -27,7 +28,7 @@ public:
     std::string nomeBMP;      // the last picture file
     std::string nomeISO;      // the last ISO program file or folder
     std::string diretorio0;   // start folder of the current request, ending in "\"
-    int32_t modo = 0;         // kind of request: 0 open, 1 save, 2 folder
+    PedidoArquivo modo = PedidoArquivo::abrir;  // what the request asks for
     int32_t tipoDoArquivo = 0;  // form of the program file: 0 rich text, else plain text
     bool tempo = false;       // the dialog's timer tick (the timer is never enabled)
 
@@ -35,7 +36,6 @@ public:
     // cancelled one.
     std::string Tag;
     std::string Caption;
-    std::string tagOk;            // the OK button's mark: "abrir", "salvar" or "dir"
     std::string filtro;           // the file filter text
     std::vector<std::string> itensFiltro;  // the entries of the filter list
     std::string pastaAtual;       // the folder list's folder (no "\" at its end)
@@ -52,7 +52,7 @@ public:
     void ShowOpen(const std::string& tipo);
     void showSave(const std::string& tipo);
     void showDir(const std::string& tipo);
-    void mostrarForma(const std::string& tipo, int32_t modo);
+    void mostrarForma(const std::string& tipo, PedidoArquivo pedido);
 
     // Sets diretorio0, nomeDoFile (the name part of the kind's current file)
     // and the filter for the kind; returns the start folder and name.

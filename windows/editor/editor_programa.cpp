@@ -89,14 +89,14 @@ void EditorPrograma::mostrarModal() {
 bool EditorPrograma::fechar() {
     ultimaPosicao = rtb.selStart();
     ultimoEvidenciado = rtb.selLength();
-    if (Tag.empty() && !SalvarArquivo(1)) return false;
+    if (Tag.empty() && !SalvarArquivo(ModoSalvar::perguntarSeModificado)) return false;
     if (Tag == tagAbriuAgora) modificado = true;
     Visible = false;
     return true;
 }
 
 bool EditorPrograma::sair() {
-    if (!SalvarArquivo(1)) return false;
+    if (!SalvarArquivo(ModoSalvar::perguntarSeModificado)) return false;
     plataforma::encerrarPrograma(0);
 }
 
@@ -198,13 +198,13 @@ void EditorPrograma::perguntarSeQuerMudarFormato() {
     }
 }
 
-bool EditorPrograma::SalvarArquivo(int32_t modo) {
-    if (modo != 2 && salvoSemMudanca) return true;
+bool EditorPrograma::SalvarArquivo(ModoSalvar modo) {
+    if (modo != ModoSalvar::pedirNome && salvoSemMudanca) return true;
     perguntarSeQuerMudarFormato();
     ArquivosSessao& arquivos = arquivosSessao();
     const std::string nomeAnterior = arquivos.nomePROG;
 
-    if (modo == 1) {
+    if (modo == ModoSalvar::perguntarSeModificado) {
         if (!modificado) return true;
         const std::string texto =
             obterMensagemEditor(1) + "\n\"" + arquivos.nomePROG + "\"\n" + obterMensagemEditor(2);
@@ -214,7 +214,7 @@ bool EditorPrograma::SalvarArquivo(int32_t modo) {
             return true;
         }
         if (resposta != plataforma::respostaSim) return false;
-    } else if (modo == 2) {
+    } else if (modo == ModoSalvar::pedirNome) {
         arquivos.showSave("1");
         if (arquivos.Tag != "OK") return false;
         if (plataforma::existeArquivo(arquivos.nomeDoFile)) {
@@ -236,7 +236,7 @@ bool EditorPrograma::SalvarArquivo(int32_t modo) {
         reportarErro(erro == plataforma::erroAcessoArquivo ? 607 : 606, arquivos.nomePROG, "", "", true);
         // A new name that could not be written does not become the program's
         // name: the next run would load that other file in place of this text.
-        if (modo == 2) arquivos.nomePROG = nomeAnterior;
+        if (modo == ModoSalvar::pedirNome) arquivos.nomePROG = nomeAnterior;
         atualizarLegenda();
         return false;
     }
@@ -246,7 +246,7 @@ bool EditorPrograma::SalvarArquivo(int32_t modo) {
     lembrarArquivo(arquivos.nomePROG);
     salvoSemMudanca = true;
     // Saved under a name that could be written: the program may change again.
-    if (modo == 2) somenteLeitura = false;
+    if (modo == ModoSalvar::pedirNome) somenteLeitura = false;
     atualizarLegenda();
     return true;
 }

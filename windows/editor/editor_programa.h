@@ -14,6 +14,13 @@ inline constexpr const char* tagAbriuAgora = "abriu agora";
 inline constexpr int passoEditorFechar = 0;  // the close command (hides the editor)
 inline constexpr int passoEditorSair = 1;    // the exit command (ends the program)
 
+// How a save goes about it.
+enum class ModoSalvar {
+    salvar,                 // under the program's name, without a question
+    perguntarSeModificado,  // asks first when the text is modified (No counts as done)
+    pedirNome,              // asks for a new name, confirming an overwrite
+};
+
 class EditorPrograma {
 public:
     // The one-time load: captions and the untitled program (initLegendasEditor
@@ -87,12 +94,10 @@ public:
     // read-only file is opened with the read-only state, said once in a box.
     int32_t abrirArquivo(std::string& nome);
 
-    // Saves the text under arquivosSessao().nomePROG in arquivosSessao().tipoDoArquivo.
-    // `modo` 1 asks first when the text is modified; 2 asks for a new name
-    // (confirming an overwrite); any other value just saves. True: the caller
-    // may go on (saved, nothing to save, or the user declined); False:
-    // cancelled or failed (a failure is reported).
-    bool SalvarArquivo(int32_t modo);
+    // Saves the text under arquivosSessao().nomePROG in arquivosSessao().tipoDoArquivo,
+    // as `modo` says. True: the caller may go on (saved, nothing to save, or
+    // the user declined); False: cancelled or failed (a failure is reported).
+    bool SalvarArquivo(ModoSalvar modo);
 
     // For a plain-text program whose text holds rich content, asks whether to
     // switch the file to RTF.

@@ -97,18 +97,18 @@ void escolher(plataforma::JanelaEditor& j, int item) {
     if (item == m.ok) {
         ed.fechar();
     } else if (item == m.novo) {
-        if (ed.SalvarArquivo(1)) ed.novoArquivo();
+        if (ed.SalvarArquivo(ModoSalvar::perguntarSeModificado)) ed.novoArquivo();
         recarregar = true;
     } else if (item == m.abrir) {
-        if (ed.SalvarArquivo(1)) {
+        if (ed.SalvarArquivo(ModoSalvar::perguntarSeModificado)) {
             std::string nome;
             ed.abrirArquivo(nome);
         }
         recarregar = true;
     } else if (item == m.salvar) {
-        ed.SalvarArquivo(0);
+        ed.SalvarArquivo(ModoSalvar::salvar);
     } else if (item == m.salvarComo) {
-        ed.SalvarArquivo(2);
+        ed.SalvarArquivo(ModoSalvar::pedirNome);
     } else if (item == m.fim) {
         ed.sair();
     } else if (item == m.desfazer) {
@@ -145,7 +145,7 @@ void escolher(plataforma::JanelaEditor& j, int item) {
         for (int i = 1; i <= 8; ++i) {
             if (item != m.recentes[static_cast<size_t>(i)]) continue;
             const std::string nome = lerArquivosRecentes()[static_cast<size_t>(i - 1)];
-            if (ed.SalvarArquivo(1)) {
+            if (ed.SalvarArquivo(ModoSalvar::perguntarSeModificado)) {
                 std::string aberto = nome;
                 ed.abrirArquivo(aberto);
                 ed.Tag = tagAbriuAgora;

@@ -95,13 +95,13 @@ int32_t indiceDigitacao(const std::vector<std::string>& arquivos, const std::str
     return -1;
 }
 
-SelecaoNome selecaoNomeInicial(const std::string& texto, int32_t modo) {
+SelecaoNome selecaoNomeInicial(const std::string& texto, PedidoArquivo pedido) {
     const size_t barra = posicaoUltimaBarra(texto);
     if (barra != std::string::npos && barra + 1 == texto.size())
         return {0, static_cast<int32_t>(texto.size())};
     const auto inicio = static_cast<int32_t>(barra == std::string::npos ? 0 : barra + 1);
     const size_t ponto = texto.rfind('.');
-    const bool semExtensao = modo == 1 && texto.find('.') != std::string::npos && ponto >= static_cast<size_t>(inicio);
+    const bool semExtensao = pedido == PedidoArquivo::salvar && texto.find('.') != std::string::npos && ponto >= static_cast<size_t>(inicio);
     const auto fim = static_cast<int32_t>(semExtensao ? ponto : texto.size());
     return {inicio, std::max(0, fim - inicio)};
 }
@@ -130,16 +130,16 @@ ResultadoOk atualizarDisplay(const std::string& texto, const std::string& pastaL
 
 }  // namespace
 
-ResultadoOk decidirOk(int32_t modo, const std::string& digitado, const std::string& pastaLista,
+ResultadoOk decidirOk(PedidoArquivo pedido, const std::string& digitado, const std::string& pastaLista,
                       const std::string& selecionado) {
     // A bare name is a file of the listed folder, never of the working folder
     // the program happened to start in.
     const bool semPasta = !digitado.empty() && posicaoUltimaBarra(digitado) == std::string::npos &&
                           digitado.find(':') == std::string::npos && !pastaLista.empty();
     const std::string texto = semPasta ? comBarra(pastaLista) + digitado : digitado;
-    if (modo == 2) return {DecisaoOk::aceitar, texto};
+    if (pedido == PedidoArquivo::pasta) return {DecisaoOk::aceitar, texto};
     if (nomeReservado(texto)) return {DecisaoOk::nomeReservado, texto};
     if (nomeiaPasta(texto)) return {DecisaoOk::nada, texto};
-    if (modo == 1) return {DecisaoOk::aceitar, texto};
+    if (pedido == PedidoArquivo::salvar) return {DecisaoOk::aceitar, texto};
     return atualizarDisplay(texto, pastaLista, selecionado);
 }

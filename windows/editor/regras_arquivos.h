@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// What a request of the file dialog asks for.
+enum class PedidoArquivo { abrir, salvar, pasta };
+
 // The regular files of `pasta` whose names match one of the ";"-separated
 // patterns ("*" and "?", without regard to case), sorted without regard to case.
 std::vector<std::string> listarArquivosDaPasta(const std::string& pasta, const std::string& padroes);
@@ -31,7 +34,7 @@ struct SelecaoNome {
     int32_t inicio = 0;
     int32_t tamanho = 0;
 };
-SelecaoNome selecaoNomeInicial(const std::string& texto, int32_t modo);
+SelecaoNome selecaoNomeInicial(const std::string& texto, PedidoArquivo pedido);
 
 // A name the system refuses (it ends in "CON", whatever precedes it).
 bool nomeReservado(const std::string& texto);
@@ -45,7 +48,7 @@ struct ResultadoOk {
     DecisaoOk decisao = DecisaoOk::nada;
     std::string texto;  // the name box text afterwards
 };
-// `modo` 0 open, 1 save, 2 folder; `pastaLista` the file list's folder and
-// `selecionado` its selected file ("" when none).
-ResultadoOk decidirOk(int32_t modo, const std::string& texto, const std::string& pastaLista,
+// `pastaLista` the file list's folder and `selecionado` its selected file
+// ("" when none).
+ResultadoOk decidirOk(PedidoArquivo pedido, const std::string& texto, const std::string& pastaLista,
                       const std::string& selecionado);

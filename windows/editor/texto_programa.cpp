@@ -382,7 +382,7 @@ int16_t abrirArquivoPrograma(int32_t comoNovo) {
         if (carga == plataforma::erroFormatoInvalido) carga = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
         if (carga != 0) reportarErro(607, nome, "", "", true);
     }
-    return editor.SalvarArquivo(2) ? 0 : 1;
+    return editor.SalvarArquivo(ModoSalvar::pedirNome) ? 0 : 1;
 }
 
 

@@ -42,7 +42,7 @@ bool cortarPrograma(int32_t n) {
     ArquivosSessao& arquivos = arquivosSessao();
     EditorPrograma& editor = editorPrograma();
     const std::string nome = arquivos.nomePROG;
-    if (!editor.SalvarArquivo(2)) return false;
+    if (!editor.SalvarArquivo(ModoSalvar::pedirNome)) return false;
     // The copy must be another file: the program's own name would leave the
     // deleted lines nowhere.
     if (mesmoArquivo(arquivos.nomePROG, nome)) return false;
@@ -53,7 +53,7 @@ bool cortarPrograma(int32_t n) {
     editor.rtb.definirTexto(texto);
     documentoAtual.programa.numLinhas = n - 1;
     arquivos.nomePROG = nome;
-    if (!editor.SalvarArquivo(0)) {
+    if (!editor.SalvarArquivo(ModoSalvar::salvar)) {
         // The program file keeps every line (the save said why): so does the
         // editor, and the copy holds them too.
         editor.rtb.definirCodigoRtf(completo);

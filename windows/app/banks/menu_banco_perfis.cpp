@@ -32,8 +32,8 @@ bool executarMenuBancoPerfis(const std::string& chave) {
     else if (chave == "r2") arquivarSobraDeChapa();
     else if (chave == "r3") apagarArquivoSobras();
     else if (chave == "r4") mostrarBancoNesting();
-    else if (chave == "r5") pedirRotacaoEspelhamentoSobra(1);
-    else if (chave == "r6") pedirRotacaoEspelhamentoSobra(2);
+    else if (chave == "r5") pedirRotacaoEspelhamentoSobra(ComandoSobra::rodar);
+    else if (chave == "r6") pedirRotacaoEspelhamentoSobra(ComandoSobra::espelhar);
     else if (chave == "r7") moverPontosEntrada();
     else if (chave == "r12") apagarLinhasAposSeparador(0);
     else if (chave == "r13") apagarLinhasAposSeparador(1);

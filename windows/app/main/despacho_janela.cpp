@@ -271,7 +271,7 @@ void JanelaPrincipal::menuEscolhido(int32_t item) {
     } else if (secao == "DXF0") {
         // The drawing-program export: every visible profile of the current
         // layer, or the profiles picked on the sketch.
-        exportarDesenhoCADIN(numero == 2 ? 2 : 1);
+        exportarDesenhoCADIN(numero == 2);
     } else if (secao == "OPF" && numero == 8) {
         plataforma::BarraFerramentas& barra = tb(5);
         if (const int i = barra.indice(chave)) {
@@ -332,7 +332,7 @@ void JanelaPrincipal::formResize() {
         ajustarBarrasFerramentas();
         // The sketch goes back to its starting window.
         ampliarJanela(-160, -120, 160, 120);
-        mostrarTree(0);
+        mostrarTree(PainelArvore::comoBotao);
         if (contextoDesenho.superficie && contextoDesenho.superficie == superficieEsboco_.get()) redesenhar();
     }
 }

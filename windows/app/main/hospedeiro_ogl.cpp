@@ -34,7 +34,7 @@ void JanelaPrincipal::prepararJanelaOGL(int32_t flag) {
         // The 3D view comes back as it was left; the first time it starts
         // from the sketch's view.
         if (vistaOGL.altura == 0) vistaOGL = atual;
-        mostrarTree(-1);
+        mostrarTree(PainelArvore::esconder);
         barra0Visivel_ = tb(0).visivel();
         barra20Visivel_ = tb(20).visivel();
         tb(0).definirVisivel(false);
@@ -52,7 +52,7 @@ void JanelaPrincipal::prepararJanelaOGL(int32_t flag) {
         tb(0).definirVisivel(barra0Visivel_);
         tb(20).definirVisivel(barra20Visivel_);
         if (itemAjuda_) janela.definirMenuHabilitado(itemAjuda_, true);
-        mostrarTree(0);
+        mostrarTree(PainelArvore::comoBotao);
         vistaOGL = atual;
         vistaEmUso() = vistaCroqui;
         prepararVista();

@@ -23,6 +23,10 @@ namespace plataforma {
 struct VinculoNo;
 }
 
+// Whether the document tree's panel shows: hidden, shown, or as its bar
+// button says.
+enum class PainelArvore { esconder, comoBotao, mostrar };
+
 class JanelaPrincipal {
 public:
     JanelaPrincipal();
@@ -93,7 +97,9 @@ public:
     bool trocarDesenho(int32_t numero);
     // The DXF/DWG import of the external-geometry menu ("r0").
     void importarDXF(const std::string& chave);
-    void exportarDesenhoCADIN(int32_t modo);
+    // The drawing export of the exchange menu: the whole drawing, or only
+    // what the user picks.
+    void exportarDesenhoCADIN(bool escolhidos);
     void atualizarMenuRecentes();
     void atualizarTitulo();
 
@@ -134,7 +140,7 @@ public:
     void tratarDuploCliqueArvore();
     // Delete, F1 and the characters of the tree; true when handled.
     bool treeKeyDown(int codigo);
-    void mostrarTree(int32_t modo);
+    void mostrarTree(PainelArvore painel);
     // The list button: the program editor at the selected node's statement;
     // a changed program runs again, else the node of the statement at the
     // editor's caret is selected.

@@ -275,13 +275,13 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
 // The drawing-program export (CADIN): `modo` 1 every visible profile of the
 // current layer, 2 the profiles picked on the sketch (nothing picked ends the
 // command). Without a visible profile on the current layer it says so first.
-void JanelaPrincipal::exportarDesenhoCADIN(int32_t modo) {
+void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     if (!existePerfilExportavel()) {
         exportarCADIN("", "T");  // says "Profile not existent."
         return;
     }
     std::string objetos = "T";
-    if (modo == 2) {
+    if (escolhidos) {
         int32_t mascara = 16, cursor = 0;
         std::string lista;
         capturarPosicaoMouse(mascara, lista, cursor, false, 0);

@@ -222,20 +222,20 @@ bool JanelaPrincipal::treeKeyDown(int codigo) {
     return true;
 }
 
-void JanelaPrincipal::mostrarTree(int32_t modo) {
-    if (modo == -1) {
+void JanelaPrincipal::mostrarTree(PainelArvore painel) {
+    if (painel == PainelArvore::esconder) {
         janela.mostrarPainelDireito(false);
-    } else if (modo == 0) {
+    } else if (painel == PainelArvore::comoBotao) {
         const int i = tb(21).indice("r14");
         janela.mostrarPainelDireito(i != 0 && tb(21).valor(i));
-    } else if (modo == 1) {
+    } else {
         janela.mostrarPainelDireito(true);
     }
 }
 
 void JanelaPrincipal::alternarVisualizacao(const std::string& chave, int32_t valor) {
     if (chave == "r14") {
-        mostrarTree(valor ? 1 : -1);
+        mostrarTree(valor ? PainelArvore::mostrar : PainelArvore::esconder);
     } else if (chave == "r15") {
         // The display state stored as a show statement; the button springs
         // back.

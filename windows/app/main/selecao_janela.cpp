@@ -461,7 +461,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
             terminarEsperaInterrompida();
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();
-                if (!digitarCoordenadas(pressionado(j, "r25") ? 1 : 2)) {
+                if (!digitarCoordenadas(pressionado(j, "r25") ? EntradaCoordenadas::cartesianas : EntradaCoordenadas::polares)) {
                     resultado = -1;
                     interacaoCroqui.estadoSelecao = 0;
                     break;

@@ -324,12 +324,13 @@ private:
 
 class Definicao {
 public:
-    Definicao(int32_t modo, const std::string& lista) : modo_(modo), gravar_(modo == 2 ? 0 : -1) {
-        if (modo == 2) listaPendente_ = lista;
+    Definicao(ModoDefinicaoPerfil modo, const std::string& lista)
+        : modo_(modo), gravar_(modo == ModoDefinicaoPerfil::listaImportada ? ModoLinha::executar : ModoLinha::gravar) {
+        if (modo == ModoDefinicaoPerfil::listaImportada) listaPendente_ = lista;
     }
 
     int32_t executar() {
-        if (modo_ > 0) Botoes::habilitar(barraCaptura, "r98", true);
+        if (lote()) Botoes::habilitar(barraCaptura, "r98", true);
         Botoes::definir(barraCaptura, "r30", true);
         for (;;) {
             if (!iniciarPerfil()) break;
@@ -343,8 +344,8 @@ public:
 
 private:
     // ------------------------------------------------------------ state
-    int32_t modo_;
-    int32_t gravar_;
+    ModoDefinicaoPerfil modo_;
+    ModoLinha gravar_;
     // The names given to a batch, as given; then, once read, the names
     // still to chain.
     std::string listaPendente_;
@@ -381,9 +382,9 @@ private:
         deixados_.clear();
     }
 
-    bool interativo() const { return modo_ == 0; }
-    bool lote() const { return modo_ > 0; }
-    bool janela() const { return modo_ != 2 && janelaPrincipalExiste(); }
+    bool interativo() const { return modo_ == ModoDefinicaoPerfil::porEscolhas; }
+    bool lote() const { return modo_ != ModoDefinicaoPerfil::porEscolhas; }
+    bool janela() const { return modo_ != ModoDefinicaoPerfil::listaImportada && janelaPrincipalExiste(); }
     int32_t contagem() const { return static_cast<int32_t>(entradas_.size()) - 1; }
     bool continuacaoAutomatica() const { return lote() || Botoes::valor(barraCaptura, "r27"); }
     std::string palavraFechamento() const { return palavraChave(kw::PFF); }
@@ -420,12 +421,12 @@ private:
         linhaPerfil_ = comporLinhaPerfil(entradas_, marcaFechado_);
     }
 
-    CodigoMensagem executarTexto(const std::string& texto, int32_t modo) {
+    CodigoMensagem executarTexto(const std::string& texto, ModoLinha modo) {
         if (texto.empty()) return 0;
         // The drawing import runs inside its DXF statement: its lines are
         // composed by that statement and leave it as it was.
-        if (interpretador.executandoLinha) return executarLinhaComposta(texto, modoDaLinha(modo));
-        return executarLinha(texto, modoDaLinha(modo));
+        if (interpretador.executandoLinha) return executarLinhaComposta(texto, modo);
+        return executarLinha(texto, modo);
     }
 
     void limparPerfilN() {
@@ -441,7 +442,7 @@ private:
             plataforma::CaixaLinha& teclado = janelaPrincipal().janela.caixaTeclado();
             if (teclado.visivel()) teclado.definirTexto(linhaPerfil_);
         }
-        resultadoPrevia_ = linhaPerfil_.empty() ? 0 : executarTexto(linhaPerfil_, 0);
+        resultadoPrevia_ = linhaPerfil_.empty() ? 0 : executarTexto(linhaPerfil_, ModoLinha::executar);
         Perfil& p = perfilN();
         p.marca = -1;
         if (!janela()) return;
@@ -464,8 +465,8 @@ private:
         // A selection's chain that does not close is tried without being
         // stored: an open profile is no part to cut. Its elements are named
         // once the selection is chained.
-        if (modo_ == 1) {
-            if (executarTexto(linhaPerfil_, 0) != 0) return;
+        if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
+            if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
             if (calcularAreaPerfil(perfilN()) == 0) {
                 for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
                 limparPerfilN();
@@ -479,7 +480,7 @@ private:
         if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
         // An imported drawing's chain that is no sound outline leaves no
         // profile, and is named with the reason.
-        if (modo_ != 2) return;
+        if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
         const Perfil& p = perfilN();
         CodigoMensagem porque = 0;
         if (calcularAreaPerfil(p) == 0) {
@@ -623,7 +624,7 @@ private:
             Botoes::definir(barraCaptura, "r27", true);
             return primeiroElemento();
         }
-        if (modo_ == 1) {
+        if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
             dizerDeixados();
             listaPendente_ = selecionarElementos();
         } else if (primeiraSelecaoFeita_) {
@@ -718,7 +719,8 @@ private:
                         atualizarProgresso(0, 0, false);
                         // A selection used up asks for the next one, however
                         // its last chain ended.
-                        return modo_ == 1 ? Seguir::proximoPerfil : Seguir::fimComando;
+                        return modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro ? Seguir::proximoPerfil
+                                                                                   : Seguir::fimComando;
                     }
                     comporLinha();
                     bifurcou_ = contagemLigacoes_ >= 2;
@@ -961,7 +963,7 @@ private:
             tabela(d.tabelaLinhas, d.numLinhas, tipoReta, "l");
             tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
         }
-        if (modo_ == 2 || !noArvoreMarcado("pf")) return;
+        if (modo_ == ModoDefinicaoPerfil::listaImportada || !noArvoreMarcado("pf")) return;
         for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
             for (int32_t i = 0; i < emUso(p); ++i) {
                 const Elemento& e = p.elementos[static_cast<size_t>(i)];
@@ -1173,7 +1175,7 @@ void retirarUsados(std::string& pendentes, const std::string& linhaPerfil) {
     }
 }
 
-int32_t definirPerfilInterativo(int32_t modo, const std::string& lista) {
+int32_t definirPerfilInterativo(ModoDefinicaoPerfil modo, const std::string& lista) {
     Definicao definicao(modo, lista);
     return definicao.executar();
 }
@@ -1183,7 +1185,7 @@ int32_t gerarPerfisDaGeometria() {
     const std::string lista = listarElementosSelecionaveis();
     if (lista.empty()) return 0;
     std::vector<std::string> deixados;
-    Definicao definicao(2, lista);
+    Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista);
     definicao.deixadosImportacao_ = &deixados;
     definicao.executar();
     if (deixados.empty()) return 0;

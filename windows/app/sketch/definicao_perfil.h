@@ -28,13 +28,19 @@ std::string comporLinhaPerfil(const std::vector<EntradaDefinicaoPerfil>& entrada
 // the character that follows it; a name counts only as a whole item.
 void retirarUsados(std::string& pendentes, const std::string& linhaPerfil);
 
-// The command. `modo` 0 one pick per element with its popup menu, 1 the
-// elements selected on the sketch first, 2 the names of `lista` (the
-// drawing import: nothing stored, open chains dropped). Profiles of modes
-// 0 and 1 are stored in the program. Returns 1 when the user left with Esc
-// at a first pick or with Abandon, else 0.
-int32_t definirPerfilInterativo(int32_t modo, const std::string& lista);
+// Where the elements of a profile being defined come from.
+enum class ModoDefinicaoPerfil {
+    porEscolhas,           // one pick per element, with its popup menu
+    selecionadosPrimeiro,  // the elements selected on the sketch first
+    listaImportada,        // the names of a list (the drawing import: nothing stored, open chains dropped)
+};
+
+// The command. The elements come as `modo` says, `lista` holding the names
+// of listaImportada. Profiles picked or selected are stored in the program.
+// Returns 1 when the user left with Esc at a first pick or with Abandon,
+// else 0.
+int32_t definirPerfilInterativo(ModoDefinicaoPerfil modo, const std::string& lista);
 
 // The profiles of the drawing an import has just read: its selectable lines
-// and circles merged and trimmed, then chained (mode 2). 0.
+// and circles merged and trimmed, then chained (ModoDefinicaoPerfil::listaImportada). 0.
 int32_t gerarPerfisDaGeometria();

@@ -653,8 +653,8 @@ void ajustarPerfisSelecionados() {
 // ----------------------------------------------------------------- the bars
 
 bool executarMenuPerfis(const std::string& chave) {
-    if (chave == "r1") definirPerfilInterativo(0, "");
-    else if (chave == "r19") definirPerfilInterativo(1, "");
+    if (chave == "r1") definirPerfilInterativo(ModoDefinicaoPerfil::porEscolhas, "");
+    else if (chave == "r19") definirPerfilInterativo(ModoDefinicaoPerfil::selecionadosPrimeiro, "");
     else if (chave == "r2") montarComandoPFESC();
     else if (chave == "r3") montarComandoPFOFF();
     else if (chave == "r4") montarComandoPFALI();

@@ -251,10 +251,10 @@ void construirCirculoCentroTangente() {
 
 
 
-void construirPontoDigitado(int32_t modo) {
+void construirPontoDigitado(EntradaCoordenadas entrada) {
     // The typed point is registered as the pick; its reference stays for
     // the next tool, as a pick's does.
-    while (digitarCoordenadas(modo)) {
+    while (digitarCoordenadas(entrada)) {
         executarLinha(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada, ModoLinha::gravar);
         cursorElementos[0].tipo = 0;
     }
@@ -776,7 +776,7 @@ void executarBotaoCroqui(const std::string& chave) {
     }
     if (chave == "r19") {
         FerramentaEmCurso emCurso;
-        construirPontoDigitado(1);
+        construirPontoDigitado(EntradaCoordenadas::cartesianas);
         return;
     }
     if (chave == "r17") mostrarConfiguracao();

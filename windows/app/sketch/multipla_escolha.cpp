@@ -53,7 +53,7 @@ JanelaEscolha& janelaEscolhaAngulo() {
     return *janela;
 }
 
-void pedirRotacaoEspelhamentoSobra(int32_t modo) {
+void pedirRotacaoEspelhamentoSobra(ComandoSobra comando) {
     // Parts already nested would be left off the turned sheet.
     if (documentoAtual.numEncaixes != 0) {
         reportarErro(mensagemPecaEncaixada, "", "", "", true);
@@ -61,7 +61,7 @@ void pedirRotacaoEspelhamentoSobra(int32_t modo) {
     }
     // Only a sheet from a profile or a remnant has an outline to turn.
     if (!estadoCorte.chapaDePerfil) return;
-    if (modo != 1) {
+    if (comando == ComandoSobra::espelhar) {
         executarLinha(palavraChave(kw::REBATERSOBRA), modoGravar);
         return;
     }

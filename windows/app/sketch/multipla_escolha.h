@@ -13,9 +13,10 @@ JanelaEscolha& janelaEscolhaAngulo();
 // after the window's showing.
 extern std::string etiquetaMultiplaEscolha;
 
-// Remnant rotation (`modo` 1): the angle asked in the window and, when it is
-// accepted, "RODARSOBRA angle" stored; any other `modo` stores the remnant
-// mirroring alone. With parts already nested message 1900 is shown instead;
-// a sheet that came from no profile or remnant has nothing to turn, so
-// nothing happens.
-void pedirRotacaoEspelhamentoSobra(int32_t modo);
+// The two remnant commands of the nesting bar.
+enum class ComandoSobra { rodar, espelhar };
+// Remnant rotation: the angle asked in the window and, when it is accepted,
+// "RODARSOBRA angle" stored; the mirroring stores its statement alone. With
+// parts already nested message 1900 is shown instead; a sheet that came from
+// no profile or remnant has nothing to turn, so nothing happens.
+void pedirRotacaoEspelhamentoSobra(ComandoSobra comando);
