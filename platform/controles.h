@@ -269,7 +269,6 @@ public:
     void definirHabilitado(bool habilitado);
     bool visivel() const;
     void definirVisivel(bool visivel);
-    std::string Tag;
     std::function<void()> aoClicar;
     // A press of the right button (the button is not clicked by it).
     std::function<void()> aoClicarDireito;

@@ -208,13 +208,13 @@ TEST_F(SelecaoListaTeste, ConfirmButtonEndsTheListWithWhatWasPicked) {
     }
     // Captioned "DEL" the button does nothing at all.
     ok.definirLegenda("DEL");
-    ok.Tag = "x";
+    selecaoCroqui.confirmadaPeloOk = true;
     limparErro("");
     j.ok1Click();
-    EXPECT_EQ(ok.Tag, "x");
+    EXPECT_TRUE(selecaoCroqui.confirmadaPeloOk);
     EXPECT_FALSE(static_cast<bool>(ultimoErro.numeroErro));
     ok.definirLegenda(legenda);
-    ok.Tag.clear();
+    selecaoCroqui.confirmadaPeloOk = false;
 }
 
 // The marking of a list: the first item is a statement word and marks

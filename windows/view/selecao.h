@@ -33,6 +33,11 @@ struct SelecaoCroqui {
     int32_t mascaraTiposSelecao = 0;
     // True while a pick request waits. Written by the pick request.
     bool selecaoEmCurso = false;
+    // The confirm button took the object under the cursor while a pick
+    // waited, which ends a selection list with it. Cleared by the pick
+    // request and the selection list as they start and end; set by the
+    // button.
+    bool confirmadaPeloOk = false;
     // The snap switches the hit test reads.
     BotoesCaptura botoesCaptura;
     // The results of the last hit test, overwritten by every run:

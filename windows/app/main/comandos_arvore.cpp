@@ -143,14 +143,13 @@ void JanelaPrincipal::ok1Click() {
     // asked for: it does nothing.
     if (ok.legenda() == "DEL") return;
     esconderBarraAtual();
-    ok.Tag.clear();
+    selecaoCroqui.confirmadaPeloOk = false;
     if (selecaoCroqui.selecaoEmCurso) {
-        // A pick waits: the object under the cursor ends it, and the "OK"
-        // tag tells a selection list that the user confirmed that object
-        // alone.
+        // A pick waits: the object under the cursor ends it, and the flag
+        // tells a selection list that the user confirmed that object alone.
         procurarNoCursor(*this);
         confirmarSelecao();
-        ok.Tag = "OK";
+        selecaoCroqui.confirmadaPeloOk = true;
         return;
     }
     // A detail view under the cursor is edited where it was found: its

@@ -398,7 +398,7 @@ bool selecaoDeObjeto(int32_t resultado) {
 
 bool selecaoConcluida() {
     if (!janelaPrincipalExiste()) return false;
-    return janelaPrincipal().janela.botaoOk().Tag == "OK" ||
+    return selecaoCroqui.confirmadaPeloOk ||
            (interacaoCroqui.estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
@@ -448,8 +448,8 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         plataforma::definirCursor(plataforma::Cursor::cruz);
         j.janela.superficie().definirHabilitada(true);
         // While the request waits the confirm button takes the object under
-        // the cursor; its tag says afterwards whether it did.
-        ok.Tag.clear();
+        // the cursor; the pick record says afterwards whether it did.
+        selecaoCroqui.confirmadaPeloOk = false;
         ok.definirLegenda("OK");
         ok.definirHabilitado(true);
         interacaoCroqui.estadoSelecao = -1;

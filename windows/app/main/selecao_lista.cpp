@@ -377,7 +377,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     j.habilitarControlesCroqui(false);
     if (!selecaoCroqui.pontosNotaveisDoChamador) selecaoCroqui.pontosNotaveis.clear();
     habilitarBotao(j, "r28", true);
-    j.janela.botaoOk().Tag.clear();
+    selecaoCroqui.confirmadaPeloOk = false;
     std::string l = ",";
     const auto alargar = [&] {
         if (pecasInteiras != 0) completarPecasInteiras(l);
@@ -397,7 +397,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
-        const bool confirmado = j.janela.botaoOk().Tag == "OK";
+        const bool confirmado = selecaoCroqui.confirmadaPeloOk;
         if (botao(j, "r28") && !confirmado) {
             if (r >= 0) {
                 const Elemento canto1 = cursorElementos[1];
@@ -474,7 +474,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
     j.cantoSoltoPendente = false;
     j.habilitarControlesCroqui(true);
     referenciaSelecionada.clear();
-    j.janela.botaoOk().Tag.clear();
+    selecaoCroqui.confirmadaPeloOk = false;
     perfilRealcado = salvo;
     realceAtivo = realceSalvo;
     atualizarTela();
