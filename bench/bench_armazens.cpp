@@ -183,7 +183,7 @@ void BM_BytesIndicePorSlot(benchmark::State& estado) {
 BENCHMARK(BM_BytesIndicePorSlot)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes per node of a document tree holding one node per statement: n
-// point nodes under their group, each with its icon, Tag and check, as a
+// point nodes under their group, each with its icon, link and check, as a
 // program's run adds them; the time gives the growth from n to 10n.
 void BM_BytesPorNoArvore(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
