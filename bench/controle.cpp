@@ -19,7 +19,7 @@ void preparar() {
         montarTabelaPalavrasChave();
     }
     restaurarManipuladores();
-    manipuladores.definirPonto = [](LinhaPrograma&, int32_t) { return 0; };
+    registrarInstrucao(kw::ELEM_P, [](LinhaPrograma&, ModoLinha) -> CodigoMensagem { return 0; });
 }
 
 void BM_PassagensDeUmLaco(benchmark::State& estado) {

@@ -16,7 +16,7 @@ void preparar() {
         idioma = 2;
         montarTabelaPalavrasChave();
     }
-    manipuladores.definirPonto = [](LinhaPrograma&, int32_t) { return 0; };
+    registrarInstrucao(kw::ELEM_P, [](LinhaPrograma&, ModoLinha) -> CodigoMensagem { return 0; });
 }
 
 void BM_LinhaCurta(benchmark::State& estado) {

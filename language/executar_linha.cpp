@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
@@ -40,124 +39,6 @@ void acrescentarLinha(const std::string& linha) {
     if (servicosJanelas::acrescentarLinhaPrograma) servicosJanelas::acrescentarLinhaPrograma(linha);
 }
 
-
-// What a dispatch row does besides calling a handler.
-enum class Acao { manipulador, ptemp, tron, troff, encerrar, sucesso, sist, processo };
-
-struct Regra {
-    const char* palavraFixa;                 // a word of both languages, or nullptr
-    std::vector<kw::Celula> celulas;             // keyword cells of the current language
-    Acao acao;
-    ManipuladorInstrucao ManipuladoresInstrucao::*manipulador;
-    bool redesenhoCompleto;
-    // The statement's own routine where it succeeds doing nothing.
-    CodigoMensagem (*vazia)(LinhaPrograma&) = nullptr;
-};
-
-// SUP / SUR: a cutting statement that asks for nothing; it succeeds.
-CodigoMensagem executarFuncaoTecnologiaVazia(LinhaPrograma&) { return 0; }
-// TESTE: the place where the NC output may hand over its text; nothing is
-// done with it, and the statement succeeds.
-CodigoMensagem tratarObjetoTexto(LinhaPrograma&) { return 0; }
-
-using M = ManipuladoresInstrucao;
-
-// The dispatch table, in its order: the first row whose word matches decides.
-const std::vector<Regra>& tabelaDespacho() {
-    static const std::vector<Regra> regras = {
-        {"PTEMP", {}, Acao::ptemp, nullptr, false},
-        {"TRON", {}, Acao::tron, nullptr, false},
-        {"TROFF", {}, Acao::troff, nullptr, false},
-        {"VER", {}, Acao::encerrar, nullptr, false},
-        {nullptr, {kw::DXF}, Acao::manipulador, &M::executarComandoDXF, false},
-        {nullptr, {kw::OPAG}, Acao::manipulador, &M::executarOPAG, false},
-        // A first token without a name is the process statement of the
-        // cutting language ("5, A"), or a syntax error there when it has no
-        // number: it goes to the technology with the words no row names.
-        {nullptr, {kw::MOVER}, Acao::manipulador, &M::executarComandoMudarLayer, false},
-        {nullptr, {kw::COPIAR}, Acao::manipulador, &M::executarComandoCopiar, false},
-        {nullptr, {kw::CLIP_CH}, Acao::manipulador, &M::executarCH, true},
-        {nullptr, {kw::ALIVIO}, Acao::manipulador, &M::executarALIVIO, false},
-        {nullptr, {kw::ANGPF}, Acao::manipulador, &M::executarComandoAngPf, true},
-        {nullptr, {kw::PFDXF}, Acao::manipulador, &M::lerPerfilDXF, false},
-        {nullptr, {kw::VISU}, Acao::manipulador, &M::definirLayersVisiveis, false},
-        {nullptr, {kw::PFESC}, Acao::manipulador, &M::executarPFESC, false},
-        {nullptr, {kw::VOT}, Acao::manipulador, &M::enquadrarTudo, false},
-        {nullptr, {kw::HACH}, Acao::manipulador, &M::executarHachura, true},
-        {nullptr, {kw::RETLIN}, Acao::manipulador, &M::executarRETLIN, false},
-        {nullptr, {kw::PFUNI}, Acao::manipulador, &M::executarPFUNI, false},
-        {nullptr, {kw::PFINT}, Acao::manipulador, &M::executarPFINT, false},
-        {nullptr, {kw::TEXTO_TXT}, Acao::manipulador, &M::interpretarComandoCota, false},
-        {nullptr, {kw::COTA_DIM}, Acao::manipulador, &M::interpretarComandoCota, false},
-        {nullptr, {kw::PFATR, kw::ATR}, Acao::manipulador, &M::executarPFATR, true},
-        {nullptr, {kw::BMP}, Acao::manipulador, &M::carregarImagemFundo, false},
-        {nullptr, {kw::OBMP}, Acao::manipulador, &M::executarOBMP, false},
-        {nullptr, {kw::ZERO}, Acao::manipulador, &M::executarZERO, false},
-        {nullptr, {kw::WBMP}, Acao::manipulador, &M::executarWBMP, false},
-        {nullptr, {kw::ABMP}, Acao::manipulador, &M::executarABMP, false},
-        {nullptr, {kw::ELEM_PAG}, Acao::manipulador, &M::executarComandoLayerAtual, false},
-        {nullptr, {kw::DET}, Acao::manipulador, &M::executarDET, false},
-        {nullptr, {kw::ELEM_P}, Acao::manipulador, &M::definirPonto, false},
-        {nullptr, {kw::PE}, Acao::manipulador, &M::definirPontoEntrada, false},
-        {nullptr, {kw::ELEM_L}, Acao::manipulador, &M::definirReta, false},
-        {nullptr, {kw::ELEM_C, kw::ELEM_A}, Acao::manipulador, &M::definirCirculo, false},
-        {nullptr, {kw::O}, Acao::manipulador, &M::definirOrigem, false},
-        {nullptr, {kw::ELEM_PF, kw::INV}, Acao::manipulador, &M::executarComandoPF, false},
-        {nullptr, {kw::AJUSTAR}, Acao::manipulador, &M::executarAJUSTAR, false},
-        {nullptr, {kw::GR}, Acao::manipulador, &M::definirTextoNumerado, false},
-        {nullptr, {kw::GRUPO_PC, kw::SOBRA}, Acao::manipulador, &M::definirPecaOuSobra, false},
-        {nullptr, {kw::RODARSOBRA, kw::REBATERSOBRA}, Acao::manipulador, &M::rodarRebaterSobra, false},
-        {nullptr, {kw::ELEM_CONJ}, Acao::manipulador, &M::executarCONJ, true},
-        {nullptr, {kw::CLIP, kw::CANC, kw::ESPEL, kw::DEL}, Acao::manipulador, &M::operarElementos, true},
-        {nullptr, {kw::SUP}, Acao::sucesso, nullptr, false, executarFuncaoTecnologiaVazia},
-        {nullptr, {kw::PCPF}, Acao::manipulador, &M::executarPCPF, false},
-        {nullptr, {kw::STOP}, Acao::manipulador, &M::executarPFSTOP, false},
-        {"DPF", {kw::PFOP_DPF}, Acao::manipulador, &M::executarDoisPerfis, false},
-        {nullptr, {kw::SIST}, Acao::sist, nullptr, false},
-        {nullptr, {kw::EXEC}, Acao::manipulador, &M::executarEXEC, false},
-        {nullptr, {kw::APLICA}, Acao::manipulador, &M::executarAPLICA, false},
-        {nullptr, {kw::REPGEO, kw::NEST, kw::NESTAPL}, Acao::manipulador, &M::repetirEncaixarPecas, false},
-        {nullptr, {kw::APL, kw::MOV, kw::RAPL}, Acao::manipulador, &M::aplicarPecaChapa, false},
-        {nullptr, {kw::DES, kw::ZOOM}, Acao::manipulador, &M::executarComandoMostrar, false},
-        {nullptr, {kw::BANPF}, Acao::manipulador, &M::carregarBancoPorComando, false},
-        {nullptr, {kw::PFCAT}, Acao::manipulador, &M::executarComandoAplicarPerfil, false},
-        {nullptr, {kw::MACRO_MACRO}, Acao::manipulador, &M::executarProgramaExterno, false},
-        {nullptr, {kw::CTRL_REP, kw::FREP, kw::SE, kw::SENAO, kw::FSE}, Acao::manipulador,
-         &M::executarControleMacro, false},
-        {nullptr, {kw::PROC}, Acao::processo, &M::lerItemProcesso, false},
-        {"TESTE", {}, Acao::sucesso, nullptr, false, tratarObjetoTexto},
-    };
-    return regras;
-}
-
-// The row of the dispatch table that decides for a first word (the first row
-// naming it), or -1 when none does. The words of every row are filed once,
-// and again whenever the keyword table is built again (another keyword
-// language), so a statement costs one look-up, not a test of every row above
-// its own.
-int32_t regraDaPalavra(const std::string& palavra) {
-    static std::unordered_map<std::string, int32_t> primeiraRegra;
-    static std::optional<uint64_t> geracaoArquivada;
-    if (geracaoArquivada != geracaoPalavrasChave()) {
-        primeiraRegra.clear();
-        const std::vector<Regra>& regras = tabelaDespacho();
-        for (size_t i = 0; i < regras.size(); ++i) {
-            const int32_t indice = static_cast<int32_t>(i);
-            if (regras[i].palavraFixa) primeiraRegra.emplace(regras[i].palavraFixa, indice);
-            // An undefined cell names no word: a nameless word never takes its row.
-            for (const kw::Celula celula : regras[i].celulas)
-                if (const std::string& nome = palavraChave(celula); !nome.empty()) primeiraRegra.emplace(nome, indice);
-        }
-        geracaoArquivada = geracaoPalavrasChave();
-    }
-    const auto achada = primeiraRegra.find(palavra);
-    return achada == primeiraRegra.end() ? -1 : achada->second;
-}
-
-CodigoMensagem chamar(const ManipuladorInstrucao& manipulador, LinhaPrograma& linha, ModoLinha modo) {
-    if (!manipulador) return instrucaoNaoDisponivel(linha);
-    return manipulador(linha, static_cast<int32_t>(modo));
-}
 
 // The line store entry `indice`, grown to hold it; the index comes from the
 // store's own count, so only a corrupt count could make it negative.
@@ -227,7 +108,7 @@ void copiarSemTokens(LinhaPrograma& destino, const LinhaPrograma& origem) {
 int32_t profundidadeLinhas = 0;
 
 // How a call ends besides the ordinary end of the line.
-enum class Fim { linha, imediato, tron };
+using Fim = FimLinha;
 
 struct Execucao {
     const std::string& linha;
@@ -250,47 +131,22 @@ struct Execucao {
         if (!fecho && !ehPalavraChave(palavra, kw::SENAO)) return 0;
         if (profundidadeSaltoSE == 0) {
             CodigoMensagem resultado = analisarLinha(local, true);
-            if (resultado == 0) resultado = chamar(manipuladores.executarControleMacro, local, modo);
+            if (resultado == 0) resultado = executarControleMacro(local);
             return resultado;
         }
         if (fecho) --profundidadeSaltoSE;
         return 0;
     }
 
+    // The statement table decides by the first word; the words it does not
+    // know go to the cutting technology.
     CodigoMensagem despachar(LinhaPrograma& local) {
-        if (const int32_t indice = regraDaPalavra(local.token(1).nome); indice >= 0) {
-            const Regra& regra = tabelaDespacho()[static_cast<size_t>(indice)];
-            if (regra.redesenhoCompleto) redesenhoCompleto = true;
-            switch (regra.acao) {
-                case Acao::ptemp:
-                    manterPontosTemporarios = -1;
-                    return 0;
-                case Acao::tron:
-                    logAtivo = true;
-                    escreverLog("===> TRON: " + horaDoDia());
-                    fim = Fim::tron;
-                    return 0;
-                case Acao::troff:
-                    escreverLog("===> TROFF: " + horaDoDia());
-                    logAtivo = false;
-                    fim = Fim::tron;
-                    return 0;
-                case Acao::encerrar:
-                    fim = Fim::imediato;
-                    return 0;
-                case Acao::sucesso:
-                    return regra.vazia ? regra.vazia(local) : 0;
-                case Acao::sist: {
-                    const CodigoMensagem resultado = executarSIST(local);
-                    interpretador.unidadeRegistrada = true;
-                    return resultado;
-                }
-                case Acao::processo:
-                case Acao::manipulador:
-                    return chamar(manipuladores.*regra.manipulador, local, modo);
-            }
-        }
-        return chamar(manipuladores.executarTecnologia, local, modo);
+        const RegraInstrucao* regra = regraDaPalavra(local.token(1).nome);
+        if (!regra) return executarOutrasPalavras(local, modo);
+        if (regra->redesenhoCompleto) redesenhoCompleto = true;
+        const CodigoMensagem resultado = executarRegra(*regra, local, modo);
+        if (regra->fim != Fim::linha) fim = regra->fim;
+        return resultado;
     }
 
     // Steps of one statement; the result of the statement.
@@ -314,7 +170,7 @@ struct Execucao {
         if (gravandoForaDeExecucao() && documentoAtual.numeroLayerAtual != layerDaUltimaLinha) {
             numerarLinhaSeguinte();
             local.texto = palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual);
-            if (analisarLinha(local, true) == 0) chamar(manipuladores.executarComandoLayerAtual, local, modo);
+            if (analisarLinha(local, true) == 0) executarInstrucaoRegistrada(kw::ELEM_PAG, local, modo);
             interpretador.linhaEmExecucao = local;
             acrescentarLinha(local.texto);
         }

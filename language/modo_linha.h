@@ -5,8 +5,8 @@
 
 // How executarLinha treats a line: whether it joins the program text. Only
 // store or not counts to the interpreter; the statement handlers are handed
-// the value as a whole number (ManipuladorInstrucao), which is why the two
-// store values stay apart.
+// the mode (ManipuladorInstrucao, language/despacho.h), and the two store
+// values stay apart for the callers that tell them apart.
 enum class ModoLinha : int32_t {
     // Stored after it succeeds, outside a run: a typed line, a line a dialog composed.
     gravar = -1,

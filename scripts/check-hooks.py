@@ -4,12 +4,20 @@
 A hook is a function object a lower floor declares for a higher one to set
 (`extern std::function<...> name;` at namespace scope of a header, the
 `servicos...` namespaces and the few outside that convention); a dispatch entry
-is a member of `ManipuladoresInstrucao`, the interpreter's table of statement
-handlers. One that no source of the program sets leaves its statement or
-service dead while tests, which may set it themselves, stay green: so every one
-must be set by the program's own sources (tests may replace it, never be its
-only setter), and only in the wiring folder, one file per subsystem. Assignments are found by the hook's full name, through namespace
-aliases, `using` declarations and directives, and inside its own namespace.
+is a row of the statement table that a statement family answers (written
+`registrada(kw::CELL` where the table is built; named `kw::CELL`), or the
+table's handler of every other first word (`outrasPalavras`, where a header
+declares `registrarOutrasPalavras`). One that no source of the program sets
+leaves its statement or service dead while tests, which may set it themselves,
+stay green: so every one must be set by the program's own sources (tests may
+replace it, never be its only setter). Hooks are connected only in the wiring
+folder, one file per subsystem; assignments are found by the hook's full name,
+through namespace aliases, `using` declarations and directives, and inside its
+own namespace. Table entries are registered (`registrarInstrucao(kw::CELL, h)`,
+`registrarOutrasPalavras(h)`, an empty handler being no registration) by the
+statement families on their own floors (statements/, windows/), never by the
+wiring, which only calls the families' registrations; a registration of a cell
+that keys no such row fails too.
 
 The entries whose statements are not built yet are listed in
 scripts/hooks-not-built.txt, one a line: "name | sample statement | phrase".
@@ -33,8 +41,18 @@ from fonte_cpp import sem_comentarios  # noqa: E402
 # Top folders that are not the program.
 FORA_DO_PROGRAMA = {"tests", "bench", "scripts", "build", "examples", "recursos"}
 EXTENSOES = (".h", ".cpp", ".inc")
-ESTRUTURA_DESPACHO = "ManipuladoresInstrucao"
-GLOBAL_DESPACHO = "manipuladores"
+# The statement table: its rows a family answers, the routines that register
+# into it, the name of the entry for the words no row names, and the floors
+# whose families register.
+LINHA_REGISTRADA = re.compile(r"(\b\w+\s+)?\bregistrada\s*\(\s*kw\s*::\s*(\w+)")
+REGISTRO = re.compile(r"(\b\w+\s+)?\bregistrarInstrucao\s*\(\s*kw\s*::\s*(\w+)\s*,\s*")
+REGISTRO_OUTRAS = re.compile(r"(\b\w+\s+)?\bregistrarOutrasPalavras\s*\(\s*")
+DECLARACAO_REGISTRO = re.compile(r"\bbool\s+registrarInstrucao\s*\(")
+DECLARACAO_OUTRAS = re.compile(r"\bvoid\s+registrarOutrasPalavras\s*\(")
+ENTRADA_OUTRAS = "outrasPalavras"
+PASTAS_FAMILIAS = ("statements/", "windows/")
+# An empty handler handed to a registration: no connection.
+HANDLER_VAZIO = re.compile(r"(?:nullptr|\{\s*\}|ManipuladorInstrucao\s*(?:\{\s*\}|\(\s*\)))\s*\)")
 LISTA_NAO_CONSTRUIDOS = os.path.join("scripts", "hooks-not-built.txt")
 SECAO_README = "## What the system does not do yet"
 PASTA_LIGACOES = "wiring"
@@ -98,9 +116,8 @@ def tokens_com_linhas(texto):
 
 
 def estruturas_de_ganchos(raiz, arquivos, aliases_tipo):
-    """The records of hooks: each struct a header defines (other than the
-    dispatch table) with function objects among its members -> those
-    members' names."""
+    """The records of hooks: each struct a header defines with function
+    objects among its members -> those members' names."""
     estruturas = {}
     for arquivo in arquivos:
         if not arquivo.endswith(".h"):
@@ -108,8 +125,7 @@ def estruturas_de_ganchos(raiz, arquivos, aliases_tipo):
         toks = [t for t, _, _ in tokens_com_linhas(sem_comentarios(ler(raiz, arquivo)))]
         i = 0
         while i + 2 < len(toks):
-            if toks[i] == "struct" and re.match(r"[A-Za-z_]\w*$", toks[i + 1]) and toks[i + 2] == "{" \
-                    and toks[i + 1] != ESTRUTURA_DESPACHO:
+            if toks[i] == "struct" and re.match(r"[A-Za-z_]\w*$", toks[i + 1]) and toks[i + 2] == "{":
                 nome, j, profundidade, declaracao, membros = toks[i + 1], i + 3, 1, [], []
                 while j < len(toks) and profundidade:
                     t = toks[j]
@@ -137,11 +153,11 @@ def estruturas_de_ganchos(raiz, arquivos, aliases_tipo):
 
 
 def declaracoes(raiz, arquivos, aliases_tipo, estruturas=None):
-    """The hooks (qualified name -> where declared) and the dispatch entries.
-    A global record of hooks (`extern Record name;` of a record that holds
-    function objects) gives one hook per member, named `name.member`."""
+    """The hooks (qualified name -> where declared). A global record of hooks
+    (`extern Record name;` of a record that holds function objects) gives one
+    hook per member, named `name.member`."""
     estruturas = estruturas or {}
-    ganchos, entradas = {}, {}
+    ganchos = {}
     for arquivo in arquivos:
         if not arquivo.endswith(".h"):
             continue
@@ -153,24 +169,6 @@ def declaracoes(raiz, arquivos, aliases_tipo, estruturas=None):
             t, linha, _ = toks[i]
             if t == "namespace":
                 i = escopo.namespace(toks, i)
-                continue
-            if t == "struct" and i + 2 < len(toks) and toks[i + 1][0] == ESTRUTURA_DESPACHO and toks[i + 2][0] == "{":
-                j = i + 3
-                profundidade = 1
-                while j < len(toks) and profundidade:
-                    if toks[j][0] == "{":
-                        profundidade += 1
-                    elif toks[j][0] == "}":
-                        profundidade -= 1
-                    elif profundidade == 1 and toks[j][0] == "ManipuladorInstrucao":
-                        k = j + 1
-                        while k < len(toks) and toks[k][0] != ";":
-                            if re.match(r"[A-Za-z_]\w*$", toks[k][0]) and toks[k - 1][0] in ("ManipuladorInstrucao", ","):
-                                entradas[toks[k][0]] = f"{arquivo}:{toks[k][1]}"
-                            k += 1
-                        j = k
-                    j += 1
-                i = j
                 continue
             if t == "{":
                 escopo.pilha.append(None)
@@ -196,7 +194,49 @@ def declaracoes(raiz, arquivos, aliases_tipo, estruturas=None):
                         ganchos[qualificado] = f"{arquivo}:{linha}"
                 i = j
             i += 1
-    return ganchos, entradas
+    return ganchos
+
+
+def linha_de(texto, posicao):
+    return texto.count("\n", 0, posicao) + 1
+
+
+def entradas_da_tabela(raiz, arquivos):
+    """The statement table's entries a family answers (`kw::CELL` -> where its
+    row is written; `outrasPalavras` -> where its registration is declared) and
+    the header that declares the registration, or None."""
+    entradas, cabecalho = {}, None
+    for arquivo in arquivos:
+        texto = sem_comentarios(ler(raiz, arquivo))
+        for m in LINHA_REGISTRADA.finditer(texto):
+            if m.group(1):
+                continue  # "Row registrada(kw::Celula key, ...)" declares the row builder
+            entradas.setdefault("kw::" + m.group(2), f"{arquivo}:{linha_de(texto, m.start())}")
+        if arquivo.endswith(".h"):
+            if DECLARACAO_REGISTRO.search(texto):
+                cabecalho = arquivo
+            m = DECLARACAO_OUTRAS.search(texto)
+            if m:
+                entradas.setdefault(ENTRADA_OUTRAS, f"{arquivo}:{linha_de(texto, m.start())}")
+    return entradas, cabecalho
+
+
+def registros_na_tabela(raiz, arquivos):
+    """For each table entry, the places that register a handler for it (an
+    empty handler is no registration; a declaration or definition of the
+    registering routine is none either)."""
+    achados = {}
+    for arquivo in arquivos:
+        texto = sem_comentarios(ler(raiz, arquivo))
+        for expressao, nome in ((REGISTRO, None), (REGISTRO_OUTRAS, ENTRADA_OUTRAS)):
+            for m in expressao.finditer(texto):
+                if m.group(1) and m.group(1).strip() not in ("return", "else", "do"):
+                    continue  # "bool registrarInstrucao(" declares; it registers nothing
+                if HANDLER_VAZIO.match(texto, m.end()):
+                    continue
+                alvo = nome or "kw::" + m.group(2)
+                achados.setdefault(alvo, []).append(f"{arquivo}:{linha_de(texto, m.start())}")
+    return achados
 
 
 def aliases_de_tipo(raiz, arquivos):
@@ -234,9 +274,9 @@ def sem_resets(texto):
 NULO = re.compile(r"\s*(?:nullptr|\{\s*\}|[\w:]+(?:<[^;]*>)?\s*(?:\{\s*\}|\(\s*\)))\s*;")
 
 
-def atribuicoes(raiz, arquivos, ganchos, entradas):
-    """For each hook and entry, the places that give it a value (an empty
-    value, as a reset gives, is no connection)."""
+def atribuicoes(raiz, arquivos, ganchos):
+    """For each hook, the places that give it a value (an empty value, as a
+    reset gives, is no connection)."""
     globais = {g.split("::")[-1]: g for g in ganchos if "::" not in g}
     # The global records of hooks by their plain name: name -> qualified name.
     registros = {}
@@ -262,10 +302,6 @@ def atribuicoes(raiz, arquivos, ganchos, entradas):
         for m in re.finditer(r"\busing\s+((?:\s*::\s*)?\w+(?:\s*::\s*\w+)+)\s*;", texto):
             q = re.sub(r"\s+", "", m.group(1)).lstrip(":")
             usados[q.split("::")[-1]] = q
-        referencias = {GLOBAL_DESPACHO}
-        for m in re.finditer(r"\b(?:" + ESTRUTURA_DESPACHO + r"|auto)\s*&\s*(\w+)\s*=\s*(?:::)?" + GLOBAL_DESPACHO + r"\b", texto):
-            referencias.add(m.group(1))
-
         def resolver(qualificado):
             partes = qualificado.split("::")
             vistos = 0
@@ -302,10 +338,7 @@ def atribuicoes(raiz, arquivos, ganchos, entradas):
                 if NULO.match(resto):
                     i += 1
                     continue
-                if anterior == "." and j >= 2 and toks[j - 2][0] in referencias and len(partes) == 1:
-                    if partes[0] in entradas:
-                        anotar(GLOBAL_DESPACHO + "." + partes[0], arquivo, linha)
-                elif anterior == "." and j >= 2 and toks[j - 2][0] in registros and len(partes) == 1:
+                if anterior == "." and j >= 2 and toks[j - 2][0] in registros and len(partes) == 1:
                     alvo = registros[toks[j - 2][0]] + "." + partes[0]
                     if alvo in ganchos:
                         anotar(alvo, arquivo, linha)
@@ -392,21 +425,26 @@ def verificar(raiz):
     programa = list(fontes(raiz, pastas))
     testes = list(fontes(raiz, [p for p in ("tests", "bench") if os.path.isdir(os.path.join(raiz, p))]))
     tipos = aliases_de_tipo(raiz, programa)
-    ganchos, entradas = declaracoes(raiz, programa, tipos, estruturas_de_ganchos(raiz, programa, tipos))
+    ganchos = declaracoes(raiz, programa, tipos, estruturas_de_ganchos(raiz, programa, tipos))
+    entradas, _ = entradas_da_tabela(raiz, programa)
     if not entradas:
-        print(f"check-hooks: no {ESTRUTURA_DESPACHO} found")
+        print("check-hooks: no statement table found")
         return 2
     todos = dict(ganchos)
-    for nome, onde in entradas.items():
-        todos[GLOBAL_DESPACHO + "." + nome] = onde
-    no_programa = atribuicoes(raiz, programa, ganchos, entradas)
-    nos_testes = atribuicoes(raiz, testes, ganchos, entradas)
+    todos.update(entradas)
+    no_programa = atribuicoes(raiz, programa, ganchos)
+    nos_testes = atribuicoes(raiz, testes, ganchos)
+    registros_programa = registros_na_tabela(raiz, programa)
+    for alvo, onde in registros_programa.items():
+        no_programa.setdefault(alvo, []).extend(onde)
+    for alvo, onde in registros_na_tabela(raiz, testes).items():
+        nos_testes.setdefault(alvo, []).extend(onde)
 
     lista, falhas = ler_nao_construidos(raiz)
     readme = secao_readme(raiz)
     pendentes = {}
     for nome, frase, numero in lista:
-        alvo = nome if nome in todos else GLOBAL_DESPACHO + "." + nome
+        alvo = nome
         if alvo not in todos:
             falhas.append(f"{LISTA_NAO_CONSTRUIDOS}:{numero}: {nome} is no hook or dispatch entry")
             continue
@@ -418,13 +456,24 @@ def verificar(raiz):
                           f"\"{frase}\"")
         pendentes[alvo] = numero
 
+    # A statement family registers its own handlers, on its own floor; the
+    # wiring only calls the families' registrations.
+    for alvo in sorted(registros_programa):
+        if alvo not in entradas:
+            onde = registros_programa[alvo][0]
+            falhas.append(f"{onde}: {alvo} keys no row of the statement table that a family answers")
+            continue
+        fora = [onde for onde in registros_programa[alvo] if not onde.startswith(PASTAS_FAMILIAS)]
+        if fora:
+            falhas.append(f"{todos[alvo]}: {alvo} is registered outside the statement families "
+                          f"({', '.join(fora[:3])}): register it in its family's registration routine")
     # The connections live in the wiring, the one floor that knows every
     # other; an owner connecting itself hides who answers whom.
-    for alvo in sorted(todos):
+    for alvo in sorted(ganchos):
         # A record of hooks is the other end of an object of its own floor,
         # which fills it where it is built (the command tables and the main
         # window): only its being set by the program counts.
-        if "." in alvo and not alvo.startswith(GLOBAL_DESPACHO + "."):
+        if "." in alvo:
             continue
         fora = [onde for onde in no_programa.get(alvo, []) if not onde.startswith(PASTA_LIGACOES + "/")]
         if fora:
@@ -448,18 +497,19 @@ def verificar(raiz):
 
 
 def gerar_prova(raiz, destino):
-    """Writes a C++ source that tells, for every hook and dispatch entry,
+    """Writes a C++ source that tells, for every hook and table entry,
     whether it holds a function now (`estadoDosGanchos`), and whether it is
     on the list of what is not built: a test starts the real program and
     reads it, so a wiring routine that is never called shows."""
     pastas = pastas_do_programa(raiz)
     programa = list(fontes(raiz, pastas))
     tipos = aliases_de_tipo(raiz, programa)
-    ganchos, entradas = declaracoes(raiz, programa, tipos, estruturas_de_ganchos(raiz, programa, tipos))
+    ganchos = declaracoes(raiz, programa, tipos, estruturas_de_ganchos(raiz, programa, tipos))
+    entradas, cabecalho_tabela = entradas_da_tabela(raiz, programa)
     lista, _ = ler_nao_construidos(raiz)
     nao_construidos = {nome for nome, _, _ in lista}
-    cabecalhos = sorted({onde.split(":")[0] for onde in list(ganchos.values()) + list(entradas.values())})
-    linhas = ["// Written by scripts/check-hooks.py --gerar: every hook and dispatch entry of",
+    cabecalhos = sorted({onde.split(":")[0] for onde in ganchos.values()} | ({cabecalho_tabela} if cabecalho_tabela else set()))
+    linhas = ["// Written by scripts/check-hooks.py --gerar: every hook and statement table entry of",
               "// the program, read where it lives.",
               "#include <string>",
               "#include <tuple>",
@@ -473,9 +523,8 @@ def gerar_prova(raiz, destino):
         expressao = "::" + nome
         linhas.append(f'        {{"{nome}", static_cast<bool>({expressao}), {str(nome in nao_construidos).lower()}}},')
     for nome in sorted(entradas):
-        alvo = GLOBAL_DESPACHO + "." + nome
-        construido = nome in nao_construidos or alvo in nao_construidos
-        linhas.append(f'        {{"{alvo}", static_cast<bool>(::{alvo}), {str(construido).lower()}}},')
+        expressao = "::manipuladorDasOutrasPalavras()" if nome == ENTRADA_OUTRAS else f"::manipuladorRegistrado({nome})"
+        linhas.append(f'        {{"{nome}", static_cast<bool>({expressao}), {str(nome in nao_construidos).lower()}}},')
     linhas += ["    };", "}", ""]
     novo = "\n".join(linhas)
     # Written only when it changes, so that the test is not built again for nothing.

@@ -1,7 +1,6 @@
-// The connection of the line interpreter's entry points to the statement
-// handlers of every subsystem: the one place that knows them all.
+// The statement families' registrations in the statement table, called in
+// one place, and the connection of the language's hooks to the windows.
 #include "wiring/ligacao_instrucoes.h"
-#include "wiring/ligacoes_encaixe.h"
 #include "wiring/ligacoes_janelas.h"
 
 #include <string>
@@ -19,108 +18,38 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/caixas.h"
 #include "windows/editor/texto_programa.h"
-#include "statements/documents/folha_processo.h"
 #include "statements/exchange/leitor_dxf.h"
-#include "statements/exchange/cotas.h"
-#include "statements/exchange/detalhes.h"
-#include "statements/exchange/instrucao_dxf.h"
-#include "statements/exchange/perfil_dxf.h"
-#include "statements/geometry/instrucao_conjunto.h"
-#include "statements/geometry/instrucoes_geometria.h"
 #include "statements/geometry/operacoes_elementos.h"
-#include "statements/geometry/instrucao_origem.h"
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/janela_principal.h"
 #include "statements/geometry/entrada_pontos.h"
-#include "language/controle.h"
 #include "language/despacho.h"
-#include "language/exec.h"
-#include "language/interpretador.h"
-#include "vocabulary/celulas_palavras.h"
-#include "vocabulary/palavras_chave.h"
-#include "statements/language/camadas.h"
-#include "language/macro.h"
+#include "statements/documents/registro_instrucoes.h"
+#include "statements/exchange/registro_instrucoes.h"
+#include "statements/geometry/registro_instrucoes.h"
+#include "statements/language/registro_instrucoes.h"
+#include "statements/nesting/registro_instrucoes.h"
+#include "statements/profiles/registro_instrucoes.h"
+#include "statements/technology/registro_instrucoes.h"
+#include "windows/view/registro_instrucoes.h"
 #include "language/servicos_janelas.h"
-#include "statements/nesting/banco_perfis.h"
-#include "statements/nesting/repeticao.h"
 #include "statements/output/fim_cl.h"
-#include "statements/profiles/comando_pf.h"
-#include "statements/profiles/pecas.h"
-#include "statements/technology/arvore_tecnologia.h"
 #include "statements/technology/executor_tecnologia.h"
-#include "windows/view/camadas_esboco.h"
-#include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
-#include "windows/view/zoom.h"
-#include "statements/nesting/sobra_chapa.h"
-#include "statements/profiles/alivio.h"
-#include "windows/view/comando_mostrar.h"
-#include "windows/view/desenho_inteiro.h"
 
+// The statement table as the program starts: every statement family
+// registers its handlers, here and nowhere else; the interpreter's own
+// statements are in the table already.
 void restaurarManipuladores() {
-    manipuladores = ManipuladoresInstrucao{};
-    manipuladores.definirOrigem = [](LinhaPrograma& linha, int32_t) { return definirOrigem(linha); };
-    manipuladores.definirPonto = [](LinhaPrograma& linha, int32_t) {
-        std::string nome;
-        return definirPonto(linha, nome);
-    };
-    manipuladores.definirReta = [](LinhaPrograma& linha, int32_t) {
-        std::string nome;
-        return definirReta(linha, nome);
-    };
-    manipuladores.definirCirculo = [](LinhaPrograma& linha, int32_t) {
-        std::string nome;
-        return definirCirculo(linha, nome);
-    };
-    manipuladores.executarCH = [](LinhaPrograma& linha, int32_t) { return executarCH(linha); };
-    manipuladores.operarElementos = [](LinhaPrograma& linha, int32_t) { return operarElementos(linha); };
-    manipuladores.definirTextoNumerado = [](LinhaPrograma& linha, int32_t) { return definirTextoNumerado(linha); };
-    manipuladores.definirPecaOuSobra = [](LinhaPrograma& linha, int32_t) { return definirPecaOuSobra(linha); };
-    ligarEncaixe();
-    manipuladores.executarCONJ = [](LinhaPrograma& linha, int32_t) { return executarCONJ(linha); };
-    manipuladores.executarComandoLayerAtual = [](LinhaPrograma& linha, int32_t) {
-        return executarComandoLayerAtual(linha);
-    };
-    manipuladores.executarComandoMudarLayer = [](LinhaPrograma& linha, int32_t) {
-        return executarComandoMudarLayer(linha);
-    };
-    manipuladores.executarComandoCopiar = [](LinhaPrograma& linha, int32_t) { return executarComandoCopiar(linha); };
-    manipuladores.executarComandoDXF = [](LinhaPrograma& linha, int32_t) {
-        return codigoFalhaDXF(executarComandoDXF(linha));
-    };
-    manipuladores.lerPerfilDXF = [](LinhaPrograma& linha, int32_t) { return lerPerfilDXF(linha.texto); };
-    manipuladores.executarDET = [](LinhaPrograma& linha, int32_t) { return executarDET(linha); };
-    manipuladores.interpretarComandoCota = [](LinhaPrograma& linha, int32_t) { return interpretarComandoCota(linha); };
-    manipuladores.carregarBancoPorComando = carregarBancoPorComando;
-    manipuladores.executarComandoAplicarPerfil = executarComandoAplicarPerfil;
-    manipuladores.executarComandoPF = [](LinhaPrograma& linha, int32_t) { return executarComandoPF(linha); };
-    manipuladores.lerItemProcesso = lerItemProcesso;
-    manipuladores.executarTecnologia = [](LinhaPrograma& linha, int32_t modo) {
-        return executarLinhaTecnologia(linha, modo);
-    };
-    manipuladores.executarControleMacro = [](LinhaPrograma& linha, int32_t) { return executarControleMacro(linha); };
-    manipuladores.executarEXEC = [](LinhaPrograma& linha, int32_t) { return executarEXEC(linha); };
-    manipuladores.executarProgramaExterno = [](LinhaPrograma& linha, int32_t) {
-        return executarProgramaExterno(linha);
-    };
-    manipuladores.carregarImagemFundo = [](LinhaPrograma& linha, int32_t) { return carregarImagemFundo(linha); };
-    manipuladores.executarOPAG = [](LinhaPrograma& linha, int32_t) { return executarOPAG(linha); };
-    manipuladores.definirLayersVisiveis = [](LinhaPrograma& linha, int32_t) { return definirLayersVisiveis(linha); };
-    manipuladores.executarALIVIO = [](LinhaPrograma& linha, int32_t) { return executarALIVIO(linha); };
-    manipuladores.rodarRebaterSobra = [](LinhaPrograma& linha, int32_t) { return rodarRebaterSobra(linha); };
-    manipuladores.executarZERO = [](LinhaPrograma& linha, int32_t) { return executarZERO(linha); };
-    manipuladores.executarOBMP = [](LinhaPrograma& linha, int32_t) { return executarOBMP(linha); };
-    manipuladores.executarWBMP = [](LinhaPrograma& linha, int32_t) { return executarWBMP(linha); };
-    manipuladores.executarABMP = [](LinhaPrograma& linha, int32_t) { return executarABMP(linha); };
-    manipuladores.executarComandoMostrar = [](LinhaPrograma& linha, int32_t) {
-        return executarComandoMostrar(linha);
-    };
-    manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
-        enquadrarTudo();
-        redesenhar();
-        return 0;
-    };
+    esvaziarTabelaInstrucoes();
+    registrarInstrucoesGeometria();
+    registrarInstrucoesPerfis();
+    registrarInstrucoesEncaixe();
+    registrarInstrucoesIntercambio();
+    registrarInstrucoesLinguagem();
+    registrarInstrucoesDocumentos();
+    registrarInstrucoesTecnologia();
+    registrarInstrucoesVista();
 }
 
 void ligarLinguagemAsJanelas() {

@@ -1,10 +1,11 @@
-// The connection of the line interpreter's entry points (language/despacho.h)
-// to the statement handlers, and of its window hooks to the windows.
+// The statement families' registrations in the statement table
+// (language/despacho.h), and the connection of the language's window hooks
+// to the windows.
 #pragma once
 
-// The entry points as the program starts: what exists connected, the rest
-// failing clearly. Start-up calls it; tests call it to undo their own
-// connections.
+// The statement table as the program starts: each family's handlers
+// registered, anything else failing clearly. Start-up calls it; tests call it
+// to undo their own registrations.
 void restaurarManipuladores();
 
 // Connects what the interpreter and the drawing reader ask of the editor, the

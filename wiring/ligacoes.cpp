@@ -64,15 +64,9 @@ void ligarLinguagemAGeometria() {
     ligarPerfis();
     // Dimensions: deletion by number and by mark, their copy to a layer.
     ligarCotas();
-    // The profile statements that prepare a contour for cutting.
-    ligarInstrucoesCurtas();
-    ligarPontosParada();
-    ligarPontosPerfis();
-    ligarDoisPerfis();
+    // The entry points a cut writes back.
     ligarPontosEntrada();
     ligarPecas();
-    // The apply statement PUT.
-    ligarTransformacoes();
     // The apply statement's expansion and the placements' deletion.
     ligarAplicacao();
     // Offsets, AJUSTAR, meeting points, junction arcs and containment.

@@ -1,5 +1,5 @@
-// The nesting statements' connections: their dispatch entries and the profile
-// store's notice of a deleted profile.
+// The nesting statements' connections: the profile store's notice of a
+// deleted profile.
 #include "wiring/ligacoes_encaixe.h"
 
 #include "statements/nesting/aplicacao.h"
@@ -18,7 +18,6 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
 #include "language/argumentos.h"
-#include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
 #include "model/documento.h"
@@ -33,11 +32,6 @@
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
-
-void ligarEncaixe() {
-    manipuladores.repetirEncaixarPecas = [](LinhaPrograma& linha, int32_t) { return repetirEncaixarPecas(linha); };
-    manipuladores.aplicarPecaChapa = [](LinhaPrograma& linha, int32_t) { return aplicarPecaChapa(linha); };
-}
 
 void ligarAplicacao() {
     servicosPerfis::aoCancelarPerfil = retirarPerfilDaColocacao;

@@ -1,5 +1,4 @@
-// The profile statements' connections: their dispatch entries and the hooks the
-// profile store waits for.
+// The profile statements' connections: the hooks the profile store waits for.
 #include "wiring/ligacoes_perfis.h"
 
 #include "statements/profiles/dois_perfis.h"
@@ -37,7 +36,6 @@
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/pontos_intersecao.h"
 #include "language/consultas_geometricas.h"
-#include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -76,39 +74,11 @@
 #include "vocabulary/palavras_tecnologia.h"
 
 void ligarPontosEntrada() {
-    manipuladores.definirPontoEntrada = [](LinhaPrograma& linha, int32_t) { return definirPontoEntrada(linha); };
     servicosPerfis::escreverPontoEntrada = [](const Elemento& ponto, int32_t perfil, double comprimento,
                                               double offset) { escreverPontoEntrada(ponto, perfil, comprimento, offset); };
 }
 
-void ligarDoisPerfis() {
-    manipuladores.executarDoisPerfis = [](LinhaPrograma& linha, int32_t) { return executarDoisPerfis(linha); };
-}
-
-void ligarInstrucoesCurtas() {
-    manipuladores.executarRETLIN = [](LinhaPrograma& linha, int32_t) { return executarRETLIN(linha); };
-    manipuladores.executarPFUNI = [](LinhaPrograma& linha, int32_t) { return executarPFUNI(linha); };
-    manipuladores.executarPFINT = [](LinhaPrograma& linha, int32_t) { return executarPFINT(linha); };
-}
-
-void ligarTransformacoes() {
-    manipuladores.executarAPLICA = [](LinhaPrograma& linha, int32_t) { return executarAPLICA(linha); };
-}
-
-void ligarPontosPerfis() {
-    manipuladores.executarPCPF = [](LinhaPrograma& linha, int32_t) { return executarPCPF(linha); };
-}
-
-void ligarPontosParada() {
-    manipuladores.executarPFSTOP = [](LinhaPrograma& linha, int32_t) { return executarPFSTOP(linha); };
-}
-
 void ligarOperacoesPerfis() {
-    manipuladores.executarAJUSTAR = [](LinhaPrograma& linha, int32_t) { return executarAJUSTAR(linha); };
-    manipuladores.executarPFESC = [](LinhaPrograma& linha, int32_t) { return executarPFESC(linha); };
-    manipuladores.executarComandoAngPf = [](LinhaPrograma& linha, int32_t) { return processarPerfisAngulados(linha); };
-    manipuladores.executarPFATR = [](LinhaPrograma& linha, int32_t) { return executarPFATR(linha); };
-    manipuladores.executarHachura = [](LinhaPrograma& linha, int32_t) { return executarHachura(linha); };
     servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
         auto& tabela = documentoAtual.tabelaPerfis;
         if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))

@@ -82,7 +82,7 @@ bool temSeparadorDeInstrucoes(const std::string& linha) {
 
 }  // namespace
 
-int32_t lerItemProcesso(LinhaPrograma& linha, int32_t modo) {
+int32_t lerItemProcesso(LinhaPrograma& linha, ModoLinha modo) {
     ItemProcesso item;
     const int32_t linhaItens = kw::linha(kw::PROC);
     const int32_t linhaAtributos = kw::linha(kw::PROC_PG);
@@ -142,7 +142,7 @@ int32_t lerItemProcesso(LinhaPrograma& linha, int32_t modo) {
         item.x2 = item.x1 + 5;
         item.y2 = item.y1 + 5;
     }
-    item.linhaPrograma = modo != 0 ? interpretador.numeroLinhaAtual : 0;
+    item.linhaPrograma = modo != ModoLinha::executar ? interpretador.numeroLinhaAtual : 0;
     itensProcesso.push_back(std::move(item));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "language/modo_linha.h"
 #include "vocabulary/token.h"
 
 // The kinds of item, as `ItemProcesso::tipo` holds them.
@@ -54,9 +55,9 @@ struct EstadoFolhaProcesso {
 extern EstadoFolhaProcesso estadoFolhaProcesso;
 
 // The PROC statement: 0 when the item was added, 1 after reporting a failure
-// (no item is added then). In store mode (`modo` not 0) the item remembers the
-// program line being executed.
-int32_t lerItemProcesso(LinhaPrograma& linha, int32_t modo);
+// (no item is added then). In store mode (`modo` not executar) the item
+// remembers the program line being executed.
+int32_t lerItemProcesso(LinhaPrograma& linha, ModoLinha modo);
 
 // Item n (from 1) goes onto the deleted-item stack; later items move down.
 // Nothing happens for a number outside the sheet.

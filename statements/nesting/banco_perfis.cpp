@@ -530,7 +530,7 @@ bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::
     return false;
 }
 
-int32_t carregarBancoPorComando(LinhaPrograma& linha, int32_t /*modo*/) {
+int32_t carregarBancoPorComando(LinhaPrograma& linha, ModoLinha /*modo*/) {
     std::vector<std::string> partes;
     std::string separadores;
     separarPartesLinha(linha.texto, partes, separadores);
@@ -791,7 +791,7 @@ void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& p
     executarLinhaComposta(repeticao + ", " + palavraChave(kw::BANPF_A) + "0" + objetos, ModoLinha::gravar);
 }
 
-int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t /*modo*/) {
+int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, ModoLinha /*modo*/) {
     tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
     if (slot.nomeArquivo.empty())

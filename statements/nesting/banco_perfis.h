@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "language/modo_linha.h"
 #include "vocabulary/token.h"
 #include "model/elemento.h"
 #include "model/perfil.h"
@@ -116,7 +117,7 @@ bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::
                          const std::string& referencia);
 
 // The "BANPF" statement: loads the named ".kgf" or ".blk" bank from the DB folder.
-int32_t carregarBancoPorComando(LinhaPrograma& linha, int32_t modo);
+int32_t carregarBancoPorComando(LinhaPrograma& linha, ModoLinha modo);
 
 // ---- Applying a catalogued profile -----------------------------------------
 // A copy of the profile moved so that its reference point lies at the
@@ -147,4 +148,4 @@ std::string escreverElemento(const Elemento& e);
 // The "PFCAT" statement: places the named catalogued profile at each point
 // given; with EXP it writes the copies as statements instead and is kept in
 // the program as a comment.
-int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, int32_t modo);
+int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, ModoLinha modo);

@@ -78,7 +78,7 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
     chaveUltimoNo = chave;
 }
 
-CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
+CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, ModoLinha modo) {
     // The ISO import's statement is a word of the cutting language but needs
     // none of it; a switched-off import is not run, but is numbered below
     // like any other line.
@@ -94,7 +94,7 @@ CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo) {
             Profundidade() { ++estadoCorte.profundidadeLinhas; }
             ~Profundidade() { --estadoCorte.profundidadeLinhas; }
         } profundidade;
-        resultado = executarTecnologia(linha, modo);
+        resultado = executarTecnologia(linha, static_cast<int32_t>(modo));
     }
     if (resultado != 0) return resultado;
     if (!barrada) {

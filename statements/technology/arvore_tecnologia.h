@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "language/modo_linha.h"
 #include "texts/codigo_mensagem.h"
 #include "vocabulary/token.h"
 
@@ -28,4 +29,4 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
 // hand over their work take no number: the process statement (no word), the
 // end statement outside a macro file, the post-processor call, and a chain
 // cut, whose cuts are lines of their own.
-CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, int32_t modo);
+CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, ModoLinha modo);

@@ -1605,11 +1605,11 @@ TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     // The end statement reaches the cutting language once.
     int fins = 0;
-    const ManipuladorInstrucao tecnologia = manipuladores.executarTecnologia;
-    manipuladores.executarTecnologia = [&fins, tecnologia](LinhaPrograma& linha, int32_t modo) {
+    const ManipuladorInstrucao tecnologia = manipuladorDasOutrasPalavras();
+    registrarOutrasPalavras([&fins, tecnologia](LinhaPrograma& linha, ModoLinha modo) {
         ++fins;
         return tecnologia(linha, modo);
-    };
+    });
     // The end statement ends the program (the test's end throws), and a
     // second request while it ends sends nothing more.
     try {
@@ -1619,7 +1619,7 @@ TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
         EXPECT_EQ(fim.codigo, 0);
     }
     j.janela.pedirFechar();
-    manipuladores.executarTecnologia = tecnologia;
+    registrarOutrasPalavras(tecnologia);
     EXPECT_EQ(fins, 1);
     EXPECT_TRUE(caixasMostradas().empty());
 }

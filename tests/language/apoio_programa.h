@@ -41,7 +41,7 @@ protected:
         // statements the tests write stand in: each records the statement, and
         // one whose first word begins "FALHA" fails with code 5 after
         // recording its error.
-        const ManipuladorInstrucao registrar = [this](LinhaPrograma& linha, int32_t) -> int32_t {
+        const ManipuladorInstrucao registrar = [this](LinhaPrograma& linha, ModoLinha) -> int32_t {
             executadas.push_back(linha.texto);
             if (aoExecutar) aoExecutar(linha.texto);
             if (linha.texto.rfind("FALHA", 0) == 0) {
@@ -50,10 +50,9 @@ protected:
             }
             return 0;
         };
-        for (ManipuladorInstrucao* m : {&manipuladores.definirPonto, &manipuladores.definirCirculo,
-                                        &manipuladores.definirReta, &manipuladores.executarComandoPF,
-                                        &manipuladores.executarTecnologia})
-            *m = registrar;
+        for (const kw::Celula celula : {kw::ELEM_P, kw::ELEM_C, kw::ELEM_L, kw::ELEM_PF})
+            registrarInstrucao(celula, registrar);
+        registrarOutrasPalavras(registrar);
     }
     void TearDown() override {
         EXPECT_TRUE(plataforma::roteiro::vazio()) << "unused scripted steps";

@@ -218,11 +218,11 @@ TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
     servicosGeometria::arvoreDocumento = &arvore;
     ASSERT_EQ(executar("LAYER 4"), 0);
     const int32_t pontos = documentoAtual.numPontos;
-    manipuladores.executarCONJ = [](LinhaPrograma&, int32_t) {
+    registrarInstrucao(kw::ELEM_CONJ, [](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
         plataforma::definirTecla(plataforma::teclaF10, true);
         atualizarProgresso(1, 2, false);  // the set's own progress sees F10
         return 0;
-    };
+    });
     plataforma::roteiro::responderCaixa(plataforma::respostaSim);
     EXPECT_EQ(executar("COPY, SET1, P3"), 1);
     plataforma::definirTecla(plataforma::teclaF10, false);
@@ -242,10 +242,10 @@ TEST_F(Camadas, TreeIsHiddenWhileCopying) {
     servicosGeometria::arvoreDocumento = &arvore;
     ASSERT_EQ(executar("LAYER 4"), 0);
     std::vector<bool> visivel;
-    manipuladores.executarCONJ = [&visivel](LinhaPrograma&, int32_t) {
+    registrarInstrucao(kw::ELEM_CONJ, [&visivel](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
         visivel.push_back(servicosGeometria::arvoreDocumento->visivel());
         return 0;
-    };
+    });
     EXPECT_EQ(executar("COPY, SET1"), 0);
     EXPECT_EQ(visivel, std::vector<bool>{false});
     EXPECT_TRUE(arvore.visivel());
@@ -280,11 +280,11 @@ TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
     ASSERT_EQ(executar("LAYER 0"), 0);
     ASSERT_EQ(documentoAtual.tabelaPerfis.at(1).layer, 2);
     std::vector<std::string> compostas;
-    auto gravar = [&compostas](LinhaPrograma& linha, int32_t modo) {
-        compostas.push_back(linha.texto + (modo != 0 ? " (stored)" : ""));
+    auto gravar = [&compostas](LinhaPrograma& linha, ModoLinha modo) -> CodigoMensagem {
+        compostas.push_back(linha.texto + (modo != ModoLinha::executar ? " (stored)" : ""));
         return 0;
     };
-    manipuladores.executarComandoPF = gravar;
+    registrarInstrucao(kw::ELEM_PF, gravar);
     EXPECT_EQ(executar("MOVE, LAYER 7, PF1"), 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).layer, 7);
     EXPECT_EQ(executar("MOVE, PF2"), 1);
@@ -295,7 +295,7 @@ TEST_F(Camadas, CopyOfAProfileOrSetComposesItsStatement) {
     const std::string copia = "PF" + std::to_string(obterPrimeiroIndiceLivre(6));
     EXPECT_EQ(executar("COPY, PF1"), 0);
     documentoAtual.layersSelecionaveis = ~(1 << 2);
-    manipuladores.executarCONJ = gravar;
+    registrarInstrucao(kw::ELEM_CONJ, gravar);
     documentoAtual.tabelaConjuntos[1].layer = 2;
     EXPECT_EQ(executar("COPY, PF1, SET1"), 0);
     EXPECT_EQ(compostas,

@@ -20,14 +20,14 @@ protected:
     };
 
     void SetUp() override {
-        manipuladores.definirPonto = [this](LinhaPrograma& linha, int32_t) {
+        registrarInstrucao(kw::ELEM_P, [this](LinhaPrograma& linha, ModoLinha) -> CodigoMensagem {
             const long n = std::lround(linha.token(1).valor);
             Elemento e = transformarPonto(linha.token(2).valor, linha.token(3).valor);
             e.marca = static_cast<int32_t>(n);
             guardarPonto(e, false);
             pontos.push_back({"P" + std::to_string(n), e.x, e.y});
             return 0;
-        };
+        });
     }
 
     void escrever(const std::string& nome, const std::string& texto) {

@@ -252,13 +252,13 @@ namespace {
 // F10 goes down while the origin statement `quando` runs (the real
 // statement, before it (`antes`) or after it did its work).
 void pararEm(const std::string& quando, bool antes = true) {
-    const ManipuladorInstrucao origem = manipuladores.definirOrigem;
-    manipuladores.definirOrigem = [quando, antes, origem](LinhaPrograma& linha, int32_t modo) {
+    const ManipuladorInstrucao origem = manipuladorRegistrado(kw::O);
+    registrarInstrucao(kw::O, [quando, antes, origem](LinhaPrograma& linha, ModoLinha modo) {
         if (antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
         const CodigoMensagem resultado = origem(linha, modo);
         if (!antes && linha.texto == quando) plataforma::definirTecla(plataforma::teclaF10, true);
         return resultado;
-    };
+    });
 }
 void responderParada(int resposta) {
     plataforma::roteiro::acrescentar({"caixa", resposta, {}, [] { plataforma::definirTecla(plataforma::teclaF10, false); }});

@@ -36,20 +36,20 @@ class Interpretador : public ::testing::Test {
 protected:
     struct Chamada {
         std::string texto;
-        int32_t modo;
+        ModoLinha modo;
         bool barrada;
         int32_t linhaDefinicao;
     };
 
     void SetUp() override {
-        for (auto membro : {&ManipuladoresInstrucao::definirPonto, &ManipuladoresInstrucao::executarDoisPerfis,
-                            &ManipuladoresInstrucao::executarTecnologia}) {
-            manipuladores.*membro = [this](LinhaPrograma& linha, int32_t modo) {
-                chamadas.push_back({linha.texto, modo, interpretador.instrucaoBarrada, linhaCorrente.linhaDefinicao});
-                if (aoExecutar) aoExecutar(linha);
-                return linha.texto.rfind("FAIL", 0) == 0 ? 7 : 0;
-            };
-        }
+        const ManipuladorInstrucao registrar = [this](LinhaPrograma& linha, ModoLinha modo) -> CodigoMensagem {
+            chamadas.push_back({linha.texto, modo, interpretador.instrucaoBarrada, linhaCorrente.linhaDefinicao});
+            if (aoExecutar) aoExecutar(linha);
+            return linha.texto.rfind("FAIL", 0) == 0 ? 7 : 0;
+        };
+        registrarInstrucao(kw::ELEM_P, registrar);
+        registrarInstrucao(kw::PFOP_DPF, registrar);
+        registrarOutrasPalavras(registrar);
     }
     void TearDown() override {
         restaurarManipuladores();
@@ -267,7 +267,7 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
     EXPECT_EQ(chamadas.size(), 3u);
 
     // An entry point left unconnected fails clearly.
-    manipuladores.rodarRebaterSobra = nullptr;
+    registrarInstrucao(kw::RODARSOBRA, nullptr);
     roteiro::responderCaixa(respostaOk);
     EXPECT_EQ(executarLinha("MIRRORBLANK", ModoLinha::gravar), 37);
     EXPECT_EQ(ultimoErro.textoErro2, "MIRRORBLANK");
@@ -278,15 +278,15 @@ TEST_F(Interpretador, WordsReachTheirHandlers) {
 // switching the language back and forth changes which words are statements.
 TEST_F(Interpretador, EachKeywordLanguageSendsAWordToItsOwnHandler) {
     std::vector<std::string> alcancados;
-    const std::pair<ManipuladorInstrucao ManipuladoresInstrucao::*, const char*> entradas[] = {
-        {&ManipuladoresInstrucao::definirPonto, "point"},
-        {&ManipuladoresInstrucao::executarDoisPerfis, "two profiles"},
-        {&ManipuladoresInstrucao::executarTecnologia, "cutting"}};
-    for (const auto& [membro, nome] : entradas)
-        manipuladores.*membro = [&alcancados, nome = std::string(nome)](LinhaPrograma&, int32_t) {
+    const auto alcancar = [&alcancados](std::string nome) {
+        return [&alcancados, nome](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
             alcancados.push_back(nome);
             return 0;
         };
+    };
+    registrarInstrucao(kw::ELEM_P, alcancar("point"));
+    registrarInstrucao(kw::PFOP_DPF, alcancar("two profiles"));
+    registrarOutrasPalavras(alcancar("cutting"));
     struct Caso {
         int lingua;
         const char* linha;
@@ -325,26 +325,27 @@ TEST_F(Interpretador, TheEndStatementWithoutCuttingWritesTheClosingLogLine) {
 }
 
 TEST_F(Interpretador, SkippedBlocksFollowTheirNestingAndEndAtTheirOwnKeyword) {
-    // An IF block whose condition was false; the control statements (not
-    // built here) flip it at ELSE and close it at ENDIF.
-    Textos controle;
-    manipuladores.executarControleMacro = [&](LinhaPrograma& linha, int32_t) {
-        controle.push_back(linha.texto);
-        if (linha.token(1).nome == "ELSE") pilhaBlocos[1].ativo = true;
-        return 0;
-    };
-    pilhaBlocos.push_back({2, 0});
-    profundidadeBlocos = 1;
+    // An IF block whose condition was false: the blocks opened inside it are
+    // followed without running anything, and only its own ELSE runs, which
+    // makes it active.
+    reiniciarPilhaBlocos();
+    ASSERT_EQ(executarLinha("IF(0)", ModoLinha::executar), 0);
+    ASSERT_EQ(profundidadeBlocos, 1);
+    ASSERT_FALSE(pilhaBlocos[1].ativo);
     for (const char* linha : {"P1", "IF(1)", "P2", "ELSE", "ENDIF", "FOR, I1, TO3", "P3", "NEXT", "ELSE", "P4"})
         EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
-    EXPECT_EQ(controle, Textos{"ELSE"});
+    EXPECT_EQ(profundidadeBlocos, 1);
+    EXPECT_TRUE(pilhaBlocos[1].ativo);
     EXPECT_EQ(textosChamados(), Textos{"P4"});
     EXPECT_EQ(profundidadeSaltoSE, 0);
 
-    // A failing block keyword of the skipped block fails its line.
+    // A failing block keyword of the skipped block fails its line: ENDIF
+    // inside an inactive loop (there is no IF to close).
+    pilhaBlocos[1].tipo = blocoLaco;
     pilhaBlocos[1].ativo = false;
-    manipuladores.executarControleMacro = [](LinhaPrograma&, int32_t) { return 1; };
+    roteiro::responderCaixa(respostaOk);
     EXPECT_EQ(executarLinha("ENDIF", ModoLinha::gravar), 1);
+    reiniciarPilhaBlocos();
 }
 
 TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {

@@ -13,10 +13,10 @@ namespace {
 class Macro : public Controle {
 protected:
     void SetUp() override {
-        manipuladores.definirPonto = [this](LinhaPrograma& linha, int32_t) {
+        registrarInstrucao(kw::ELEM_P, [this](LinhaPrograma& linha, ModoLinha) -> CodigoMensagem {
             recebidas.push_back(linha.texto);
             return 0;
-        };
+        });
     }
     void escrever(const std::string& nome, const std::string& texto) {
         ASSERT_TRUE(gravarArquivoAtomico(sistema.arquivoNaPasta(6, nome), texto));
@@ -46,7 +46,7 @@ const char* const macroCaixa =
 
 TEST_F(Macro, ParametersAndPlaceholdersReachTheBodyAndTheCallerStateComesBack) {
     escrever("BOX.MAC", macroCaixa);
-    manipuladores.executarTecnologia = manipuladores.definirPonto;
+    registrarOutrasPalavras(manipuladorRegistrado(kw::ELEM_P));
     ASSERT_EQ(digitar({"[Z]=1", "IF1"}), 0);
     const Programa antes = documentoAtual.programa;
     const int32_t profundidade = profundidadeBlocos;
@@ -165,10 +165,10 @@ TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {
 }
 
 TEST_F(Macro, AMacroCalledFromASubProgramRepeatsItsOwnLines) {
-    manipuladores.definirPonto = [this](LinhaPrograma& linha, int32_t) {
+    registrarInstrucao(kw::ELEM_P, [this](LinhaPrograma& linha, ModoLinha) -> CodigoMensagem {
         recebidas.push_back(linha.token(1).nome + std::to_string(std::lround(linha.token(1).valor)));
         return 0;
-    };
+    });
     ASSERT_EQ(digitar({"[S]=0", "[T]=1"}), 0);
     documentoAtual.numPontos = 5;  // a sub-program would shift point numbers by 5
     escrever("LOOP.MAC", ">\r\nFOR, I1, 3\r\n[S]=(S*10+I)\r\nNEXT\r\nP1\r\n");

@@ -18,11 +18,11 @@ class FilaLinhas : public ::testing::Test {
 protected:
     void SetUp() override {
         numFilaLinhas = 0;
-        manipuladores.executarTecnologia = [this](LinhaPrograma& linha, int32_t modo) {
-            executadas.emplace_back(linha.texto, modo);
+        registrarOutrasPalavras([this](LinhaPrograma& linha, ModoLinha modo) -> CodigoMensagem {
+            executadas.emplace_back(linha.texto, static_cast<int32_t>(modo));
             if (aoExecutar) aoExecutar(linha.texto);
             return linha.texto == "FALHA" ? 5 : 0;
-        };
+        });
     }
     void TearDown() override { restaurarManipuladores(); }
     // The texts of the program lines stored so far.
@@ -56,10 +56,10 @@ TEST_F(FilaLinhas, FlushRunsEveryLineOnceWithOneSeparator) {
     enfileirarLinha("A1", ModoLinha::gravar);
     enfileirarLinha("FALHA", ModoLinha::gravarComando);
     enfileirarLinha("B2", ModoLinha::executar);
-    manipuladores.definirCirculo = [this](LinhaPrograma& linha, int32_t modo) {  // "A" is the arc statement
-        executadas.emplace_back(linha.texto, modo);
+    registrarInstrucao(kw::ELEM_C, [this](LinhaPrograma& linha, ModoLinha modo) -> CodigoMensagem {  // "A" is the arc statement
+        executadas.emplace_back(linha.texto, static_cast<int32_t>(modo));
         return 0;
-    };
+    });
     descarregarFilaLinhas();
     const std::vector<std::pair<std::string, int32_t>> esperado = {{"A1", -1}, {"FALHA", 1}, {"B2", 0}};
     EXPECT_EQ(executadas, esperado);  // a failing line does not stop the rest

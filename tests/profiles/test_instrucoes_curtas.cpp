@@ -98,7 +98,7 @@ protected:
         AmbientePerfis::SetUp();
         ASSERT_EQ(executar("P1 = X10, Y20"), 0);
         servicosConjuntos::espessuraChapa = [] { return 10.0; };
-        manipuladores.repetirEncaixarPecas = [this](LinhaPrograma& linha, int32_t) {
+        registrarInstrucao(kw::REPGEO, [this](LinhaPrograma& linha, ModoLinha) -> CodigoMensagem {
             linhasNest.push_back(linha.texto);
             // NEST, point, to point, A0, PFn, point: a copy of PFn moved by
             // the difference of the two points.
@@ -109,7 +109,7 @@ protected:
             copia.flags = 0;
             guardarPerfil(obterPrimeiroPerfilLivre(), copia, "PF");
             return 0;
-        };
+        });
     }
     void TearDown() override {
         restaurarManipuladores();
@@ -154,7 +154,7 @@ TEST_F(Cilindro, FailuresLeaveNothingBehind) {
                                     {linhas[2].c_str(), 51, nullptr}};
     for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
     // Without the nesting statement the hole is taken back whole.
-    manipuladores.repetirEncaixarPecas = nullptr;
+    registrarInstrucao(kw::REPGEO, nullptr);
     const std::string sem = "PF4, CIL, P1, D10, " + ao + "15, " + ai + "30, R1";
     const CasoFalhaForma semNest{sem.c_str(), -1, nullptr};
     conferirFalhaForma(semNest);

@@ -1,20 +1,24 @@
 #!/bin/sh
 # Tests scripts/check-hooks.py on small temporary trees: a sound tree passes
 # (hooks set through their full name, a namespace alias, a using directive,
-# inside their own namespace; entries through the table and a reference to
-# it; the members of a global record of hooks); a hook set nowhere, one only
-# reset, one set only in a comment, one set only by tests, an unset dispatch
-# entry, a record's member set nowhere or only by tests, and a stale or
-# unexplained entry of the not-built list each fail and are named. The table
-# the checker writes for the test of the started program names every hook.
+# inside their own namespace; the statement table's rows registered by a
+# family, one through another's handler, the other words; the members of a
+# global record of hooks); a hook set nowhere, one only reset, one set only in
+# a comment, one set only by tests, a table row registered nowhere, only with
+# an empty handler, only by tests or by the wiring, a registration of a cell
+# that keys no row, a record's member set nowhere or only by tests, and a stale
+# or unexplained entry of the not-built list each fail and are named. The
+# table the checker writes for the test of the started program names every
+# hook and entry.
 set -u
 verificador=$(cd "$(dirname "$0")/../../scripts" && pwd)/check-hooks.py
 tmp=$(mktemp -d) || exit 2
 trap 'rm -rf "$tmp"' EXIT
 falhas=0
 
-arvore() {  # a sound tree: a lower floor's hooks, a dispatch table, the wiring
-    rm -rf "$tmp/a" && mkdir -p "$tmp/a/scripts" "$tmp/a/baixo" "$tmp/a/lingua" "$tmp/a/wiring" "$tmp/a/tests"
+arvore() {  # a sound tree: a lower floor's hooks, a statement table, a family, the wiring
+    rm -rf "$tmp/a" && mkdir -p "$tmp/a/scripts" "$tmp/a/baixo" "$tmp/a/lingua" "$tmp/a/wiring" "$tmp/a/tests" \
+        "$tmp/a/statements/geo"
     cat > "$tmp/a/baixo/ganchos.h" <<'H'
 #pragma once
 #include <functional>
@@ -56,12 +60,31 @@ C
 #pragma once
 #include <functional>
 using ManipuladorInstrucao = std::function<int(int)>;
-struct ManipuladoresInstrucao {
-    ManipuladorInstrucao definirPonto, definirReta;
-    ManipuladorInstrucao executarZERO;
-};
-extern ManipuladoresInstrucao manipuladores;
+bool registrarInstrucao(kw::Celula chave, ManipuladorInstrucao manipulador);
+const ManipuladorInstrucao& manipuladorRegistrado(kw::Celula chave);
+void registrarOutrasPalavras(ManipuladorInstrucao manipulador);
 H
+    cat > "$tmp/a/lingua/despacho.cpp" <<'C'
+#include "lingua/despacho.h"
+// registrada(kw::COMENTADA),
+const std::vector<RegraInstrucao> regras = {
+    propria("TRON", ligarLog),
+    registrada(kw::ELEM_P),
+    registrada(kw::ELEM_L, {kw::ELEM_A}),
+    registrada(kw::ZERO),
+};
+bool registrarInstrucao(kw::Celula chave, ManipuladorInstrucao manipulador) { return true; }
+void registrarOutrasPalavras(ManipuladorInstrucao manipulador) {}
+C
+    cat > "$tmp/a/statements/geo/registro.cpp" <<'C'
+#include "lingua/despacho.h"
+void registrarGeo() {
+    registrarInstrucao(kw::ELEM_P, [](int) { return 0; });
+    registrarInstrucao(kw::ELEM_L,
+                       manipuladorRegistrado(kw::ELEM_P));
+    registrarOutrasPalavras([](int) { return 0; });
+}
+C
     cat > "$tmp/a/wiring/ligar.cpp" <<'C'
 #include "baixo/ganchos.h"
 #include "lingua/despacho.h"
@@ -74,16 +97,14 @@ void ligar() {
         porDiretiva = [] { return 1; };
     }
     sb::interno::aninhado = ganchoSolto = [] {};
-    manipuladores.definirPonto = [](int) { return 0; };
-    ManipuladoresInstrucao& m = manipuladores;
-    m.definirReta = manipuladores.definirPonto;
+    registrarGeo();
 }
 namespace servicosBaixo { void ligarPorDentro() { porDentro = [] {}; } }
 C
     mkdir -p "$tmp/a/cima"
     printf '#include "baixo/ganchos.h"\nvoid montar() {\n    ligacao.antes = [] {};\n    ligacao.depois = [](int) {};\n}\n' > "$tmp/a/cima/janela.cpp"
     printf '## What the system does not do yet\n\n- The origin statement ZERO says\n  "Instruction not enabled.".\n\n## Configuration\n' > "$tmp/a/README.md"
-    printf '# comment\nexecutarZERO | ZERO, P1 | origin statement ZERO\n' > "$tmp/a/scripts/hooks-not-built.txt"
+    printf '# comment\nkw::ZERO | ZERO, P1 | origin statement ZERO\n' > "$tmp/a/scripts/hooks-not-built.txt"
     printf 'void t() { servicosBaixo::porNome = [] {}; }\n' > "$tmp/a/tests/t.cpp"
 }
 
@@ -98,13 +119,15 @@ espera() {  # espera STATUS PATTERN DESCRIPTION: runs the checker on the tree
 }
 
 arvore
-espera 0 '11 hooks and dispatch entries, 1 not built yet' 'sound tree'
+espera 0 '12 hooks and dispatch entries, 1 not built yet' 'sound tree'
 
 arvore
 python3 "$verificador" --gerar "$tmp/g.cpp" "$tmp/a" >/dev/null 2>&1
 for linha in '{"ligacao.depois", static_cast<bool>(::ligacao.depois), false},' \
              '{"servicosBaixo::interno::aninhado", static_cast<bool>(::servicosBaixo::interno::aninhado), false},' \
-             '{"manipuladores.executarZERO", static_cast<bool>(::manipuladores.executarZERO), true},' \
+             '{"kw::ZERO", static_cast<bool>(::manipuladorRegistrado(kw::ZERO)), true},' \
+             '{"outrasPalavras", static_cast<bool>(::manipuladorDasOutrasPalavras()), false},' \
+             '#include "lingua/despacho.h"' \
              '#include "baixo/ganchos.h"'; do
     if grep -qF -- "$linha" "$tmp/g.cpp"; then echo "ok: the table holds $linha"
     else echo "FAIL: the table lacks $linha"; cat "$tmp/g.cpp"; falhas=$((falhas + 1)); fi
@@ -144,16 +167,33 @@ sed -i 's/sb::interno::aninhado = //' "$tmp/a/wiring/ligar.cpp"
 espera 1 'servicosBaixo::interno::aninhado is set by no code' 'hook of a nested namespace set nowhere'
 
 arvore
-sed -i 's/m.definirReta = .*$//' "$tmp/a/wiring/ligar.cpp"
-espera 1 'lingua/despacho.h:5: manipuladores.definirReta is set by no code' 'dispatch entry set nowhere'
+sed -i 's/    registrarInstrucao(kw::ELEM_L,$/    semRegistro(kw::ELEM_L,/' "$tmp/a/statements/geo/registro.cpp"
+espera 1 'lingua/despacho.cpp:6: kw::ELEM_L is set by no code' 'table row registered nowhere'
 
 arvore
-printf 'void z() { manipuladores.executarZERO = [](int) { return 0; }; }\n' >> "$tmp/a/wiring/ligar.cpp"
-espera 1 'executarZERO is set by the program (wiring/ligar.cpp:17)' 'a connected entry still on the not-built list'
+sed -i 's/    registrarInstrucao(kw::ELEM_L,$/    registrarInstrucao(kw::ELEM_L, nullptr); (/' "$tmp/a/statements/geo/registro.cpp"
+espera 1 'kw::ELEM_L is set by no code' 'table row registered only with an empty handler'
 
 arvore
-printf 'definirPonto | P1 | origin statement ZERO\n' >> "$tmp/a/scripts/hooks-not-built.txt"
-espera 1 'hooks-not-built.txt:3: definirPonto is set by the program' 'a connected entry put on the list'
+sed -i 's/    registrarOutrasPalavras(.*$//' "$tmp/a/statements/geo/registro.cpp"
+printf 'void v() { registrarOutrasPalavras([](int) { return 1; }); }\n' >> "$tmp/a/tests/t.cpp"
+espera 1 'outrasPalavras is set only by tests (tests/t.cpp:2)' 'the other words registered only by tests'
+
+arvore
+printf 'void w() { registrarInstrucao(kw::ELEM_P, [](int) { return 0; }); }\n' >> "$tmp/a/wiring/ligar.cpp"
+espera 1 'kw::ELEM_P is registered outside the statement families (wiring/ligar.cpp:15)' 'a row registered by the wiring'
+
+arvore
+printf 'void a() { registrarInstrucao(kw::ELEM_A, [](int) { return 0; }); }\n' >> "$tmp/a/statements/geo/registro.cpp"
+espera 1 'statements/geo/registro.cpp:8: kw::ELEM_A keys no row' 'a registration of a cell that is no row key'
+
+arvore
+printf 'void z() { registrarInstrucao(kw::ZERO, [](int) { return 0; }); }\n' >> "$tmp/a/statements/geo/registro.cpp"
+espera 1 'kw::ZERO is set by the program (statements/geo/registro.cpp:8)' 'a registered entry still on the not-built list'
+
+arvore
+printf 'kw::ELEM_P | P1 | origin statement ZERO\n' >> "$tmp/a/scripts/hooks-not-built.txt"
+espera 1 'hooks-not-built.txt:3: kw::ELEM_P is set by the program' 'a registered entry put on the list'
 
 arvore
 printf 'semNome | X | ZERO\n' >> "$tmp/a/scripts/hooks-not-built.txt"
@@ -165,6 +205,6 @@ espera 1 "README's \"does not do\" list does not say \"origin statement ZERO\"" 
 
 arvore
 : > "$tmp/a/scripts/hooks-not-built.txt"
-espera 1 'manipuladores.executarZERO is set by no code' 'an unset entry off the list'
+espera 1 'kw::ZERO is set by no code' 'an unset entry off the list'
 
 [ "$falhas" -eq 0 ] || { echo "$falhas case(s) failed"; exit 1; }

@@ -1,0 +1,6 @@
+// The geometry statements' handlers in the statement table.
+#pragma once
+
+// Registers the family's handlers in the statement table (language/despacho.h).
+// The wiring calls it at start-up, with the other families' registrations.
+void registrarInstrucoesGeometria();
