@@ -6,6 +6,7 @@
 #include <string>
 
 #include "windows/app/main/estado_janela.h"
+#include "windows/view/arvore_documento.h"
 #include "bench/ambiente_bench.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"
@@ -19,7 +20,7 @@ constexpr ModoLinha semGravar = ModoLinha::executar;
 // n points, n lines and n circles, and n / 10 rectangles, with the document
 // tree the main window keeps, as on the desktop.
 void desenhar(int32_t n) {
-    servicosGeometria::arvoreDocumento = &estadoJanela().TreeView1;
+    arvoreDocumento = &estadoJanela().TreeView1;
     estadoJanela().montarTreeView = [] { zerarArvoreDocumento(estadoJanela().TreeView1); };
     iniciarNovaSessao();
     for (int32_t i = 1; i <= n; ++i) {

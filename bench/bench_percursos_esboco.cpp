@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apoio_bench.h"
+#include "windows/view/arvore_documento.h"
 #include "bench/ambiente_bench.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/profiles/perfis.h"
@@ -54,7 +55,7 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
         return;
     }
     // No document tree: every node reads as checked, the paths included.
-    servicosGeometria::arvoreDocumento = nullptr;
+    arvoreDocumento = nullptr;
     contextoDesenho.superficie = &superficie;
     botoesExibicao = BotoesExibicao{};
     vistaAtual = 0;

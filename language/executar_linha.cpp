@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "language/variaveis.h"
 #include "vocabulary/celulas_palavras.h"
@@ -229,9 +230,20 @@ struct Execucao {
         return despachar(local);
     }
 
+    // A whole redraw follows a line that succeeds (in a run only in step mode).
+    bool redesenhoInteiroAFrente(CodigoMensagem resultado) const {
+        if (resultado != 0 || !redesenhoCompleto || !servicosEsboco::redesenhar) return false;
+        if (linhaCorrente.executandoPrograma) return interpretador.modoPasso;
+        return modoGravacao() && redesenharAposLinha;
+    }
+
     // The work after the last statement of a line that ran to its end.
     void encerrarLinha(CodigoMensagem resultado) {
         if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
+        // What the line stored, a failing one too, reaches the observers (the
+        // tree, the drawing) once, before the window refreshes; a whole redraw
+        // after it draws each object, so the publication draws none.
+        publicarAlteracoes(redesenhoInteiroAFrente(resultado));
         if (resultado == 0) {
             if (linhaCorrente.executandoPrograma) {
                 if (interpretador.modoPasso && redesenhoCompleto && servicosEsboco::redesenhar)
@@ -343,6 +355,9 @@ CodigoMensagem executarLinha(const std::string& linha, ModoLinha modo) {
             interpretador.numerarAposUltimo = false;
         }
     } profundidade;
+    // The stores' changes wait for the end of the line (see encerrarLinha);
+    // a line that ends otherwise publishes them as it leaves.
+    const AdiamentoPublicacao adiamento;
     Execucao execucao{linha, modo};
     // A stored line and every line its statements store with it (the entry
     // statements of a cut, one per profile) reach the program file in one

@@ -2,9 +2,11 @@
 #include "wiring/ligacoes_esboco.h"
 
 #include "statements/geometry/instrucoes_geometria.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/servicos_janelas.h"
 #include "model/documento.h"
+#include "windows/view/arvore_documento.h"
 #include "windows/view/camadas_esboco.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho_cotas.h"
@@ -18,12 +20,28 @@
 #include "windows/view/zoom.h"
 
 void ligarEsboco() {
-    servicosEsboco::redesenhar = [] { redesenhar(); };
+    // A whole redraw reads the tree's checks: the changes still waiting in
+    // the journal reach the tree first (their single drawings are left to it).
+    servicosEsboco::redesenhar = [] {
+        publicarAlteracoes(true);
+        redesenhar();
+    };
     servicosEsboco::atualizarSuperficie = [] {
         if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
     servicosGeometria::esboco = &esbocoDaVista();
-    servicosGeometria::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
-    servicosGeometria::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };
+    // The visibility rules read the tree's checks: what the line stored so
+    // far gets its nodes first.
+    servicosGeometria::elementoVisivel = [](const Elemento& e) {
+        publicarAlteracoes();
+        return testarElementoVisivel(e);
+    };
+    servicosGeometria::perfilVisivel = [](const Perfil& p) {
+        publicarAlteracoes();
+        return testarPerfilVisivel(p);
+    };
+    // Each published line's changes reach the document tree, then the drawing.
+    observarAlteracoes(aplicarAlteracoesNaArvore);
+    observarAlteracoes(desenharAlteracoes);
 }

@@ -173,9 +173,6 @@ void ligarJanelaPrincipal() {
     servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
         if (janelaPrincipalExiste()) janelaPrincipal().checarRDS(chave, ligar);
     };
-    servicosGeometria::ligarNodes = [](const std::string& chave, bool ligar) {
-        if (janelaPrincipalExiste()) janelaPrincipal().ligarNodes(chave, ligar);
-    };
     servicosGeometria::pressionarBotaoExibicao = [](const std::string& chaveBotao) {
         if (janelaPrincipalExiste()) janelaPrincipal().pressionarBotaoExibicao(chaveBotao);
     };

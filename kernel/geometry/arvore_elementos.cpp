@@ -3,16 +3,12 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "kernel/geometry/servicos_geometria.h"
 #include "model/linha_corrente.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
-
-namespace servicosGeometria {
-plataforma::Arvore* arvoreDocumento = nullptr;
-}  // namespace servicosGeometria
 
 std::string chaveUltimoNo;
 
@@ -134,7 +130,7 @@ const std::vector<GrupoIcones>& gruposIcones() {
 }
 
 // The icon of the first row of the group that matches: a text of the table,
-// or `definicao` itself. Asked for every object a run stores.
+// or `definicao` itself. Asked for every node the tree is given.
 std::string_view iconeDoNo(std::string_view grupo, std::string_view definicao) {
     for (const GrupoIcones& g : gruposIcones()) {
         if (grupo != g.grupo) continue;
@@ -170,77 +166,34 @@ std::string botaoDoGrupo(const std::string& grupo) {
     return "";
 }
 
-namespace {
-
-// The node of one stored object and the display switches of its key.
-void marcarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
-                    std::string_view chave) {
-    using namespace servicosGeometria;
-    // The switches take texts; "geo" is the same for every object.
-    static const std::string geo = "geo";
-    const auto checar = [&chave] {
-        if (!checarRDS) return;
-        checarRDS(std::string(chave), true);
-        checarRDS(geo, true);
-    };
-    if (plataforma::Arvore* arvore = arvoreDocumento) {
-        // An add that fails (the key is already there) leaves the tree as it
-        // was; the node of that key then takes the remaining steps.
-        int no = arvore->adicionar(grupo, chave, nome, iconeDoNo(grupo, definicao));
-        if (no < 0) no = arvore->localizar(chave);
-        if (no >= 0) {
-            arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, linhaCorrente.linhaDefinicao});
-            arvore->definirMarcado(no, true);
-            const int pai = arvore->pai(no);
-            if (pai >= 0) {
-                arvore->definirMarcado(pai, true);
-                const int avo = arvore->pai(pai);
-                if (avo >= 0) arvore->definirMarcado(avo, true);
-            }
-        }
-        checar();
-        if (no >= 0 && arvore->visivel()) {
-            arvore->selecionar(no);
-            arvore->garantirVisivel(no);
-        }
-    } else {
-        checar();
-    }
+Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::string_view definicao,
+                        std::string_view chave) {
+    Alteracao a;
+    a.no = NoDaAlteracao::objeto;
+    a.emExecucao = linhaCorrente.executandoPrograma;
+    a.linha = linhaCorrente.linhaDefinicao;
+    a.grupo = grupo;
+    a.texto = nome;
+    a.chave = chave.empty() ? nome : chave;
+    a.definicao = definicao;
+    return a;
 }
-
-}  // namespace
 
 void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
-                         std::string_view chaveDada) {
-    using namespace servicosGeometria;
-    // Without a tree and without the display switches there is no node to
-    // make (a program run without its window).
-    if (arvoreDocumento || checarRDS) marcarNoArvore(grupo, nome, definicao, chaveDada.empty() ? nome : chaveDada);
+                         std::string_view chave) {
     chaveUltimoNo = nome;
-    if (!linhaCorrente.executandoPrograma) {
-        const std::string botao = botaoDoGrupo(std::string(grupo));
-        if (!botao.empty()) {
-            if (pressionarBotaoExibicao) pressionarBotaoExibicao(botao);
-            if (ligarNodes) ligarNodes(std::string(nome), true);
-        }
-    }
+    anotarAlteracao(alteracaoDoNo(grupo, nome, definicao, chave));
 }
 
-void ligarNosArvore(plataforma::Arvore& arvore, const std::string& chave, bool valor) {
-    const int no = arvore.localizar(chave);
-    if (no < 0) return;
-    arvore.definirMarcado(no, valor);
-    if (valor) {
-        for (int atual = no; atual >= 0;) {
-            const std::string k = arvore.chave(atual);
-            const int pai = arvore.pai(atual);
-            if (k == "geo" || k == "tec" || pai < 0) break;
-            arvore.definirMarcado(pai, true);
-            atual = pai;
-        }
-    }
-    for (int filho : arvore.filhos(no)) {
-        arvore.definirMarcado(filho, valor);
-        for (int neto : arvore.filhos(filho)) arvore.definirMarcado(neto, valor);
-    }
+void classificarNoLinhaTecnologia(const std::string& pai, const std::string& chave, const std::string& texto,
+                                  const std::string& icone, int32_t linha) {
+    Alteracao a;
+    a.no = NoDaAlteracao::linhaTecnologia;
+    a.emExecucao = linhaCorrente.executandoPrograma;
+    a.linha = linha;
+    a.grupo = pai;
+    a.chave = chave;
+    a.texto = texto;
+    a.definicao = icone;
+    anotarAlteracao(std::move(a));
 }

@@ -1,34 +1,35 @@
-// The document tree's node for each stored object: group, icon from the
-// construction code, Tag naming the defining line, check boxes.
+// The document tree's node for each stored object, as the stores record it in
+// their change journal (the tree itself is an observer on the windows floor):
+// group, icon from the construction code, Tag naming the defining line.
 #pragma once
 #include <string>
 #include <string_view>
 
-#include "platform/arvore.h"
+#include "kernel/geometry/diario_alteracoes.h"
 
-namespace servicosGeometria {
-// The main window's document tree, with the group nodes "p", "l", "c", "pf",
-// "cnj", "d" and "v". Set by the main window when it builds the tree; while
-// null, no node is kept.
-extern plataforma::Arvore* arvoreDocumento;
-}  // namespace servicosGeometria
-
-// The name of the last object given a node. Written by classificarNoArvore;
-// never reset.
+// The name of the last object given a node. Written by classificarNoArvore
+// and the cutting lines' nodes; never reset.
 extern std::string chaveUltimoNo;
 
-// Adds the node of one stored object under its group: key `chave` (the name
-// when empty), text the name, icon chosen from `definicao`; its Tag becomes
-// "g" and the defining line, and it and its parents are ticked. A key that is
-// already in the tree adds nothing, and the steps after the add apply to the
-// existing node.
+// The change that gives one stored object its node under its group: key
+// `chave` (the name when empty), text the name, icon chosen from
+// `definicao`, Tag "g" and the defining line; the node and its parents get
+// checked. A key that is already in the tree adds nothing, and the steps
+// after the add apply to the existing node. Outside a program run the
+// group's display button is pressed and the node's branch switched on.
+Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::string_view definicao,
+                        std::string_view chave);
+
+// Records the node of one stored object (alteracaoDoNo) and makes its name
+// chaveUltimoNo.
 void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
                          std::string_view chave);
 
-// Checks (or unchecks) the node keyed `chave` with its children and
-// grandchildren; a checked node also checks its ancestors up to the group
-// roots "geo" and "tec". A key without a node changes nothing.
-void ligarNosArvore(plataforma::Arvore& arvore, const std::string& chave, bool valor);
+// Records the node of a cutting line: key `chave` under `pai`, text `texto`,
+// icon `icone`, Tag "t" and `linha`; the node and up to three of its
+// ancestors checked. A key already there, or a parent missing, adds nothing.
+void classificarNoLinhaTecnologia(const std::string& pai, const std::string& chave, const std::string& texto,
+                                  const std::string& icone, int32_t linha);
 
 // The icon key for an object of `grupo` made with `definicao` ("" none), and
 // the display toolbar button of the group ("" none).

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/angulos.h"
 #include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/indice_elementos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -114,16 +116,25 @@ int32_t guardar(Elemento& e, bool desenhar) {
     if (t.tipo == tipoCirculo && e.inicio == 0 && e.fim == 0) e.fim = sinal(e.raio) * doisPiSistema;
     calcularCaixaParaGuardar(e);
     Elemento& slot = t.elementos[static_cast<size_t>(n)];
+    const bool ocupado = slot.numero != 0;
     slot = e;
     indiceElementos::anotarAlterado(t.tipo, n);
     const int32_t layer = documentoAtual.numeroLayerAtual;
     slot.layer = layer;
     if (layer >= 0 && layer < 31) documentoAtual.layersUsados |= (1 << layer);
+    // The journal takes the change; the tree gives a stored object its node
+    // and the view draws it when the change is published. A temporary gets
+    // neither.
+    Alteracao alteracao;
     if (e.marca >= 0) {
-        classificarNoArvore(t.grupo, e.nome, e.definicao, "");
-        if (desenhar && servicosGeometria::esboco)
-            servicosGeometria::esboco->desenharElemento(e, parametrosSistema.coresSistema[static_cast<size_t>(t.tipo)]);
+        alteracao = alteracaoDoNo(t.grupo, e.nome, e.definicao, "");
+        alteracao.desenhar = desenhar;
+        chaveUltimoNo = e.nome;
     }
+    alteracao.mudanca = ocupado ? Mudanca::alterado : Mudanca::feito;
+    alteracao.tipo = static_cast<int8_t>(t.tipo);
+    alteracao.numero = n;
+    anotarAlteracao(std::move(alteracao));
     return n;
 }
 
@@ -276,10 +287,16 @@ void limparElementosTemporarios() {
 }
 
 void liberarElemento(int32_t tipo, Elemento& e) {
+    Alteracao alteracao;
+    alteracao.mudanca = Mudanca::removido;
+    alteracao.no = NoDaAlteracao::objeto;
+    alteracao.tipo = static_cast<int8_t>(tipo >= tipoPonto && tipo <= tipoCirculo ? tipo : 0);
+    alteracao.numero = alteracao.tipo != 0 ? e.numero : 0;
+    alteracao.chave = e.nome;
     if (tipo >= tipoPonto && tipo <= tipoCirculo) anotarNumeroLivre(numeracaoDoTipo(tipo), e.numero);
     e.numero = 0;
     e.marca = 0;
-    removerNoArvore(e.nome);
+    anotarAlteracao(std::move(alteracao));
 }
 
 void anotarElementoLivre(int32_t tipo, int64_t numero) {
@@ -346,7 +363,11 @@ Elemento criarPontoXY(double x, double y) {
 }
 
 void removerNoArvore(const std::string& chave) {
-    if (servicosGeometria::arvoreDocumento) servicosGeometria::arvoreDocumento->remover(chave);
+    Alteracao alteracao;
+    alteracao.mudanca = Mudanca::removido;
+    alteracao.no = NoDaAlteracao::objeto;
+    alteracao.chave = chave;
+    anotarAlteracao(std::move(alteracao));
 }
 
 // Message 1: the element named does not exist.

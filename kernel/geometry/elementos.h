@@ -48,6 +48,10 @@ extern int32_t manterPontosTemporarios;
 // 0, full circles their angles); its `layer` is left. A number outside 1 to
 // `limiteElementos` stores nothing: message 2 is reported (shown) and the
 // result is 0; so do values aceitarValoresGeometricos refuses (message 51).
+// The store records the change in the journal (kernel/geometry/
+// diario_alteracoes.h: made, or changed when the slot held an element; a
+// record not temporary with its tree node, and `desenhar` asking the view to
+// draw it) and calls no window.
 int32_t guardarElemento(Elemento& elemento, bool desenhar);  // by `tipo` 1, 2, 3; other kinds: 0
 int32_t guardarPonto(Elemento& elemento, bool desenhar);
 int32_t guardarReta(Elemento& elemento, bool desenhar);
@@ -65,8 +69,8 @@ std::string gerarNomeAutomaticoElemento(int32_t tipo);
 // Frees every temporary point and lowers `numPontos` to the highest in use.
 void limparElementosTemporarios();
 
-// Frees slot `elemento` of table `tipo` (1, 2, 3): number and mark 0, tree
-// node removed. Every road that frees a slot of a table, or writes a freed
+// Frees slot `elemento` of table `tipo` (1, 2, 3): number and mark 0, its
+// removal (and its tree node's) recorded in the journal. Every road that frees a slot of a table, or writes a freed
 // record into one, tells the searches through this or anotarElementoLivre,
 // and every road that gives a slot the temporary mark without the store
 // through anotarElementoTemporario, so that the number searches and the
@@ -96,7 +100,8 @@ void enquadrarGeometriaDaLinha(int32_t marca);
 // A point record at (x, y), every other field empty.
 Elemento criarPontoXY(double x, double y);
 
-// Removes a node of the document tree; a missing node is ignored.
+// Records that a node of the document tree goes (the tree drops it when the
+// change is published); a missing node is ignored.
 void removerNoArvore(const std::string& chave);
 
 // The box of an element: points the point itself; lines and arcs their end

@@ -1,13 +1,13 @@
 // The geometry's hooks to the floors above it, in their unconnected state.
 #include "kernel/geometry/servicos_geometria.h"
 
+#include "kernel/geometry/diario_alteracoes.h"
 #include "texts/erros.h"
 
 namespace servicosGeometria {
 
 Esboco* esboco = nullptr;
 std::function<void(const std::string&, bool)> checarRDS;
-std::function<void(const std::string&, bool)> ligarNodes;
 std::function<void(const std::string&)> pressionarBotaoExibicao;
 std::function<void()> janelaParametros;
 std::function<bool(const Elemento&)> elementoVisivel;
@@ -20,12 +20,12 @@ std::vector<TabelaPorMarca> tabelasPorMarca;
 void desligarTodos() {
     esboco = nullptr;
     checarRDS = nullptr;
-    ligarNodes = nullptr;
     pressionarBotaoExibicao = nullptr;
     janelaParametros = nullptr;
     elementoVisivel = nullptr;
     perfilVisivel = nullptr;
     tabelasPorMarca.clear();
+    esquecerObservadoresAlteracoes();
 }
 
 namespace {

@@ -46,10 +46,9 @@ bool visivelNoEsboco(const Perfil& perfil);
 // ---- The main window ----
 
 // Bring the display switches of a kind in line with the tree (`checarRDS`),
-// switch a node's branch on (`ligarNodes`), and set the display toolbar's
-// button of an element group pressed. Unconnected: nothing to switch.
+// and set the display toolbar's button of an element group pressed.
+// Unconnected: nothing to switch.
 extern std::function<void(const std::string& chave, bool ligar)> checarRDS;
-extern std::function<void(const std::string& chave, bool ligar)> ligarNodes;
 extern std::function<void(const std::string& chaveBotao)> pressionarBotaoExibicao;
 
 // The settings window, shown modally on the tab shown last.
@@ -72,7 +71,8 @@ struct TabelaPorMarca {
 // Walked in order by deletion and drawing: profiles, sets, dimensions.
 extern std::vector<TabelaPorMarca> tabelasPorMarca;
 
-// Puts every hook back to its unconnected state.
+// Puts every hook back to its unconnected state, and forgets the observers
+// of the change journal (kernel/geometry/diario_alteracoes.h).
 void desligarTodos();
 
 }  // namespace servicosGeometria

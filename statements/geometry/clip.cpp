@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/angulos.h"
-#include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/indice_elementos.h"
 #include "statements/geometry/instrucoes_geometria.h"
@@ -127,27 +127,6 @@ double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
 
 double distancia(const Elemento& a, const Elemento& b) { return calcularDistanciaEntrePontos(a, b); }
 
-// Hides the document tree while a CLIP runs, and shows it again as it was
-// however the statement ends.
-class ArvoreOculta {
-public:
-    ArvoreOculta() : arvore_(servicosGeometria::arvoreDocumento) {
-        if (arvore_) {
-            visivel_ = arvore_->visivel();
-            arvore_->definirVisivel(false);
-        }
-    }
-    ~ArvoreOculta() {
-        if (arvore_) arvore_->definirVisivel(visivel_);
-    }
-    ArvoreOculta(const ArvoreOculta&) = delete;
-    ArvoreOculta& operator=(const ArvoreOculta&) = delete;
-
-private:
-    plataforma::Arvore* arvore_;
-    bool visivel_ = false;
-};
-
 // The progress display of a long sub-type: ended through atualizarProgresso
 // when the sub-type finishes; when a confirmed stop leaves it early, hidden
 // without polling the stop key again (that would raise a second stop while
@@ -188,7 +167,7 @@ CodigoMensagem operarElementos(LinhaPrograma& linha) {
 }
 
 CodigoMensagem executarCLIP(LinhaPrograma& linha) {
-    ArvoreOculta arvore;
+    const EscopoArvoreOculta arvoreOculta;
     if (!ehPalavraChave(linha.token(2), kw::CLIP)) {
         switch (numeroDoToken(linha.token(1))) {
             case 0: return cancelarAteIntersecao(linha);

@@ -6,6 +6,7 @@
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -15,7 +16,6 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/servicos_janelas.h"
 #include "language/sistema.h"
-#include "platform/arvore.h"
 #include "platform/cursor.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -197,14 +197,8 @@ namespace {
 // stored line and the pencil cursor.
 class EstadoDaCopia {
 public:
-    EstadoDaCopia() {
-        if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) {
-            visivel_ = arvore->visivel();
-            arvore->definirVisivel(false);
-        }
-    }
+    EstadoDaCopia() = default;
     ~EstadoDaCopia() {
-        if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) arvore->definirVisivel(visivel_);
         redesenharAposLinha = true;
         plataforma::definirCursor(plataforma::Cursor::lapis);
     }
@@ -212,7 +206,7 @@ public:
     EstadoDaCopia& operator=(const EstadoDaCopia&) = delete;
 
 private:
-    bool visivel_ = false;
+    EscopoArvoreOculta arvoreOculta_;
 };
 
 // The bit of `layer` in a mask; none for a layer outside the mask.

@@ -9,7 +9,6 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
-#include "platform/arvore.h"
 #include "statements/exchange/importacao_iso.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/executor_tecnologia.h"
@@ -61,20 +60,9 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
     // A cut or move before any tool has nowhere to hang.
     if (pai.empty()) return;
     const std::string icone = interpretador.instrucaoBarrada ? "barrado" : grupo->icone;
-    if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) {
-        // A key already in the tree (or a parent gone) leaves the tree as
-        // it was.
-        const int no = arvore->adicionar(pai, chave, texto, icone);
-        if (no < 0) return;
-        arvore->definirVinculo(no, {plataforma::TipoNo::linhaTecnologia, interpretador.numeroLinhaAtual});
-        // The node and its ancestors up to three levels, so that the new
-        // line is seen at once.
-        int atual = no;
-        for (int nivel = 0; nivel < 4 && atual >= 0; ++nivel) {
-            arvore->definirMarcado(atual, true);
-            atual = arvore->pai(atual);
-        }
-    }
+    // The tree adds it when the journal is published; a key already in the
+    // tree (or a parent gone) then leaves the tree as it was.
+    classificarNoLinhaTecnologia(pai, chave, texto, icone, interpretador.numeroLinhaAtual);
     chaveUltimoNo = chave;
 }
 

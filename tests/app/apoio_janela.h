@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "windows/app/dialogs/dialogo_parametros.h"
+#include "support/arvore_teste.h"
 
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
@@ -57,7 +58,7 @@ inline void encerrarJanela() {
     botoesExibicao = BotoesExibicao{};
     botoesImagemFundo = BotoesImagemFundo{};
     limparEstadoSelecao();
-    servicosGeometria::arvoreDocumento = nullptr;
+    usarArvoreDocumento(nullptr);
     estadoJanela().TreeView1.limpar();
     plataforma::roteiro::limpar();
     limparErro("");

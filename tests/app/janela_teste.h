@@ -16,6 +16,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/servicos_janelas.h"
 #include "platform/arquivos.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statements/exchange/cotas.h"
+#include "support/arvore_teste.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
@@ -33,7 +34,7 @@ protected:
     void TearDown() override {
         parametrosSistema = ParametrosSistema{};
         cotaValorNominal = false;
-        servicosGeometria::arvoreDocumento = nullptr;
+        usarArvoreDocumento(nullptr);
     }
     const Cota& cota(int32_t n) { return documentoAtual.tabelaCotas.at(static_cast<size_t>(n)); }
     Cota executar(const std::string& linha) {
@@ -227,7 +228,7 @@ TEST_F(Cotas, ProfileLengthMeasuresThePerimeter) {
 TEST_F(Cotas, DeleteTreeAndCentreOfADimension) {
     plataforma::Arvore arvore;
     for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     executar("DIM1, PP1, P1, P2, TH20, TL0.5");
     executar("DIM2, NOTE, P3, TH5, TL5");
     ASSERT_TRUE(arvore.existe("DIM1"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "statements/exchange/conversao_dwg.h"
+#include "support/arvore_teste.h"
 #include "statements/exchange/detalhes.h"
 #include "windows/view/detalhes_cursor.h"
 #include "windows/editor/editor_programa.h"
@@ -243,7 +244,7 @@ TEST_F(Importacao, ImportingInOneGoLeavesWhatStatementByStatementLeaves) {
                                    "G1 X0. Y0.\nX100.\nY50.\nG2 X120. Y70. I120. J50.\nG3 X120. Y70. I130. J70.\n"
                                    "G1 X120.0000001\nX0. Y70.\nG92 X0. Y0.\nG1 X10. U1. V2.\nY10. U0.5\nX0.\n");
     plataforma::Arvore arvore;
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
     std::string retratos[2];
     size_t caixas[2] = {0, 0};
@@ -277,7 +278,7 @@ TEST_F(Importacao, ImportingInOneGoLeavesWhatStatementByStatementLeaves) {
         caixas[vez] = plataforma::roteiro::registros().size() - caixasAntes;
         retratos[vez] = retratoDoPrograma(arvore);
     }
-    servicosGeometria::arvoreDocumento = nullptr;
+    usarArvoreDocumento(nullptr);
     plataforma::roteiro::limpar();
     EXPECT_EQ(retratos[0], retratos[1]);
     EXPECT_EQ(caixas[0], caixas[1]);

@@ -2,6 +2,7 @@
 // CANC/DEL of elements and layers, ESPEL/MIRROR about axes, points, lines and
 // circles; each case written as the changes it makes to the element tables.
 #include "statements/geometry/operacoes_elementos.h"
+#include "support/arvore_teste.h"
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/conjuntos.h"
@@ -378,7 +379,7 @@ TEST_F(Operacoes, PortugueseWords) {
 TEST_F(Operacoes, TreeNodesFollowAndTheTreeIsShownAgain) {
     plataforma::Arvore arvore;
     for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     int32_t redesenhos = 0;
     servicosEsboco::redesenhar = [&redesenhos] { ++redesenhos; };
     documentoAtual = Documento{};
@@ -399,5 +400,5 @@ TEST_F(Operacoes, TreeNodesFollowAndTheTreeIsShownAgain) {
     EXPECT_FALSE(arvore.visivel());
     EXPECT_TRUE(arvore.existe("L9"));
     EXPECT_EQ(redesenhos, 1);
-    servicosGeometria::arvoreDocumento = nullptr;
+    usarArvoreDocumento(nullptr);
 }

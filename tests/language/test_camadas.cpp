@@ -2,6 +2,7 @@
 // drawing of points, lines, circles and a set on two layers, with the layer of
 // every object, the lines stored in the program and the failures' messages.
 #include "statements/language/camadas.h"
+#include "support/arvore_teste.h"
 
 #include "windows/editor/arquivos_sistema.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -37,7 +38,7 @@ protected:
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
     }
     void TearDown() override {
-        servicosGeometria::arvoreDocumento = nullptr;
+        usarArvoreDocumento(nullptr);
         restaurarManipuladores();
         AmbienteInstrucoes::TearDown();
     }
@@ -185,7 +186,7 @@ TEST_F(Camadas, CopyLeavesObjectsOfTheCurrentLayerAlone) {
 TEST_F(Camadas, CopyFailuresRestoreTheWindowState) {
     plataforma::Arvore arvore;
     arvore.definirVisivel(true);
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     ASSERT_EQ(executar("LAYER 4"), 0);
     const Caso casos[] = {
         {"COPY, P3, P7", 1, "", 1, "P7"},
@@ -215,7 +216,7 @@ TEST_F(Camadas, CopyFailuresRestoreTheWindowState) {
 TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
     plataforma::Arvore arvore;
     arvore.definirVisivel(true);
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     ASSERT_EQ(executar("LAYER 4"), 0);
     const int32_t pontos = documentoAtual.numPontos;
     registrarInstrucao(kw::ELEM_CONJ, [](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
@@ -239,11 +240,11 @@ TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
 TEST_F(Camadas, TreeIsHiddenWhileCopying) {
     plataforma::Arvore arvore;
     arvore.definirVisivel(true);
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     ASSERT_EQ(executar("LAYER 4"), 0);
     std::vector<bool> visivel;
     registrarInstrucao(kw::ELEM_CONJ, [&visivel](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
-        visivel.push_back(servicosGeometria::arvoreDocumento->visivel());
+        visivel.push_back(arvoreDocumento->visivel());
         return 0;
     });
     EXPECT_EQ(executar("COPY, SET1"), 0);

@@ -1,6 +1,7 @@
 // Program runs: the pass loop and its way out, line assembly, run modes, the
 // loader's line positions and the view kept across runs.
 #include "apoio_programa.h"
+#include "support/arvore_teste.h"
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interrupcao.h"
@@ -167,7 +168,7 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     arvore.adicionar("", "p", "Points");
     arvore.adicionar("p", "P1", "P1");
     arvore.definirMarcado(arvore.localizar("P1"), true);
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     escreverPrograma("A1\r\n");
     vistas[0].centroX = 5;
     documentoAtual.layersVisiveis = 0b101;
@@ -195,7 +196,7 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     EXPECT_EQ(vistas[0].centroX, 5);
     EXPECT_FALSE(arvore.marcado(arvore.localizar("P1")));
     EXPECT_TRUE(manterVista);
-    servicosGeometria::arvoreDocumento = nullptr;
+    usarArvoreDocumento(nullptr);
 }
 
 TEST_F(ProgramaTeste, RunFromTheEditorDrawsAndClearsTheNotLoadedState) {

@@ -1,6 +1,7 @@
 // The program text: byte-exact appends, replacing lines, undo and redo, the
 // first store after start-up, the search outside quotes and the boxes.
 #include "apoio_programa.h"
+#include "support/arvore_teste.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -383,7 +384,7 @@ TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
     escreverPrograma("A\r\nPF1, L1, TO, L3\r\n");
     executarPrograma(-1, false);
     plataforma::Arvore arvore;
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     const int no = arvore.adicionar("", "PF1", "PF1");
     arvore.selecionar(no);
     arvore.definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 2});
@@ -401,7 +402,7 @@ TEST_F(ProgramaTeste, ShowLineOfTheSelectedTreeNode) {
         EXPECT_EQ(mostrarLinha(), 0);
     }
     EXPECT_EQ(registros().size(), 1u);
-    servicosGeometria::arvoreDocumento = nullptr;
+    usarArvoreDocumento(nullptr);
 }
 
 // A read-only program is never changed behind the file's back: the undo and

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "support/arvore_teste.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
@@ -131,12 +132,12 @@ protected:
         casasDecimais = 3;
         limparErro("");
         servicosGeometria::esboco = &esboco;
-        servicosGeometria::arvoreDocumento = &arvore;
+        usarArvoreDocumento(&arvore);
         for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
     }
     void TearDown() override {
         servicosGeometria::esboco = nullptr;
-        servicosGeometria::arvoreDocumento = nullptr;
+        usarArvoreDocumento(nullptr);
         servicosPerfis::desligarTodos();
         servicosConjuntos::espessuraChapa = nullptr;
         sistema.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "support/arvore_teste.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/profiles/entradas.h"
@@ -183,7 +184,7 @@ TEST_F(Entradas, StartFromTheNearestVisiblePoint) {
     };
     // No document tree: visibility follows the layers alone, as in a run
     // without the main window.
-    servicosGeometria::arvoreDocumento = nullptr;
+    usarArvoreDocumento(nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         documentoAtual = Documento{};

@@ -170,6 +170,7 @@
 #include <vector>
 
 #include "windows/app/main/estado_janela.h"
+#include "windows/view/arvore_documento.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/exchange/cotas.h"
@@ -875,7 +876,7 @@ int main(int argc, char** argv) {
         const std::vector<plataforma::roteiro::Registro> registrosInicio = plataforma::roteiro::registros();
         // The document tree the main window keeps, so that the run fills it
         // as on the desktop.
-        servicosGeometria::arvoreDocumento = &estadoJanela().TreeView1;
+        arvoreDocumento = &estadoJanela().TreeView1;
         estadoJanela().montarTreeView = [] { zerarArvoreDocumento(estadoJanela().TreeView1); };
         plataforma::roteiro::limpar();
         responderCaixasComOk();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "support/arvore_teste.h"
 #include "language/interpretador.h"
 #include "platform/caixas.h"
 #include "platform/roteiro.h"
@@ -34,7 +35,7 @@ protected:
         numLayers = 1;
     }
     void TearDown() override {
-        servicosGeometria::arvoreDocumento = nullptr;
+        usarArvoreDocumento(nullptr);
         opcoesCores = OpcoesCores{};
         selecaoDeFerramenta = false;
     }
@@ -43,7 +44,7 @@ protected:
         arvore.adicionar("", "geo", "Geometry");
         arvore.adicionar("geo", "p", "Points");
         for (const char* chave : {"geo", "p"}) arvore.definirMarcado(arvore.localizar(chave), true);
-        servicosGeometria::arvoreDocumento = &arvore;
+        usarArvoreDocumento(&arvore);
     }
     Elemento ponto(int32_t numero, int32_t layer) {
         Elemento e;
@@ -182,7 +183,7 @@ TEST_F(CamadasEsboco, LayerStatementAddsTheLayerNodesUpToTheNextLayer) {
     // The tree as it is built: the layer branch with layers 0 and 1.
     arvore.adicionar("", "geo", "Geometry");
     arvore.adicionar("geo", "layer", "Layers");
-    servicosGeometria::arvoreDocumento = &arvore;
+    usarArvoreDocumento(&arvore);
     adicionarNoLayer(0);
     adicionarNoLayer(1);
     ASSERT_EQ(executarLinha("LAYER3", ModoLinha::executar), 0);

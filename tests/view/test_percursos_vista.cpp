@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "statements/geometry/entrada_pontos.h"
+#include "support/arvore_teste.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "model/angulos.h"
 #include "model/documento.h"
@@ -65,7 +66,7 @@ protected:
         arvore.definirMarcado(arvore.localizar("geo"), true);
         arvore.definirMarcado(arvore.localizar("tec"), true);
         arvore.definirMarcado(arvore.localizar("t2"), true);
-        servicosGeometria::arvoreDocumento = &arvore;
+        usarArvoreDocumento(&arvore);
         contextoDesenho.superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
@@ -73,7 +74,7 @@ protected:
     }
     void TearDown() override {
         contextoDesenho.superficie = nullptr;
-        servicosGeometria::arvoreDocumento = nullptr;
+        usarArvoreDocumento(nullptr);
         limparLinhasISO();
         limparLeituraISO();
         cursorElementos = {};

@@ -14,6 +14,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -193,7 +194,7 @@ void percorrerArvore(plataforma::Arvore& arvore, int no, std::vector<std::pair<s
 }
 
 void mostrarArvore(bool visivel) {
-    if (servicosGeometria::arvoreDocumento) servicosGeometria::arvoreDocumento->definirVisivel(visivel);
+    if (arvoreDocumento) arvoreDocumento->definirVisivel(visivel);
 }
 
 }  // namespace
@@ -360,7 +361,7 @@ void aguardarPasso() {
 }
 
 void guardarOuRestaurarVista(bool restaurar) {
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     if (!restaurar) {
         vistaGuardada.vista = vistas[0];
         vistaGuardada.marcas.clear();

@@ -7,6 +7,7 @@
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/controle.h"
 #include "windows/editor/execucao_programa.h"
@@ -353,7 +354,7 @@ bool editarLinha(std::string& texto) {
 }
 
 int16_t mostrarLinha() {
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     if (!arvore) return 0;
     const int no = arvore->selecionado();
     const int64_t numero = arvore->vinculo(no).linha;

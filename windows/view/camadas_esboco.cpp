@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/indice_elementos.h"
 #include <algorithm>
@@ -105,7 +106,7 @@ int32_t definirLayerAtual(int32_t n) {
         numLayers = k;
         adicionarNoLayer(k);
     }
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     if (arvore) {
         const int no = arvore->localizar("layer" + std::to_string(n));
         arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, interpretador.numeroLinhaAtual});
@@ -116,7 +117,7 @@ int32_t definirLayerAtual(int32_t n) {
 }
 
 void adicionarNoLayer(int32_t n) {
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     if (!arvore || !arvore->existe("layer")) return;
     const std::string chave = "layer" + std::to_string(n);
     const int no = arvore->adicionar("layer", chave, std::to_string(n), "layer");
@@ -132,7 +133,7 @@ int32_t obterPrimeiroLayerLivre() {
 void atualizarArvoreLayers(int32_t k) {
     Documento& d = documentoAtual;
     if (k >= 0 && k <= 15) d.numeroLayerAtual = k;
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     if (!arvore) return;
     for (int32_t n = 0; n <= numLayers; ++n) {
         const int no = arvore->localizar("layer" + std::to_string(n));

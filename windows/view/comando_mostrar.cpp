@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/intervalos.h"
@@ -72,7 +73,7 @@ int32_t contarObjetos(size_t k) {
 }
 
 void ligar(const std::string& chave, bool valor) {
-    if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) ligarNosArvore(*arvore, chave, valor);
+    if (plataforma::Arvore* arvore = arvoreDocumento) ligarNosArvore(*arvore, chave, valor);
 }
 
 // The kind's display button and menu check follow the kind.
@@ -163,7 +164,7 @@ int32_t executarComandoMostrar(const LinhaPrograma& linha) {
 }
 
 void arquivarVistaAtual() {
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     std::string texto = palavraChave(kw::DES);
     const Documento& d = documentoAtual;
     // One kind: its objects by name when some are hidden, else the bare

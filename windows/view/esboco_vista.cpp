@@ -1,6 +1,7 @@
 // The sketch as the stores see it (see esboco_vista.h).
 #include "windows/view/esboco_vista.h"
 
+#include "kernel/geometry/elementos.h"
 #include "model/documento.h"
 #include "windows/editor/execucao_programa.h"
 #include "model/parametros_sistema.h"
@@ -61,6 +62,18 @@ public:
 servicosGeometria::Esboco& esbocoDaVista() {
     static EsbocoDaVista esboco;
     return esboco;
+}
+
+void desenharAlteracoes(const Publicacao& publicacao) {
+    if (publicacao.redesenhoInteiro) return;
+    servicosGeometria::Esboco& esboco = esbocoDaVista();
+    for (const Alteracao& a : publicacao.alteracoes) {
+        if (!a.desenhar || a.mudanca == Mudanca::removido) continue;
+        // A slot freed or taken again later in the line is not drawn as it was.
+        const Elemento* e = elementoDaTabela(a.tipo, a.numero);
+        if (!e || e->numero != a.numero) continue;
+        esboco.desenharElemento(*e, parametrosSistema.coresSistema[static_cast<size_t>(a.tipo)]);
+    }
 }
 
 bool pontoVisivelNoDesenho(const Elemento& ponto) {

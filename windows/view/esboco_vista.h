@@ -2,12 +2,19 @@
 // framing of the view, and whether a point shows on the drawing area.
 #pragma once
 
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/elemento.h"
 
 // The sketch's drawers and framing behind the stores' sketch interface; the
 // one instance lives as long as the program.
 servicosGeometria::Esboco& esbocoDaVista();
+
+// The sketch's observer of the change journal, which the wiring registers:
+// each point, line and circle made or changed with a drawing asked for is
+// drawn once, as its slot holds it, in its kind's colour (not while a run
+// draws at its end, nor when a whole redraw follows the publication).
+void desenharAlteracoes(const Publicacao& publicacao);
 
 // Whether the point, turned into the current view, falls on the drawing
 // area's pixels; false while there is no drawing area.

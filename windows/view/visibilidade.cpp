@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
@@ -23,7 +24,7 @@ namespace {
 // node reads as not found.
 enum class No { marcado, desmarcado, ausente };
 No estadoNo(std::string_view chave) {
-    plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento;
+    plataforma::Arvore* arvore = arvoreDocumento;
     if (!arvore) return No::marcado;
     const int no = arvore->localizar(chave);
     if (no < 0) return No::ausente;
@@ -50,7 +51,7 @@ bool testarElementoVisivel(const Elemento& e, bool geoMarcado) {
     // Asked for every element of a redraw: the element's node is looked up
     // once for both its group's check and its own (the same answers as
     // `pai` and `estadoNo`).
-    if (plataforma::Arvore* arvore = servicosGeometria::arvoreDocumento) {
+    if (plataforma::Arvore* arvore = arvoreDocumento) {
         if (!geoMarcado) return false;
         const int no = arvore->localizar(e.nome);
         if (no < 0) return false;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "windows/view/arvore_documento.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"
@@ -118,8 +119,10 @@ void JanelaPrincipal::lerBotoesExibicao() {
 // ---------------------------------------------------------------- document tree
 
 void JanelaPrincipal::zerarTreeView() {
+    // Changes still waiting in the journal belong to the tree being emptied.
+    publicarAlteracoes();
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
-    servicosGeometria::arvoreDocumento = &arvore;
+    arvoreDocumento = &arvore;
     arvore.definirVisivel(false);
     zerarArvoreDocumento(arvore);
     arvore.definirVisivel(true);

@@ -32,6 +32,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "texts/codigo_mensagem.h"
+#include "kernel/geometry/diario_alteracoes.h"
 
 namespace {
 
@@ -403,6 +404,9 @@ bool selecaoConcluida() {
 }
 
 int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
+    // The user picks among what the window shows: what the line stored so
+    // far reaches the tree and the drawing first.
+    publicarAlteracoes();
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
     if (!janelaPrincipalExiste() || selecaoCroqui.selecaoEmCurso) {

@@ -48,6 +48,7 @@
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
+#include "kernel/geometry/diario_alteracoes.h"
 
 namespace {
 
@@ -1181,6 +1182,9 @@ int32_t definirPerfilInterativo(ModoDefinicaoPerfil modo, const std::string& lis
 }
 
 int32_t gerarPerfisDaGeometria() {
+    // The chaining takes what the tree shows: the import's elements, still
+    // waiting in the journal, get their nodes first.
+    publicarAlteracoes();
     apararGeometriaVisivel(ModoLinha::executar);
     const std::string lista = listarElementosSelecionaveis();
     if (lista.empty()) return 0;

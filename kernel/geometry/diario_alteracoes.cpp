@@ -1,0 +1,89 @@
+// The stores' change journal (see diario_alteracoes.h).
+#include "kernel/geometry/diario_alteracoes.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Diario {
+    std::vector<Alteracao> pendentes;
+    std::vector<Alteracao> emPublicacao;  // kept for its room between publications
+    std::vector<ObservadorAlteracoes> observadores;
+    int adiamentos = 0;
+    int ocultacoes = 0;
+    bool ocultaPublicada = false;  // the hidden state the observers last learnt
+    bool publicando = false;
+};
+
+Diario& diario() {
+    static Diario d;
+    return d;
+}
+
+}  // namespace
+
+void observarAlteracoes(ObservadorAlteracoes observador) {
+    Diario& d = diario();
+    if (observador && std::find(d.observadores.begin(), d.observadores.end(), observador) == d.observadores.end())
+        d.observadores.push_back(observador);
+}
+
+void esquecerObservadoresAlteracoes() {
+    Diario& d = diario();
+    d.observadores.clear();
+    d.pendentes.clear();
+    d.ocultaPublicada = d.ocultacoes > 0;
+}
+
+void anotarAlteracao(Alteracao&& alteracao) {
+    Diario& d = diario();
+    d.pendentes.push_back(std::move(alteracao));
+    if (d.adiamentos == 0) publicarAlteracoes();
+}
+
+size_t alteracoesPendentes() { return diario().pendentes.size(); }
+
+void publicarAlteracoes(bool redesenhoInteiro) {
+    Diario& d = diario();
+    // An observer that makes a change of its own (none does today) finds it
+    // in the loop below, not in a publication inside this one.
+    if (d.publicando) return;
+    d.publicando = true;
+    struct Fim {
+        Diario& d;
+        ~Fim() {
+            d.emPublicacao.clear();
+            d.publicando = false;
+        }
+    } fim{d};
+    for (;;) {
+        const bool oculta = d.ocultacoes > 0;
+        if (d.pendentes.empty() && oculta == d.ocultaPublicada) return;
+        d.emPublicacao.clear();
+        std::swap(d.pendentes, d.emPublicacao);
+        d.ocultaPublicada = oculta;
+        const Publicacao publicacao{d.emPublicacao, redesenhoInteiro, oculta};
+        for (const ObservadorAlteracoes observador : d.observadores) observador(publicacao);
+    }
+}
+
+AdiamentoPublicacao::AdiamentoPublicacao() : excecoes_(std::uncaught_exceptions()) { ++diario().adiamentos; }
+
+AdiamentoPublicacao::~AdiamentoPublicacao() {
+    Diario& d = diario();
+    --d.adiamentos;
+    if (d.adiamentos == 0 && std::uncaught_exceptions() == excecoes_) publicarAlteracoes();
+}
+
+EscopoArvoreOculta::EscopoArvoreOculta() {
+    ++diario().ocultacoes;
+    publicarAlteracoes();
+}
+
+EscopoArvoreOculta::~EscopoArvoreOculta() {
+    --diario().ocultacoes;
+    publicarAlteracoes();
+}

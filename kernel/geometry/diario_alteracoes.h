@@ -1,0 +1,83 @@
+// The stores' change journal: what the stores changed since the last
+// publication (kind, number, made, changed or removed, and the document-tree
+// node it gives or takes), handed once to the observers the wiring registers.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// What a change did to its object.
+enum class Mudanca : uint8_t { feito, alterado, removido };
+
+// What a change does to its object's node in the document tree.
+enum class NoDaAlteracao : uint8_t {
+    nenhum,           // no node (a temporary element)
+    objeto,           // a stored object's node under its group: Tag "g" and the line
+    linhaTecnologia,  // a cutting line's node under "tec" or its tool's node, linked to its line
+};
+
+// One change, as the store made it.
+struct Alteracao {
+    Mudanca mudanca = Mudanca::feito;
+    NoDaAlteracao no = NoDaAlteracao::nenhum;
+    int8_t tipo = 0;          // element kind 1 point, 2 line, 3 circle; 0 any other object
+    bool desenhar = false;    // a made or changed element the store was asked to draw
+    bool emExecucao = false;  // made during a program run (the display buttons are left alone)
+    int32_t numero = 0;       // the element's number in its table; 0 for other objects
+    int32_t linha = 0;        // the defining line, the node's link
+    std::string grupo;        // the node's parent key
+    std::string chave;        // the node's key
+    std::string texto;        // the node's text
+    std::string definicao;    // the construction code the icon follows; a cutting line's icon itself
+};
+
+// What one publication hands every observer: the changes in the order they
+// were made, whether the whole drawing is drawn right after (so single
+// objects need not be), and whether a statement keeps the tree hidden.
+struct Publicacao {
+    std::span<const Alteracao> alteracoes;
+    bool redesenhoInteiro = false;
+    bool arvoreOculta = false;
+};
+
+using ObservadorAlteracoes = void (*)(const Publicacao&);
+
+// Observers are called in the order they were registered; registering one
+// twice registers it once. Forgetting them also drops what is pending.
+void observarAlteracoes(ObservadorAlteracoes observador);
+void esquecerObservadoresAlteracoes();
+
+// Records a change. Outside a line (see AdiamentoPublicacao) it is published
+// at once, as a store called by a window or a test expects.
+void anotarAlteracao(Alteracao&& alteracao);
+
+// Hands the pending changes to the observers and empties the journal; with
+// nothing pending and no change of the tree's hidden state nobody is called.
+// Changes recorded while the observers run are published in the same call.
+void publicarAlteracoes(bool redesenhoInteiro = false);
+size_t alteracoesPendentes();
+
+// While one lives (a line being executed), changes wait for a publication;
+// when the last one goes, what is left is published, unless an exception is
+// passing (the next publication takes it).
+class AdiamentoPublicacao {
+public:
+    AdiamentoPublicacao();
+    ~AdiamentoPublicacao();
+    AdiamentoPublicacao(const AdiamentoPublicacao&) = delete;
+    AdiamentoPublicacao& operator=(const AdiamentoPublicacao&) = delete;
+
+private:
+    int excecoes_;
+};
+
+// While one lives (a statement that stores many objects) the document tree
+// is kept hidden; the observers learn it at once, and of its end at once.
+class EscopoArvoreOculta {
+public:
+    EscopoArvoreOculta();
+    ~EscopoArvoreOculta();
+    EscopoArvoreOculta(const EscopoArvoreOculta&) = delete;
+    EscopoArvoreOculta& operator=(const EscopoArvoreOculta&) = delete;
+};
