@@ -17,7 +17,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "kernel/profiles/perfis.h"
-#include "kernel/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes_desenho.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "windows/view/redesenho.h"
@@ -56,28 +56,7 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
             return 1;
         }
     }
-    auto doLayer = [n](int32_t layer) { return static_cast<double>(layer) == n; };
-    auto transformar = [&](Elemento& e) { transformarElemento(e, angulo, px, py, 0, 0, 1, 1, 1, 1); };
-    Documento& d = documentoAtual;
-    for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
-        for (size_t i = 1; i < tabela->size(); ++i)
-            if (Elemento& e = (*tabela)[i]; e.numero != 0 && doLayer(e.layer)) transformar(e);
-    indiceElementos::esquecer();
-    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
-        if (doLayer(p.layer))
-            for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
-                transformar(p.elementos[static_cast<size_t>(i)]);
-    }
-    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size())))
-        if (p.numElementos > 0) atualizarCaixasPerfil(p);
-    for (size_t k = 1; k < d.tabelaConjuntos.size(); ++k) {
-        ConjuntoPontos& c = d.tabelaConjuntos[k];
-        if (doLayer(c.layer))
-            for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
-                transformar(c.pontos[static_cast<size_t>(i)]);
-    }
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
-        if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) calcularCaixaConjunto(k);
+    transformarCamada(n, angulo, px, py);
     enquadrarTudo();
     redesenhar();
     return 0;

@@ -1,4 +1,4 @@
-// The whole-drawing transforms and the statements ZERO, OBMP, WBMP and ABMP.
+// The statements ZERO, OBMP, WBMP and ABMP.
 #include "windows/view/desenho_inteiro.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "model/vistas.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
-#include "kernel/profiles/transformacoes.h"
+#include "kernel/profiles/transformacoes_desenho.h"
 #include "texts/erros.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
@@ -29,44 +29,6 @@ constexpr CodigoMensagem erroPontosCoincidentes{44};
 constexpr CodigoMensagem erroPontoInexistente{86};
 constexpr CodigoMensagem erroSintaxe{113};
 constexpr double ausente = 999999;
-
-// Applies `mudar` to every point, line and circle record of the document and
-// brings the derived boxes and polygons up to date.
-template <typename Mudar>
-void transformarDocumento(Mudar mudar) {
-    auto elemento = [&mudar](Elemento& e) {
-        if (e.tipo >= tipoPonto && e.tipo <= tipoCirculo) mudar(e);
-    };
-    auto lista = [&elemento](std::vector<Elemento>& elementos, int32_t quantidade) {
-        const int32_t n = std::clamp<int32_t>(quantidade, 0, static_cast<int32_t>(elementos.size()));
-        for (int32_t i = 0; i < n; ++i) elemento(elementos[static_cast<size_t>(i)]);
-    };
-    Documento& d = documentoAtual;
-    for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
-        for (size_t i = 1; i < tabela->size(); ++i) elemento((*tabela)[i]);
-    indiceElementos::esquecer();
-    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
-        if (p.numElementos == 0 && p.numAuxiliares == 0) continue;
-        lista(p.elementos, std::abs(p.numElementos));
-        lista(p.auxiliares, p.numAuxiliares);
-        if (p.numElementos <= 0) continue;
-        atualizarCaixasPerfil(p);
-        calcularPoligonoPerfil(static_cast<int32_t>(k));
-    }
-    for (size_t k = 1; k < d.tabelaConjuntos.size(); ++k) {
-        ConjuntoPontos& c = d.tabelaConjuntos[k];
-        if (c.numPontos <= 0) continue;
-        lista(c.pontos, c.numPontos);
-        calcularCaixaConjunto(static_cast<int32_t>(k));
-    }
-    for (size_t k = 1; k < d.tabelaCotas.size(); ++k) {
-        Cota& c = d.tabelaCotas[k];
-        if (c.nome.empty()) continue;
-        elemento(c.elemento1);
-        elemento(c.elemento2);
-    }
-    for (size_t k = 1; k < d.pontosEntrada.size(); ++k) elemento(d.pontosEntrada[k].ponto);
-}
 
 // The stored point a statement's argument names by its number; reported
 // (message 86) when there is none.
@@ -85,18 +47,6 @@ bool lerPonto(const LinhaPrograma& linha, int32_t k, Elemento& ponto) {
 bool emExecucao() { return linhaCorrente.executandoPrograma; }
 
 }  // namespace
-
-void moverOrigemDesenho(double dx, double dy) {
-    transformarDocumento([dx, dy](Elemento& e) { transformarElemento(e, 0, dx, dy, 0, 0, 1, 1, 1, 1); });
-}
-
-void girarDesenho(double angulo) {
-    transformarDocumento([angulo](Elemento& e) { transformarElemento(e, angulo, 0, 0, 0, 0, 1, 1, 1, 1); });
-}
-
-void escalarDesenho(double fator) {
-    transformarDocumento([fator](Elemento& e) { transformarElemento(e, 0, 0, 0, 0, 0, fator, fator, 1, 1); });
-}
 
 void moverOrigemParaPonto(const Elemento& ponto) {
     moverOrigemDesenho(ponto.x, ponto.y);

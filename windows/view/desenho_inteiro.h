@@ -1,6 +1,7 @@
 // The statements that change the whole drawing at once: the origin statement
 // (ZERO) and the background picture's alignment (OBMP origin, ABMP angle,
-// WBMP scale), over the three whole-drawing transforms they rest on.
+// WBMP scale), over the kernel's whole-drawing transforms
+// (kernel/profiles/transformacoes_desenho.h).
 #pragma once
 #include <cstdint>
 
@@ -8,20 +9,6 @@
 #include "model/elemento.h"
 #include "texts/codigo_mensagem.h"
 
-// The whole-drawing transforms. Each walks every geometry table of the
-// document (points, lines, circles, the elements and auxiliary elements of
-// every profile, the points of every set, the two elements of every
-// dimension, the entry points) and changes the stored records in place; the
-// element, profile and set boxes and the profile polygons are brought up to
-// date. Only points, lines and circles move: the line-like and point-like
-// variants of profile element lists keep their geometry.
-//
-// The point (dx, dy) becomes the origin.
-void moverOrigemDesenho(double dx, double dy);
-// Turns everything counter-clockwise by `angulo` radians about the origin.
-void girarDesenho(double angulo);
-// Multiplies every coordinate and radius by `fator` (above 0).
-void escalarDesenho(double fator);
 // Moves the origin to the point and re-fits the sketch view to the drawing,
 // also during a program run; then redraws.
 void moverOrigemParaPonto(const Elemento& ponto);
