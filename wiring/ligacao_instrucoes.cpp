@@ -48,15 +48,13 @@
 #include "statements/profiles/pecas.h"
 #include "statements/technology/arvore_tecnologia.h"
 #include "statements/technology/executor_tecnologia.h"
-#include "windows/view/camadas_esboco.h"
-#include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
-#include "windows/view/zoom.h"
 #include "statements/nesting/sobra_chapa.h"
+#include "statements/display/instrucao_imagem.h"
+#include "statements/display/instrucao_mostrar.h"
+#include "statements/display/instrucoes_camadas.h"
+#include "statements/display/instrucoes_desenho_inteiro.h"
 #include "statements/profiles/alivio.h"
-#include "windows/view/comando_mostrar.h"
-#include "windows/view/desenho_inteiro.h"
 
 void restaurarManipuladores() {
     manipuladores = ManipuladoresInstrucao{};
@@ -116,11 +114,7 @@ void restaurarManipuladores() {
     manipuladores.executarComandoMostrar = [](LinhaPrograma& linha, int32_t) {
         return executarComandoMostrar(linha);
     };
-    manipuladores.enquadrarTudo = [](LinhaPrograma&, int32_t) {
-        enquadrarTudo();
-        redesenhar();
-        return 0;
-    };
+    manipuladores.enquadrarTudo = [](LinhaPrograma& linha, int32_t) { return executarEnquadrar(linha); };
 }
 
 void ligarLinguagemAsJanelas() {

@@ -1,6 +1,7 @@
 // The sketch's answers to the hooks of the subsystems below it.
 #include "wiring/ligacoes_esboco.h"
 
+#include "statements/display/servicos_vista.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/servicos_janelas.h"
@@ -16,6 +17,8 @@
 #include "windows/view/visibilidade.h"
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/editor/arquivos_sistema.h"
 
 void ligarEsboco() {
     servicosEsboco::redesenhar = [] { redesenhar(); };
@@ -23,6 +26,23 @@ void ligarEsboco() {
         if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
+    // The display statements' reach into the view, the file dialog and the
+    // picture bar.
+    servicosVista::prepararVista = [] { prepararVista(); };
+    servicosVista::enquadrarTudo = [] { enquadrarTudo(); };
+    servicosVista::proporcaoSuperficie = [] {
+        const plataforma::Superficie* s = contextoDesenho.superficie;
+        if (s && s->largura() > 0 && s->altura() > 0) return static_cast<double>(s->largura()) / s->altura();
+        return 4.0 / 3.0;
+    };
+    servicosVista::imagemFundoEscolhida = [](const std::string& arquivo) {
+        FrmFiles& arquivos = frmFiles();
+        arquivos.nomeBMP = arquivo;
+        arquivos.SetDir("4");
+    };
+    servicosVista::imagemFundoCarregada = [] {
+        if (janelaPrincipalExiste()) janelaPrincipal().pressionarMostrarImagemFundo();
+    };
     servicosGeometria::esboco = &esbocoDaVista();
     servicosGeometria::elementoVisivel = [](const Elemento& e) { return testarElementoVisivel(e); };
     servicosGeometria::perfilVisivel = [](const Perfil& p) { return testarPerfilVisivel(p); };

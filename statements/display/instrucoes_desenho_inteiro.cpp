@@ -1,27 +1,19 @@
-// The statements ZERO, OBMP, WBMP and ABMP.
-#include "windows/view/desenho_inteiro.h"
+// The statements ZERO, OBMP, WBMP and ABMP: their arguments read here, the
+// stored records changed by the kernel, the view and the picture's place
+// (model state) set here, the sketch asked to fit and redraw.
+#include "statements/display/instrucoes_desenho_inteiro.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "kernel/geometry/conjuntos.h"
-#include "kernel/geometry/elementos.h"
-#include "kernel/geometry/indice_elementos.h"
-#include "language/interpretador.h"
+#include "kernel/profiles/transformacoes_desenho.h"
 #include "model/angulos.h"
 #include "model/documento.h"
+#include "model/imagem_fundo.h"
+#include "model/linha_corrente.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "kernel/profiles/perfis.h"
-#include "kernel/profiles/poligonos.h"
-#include "kernel/profiles/transformacoes_desenho.h"
+#include "statements/display/servicos_vista.h"
 #include "texts/erros.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
-#include "texts/codigo_mensagem.h"
 
 namespace {
 
@@ -44,20 +36,22 @@ bool lerPonto(const LinhaPrograma& linha, int32_t k, Elemento& ponto) {
     return false;
 }
 
-bool emExecucao() { return linhaCorrente.executandoPrograma; }
+// The sketch's view keeps showing the same part of the drawing, which moved
+// by (-x, -y).
+void seguirOrigem(double x, double y) {
+    Vista& v = vistas[0];
+    v.centroX = static_cast<float>(v.centroX - x);
+    v.centroY = static_cast<float>(v.centroY - y);
+    v.centroZ = 0;
+}
+
+// The view worked out again and fitted to the changed drawing.
+void enquadrarDesenhoMudado() {
+    prepararVistaDoEsboco();
+    enquadrarEsboco();
+}
 
 }  // namespace
-
-void moverOrigemParaPonto(const Elemento& ponto) {
-    moverOrigemDesenho(ponto.x, ponto.y);
-    Vista& v = vistas[0];
-    v.centroX = static_cast<float>(v.centroX - ponto.x);
-    v.centroY = static_cast<float>(v.centroY - ponto.y);
-    v.centroZ = 0;
-    prepararVista();
-    enquadrarTudo();
-    redesenhar();
-}
 
 CodigoMensagem executarZERO(const LinhaPrograma& linha) {
     Elemento ponto;
@@ -68,22 +62,21 @@ CodigoMensagem executarZERO(const LinhaPrograma& linha) {
         const double a = linha.token(3).valor * piSistema / 180;
         if (a != 0) girarDesenho(a);
     }
-    if (!emExecucao()) {
-        Vista& v = vistas[0];
-        v.centroX = static_cast<float>(v.centroX - x);
-        v.centroY = static_cast<float>(v.centroY - y);
-        v.centroZ = 0;
-        prepararVista();
-        enquadrarTudo();
+    if (!linhaCorrente.executandoPrograma) {
+        seguirOrigem(x, y);
+        enquadrarDesenhoMudado();
     }
-    redesenhar();
+    redesenharEsboco();
     return 0;
 }
 
 CodigoMensagem executarOBMP(const LinhaPrograma& linha) {
     Elemento ponto;
     if (!lerPonto(linha, 2, ponto)) return erroPontoInexistente;
-    moverOrigemParaPonto(ponto);
+    moverOrigemDesenho(ponto.x, ponto.y);
+    seguirOrigem(ponto.x, ponto.y);
+    enquadrarDesenhoMudado();
+    redesenharEsboco();
     imagemFundo.deslocamentoImagemX += ponto.x;
     imagemFundo.deslocamentoImagemY += ponto.y;
     return 0;
@@ -109,9 +102,8 @@ CodigoMensagem executarWBMP(const LinhaPrograma& linha) {
     imagem.alturaImagem *= f;
     imagem.larguraImagem *= f;
     if (imagem.alturaImagemPixels > 0) imagem.milimetrosPorPixelImagem = imagem.alturaImagem / imagem.alturaImagemPixels;
-    prepararVista();
-    enquadrarTudo();
-    redesenhar();
+    enquadrarDesenhoMudado();
+    redesenharEsboco();
     return 0;
 }
 
@@ -124,8 +116,7 @@ CodigoMensagem executarABMP(const LinhaPrograma& linha) {
     if (theta == 0 || !std::isfinite(theta)) return 0;
     anguloImagemFundo = theta;
     girarDesenho(theta);
-    prepararVista();
-    enquadrarTudo();
-    redesenhar();
+    enquadrarDesenhoMudado();
+    redesenharEsboco();
     return 0;
 }
