@@ -75,13 +75,18 @@ void transformarCamada(double camada, double angulo, double px, double py) {
         for (size_t i = 1; i < tabela->size(); ++i)
             if (Elemento& e = (*tabela)[i]; e.numero != 0 && daCamada(e.layer)) transformar(e);
     indiceElementos::esquecer();
+    std::vector<int32_t> movidos;
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
-        if (daCamada(p.layer))
-            for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
-                transformar(p.elementos[static_cast<size_t>(i)]);
+        if (!daCamada(p.layer)) continue;
+        for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
+            transformar(p.elementos[static_cast<size_t>(i)]);
+        if (p.numElementos > 0) movidos.push_back(static_cast<int32_t>(k));
     }
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size())))
         if (p.numElementos > 0) atualizarCaixasPerfil(p);
+    // The containment tests (the cut's holes, the nesting) read the
+    // polygons: a moved profile's polygon goes with it.
+    for (const int32_t k : movidos) calcularPoligonoPerfil(k);
     for (size_t k = 1; k < d.tabelaConjuntos.size(); ++k) {
         ConjuntoPontos& c = d.tabelaConjuntos[k];
         if (daCamada(c.layer))

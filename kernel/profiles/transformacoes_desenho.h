@@ -23,6 +23,7 @@ void escalarDesenho(double fator);
 // elements of its profiles, the points of its sets) is moved so that the
 // point (px, py) goes to the origin, then turned counter-clockwise by
 // `angulo` radians about it. The boxes of every profile and set are brought
-// up to date. Dimensions and entry points stay where they are. A `camada` that is no whole number from 0 to
+// up to date, and the polygons of the profiles moved. Dimensions and entry
+// points stay where they are. A `camada` that is no whole number from 0 to
 // 15 names no layer: nothing moves.
 void transformarCamada(double camada, double angulo, double px, double py);
