@@ -44,3 +44,9 @@ extern std::array<std::array<Vista, 5>, 6> historicoVistas;
 
 // The current view's record.
 inline Vista& vistaEmUso() { return vistas[static_cast<size_t>(vistaAtual < 0 || vistaAtual > 6 ? 0 : vistaAtual)]; }
+
+// True while runs keep the user's view: the show statement and zoom to
+// extents then leave the view alone during a run. Set by the editor's run
+// (executarDoEditor) to its argument and to true at the end of every run;
+// never reset otherwise.
+extern bool manterVista;

@@ -31,7 +31,7 @@
 #include "statements/nesting/registro_instrucoes.h"
 #include "statements/profiles/registro_instrucoes.h"
 #include "statements/technology/registro_instrucoes.h"
-#include "windows/view/registro_instrucoes.h"
+#include "statements/display/registro_instrucoes.h"
 #include "language/servicos_janelas.h"
 #include "statements/output/fim_cl.h"
 #include "statements/technology/executor_tecnologia.h"
@@ -49,7 +49,7 @@ void restaurarManipuladores() {
     registrarInstrucoesLinguagem();
     registrarInstrucoesDocumentos();
     registrarInstrucoesTecnologia();
-    registrarInstrucoesVista();
+    registrarInstrucoesExibicao();
 }
 
 void ligarLinguagemAsJanelas() {

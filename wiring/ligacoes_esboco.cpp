@@ -1,6 +1,7 @@
 // The sketch's answers to the hooks of the subsystems below it.
 #include "wiring/ligacoes_esboco.h"
 
+#include "statements/display/servicos_vista.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -18,6 +19,8 @@
 #include "windows/view/visibilidade.h"
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
+#include "windows/app/main/janela_principal.h"
+#include "windows/editor/arquivos_sistema.h"
 
 void ligarEsboco() {
     // A whole redraw reads the tree's checks: the changes still waiting in
@@ -30,6 +33,23 @@ void ligarEsboco() {
         if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
+    // The display statements' reach into the view, the file dialog and the
+    // picture bar.
+    servicosVista::prepararVista = [] { prepararVista(); };
+    servicosVista::enquadrarTudo = [] { enquadrarTudo(); };
+    servicosVista::proporcaoSuperficie = [] {
+        const plataforma::Superficie* s = contextoDesenho.superficie;
+        if (s && s->largura() > 0 && s->altura() > 0) return static_cast<double>(s->largura()) / s->altura();
+        return 4.0 / 3.0;
+    };
+    servicosVista::imagemFundoEscolhida = [](const std::string& arquivo) {
+        FrmFiles& arquivos = frmFiles();
+        arquivos.nomeBMP = arquivo;
+        arquivos.SetDir("4");
+    };
+    servicosVista::imagemFundoCarregada = [] {
+        if (janelaPrincipalExiste()) janelaPrincipal().pressionarMostrarImagemFundo();
+    };
     servicosGeometria::esboco = &esbocoDaVista();
     // The visibility rules read the tree's checks: what the line stored so
     // far gets its nodes first.

@@ -25,7 +25,7 @@
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/ini_sistema.h"
-#include "windows/view/imagem_fundo.h"
+#include "model/imagem_fundo.h"
 #include "windows/view/redesenho.h"
 
 // The steps of the reset, in their order.

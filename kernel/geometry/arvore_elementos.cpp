@@ -197,3 +197,32 @@ void classificarNoLinhaTecnologia(const std::string& pai, const std::string& cha
     a.definicao = icone;
     anotarAlteracao(std::move(a));
 }
+
+void anotarNoCamada(int32_t n) {
+    Alteracao a;
+    a.no = NoDaAlteracao::camada;
+    a.emExecucao = linhaCorrente.executandoPrograma;
+    a.grupo = "layer";
+    a.chave = "layer" + std::to_string(n);
+    a.texto = std::to_string(n);
+    a.definicao = "layer";
+    anotarAlteracao(std::move(a));
+}
+
+void anotarCamadaAtual(int32_t n, int32_t linha) {
+    Alteracao a;
+    a.no = NoDaAlteracao::camadaAtual;
+    a.emExecucao = linhaCorrente.executandoPrograma;
+    a.linha = linha;
+    a.chave = "layer" + std::to_string(n);
+    anotarAlteracao(std::move(a));
+}
+
+void anotarRamo(const std::string& chave, bool ligado) {
+    Alteracao a;
+    a.no = ligado ? NoDaAlteracao::ramoLigado : NoDaAlteracao::ramoDesligado;
+    a.mudanca = Mudanca::alterado;
+    a.emExecucao = linhaCorrente.executandoPrograma;
+    a.chave = chave;
+    anotarAlteracao(std::move(a));
+}

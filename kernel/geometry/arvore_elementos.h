@@ -25,6 +25,14 @@ Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::stri
 void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
                          std::string_view chave);
 
+// Records a layer's node "layer`n`" under "layer" (text `n`), made only
+// where the tree has the layer branch.
+void anotarNoCamada(int32_t n);
+// Records the current layer's node linked to `linha` and checked.
+void anotarCamadaAtual(int32_t n, int32_t linha);
+// Records a branch switched on or off: the node keyed `chave` with its
+// children and grandchildren, and when on its ancestors up to "geo"/"tec".
+void anotarRamo(const std::string& chave, bool ligado);
 // Records the node of a cutting line: key `chave` under `pai`, text `texto`,
 // icon `icone`, Tag "t" and `linha`; the node and up to three of its
 // ancestors checked. A key already there, or a parent missing, adds nothing.

@@ -15,6 +15,10 @@ enum class NoDaAlteracao : uint8_t {
     nenhum,           // no node (a temporary element)
     objeto,           // a stored object's node under its group: Tag "g" and the line
     linhaTecnologia,  // a cutting line's node under "tec" or its tool's node, linked to its line
+    camada,           // a layer's node "layerN" under "layer" (when the tree has that branch), linked to line 0
+    camadaAtual,      // the current layer's node linked to its line and checked
+    ramoLigado,       // a node checked with its children, grandchildren and ancestors up to "geo"/"tec"
+    ramoDesligado,    // a node unchecked with its children and grandchildren
 };
 
 // One change, as the store made it.

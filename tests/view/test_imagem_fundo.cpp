@@ -16,6 +16,7 @@
 #include "support/sistema_teste.h"
 #include "texts/erros.h"
 #include "windows/view/caneta.h"
+#include "statements/display/instrucao_imagem.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"

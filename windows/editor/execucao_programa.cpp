@@ -27,13 +27,13 @@
 #include "platform/cursor.h"
 #include "platform/teclado.h"
 #include "model/documento.h"
+#include "model/vistas.h"
 #include "texts/erros.h"
 #include "texts/caixa_erro.h"
 #include "texts/texto.h"
 
 bool desenhoSuspenso = false;
 bool desenhoNoFim = false;
-bool manterVista = false;
 bool redefinicaoEmCurso = false;
 bool programaNaoCarregado = true;
 VistaGuardada vistaGuardada;

@@ -49,9 +49,6 @@ private:
     Instante proximo_;
     std::chrono::steady_clock::duration gasto_{0};
 };
-// Keep the user's view across a run: set by executarDoEditor to its argument
-// and to true at the end of every run; never reset otherwise.
-extern bool manterVista;
 // Set by the redefinition of an element and by the technology dialogs, which
 // run the program in loops of their own: a failing run then returns its code
 // at once instead of opening the editor. Written only by those callers.

@@ -103,6 +103,25 @@ void aplicarAlteracoesNaArvore(const Publicacao& publicacao) {
                 }
                 break;
             case NoDaAlteracao::linhaTecnologia: marcarNoLinhaTecnologia(arvore, a); break;
+            case NoDaAlteracao::camada:
+                if (arvore && arvore->existe(a.grupo)) {
+                    const int no = arvore->adicionar(a.grupo, a.chave, a.texto, a.definicao);
+                    if (no >= 0) arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 0});
+                }
+                break;
+            case NoDaAlteracao::camadaAtual:
+                if (arvore) {
+                    const int no = arvore->localizar(a.chave);
+                    if (no >= 0) {
+                        arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, a.linha});
+                        arvore->definirMarcado(no, true);
+                    }
+                }
+                break;
+            case NoDaAlteracao::ramoLigado:
+            case NoDaAlteracao::ramoDesligado:
+                if (arvore) ligarNosArvore(*arvore, a.chave, a.no == NoDaAlteracao::ramoLigado);
+                break;
         }
     }
     // After the changes: those made before a statement hid the tree select

@@ -1,128 +1,12 @@
-// The layer-origin statement and the refresh of the layer nodes.
+// The refresh of the layer nodes and the first free layer.
 #include "windows/view/camadas_esboco.h"
 
-#include <cmath>
 #include <string>
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "windows/view/arvore_documento.h"
-#include "kernel/geometry/conjuntos.h"
-#include "kernel/geometry/indice_elementos.h"
-#include <algorithm>
-
-#include "model/angulos.h"
-#include "vocabulary/celulas_palavras.h"
-#include "language/funcoes_formula.h"
-#include "language/interpretador.h"
-#include "language/servicos_janelas.h"
-#include "vocabulary/palavras_chave.h"
-#include "language/parametros.h"
-#include "kernel/profiles/perfis.h"
-#include "kernel/profiles/transformacoes.h"
 #include "model/documento.h"
-#include "texts/erros.h"
-#include "windows/view/redesenho.h"
 #include "windows/view/visibilidade.h"
-#include "windows/view/zoom.h"
-#include "texts/codigo_mensagem.h"
-
-namespace {
-constexpr double pi = piSistema;
-constexpr CodigoMensagem erroSintaxe{113};
-constexpr CodigoMensagem erroPontoInexistente{86};
-}  // namespace
-
-int32_t executarOPAG(const LinhaPrograma& linha) {
-    const double n = std::nearbyint(linha.token(1).valor);
-    double px = 0, py = 0, angulo = 0;
-    // Every argument is accepted before anything moves.
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
-        Token token = linha.token(k);
-        if (token.nome == palavraChave(kw::DXF_P)) {
-            int32_t coluna = 3;
-            if (!validarParametro(token, coluna, kw::linha(kw::DXF), false)) return 1;
-            const Elemento ponto = obterElementoPLC(1, static_cast<int32_t>(std::nearbyint(token.valor)), true);
-            if (ponto.tipo == 0) {
-                reportarErro(erroPontoInexistente, linha.texto, token.texto, "", true);
-                return 1;
-            }
-            px = ponto.x;
-            py = ponto.y;
-        } else if (token.nome == palavraChave(kw::DXF_A)) {
-            int32_t coluna = 4;
-            if (!validarParametro(token, coluna, kw::linha(kw::DXF), false)) return 1;
-            angulo = token.valor / 180 * pi;
-        } else {
-            reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
-            return 1;
-        }
-    }
-    auto doLayer = [n](int32_t layer) { return static_cast<double>(layer) == n; };
-    auto transformar = [&](Elemento& e) { transformarElemento(e, angulo, px, py, 0, 0, 1, 1, 1, 1); };
-    Documento& d = documentoAtual;
-    for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
-        for (size_t i = 1; i < tabela->size(); ++i)
-            if (Elemento& e = (*tabela)[i]; e.numero != 0 && doLayer(e.layer)) transformar(e);
-    indiceElementos::esquecer();
-    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
-        if (doLayer(p.layer))
-            for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
-                transformar(p.elementos[static_cast<size_t>(i)]);
-    }
-    for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size())))
-        if (p.numElementos > 0) atualizarCaixasPerfil(p);
-    for (size_t k = 1; k < d.tabelaConjuntos.size(); ++k) {
-        ConjuntoPontos& c = d.tabelaConjuntos[k];
-        if (doLayer(c.layer))
-            for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
-                transformar(c.pontos[static_cast<size_t>(i)]);
-    }
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
-        if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) calcularCaixaConjunto(k);
-    enquadrarTudo();
-    redesenhar();
-    return 0;
-}
-
-int32_t numLayers = 1;
-
-CodigoMensagem executarComandoLayerAtual(const LinhaPrograma& linha) {
-    const double valor = linha.token(1).valor;
-    if (!(valor >= 0 && valor <= 15)) {
-        reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
-        return erroSintaxe;
-    }
-    return definirLayerAtual(static_cast<int32_t>(std::nearbyint(valor)));
-}
-
-int32_t definirLayerAtual(int32_t n) {
-    Documento& d = documentoAtual;
-    if (n < 0) return 0;
-    if (n < 32) d.layersVisiveis |= static_cast<int32_t>(1u << n);
-    if (n >= 16) return 0;
-    d.numeroLayerAtual = n;
-    layerDaUltimaLinha = n;
-    for (int32_t k = numLayers + 1; k <= std::min(n + 1, 15); ++k) {
-        numLayers = k;
-        adicionarNoLayer(k);
-    }
-    plataforma::Arvore* arvore = arvoreDocumento;
-    if (arvore) {
-        const int no = arvore->localizar("layer" + std::to_string(n));
-        arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, interpretador.numeroLinhaAtual});
-        arvore->definirMarcado(no, true);
-    }
-    chaveUltimoNo = "layer" + std::to_string(n);
-    return 0;
-}
-
-void adicionarNoLayer(int32_t n) {
-    plataforma::Arvore* arvore = arvoreDocumento;
-    if (!arvore || !arvore->existe("layer")) return;
-    const std::string chave = "layer" + std::to_string(n);
-    const int no = arvore->adicionar("layer", chave, std::to_string(n), "layer");
-    if (no >= 0) arvore->definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 0});
-}
 
 int32_t obterPrimeiroLayerLivre() {
     for (int32_t n = 1; n <= numLayers; ++n)

@@ -10,7 +10,6 @@
 #include "windows/view/exibicao.h"
 #include "model/vistas.h"
 
-double anguloImagemFundo = 0;
 double toleranciaSelecao = 0;
 Elemento circuloVista = [] {
     Elemento c;

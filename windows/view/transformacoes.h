@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "model/elemento.h"
+// The picture's angle (`anguloImagemFundo`), subtracted from every view
+// rotation.
+#include "model/imagem_fundo.h"
 
-// The angle of the background picture (radians, 0 after every new-session
-// reset); subtracted from every view rotation. Written by the picture angle
-// statement.
-extern double anguloImagemFundo;
 // The pick tolerance in world units: 10 pixels of the current view. Written by
 // `prepararVista` and at the start of every redraw.
 extern double toleranciaSelecao;

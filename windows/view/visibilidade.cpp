@@ -1,4 +1,4 @@
-// Visibility and selectability of the drawn objects, and the VISU statement.
+// Visibility and selectability of the drawn objects.
 #include "windows/view/visibilidade.h"
 
 #include <cmath>
@@ -8,11 +8,8 @@
 #include "kernel/geometry/arvore_elementos.h"
 #include "windows/view/arvore_documento.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
-#include "vocabulary/celulas_palavras.h"
-#include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
 
 bool selecaoDeFerramenta = false;
@@ -97,19 +94,4 @@ bool testarElementoNaVista(const Elemento& e) {
     centro.x = circuloVista.x;
     centro.y = circuloVista.y;
     return calcularDistanciaPontoElemento(centro, e) < std::fabs(circuloVista.raio);
-}
-
-int32_t definirLayersVisiveis(const LinhaPrograma& linha) {
-    const std::string& layer = palavraChave(kw::ELEM_PAG);
-    int32_t mascara = 0;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
-        const Token& token = linha.token(k);
-        if (token.nome != layer) continue;
-        const double n = std::nearbyint(token.valor);
-        // Only layers 0 to 15 have a bit; anything else names no layer.
-        if (n >= 0 && n <= 15) mascara |= 1 << static_cast<int>(n);
-    }
-    documentoAtual.layersVisiveis = mascara;
-    redesenhar();
-    return 0;
 }

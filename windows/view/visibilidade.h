@@ -1,13 +1,12 @@
 // What the sketch shows and what may be picked: the document tree's checks,
-// the layer masks and the inactive-layer option, the quick test whether an
-// element comes near the view, and the statement that sets the visible layers.
+// the layer masks and the inactive-layer option, and the quick test whether
+// an element comes near the view.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "model/conjunto.h"
 #include "model/elemento.h"
-#include "vocabulary/token.h"
 #include "model/perfil.h"
 
 // True while a sketch tool runs its own pick loop. Written by the pick request.
@@ -32,7 +31,3 @@ bool testarConjuntoSelecionavel(const ConjuntoPontos& conjunto);
 // True when the element (a point, the carrier line of a line, the full circle
 // of an arc) comes within the circle around the view.
 bool testarElementoNaVista(const Elemento& elemento);
-
-// The VISU / VIEW statement: exactly the layers of its layer arguments become
-// visible (none without one), then the sketch is redrawn. Returns 0.
-int32_t definirLayersVisiveis(const LinhaPrograma& linha);

@@ -1,30 +1,11 @@
 // The statements that change the whole drawing at once: the origin statement
 // (ZERO) and the background picture's alignment (OBMP origin, ABMP angle,
-// WBMP scale), over the three whole-drawing transforms they rest on.
+// WBMP scale). Each reads its own arguments; the transforms of the stored
+// records are the kernel's (kernel/profiles/transformacoes_desenho.h).
 #pragma once
-#include <cstdint>
 
-#include "vocabulary/token.h"
-#include "model/elemento.h"
 #include "texts/codigo_mensagem.h"
-
-// The whole-drawing transforms. Each walks every geometry table of the
-// document (points, lines, circles, the elements and auxiliary elements of
-// every profile, the points of every set, the two elements of every
-// dimension, the entry points) and changes the stored records in place; the
-// element, profile and set boxes and the profile polygons are brought up to
-// date. Only points, lines and circles move: the line-like and point-like
-// variants of profile element lists keep their geometry.
-//
-// The point (dx, dy) becomes the origin.
-void moverOrigemDesenho(double dx, double dy);
-// Turns everything counter-clockwise by `angulo` radians about the origin.
-void girarDesenho(double angulo);
-// Multiplies every coordinate and radius by `fator` (above 0).
-void escalarDesenho(double fator);
-// Moves the origin to the point and re-fits the sketch view to the drawing,
-// also during a program run; then redraws.
-void moverOrigemParaPonto(const Elemento& ponto);
+#include "vocabulary/token.h"
 
 // ZERO, point [, A degrees]: the point becomes the origin, then the drawing
 // turns counter-clockwise about it by the angle. The background picture stays
@@ -32,8 +13,8 @@ void moverOrigemParaPonto(const Elemento& ponto);
 // it. 0, or 86 after reporting a point that is not stored (nothing moves).
 CodigoMensagem executarZERO(const LinhaPrograma& linha);
 // OBMP, point: the point becomes the origin of the drawing and of the
-// background picture, which moves with the drawing; the view is fitted.
-// 0, or 86 as ZERO.
+// background picture, which moves with the drawing; the view follows the
+// drawing and is fitted to it, also during a run. 0, or 86 as ZERO.
 CodigoMensagem executarOBMP(const LinhaPrograma& linha);
 // WBMP, point, point, D length: scales the drawing and the background picture
 // so that the two points lie `length` apart. Without a picture, with other

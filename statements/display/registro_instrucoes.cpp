@@ -1,23 +1,16 @@
 // The display statements' handlers in the statement table.
-#include "windows/view/registro_instrucoes.h"
+#include "statements/display/registro_instrucoes.h"
 
 #include "language/despacho.h"
-#include "windows/view/camadas_esboco.h"
-#include "windows/view/comando_mostrar.h"
-#include "windows/view/desenho_inteiro.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
-#include "windows/view/zoom.h"
+#include "statements/display/instrucao_imagem.h"
+#include "statements/display/instrucao_mostrar.h"
+#include "statements/display/instrucoes_camadas.h"
+#include "statements/display/instrucoes_desenho_inteiro.h"
 
-void registrarInstrucoesVista() {
+void registrarInstrucoesExibicao() {
     registrarInstrucao(kw::OPAG, semModo<executarOPAG>);
     registrarInstrucao(kw::VISU, semModo<definirLayersVisiveis>);
-    registrarInstrucao(kw::VOT, [](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
-        enquadrarTudo();
-        redesenhar();
-        return 0;
-    });
+    registrarInstrucao(kw::VOT, semModo<executarEnquadrar>);
     registrarInstrucao(kw::BMP, semModo<carregarImagemFundo>);
     registrarInstrucao(kw::OBMP, semModo<executarOBMP>);
     registrarInstrucao(kw::ZERO, semModo<executarZERO>);

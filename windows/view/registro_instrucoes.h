@@ -1,6 +1,0 @@
-// The display statements' handlers in the statement table (page, visible layers, background picture, zoom).
-#pragma once
-
-// Registers the family's handlers in the statement table (language/despacho.h).
-// The wiring calls it at start-up, with the other families' registrations.
-void registrarInstrucoesVista();
