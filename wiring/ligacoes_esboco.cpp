@@ -43,7 +43,7 @@ void ligarEsboco() {
         return 4.0 / 3.0;
     };
     servicosVista::imagemFundoEscolhida = [](const std::string& arquivo) {
-        FrmFiles& arquivos = frmFiles();
+        ArquivosSessao& arquivos = arquivosSessao();
         arquivos.nomeBMP = arquivo;
         arquivos.SetDir("4");
     };
