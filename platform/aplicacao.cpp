@@ -13,7 +13,6 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/arquivos_numerados.h"
 #include "platform/roteiro.h"
 #include "platform/teclado.h"
 
@@ -58,7 +57,6 @@ protected:
 // Deleted by finalizarAplicacao, never at static destruction (Qt cannot
 // tear down after its own statics are gone).
 QApplication* aplicacao = nullptr;
-std::function<void(int)> encerramentoSubstituto;
 }  // namespace
 
 void iniciarAplicacao(int& argc, char** argv) {
@@ -120,19 +118,6 @@ void esperarModal(const std::string& tipo, const std::string& descricao, const s
         laco.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
         ultimoBombeamento = agoraGrosso();
     }
-}
-
-void encerrarPrograma(int codigo) {
-    // The process ends without its destructors: the numbered files' held
-    // records go to the disk here (a failure there was reported where the
-    // program closed them; an end in mid-program keeps what it can).
-    descarregarArquivosNumerados();
-    if (encerramentoSubstituto) encerramentoSubstituto(codigo);
-    std::_Exit(codigo);
-}
-
-void substituirEncerramento(std::function<void(int)> substituto) {
-    encerramentoSubstituto = std::move(substituto);
 }
 
 }  // namespace plataforma

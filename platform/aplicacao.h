@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/encerramento.h"
+
 namespace plataforma {
 
 // Creates the one application object. Tests call it with the offscreen
@@ -31,17 +33,5 @@ void processarEventosAoIntervalo();
 // with the clock ends on time.
 void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou,
                   int despertarMs = 100);
-
-// Ends the program at once, without clean-up or question (the fatal path).
-[[noreturn]] void encerrarPrograma(int codigo);
-
-// Tests replace the end of the program so that the fatal paths can be checked.
-// The replacement must not return (it throws); if it does, the program exits.
-void substituirEncerramento(std::function<void(int)> substituto);
-
-// What a replaced end throws in tests.
-struct ProgramaEncerrado {
-    int codigo;
-};
 
 }  // namespace plataforma

@@ -145,25 +145,6 @@ std::unique_ptr<Impressora> escolherImpressora(const std::string& documento) {
     return criarImpressoraQt(printer.release(), documento);
 }
 
-std::vector<std::string> nomesDasFontes() {
-    std::vector<std::string> nomes;
-    for (const QString& familia : QFontDatabase::families()) nomes.push_back(familia.toStdString());
-    return nomes;
-}
-
-std::string fonteInstalada(const std::string& nome) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nome;
-    const QString pedido = QString::fromStdString(nome);
-    const QStringList familias = QFontDatabase::families();
-    for (const QString& familia : familias)
-        if (familia.compare(pedido, Qt::CaseInsensitive) == 0) return familia.toStdString();
-    // The face the matching really draws with for that name.
-    const QString substituta = QFontInfo(QFont(pedido)).family();
-    for (const QString& familia : familias)
-        if (familia.compare(substituta, Qt::CaseInsensitive) == 0) return familia.toStdString();
-    return familias.isEmpty() ? nome : familias.front().toStdString();
-}
-
 std::unique_ptr<ImpressoraDesenho> criarImpressoraDesenhoQt(QPrinter* configurada, const std::string& documento);
 
 namespace {

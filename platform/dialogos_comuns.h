@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fontes_glifos.h"
 #include "platform/texto_rico.h"
 
 namespace plataforma {
@@ -28,13 +29,6 @@ bool escolherCor(uint32_t& cor);
 // when cancelled. Scripted: `texto` is "name;size;bold;italic" (bold and
 // italic 0 or 1).
 bool escolherFonte(Fonte& fonte);
-// The names of the fonts installed for the screen, in alphabetical order.
-std::vector<std::string> nomesDasFontes();
-// The installed face that stands for `nome`: the name itself, as the system
-// spells it, when such a face is installed; else the face the system's font
-// matching (fontconfig) substitutes for it, which is one of nomesDasFontes.
-// `nome` unchanged while no application object exists.
-std::string fonteInstalada(const std::string& nome);
 // The scripted form of a font, and back (false when malformed).
 std::string textoDaFonte(const Fonte& fonte);
 bool lerTextoDaFonte(const std::string& texto, Fonte& fonte);

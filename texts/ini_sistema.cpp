@@ -1,7 +1,7 @@
 // The system INI file and the folder table.
 #include "texts/ini_sistema.h"
 
-#include "platform/aplicacao.h"
+#include "platform/encerramento.h"
 #include "platform/arquivos.h"
 #include "platform/caixas.h"
 #include "texts/erros.h"
