@@ -36,6 +36,7 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
+#include "wiring/ligacoes_janelas.h"
 
 namespace fs = std::filesystem;
 
@@ -323,6 +324,7 @@ int main(int argc, char** argv) {
     if (!umaLeitura) benchmark::Initialize(&argc, argv);
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
+    ligarInteracaoJanelas();
     plataforma::roteiro::ativar();
     int status = 0;
     if (umaLeitura) {

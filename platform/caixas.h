@@ -7,15 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/interacao.h"
+
 namespace plataforma {
-
-enum class Icone { nenhum = 0, critico = 16, pergunta = 32, aviso = 48, informacao = 64 };
-enum class Botoes { ok = 0, okCancelar = 1, simNaoCancelar = 3, simNao = 4 };
-
-constexpr int respostaOk = 1;
-constexpr int respostaCancelar = 2;
-constexpr int respostaSim = 6;
-constexpr int respostaNao = 7;
 
 // Shows a modal box and waits for it to be closed. `bip` sounds the bell first
 // (the Yes/No questions of the system do). Under the test script the box is

@@ -83,6 +83,7 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
 
 int iniciarOrvane(int argc, char** argv) {
     plataforma::iniciarAplicacao(argc, argv);
+    ligarInteracaoJanelas();
     // A second instance of the same installation (the same Windows folder)
     // ends at once, before any window or message.
     if (!plataforma::garantirInstanciaUnica(plataforma::diretorioWindows() + "orvane.lock")) {

@@ -2,6 +2,8 @@
 // calculator, the variables window, the recent files and the ISO listing.
 #include "wiring/ligacoes_janelas.h"
 
+#include "platform/widgets/interacao_janelas.h"
+
 #include "windows/app/main/arquivos_recentes.h"
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
@@ -188,3 +190,5 @@ void ligarJanelaPrincipal() {
         return true;
     };
 }
+
+void ligarInteracaoJanelas() { plataforma::definirInteracao(&plataforma::interacaoJanelas()); }

@@ -189,6 +189,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
+#include "wiring/ligacoes_janelas.h"
 #include "platform/superficie.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/caneta.h"
@@ -849,6 +850,9 @@ int main(int argc, char** argv) {
 
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
+    // The report lists the boxes of every floor in the order they came, so
+    // the lower floors' messages go through the windows' boxes too.
+    ligarInteracaoJanelas();
     plataforma::roteiro::ativar();
     // A box of the start-up itself (a settings file that cannot be written)
     // is answered and listed like the run's.
