@@ -13,7 +13,7 @@
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
 #include "wiring/inicializacao.h"
 #include "wiring/ligacoes_janelas.h"

@@ -31,7 +31,7 @@
 #include "statements/exchange/leitor_dxf.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/profiles/perfis.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
 #include "model/documento.h"
 #include "texts/erros.h"

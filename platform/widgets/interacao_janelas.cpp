@@ -2,11 +2,11 @@
 // key state and the application's event pump.
 #include "platform/widgets/interacao_janelas.h"
 
-#include "platform/aplicacao.h"
-#include "platform/caixas.h"
-#include "platform/cursor.h"
-#include "platform/progresso.h"
-#include "platform/teclado.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/cursor.h"
+#include "platform/widgets/progresso.h"
+#include "platform/widgets/teclado.h"
 
 namespace plataforma {
 namespace {

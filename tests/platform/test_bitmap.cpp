@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/superficie.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/superficie.h"
 #include "support/ambiente_teste.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/impressora.h"
-#include "platform/superficie.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/impressora.h"
+#include "platform/widgets/superficie.h"
 #include "support/caminhos_pdf.h"
 
 namespace {

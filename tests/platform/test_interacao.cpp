@@ -7,12 +7,12 @@
 #include <string>
 
 #include "language/interrupcao.h"
-#include "platform/caixas.h"
-#include "platform/cursor.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/cursor.h"
 #include "platform/interacao.h"
-#include "platform/progresso.h"
+#include "platform/widgets/progresso.h"
 #include "platform/roteiro.h"
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 #include "platform/widgets/interacao_janelas.h"
 #include "texts/erros.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
 #include "wiring/ligacoes_janelas.h"
 

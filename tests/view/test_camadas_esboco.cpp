@@ -7,7 +7,7 @@
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"

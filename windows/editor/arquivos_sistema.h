@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogo_arquivos.h"
+#include "platform/widgets/dialogo_arquivos.h"
 #include "texts/ini_sistema.h"
 
 // File kinds of the requests: "1" program, "2" macro or external program,

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/arquivos.h"
-#include "platform/bitmap.h"
+#include "platform/widgets/bitmap.h"
 #include "platform/texto_rico.h"
 #include "texts/texto.h"
 

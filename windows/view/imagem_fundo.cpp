@@ -10,7 +10,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "model/vistas.h"
 #include "platform/arquivos.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "windows/view/caneta.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "vocabulary/token.h"
-#include "platform/bitmap.h"
+#include "platform/widgets/bitmap.h"
 
 // The picture's state, all 0 after every new-session reset. Written by the
 // picture statement (and by the picture's origin, angle and scale

@@ -3,7 +3,7 @@
 // the parameters, the collision control, apply, help and repeat.
 #pragma once
 
-#include "platform/bitmap.h"
+#include "platform/widgets/bitmap.h"
 
 // The side of a key's picture, in pixels (the keys are 28 pixels square).
 inline constexpr int ladoFiguraTeclaEncaixe = 24;
