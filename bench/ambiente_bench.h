@@ -13,9 +13,10 @@
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
 #include "wiring/inicializacao.h"
+#include "wiring/ligacoes_janelas.h"
 
 namespace ambiente_bench {
 
@@ -86,6 +87,7 @@ inline int principal(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
+    ligarInteracaoJanelas();
     // A modal window the run should never open ends the benchmark loudly.
     plataforma::roteiro::ativar();
     benchmark::RunSpecifiedBenchmarks();

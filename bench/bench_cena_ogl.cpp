@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/principal_qt.h"
-#include "platform/vista_opengl.h"
+#include "platform/widgets/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "windows/view/cena_ogl.h"

@@ -31,11 +31,12 @@
 #include "statements/exchange/leitor_dxf.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/profiles/perfis.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
+#include "wiring/ligacoes_janelas.h"
 
 namespace fs = std::filesystem;
 
@@ -323,6 +324,7 @@ int main(int argc, char** argv) {
     if (!umaLeitura) benchmark::Initialize(&argc, argv);
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
+    ligarInteracaoJanelas();
     plataforma::roteiro::ativar();
     int status = 0;
     if (umaLeitura) {

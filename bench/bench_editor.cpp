@@ -6,8 +6,8 @@
 #include "ambiente_bench.h"
 #include "windows/editor/janela_editor.h"
 #include "windows/editor/regras_editor.h"
-#include "platform/aplicacao.h"
-#include "platform/janela_editor.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/janela_editor.h"
 #include "platform/texto_rico.h"
 
 namespace {

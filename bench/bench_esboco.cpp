@@ -6,7 +6,7 @@
 #include <random>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "principal_qt.h"
 #include "model/documento.h"
 #include "windows/view/caneta.h"

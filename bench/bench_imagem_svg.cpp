@@ -11,9 +11,9 @@
 
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/imagem_svg.h"
-#include "platform/impressora.h"
-#include "platform/superficie.h"
+#include "platform/widgets/imagem_svg.h"
+#include "platform/widgets/impressora.h"
+#include "platform/widgets/superficie.h"
 #include "principal_qt.h"
 #include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"

@@ -16,7 +16,7 @@
 #include "windows/app/main/janela_principal.h"
 #include "bench/ambiente_bench.h"
 #include "bench/programa_geometria.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "model/documento.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colocacao_interativa.h"

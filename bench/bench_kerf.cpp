@@ -8,7 +8,7 @@
 #include "windows/app/simulation/imagem_ferramenta.h"
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "principal_qt.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/view/caneta.h"

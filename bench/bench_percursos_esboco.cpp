@@ -13,7 +13,7 @@
 #include "kernel/profiles/perfis.h"
 #include "language/interpretador.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/output/fim_cl.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 
 inline int executarBenchmarksComAplicacao(int argc, char** argv) {
     int argcQt = 1;

@@ -24,9 +24,7 @@
 #include "language/servicos_linha.h"
 #include "language/sistema.h"
 #include "language/utilitarios_linha.h"
-#include "platform/aplicacao.h"
-#include "platform/cursor.h"
-#include "platform/teclado.h"
+#include "platform/interacao.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -269,18 +267,18 @@ struct Execucao {
                 if (RegistroLinha* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false))
                     entrada->chaveNo = chaveUltimoNo;
         }
-        plataforma::definirCursor(plataforma::Cursor::lapis);
+        plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
         if (servicosJanelas::focarTeclado) servicosJanelas::focarTeclado();
         // An Esc pressed during the line must not count later.
-        plataforma::lerTeclaAssincrona(plataforma::teclaEsc);
+        plataforma::interacao().esquecerEsc();
         interpretador.executandoLinha = false;
         interpretador.comandoAtual.clear();
         // Inside a run, or inside a statement that runs lines of its own, the
         // pump waits a few milliseconds between calls; a line of its own lets
         // the window catch up at once.
         if (linhaCorrente.executandoPrograma || profundidadeLinhas > 1 || LinhasEmLote::ativas > 0)
-            plataforma::processarEventosAoIntervalo();
-        else plataforma::processarEventos();
+            plataforma::interacao().processarEventos(true);
+        else plataforma::interacao().processarEventos(false);
         // A run shows its own progress from line to line and hides it at
         // its end.
         if (linhaCorrente.executandoPrograma) liberarProgresso();

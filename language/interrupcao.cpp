@@ -7,10 +7,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
-#include "platform/caixas.h"
-#include "platform/cursor.h"
-#include "platform/progresso.h"
-#include "platform/teclado.h"
+#include "platform/interacao.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 
@@ -20,7 +17,7 @@ bool progressoTravado = false;
 int32_t progressoTotal = 0;
 int32_t progressoAtual = 0;
 
-bool testarTeclaInterrupcao() { return plataforma::teclaPressionada(plataforma::teclaF10); }
+bool testarTeclaInterrupcao() { return plataforma::interacao().teclaParada(); }
 
 bool perguntarInterrupcao() {
     // The busy-cursor timer and the progress calls may both poll while the
@@ -29,10 +26,11 @@ bool perguntarInterrupcao() {
     perguntandoInterrupcao = true;
     bool parar = false;
     if (testarTeclaInterrupcao()) {
-        const int resposta = plataforma::mostrarCaixa(obterMensagemGeral(1501), plataforma::Botoes::simNao,
-                                                      plataforma::Icone::pergunta, tituloSistema);
+        // Without windows nobody answers, and the run goes on.
+        const int resposta = plataforma::interacao().pergunta(obterMensagemGeral(1501), plataforma::Botoes::simNao, tituloSistema,
+                                                             plataforma::respostaNao);
         if (resposta == plataforma::respostaSim) {
-            plataforma::definirCursor(plataforma::Cursor::lapis);
+            plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
             estadoParada.abortado = true;
             atualizarProgresso(0, 0, false);
             parar = true;
@@ -70,7 +68,7 @@ const std::string& textoPercentual(double porcento) {
 }  // namespace
 
 bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
-    plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
+    plataforma::Interacao& usuario = plataforma::interacao();
     // While the 3D simulation window is shown, its own bar takes the display's place.
     if (servicosProgresso::barraSimulacaoOGL) {
         const int32_t percentual =
@@ -83,13 +81,13 @@ bool atualizarProgresso(int32_t atual, int32_t total, bool travar) {
     }
     if (total < 1) {
         progressoTravado = false;
-        superficie.limpar();
+        usuario.limparProgresso();
     } else if (travar || !progressoTravado) {
         progressoTravado = travar;
-        if (!superficie.visivel()) superficie.mostrar();
+        usuario.mostrarProgresso();
         if (total >= atual) {
             const double fracao = static_cast<double>(atual) / total;
-            superficie.desenhar(textoPercentual(fracao * 100), fracao);
+            usuario.desenharProgresso(textoPercentual(fracao * 100), fracao);
         }
     }
     verificarInterrupcao();
@@ -101,20 +99,20 @@ std::function<bool(int32_t)> barraSimulacaoOGL;
 }  // namespace servicosProgresso
 
 bool iniciarProgresso(int32_t n) {
-    plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
+    plataforma::Interacao& usuario = plataforma::interacao();
     if (n < 0) {
         progressoTotal = 0;
         progressoAtual = 0;
     } else if (n >= 1) {
-        superficie.mostrar();
+        usuario.mostrarProgresso();
         progressoTotal = n;
         progressoAtual = 0;
-        superficie.limpar();
+        usuario.limparProgresso();
     } else if (progressoTotal >= progressoAtual) {
         ++progressoAtual;
         // The picture is 100 units wide, so the percentage is the filled width.
         const double porcento = progressoTotal > 0 ? static_cast<double>(progressoAtual) / progressoTotal * 100 : 0;
-        superficie.desenhar(formatarNumero(porcento, ".2.10.") + " %", porcento / 100);
+        usuario.desenharProgresso(formatarNumero(porcento, ".2.10.") + " %", porcento / 100);
     }
     return estadoParada.abortado;
 }

@@ -16,7 +16,7 @@
 #include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/interacao.h"
 #include "model/parametros_sistema.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -58,8 +58,8 @@ void falhaDoLog() {
     falhaLogRelatada = true;
     // Shown without touching the error state: the statement being executed
     // has not failed.
-    plataforma::mostrarCaixa(obterMensagemGeral(erroAcessoArquivo) + "\n" + arquivoLog, plataforma::Botoes::ok,
-                             plataforma::Icone::aviso, tituloSistema);
+    plataforma::interacao().mensagem(obterMensagemGeral(erroAcessoArquivo) + "\n" + arquivoLog, plataforma::Icone::aviso,
+                                       tituloSistema);
 }
 
 bool gravarNoLog(const std::string& texto, std::ios::openmode modo) {

@@ -1,18 +1,41 @@
 // Font widths and glyph outlines through Qt's raw fonts.
 #include "platform/fontes_glifos.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 
 #include "platform/codificacao.h"
 
 namespace plataforma {
+
+std::vector<std::string> nomesDasFontes() {
+    std::vector<std::string> nomes;
+    for (const QString& familia : QFontDatabase::families()) nomes.push_back(familia.toStdString());
+    return nomes;
+}
+
+std::string fonteInstalada(const std::string& nome) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nome;
+    const QString pedido = QString::fromStdString(nome);
+    const QStringList familias = QFontDatabase::families();
+    for (const QString& familia : familias)
+        if (familia.compare(pedido, Qt::CaseInsensitive) == 0) return familia.toStdString();
+    // The face the matching really draws with for that name.
+    const QString substituta = QFontInfo(QFont(pedido)).family();
+    for (const QString& familia : familias)
+        if (familia.compare(substituta, Qt::CaseInsensitive) == 0) return familia.toStdString();
+    return familias.isEmpty() ? nome : familias.front().toStdString();
+}
 
 namespace {
 

@@ -9,6 +9,14 @@
 
 namespace plataforma {
 
+// The names of the fonts installed for the screen, in alphabetical order.
+std::vector<std::string> nomesDasFontes();
+// The installed face that stands for `nome`: the name itself, as the system
+// spells it, when such a face is installed; else the face the system's font
+// matching (fontconfig) substitutes for it, which is one of nomesDasFontes.
+// `nome` unchanged while no application object exists.
+std::string fonteInstalada(const std::string& nome);
+
 // A font asked for by face name, weight and slant, whose character cell
 // (ascent plus descent) measures `alturaCelula` pixels. A face that is not
 // installed is replaced by the nearest one the system offers.

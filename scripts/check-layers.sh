@@ -1,7 +1,10 @@
 #!/bin/sh
 # Checks that no source file includes a header from a higher floor and that no
 # include cycle joins two top folders: reads the floors from scripts/layers.txt
-# and every `#include "..."` line of the sources.
+# and every `#include "..."` line of the sources. A sub-folder may be a floor
+# of its own, above the floor of its top folder (the widgets under platform/):
+# it is then a unit of its own for the cycles, and, as everything under the
+# bottom floor's folder, it may include Qt.
 # Usage: check-layers.sh [ROOT]   (ROOT defaults to the folder above this script)
 set -eu
 raiz=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -37,6 +40,20 @@ function normalizar(caminho,    k, i, partes, pilha, m, r) {
     for (i = 1; i <= m; i++) r = r (i > 1 ? "/" : "") pilha[i]
     return r
 }
+function superior(caminho) { return substr(caminho, 1, index(caminho "/", "/") - 1) }
+function no(u,    t, k, i, partes, d) {
+    # the node of a unit in the include graph: its top folder, unless the unit
+    # lies in a sub-folder that is a floor of its own, above the floor of the top
+    # folder; then that sub-folder
+    t = superior(u)
+    if (!(t in andar) || andar[t] == andar[u]) return t
+    k = split(u, partes, "/"); d = t
+    for (i = 2; i <= k; i++) {
+        d = d "/" partes[i]
+        if ((d in andar) && andar[d] == andar[u]) return d
+    }
+    return u
+}
 function unidade(caminho,    d, n) {
     # the longest folder of the layers file that holds the path
     d = caminho
@@ -63,6 +80,7 @@ BEGIN {
             if (p in andar) { print "check-layers: " p " is on two floors"; erro = 2 }
             andar[p] = n
             topo[substr(p, 1, index(p "/", "/") - 1)] = 1
+            if (n == 1) qt[substr(p, 1, index(p "/", "/") - 1)] = 1
         }
     }
     if (n == 0) { print "check-layers: no floors in " camadas; erro = 2 }
@@ -82,8 +100,8 @@ $1 == "I" {
     u = unidade(arquivo)
     if (u == "") next
     if (texto ~ /#[[:space:]]*include[[:space:]]*</) {
-        # only the platform floor includes Qt
-        if (andar[u] != 1 && texto ~ /<(Q[A-Za-z0-9_]*|Qt[A-Za-z]*\/[^>]*)>/) {
+        # only the folder of the bottom floor, sub-folders included, holds Qt
+        if (!(superior(u) in qt) && texto ~ /<(Q[A-Za-z0-9_]*|Qt[A-Za-z]*\/[^>]*)>/) {
             print arquivo ":" numero ": includes Qt outside the platform floor: " texto; falhas++
         }
         next
@@ -98,7 +116,7 @@ $1 == "I" {
     alvo = normalizar(alvo)
     v = unidade(alvo)
     if (v == "") next
-    tu = substr(u, 1, index(u "/", "/") - 1); tv = substr(v, 1, index(v "/", "/") - 1)
+    tu = no(u); tv = no(v)
     if (tu != tv && !((tu, tv) in aresta)) { aresta[tu, tv] = arquivo ":" numero; nos[tu] = 1; nos[tv] = 1 }
     if (andar[v] > andar[u]) {
         print arquivo ":" numero ": " u " (floor " andar[u] ", " nomeAndar[andar[u]] ") includes " alvo " (floor " andar[v] ", " nomeAndar[andar[v]] ")"

@@ -2,7 +2,7 @@
 #include "texts/erros.h"
 #include "texts/caixa_erro.h"
 
-#include "platform/caixas.h"
+#include "platform/interacao.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 
@@ -42,7 +42,7 @@ void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::s
         // separator would only make the box look truncated.
         if (numero > 0) cabeca = textoC.empty() ? obterMensagemGeral(numero) : textoC + ": " + obterMensagemGeral(numero);
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
-        plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
+        plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
     }
     ++errosReportados;
     ultimoErro.numeroErro = numero;

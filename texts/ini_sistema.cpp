@@ -1,9 +1,9 @@
 // The system INI file and the folder table.
 #include "texts/ini_sistema.h"
 
-#include "platform/aplicacao.h"
+#include "platform/encerramento.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/interacao.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -31,7 +31,7 @@ std::string programaConversorDWG;
 
 namespace {
 [[noreturn]] void falhaFatal(const std::string& texto) {
-    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::critico, tituloSistema);
+    plataforma::interacao().mensagem(texto, plataforma::Icone::critico, tituloSistema);
     plataforma::encerrarPrograma(1);
 }
 }  // namespace

@@ -5,9 +5,9 @@
 #include "windows/app/main/arquivos_recentes.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
-#include "platform/inicio_programa.h"
+#include "platform/widgets/inicio_programa.h"
 #include "statements/documents/plano_montagem.h"
 #include "statements/settings/arquivo_maquinas.h"
 #include "texts/ini_sistema.h"
@@ -83,6 +83,7 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
 
 int iniciarOrvane(int argc, char** argv) {
     plataforma::iniciarAplicacao(argc, argv);
+    ligarInteracaoJanelas();
     // A second instance of the same installation (the same Windows folder)
     // ends at once, before any window or message.
     if (!plataforma::garantirInstanciaUnica(plataforma::diretorioWindows() + "orvane.lock")) {

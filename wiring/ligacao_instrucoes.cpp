@@ -16,7 +16,7 @@
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/sketch/definicao_perfil.h"
 #include "windows/editor/arquivos_sistema.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "statements/geometry/operacoes_elementos.h"

@@ -2,6 +2,8 @@
 // calculator, the variables window, the recent files and the ISO listing.
 #include "wiring/ligacoes_janelas.h"
 
+#include "platform/widgets/interacao_janelas.h"
+
 #include "windows/app/main/arquivos_recentes.h"
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogo_configuracao.h"
@@ -39,11 +41,11 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
-#include "platform/aplicacao.h"
-#include "platform/caixas.h"
-#include "platform/cursor.h"
-#include "platform/dialogos_comuns.h"
-#include "platform/janela_abas.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/cursor.h"
+#include "platform/widgets/dialogos_comuns.h"
+#include "platform/widgets/janela_abas.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "platform/roteiro.h"
@@ -185,3 +187,5 @@ void ligarJanelaPrincipal() {
         return true;
     };
 }
+
+void ligarInteracaoJanelas() { plataforma::definirInteracao(&plataforma::interacaoJanelas()); }

@@ -10,3 +10,7 @@ void ligarSelecao();
 void ligarDialogoParametros();
 void ligarDialogosValores();
 void ligarJanelaPrincipal();
+// Puts the windows' interaction (message boxes, pointer, progress strip, key
+// state, event pump) in force for the floors below the windows: first thing
+// after the application object exists, before anything can show a message.
+void ligarInteracaoJanelas();

@@ -12,7 +12,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/interacao.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -213,8 +213,8 @@ CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto) {
     if (plataforma::posicaoExtensao(arquivo) == std::string::npos) arquivo += ".DXF";
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (plataforma::existeArquivo(caminho) &&
-        plataforma::mostrarCaixa(obterMensagemGeral(mensagemSobrescrever), plataforma::Botoes::simNao,
-                                 plataforma::Icone::pergunta, tituloSistema, true) != plataforma::respostaSim)
+        plataforma::interacao().pergunta(obterMensagemGeral(mensagemSobrescrever), plataforma::Botoes::simNao, tituloSistema,
+                                          plataforma::respostaNao, true) != plataforma::respostaSim)
         return plataforma::respostaNao;
     if (!plataforma::gravarArquivoAtomico(caminho, texto)) {
         // An export that wrote nothing never passes for done.

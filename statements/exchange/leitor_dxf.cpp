@@ -28,7 +28,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/interacao.h"
 #include "kernel/profiles/curvas_pontos.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
@@ -1181,8 +1181,7 @@ CodigoMensagem lerArquivoDXF(const std::string& arquivo, bool expandindo, bool s
     // Read and stored: what was left out or changed is said once.
     const std::string relatorio = leitor.relatorio();
     if (!relatorio.empty())
-        plataforma::mostrarCaixa(arquivo + "\n\n" + relatorio, plataforma::Botoes::ok, plataforma::Icone::aviso,
-                                 tituloSistema);
+        plataforma::interacao().mensagem(arquivo + "\n\n" + relatorio, plataforma::Icone::aviso, tituloSistema);
     if (perfis) return gerarPerfisDaGeometriaDXF();
     return 0;
 }

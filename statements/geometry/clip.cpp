@@ -25,7 +25,7 @@
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "platform/cursor.h"
+#include "platform/interacao.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -1009,7 +1009,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
         apagarMarcados();
         throw;
     }
-    plataforma::definirCursor(plataforma::Cursor::lapis);
+    plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
     apagarMarcados();
     progresso.encerrar();
     return 0;

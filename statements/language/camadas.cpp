@@ -16,7 +16,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/servicos_janelas.h"
 #include "language/sistema.h"
-#include "platform/cursor.h"
+#include "platform/interacao.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "statements/exchange/cotas.h"
@@ -200,7 +200,7 @@ public:
     EstadoDaCopia() = default;
     ~EstadoDaCopia() {
         redesenharAposLinha = true;
-        plataforma::definirCursor(plataforma::Cursor::lapis);
+        plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
     }
     EstadoDaCopia(const EstadoDaCopia&) = delete;
     EstadoDaCopia& operator=(const EstadoDaCopia&) = delete;
@@ -272,7 +272,7 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
     if (ehPalavraChave(linha.token(2), kw::TUDO)) return copiarTudoParaPagina();
 
     redesenharAposLinha = false;
-    plataforma::definirCursor(plataforma::Cursor::ocupado);
+    plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
     for (int32_t k = 2; k <= linha.numTokens; ++k) {
         atualizarProgresso(k, linha.numTokens, false);
         const Token& token = linha.token(k);
@@ -287,7 +287,7 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
         // A line or arc too short to define copies to nothing.
         if (instrucao.empty()) continue;
         executarLinhaComposta(instrucao, porDefinicao ? modoGravacao : ModoLinha::executar);
-        plataforma::definirCursor(plataforma::Cursor::ocupado);
+        plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
     }
     marcarLayerUsado(destino);
     redesenhar();
@@ -303,7 +303,7 @@ int32_t copiarTudoParaPagina() {
     auto pertence = [mascara](int32_t layer) { return layer >= 0 && layer < 32 && (1u << layer) == mascara; };
 
     redesenharAposLinha = false;
-    plataforma::definirCursor(plataforma::Cursor::ocupado);
+    plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
     // The bounds are fixed before the copies are made: when the current layer
     // is the imported one, each copy would belong to the copy again.
     const int32_t pontos = std::min<int32_t>(d.numPontos, static_cast<int32_t>(d.tabelaPontos.size()) - 1);
@@ -337,7 +337,7 @@ int32_t copiarTudoParaPagina() {
         const std::string instrucao = instrucaoCotaPorCoordenadas(i);
         if (!instrucao.empty()) executarLinhaComposta(instrucao, modoGravacao);
     }
-    plataforma::definirCursor(plataforma::Cursor::lapis);
+    plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
     redesenhar();
     redesenharAposLinha = true;
     atualizarProgresso(0, 0, false);

@@ -20,7 +20,7 @@
 #include "statements/output/linhas_iso.h"
 #include "platform/arquivos.h"
 #include "platform/arquivos_numerados.h"
-#include "platform/cursor.h"
+#include "platform/interacao.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
@@ -891,11 +891,11 @@ namespace {
 // after reporting files that cannot be read, damaged ones, or a word that
 // does not fit its mask.
 bool executarEscritor(EscritorISO& escritor) {
-    const plataforma::Cursor cursorAnterior = plataforma::cursorAtual();
-    plataforma::definirCursor(plataforma::Cursor::ocupado);
+    const plataforma::Cursor cursorAnterior = plataforma::interacao().cursorAtual();
+    plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
     struct Restaurar {
         plataforma::Cursor c;
-        ~Restaurar() { plataforma::definirCursor(c); }
+        ~Restaurar() { plataforma::interacao().definirCursor(c); }
     } restaurar{cursorAnterior};
 
     if (!escritor.carregar()) return false;

@@ -11,7 +11,7 @@
 #include "language/parametros.h"
 #include "language/sistema.h"
 #include "statements/output/escritor_iso.h"
-#include "platform/aplicacao.h"
+#include "platform/encerramento.h"
 #include "platform/arquivos.h"
 #include "platform/arquivos_numerados.h"
 #include "statements/technology/arquivos_trabalho.h"

@@ -11,7 +11,7 @@
 #include "model/elemento.h"
 #include "kernel/geometry/formatacao.h"
 #include "platform/arquivos.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/fontes_glifos.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "statements/settings/gravacao.h"
 #include "model/parametros_sistema.h"

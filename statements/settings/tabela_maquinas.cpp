@@ -4,7 +4,7 @@
 #include "model/fundo_ogl.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/parametros_sistema.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/fontes_glifos.h"
 
 #include "texts/listas.h"
 #include "texts/texto.h"

@@ -6,7 +6,7 @@
 
 #include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
-#include "platform/caixas.h"
+#include "platform/interacao.h"
 #include "texts/erros.h"
 #include "texts/caixa_erro.h"
 #include "texts/listas.h"
@@ -18,7 +18,7 @@ namespace {
 std::string cabecalho(CodigoMensagem numero) { return numero > 0 ? obterMensagemCorte(numero) : std::string(); }
 
 void mostrarCaixaTecnologia(const std::string& texto) {
-    plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema);
+    plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
 }
 
 }  // namespace

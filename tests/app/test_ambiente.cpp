@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "windows/app/main/estado_janela.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/processos.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"

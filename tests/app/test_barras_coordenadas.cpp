@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "janela_teste.h"
-#include "platform/formulario.h"
+#include "platform/widgets/formulario.h"
 
 namespace {
 

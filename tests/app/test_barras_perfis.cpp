@@ -20,7 +20,7 @@
 #include "language/interpretador.h"
 #include "model/angulos.h"
 #include "model/documento.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/sketch/dialogos_perfis.h"

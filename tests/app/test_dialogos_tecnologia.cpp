@@ -30,7 +30,7 @@
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"

@@ -19,7 +19,7 @@
 #include "model/documento.h"
 #include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/dialogs/painel_parametros.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/ferramentas_vista.h"
 

@@ -16,7 +16,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"

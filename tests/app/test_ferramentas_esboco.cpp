@@ -16,7 +16,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"

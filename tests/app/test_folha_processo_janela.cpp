@@ -12,9 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/impressora.h"
+#include "platform/widgets/impressora.h"
 #include "windows/app/calculator/janela_calculadora.h"
-#include "platform/janela_menu_imagem.h"
+#include "platform/widgets/janela_menu_imagem.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "texts/listas.h"

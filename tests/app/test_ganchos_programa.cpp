@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "janela_teste.h"
-#include "platform/inicio_programa.h"
+#include "platform/widgets/inicio_programa.h"
 #include "texts/listas.h"
 
 std::vector<std::tuple<std::string, bool, bool>> estadoDosGanchos();

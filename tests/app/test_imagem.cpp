@@ -14,8 +14,8 @@
 
 #include "windows/app/printing/imagem_exportada.h"
 #include "model/vistas.h"
-#include "platform/area_transferencia.h"
-#include "platform/caixas.h"
+#include "platform/widgets/area_transferencia.h"
+#include "platform/widgets/caixas.h"
 #include "texts/listas.h"
 
 #include "janela_teste.h"

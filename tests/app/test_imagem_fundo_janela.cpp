@@ -14,7 +14,7 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/view/imagem_fundo.h"
 #include "windows/view/transformacoes.h"

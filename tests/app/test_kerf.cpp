@@ -15,7 +15,7 @@
 #include "statements/output/leitor_iso.h"
 #include "platform/cores.h"
 #include "windows/app/simulation/janela_simulacao.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/view/caneta.h"
 #include "windows/view/transformacoes.h"

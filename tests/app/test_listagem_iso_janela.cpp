@@ -16,7 +16,7 @@
 #include <string>
 
 #include "language/interpretador.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "support/janelas_teste.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"

@@ -11,7 +11,7 @@
 #include "janela_teste.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"

@@ -10,7 +10,7 @@
 
 #include "app/janela_teste.h"
 #include "model/documento.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"

@@ -8,7 +8,7 @@
 
 #include "app/janela_teste.h"
 #include "model/documento.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/perfil_catalogado.h"
 #include "windows/app/dialogs/dialogo_parametros.h"

@@ -18,7 +18,7 @@
 #include "windows/app/main/selecao_janela.h"
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "statements/output/leitor_iso.h"
 #include "support/imagem_referencia.h"
 #include "windows/app/sketch/previa_cursor.h"

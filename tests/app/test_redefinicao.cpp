@@ -21,7 +21,7 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "model/documento.h"
-#include "platform/janela_abas.h"
+#include "platform/widgets/janela_abas.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "texts/listas.h"
 #include "windows/view/visibilidade.h"

@@ -17,7 +17,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"

@@ -12,7 +12,7 @@
 #include "kernel/geometry/elementos.h"
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/main/selecao_lista.h"

@@ -4,7 +4,7 @@
 #include "model/vistas.h"
 #include "windows/app/simulation/janela_simulacao.h"
 #include "windows/app/simulation/janela_simulacao_ogl.h"
-#include "platform/vista_opengl.h"
+#include "platform/widgets/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "texts/listas.h"
 #include "windows/app/simulation/simulacao_2d.h"

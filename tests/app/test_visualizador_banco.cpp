@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 #include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -23,7 +23,7 @@
 #include "statements/nesting/banco_perfis.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/arquivos.h"
 #include "windows/app/banks/janela_banco.h"
 #include "windows/app/dialogs/painel_parametros.h"

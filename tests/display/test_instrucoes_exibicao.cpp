@@ -18,7 +18,7 @@
 #include "model/imagem_fundo.h"
 #include "model/linha_corrente.h"
 #include "model/vistas.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "statements/display/servicos_vista.h"
 #include "support/sistema_teste.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "windows/editor/arquivo_banco.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "support/janelas_teste.h"

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "windows/editor/arquivos_sistema.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "texts/ini_sistema.h"

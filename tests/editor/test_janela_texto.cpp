@@ -12,7 +12,7 @@
 #include "support/janelas_teste.h"
 
 #include "windows/editor/janela_texto.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "texts/ini_sistema.h"

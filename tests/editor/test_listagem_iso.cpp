@@ -10,7 +10,7 @@
 #include "statements/output/escritor_iso.h"
 #include "statements/output/formatador_iso.h"
 #include "statements/output/linhas_iso.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
 #include "statements/technology/estado_cl.h"

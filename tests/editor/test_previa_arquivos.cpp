@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "platform/roteiro.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "platform/texto_rico.h"
 #include "support/ambiente_teste.h"
 #include "support/janelas_teste.h"

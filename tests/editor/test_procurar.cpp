@@ -8,7 +8,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/procurar.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/ini_sistema.h"
 #include "texts/mensagens_editor.h"

@@ -13,7 +13,7 @@
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/regras_arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "support/janelas_teste.h"

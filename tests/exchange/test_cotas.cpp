@@ -15,7 +15,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/arvore.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
 #include "texts/erros.h"

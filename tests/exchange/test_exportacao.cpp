@@ -20,7 +20,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"

@@ -30,7 +30,7 @@
 #include "texts/listas.h"
 #include "language/interpretador.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "support/ambiente_teste.h"

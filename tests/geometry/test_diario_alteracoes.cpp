@@ -4,7 +4,7 @@
 #include "ambiente_instrucoes.h"
 
 #include "kernel/geometry/diario_alteracoes.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "apoio_geometria.h"
 #include "statements/geometry/operacoes_elementos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 
 using plataforma::roteiro::responderCaixa;
 

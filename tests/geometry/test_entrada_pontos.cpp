@@ -5,7 +5,7 @@
 
 #include "statements/geometry/entrada_pontos.h"
 #include "language/expressoes.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "apoio_geometria.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "statements/geometry/instrucao_origem.h"
 #include "language/leitura_valores.h"
 

@@ -11,7 +11,7 @@
 #include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "model/documento.h"

@@ -17,7 +17,7 @@
 #include "language/servicos_linha.h"
 #include "language/controle.h"
 #include "windows/editor/texto_programa.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "support/sistema_teste.h"

@@ -14,7 +14,7 @@
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"

@@ -6,8 +6,8 @@
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interrupcao.h"
 #include "platform/arvore.h"
-#include "platform/progresso.h"
-#include "platform/teclado.h"
+#include "platform/widgets/progresso.h"
+#include "platform/widgets/teclado.h"
 
 #include <sys/stat.h>
 

@@ -6,10 +6,10 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "windows/editor/texto_programa.h"
-#include "platform/caixas.h"
-#include "platform/progresso.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/progresso.h"
 #include "platform/roteiro.h"
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 #include "support/sistema_teste.h"
 
 using namespace plataforma;

@@ -12,7 +12,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/servicos_linha.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/documento.h"
 #include "texts/erros.h"

@@ -7,7 +7,7 @@
 #include "language/interpretador.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "vocabulary/palavras_tecnologia.h"

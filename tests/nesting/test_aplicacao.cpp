@@ -11,7 +11,7 @@
 
 #include "language/linha.h"
 #include "model/documento.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/angulos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "profiles/apoio_perfis.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/geometry/elementos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "profiles/apoio_perfis.h"
 #include "statements/nesting/perfil_catalogado.h"
 #include "support/codigos_teste.h"

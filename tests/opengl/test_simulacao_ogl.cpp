@@ -18,13 +18,13 @@
 #include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/aplicacao.h"
-#include "platform/dialogo_luz_ogl.h"
-#include "platform/formulario.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/dialogo_luz_ogl.h"
+#include "platform/widgets/formulario.h"
 #include "windows/app/simulation/janela_lista_ferramentas.h"
 #include "windows/app/simulation/janela_simulacao.h"
 #include "windows/app/simulation/janela_simulacao_ogl.h"
-#include "platform/vista_opengl.h"
+#include "platform/widgets/vista_opengl.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "windows/app/simulation/lista_ferramentas.h"
@@ -36,7 +36,7 @@
 #include "windows/view/transformacoes.h"
 
 #include "app/janela_teste.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/imagem_referencia.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "language/sistema.h"
 #include "statements/output/fim_cl.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
 #include "technology/apoio_tecnologia.h"
 #include "statements/technology/arquivos_trabalho.h"

@@ -13,7 +13,7 @@
 
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "technology/apoio_tecnologia.h"
 
 namespace {

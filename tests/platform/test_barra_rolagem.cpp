@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/ambiente_teste.h"
 
 namespace {

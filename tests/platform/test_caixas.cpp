@@ -1,8 +1,8 @@
 // Message boxes under the modal test script.
 #include <gtest/gtest.h>
 
-#include "platform/aplicacao.h"
-#include "platform/caixas.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 
 using namespace plataforma;

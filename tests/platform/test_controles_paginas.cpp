@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/controles.h"
-#include "platform/controles_paginas.h"
-#include "platform/formulario.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/controles_paginas.h"
+#include "platform/widgets/formulario.h"
 
 namespace {
 

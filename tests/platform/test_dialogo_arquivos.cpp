@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "platform/dialogo_arquivos.h"
+#include "platform/widgets/dialogo_arquivos.h"
 #include "support/janelas_teste.h"
 
 using namespace plataforma;

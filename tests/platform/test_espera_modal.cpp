@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
 
 namespace {

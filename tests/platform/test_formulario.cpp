@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/formulario.h"
+#include "platform/widgets/formulario.h"
 #include "platform/roteiro.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/imagem_svg.h"
+#include "platform/widgets/imagem_svg.h"
 #include "support/ambiente_teste.h"
 #include "support/curvas_svg.h"
 

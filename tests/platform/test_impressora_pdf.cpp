@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/impressora.h"
-#include "platform/superficie.h"
+#include "platform/widgets/impressora.h"
+#include "platform/widgets/superficie.h"
 #include "support/caminhos_pdf.h"
 
 namespace {

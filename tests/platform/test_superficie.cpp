@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/cores.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

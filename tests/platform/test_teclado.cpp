@@ -2,7 +2,7 @@
 // press made and released since the last reading.
 #include <gtest/gtest.h>
 
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 
 using namespace plataforma;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/arvore.h"
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "apoio_perfis.h"
 #include "casos_formas.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 
 namespace {
 

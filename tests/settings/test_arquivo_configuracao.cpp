@@ -10,8 +10,8 @@
 
 #include "windows/editor/arquivos_sistema.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "platform/roteiro.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/arquivo_configuracao.h"

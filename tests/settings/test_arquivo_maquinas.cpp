@@ -8,7 +8,7 @@
 
 #include "windows/editor/execucao_programa.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "statements/settings/arquivo_maquinas.h"
 #include "statements/settings/tabela_maquinas.h"

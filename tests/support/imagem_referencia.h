@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 
 inline void compararComReferencia(plataforma::SuperficieRaster& superficie, const std::string& nome,
                                   const std::string& pasta = "esboco") {

@@ -4,13 +4,16 @@
 
 #include <cstdlib>
 
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
+#include "wiring/ligacoes_janelas.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     plataforma::iniciarAplicacao(argc, argv);
+    // The boxes of every floor are scripted and recorded, as the program shows them.
+    ligarInteracaoJanelas();
     plataforma::roteiro::ativar();
     plataforma::substituirEncerramento([](int codigo) { throw plataforma::ProgramaEncerrado{codigo}; });
     const int resultado = RUN_ALL_TESTS();

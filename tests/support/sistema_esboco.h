@@ -12,9 +12,9 @@
 
 #include "model/vistas.h"
 #include "platform/arquivos_numerados.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/sistema_teste.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/view/caneta.h"

@@ -12,7 +12,7 @@
 #include "language/interpretador.h"
 #include "language/parametros.h"
 #include "platform/arquivos_numerados.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
 #include "statements/technology/arquivos_trabalho.h"

@@ -13,7 +13,7 @@
 #include "model/documento.h"
 #include "kernel/profiles/perfis.h"
 #include "language/interrupcao.h"
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 #include "statements/technology/corte_cadeia.h"
 
 namespace {

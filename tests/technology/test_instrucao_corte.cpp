@@ -16,7 +16,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "model/documento.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "language/sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "texts/ini_sistema.h"

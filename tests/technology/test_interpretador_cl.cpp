@@ -13,7 +13,7 @@
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "language/linha.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
 #include "model/documento.h"
 #include "wiring/nova_sessao.h"

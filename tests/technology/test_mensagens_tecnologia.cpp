@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "language/interpretador.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/erros.h"

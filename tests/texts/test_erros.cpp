@@ -1,7 +1,7 @@
 // The error road: box text, recorded error and flag.
 #include <gtest/gtest.h>
 
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

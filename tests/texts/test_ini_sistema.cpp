@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
 #include "texts/ini_sistema.h"

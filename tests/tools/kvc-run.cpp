@@ -180,17 +180,18 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/arquivos_numerados.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
-#include "platform/superficie.h"
+#include "wiring/ligacoes_janelas.h"
+#include "platform/widgets/superficie.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/caneta.h"
 #include "windows/view/redesenho.h"
@@ -850,6 +851,9 @@ int main(int argc, char** argv) {
 
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
+    // The report lists the boxes of every floor in the order they came, so
+    // the lower floors' messages go through the windows' boxes too.
+    ligarInteracaoJanelas();
     plataforma::roteiro::ativar();
     // A box of the start-up itself (a settings file that cannot be written)
     // is answered and listed like the run's.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Tests scripts/check-layers.sh on small temporary trees: a sound tree passes;
 # an include from a floor to a higher one, a Qt include above the platform and
-# a folder on no floor each fail and name the file and line.
+# a folder on no floor each fail and name the file and line; a sub-folder of
+# the bottom floor may be a floor of its own higher up, with Qt.
 set -u
 verificador=$(cd "$(dirname "$0")/../../scripts" && pwd)/check-layers.sh
 tmp=$(mktemp -d) || exit 2
@@ -70,5 +71,26 @@ sed -i 's/^par: par$//; s/^topo:  topo$/topo:  topo par/' "$tmp/a/scripts/layers
 mkdir "$tmp/a/par" && printf '#pragma once\n#include "topo/t.h"\n' > "$tmp/a/par/p.h"
 printf '#include "par/p.h"\n' > "$tmp/a/topo/v.cpp"
 espera 1 'include cycle between top folders: par -> topo -> par' 'include cycle between two top folders of one floor'
+
+sobre() {  # the sound tree with a floor under base/ just below the top one
+    arvore
+    sed -i 's/^topo:  topo$/jan:   base\/jan\ntopo:  topo/' "$tmp/a/scripts/layers.txt"
+    mkdir -p "$tmp/a/base/jan"
+    printf '#pragma once\n#include <QWidget>\n#include "base/b.h"\n#include "meio/m.h"\n' > "$tmp/a/base/jan/j.h"
+    printf '#include "base/jan/j.h"\n' > "$tmp/a/topo/w.cpp"
+}
+
+sobre
+saida=$(sh "$verificador" "$tmp/a" 2>&1) &&
+    echo "ok: a sub-folder floor above the floors between, with Qt and no cycle through its top folder" ||
+    { echo "FAIL: sub-folder floor rejected:"; echo "$saida"; falhas=$((falhas + 1)); }
+
+sobre
+printf '#include "base/jan/j.h"\n' > "$tmp/a/meio/w.cpp"
+espera 1 '^meio/w.cpp:1: meio (floor 2, meio) includes base/jan/j.h (floor 4, jan)' 'include of a sub-folder floor from below it'
+
+sobre
+printf '#include "jan/j.h"\n' > "$tmp/a/base/w.cpp"
+espera 1 '^base/w.cpp:1: base (floor 1, base) includes base/jan/j.h' 'the top folder including its own sub-folder floor'
 
 [ "$falhas" -eq 0 ] || { echo "$falhas failure(s)"; exit 1; }

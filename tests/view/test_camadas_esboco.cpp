@@ -8,7 +8,7 @@
 #include "kernel/geometry/arvore_elementos.h"
 #include "support/arvore_teste.h"
 #include "language/interpretador.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"

@@ -13,7 +13,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/sistema_teste.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho_cotas.h"

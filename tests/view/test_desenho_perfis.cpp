@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "windows/view/caneta.h"

@@ -12,7 +12,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"
 #include "windows/view/ferramentas_vista.h"

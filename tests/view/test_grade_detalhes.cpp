@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "language/interpretador.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"

@@ -9,7 +9,7 @@
 
 #include "model/vistas.h"
 #include "statements/nesting/banco_perfis.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
 #include "windows/view/caneta.h"

@@ -17,7 +17,7 @@
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
 #include "platform/arvore.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/technology/estado_cl.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "language/interpretador.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"

@@ -11,7 +11,7 @@
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/sistema_teste.h"
 #include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"

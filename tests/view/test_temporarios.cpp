@@ -15,7 +15,7 @@
 #include "model/selecao.h"
 #include "model/vistas.h"
 #include "platform/cores.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/nesting/aplicacao.h"
 #include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"

@@ -12,7 +12,7 @@
 #include "kernel/geometry/fontes_texto.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "support/leitor_ttf.h"
 #include "support/sistema_teste.h"
 #include "windows/view/caneta.h"

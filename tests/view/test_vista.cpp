@@ -7,7 +7,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"

@@ -10,7 +10,7 @@
 
 #include "language/interpretador.h"
 #include "model/documento.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"
 #include "texts/erros.h"

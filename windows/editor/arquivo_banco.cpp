@@ -3,8 +3,8 @@
 
 #include "windows/editor/regras_arquivos.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
-#include "platform/dialogo_arquivos.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/dialogo_arquivos.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
-#include "platform/dialogo_arquivos.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/dialogo_arquivos.h"
 #include "platform/roteiro.h"
 #include "kernel/geometry/elementos.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/editor/previa_arquivos.h"
 #include "windows/editor/regras_arquivos.h"
 #include "windows/view/caneta.h"

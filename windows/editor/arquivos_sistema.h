@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogo_arquivos.h"
+#include "platform/widgets/dialogo_arquivos.h"
 #include "windows/editor/regras_arquivos.h"
 #include "texts/ini_sistema.h"
 

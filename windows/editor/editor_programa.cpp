@@ -3,7 +3,7 @@
 #include "windows/editor/texto_programa.h"
 
 #include "windows/editor/impressao_programa.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/dialogos_comuns.h"
 
 #include "windows/app/main/arquivos_recentes.h"
 
@@ -11,9 +11,9 @@
 #include "windows/editor/janela_editor.h"
 #include "windows/editor/procurar.h"
 #include "windows/editor/regras_editor.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"

@@ -8,7 +8,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "platform/arquivos.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "texts/erros.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/impressora.h"
+#include "platform/widgets/impressora.h"
 
 struct CabecalhoImpressao {
     std::string nomePrograma;   // the program file's path

@@ -6,7 +6,7 @@
 
 #include "language/servicos_janelas.h"
 #include "platform/arquivos.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "texts/ini_sistema.h"
 #include "windows/editor/janela_texto.h"
 #include "statements/output/escritor_iso.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 // "12.3 KB - 05/03/2004 - 07/03/2004": the size (the low 32 bits taken as
 // signed, in KB with one decimal, in MB with three from 1,024 KB on) and the

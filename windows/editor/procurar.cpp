@@ -3,9 +3,9 @@
 
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_editor.h"
-#include "platform/aplicacao.h"
-#include "platform/dialogo_procura.h"
-#include "platform/janela_editor.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/dialogo_procura.h"
+#include "platform/widgets/janela_editor.h"
 #include "texts/mensagens_editor.h"
 #include "platform/roteiro.h"
 

@@ -16,7 +16,7 @@
 #include "language/intervalos.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

@@ -7,7 +7,7 @@
 
 #include "model/angulos.h"
 #include "windows/editor/execucao_programa.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/exibicao.h"
 #include "windows/view/imagem_fundo.h"

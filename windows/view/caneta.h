@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "model/elemento.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 
 // The drawing context: one record, `contextoDesenho`, read by every
 // primitive below. A window that draws somewhere else for a while (printing,

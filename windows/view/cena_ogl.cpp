@@ -11,7 +11,7 @@
 #include "model/angulos.h"
 #include "model/fundo_ogl.h"
 #include "model/parametros_sistema.h"
-#include "platform/vista_opengl.h"
+#include "platform/widgets/vista_opengl.h"
 
 std::array<Luz, 5> tabelaLuzes{};
 bool desenhandoCenaOGL = false;

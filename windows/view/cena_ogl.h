@@ -13,7 +13,7 @@
 
 #include "model/perfil.h"
 #include "model/vistas.h"
-#include "platform/quadro_gl.h"
+#include "platform/widgets/quadro_gl.h"
 #include "statements/output/linhas_iso.h"
 
 namespace plataforma {

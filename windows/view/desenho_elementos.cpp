@@ -11,7 +11,7 @@
 #include "kernel/nucleo/tolerancias.h"
 #include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "windows/view/caneta.h"

@@ -6,7 +6,7 @@
 #include "windows/editor/execucao_programa.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/desenho_cotas.h"

@@ -2,7 +2,7 @@
 // rubber band, the view-bar commands and view keys, the pick history.
 #include "windows/view/ferramentas_vista.h"
 
-#include "platform/formulario.h"
+#include "platform/widgets/formulario.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/elemento.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 
 // The sketch's interaction record: one instance, `interacaoCroqui`, written
 // by the view-bar commands, the mouse and keys on the sketch and the pick

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/vistas.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/display/instrucao_imagem.h"
 #include "windows/view/caneta.h"
 #include "windows/view/transformacoes.h"

@@ -8,7 +8,7 @@
 
 #include "model/perfil.h"
 #include "statements/nesting/banco_perfis.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 
 // One cell of a page: the surface drawn on and its back colour (0x00BBGGRR),
 // in which the cell is cleared first.

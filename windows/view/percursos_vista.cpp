@@ -15,7 +15,7 @@
 #include "statements/output/leitor_iso.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "texts/texto.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"

@@ -9,7 +9,7 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/profiles/formas_circulares.h"
 #include "statements/profiles/formas_padrao.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 
 std::array<BufferProfundidade, 4> buffersProfundidade;

@@ -9,7 +9,7 @@
 
 #include "windows/editor/execucao_programa.h"
 #include "language/interpretador.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/cores.h"
 #include "model/angulos.h"
 #include "model/parametros_sistema.h"

@@ -8,7 +8,7 @@
 #include "model/cota.h"
 #include "model/parametros_sistema.h"
 #include "model/selecao.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 #include "statements/nesting/aplicacao.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"

@@ -2,7 +2,7 @@
 // compute, and its copy into the main window's information grid.
 #include "windows/app/banks/informacao_encaixe_janela.h"
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 #include "windows/app/dialogs/janelas_valores.h"
 #include "statements/nesting/informacao_encaixe.h"
 #include "texts/listas.h"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controles.h"
-#include "platform/formulario.h"
-#include "platform/superficie.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/formulario.h"
+#include "platform/widgets/superficie.h"
 
 class JanelaBanco {
 public:

@@ -8,7 +8,7 @@
 #include "language/linha.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 #include "statements/nesting/nesting_externo.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/codigo_mensagem.h"

@@ -12,7 +12,7 @@
 #include "model/parametros_sistema.h"
 #include "model/selecao.h"
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/sobra_chapa.h"
 #include "statements/profiles/booleanas.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/cursor.h"
-#include "platform/formulario.h"
+#include "platform/widgets/cursor.h"
+#include "platform/widgets/formulario.h"
 #include "windows/app/dialogs/janelas_valores.h"
 
 class JanelaTecladoEncaixe {

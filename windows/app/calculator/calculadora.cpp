@@ -18,7 +18,7 @@
 #include "language/funcoes_formula.h"
 #include "model/documento.h"
 #include "windows/app/calculator/janela_calculadora.h"
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/teclado.h"
-#include "platform/aplicacao.h"
-#include "platform/controles_paginas.h"
-#include "platform/formulario.h"
+#include "platform/widgets/teclado.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/controles_paginas.h"
+#include "platform/widgets/formulario.h"
 #include "platform/roteiro.h"
 #include "windows/app/dialogs/janela_painel.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/janela_abas.h"
+#include "platform/widgets/janela_abas.h"
 
 // The dialog's settings, kept from one dimension to the next until the
 // program ends. Written by the dialog and by the dimension tools' presets.

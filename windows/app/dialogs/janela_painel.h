@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/controles.h"
-#include "platform/controles_paginas.h"
-#include "platform/formulario.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/controles_paginas.h"
+#include "platform/widgets/formulario.h"
 
 class JanelaPainel {
 public:

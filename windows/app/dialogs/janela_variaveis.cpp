@@ -11,7 +11,7 @@
 #include "language/funcoes_formula.h"
 #include "language/variaveis.h"
 #include "model/documento.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "platform/roteiro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/controles.h"
-#include "platform/cursor.h"
-#include "platform/formulario.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cursor.h"
+#include "platform/widgets/formulario.h"
 
 // Window placement in twips (15 per pixel).
 struct PosicaoJanela {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "platform/aplicacao.h"
-#include "platform/controles_paginas.h"
-#include "platform/formulario.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/controles_paginas.h"
+#include "platform/widgets/formulario.h"
 #include "platform/roteiro.h"
 #include "windows/app/dialogs/janela_painel.h"
 

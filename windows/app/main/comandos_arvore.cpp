@@ -27,7 +27,7 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
 #include "statements/output/escritor_iso.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "kernel/profiles/perfis.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

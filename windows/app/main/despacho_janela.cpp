@@ -9,7 +9,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/conjuntos.h"
 #include "language/funcoes_formula.h"
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

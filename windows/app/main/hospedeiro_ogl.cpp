@@ -7,7 +7,7 @@
 #include "model/angulos.h"
 #include "model/vistas.h"
 #include "windows/app/simulation/janela_simulacao_ogl.h"
-#include "platform/vista_opengl.h"
+#include "platform/widgets/vista_opengl.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/view/cena_ogl.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/elemento.h"
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 // Clears the grid and fills it from `e`: row 0 the title, rows 1 to 6 label,
 // value and (column 2) the reference text of the value. A tool-path movement

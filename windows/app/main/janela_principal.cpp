@@ -11,7 +11,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
-#include "platform/vista_opengl.h"
+#include "platform/widgets/vista_opengl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "windows/app/main/info_elemento.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/elemento.h"
-#include "platform/janela.h"
+#include "platform/widgets/janela.h"
 
 // The tool bar indices in the order every loop over all bars takes.
 inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/arquivos.h"
-#include "platform/janela_ajuda.h"
+#include "platform/widgets/janela_ajuda.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"

@@ -2,7 +2,7 @@
 // commas, grouped into sections by key, and each section's number-to-position map.
 #include "windows/app/main/tabela_comandos.h"
 
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 
 #include <algorithm>
 #include <cmath>

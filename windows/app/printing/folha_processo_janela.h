@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/impressora.h"
-#include "platform/janela_menu_imagem.h"
-#include "platform/superficie.h"
+#include "platform/widgets/impressora.h"
+#include "platform/widgets/janela_menu_imagem.h"
+#include "platform/widgets/superficie.h"
 #include "statements/documents/folha_processo.h"
 
 class JanelaFolhaProcesso {

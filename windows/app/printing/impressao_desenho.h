@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/impressora.h"
-#include "platform/superficie.h"
+#include "platform/widgets/impressora.h"
+#include "platform/widgets/superficie.h"
 
 // The state of the print window; kept for the whole run (the corner and the
 // title block's body survive closing the window; the body is emptied by

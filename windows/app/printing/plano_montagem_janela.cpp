@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/arquivos.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "platform/pacote_zip.h"
 #include "platform/processos.h"
 #include "statements/documents/plano_montagem.h"

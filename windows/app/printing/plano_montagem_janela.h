@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/janela_plano.h"
+#include "platform/widgets/janela_plano.h"
 
 class JanelaPlanoMontagem {
 public:

@@ -15,7 +15,7 @@
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/cores.h"
 #include "windows/app/simulation/janela_simulacao.h"
 #include "statements/technology/estado_cl.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/angulos.h"
-#include "platform/superficie.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 // The picture of an image tag ("go", "stop", "zmais", "sombra", ...), pixels
 // 0xAARRGGBB with a transparent background; an empty picture for a tag that

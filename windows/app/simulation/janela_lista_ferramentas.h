@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controles.h"
-#include "platform/formulario.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/formulario.h"
 
 class JanelaListaFerramentas {
 public:

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/formulario.h"
-#include "platform/janela.h"
+#include "platform/widgets/formulario.h"
+#include "platform/widgets/janela.h"
 
 class JanelaSimulacao {
 public:

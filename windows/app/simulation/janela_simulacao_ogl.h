@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/caixa_texto_rico.h"
-#include "platform/controles.h"
-#include "platform/formulario.h"
-#include "platform/janela.h"
+#include "platform/widgets/caixa_texto_rico.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/formulario.h"
+#include "platform/widgets/janela.h"
 #include "platform/texto_rico.h"
 
 class JanelaSimulacaoOGL {

@@ -11,8 +11,8 @@
 #include "kernel/profiles/perfis.h"
 #include "language/intervalos.h"
 #include "language/linha.h"
-#include "platform/caixas.h"
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "texts/listas.h"
 #include "windows/editor/janela_texto.h"
 

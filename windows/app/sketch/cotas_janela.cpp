@@ -2,7 +2,7 @@
 // the dimension under the cursor.
 #include "windows/app/sketch/cotas_janela.h"
 
-#include "platform/dialogos_comuns.h"
+#include "platform/widgets/dialogos_comuns.h"
 
 #include <cmath>
 #include <limits>
@@ -18,7 +18,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "language/interpretador.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "model/documento.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"

@@ -15,7 +15,7 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/selecao.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "texts/codigo_mensagem.h"
 #include "texts/erros.h"
 #include "texts/listas.h"

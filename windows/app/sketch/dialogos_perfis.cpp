@@ -15,7 +15,7 @@
 #include "language/linha.h"
 #include "model/documento.h"
 #include "model/selecao.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 #include "statements/profiles/inversao.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"

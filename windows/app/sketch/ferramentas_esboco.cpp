@@ -29,7 +29,7 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "vocabulary/palavras_chave.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/formulario.h"
+#include "platform/widgets/formulario.h"
 #include "windows/app/dialogs/janelas_valores.h"
 
 class JanelaPaleta {

@@ -42,7 +42,7 @@
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
 #include "windows/app/banks/encaixe_interativo.h"
-#include "platform/caixas.h"
+#include "platform/widgets/caixas.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"

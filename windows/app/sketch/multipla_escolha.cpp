@@ -7,7 +7,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/dialogs/janelas_valores.h"
 #include "model/documento.h"
-#include "platform/teclado.h"
+#include "platform/widgets/teclado.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "windows/app/sketch/janela_paleta.h"
-#include "platform/cursor.h"
+#include "platform/widgets/cursor.h"
 
 // The palette's own state. `Tag` is the result: "" while the palette is open
 // and after a close without a choice; the chosen button's index "1" to "6"

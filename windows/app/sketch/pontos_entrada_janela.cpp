@@ -12,7 +12,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/nesting/aplicacao.h"
 #include "kernel/profiles/offset.h"

@@ -3,8 +3,8 @@
 #include "windows/app/sketch/teste_areas.h"
 
 #include "model/selecao.h"
-#include "platform/aplicacao.h"
-#include "platform/cursor.h"
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/cursor.h"
 #include "statements/nesting/colisoes.h"
 #include "windows/view/desenho.h"
 #include "windows/view/ferramentas_vista.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "kernel/geometry/formatacao.h"
-#include "platform/aplicacao.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/arvore.h"
-#include "platform/caixas.h"
-#include "platform/dialogos_comuns.h"
-#include "platform/janela.h"
+#include "platform/widgets/caixas.h"
+#include "platform/widgets/dialogos_comuns.h"
+#include "platform/widgets/janela.h"
 #include "statements/technology/estado_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "texts/codigo_mensagem.h"

@@ -1,0 +1,123 @@
+// The Qt application object behind plataforma::iniciarAplicacao.
+#include "platform/widgets/aplicacao.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cstdio>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "platform/roteiro.h"
+#include "platform/widgets/teclado.h"
+
+namespace plataforma {
+namespace {
+// Keeps the key state that the long loops poll, from every key event of the
+// application, before any window sees it.
+class FiltroTeclas : public QObject {
+public:
+    explicit FiltroTeclas(QObject* pai) : QObject(pai) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (!tecla->isAutoRepeat()) {
+                const bool baixo = evento->type() == QEvent::KeyPress;
+                const int codigo = codigoVirtual(tecla->key());
+                if (codigo) definirTecla(codigo, baixo);
+            }
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+
+    static int codigoVirtual(int chave) {
+        if (chave >= Qt::Key_F1 && chave <= Qt::Key_F24) return teclaF1 + (chave - Qt::Key_F1);
+        if (chave >= Qt::Key_A && chave <= Qt::Key_Z) return 'A' + (chave - Qt::Key_A);
+        if (chave >= Qt::Key_0 && chave <= Qt::Key_9) return '0' + (chave - Qt::Key_0);
+        switch (chave) {
+            case Qt::Key_Escape: return teclaEsc;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: return teclaEnter;
+            case Qt::Key_Space: return teclaEspaco;
+            case Qt::Key_Shift: return teclaShift;
+            case Qt::Key_Control: return teclaControl;
+            case Qt::Key_Alt: return teclaAlt;
+            default: return 0;
+        }
+    }
+};
+
+// Deleted by finalizarAplicacao, never at static destruction (Qt cannot
+// tear down after its own statics are gone).
+QApplication* aplicacao = nullptr;
+}  // namespace
+
+void iniciarAplicacao(int& argc, char** argv) {
+    if (QApplication::instance()) return;
+    aplicacao = new QApplication(argc, argv);
+    aplicacao->installEventFilter(new FiltroTeclas(aplicacao));
+}
+
+void finalizarAplicacao() {
+    delete aplicacao;
+    aplicacao = nullptr;
+}
+
+bool aplicacaoIniciada() { return QApplication::instance() != nullptr; }
+
+namespace {
+// Well under a frame (16 ms at 60 Hz): the window answers as if pumped at
+// every step.
+constexpr auto intervaloEventos = std::chrono::milliseconds(5);
+std::chrono::nanoseconds ultimoBombeamento{0};
+
+// The monotonic clock at the kernel's tick (a few milliseconds): the pump
+// asks it at every line of a run, and it costs a fraction of a precise
+// reading, which took some percent of a run of short statements. A pump
+// interval that varies by a tick stays well under a frame.
+std::chrono::nanoseconds agoraGrosso() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+}  // namespace
+
+void processarEventos() {
+    ultimoBombeamento = agoraGrosso();
+    if (QApplication::instance()) QApplication::processEvents();
+}
+
+void processarEventosAoIntervalo() {
+    if (agoraGrosso() - ultimoBombeamento >= intervaloEventos) processarEventos();
+}
+
+void esperarModal(const std::string& tipo, const std::string& descricao, const std::function<bool()>& terminou,
+                  int despertarMs) {
+    if (roteiro::ativo()) {
+        roteiro::consumir(tipo, {tipo, "", descricao, 0, 0});
+        if (terminou()) return;
+        std::fprintf(stderr, "\n*** modal wait \"%s\" not ended by its scripted step\n*** %s\n", tipo.c_str(),
+                     descricao.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    if (!QApplication::instance()) return;
+    QEventLoop laco;
+    // A timer wakes the loop now and then, so that a condition changed
+    // without an event of its own is seen.
+    QTimer despertador;
+    despertador.start(std::clamp(despertarMs, 1, 100));
+    while (!terminou() && !QCoreApplication::closingDown()) {
+        laco.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        ultimoBombeamento = agoraGrosso();
+    }
+}
+
+}  // namespace plataforma

@@ -1,0 +1,135 @@
+// Message boxes on QMessageBox and pop-up menus on QMenu, or on the test
+// script when it is active.
+#include "platform/widgets/caixas.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "platform/roteiro.h"
+
+namespace plataforma {
+
+void emitirBip() {
+    if (QApplication::instance()) QApplication::beep();
+}
+
+int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
+                 const std::string& titulo, bool bip) {
+    if (roteiro::ativo()) {
+        roteiro::Registro registro{"caixa", titulo, texto, static_cast<int>(icone),
+                                   static_cast<int>(botoes)};
+        return roteiro::consumir("caixa", registro).resposta;
+    }
+    if (bip) emitirBip();
+    QMessageBox caixa;
+    caixa.setWindowTitle(QString::fromStdString(titulo));
+    caixa.setText(QString::fromStdString(texto));
+    switch (icone) {
+        case Icone::critico: caixa.setIcon(QMessageBox::Critical); break;
+        case Icone::pergunta: caixa.setIcon(QMessageBox::Question); break;
+        case Icone::aviso: caixa.setIcon(QMessageBox::Warning); break;
+        case Icone::informacao: caixa.setIcon(QMessageBox::Information); break;
+        case Icone::nenhum: break;
+    }
+    switch (botoes) {
+        case Botoes::ok: caixa.setStandardButtons(QMessageBox::Ok); break;
+        case Botoes::okCancelar: caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Botoes::simNao: caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Botoes::simNaoCancelar:
+            caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (caixa.exec()) {
+        case QMessageBox::Ok: return respostaOk;
+        case QMessageBox::Yes: return respostaSim;
+        case QMessageBox::No: return respostaNao;
+        default: return respostaCancelar;
+    }
+}
+
+int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens) {
+    if (roteiro::ativo()) {
+        std::string texto;
+        for (const auto& [numero, legenda] : itens) texto += legenda + "\n";
+        const roteiro::Registro registro{"menu", titulo, texto, 0, 0};
+        const int escolha = roteiro::consumir("menu", registro).resposta;
+        // Only a number the menu offered counts as a choice.
+        for (const auto& item : itens)
+            if (item.first == escolha) return escolha;
+        return 0;
+    }
+    QMenu menu;
+    if (!titulo.empty()) menu.addSection(QString::fromStdString(titulo));
+    for (const auto& [numero, legenda] : itens) {
+        QAction* acao = menu.addAction(QString::fromStdString(legenda));
+        acao->setData(numero);
+    }
+    QAction* escolhida = menu.exec(QCursor::pos());
+    return escolhida && escolhida->data().isValid() ? escolhida->data().toInt() : 0;
+}
+
+int escolherDaLista(const std::string& titulo, const std::vector<std::string>& linhas,
+                    const std::function<void(int linha)>& aoDestacar) {
+    const auto destacar = [&aoDestacar, &linhas](int linha) {
+        if (aoDestacar && linha >= 0 && linha < static_cast<int>(linhas.size())) aoDestacar(linha);
+    };
+    if (roteiro::ativo()) {
+        std::string texto;
+        for (const std::string& l : linhas) texto += l + "\n";
+        const roteiro::Passo passo = roteiro::consumir("escolha", {"escolha", titulo, texto, 0, 0});
+        // The rows the step passes over on its way, as the pointer would.
+        size_t inicio = 0;
+        while (inicio < passo.texto.size()) {
+            size_t fim = passo.texto.find('\n', inicio);
+            if (fim == std::string::npos) fim = passo.texto.size();
+            const std::string numero = passo.texto.substr(inicio, fim - inicio);
+            if (!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos && numero.size() < 9)
+                destacar(std::stoi(numero));
+            inicio = fim + 1;
+        }
+        return passo.resposta > 0 && passo.resposta < static_cast<int>(linhas.size()) ? passo.resposta : 0;
+    }
+    if (!QApplication::instance()) return 0;
+    QDialog janela(QApplication::activeWindow(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    janela.setWindowTitle(QString::fromStdString(titulo));
+    auto* lista = new QListWidget(&janela);
+    auto* arranjo = new QVBoxLayout(&janela);
+    arranjo->setContentsMargins(0, 0, 0, 0);
+    arranjo->addWidget(lista);
+    for (const std::string& l : linhas) lista->addItem(QString::fromStdString(l));
+    lista->setMouseTracking(true);
+    lista->setCurrentRow(0);
+    int escolhida = 0;
+    QObject::connect(lista, &QListWidget::itemEntered, lista, [lista](QListWidgetItem* item) {
+        lista->setCurrentItem(item);
+    });
+    QObject::connect(lista, &QListWidget::currentRowChanged, lista, [&destacar](int linha) { destacar(linha); });
+    QObject::connect(lista, &QListWidget::itemClicked, &janela, [&](QListWidgetItem* item) {
+        escolhida = lista->row(item);
+        janela.accept();
+    });
+    QObject::connect(lista, &QListWidget::itemActivated, &janela, [&](QListWidgetItem* item) {
+        escolhida = lista->row(item);
+        janela.accept();
+    });
+    const int largura = std::max(120, lista->sizeHintForColumn(0) + 24);
+    const int altura = std::min(400, static_cast<int>(linhas.size()) * lista->sizeHintForRow(0) + 8);
+    janela.resize(largura, altura);
+    // The list opens with the pointer on its first row, "cancel".
+    const QPoint ponteiro = QCursor::pos();
+    janela.move(ponteiro - QPoint(20, 10));
+    janela.exec();
+    QCursor::setPos(ponteiro);
+    return escolhida;
+}
+
+}  // namespace plataforma
