@@ -5,7 +5,7 @@
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interrupcao.h"
-#include "platform/arvore.h"
+#include "platform/widgets/arvore.h"
 #include "platform/widgets/progresso.h"
 #include "platform/widgets/teclado.h"
 

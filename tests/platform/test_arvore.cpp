@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/arvore.h"
+#include "platform/widgets/arvore.h"
 
 using plataforma::Arvore;
 using plataforma::TipoNo;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/arvore.h"
+#include "platform/widgets/arvore.h"
 
 class EstadoJanela {
 public:
