@@ -166,17 +166,29 @@ std::string botaoDoGrupo(const std::string& grupo) {
     return "";
 }
 
-Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::string_view definicao,
-                        std::string_view chave) {
+namespace {
+
+// A change of one tree node, as every recorder below fills it: whether it was
+// made during a program run is read from the line being run.
+Alteracao alteracaoDeNo(NoDaAlteracao no, int32_t linha, std::string_view grupo, std::string_view chave,
+                        std::string_view texto = {}, std::string_view definicao = {}) {
     Alteracao a;
-    a.no = NoDaAlteracao::objeto;
+    a.no = no;
     a.emExecucao = linhaCorrente.executandoPrograma;
-    a.linha = linhaCorrente.linhaDefinicao;
+    a.linha = linha;
     a.grupo = grupo;
-    a.texto = nome;
-    a.chave = chave.empty() ? nome : chave;
+    a.chave = chave;
+    a.texto = texto;
     a.definicao = definicao;
     return a;
+}
+
+}  // namespace
+
+Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::string_view definicao,
+                        std::string_view chave) {
+    return alteracaoDeNo(NoDaAlteracao::objeto, linhaCorrente.linhaDefinicao, grupo, chave.empty() ? nome : chave,
+                         nome, definicao);
 }
 
 void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
@@ -187,42 +199,20 @@ void classificarNoArvore(std::string_view grupo, std::string_view nome, std::str
 
 void classificarNoLinhaTecnologia(const std::string& pai, const std::string& chave, const std::string& texto,
                                   const std::string& icone, int32_t linha) {
-    Alteracao a;
-    a.no = NoDaAlteracao::linhaTecnologia;
-    a.emExecucao = linhaCorrente.executandoPrograma;
-    a.linha = linha;
-    a.grupo = pai;
-    a.chave = chave;
-    a.texto = texto;
-    a.definicao = icone;
-    anotarAlteracao(std::move(a));
+    anotarAlteracao(alteracaoDeNo(NoDaAlteracao::linhaTecnologia, linha, pai, chave, texto, icone));
 }
 
 void anotarNoCamada(int32_t n) {
-    Alteracao a;
-    a.no = NoDaAlteracao::camada;
-    a.emExecucao = linhaCorrente.executandoPrograma;
-    a.grupo = "layer";
-    a.chave = "layer" + std::to_string(n);
-    a.texto = std::to_string(n);
-    a.definicao = "layer";
-    anotarAlteracao(std::move(a));
+    const std::string numero = std::to_string(n);
+    anotarAlteracao(alteracaoDeNo(NoDaAlteracao::camada, 0, "layer", "layer" + numero, numero, "layer"));
 }
 
 void anotarCamadaAtual(int32_t n, int32_t linha) {
-    Alteracao a;
-    a.no = NoDaAlteracao::camadaAtual;
-    a.emExecucao = linhaCorrente.executandoPrograma;
-    a.linha = linha;
-    a.chave = "layer" + std::to_string(n);
-    anotarAlteracao(std::move(a));
+    anotarAlteracao(alteracaoDeNo(NoDaAlteracao::camadaAtual, linha, "", "layer" + std::to_string(n)));
 }
 
 void anotarRamo(const std::string& chave, bool ligado) {
-    Alteracao a;
-    a.no = ligado ? NoDaAlteracao::ramoLigado : NoDaAlteracao::ramoDesligado;
+    Alteracao a = alteracaoDeNo(ligado ? NoDaAlteracao::ramoLigado : NoDaAlteracao::ramoDesligado, 0, "", chave);
     a.mudanca = Mudanca::alterado;
-    a.emExecucao = linhaCorrente.executandoPrograma;
-    a.chave = chave;
     anotarAlteracao(std::move(a));
 }
