@@ -220,6 +220,15 @@ struct Pedacos {
     std::vector<Elemento> partes;
     // k >= 0: perfil.elementos[k]; k < 0: partes[-k - 1].
     std::vector<int32_t> ordem;
+    // By element: a line or an arc within the other operand's box that no
+    // element of the other comes within the search margin of, so that it
+    // neither crosses nor touches the other's outline (and is left whole).
+    std::vector<uint8_t> livre;
+
+    bool livrePedaco(size_t k) const {
+        const int32_t i = ordem[k];
+        return i >= 0 && livre[static_cast<size_t>(i)] != 0;
+    }
 
     const Elemento& operator[](size_t k) const {
         const int32_t i = ordem[k];
@@ -234,6 +243,7 @@ Pedacos dividir(const Perfil& p, Operando& indiceOutro, const std::vector<Elemen
     const Perfil& outro = indiceOutro.perfil;
     std::vector<int32_t> vizinhos;
     std::vector<std::vector<Elemento>> pontos(static_cast<size_t>(emUso(p)));
+    std::vector<uint8_t> livre(static_cast<size_t>(emUso(p)), 0);
     for (const Elemento& c : cruzamentos) {
         const int32_t i = static_cast<int32_t>(ehPrimeiro ? c.inicio : c.fim);
         if (i >= 0 && i < emUso(p)) pontos[static_cast<size_t>(i)].push_back(c);
@@ -242,6 +252,7 @@ Pedacos dividir(const Perfil& p, Operando& indiceOutro, const std::vector<Elemen
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (!caixasSeTocam(e, outro)) continue;
         indiceOutro.perto(e, margemBusca, vizinhos);
+        if (vizinhos.empty() && (e.tipo == tipoCirculo || tipoComoReta(e.tipo))) livre[static_cast<size_t>(i)] = 1;
         for (int32_t j : vizinhos) {
             const Elemento& f = outro.elementos[static_cast<size_t>(j)];
             if (f.xMax < e.xMin - 0.01 || f.xMin > e.xMax + 0.01 || f.yMax < e.yMin - 0.01 || f.yMin > e.yMax + 0.01)
@@ -254,7 +265,7 @@ Pedacos dividir(const Perfil& p, Operando& indiceOutro, const std::vector<Elemen
             }
         }
     }
-    Pedacos pedacos{p, {}, {}};
+    Pedacos pedacos{p, {}, {}, std::move(livre)};
     pedacos.ordem.reserve(static_cast<size_t>(emUso(p)));
     for (int32_t i = 0, n = emUso(p); i < n; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
@@ -295,8 +306,10 @@ int32_t elementoSob(const Elemento& q, Operando& indiceOutro) {
 enum class Posicao { dentro, fora, mesmoSentido, sentidoOposto };
 
 // Where a piece lies against the region on the left of `outro` (its inside
-// when it runs counter-clockwise, its outside when clockwise).
-Posicao posicaoDoPedaco(const Elemento& pedaco, Operando& indiceOutro, int32_t sinalOutro) {
+// when it runs counter-clockwise, its outside when clockwise); `porRaio`
+// tells that a ray cast from a point of it decided.
+Posicao posicaoDoPedaco(const Elemento& pedaco, Operando& indiceOutro, int32_t sinalOutro, bool& porRaio) {
+    porRaio = false;
     const Perfil& outro = indiceOutro.perfil;
     const bool perto = caixasSeTocam(pedaco, outro);
     if (!perto) return sinalOutro > 0 ? Posicao::fora : Posicao::dentro;
@@ -325,6 +338,7 @@ Posicao posicaoDoPedaco(const Elemento& pedaco, Operando& indiceOutro, int32_t s
     const Elemento& meio = sonda;
     bool noContorno = false;
     const bool dentro = indiceOutro.contem(meio, noContorno);
+    porRaio = true;
     return (dentro == (sinalOutro > 0)) ? Posicao::dentro : Posicao::fora;
 }
 
@@ -333,9 +347,29 @@ std::vector<size_t> selecionar(const Pedacos& pedacos, Operando& outro, int32_t 
                                bool ehPrimeiro) {
     std::vector<size_t> mantidos;
     mantidos.reserve(pedacos.size());
+    // A piece clear of the other outline that starts where the previous one,
+    // also clear, ends lies on the same side of it: the way between their
+    // probe points runs along the two pieces and crosses nothing. Its side is
+    // then taken over instead of cast again: a ray across a long operand
+    // crosses every loop in its way, and an untouched island would cast one
+    // per piece.
+    bool anteriorPorRaio = false;  // decided by a ray, its own or taken over
+    Posicao anterior = Posicao::fora;
     for (size_t k = 0; k < pedacos.size(); ++k) {
         if (((k + 1) & 255) == 0) verificarInterrupcao();
-        switch (posicaoDoPedaco(pedacos[k], outro, sinalOutro)) {
+        const Elemento& pedaco = pedacos[k];
+        bool herdado = false;
+        if (anteriorPorRaio && pedacos.livrePedaco(k) && pedacos.livrePedaco(k - 1)) {
+            double xFim = 0, yFim = 0, xInicio = 0, yInicio = 0;
+            obterCoordenadasDoElemento(2, pedacos[k - 1], xFim, yFim);
+            obterCoordenadasDoElemento(1, pedaco, xInicio, yInicio);
+            herdado = std::hypot(xInicio - xFim, yInicio - yFim) < toleranciaLaco;
+        }
+        bool porRaio = herdado;
+        const Posicao posicao = herdado ? anterior : posicaoDoPedaco(pedaco, outro, sinalOutro, porRaio);
+        anteriorPorRaio = porRaio;
+        anterior = posicao;
+        switch (posicao) {
             case Posicao::dentro:
                 if (!uniao) mantidos.push_back(k);
                 break;

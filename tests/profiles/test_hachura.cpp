@@ -1,7 +1,9 @@
 // Hatching: line counts and positions on a square, the patterns, islands,
 // bounded spacings, normalised angles, colours, and the HACH statement's
 // stored hatch profile.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -176,6 +178,57 @@ TEST_F(Hachura, ManyIslandsAreLeftOutOfEveryLine) {
         for (const Ilha& ilha : ilhas)
             if (y > ilha.y + 1e-9 && y < ilha.y + 4.5 - 1e-9) esperado -= 4.5;
         EXPECT_NEAR(comprimento, esperado, 1e-9) << y;
+    }
+}
+
+// Islands that touch each other, overlap, nest, lie on the outline or stand
+// alone: along every horizontal line the hatched length is the plate's width
+// less the union of the islands' spans at that height (reckoned here
+// interval by interval), whichever way the islands meet.
+TEST_F(Hachura, TouchingNestedAndOutlineIslandsLeaveTheirUnionOut) {
+    ASSERT_EQ(executar("PF1, PFRET, B100, H50, X0, Y0"), 0);
+    struct Ilha {
+        double b, h, x, y;
+    };
+    const std::vector<Ilha> ilhas = {
+        {10, 5, 5, 5},  {10, 5, 15, 5}, {10, 5, 25, 5},   // a row sharing edges
+        {20, 20, 40, 10}, {5, 5, 45, 15},                // one inside another
+        {10, 10, 70, 5}, {10, 10, 75, 10},               // overlapping
+        {5, 5, 0, 30},  {5, 5, 95, 40},                  // on the outline
+        {4, 4, 10, 40}, {4, 4, 20, 40}, {4, 4, 60, 38},  // alone
+    };
+    std::string linha = "HACH, PF1";
+    for (size_t k = 0; k < ilhas.size(); ++k) {
+        const Ilha& i = ilhas[k];
+        const std::string n = std::to_string(k + 2);
+        char texto[160];
+        std::snprintf(texto, sizeof texto, "PF%s, PFRET, B%g, H%g, X%g, Y%g", n.c_str(), i.b, i.h, i.x, i.y);
+        ASSERT_EQ(executar(texto), 0) << texto;
+        linha += ", PFI" + n;
+    }
+    ASSERT_EQ(executar(linha + ", A0, OVT0.7"), 0);
+    const Perfil& h = perfil(documentoAtual.numPerfis);
+    std::map<long long, double> porAltura;  // by height in micrometres
+    for (int32_t i = 0; i < h.numAuxiliares; ++i) {
+        double x1, y1, x2, y2;
+        obterCoordenadasDoElemento(1, h.auxiliares[static_cast<size_t>(i)], x1, y1);
+        obterCoordenadasDoElemento(2, h.auxiliares[static_cast<size_t>(i)], x2, y2);
+        porAltura[std::llround(y1 * 1e6)] += std::fabs(x2 - x1);
+    }
+    ASSERT_GT(porAltura.size(), 60u);
+    for (const auto& [micrometros, comprimento] : porAltura) {
+        const double y = static_cast<double>(micrometros) / 1e6;
+        std::vector<std::pair<double, double>> vaos;
+        for (const Ilha& i : ilhas)
+            if (y > i.y && y < i.y + i.h) vaos.emplace_back(std::max(i.x, 0.0), std::min(i.x + i.b, 100.0));
+        std::sort(vaos.begin(), vaos.end());
+        double coberto = 0, fim = -1;
+        for (const auto& [a, b] : vaos) {
+            if (b <= fim) continue;
+            coberto += b - std::max(a, fim);
+            fim = b;
+        }
+        EXPECT_NEAR(comprimento, 100 - coberto, 1e-9) << y;
     }
 }
 
