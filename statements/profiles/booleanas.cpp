@@ -16,6 +16,7 @@
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
@@ -360,10 +361,10 @@ std::vector<size_t> selecionar(const Pedacos& pedacos, Operando& outro, int32_t 
         const Elemento& pedaco = pedacos[k];
         bool herdado = false;
         if (anteriorPorRaio && pedacos.livrePedaco(k) && pedacos.livrePedaco(k - 1)) {
-            double xFim = 0, yFim = 0, xInicio = 0, yInicio = 0;
-            obterCoordenadasDoElemento(2, pedacos[k - 1], xFim, yFim);
-            obterCoordenadasDoElemento(1, pedaco, xInicio, yInicio);
-            herdado = std::hypot(xInicio - xFim, yInicio - yFim) < toleranciaLaco;
+            Elemento fim, inicio;
+            obterPontoDoElemento(2, pedacos[k - 1], fim);
+            obterPontoDoElemento(1, pedaco, inicio);
+            herdado = std::hypot(inicio.x - fim.x, inicio.y - fim.y) < toleranciaLaco;
         }
         bool porRaio = herdado;
         const Posicao posicao = herdado ? anterior : posicaoDoPedaco(pedaco, outro, sinalOutro, porRaio);
