@@ -90,9 +90,17 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
     if (valor == 0) {
         t[n++] = '0';
     } else {
+        // The shortest text that reads back as the value, when it has at
+        // most 15 digits, is the value rounded to 15 digits: the value lies
+        // within half its last bit of that text, nearer than half a step of
+        // the fifteenth digit. Else the rounding is asked for.
         char buf[40];  // d.ddddddddddddddde+XXX
-        const char* fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14).ptr;
+        const char* fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific).ptr;
         const char* e = std::find(static_cast<const char*>(buf), fim, 'e');
+        if (e - buf > 16) {
+            fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14).ptr;
+            e = std::find(static_cast<const char*>(buf), fim, 'e');
+        }
         int expoente = 0;
         for (const char* c = e + 2; c < fim; ++c) expoente = expoente * 10 + (*c - '0');
         if (e[1] == '-') expoente = -expoente;
