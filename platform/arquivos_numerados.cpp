@@ -25,10 +25,13 @@ struct FechaArquivo {
 
 // A block of a random file held in memory: read whole from the disk
 // (`carregado`), or holding only the records written into it (the changed
-// bytes `sujoDe`..`sujoAte`), so that appending costs no read.
+// bytes `sujoDe`..`sujoAte`), so that appending costs no read. Its bytes
+// outside those are not cleared when it is taken over: only a load reads
+// them, and the load fills the whole block.
 struct Bloco {
     int64_t inicio = -1;
-    std::vector<char> dados;
+    std::unique_ptr<char[]> dados;
+    int64_t tamanho = 0;
     bool carregado = false;
     int64_t sujoDe = 0, sujoAte = 0;  // empty when equal
     uint64_t uso = 0;                 // the least recently used block goes first
@@ -149,7 +152,7 @@ bool gravarBloco(ArquivoAberto& a, Bloco& b) {
     if (a.falhou) return false;
     if (!b.sujo()) return true;
     // Records past the end leave zero bytes between (the file system fills the gap).
-    if (!gravarEm(descritorDe(a), b.dados.data() + b.sujoDe, static_cast<size_t>(b.sujoAte - b.sujoDe),
+    if (!gravarEm(descritorDe(a), b.dados.get() + b.sujoDe, static_cast<size_t>(b.sujoAte - b.sujoDe),
                   b.inicio + b.sujoDe)) {
         a.falhou = true;
         return false;
@@ -187,7 +190,10 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
         if (!gravarBloco(a, *escolhido)) return nullptr;
     }
     escolhido->inicio = inicio;
-    escolhido->dados.assign(static_cast<size_t>(tamanhoBloco(a)), '\0');
+    if (escolhido->tamanho != tamanhoBloco(a)) {
+        escolhido->tamanho = tamanhoBloco(a);
+        escolhido->dados = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(escolhido->tamanho));
+    }
     escolhido->carregado = false;
     escolhido->sujoDe = escolhido->sujoAte = 0;
     escolhido->uso = ++a.relogio;
@@ -198,10 +204,13 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
 // first (zero bytes past the file's end, as the file system fills a gap).
 bool carregarBloco(ArquivoAberto& a, Bloco& b) {
     if (!gravarBloco(a, b) || !conhecerTamanho(a)) return false;
+    int64_t lidos = 0;
     if (b.inicio < a.tamanhoDisco) {
-        const int64_t tamanho = std::min(static_cast<int64_t>(b.dados.size()), a.tamanhoDisco - b.inicio);
-        if (lerAte(descritorDe(a), b.dados.data(), static_cast<size_t>(tamanho), b.inicio) < 0) return false;
+        const int64_t tamanho = std::min(b.tamanho, a.tamanhoDisco - b.inicio);
+        lidos = lerAte(descritorDe(a), b.dados.get(), static_cast<size_t>(tamanho), b.inicio);
+        if (lidos < 0) return false;
     }
+    std::memset(b.dados.get() + lidos, 0, static_cast<size_t>(b.tamanho - lidos));
     b.carregado = true;
     return true;
 }
@@ -330,7 +339,7 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view d
     if (!b->carregado && b->sujo() && (dentro > b->sujoAte || dentro + tamanho < b->sujoDe) && !gravarBloco(*a, *b))
         return false;
     // Padded with zero bytes to the record length, cut when longer.
-    char* destino = b->dados.data() + dentro;
+    char* destino = b->dados.get() + dentro;
     std::memcpy(destino, dados.data(), copiados);
     std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
     if (!b->sujo()) {
@@ -364,7 +373,7 @@ bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
     const int64_t dentro = inicio - b->inicio;
     const bool escrito = b->sujo() && dentro >= b->sujoDe && dentro + tamanho <= b->sujoAte;
     if (!b->carregado && !escrito && !carregarBloco(*a, *b)) return false;
-    dados.assign(b->dados.data() + dentro, static_cast<size_t>(tamanho));
+    dados.assign(b->dados.get() + dentro, static_cast<size_t>(tamanho));
     return true;
 }
 

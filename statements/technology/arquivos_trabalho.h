@@ -12,6 +12,8 @@
 // The four 16-character fields of the text work files: the number's text,
 // left-aligned, blank-padded and cut to 16 characters.
 std::string formatarNumeroCampoFixo(double valor);   // formatarNumero, mask "...8.."
+// The same field appended to `destino` (16 characters).
+void acrescentarNumeroCampoFixo(std::string& destino, double valor);
 std::string formatarSimplesCampoFixo(float valor);   // widened, then as above
 std::string formatarInteiroCampoFixo(int32_t valor); // " 12", "-12"
 std::string formatarInteiroCampo16(int32_t valor);   // the same

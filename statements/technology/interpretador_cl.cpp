@@ -83,10 +83,13 @@ void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t
 
 std::string registroDadosCL() {
     if (estadoCorte.quantidadeRegistrosCL < 1) estadoCorte.quantidadeRegistrosCL = 1;
-    std::string texto = byteCL(estadoCorte.codigoRegistroCL) + byteCL(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1)) +
-                        formatarInteiroCampoFixo(estadoCorte.contadorInstrucoesTecnologia + 1) +
-                        formatarSimplesCampoFixo(static_cast<float>(estadoCorte.registroCL[6]));
-    for (int k = 1; k <= 5; ++k) texto += formatarNumeroCampoFixo(estadoCorte.registroCL[static_cast<size_t>(k)]);
+    std::string texto;
+    texto.reserve(2 + 7 * 16);
+    texto += byteCL(estadoCorte.codigoRegistroCL);
+    texto += byteCL(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1));
+    texto += formatarInteiroCampoFixo(estadoCorte.contadorInstrucoesTecnologia + 1);
+    acrescentarNumeroCampoFixo(texto, static_cast<double>(static_cast<float>(estadoCorte.registroCL[6])));
+    for (int k = 1; k <= 5; ++k) acrescentarNumeroCampoFixo(texto, estadoCorte.registroCL[static_cast<size_t>(k)]);
     return texto;
 }
 
@@ -108,7 +111,7 @@ std::string registroFerramentaCLFN(int32_t prioridade, int32_t registroDefinicao
                                    const std::array<double, 12>& valores) {
     std::string registro = byteCL(18) + formatarInteiroCampoFixo(estadoCorte.flagsPerfilCL) + byteCL(prioridade) +
                            formatarInteiroCampoFixo(registroDefinicao) + byteCL(lado) + byteCL(estacao);
-    for (double v : valores) registro += formatarNumeroCampoFixo(v);
+    for (double v : valores) acrescentarNumeroCampoFixo(registro, v);
     return registro;
 }
 

@@ -3,12 +3,14 @@
 // records, and reads of damaged work files.
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
 #include "apoio_tecnologia.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
 #include "platform/arquivos.h"
 #include "platform/arquivos_numerados.h"
 #include "kernel/profiles/perfis.h"
@@ -40,6 +42,48 @@ TEST_F(ArquivosTrabalho, NumberFieldsAreSixteenCharactersLeftAligned) {
     EXPECT_EQ(formatarInteiroCampoFixo(0), campo(" 0"));
     EXPECT_EQ(formatarInteiroCampoFixo(12), campo(" 12"));
     EXPECT_EQ(formatarInteiroCampo16(-12), campo("-12"));
+}
+
+// The field as the general number formatter writes it (eight decimals, a
+// leading point given its zero, cut and padded to 16): the record fields must
+// keep this text bit for bit, however they are built.
+std::string campoPeloFormatador(double valor) {
+    std::string texto = formatarNumero(valor, "...8..");
+    if (!texto.empty() && texto[0] == '.') texto.insert(0, "0");
+    else if (texto.rfind("-.", 0) == 0) texto.insert(1, "0");
+    texto.resize(16, ' ');
+    return texto;
+}
+
+TEST_F(ArquivosTrabalho, NumberFieldsMatchTheGeneralFormatterOnAwkwardValues) {
+    std::vector<double> valores = {0.0, -0.0, 1, -1, 0.5, 0.125, 1.0 / 3, -2.0 / 3, 0.1 + 0.2, 1e-8, 5e-9, 4.9999999e-9,
+                                   -5e-9, -4e-9, -1e-10, 0.999999995, 0.999999994999, 9.999999995, -99999999.999999995,
+                                   0.000000015, 0.000000025, 1.000000005, 2.675e-7, 123456.123456785, 1e15, 1e16,
+                                   1.2345678901234567e17, 1e21, -1e22, 1.7976931348623157e308, 4.9406564584124654e-324,
+                                   2.2250738585072014e-308, -12345678.12345678, 99999999.99999999, 999999999999999.9,
+                                   0.30000000000000004, 1234.5678999999999, std::nan(""), INFINITY, -INFINITY};
+    // Each decimal boundary at the eighth place and at the fifteenth digit,
+    // either side, and a sweep of values with random bits.
+    for (int e = -12; e <= 17; ++e) {
+        const double p = std::pow(10.0, e);
+        for (double f : {0.5, 0.95, 1.0, 4.5, 9.5, 9.999999995, 1.23456789012345})
+            for (double v : {f * p, std::nextafter(f * p, 0.0), std::nextafter(f * p, 1e300)})
+                for (double s : {1.0, -1.0}) valores.push_back(s * v);
+    }
+    uint64_t estado = 0x9E3779B97F4A7C15ull;
+    for (int k = 0; k < 20000; ++k) {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        const double bits = std::bit_cast<double>(estado);
+        valores.push_back(bits);
+        valores.push_back(static_cast<double>(static_cast<int64_t>(estado >> 20)) / 1e8);
+        valores.push_back(static_cast<double>(static_cast<float>(static_cast<double>(estado >> 40) / 4096.0)));
+    }
+    for (double v : valores) {
+        ASSERT_EQ(formatarNumeroCampoFixo(v), campoPeloFormatador(v)) << std::hexfloat << v;
+        std::string junto = "ab";
+        acrescentarNumeroCampoFixo(junto, v);
+        ASSERT_EQ(junto, "ab" + campoPeloFormatador(v)) << std::hexfloat << v;
+    }
 }
 
 TEST_F(ArquivosTrabalho, SetUpWritesTheParameterSetSlotsAndTheStreamRecord) {
