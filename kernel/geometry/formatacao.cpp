@@ -55,22 +55,9 @@ std::string formatarNumero(double valor, const std::string& mascaraDada) {
         if (decimais > static_cast<size_t>(n) && t[p + n + 1] >= '5') {
             // Half up on the text: add one at the n-th decimal (the last integer
             // digit when n is 0), carrying leftwards over the point.
-            long i = static_cast<long>(p) + n;
-            while (true) {
-                if (i < 0) {
-                    t.insert(t.begin(), '1');
-                    ++p;
-                    break;
-                }
-                if (t[i] == '.') {
-                    --i;
-                } else if (t[i] == '9') {
-                    t[i] = '0';
-                    --i;
-                } else {
-                    ++t[i];
-                    break;
-                }
+            if (somarUmComTransporte(t.data(), static_cast<long>(p) + n)) {
+                t.insert(t.begin(), '1');
+                ++p;
             }
         }
         const std::string inteira = t.substr(0, p);
@@ -110,6 +97,18 @@ std::string formatarNumero(double valor, const std::string& mascaraDada) {
     else if (t.rfind("-.", 0) == 0)
         t = "-0" + t.substr(1);
     return t;
+}
+
+bool somarUmComTransporte(char* texto, long i) {
+    for (; i >= 0; --i) {
+        if (texto[i] == '.') continue;
+        if (texto[i] != '9') {
+            ++texto[i];
+            return false;
+        }
+        texto[i] = '0';
+    }
+    return true;
 }
 
 std::string montarMascaraDecimais(int32_t casas) { return "..." + std::to_string(casas) + ".."; }

@@ -19,6 +19,11 @@ extern int32_t casasDecimais;
 // plain decimal (never an exponent) and rounded half up on that text.
 std::string formatarNumero(double valor, const std::string& mascara);
 
+// Half up on a decimal text (digits and at most one point): adds one at
+// position `i`, carrying leftwards over the point. True when the carry went
+// past the first digit: the caller then puts a '1' in front.
+bool somarUmComTransporte(char* texto, long i);
+
 // "..." followed by the decimals and "..": 3 gives "...3..".
 std::string montarMascaraDecimais(int32_t casas);
 

@@ -133,24 +133,11 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
             if (static_cast<long>(n) - ponto - 1 > casas && t[ponto + casas + 1] >= '5') {
                 // Carried leftwards over the point; past the first digit a
                 // new one is put in front.
-                long i = ponto + casas;
-                while (true) {
-                    if (i < 0) {
-                        std::memmove(t + 1, t, n);
-                        t[0] = '1';
-                        ++n;
-                        ++ponto;
-                        break;
-                    }
-                    if (t[i] == '.') {
-                        --i;
-                    } else if (t[i] == '9') {
-                        t[i] = '0';
-                        --i;
-                    } else {
-                        ++t[i];
-                        break;
-                    }
+                if (somarUmComTransporte(t, ponto + casas)) {
+                    std::memmove(t + 1, t, n);
+                    t[0] = '1';
+                    ++n;
+                    ++ponto;
                 }
             }
             size_t ate = std::min(n, static_cast<size_t>(ponto + 1 + casas));
