@@ -18,19 +18,40 @@ int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, pla
         programa.esvaziar();
         return erro;
     }
-    separarLinhasPrograma(caixaTexto.texto(), programa);
+    separarLinhasPrograma(caixaTexto.textoCompartilhado(), programa);
     return 0;
 }
 
-void separarLinhasPrograma(const std::string& texto, Programa& programa) {
-    programa.esvaziar();
-    programa.linhas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 2);
+namespace {
+
+// Calls `acrescentar` with each line of `texto` (without its line end) and
+// sets the record's 1-based position in the text.
+template <class Acrescentar>
+void percorrerLinhas(std::string_view texto, Acrescentar acrescentar) {
     size_t posicao = 0;  // 0-based scan position
     for (;;) {
         const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, posicao);
-        programa.acrescentarLinha(std::string_view(texto).substr(posicao, fim.fim - posicao)).posicaoEditor =
-            static_cast<int32_t>(posicao) + 1;
+        acrescentar(texto.substr(posicao, fim.fim - posicao)).posicaoEditor = static_cast<int32_t>(posicao) + 1;
         if (fim.proxima == std::string::npos) break;
         posicao = fim.proxima;
     }
+}
+
+void prepararLinhas(std::string_view texto, Programa& programa) {
+    programa.esvaziar();
+    programa.linhas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 2);
+}
+
+}  // namespace
+
+void separarLinhasPrograma(const std::string& texto, Programa& programa) {
+    prepararLinhas(texto, programa);
+    percorrerLinhas(texto, [&](std::string_view linha) -> RegistroLinha& { return programa.acrescentarLinha(linha); });
+}
+
+void separarLinhasPrograma(std::shared_ptr<const std::string> texto, Programa& programa) {
+    prepararLinhas(*texto, programa);
+    const std::string_view todo = *texto;
+    programa.adotarFonte(std::move(texto));
+    percorrerLinhas(todo, [&](std::string_view linha) -> RegistroLinha& { return programa.acrescentarLinhaDaFonte(linha); });
 }

@@ -1,6 +1,7 @@
 // Loading a program file into the document's line records.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vocabulary/token.h"
@@ -13,5 +14,9 @@
 // left as it was).
 int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, plataforma::TextoRico& caixaTexto);
 
-// Splits a program text into line records (the loader's second half).
+// Splits a program text into line records (the loader's second half): the
+// records copy their texts. A shared text (the editor's, which copies itself
+// before it changes while shared) is kept by the program instead, and its
+// records view their lines in it.
 void separarLinhasPrograma(const std::string& texto, Programa& programa);
+void separarLinhasPrograma(std::shared_ptr<const std::string> texto, Programa& programa);

@@ -70,10 +70,20 @@ void TextoRico::mudou() {
 
 void TextoRico::definirTexto(const std::string& texto) { adotarTexto(std::string(texto)); }
 
+std::string& TextoRico::textoParaMudar() {
+    if (texto_.use_count() > 1) texto_ = std::make_shared<std::string>(*texto_);
+    return *texto_;
+}
+
+void TextoRico::trocarTexto(std::string&& texto) {
+    if (texto_.use_count() > 1) texto_ = std::make_shared<std::string>(std::move(texto));
+    else *texto_ = std::move(texto);
+}
+
 void TextoRico::adotarTexto(std::string&& texto) {
-    texto_ = std::move(texto);
+    trocarTexto(std::move(texto));
     comoLidoEmTexto_ = false;
-    cores_.atribuir(texto_.size(), 0);
+    cores_.atribuir(texto_->size(), 0);
     selStart_ = 0;
     selLength_ = 0;
     corInsercao_ = 0;
@@ -81,21 +91,21 @@ void TextoRico::adotarTexto(std::string&& texto) {
 }
 
 void TextoRico::definirSelStart(int32_t inicio) {
-    const auto n = static_cast<int32_t>(texto_.size());
+    const auto n = static_cast<int32_t>(texto_->size());
     selStart_ = std::clamp(inicio, 0, n);
     selLength_ = 0;
     corInsercao_ = corEm(selStart_);
 }
 
 void TextoRico::definirSelLength(int32_t tamanho) {
-    const auto n = static_cast<int32_t>(texto_.size());
+    const auto n = static_cast<int32_t>(texto_->size());
     selLength_ = std::clamp(tamanho, 0, n - selStart_);
 }
 
-std::string TextoRico::selText() const { return texto_.substr(selStart_, selLength_); }
+std::string TextoRico::selText() const { return texto_->substr(selStart_, selLength_); }
 
 void TextoRico::substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor) {
-    texto_.replace(inicio, tamanho, novo);
+    textoParaMudar().replace(inicio, tamanho, novo);
     comoLidoEmTexto_ = false;
     cores_.substituir(static_cast<size_t>(inicio), static_cast<size_t>(tamanho), novo.size(), cor);
 }
@@ -216,24 +226,24 @@ bool TextoRico::escreverRtf(const std::function<bool(std::string_view)>& escreve
     size_t i = 0;
     const std::vector<CoresDoTexto::Trecho>& trechos = cores_.trechos();
     size_t trecho = 0;
-    while (i < texto_.size()) {
+    while (i < texto_->size()) {
         while (trecho + 1 < trechos.size() && trechos[trecho + 1].inicio <= i) ++trecho;
         const uint32_t cor = trecho < trechos.size() ? trechos[trecho].cor : 0;
         if (static_cast<long>(cor) != corAtual) {
             rtf += "\\cf" + std::to_string(indices[cor]) + " ";
             corAtual = cor;
         }
-        const char c = texto_[i];
+        const char c = (*texto_)[i];
         if (c == '\r' || c == '\n') {
             rtf += "\\par\r\n";
-            i += (c == '\r' && i + 1 < texto_.size() && texto_[i + 1] == '\n') ? 2 : 1;
+            i += (c == '\r' && i + 1 < texto_->size() && (*texto_)[i + 1] == '\n') ? 2 : 1;
             if (rtf.size() >= tamanhoParte) {
                 if (!escrever(rtf)) return false;
                 rtf.clear();
             }
             continue;
         }
-        escreverCaractere(texto_, i, rtf);
+        escreverCaractere(*texto_, i, rtf);
     }
     rtf += "}\r\n";
     return escrever(rtf);
@@ -414,7 +424,7 @@ bool TextoRico::definirCodigoRtf(const std::string& rtf) {
     fonteLida.nome = primeiro == std::string::npos ? "" : nomeLido.substr(primeiro, nomeLido.find_last_not_of(' ') + 1 - primeiro);
     if (fonteLida.nome.empty()) fonteLida.nome = "Courier New";
     fonte = fonteLida;
-    texto_ = std::move(texto);
+    trocarTexto(std::move(texto));
     comoLidoEmTexto_ = false;
     cores_ = std::move(cores);
     selStart_ = 0;
@@ -470,10 +480,10 @@ bool TextoRico::arquivoIgualAoTexto(const std::string& nome) const {
         // unless the file ends.
         if (primeiro && parte.starts_with(marcaBom)) parte.remove_prefix(3);
         primeiro = false;
-        if (parte.size() > texto_.size() - posicao || texto_.compare(posicao, parte.size(), parte) != 0) return false;
+        if (parte.size() > texto_->size() - posicao || texto_->compare(posicao, parte.size(), parte) != 0) return false;
         posicao += parte.size();
     }
-    return posicao == texto_.size();
+    return posicao == texto_->size();
 }
 
 int TextoRico::carregarArquivo(const std::string& nome, int formato) {
@@ -496,12 +506,12 @@ int TextoRico::carregarArquivo(const std::string& nome, int formato) {
     if (bytes.size() >= 3 && bytes.compare(0, 3, marcaBom) == 0) bytes.erase(0, 3);
     const bool valido = utf8Valido(bytes);
     adotarTexto(valido ? std::move(bytes) : cp1252ParaUtf8(bytes));
-    comoLidoEmTexto_ = valido && !std::string_view(texto_).starts_with(marcaBom);
+    comoLidoEmTexto_ = valido && !std::string_view(*texto_).starts_with(marcaBom);
     return 0;
 }
 
 int TextoRico::salvarArquivo(const std::string& nome, int formato) const {
-    if (formato != formatoRtf) return gravarArquivoAtomico(nome, texto_) ? 0 : erroAcessoArquivo;
+    if (formato != formatoRtf) return gravarArquivoAtomico(nome, *texto_) ? 0 : erroAcessoArquivo;
     const bool gravou = gravarArquivoAtomico(
         nome, [this](const EscritorDePartes& escrever) { return escreverRtf(escrever); });
     return gravou ? 0 : erroAcessoArquivo;

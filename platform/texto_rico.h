@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,21 @@ private:
 
 class TextoRico {
 public:
+    // A copy shares the text until one of them changes it; a move copies,
+    // so that no document is ever left without its text.
+    TextoRico() = default;
+    TextoRico(const TextoRico&) = default;
+    TextoRico& operator=(const TextoRico&) = default;
+    ~TextoRico() = default;
+
     // The font of the text, written into the RTF and read back from it.
     Fonte fonte;
 
-    const std::string& texto() const { return texto_; }
+    const std::string& texto() const { return *texto_; }
+    // The text itself, shared: while another holder keeps it, the next
+    // change copies it first, so what was shared never changes (the program
+    // store keeps the loaded text this way instead of a copy of each line).
+    std::shared_ptr<const std::string> textoCompartilhado() const { return texto_; }
     void definirTexto(const std::string& texto);  // colours become black; selection at 0
 
     int32_t selStart() const { return selStart_; }
@@ -111,7 +123,11 @@ private:
     // The file's bytes, without a leading byte-order mark, are texto_.
     bool arquivoIgualAoTexto(const std::string& nome) const;
 
-    std::string texto_;
+    // The text, never null; written only through `textoParaMudar` or
+    // replaced whole, so that a holder of `textoCompartilhado` sees no change.
+    std::shared_ptr<std::string> texto_ = std::make_shared<std::string>();
+    std::string& textoParaMudar();
+    void trocarTexto(std::string&& texto);
     CoresDoTexto cores_;  // one colour per byte of texto_
     int32_t selStart_ = 0;
     int32_t selLength_ = 0;

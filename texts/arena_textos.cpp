@@ -2,6 +2,7 @@
 #include "texts/arena_textos.h"
 
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 
 TextoLinha ArenaTextos::guardar(std::string_view s) {
@@ -28,9 +29,24 @@ TextoLinha ArenaTextos::guardar(std::string_view s) {
     }
     // The source is read before anything of this arena is freed or moved:
     // new room never moves the old blocks.
+    // A block's address never uses the top bits that mark a view.
+    if ((reinterpret_cast<uintptr_t>(destino) & ~TextoLinha::mascaraEndereco) != 0) throw std::bad_alloc();
     blocoTexto::escrever(destino, s);
     guardados_ += precisa;
-    t.b_ = destino;
+    t.v_ = reinterpret_cast<uintptr_t>(destino);
+    return t;
+}
+
+TextoLinha ArenaTextos::naFonte(std::string_view s) {
+    if (s.empty()) return {};
+    const auto endereco = reinterpret_cast<uintptr_t>(s.data());
+    const auto inicioFonte = fonte_ ? reinterpret_cast<uintptr_t>(fonte_->data()) : 0;
+    const bool dentro = fonte_ && endereco >= inicioFonte && s.size() <= fonte_->size() &&
+                        endereco - inicioFonte <= fonte_->size() - s.size();
+    const bool cabe = s.size() >> (64 - TextoLinha::bitsEndereco) == 0 && (endereco & ~TextoLinha::mascaraEndereco) == 0;
+    if (!dentro || !cabe) return guardar(s);
+    TextoLinha t;
+    t.v_ = endereco | (uint64_t{s.size()} << TextoLinha::bitsEndereco);
     return t;
 }
 
@@ -39,4 +55,5 @@ void ArenaTextos::esvaziar() noexcept {
     livre_ = nullptr;
     restante_ = 0;
     guardados_ = 0;
+    fonte_.reset();
 }

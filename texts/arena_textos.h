@@ -1,9 +1,13 @@
 // Texts kept side by side in large blocks (the lines of a program): a text
 // costs its bytes and one or five bytes of length, not a heap block of its
-// own with the allocator's header and rounding.
+// own with the allocator's header and rounding. Texts cut from one shared
+// text (the lines of a loaded program, whose whole text the editor holds)
+// cost nothing more: their fields view that text in place.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,17 +15,28 @@
 #include "texts/texto_compacto.h"
 
 // A text as a record holds it: the address of its block in the arena that
-// keeps it, or none for the empty text. It reads as a text; it is written only
-// through the owner of its arena, and it is valid as long as that owner keeps
-// the arena (a copy of the field is no copy of the text).
+// keeps it, or of its first byte in the arena's shared text with its length
+// in the word's top 16 bits (a user-space address never uses them), or none
+// for the empty text. It reads as a text; it is written only through the
+// owner of its arena, and it is valid as long as that owner keeps the arena
+// (a copy of the field is no copy of the text).
 class TextoLinha : public LeituraTexto<TextoLinha> {
 public:
-    std::string_view vista() const noexcept { return b_ ? blocoTexto::ler(b_) : std::string_view(); }
-    bool empty() const noexcept { return b_ == nullptr; }
+    std::string_view vista() const noexcept {
+        if (v_ == 0) return {};
+        const char* p = reinterpret_cast<const char*>(v_ & mascaraEndereco);
+        const auto n = static_cast<size_t>(v_ >> bitsEndereco);
+        return n == 0 ? blocoTexto::ler(p) : std::string_view(p, n);
+    }
+    bool empty() const noexcept { return v_ == 0; }
+    // The text lies in the arena's shared text, not in a block of its own.
+    bool naFonte() const noexcept { return (v_ >> bitsEndereco) != 0; }
 
 private:
     friend class ArenaTextos;
-    const char* b_ = nullptr;
+    static constexpr int bitsEndereco = 48;
+    static constexpr uint64_t mascaraEndereco = (uint64_t{1} << bitsEndereco) - 1;
+    uint64_t v_ = 0;
 };
 static_assert(sizeof(TextoLinha) == 8);
 
@@ -38,8 +53,19 @@ public:
     TextoLinha guardar(std::string_view s);
     // Bytes handed out since the arena was made or emptied, live or not.
     size_t bytesGuardados() const noexcept { return guardados_; }
-    // Frees every block: every field handed out becomes invalid.
+    // Frees every block and lets go of the shared text: every field handed
+    // out becomes invalid.
     void esvaziar() noexcept;
+
+    // Keeps `fonte` (a text that never changes while shared) for `naFonte`
+    // to view; the text kept before, if any, is let go of, so that fields
+    // viewing it become invalid.
+    void adotarFonte(std::shared_ptr<const std::string> fonte) noexcept { fonte_ = std::move(fonte); }
+    const std::shared_ptr<const std::string>& fonte() const noexcept { return fonte_; }
+    // The field of `s`, which lies inside the shared text: a view of it in
+    // place, or a copy (`guardar`) when the field cannot hold its length or
+    // address.
+    TextoLinha naFonte(std::string_view s);
 
 private:
     // A block holds many texts; a text longer than a block gets one of its own.
@@ -48,4 +74,5 @@ private:
     char* livre_ = nullptr;   // next free byte of the last block
     size_t restante_ = 0;     // free bytes from livre_
     size_t guardados_ = 0;
+    std::shared_ptr<const std::string> fonte_;
 };

@@ -16,7 +16,11 @@ const Token& LinhaPrograma::token(int32_t k) const {
 }
 
 Programa::Programa(const Programa& outro) : numLinhas(outro.numLinhas), linhas(outro.linhas), analises_(outro.analises_) {
-    for (size_t i = 0; i < linhas.size(); ++i) linhas[i].texto = textos_.guardar(outro.linhas[i].texto.vista());
+    textos_.adotarFonte(outro.textos_.fonte());
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const TextoLinha t = outro.linhas[i].texto;
+        linhas[i].texto = t.naFonte() ? t : textos_.guardar(t.vista());
+    }
 }
 
 Programa& Programa::operator=(const Programa& outro) {
@@ -38,6 +42,13 @@ void Programa::definirTexto(size_t n, std::string_view texto) {
 RegistroLinha& Programa::acrescentarLinha(std::string_view texto) {
     linhas.emplace_back();
     definirTexto(linhas.size() - 1, texto);
+    ++numLinhas;
+    return linhas.back();
+}
+
+RegistroLinha& Programa::acrescentarLinhaDaFonte(std::string_view texto) {
+    linhas.emplace_back();
+    linhas.back().texto = textos_.naFonte(texto);
     ++numLinhas;
     return linhas.back();
 }
@@ -68,14 +79,15 @@ const LinhaPrograma* Programa::analise(size_t n) const {
 void Programa::compactarSeVale() {
     size_t vivos = 0;
     for (const RegistroLinha& r : linhas)
-        if (!r.texto.empty()) vivos += blocoTexto::tamanho(r.texto.size());
+        if (!r.texto.empty() && !r.texto.naFonte()) vivos += blocoTexto::tamanho(r.texto.size());
     if (textos_.bytesGuardados() > 2 * vivos + bytesSemRevisao) {
         // Written whole before any record moves over, so that running out
         // of memory halfway leaves every record on its old text.
         ArenaTextos nova;
+        nova.adotarFonte(textos_.fonte());
         std::vector<TextoLinha> novos;
         novos.reserve(linhas.size());
-        for (const RegistroLinha& r : linhas) novos.push_back(nova.guardar(r.texto.vista()));
+        for (const RegistroLinha& r : linhas) novos.push_back(r.texto.naFonte() ? r.texto : nova.guardar(r.texto.vista()));
         for (size_t i = 0; i < linhas.size(); ++i) linhas[i].texto = novos[i];
         textos_ = std::move(nova);
     }

@@ -2,6 +2,7 @@
 // line record that holds them, and the program line store.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,9 +52,10 @@ struct RegistroLinha {
 static_assert(sizeof(RegistroLinha) == 24);
 
 // The lines of a program text, numbered from 1 (index 0 unused). The records'
-// texts live in the program's own arena: a copy of the program copies them,
-// and a text written over another leaves the old bytes there until the
-// arena holds more than twice the live texts, when they are packed again.
+// texts live in the program's own arena: a copy of the program copies them
+// (and shares the loaded text the unchanged lines view), and a text written
+// over another leaves the old bytes there until the arena holds more than
+// twice the live texts, when they are packed again.
 struct Programa {
     int32_t numLinhas = 0;
     std::vector<RegistroLinha> linhas = std::vector<RegistroLinha>(1);
@@ -71,6 +73,13 @@ struct Programa {
     // numLinhas (which must then equal linhas.size() - 1 for the numbering
     // to hold).
     RegistroLinha& acrescentarLinha(std::string_view texto);
+    // The lines of a loaded text are cut from it: `adotarFonte` keeps the
+    // whole text (which its owner never changes while it is shared) and
+    // `acrescentarLinhaDaFonte` adds a record whose text is the piece `texto`
+    // of it, viewed in place instead of copied. A later `definirTexto` of the
+    // line copies its new text as usual; `esvaziar` lets go of the text.
+    void adotarFonte(std::shared_ptr<const std::string> fonte) noexcept { textos_.adotarFonte(std::move(fonte)); }
+    RegistroLinha& acrescentarLinhaDaFonte(std::string_view texto);
     // No lines (record 0 alone), the arena emptied.
     void esvaziar();
     // The tokens of line n kept for a run to reuse (its estado becomes the

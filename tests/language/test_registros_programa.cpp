@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "language/carga_programa.h"
+#include "platform/texto_rico.h"
 #include "vocabulary/token.h"
 
 namespace {
@@ -111,4 +113,87 @@ TEST(RegistrosPrograma, KeptTokensGoWithANewText) {
         EXPECT_EQ(alvo.analise(5), nullptr);
         p = std::move(alvo);
     }
+}
+
+namespace {
+
+// The lines of `texto` split by hand (CR LF or LF ends a line), index 0 unused.
+std::vector<std::string> linhasDe(const std::string& texto) {
+    std::vector<std::string> linhas(1);
+    size_t inicio = 0;
+    for (;;) {
+        const size_t lf = texto.find('\n', inicio);
+        std::string linha = texto.substr(inicio, lf == std::string::npos ? std::string::npos : lf - inicio);
+        if (lf != std::string::npos && !linha.empty() && linha.back() == '\r') linha.pop_back();
+        linhas.push_back(linha);
+        if (lf == std::string::npos) return linhas;
+        inicio = lf + 1;
+    }
+}
+
+}  // namespace
+
+// A loaded program's lines view the editor's text instead of copying it: they
+// read as the text's lines at the same positions as copied ones, cost the
+// arena nothing (but a line too long to view), and keep reading as loaded
+// while the editor's text changes, after the editor is gone, in a copy of
+// the program, and through rewrites and packing of other lines.
+TEST(RegistrosPrograma, LinesViewTheLoadedTextAndOutliveItsChanges) {
+    const std::string longa(70000, 'z');  // longer than a view's length field holds
+    const std::vector<std::string> textos = {"", "P1 = X0, Y0", "P1 = X0, Y0\r\n", "P1 = X0, Y0\nL1 = P1, A0\r\n\r\nC1 = P1, R5",
+                                             "a\r\n" + longa + "\r\nb\n"};
+    for (const std::string& texto : textos) {
+        SCOPED_TRACE(texto.substr(0, 40));
+        Programa copiado, visto;
+        separarLinhasPrograma(texto, copiado);
+        auto editor = std::make_unique<plataforma::TextoRico>();
+        editor->definirTexto(texto);
+        separarLinhasPrograma(editor->textoCompartilhado(), visto);
+        std::vector<std::string> esperado = linhasDe(texto);
+        conferir(visto, esperado);
+        ASSERT_EQ(visto.numLinhas, copiado.numLinhas);
+        for (size_t i = 1; i < esperado.size(); ++i) EXPECT_EQ(visto.linhas[i].posicaoEditor, copiado.linhas[i].posicaoEditor);
+        EXPECT_EQ(visto.textos().bytesGuardados(), texto.find(longa) != std::string::npos ? longa.size() + 5 : 0u);
+
+        // The editor changes its text: the program's lines do not.
+        editor->definirSelStart(0);
+        editor->definirSelLength(static_cast<int32_t>(texto.size()));
+        editor->definirSelText("Q");
+        EXPECT_EQ(editor->texto(), "Q");
+        conferir(visto, esperado);
+        editor.reset();
+        conferir(visto, esperado);
+
+        // A copy shares the text; a rewrite of one program's line leaves the other's.
+        Programa copia = visto;
+        copia.definirTexto(1, "P9 = X9, Y9");
+        conferir(visto, esperado);
+        std::vector<std::string> daCopia = esperado;
+        daCopia[1] = "P9 = X9, Y9";
+        conferir(copia, daCopia);
+
+        // Enough rewrites of the first line to pack the arena several times.
+        for (int k = 0; k < 40; ++k) visto.definirTexto(1, std::string(100000 + k, 'r'));
+        esperado[1] = std::string(100039, 'r');
+        conferir(visto, esperado);
+        EXPECT_LT(visto.textos().bytesGuardados(), size_t{3} << 20);  // packed: 4 MB were written
+    }
+}
+
+// The editor's own text after it changes a shared text is as if it had never
+// been shared; the holder keeps the text as it was.
+TEST(RegistrosPrograma, AnEditorChangesItsTextAloneWhenShared) {
+    plataforma::TextoRico editor;
+    editor.definirTexto("P1 = X0, Y0\r\nP2 = X1, Y1\r\n");
+    const std::shared_ptr<const std::string> guardado = editor.textoCompartilhado();
+    plataforma::TextoRico outro = editor;
+    editor.definirSelStart(13);
+    editor.definirSelLength(11);
+    editor.definirSelText("L1 = P1, P2");
+    EXPECT_EQ(editor.texto(), "P1 = X0, Y0\r\nL1 = P1, P2\r\n");
+    EXPECT_EQ(*guardado, "P1 = X0, Y0\r\nP2 = X1, Y1\r\n");
+    EXPECT_EQ(outro.texto(), *guardado);
+    editor.definirTexto("novo");
+    EXPECT_EQ(*guardado, "P1 = X0, Y0\r\nP2 = X1, Y1\r\n");
+    EXPECT_EQ(outro.texto(), *guardado);
 }
