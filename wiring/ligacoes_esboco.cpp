@@ -21,6 +21,7 @@
 #include "windows/view/zoom.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/execucao_programa.h"
 
 void ligarEsboco() {
     // A whole redraw reads the tree's checks: the changes still waiting in
@@ -61,7 +62,10 @@ void ligarEsboco() {
         publicarAlteracoes();
         return testarPerfilVisivel(p);
     };
-    // Each published line's changes reach the document tree, then the drawing.
-    observarAlteracoes(aplicarAlteracoesNaArvore);
-    observarAlteracoes(desenharAlteracoes);
+    // Each published line's changes reach the document tree, then the
+    // drawing. Each attends only while it has somewhere to show them (a tree
+    // or the main window; a drawing surface, outside a run that draws at its
+    // end), so that a run without windows records no change at all.
+    observarAlteracoes(aplicarAlteracoesNaArvore, [] { return arvoreDocumento != nullptr || janelaPrincipalExiste(); });
+    observarAlteracoes(desenharAlteracoes, [] { return contextoDesenho.superficie != nullptr && !desenhoAdiado(); });
 }

@@ -194,7 +194,31 @@ Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::stri
 void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
                          std::string_view chave) {
     chaveUltimoNo = nome;
-    anotarAlteracao(alteracaoDoNo(grupo, nome, definicao, chave));
+    if (alteracoesObservadas()) anotarAlteracao(alteracaoDoNo(grupo, nome, definicao, chave));
+}
+
+void anotarObjetoGuardado(int8_t tipo, int32_t numero, bool ocupado, bool desenhar, std::string_view grupo,
+                          std::string_view nome, std::string_view definicao, std::string_view chave) {
+    if (!grupo.empty()) chaveUltimoNo = nome;
+    // Nobody would read the record: a run without windows builds none.
+    if (!alteracoesObservadas()) return;
+    Alteracao a = grupo.empty() ? Alteracao{} : alteracaoDoNo(grupo, nome, definicao, chave);
+    a.mudanca = ocupado ? Mudanca::alterado : Mudanca::feito;
+    a.tipo = tipo;
+    a.numero = numero;
+    a.desenhar = desenhar;
+    anotarAlteracao(std::move(a));
+}
+
+void anotarObjetoRemovido(int8_t tipo, int32_t numero, std::string_view chave) {
+    if (!alteracoesObservadas()) return;
+    Alteracao a;
+    a.mudanca = Mudanca::removido;
+    a.no = NoDaAlteracao::objeto;
+    a.tipo = tipo;
+    a.numero = numero;
+    a.chave = chave;
+    anotarAlteracao(std::move(a));
 }
 
 void classificarNoLinhaTecnologia(const std::string& pai, const std::string& chave, const std::string& texto,

@@ -2,6 +2,7 @@
 // their change journal (the tree itself is an observer on the windows floor):
 // group, icon from the construction code, Tag naming the defining line.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,18 @@ Alteracao alteracaoDoNo(std::string_view grupo, std::string_view nome, std::stri
 // chaveUltimoNo.
 void classificarNoArvore(std::string_view grupo, std::string_view nome, std::string_view definicao,
                          std::string_view chave);
+
+// What every store records of an object it stored under `numero` in the
+// table of kind `tipo` (Alteracao::tipo): made, or changed when `ocupado`
+// (the slot held one); `desenhar` asks the view to draw it. With a group the
+// object also gets its node (alteracaoDoNo) and its name becomes
+// chaveUltimoNo; without one (a temporary) it has none.
+void anotarObjetoGuardado(int8_t tipo, int32_t numero, bool ocupado, bool desenhar, std::string_view grupo,
+                          std::string_view nome, std::string_view definicao, std::string_view chave);
+// What every store records of an object it deleted: kind, number and the
+// node keyed `chave` it takes (kind 0 and number 0: a node alone; a key
+// without a node is ignored by the tree).
+void anotarObjetoRemovido(int8_t tipo, int32_t numero, std::string_view chave);
 
 // Records a layer's node "layer`n`" under "layer" (text `n`), made only
 // where the tree has the layer branch.

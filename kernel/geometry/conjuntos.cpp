@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -22,6 +23,9 @@ std::function<void(int32_t)> gravarConjuntoArquivo;
 std::function<int32_t(int32_t)> primeiroRegistroConjunto;
 std::function<double()> espessuraChapa;
 }  // namespace servicosConjuntos
+
+// The journal names a set by the table's kind in the number searches.
+static_assert(alteracaoConjunto == tipoConjunto);
 
 namespace {
 
@@ -71,7 +75,7 @@ void apagarPorMarca(int32_t marca) {
         c.pontos.clear();
         c.marca = 0;
         anotarNumeroLivre(numeracao, i);
-        removerNoArvore(c.nome);
+        anotarObjetoRemovido(alteracaoConjunto, i, c.nome);
         if (i == d.numConjuntos) --d.numConjuntos;
     });
 }
@@ -118,6 +122,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
     const std::string lista = listaRemocao(textoLinha);
     ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
     const std::string nomeAnterior = c.nome;
+    const bool ocupado = c.numPontos > 0;
     c = ConjuntoPontos{};
     const int32_t total = pontosEmUso(entrada);
     c.pontos.reserve(static_cast<size_t>(total));
@@ -156,13 +161,15 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
         // An entry without points is free: it has no node, nothing to write
         // to the work files and nothing to draw.
         anotarNumeroLivre(d.numeracao[tipoConjunto], numero);
-        if (!nomeAnterior.empty()) removerNoArvore(nomeAnterior);
+        if (!nomeAnterior.empty()) anotarObjetoRemovido(alteracaoConjunto, numero, nomeAnterior);
         return true;
     }
     if (c.layer >= 0 && c.layer < 31) d.layersUsados |= (1 << c.layer);
-    if (mostrarNaArvore != 0) classificarNoArvore("cnj", c.nome, c.definicao, "");
+    // The journal takes the change; the view draws the set when it is
+    // published.
+    anotarObjetoGuardado(alteracaoConjunto, numero, ocupado, true, mostrarNaArvore != 0 ? "cnj" : "", c.nome,
+                         c.definicao, "");
     if (servicosConjuntos::gravarConjuntoArquivo) servicosConjuntos::gravarConjuntoArquivo(numero);
-    if (servicosGeometria::esboco) servicosGeometria::esboco->desenharConjunto(numero);
     return true;
 }
 
@@ -226,7 +233,7 @@ void cancelarConjunto(int32_t numero) {
     c.numPontos = 0;
     c.pontos.clear();
     c.marca = 0;
-    removerNoArvore(c.nome);
+    anotarObjetoRemovido(alteracaoConjunto, numero, c.nome);
 }
 
 bool espelharConjunto(int32_t numero, const Elemento& espelho, bool substituir) {

@@ -8,10 +8,15 @@
 
 namespace {
 
+struct Observador {
+    ObservadorAlteracoes chamar;
+    AtencaoObservador atento;  // null: always
+};
+
 struct Diario {
     std::vector<Alteracao> pendentes;
     std::vector<Alteracao> emPublicacao;  // kept for its room between publications
-    std::vector<ObservadorAlteracoes> observadores;
+    std::vector<Observador> observadores;
     int adiamentos = 0;
     int ocultacoes = 0;
     bool ocultaPublicada = false;  // the hidden state the observers last learnt
@@ -25,10 +30,19 @@ Diario& diario() {
 
 }  // namespace
 
-void observarAlteracoes(ObservadorAlteracoes observador) {
+void observarAlteracoes(ObservadorAlteracoes observador, AtencaoObservador atento) {
+    if (!observador) return;
     Diario& d = diario();
-    if (observador && std::find(d.observadores.begin(), d.observadores.end(), observador) == d.observadores.end())
-        d.observadores.push_back(observador);
+    const auto achado = std::find_if(d.observadores.begin(), d.observadores.end(),
+                                     [observador](const Observador& o) { return o.chamar == observador; });
+    if (achado != d.observadores.end()) achado->atento = atento;
+    else d.observadores.push_back({observador, atento});
+}
+
+bool alteracoesObservadas() {
+    for (const Observador& o : diario().observadores)
+        if (!o.atento || o.atento()) return true;
+    return false;
 }
 
 void esquecerObservadoresAlteracoes() {
@@ -39,6 +53,7 @@ void esquecerObservadoresAlteracoes() {
 }
 
 void anotarAlteracao(Alteracao&& alteracao) {
+    if (!alteracoesObservadas()) return;
     Diario& d = diario();
     d.pendentes.push_back(std::move(alteracao));
     if (d.adiamentos == 0) publicarAlteracoes();
@@ -66,7 +81,7 @@ void publicarAlteracoes(bool redesenhoInteiro) {
         std::swap(d.pendentes, d.emPublicacao);
         d.ocultaPublicada = oculta;
         const Publicacao publicacao{d.emPublicacao, redesenhoInteiro, oculta};
-        for (const ObservadorAlteracoes observador : d.observadores) observador(publicacao);
+        for (const Observador& observador : d.observadores) observador.chamar(publicacao);
     }
 }
 

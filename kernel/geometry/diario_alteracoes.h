@@ -7,6 +7,12 @@
 #include <span>
 #include <string>
 
+// Alteracao::tipo of the objects that are not elements: the kinds the
+// profile and set tables have in the number searches, and the dimensions'.
+inline constexpr int8_t alteracaoPerfil = 6;
+inline constexpr int8_t alteracaoConjunto = 7;
+inline constexpr int8_t alteracaoCota = 9;
+
 // What a change did to its object.
 enum class Mudanca : uint8_t { feito, alterado, removido };
 
@@ -25,10 +31,10 @@ enum class NoDaAlteracao : uint8_t {
 struct Alteracao {
     Mudanca mudanca = Mudanca::feito;
     NoDaAlteracao no = NoDaAlteracao::nenhum;
-    int8_t tipo = 0;          // element kind 1 point, 2 line, 3 circle; 0 any other object
-    bool desenhar = false;    // a made or changed element the store was asked to draw
+    int8_t tipo = 0;          // 1 point, 2 line, 3 circle, or alteracaoPerfil/Conjunto/Cota; 0 a node alone
+    bool desenhar = false;    // a made or changed object the store asks the view to draw
     bool emExecucao = false;  // made during a program run (the display buttons are left alone)
-    int32_t numero = 0;       // the element's number in its table; 0 for other objects
+    int32_t numero = 0;       // the object's number in its table; 0 for a node alone
     int32_t linha = 0;        // the defining line, the node's link
     std::string grupo;        // the node's parent key
     std::string chave;        // the node's key
@@ -46,14 +52,25 @@ struct Publicacao {
 };
 
 using ObservadorAlteracoes = void (*)(const Publicacao&);
+// Whether an observer would do anything with a change made now (a tree or a
+// window to show it in, a surface to draw it on).
+using AtencaoObservador = bool (*)();
 
 // Observers are called in the order they were registered; registering one
-// twice registers it once. Forgetting them also drops what is pending.
-void observarAlteracoes(ObservadorAlteracoes observador);
+// again registers it once, with the attention test given last. An observer
+// without an attention test always attends. Forgetting them also drops what
+// is pending.
+void observarAlteracoes(ObservadorAlteracoes observador, AtencaoObservador atento = nullptr);
 void esquecerObservadoresAlteracoes();
 
-// Records a change. Outside a line (see AdiamentoPublicacao) it is published
-// at once, as a store called by a window or a test expects.
+// Whether some observer attends now. While none does (a run without
+// windows, a benchmark, a tool), no change is recorded at all: the stores ask
+// first and build no record that nobody would read.
+bool alteracoesObservadas();
+
+// Records a change (nothing while no observer attends). Outside a line (see
+// AdiamentoPublicacao) it is published at once, as a store called by a
+// window or a test expects.
 void anotarAlteracao(Alteracao&& alteracao);
 
 // Hands the pending changes to the observers and empties the journal; with

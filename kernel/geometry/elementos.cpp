@@ -125,16 +125,9 @@ int32_t guardar(Elemento& e, bool desenhar) {
     // The journal takes the change; the tree gives a stored object its node
     // and the view draws it when the change is published. A temporary gets
     // neither.
-    Alteracao alteracao;
-    if (e.marca >= 0) {
-        alteracao = alteracaoDoNo(t.grupo, e.nome, e.definicao, "");
-        alteracao.desenhar = desenhar;
-        chaveUltimoNo = e.nome;
-    }
-    alteracao.mudanca = ocupado ? Mudanca::alterado : Mudanca::feito;
-    alteracao.tipo = static_cast<int8_t>(t.tipo);
-    alteracao.numero = n;
-    anotarAlteracao(std::move(alteracao));
+    const bool guardado = e.marca >= 0;
+    anotarObjetoGuardado(static_cast<int8_t>(t.tipo), n, ocupado, desenhar && guardado, guardado ? t.grupo : "",
+                         e.nome, e.definicao, "");
     return n;
 }
 
@@ -287,16 +280,12 @@ void limparElementosTemporarios() {
 }
 
 void liberarElemento(int32_t tipo, Elemento& e) {
-    Alteracao alteracao;
-    alteracao.mudanca = Mudanca::removido;
-    alteracao.no = NoDaAlteracao::objeto;
-    alteracao.tipo = static_cast<int8_t>(tipo >= tipoPonto && tipo <= tipoCirculo ? tipo : 0);
-    alteracao.numero = alteracao.tipo != 0 ? e.numero : 0;
-    alteracao.chave = e.nome;
-    if (tipo >= tipoPonto && tipo <= tipoCirculo) anotarNumeroLivre(numeracaoDoTipo(tipo), e.numero);
+    const bool elemento = tipo >= tipoPonto && tipo <= tipoCirculo;
+    const int32_t numero = elemento ? e.numero : 0;
+    if (elemento) anotarNumeroLivre(numeracaoDoTipo(tipo), e.numero);
     e.numero = 0;
     e.marca = 0;
-    anotarAlteracao(std::move(alteracao));
+    anotarObjetoRemovido(static_cast<int8_t>(elemento ? tipo : 0), numero, e.nome);
 }
 
 void anotarElementoLivre(int32_t tipo, int64_t numero) {
@@ -362,13 +351,7 @@ Elemento criarPontoXY(double x, double y) {
     return e;
 }
 
-void removerNoArvore(const std::string& chave) {
-    Alteracao alteracao;
-    alteracao.mudanca = Mudanca::removido;
-    alteracao.no = NoDaAlteracao::objeto;
-    alteracao.chave = chave;
-    anotarAlteracao(std::move(alteracao));
-}
+void removerNoArvore(const std::string& chave) { anotarObjetoRemovido(0, 0, chave); }
 
 // Message 1: the element named does not exist.
 constexpr CodigoMensagem erroElementoInexistentePLC{1};

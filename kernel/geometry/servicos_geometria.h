@@ -11,6 +11,8 @@
 #include "model/perfil.h"
 #include "texts/codigo_mensagem.h"
 
+struct Publicacao;  // kernel/geometry/diario_alteracoes.h
+
 namespace servicosGeometria {
 
 // ---- The sketch ----
@@ -33,6 +35,14 @@ public:
     virtual void ampliarJanela(double x1, double y1, double x2, double y2) = 0;
 };
 extern Esboco* esboco;
+
+// Draws on `esboco` what one publication of the change journal asks for, as
+// each object's slot holds it now: every point, line and circle made or
+// changed with a drawing asked for, in its kind's colour, and each profile,
+// set and dimension once however often the line changed it. Nothing when a
+// whole redraw follows, and nothing of what the line took away again. The
+// view's observer draws through it, and so does a test's sketch.
+void desenharPublicacao(const Publicacao& publicacao, Esboco& esboco);
 
 // The sketch's visibility rules (tree check boxes, layers, display buttons),
 // which the export and the cut of ALL follow so that only what the user sees

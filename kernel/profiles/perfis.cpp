@@ -11,6 +11,7 @@
 #include "model/angulos.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/conjuntos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -50,6 +51,9 @@ void desligarTodos() {
     escreverPontoEntrada = nullptr;
 }
 }  // namespace servicosPerfis
+
+// The journal names a profile by the table's kind in the number searches.
+static_assert(alteracaoPerfil == tipoPerfil);
 
 namespace {
 
@@ -445,6 +449,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
     const std::string chaveAnterior = p.chave;
+    const bool ocupado = p.numElementos > 0;
     p = std::move(copia);
     // A stored profile holds exactly its counts, so its lists can be handed
     // out whole.
@@ -471,10 +476,12 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
         guardado.cor = fechado && calcularAreaPerfil(guardado) < 0 ? cores[1] : cores[4];
     }
     if (!chaveAnterior.empty() && chaveAnterior != guardado.chave) removerNoArvore(chaveAnterior);
-    if (guardado.marca != marcaTemporaria && guardado.marca != marcaManterNumero)
-        classificarNoArvore("pf", guardado.chave, guardado.nome, guardado.chave);
+    // The journal takes the change: a temporary gets no node and is not
+    // drawn, a profile that keeps its number is drawn without a node.
+    const bool comNo = guardado.marca != marcaTemporaria && guardado.marca != marcaManterNumero;
+    anotarObjetoGuardado(alteracaoPerfil, numero, ocupado, guardado.marca != marcaTemporaria, comNo ? "pf" : "",
+                         guardado.chave, guardado.nome, guardado.chave);
     d.layersUsados |= 1 << guardado.layer;
-    if (servicosGeometria::esboco && guardado.marca != marcaTemporaria) servicosGeometria::esboco->desenharPerfil(numero);
     calcularPoligonoPerfil(numero);
     if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(2, d.tabelaPerfis[static_cast<size_t>(numero)], numero);
     return numero;
@@ -567,7 +574,7 @@ void cancelarPerfil(int32_t numero) {
     }
     anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
     if (servicosPerfis::aoCancelarPerfil) servicosPerfis::aoCancelarPerfil(p);
-    removerNoArvore(p.chave);
+    anotarObjetoRemovido(alteracaoPerfil, numero, p.chave);
 }
 
 void apagarPerfil(int32_t numero) { cancelarPerfil(numero); }
@@ -631,7 +638,7 @@ void cancelarObjetosDoLayer(int32_t layer) {
     for (int32_t i = 1; i <= cotas; ++i) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.layer != layer) continue;
-        if (!c.nome.empty()) removerNoArvore(c.nome);
+        if (!c.nome.empty()) anotarObjetoRemovido(alteracaoCota, i, c.nome);
         c.nome.clear();
         c.marca = 0;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -270,10 +271,13 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
     c.marca = 1;
     c.layer = d.numeroLayerAtual;
     c.nome = palavraChave(kw::COTA_DIM) + std::to_string(numero);
+    const bool ocupado = numero < static_cast<int32_t>(d.tabelaCotas.size()) &&
+                         !d.tabelaCotas[static_cast<size_t>(numero)].nome.empty();
     guardarNaTabela(d, numero, c);
     d.numCotas = std::max(d.numCotas, numero);
-    classificarNoArvore("d", c.nome, familia, c.nome);
-    if (servicosGeometria::esboco) servicosGeometria::esboco->desenharCota(numero);
+    // The journal takes the change; the view draws the dimension when it is
+    // published.
+    anotarObjetoGuardado(alteracaoCota, numero, ocupado, true, "d", c.nome, familia, c.nome);
     return 0;
 }
 
@@ -399,7 +403,7 @@ void cancelarCota(int32_t numero) {
     if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
     Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
     if (c.nome.empty()) return;
-    removerNoArvore(c.nome);
+    anotarObjetoRemovido(alteracaoCota, numero, c.nome);
     c.nome.clear();
 }
 
@@ -424,7 +428,7 @@ void apagarCotasPorMarca(int32_t marca) {
     for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.marca != marca) continue;
-        if (!c.nome.empty()) removerNoArvore(c.nome);
+        if (!c.nome.empty()) anotarObjetoRemovido(alteracaoCota, i, c.nome);
         c.nome.clear();
         c.marca = 0;
         if (i == d.numCotas) --d.numCotas;

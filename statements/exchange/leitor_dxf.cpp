@@ -394,7 +394,7 @@ public:
             for (Elemento* e : {&c.elemento1, &c.elemento2})
                 if (e->tipo == tipoPonto && e->nome.empty()) e->nome = formatarPontoDoElemento(*e);
             d.tabelaCotas[static_cast<size_t>(d.numCotas)] = c;
-            classificarNoArvore("d", c.nome, familiaDaCota(c.tipo), c.nome);
+            anotarObjetoGuardado(alteracaoCota, d.numCotas, false, false, "d", c.nome, familiaDaCota(c.tipo), c.nome);
         }
         if (!cotasLidas_.empty()) cotaAtual = cotasLidas_.back();
         cotasLidas_.clear();

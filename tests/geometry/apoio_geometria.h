@@ -58,18 +58,6 @@ struct EsbocoTeste : servicosGeometria::Esboco {
     void ampliarJanela(double x1, double y1, double x2, double y2) override { janelas.push_back({x1, y1, x2, y2}); }
 };
 
-// The sketch's observer of the journal over the sketch of the test: each
-// point, line and circle made or changed with a drawing asked for, in its
-// kind's colour, as the view draws them.
-inline void desenharNoEsbocoDoTeste(const Publicacao& publicacao) {
-    if (!servicosGeometria::esboco || publicacao.redesenhoInteiro) return;
-    for (const Alteracao& a : publicacao.alteracoes) {
-        if (!a.desenhar || a.mudanca == Mudanca::removido) continue;
-        if (const Elemento* e = elementoDaTabela(a.tipo, a.numero); e && e->numero == a.numero)
-            servicosGeometria::esboco->desenharElemento(*e, parametrosSistema.coresSistema[static_cast<size_t>(a.tipo)]);
-    }
-}
-
 class AmbienteGeometria : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,9 +74,8 @@ protected:
         linhaCorrente = LinhaCorrente{};
         using namespace servicosGeometria;
         pressionarBotaoExibicao = [this](const std::string& botao) { botoes.push_back(botao); };
-        esboco = &esbocoTeste;
         usarArvoreDocumento(&arvore);
-        observarAlteracoes(desenharNoEsbocoDoTeste);
+        usarEsbocoDoTeste(&esbocoTeste);
         for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
         iniciarTabelaOrigens();
     }

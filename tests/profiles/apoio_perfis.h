@@ -131,12 +131,12 @@ protected:
         iniciarTabelaOrigens();
         casasDecimais = 3;
         limparErro("");
-        servicosGeometria::esboco = &esboco;
         usarArvoreDocumento(&arvore);
+        usarEsbocoDoTeste(&esboco);
         for (const char* grupo : {"p", "l", "c", "pf", "cnj", "d", "v"}) arvore.adicionar("", grupo, grupo);
     }
     void TearDown() override {
-        servicosGeometria::esboco = nullptr;
+        usarEsbocoDoTeste(nullptr);
         usarArvoreDocumento(nullptr);
         servicosPerfis::desligarTodos();
         servicosConjuntos::espessuraChapa = nullptr;

@@ -64,17 +64,7 @@ servicosGeometria::Esboco& esbocoDaVista() {
     return esboco;
 }
 
-void desenharAlteracoes(const Publicacao& publicacao) {
-    if (publicacao.redesenhoInteiro) return;
-    servicosGeometria::Esboco& esboco = esbocoDaVista();
-    for (const Alteracao& a : publicacao.alteracoes) {
-        if (!a.desenhar || a.mudanca == Mudanca::removido) continue;
-        // A slot freed or taken again later in the line is not drawn as it was.
-        const Elemento* e = elementoDaTabela(a.tipo, a.numero);
-        if (!e || e->numero != a.numero) continue;
-        esboco.desenharElemento(*e, parametrosSistema.coresSistema[static_cast<size_t>(a.tipo)]);
-    }
-}
+void desenharAlteracoes(const Publicacao& publicacao) { servicosGeometria::desenharPublicacao(publicacao, esbocoDaVista()); }
 
 bool pontoVisivelNoDesenho(const Elemento& ponto) {
     if (!contextoDesenho.superficie) return false;

@@ -12,8 +12,9 @@ servicosGeometria::Esboco& esbocoDaVista();
 
 // The sketch's observer of the change journal, which the wiring registers:
 // each point, line and circle made or changed with a drawing asked for is
-// drawn once, as its slot holds it, in its kind's colour (not while a run
-// draws at its end, nor when a whole redraw follows the publication).
+// drawn as its slot holds it, in its kind's colour, and each profile, set and
+// dimension once a publication (servicosGeometria::desenharPublicacao; not
+// while a run draws at its end, nor when a whole redraw follows).
 void desenharAlteracoes(const Publicacao& publicacao);
 
 // Whether the point, turned into the current view, falls on the drawing
