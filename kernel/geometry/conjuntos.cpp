@@ -80,13 +80,6 @@ void apagarPorMarca(int32_t marca) {
     });
 }
 
-void desenharPorMarca(int32_t marca) {
-    servicosGeometria::Esboco* esboco = servicosGeometria::esboco;
-    if (!esboco) return;
-    for (int32_t i = maiorPercorrivel(); i >= 1; --i)
-        if (documentoAtual.tabelaConjuntos[static_cast<size_t>(i)].marca == marca) esboco->desenharConjunto(i);
-}
-
 }  // namespace
 
 int32_t contarPontosMantidos(const std::string& textoLinha, int32_t numPontos) {
@@ -263,10 +256,8 @@ void ligarConjuntos() {
     tabelas.erase(std::remove_if(tabelas.begin(), tabelas.end(),
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoConjunto; }),
                   tabelas.end());
-    // Deletion and drawing walk the tables in order: profiles, sets,
-    // dimensions. Sets go after a registered profile table, before the rest.
+    // Deletion walks the tables in order: profiles, sets, dimensions. Sets go after a registered profile table, before the rest.
     auto posicao = std::find_if(tabelas.begin(), tabelas.end(),
                                 [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo != 6; });
-    tabelas.insert(posicao, {tipoConjunto, obterPrimeiroConjuntoLivre, obterUltimoConjuntoUsado, apagarPorMarca,
-                             desenharPorMarca});
+    tabelas.insert(posicao, {tipoConjunto, obterPrimeiroConjuntoLivre, obterUltimoConjuntoUsado, apagarPorMarca});
 }

@@ -312,37 +312,6 @@ void apagarElementosDaLinha(int32_t marcaDada) {
         if (registrada.apagarPorMarca) registrada.apagarPorMarca(marca);
 }
 
-void desenharGeometriaDaLinha(int32_t marcaDada) {
-    const int32_t marca = marcaDada == 0 ? marcaTemporaria : marcaDada;
-    if (servicosGeometria::Esboco* esboco = servicosGeometria::esboco) {
-        for (int32_t tipo = tipoPonto; tipo <= tipoCirculo; ++tipo) {
-            Tabela t = tabelaDoTipo(tipo);
-            for (int32_t i = maiorPercorrivel(t); i >= 1; --i) {
-                const Elemento& e = t.elementos[static_cast<size_t>(i)];
-                if (e.marca == marca) esboco->desenharElemento(e, 0);
-            }
-        }
-    }
-    for (const auto& registrada : servicosGeometria::tabelasPorMarca)
-        if (registrada.desenharPorMarca) registrada.desenharPorMarca(marca);
-}
-
-void enquadrarGeometriaDaLinha(int32_t marca) {
-    servicosGeometria::Esboco* esboco = servicosGeometria::esboco;
-    if (!esboco) return;  // no view to fit
-    esboco->iniciarLimites();
-    esboco->definirCalculandoLimites(true);
-    desenharGeometriaDaLinha(marca);
-    double xMin, yMin, xMax, yMax;
-    esboco->obterLimites(xMin, yMin, xMax, yMax);
-    if (xMin == valorAusente)
-        esboco->ampliarJanela(-160, -120, 160, 120);
-    else
-        esboco->ampliarJanela(xMin, yMin, xMax, yMax);
-    esboco->definirCalculandoLimites(false);
-    desenharGeometriaDaLinha(marca);
-}
-
 Elemento criarPontoXY(double x, double y) {
     Elemento e;
     e.tipo = tipoPonto;

@@ -91,11 +91,10 @@ Elemento* elementoDaTabela(int32_t tipo, int64_t numero);
 // included), reported with message 1 when `mostrarErros`.
 Elemento obterElementoPLC(int32_t tipoElemento, int32_t numero, bool mostrarErros);
 
-// Objects of one mark (0 stands for -2) in every table: delete (nothing is
-// redrawn), draw, or fit the current view around them and draw them.
+// Deletes the objects of one mark (0 stands for -2) in every table (nothing
+// is redrawn). Drawing and framing them is the sketch's side
+// (kernel/geometry/desenho_esboco.h).
 void apagarElementosDaLinha(int32_t marca);
-void desenharGeometriaDaLinha(int32_t marca);
-void enquadrarGeometriaDaLinha(int32_t marca);
 
 // A point record at (x, y), every other field empty.
 Elemento criarPontoXY(double x, double y);

@@ -11,8 +11,6 @@
 #include "model/perfil.h"
 #include "texts/codigo_mensagem.h"
 
-struct Publicacao;  // kernel/geometry/diario_alteracoes.h
-
 namespace servicosGeometria {
 
 // ---- The sketch ----
@@ -35,14 +33,6 @@ public:
     virtual void ampliarJanela(double x1, double y1, double x2, double y2) = 0;
 };
 extern Esboco* esboco;
-
-// Draws on `esboco` what one publication of the change journal asks for, as
-// each object's slot holds it now: every point, line and circle made or
-// changed with a drawing asked for, in its kind's colour, and each profile,
-// set and dimension once however often the line changed it. Nothing when a
-// whole redraw follows, and nothing of what the line took away again. The
-// view's observer draws through it, and so does a test's sketch.
-void desenharPublicacao(const Publicacao& publicacao, Esboco& esboco);
 
 // The sketch's visibility rules (tree check boxes, layers, display buttons),
 // which the export and the cut of ALL follow so that only what the user sees
@@ -68,7 +58,7 @@ extern std::function<void()> janelaParametros;
 // ---- Other tables numbered by registration mark ----
 
 // The profile, set, part and dimension tables register here so that the
-// number searches, and the deletion and drawing by mark, reach them. `tipo`
+// number searches and the deletion by mark reach them. `tipo`
 // is 6 profiles, 7 sets, 8 parts, 0 for a table without free-number search.
 // A kind nobody registered behaves as an empty table.
 struct TabelaPorMarca {
@@ -76,9 +66,8 @@ struct TabelaPorMarca {
     std::function<int32_t()> primeiroIndiceLivre;
     std::function<int32_t()> ultimoIndiceUsado;
     std::function<void(int32_t marca)> apagarPorMarca;
-    std::function<void(int32_t marca)> desenharPorMarca;
 };
-// Walked in order by deletion and drawing: profiles, sets, dimensions.
+// Walked in order by deletion: profiles, sets, dimensions.
 extern std::vector<TabelaPorMarca> tabelasPorMarca;
 
 // Puts every hook back to its unconnected state, and forgets the observers

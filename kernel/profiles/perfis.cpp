@@ -121,16 +121,6 @@ void garantirTamanho() {
     d.tabelaPoligonosPerfis.crescer(d.tabelaPerfis.size());
 }
 
-// The numbers held in the profile table from 1 to the highest walkable one,
-// highest first: a walk over every profile costs the profiles held, not the
-// highest number.
-std::vector<int32_t> numerosGuardadosDecrescentes() {
-    std::vector<int32_t> numeros;
-    for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, maiorPercorrivel())) numeros.push_back(i);
-    std::reverse(numeros.begin(), numeros.end());
-    return numeros;
-}
-
 void apagarPorMarca(int32_t marca) {
     Documento& d = documentoAtual;
     const auto apagar = [&d, marca](int32_t i) {
@@ -140,20 +130,18 @@ void apagarPorMarca(int32_t marca) {
         if (i == d.numPerfis) --d.numPerfis;
     };
     percorrerPorMarca(d.numeracao[tipoPerfil], marca == marcaTemporaria, maiorPercorrivel(), apagar, [&apagar] {
-        for (const int32_t i : numerosGuardadosDecrescentes()) apagar(i);
+        for (const int32_t i : perfisGuardadosDecrescentes()) apagar(i);
     });
 }
 
-void desenharPorMarca(int32_t marca) {
-    servicosGeometria::Esboco* esboco = servicosGeometria::esboco;
-    if (!esboco) return;
-    for (const int32_t i : numerosGuardadosDecrescentes()) {
-        const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)];
-        if (p.marca == marca && p.numElementos > 0) esboco->desenharPerfil(i);
-    }
-}
-
 }  // namespace
+
+std::vector<int32_t> perfisGuardadosDecrescentes() {
+    std::vector<int32_t> numeros;
+    for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, maiorPercorrivel())) numeros.push_back(i);
+    std::reverse(numeros.begin(), numeros.end());
+    return numeros;
+}
 
 void encadearElementosPerfil(Perfil& perfil, double distancia) {
     const int32_t n = emUso(perfil);
@@ -410,7 +398,7 @@ int32_t obterPrimeiroPerfilLivre() {
 }
 
 int32_t obterUltimoPerfilUsado() {
-    for (const int32_t i : numerosGuardadosDecrescentes())
+    for (const int32_t i : perfisGuardadosDecrescentes())
         if (std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)].numElementos != 0) return i + 1;
     return 1;
 }
@@ -622,7 +610,7 @@ void mudarLayerPerfil(int32_t numero, int32_t layer) {
 
 void cancelarObjetosDoLayer(int32_t layer) {
     Documento& d = documentoAtual;
-    std::vector<int32_t> numeros = numerosGuardadosDecrescentes();
+    std::vector<int32_t> numeros = perfisGuardadosDecrescentes();
     std::reverse(numeros.begin(), numeros.end());
     for (const int32_t i : numeros) {
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
@@ -652,8 +640,7 @@ void ligarPerfis() {
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPerfil; }),
                   tabelas.end());
     // Profiles come first in the walks by mark.
-    tabelas.insert(tabelas.begin(), {tipoPerfil, obterPrimeiroPerfilLivre, obterUltimoPerfilUsado, apagarPorMarca,
-                                     desenharPorMarca});
+    tabelas.insert(tabelas.begin(), {tipoPerfil, obterPrimeiroPerfilLivre, obterUltimoPerfilUsado, apagarPorMarca});
 }
 
 int32_t inverterSentidoPerfil(Perfil& perfil) {

@@ -80,6 +80,10 @@ void juntarElementosPerfis(Perfil& destino, const Perfil& origem);
 // When the auxiliary list is empty it becomes a copy of the element list.
 void copiarElementosParaAuxiliares(Perfil& perfil);
 
+// The numbers held in the profile table from 1 to numPerfis, highest first:
+// a walk over every profile costs the profiles held, not the highest number.
+std::vector<int32_t> perfisGuardadosDecrescentes();
+
 // The lowest number from 1 whose profile has no elements, else numPerfis + 1.
 int32_t obterPrimeiroPerfilLivre();
 // The highest number in use plus 1 (1 when none).

@@ -435,15 +435,6 @@ void apagarCotasPorMarca(int32_t marca) {
     }
 }
 
-void desenharCotasPorMarca(int32_t marca) {
-    if (marca == marcaTemporaria) return;
-    const Documento& d = documentoAtual;
-    if (!servicosGeometria::esboco) return;
-    for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
-        const Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
-        if (c.marca == marca && !c.nome.empty()) servicosGeometria::esboco->desenharCota(i);
-    }
-}
 }  // namespace
 
 void ligarCotas() {
@@ -457,5 +448,5 @@ void ligarCotas() {
                                      return f && *f == apagarCotasPorMarca;
                                  }),
                   tabelas.end());
-    tabelas.push_back({0, nullptr, nullptr, apagarCotasPorMarca, desenharCotasPorMarca});
+    tabelas.push_back({0, nullptr, nullptr, apagarCotasPorMarca});
 }

@@ -167,5 +167,5 @@ void ligarPecas() {
                                  [](const servicosGeometria::TabelaPorMarca& t) { return t.tipo == tipoPeca; }),
                   tabelas.end());
     // Parts carry no registration mark: they only join the number search.
-    tabelas.push_back({tipoPeca, obterPrimeiraPecaLivre, nullptr, nullptr, nullptr});
+    tabelas.push_back({tipoPeca, obterPrimeiraPecaLivre, nullptr, nullptr});
 }

@@ -30,6 +30,7 @@
 // A sketch that records each drawing call.
 struct EsbocoTeste : servicosGeometria::Esboco {
     std::vector<std::pair<std::string, int32_t>> desenhados;  // name, colour
+    std::vector<std::string> objetos;                          // "PF n", "SET n", "DIM n"
     std::vector<std::vector<double>> janelas;
     bool calculando = false;
     double limites[4] = {valorAusente, valorAusente, -valorAusente, -valorAusente};
@@ -44,9 +45,9 @@ struct EsbocoTeste : servicosGeometria::Esboco {
             desenhados.emplace_back(e.nome, cor);
         }
     }
-    void desenharPerfil(int32_t) override {}
-    void desenharConjunto(int32_t) override {}
-    void desenharCota(int32_t) override {}
+    void desenharPerfil(int32_t n) override { objetos.push_back("PF " + std::to_string(n)); }
+    void desenharConjunto(int32_t n) override { objetos.push_back("SET " + std::to_string(n)); }
+    void desenharCota(int32_t n) override { objetos.push_back("DIM " + std::to_string(n)); }
     void iniciarLimites() override {
         limites[0] = limites[1] = valorAusente;
         limites[2] = limites[3] = -valorAusente;

@@ -210,21 +210,44 @@ TEST_F(Elementos, AutomaticNamesByKind) {
     EXPECT_EQ(gerarNomeAutomaticoElemento(7), "CONJ1");  // no set table yet: empty
     EXPECT_EQ(gerarNomeAutomaticoElemento(8), "GR1");
     EXPECT_EQ(gerarNomeAutomaticoElemento(4), "");
-    servicosGeometria::tabelasPorMarca.push_back({6, [] { return 5; }, [] { return 9; }, nullptr, nullptr});
+    servicosGeometria::tabelasPorMarca.push_back({6, [] { return 5; }, [] { return 9; }, nullptr});
     EXPECT_EQ(gerarNomeAutomaticoElemento(6), "PF5");
     EXPECT_EQ(obterUltimoIndiceUsado(6), 9);
     EXPECT_EQ(obterPrimeiroIndiceLivre(12), 0);
     EXPECT_EQ(obterUltimoIndiceUsado(12), 1);
 }
 
-TEST_F(Elementos, RegisteredTablesAreDeletedAndDrawnByMark) {
+// Deletion by mark reaches the registered tables; drawing by mark reads
+// every table itself: the elements, then the profiles and sets from the
+// highest number down, then the named dimensions from the lowest up.
+TEST_F(Elementos, RegisteredTablesAreDeletedAndEveryTableIsDrawnByMark) {
     std::vector<std::string> chamadas;
     servicosGeometria::tabelasPorMarca.push_back(
-        {6, nullptr, nullptr, [&](int32_t m) { chamadas.push_back("apagar PF " + std::to_string(m)); },
-         [&](int32_t m) { chamadas.push_back("desenhar PF " + std::to_string(m)); }});
+        {6, nullptr, nullptr, [&](int32_t m) { chamadas.push_back("apagar PF " + std::to_string(m)); }});
     apagarElementosDaLinha(0);
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"apagar PF -2"}));
+
+    Documento& d = documentoAtual;
+    Elemento p = ponto(1, 1, 5);
+    guardarPonto(p, false);
+    d.numPerfis = 7;
+    d.tabelaPerfis.crescer(8);
+    for (const size_t n : {2, 5, 7}) {
+        d.tabelaPerfis[n].numElementos = 1;
+        d.tabelaPerfis[n].marca = n == 5 ? 4 : 5;
+    }
+    d.numConjuntos = 3;
+    d.tabelaConjuntos.resize(4);
+    d.tabelaConjuntos[1].marca = d.tabelaConjuntos[3].marca = 5;
+    d.numCotas = 3;
+    d.tabelaCotas.resize(4);
+    d.tabelaCotas[1].nome = "DIM1";
+    d.tabelaCotas[3].nome = "DIM3";
+    d.tabelaCotas[1].marca = d.tabelaCotas[2].marca = d.tabelaCotas[3].marca = 5;
+    esbocoTeste.desenhados.clear();
     desenharGeometriaDaLinha(5);
-    EXPECT_EQ(chamadas, (std::vector<std::string>{"apagar PF -2", "desenhar PF 5"}));
+    EXPECT_EQ(esbocoTeste.desenhados, (std::vector<std::pair<std::string, int32_t>>{{"P5", 0}}));
+    EXPECT_EQ(esbocoTeste.objetos, (std::vector<std::string>{"PF 7", "PF 2", "SET 3", "SET 1", "DIM 1", "DIM 3"}));
 }
 
 TEST_F(Elementos, NumbersOutsideTheTableAreRefusedWithAMessage) {

@@ -2,6 +2,7 @@
 // stores' sketch, and given each published line's nodes and drawings by the
 // stores' change journal, as the wiring does at start-up.
 #pragma once
+#include "kernel/geometry/desenho_esboco.h"
 #include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "windows/view/arvore_documento.h"

@@ -9,6 +9,7 @@
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/dialogo_arquivos.h"
 #include "platform/roteiro.h"
+#include "kernel/geometry/desenho_esboco.h"
 #include "kernel/geometry/elementos.h"
 #include "model/vistas.h"
 #include "platform/widgets/superficie.h"

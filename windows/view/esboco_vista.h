@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kernel/geometry/diario_alteracoes.h"
+#include "kernel/geometry/desenho_esboco.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/elemento.h"
 
