@@ -19,6 +19,7 @@
 #include "language/interrupcao.h"
 #include "language/linha.h"
 #include "language/linhas_em_lote.h"
+#include "language/publicacao_linhas.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/servicos_janelas.h"
 #include "language/servicos_linha.h"
@@ -32,12 +33,6 @@
 #include "texts/texto.h"
 
 namespace {
-
-// A typed line joins the program text through the editor, when there is one.
-void acrescentarLinha(const std::string& linha) {
-    if (servicosJanelas::acrescentarLinhaPrograma) servicosJanelas::acrescentarLinhaPrograma(linha);
-}
-
 
 // The line store entry `indice`, grown to hold it; the index comes from the
 // store's own count, so only a corrupt count could make it negative.
@@ -171,7 +166,7 @@ struct Execucao {
             local.texto = palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual);
             if (analisarLinha(local, true) == 0) executarInstrucaoRegistrada(kw::ELEM_PAG, local, modo);
             interpretador.linhaEmExecucao = local;
-            acrescentarLinha(local.texto);
+            publicarLinhaGravada(local.texto);
         }
 
         interpretador.corLinhaEditor = 0;
@@ -249,8 +244,8 @@ struct Execucao {
             } else if (modoGravacao()) {
                 // A program in inches states its unit before its first line.
                 if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
-                    acrescentarLinha(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
-                acrescentarLinha(interpretador.linhaEmExecucao.texto);
+                    publicarLinhaGravada(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
+                publicarLinhaGravada(interpretador.linhaEmExecucao.texto);
                 if (redesenharAposLinha) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;

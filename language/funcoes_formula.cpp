@@ -18,7 +18,7 @@
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/conjuntos.h"
-#include "platform/roteiro.h"
+#include "platform/interacao.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "model/parametros_sistema.h"
@@ -200,15 +200,12 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
     std::string digitado;
     if (servicosExpressao::calculadora) {
         digitado = servicosExpressao::calculadora(textoInicial, titulo);
-    } else if (plataforma::roteiro::ativo()) {
-        plataforma::roteiro::Registro registro;
-        registro.tipo = "calculadora";
-        registro.titulo = titulo;
-        registro.texto = textoInicial;
-        const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("calculadora", registro);
-        digitado = !passo.texto.empty() ? passo.texto
-                   : passo.resposta != 0 ? std::to_string(passo.resposta)
-                                         : std::string();
+    } else {
+        // No calculator window: a scripted answer, or none.
+        plataforma::RespostaDialogo resposta = plataforma::interacao().dialogo("calculadora", titulo, textoInicial);
+        digitado = !resposta.texto.empty() ? std::move(resposta.texto)
+                   : resposta.botao != 0   ? std::to_string(resposta.botao)
+                                           : std::string();
     }
     if (textoDigitado) *textoDigitado = digitado;
     // A line that does not evaluate was reported by the evaluator and gives

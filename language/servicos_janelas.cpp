@@ -42,7 +42,6 @@ std::function<void()> mostrarTempoDecorrido;
 }  // namespace servicosEsboco
 
 namespace servicosJanelas {
-std::function<void(const std::string&)> acrescentarLinhaPrograma;
 std::function<void()> focarTeclado;
 std::function<bool()> recusarSomenteLeitura;
 std::function<std::string()> nomePrograma;

@@ -35,11 +35,11 @@ extern std::function<void()> mostrarTempoDecorrido;             // the "'>" comm
 }  // namespace servicosEsboco
 
 // What the interpreter asks of the program editor, the file dialog and the
-// main window. Connected by the wiring at start-up; unconnected (no windows), a
-// typed line is not added to any program text, no box takes the focus and no
-// program file is there to be read-only.
+// main window (a stored line reaches the editor as a publication, see
+// language/publicacao_linhas.h). Connected by the wiring at start-up;
+// unconnected (no windows), no box takes the focus and no program file is
+// there to be read-only.
 namespace servicosJanelas {
-extern std::function<void(const std::string& linha)> acrescentarLinhaPrograma;  // appends a typed line
 extern std::function<void()> focarTeclado;  // the keyboard box takes the focus back
 // True, after reporting it (message 607), when the program file may not be
 // written: a line that would be stored is then refused before it runs.

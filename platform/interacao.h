@@ -4,6 +4,7 @@
 // in a run without windows, the one without windows answers.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace plataforma {
 
@@ -22,6 +23,16 @@ constexpr int respostaNao = 7;
 // forbidden (a part would collide); `cruz`: the search pointer a pick waits
 // with.
 enum class Cursor { padrao, ocupado, lapis, cruz, mao, mover, ampliar, girar, vedado };
+
+// The answer a dialog of the windows' own (the calculator, the XY dialog,
+// the parameter dialog) gets where no window is connected to show it.
+struct RespostaDialogo {
+    bool respondido = false;  // someone answered (a scripted step)
+    int botao = 0;            // the code of the button that closed it (0: cancel)
+    std::string texto;        // what was typed; several boxes one per line
+    // The typed texts box by box: one per line, an empty line an empty box.
+    std::vector<std::string> linhas() const;
+};
 
 // One object rather than a hook per call: the calls belong together (a run
 // sets the pointer, pumps events, polls the stop key and asks its question
@@ -55,6 +66,13 @@ public:
     // Lets pending window events run; `aoIntervalo`: only once a few
     // milliseconds have passed since the last time (the pump of long loops).
     virtual void processarEventos(bool aoIntervalo) = 0;
+
+    // A dialog of kind `tipo` ("calculadora", "xy", "parametros") that a
+    // lower floor asks for while no window is connected to show it: the test
+    // script answers it when one runs (recorded with `titulo` and `texto`);
+    // otherwise nobody does. Both implementations answer alike, so this one
+    // is shared.
+    virtual RespostaDialogo dialogo(const std::string& tipo, const std::string& titulo, const std::string& texto);
 };
 
 // The implementation in force.
@@ -67,7 +85,9 @@ void definirInteracao(Interacao* implementacao);
 // another: a message goes to standard error (title and text), a question is
 // written there too and takes its default answer, the pointer stays the
 // default one, the progress is silent, the stop key is never down and there
-// are no events.
+// are no events. While the test script is active a message or question is
+// recorded and answered by it as a message box would be, so that a run
+// without windows lists the same boxes in the same order.
 Interacao& interacaoSemJanelas();
 
 }  // namespace plataforma

@@ -57,6 +57,10 @@ Passo consumir(const std::string& tipo, const Registro& registro) {
     return passo;
 }
 
+int caixa(const std::string& titulo, const std::string& texto, int icone, int botoes) {
+    return consumir("caixa", {"caixa", titulo, texto, icone, botoes}).resposta;
+}
+
 std::vector<std::string> linhasDoTexto(const std::string& texto) {
     std::vector<std::string> linhas;
     size_t inicio = 0;

@@ -50,6 +50,13 @@ const std::vector<Registro>& registros();
 // process with a failure.
 Passo consumir(const std::string& tipo, const Registro& registro);
 
+// A message box while the script is active, whichever implementation of the
+// user's interaction would show it: recorded as a "caixa" with its title,
+// text, icon and buttons, and answered by the next "caixa" step (or the
+// standing answer). One routine, so that the listing reads the same whether
+// the windows or the program without windows met the box.
+int caixa(const std::string& titulo, const std::string& texto, int icone, int botoes);
+
 // The texts of a step that answers several boxes: one per line, an empty
 // text being one empty answer.
 std::vector<std::string> linhasDoTexto(const std::string& texto);

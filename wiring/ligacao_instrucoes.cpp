@@ -32,6 +32,7 @@
 #include "statements/profiles/registro_instrucoes.h"
 #include "statements/technology/registro_instrucoes.h"
 #include "statements/display/registro_instrucoes.h"
+#include "language/publicacao_linhas.h"
 #include "language/servicos_janelas.h"
 #include "statements/output/fim_cl.h"
 #include "statements/technology/executor_tecnologia.h"
@@ -60,7 +61,8 @@ void ligarLinguagemAsJanelas() {
     ligarDialogosValores();
     ligarJanelaPrincipal();
     ligarJanelaVariaveis();
-    servicosJanelas::acrescentarLinhaPrograma = [](const std::string& linha) { acrescentarLinhaPrograma(linha); };
+    // Each stored line joins the editor's text and the program file.
+    observarLinhasGravadas(acrescentarLinhaPrograma);
     servicosJanelas::focarTeclado = [] {
         EstadoJanela& janela = estadoJanela();
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();

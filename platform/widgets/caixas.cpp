@@ -24,11 +24,7 @@ void emitirBip() {
 
 int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
                  const std::string& titulo, bool bip) {
-    if (roteiro::ativo()) {
-        roteiro::Registro registro{"caixa", titulo, texto, static_cast<int>(icone),
-                                   static_cast<int>(botoes)};
-        return roteiro::consumir("caixa", registro).resposta;
-    }
+    if (roteiro::ativo()) return roteiro::caixa(titulo, texto, static_cast<int>(icone), static_cast<int>(botoes));
     if (bip) emitirBip();
     QMessageBox caixa;
     caixa.setWindowTitle(QString::fromStdString(titulo));

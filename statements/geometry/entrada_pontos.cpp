@@ -9,7 +9,7 @@
 #include "language/expressoes.h"
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_chave.h"
-#include "platform/roteiro.h"
+#include "platform/interacao.h"
 #include "model/documento.h"
 #include "texts/texto.h"
 #include "language/leitura_valores.h"
@@ -39,25 +39,19 @@ void mostrarXY(DialogoXY& dialogo) {
         mostrarDialogoXY(dialogo);
         return;
     }
-    if (!plataforma::roteiro::ativo()) return;
-    plataforma::roteiro::Registro registro;
-    registro.tipo = "xy";
-    registro.texto = dialogo.tecla[0] + "\n" + dialogo.tecla[1] + "\n" + dialogo.tecla[2];
-    const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("xy", registro);
-    const std::vector<std::string> textos = plataforma::roteiro::linhasDoTexto(passo.texto);
+    const plataforma::RespostaDialogo resposta = plataforma::interacao().dialogo(
+        "xy", "", dialogo.tecla[0] + "\n" + dialogo.tecla[1] + "\n" + dialogo.tecla[2]);
+    if (!resposta.respondido) return;
+    const std::vector<std::string> textos = resposta.linhas();
     for (size_t i = 0; i < dialogo.valor.size() && i < textos.size(); ++i) dialogo.valor[i] = textos[i];
-    if (passo.resposta != 0) dialogo.tagOk = "ok";
+    if (resposta.botao != 0) dialogo.tagOk = "ok";
 }
 
 bool mostrarParametros(const std::string& chave, std::vector<std::string>& respostas) {
     if (mostrarDialogoParametros) return mostrarDialogoParametros(chave, respostas);
-    if (!plataforma::roteiro::ativo()) return false;
-    plataforma::roteiro::Registro registro;
-    registro.tipo = "parametros";
-    registro.titulo = chave;
-    const plataforma::roteiro::Passo passo = plataforma::roteiro::consumir("parametros", registro);
-    if (passo.resposta == 0) return false;
-    const std::vector<std::string> textos = plataforma::roteiro::linhasDoTexto(passo.texto);
+    const plataforma::RespostaDialogo resposta = plataforma::interacao().dialogo("parametros", chave, "");
+    if (!resposta.respondido || resposta.botao == 0) return false;
+    const std::vector<std::string> textos = resposta.linhas();
     for (size_t i = 0; i < textos.size() && i + 1 < respostas.size(); ++i) respostas[i + 1] = aparar(textos[i]);
     return true;
 }

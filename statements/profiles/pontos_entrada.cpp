@@ -20,6 +20,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
+#include "language/publicacao_linhas.h"
 #include "language/servicos_janelas.h"
 #include "vocabulary/palavras_chave.h"
 #include "kernel/profiles/pecas_elemento.h"
@@ -117,6 +118,5 @@ std::string reescreverPontoEntrada(const std::string& texto, const std::string& 
 
 void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
     const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
-    if (executarLinha(texto, ModoLinha::executar) == 0 && servicosJanelas::acrescentarLinhaPrograma)
-        servicosJanelas::acrescentarLinhaPrograma(texto);
+    if (executarLinha(texto, ModoLinha::executar) == 0) publicarLinhaGravada(texto);
 }

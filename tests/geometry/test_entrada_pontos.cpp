@@ -7,6 +7,7 @@
 #include "language/expressoes.h"
 #include "platform/widgets/caixas.h"
 #include "tests/geometry/ambiente_instrucoes.h"
+#include "support/interacao_teste.h"
 
 namespace {
 
@@ -123,4 +124,30 @@ TEST_F(EntradaPontos, LMAScreenFillsTheNumericDialog) {
     EXPECT_TRUE(pedirParametrosLMA());
     EXPECT_EQ(plataforma::roteiro::registros().back().titulo, "LMA");
     EXPECT_EQ(valoresDialogoMA, (std::array<std::string, 3>{"25", "30", "L4"}));
+}
+
+// With no XY or parameter window the dialogs are asked of the interaction in
+// force, which a program without windows may answer itself: no script is read.
+TEST_F(EntradaPontos, WithoutWindowsTheDialogsAskTheInteraction) {
+    InteracaoQueResponde responde({true, 1, "10\n20\n"});
+    auto janelaXY = std::exchange(servicosEntrada::mostrarDialogoXY, nullptr);
+    auto janelaParametros = std::exchange(servicosEntrada::mostrarDialogoParametros, nullptr);
+    plataforma::roteiro::desativar();
+    bool digitado = false, parametros = false;
+    {
+        const EscopoInteracao escopo(responde);
+        digitado = digitarCoordenadas(EntradaCoordenadas::cartesianas);
+        parametros = pedirParametrosLMA();
+    }
+    plataforma::roteiro::ativar();
+    servicosEntrada::mostrarDialogoXY = std::move(janelaXY);
+    servicosEntrada::mostrarDialogoParametros = std::move(janelaParametros);
+    EXPECT_TRUE(digitado);
+    EXPECT_EQ(referenciaSelecionada, "(10,20)");
+    EXPECT_TRUE(parametros);
+    EXPECT_EQ(valoresDialogoMA, (std::array<std::string, 3>{"10", "20", ""}));
+    ASSERT_EQ(responde.pedidos.size(), 2u);
+    EXPECT_EQ(responde.pedidos[0].tipo + "|" + responde.pedidos[0].texto, "xy|X\nY\nP");
+    EXPECT_EQ(responde.pedidos[1].tipo + "|" + responde.pedidos[1].titulo, "parametros|LMA");
+    EXPECT_TRUE(plataforma::roteiro::registros().empty());
 }

@@ -21,6 +21,7 @@
 #include "language/interrupcao.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 #include "support/codigos_teste.h"
+#include "support/interacao_teste.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ TEST_F(Camadas, CopyLeavesObjectsOfTheCurrentLayerAlone) {
 // The copy statement's failures stop it; the copies made before stay, and
 // the tree, the refresh after each line and the pencil come back.
 TEST_F(Camadas, CopyFailuresRestoreTheWindowState) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     plataforma::Arvore arvore;
     arvore.definirVisivel(true);
     usarArvoreDocumento(&arvore);
@@ -214,6 +216,7 @@ TEST_F(Camadas, CopyFailuresRestoreTheWindowState) {
 // A stop confirmed inside a composed line ends that line and the whole copy:
 // the objects after it are not copied, and the window state comes back.
 TEST_F(Camadas, StopDuringACopiedLineStopsTheCopy) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     plataforma::Arvore arvore;
     arvore.definirVisivel(true);
     usarArvoreDocumento(&arvore);

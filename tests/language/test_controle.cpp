@@ -1,6 +1,7 @@
 // Loops and conditional blocks: passes re-executing the stored lines, empty
 // ranges, nesting, alternatives, unbalanced blocks, the stop key.
 #include "apoio_controle.h"
+#include "support/interacao_teste.h"
 
 using namespace plataforma;
 
@@ -152,6 +153,7 @@ TEST_F(Controle, AFailingRepeatedLineLeavesTheLoopOpenAtThatLine) {
 }
 
 TEST_F(Controle, TheStopKeyIsAskedOncePerPassAndEndsTheLoop) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     ASSERT_EQ(digitar({"[S]=0", "FOR, I1, 5", "[S]=(S+1)"}), 0);
     definirTecla(teclaF10, true);
     // The interpreter asks before the closing line (No), then the loop before

@@ -5,6 +5,7 @@
 #include "apoio_controle.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/origens.h"
+#include "support/interacao_teste.h"
 
 using namespace plataforma;
 
@@ -263,6 +264,7 @@ TEST_F(Exec, ALoopOfTheProgramAroundTheStatement) {
 }
 
 TEST_F(Exec, AConfirmedStopEndsTheStatement) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     escrever("SUB", "[A]=1\r\n[B]=1\r\n");
     definirTecla(teclaF10, true);
     // The interpreter's question before the statement (No), then the

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include "support/interacao_teste.h"
 
 using plataforma::roteiro::registros;
 using Linhas = std::vector<std::string>;
@@ -267,6 +268,7 @@ void responderParada(int resposta) {
 }  // namespace
 
 TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaSim);
@@ -279,6 +281,7 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
 }
 
 TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
     // F10 goes down when the first line has done its work: the poll at the
     // end of that line sees it, so the first line is the one stopped, its
@@ -299,6 +302,7 @@ TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
 }
 
 TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     escreverPrograma("O1, X1, Y1\r\nO2, X2, Y2\r\nO3, X3, Y3\r\n");
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaNao);

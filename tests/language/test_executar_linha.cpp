@@ -24,6 +24,7 @@
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"
+#include "support/interacao_teste.h"
 
 using namespace plataforma;
 
@@ -369,6 +370,7 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
 }
 
 TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     struct Caso {
         bool duranteInstrucao;  // pressed during a long statement, else before the line
         int resposta;
@@ -403,6 +405,7 @@ TEST_F(Interpretador, ConfirmedStopFailsTheLineWithNumberOne) {
 }
 
 TEST_F(Interpretador, StopDuringARunNamesTheStoredLine) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     documentoAtual.programa.linhas.resize(5);
     documentoAtual.programa.definirTexto(4, "P1; P2 ' as in the file");
     linhaCorrente.executandoPrograma = true;

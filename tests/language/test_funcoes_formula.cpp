@@ -1,6 +1,7 @@
 // Formula functions, element references, the list length and the calculator.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language/ambiente_expressoes.h"
@@ -10,6 +11,7 @@
 #include "wiring/ligacoes.h"
 #include "support/tabelas_teste.h"
 #include "support/codigos_teste.h"
+#include "support/interacao_teste.h"
 
 namespace {
 
@@ -184,6 +186,27 @@ TEST_F(FuncoesFormula, Calculator) {
     ASSERT_EQ(plataforma::roteiro::registros().size(), 3u);
     EXPECT_EQ(plataforma::roteiro::registros()[1].texto, "5");
     EXPECT_EQ(plataforma::roteiro::registros()[1].titulo, "Value");
+}
+
+// With no calculator window the value is asked of the interaction in force,
+// which a program without windows may answer itself: no script is read.
+TEST_F(FuncoesFormula, WithoutACalculatorWindowTheInteractionAnswers) {
+    InteracaoQueResponde responde({true, 0, "(3*4)"});
+    auto janela = std::exchange(servicosExpressao::calculadora, nullptr);
+    plataforma::roteiro::desativar();
+    double valor = 0;
+    {
+        const EscopoInteracao escopo(responde);
+        valor = pedirValorCalculadora("5", "Value");
+    }
+    plataforma::roteiro::ativar();
+    servicosExpressao::calculadora = std::move(janela);
+    EXPECT_EQ(valor, 12);
+    ASSERT_EQ(responde.pedidos.size(), 1u);
+    EXPECT_EQ(responde.pedidos[0].tipo, "calculadora");
+    EXPECT_EQ(responde.pedidos[0].titulo, "Value");
+    EXPECT_EQ(responde.pedidos[0].texto, "5");
+    EXPECT_TRUE(plataforma::roteiro::registros().empty());
 }
 
 TEST_F(FuncoesFormula, CalculatorWithoutWindowOrScriptIsCancelled) {

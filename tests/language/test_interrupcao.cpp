@@ -10,6 +10,7 @@
 #include "platform/widgets/progresso.h"
 #include "platform/roteiro.h"
 #include "platform/widgets/teclado.h"
+#include "support/interacao_teste.h"
 #include "support/sistema_teste.h"
 
 using namespace plataforma;
@@ -19,6 +20,8 @@ class Progresso : public ::testing::Test {
 protected:
     void TearDown() override { definirTecla(teclaF10, false); }
     SistemaTeste sistema;
+    // The progress strip and the stop key are the windows'.
+    const EscopoInteracaoJanelas janelas;
     SuperficieProgresso& superficie = superficieProgresso();
 };
 }  // namespace

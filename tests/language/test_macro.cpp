@@ -4,6 +4,7 @@
 
 #include "apoio_controle.h"
 #include "language/macro.h"
+#include "support/interacao_teste.h"
 
 using namespace plataforma;
 
@@ -151,6 +152,7 @@ TEST_F(Macro, AFailingBodyLineStopsTheMacro) {
 }
 
 TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     escrever("S.MAC", ">\r\n[A]=1\r\n[B]=1\r\n");
     definirTecla(teclaF10, true);
     // The question before the statement (No), then before its first body

@@ -21,6 +21,7 @@
 #include "support/sistema_teste.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/texto.h"
+#include "support/interacao_teste.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
 }
 
 TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     std::vector<std::string> textos = {"(Cut. 1)"};
     for (int i = 1; i <= 1000; ++i) textos.push_back("G01 X" + std::to_string(i) + " Y0");
     estadoCorte.chaveNoFerramenta = "t3";

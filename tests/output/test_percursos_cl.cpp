@@ -24,6 +24,7 @@
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "technology/apoio_tecnologia.h"
+#include "support/interacao_teste.h"
 
 namespace {
 
@@ -299,6 +300,7 @@ namespace {
 // stops on a confirmed F10 like other long work; the CL stream stays open for
 // later statements and what was made is a valid set of records.
 TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF10) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     executarPrograma("fim_pecas_furos");
     // Every cut statement adds its tool and contour lines to the CL files.
     for (int k = 0; k < 300; ++k) ASSERT_EQ(executarLinha("CUT1 = -PF2, -PF5, PF1, -PF4, PF3, OFF1, RGT", ModoLinha::executar), 0);

@@ -25,6 +25,7 @@
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
+#include "support/interacao_teste.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -637,6 +638,7 @@ TEST_F(Offset, TheResultMayBeTheSourceRecordAndBadDistancesGiveNothing) {
 }
 
 TEST_F(Offset, StopKeyEndsTheOffsetInsideItsLoops) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     interpretador.executandoLinha = true;
     plataforma::definirTecla(plataforma::teclaF10, true);
     responderCaixa(plataforma::respostaSim);
@@ -648,6 +650,7 @@ TEST_F(Offset, StopKeyEndsTheOffsetInsideItsLoops) {
 // progress display (every 256 pieces of the pass, its percentage) and hides
 // the display when it ends.
 TEST_F(Offset, ClearancePassShowsItsProgress) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     constexpr int lados = 1000;
     std::vector<std::pair<double, double>> vertices;
     for (int k = 0; k < lados; ++k) {

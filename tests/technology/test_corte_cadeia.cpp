@@ -15,6 +15,7 @@
 #include "language/interrupcao.h"
 #include "platform/widgets/teclado.h"
 #include "statements/technology/corte_cadeia.h"
+#include "support/interacao_teste.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ TEST_F(CorteCadeia, APartOutsideTheSheetIsNamedAndLeftOut) {
 // The stop key during the chain statement ends it as a failure of its line,
 // storing no chain; released, the same statement runs whole afterwards.
 TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
+    const EscopoInteracaoJanelas janelas;  // the stop key, pointer and progress as the windows feed them
     for (const char* linha : {"P1 = X100, Y100", "P2 = X300, Y100", "P3 = X120, Y110", "P9 = X50, Y50",
                               "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B20, H20, P3",
                               "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"})

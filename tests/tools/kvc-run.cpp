@@ -190,7 +190,6 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
-#include "wiring/ligacoes_janelas.h"
 #include "platform/widgets/superficie.h"
 #include "model/parametros_sistema.h"
 #include "windows/view/caneta.h"
@@ -851,9 +850,10 @@ int main(int argc, char** argv) {
 
     int argcQt = 1;
     plataforma::iniciarAplicacao(argcQt, argv);
-    // The report lists the boxes of every floor in the order they came, so
-    // the lower floors' messages go through the windows' boxes too.
-    ligarInteracaoJanelas();
+    // The floors below the windows reach the user through the interaction
+    // without windows, as a program run without windows does: with the
+    // script active their boxes join the same listing as the windows' own,
+    // in the order they came.
     plataforma::roteiro::ativar();
     // A box of the start-up itself (a settings file that cannot be written)
     // is answered and listed like the run's.
