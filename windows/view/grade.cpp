@@ -207,9 +207,10 @@ void desenharDetalhe(const Detalhe& detalhe) {
     }
     prepararVista();
     pintarFundo(std::min(esquerda, direita), std::min(topo, base), std::max(esquerda, direita),
-                std::max(topo, base), 1);
+                std::max(topo, base), ModoFundo::pintarElipseClara);
     desenharTudo();
     vistaAtual = lembrada;
     prepararVista();
-    pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3], 2);
+    pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3],
+                ModoFundo::recortarRetangulo);
 }
