@@ -40,6 +40,7 @@
 #include "platform/widgets/dialogos_comuns.h"
 #include "windows/app/banks/janela_banco.h"
 #include "platform/widgets/superficie.h"
+#include "platform/widgets/teclado.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -328,8 +329,8 @@ void VisualizadorBanco::picKeyDown(int32_t /*indice*/, int32_t codigo) {
     const int32_t ultimaPagina = (nPerfis - 1) / 6 + 1;
     int32_t celula = celulaAtual_;
     switch (codigo) {
-        case 13: tbButtonClick("ok"); return;
-        case 27: tbButtonClick("esc"); return;
+        case plataforma::teclaEnter: tbButtonClick("ok"); return;
+        case plataforma::teclaEsc: tbButtonClick("esc"); return;
         case 37:
         case 38:
             if (--celula < 0) {

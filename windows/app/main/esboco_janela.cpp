@@ -28,6 +28,7 @@
 #include "statements/output/linhas_iso.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/cursor.h"
+#include "platform/widgets/teclado.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -551,17 +552,17 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
         interacaoCroqui.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
-        if ((codigo == 16 || codigo == 17) && interacaoCroqui.modoJanela == 0) atualizarPrevia();
+        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && interacaoCroqui.modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
-        if (codigo == 13) interacaoCroqui.estadoSelecao = 1;
-        else if (codigo == 27) interacaoCroqui.estadoSelecao = 2;
+        if (codigo == plataforma::teclaEnter) interacaoCroqui.estadoSelecao = 1;
+        else if (codigo == plataforma::teclaEsc) interacaoCroqui.estadoSelecao = 2;
     } else {
         switch (codigo) {
             case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
-            case 17:
+            case plataforma::teclaControl:
                 if (!emExecucao() && !emSimulacao()) alternarBarraModificar();
                 break;
-            case 27:
+            case plataforma::teclaEsc:
                 if (emExecucao()) break;
                 if (emSimulacao()) interacaoCroqui.estadoSelecao = 2;
                 else alternarBarraModificar();

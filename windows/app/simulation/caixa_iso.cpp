@@ -9,6 +9,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/vistas.h"
 #include "windows/view/transformacoes.h"
+#include "platform/widgets/teclado.h"
 
 std::vector<std::string> marcasParadaISO(1);
 int32_t numMarcasParadaISO = 0;
@@ -110,11 +111,11 @@ bool teclaBaixadaCaixaISO(CaixaISO& caixa, int32_t codigo, int32_t shift) {
             deslocarVista(caixa, dx, dy);
             return true;
         }
-        case 13:
+        case plataforma::teclaEnter:
             caixa.passoAPasso = false;
             caixa.simular = true;
             return true;
-        case 32:
+        case plataforma::teclaEspaco:
             if (!caixa.passoAPasso) caixa.passoAPasso = true;
             else caixa.simular = true;
             return true;
@@ -141,7 +142,7 @@ int32_t teclaDigitadaCaixaISO(CaixaISO& caixa, int32_t caractere) {
         return 0;
     }
     if (caractere > 0 && caractere < 128) caractere = std::toupper(caractere);
-    if (caractere == 13) {
+    if (caractere == '\r') {
         caixa.modificado = true;
         const plataforma::TextoRico& t = caixa.texto;
         const std::string& texto = t.texto();
