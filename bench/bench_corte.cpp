@@ -89,7 +89,7 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
         }
         encerrarSaidaCL();
         benchmark::DoNotOptimize(estadoCorte.proximoRegistroCL);
-        if (estadoCorte.retornoCL != retornoFeito) estado.SkipWithError("the run failed");
+        if (estadoCorte.retornoCL != RetornoCL::feito) estado.SkipWithError("the run failed");
     }
     estado.SetComplexityN(quantidade);
 }

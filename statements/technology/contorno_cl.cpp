@@ -528,7 +528,8 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
                 break;
             }
     executarInstrucaoGerada(argumentos, [&textoCorte] { return textoCorte; });
-    if (estadoErroTecnologia.erroTecnologia != 0 || estadoErroTecnologia.subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
+    if (estadoErroTecnologia.erroTecnologia != 0 || estadoErroTecnologia.subCodigoErroTecnologia != 0 ||
+        estadoCorte.retornoCL != RetornoCL::feito) {
         interpretador.comandoAtual.clear();
         estadoCorte.tipoMovimentoCL = 0;
         return;

@@ -138,11 +138,11 @@ bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
 // A statement that ran but was refused or not applicable says so.
 int32_t resultadoDaInstrucao() {
     if (estadoErroTecnologia.erroTecnologia != 0) return 1;
-    if (estadoCorte.retornoCL == retornoRecusado) {
+    if (estadoCorte.retornoCL == RetornoCL::recusado) {
         mostrarErroTecnologia(estadoErroTecnologia.subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }
-    if (estadoCorte.retornoCL == retornoNaoAplicavel) {
+    if (estadoCorte.retornoCL == RetornoCL::naoAplicavel) {
         mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }

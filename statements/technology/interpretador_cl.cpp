@@ -157,7 +157,7 @@ void concluir() {
 bool iniciarComandoCL(ArgumentosCL& argumentos, int32_t& codigo) {
     ++estadoCorte.instrucoesCLExecutadas;
     if (estadoErroTecnologia.erroTecnologia != 0 || argumentos.num < 1) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
     estadoCorte.nomeInstrucaoCL = argumentos.nomes[1];
@@ -169,10 +169,10 @@ bool iniciarComandoCL(ArgumentosCL& argumentos, int32_t& codigo) {
     estadoCorte.codigoRegistroCL = codigo;
     if (codigo == 0) {
         sinalizarErroCL(880);
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
-    estadoCorte.retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     return true;
 }
 
@@ -182,7 +182,7 @@ void recusarForaDoCiclo() {
     interpretador.comandoAtual.clear();
     estadoCorte.contadorExpansoesCL = 0;
     estadoErroTecnologia.erroTecnologia = 1;
-    estadoCorte.retornoCL = retornoFalha;
+    estadoCorte.retornoCL = RetornoCL::falha;
 }
 
 }  // namespace
@@ -262,9 +262,9 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         if (codigo == cFERR) executarComandoFerramenta(argumentos);
         return concluir();
     }
-    estadoCorte.retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     if (codigo == cPDEF) executarComandoPDEF(argumentos);
-    if (estadoCorte.retornoCL != retornoSeguir) return concluir();
+    if (estadoCorte.retornoCL != RetornoCL::seguir) return concluir();
     if (codigo == cPECA) codigo = cCHAPA;
     if (estadoCorte.cicloAbertoCL == 0) {
         switch (codigo) {
@@ -277,7 +277,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
                 estadoCorte.clComConteudo = true;
                 break;
             case cCICLO: executarCicloCL(argumentos, 1280); break;
-            case cFIM: estadoCorte.retornoCL = retornoFeito; return concluir();
+            case cFIM: estadoCorte.retornoCL = RetornoCL::feito; return concluir();
             case cID: executarIdentificacaoCL(argumentos); break;
             default: break;
         }
@@ -285,7 +285,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         if (codigo == cCHAPA) executarComandoChapa(argumentos);
         else if (codigo == cPREF) executarReferenciaCL(argumentos);
     }
-    if (estadoCorte.retornoCL != retornoSeguir) return concluir();
+    if (estadoCorte.retornoCL != RetornoCL::seguir) return concluir();
     if (codigo <= 23) return concluir();
     if (codigo == cRE && estadoCorte.cicloAbertoCL == 0) {
         executarTextoMaquinaCL(argumentos, codigo);
@@ -295,7 +295,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         recusarForaDoCiclo();
         return concluir();
     }
-    estadoCorte.retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     int32_t c = codigo - 23;
     estadoCorte.codigoRegistroCL = c;
     if ((c >= 1 && c <= 17 && c != 13) || c == 41) estadoCorte.movimentoNoCicloCL = 1;

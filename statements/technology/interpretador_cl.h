@@ -12,9 +12,9 @@
 #include "vocabulary/celulas_tecnologia.h"
 
 // Runs the statement held in `argumentos` (the handlers may change and take
-// out its arguments). Leaves retornoCL (480 done,
-// 600 not applicable, 610 refused with the reason in subCodigoErroTecnologia,
-// 620 failed) and the technology error state; callers test erroTecnologia.
+// out its arguments). Leaves retornoCL (done, not applicable, refused with
+// the reason in subCodigoErroTecnologia, failed) and the technology error
+// state; callers test erroTecnologia.
 void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
 
 // The statements the contour, chain and pocket generators make (approach and
