@@ -285,7 +285,7 @@ void executarCorteCL(ArgumentosCL& argumentos) {
     estadoCorte.registroCL[5] = estadoCorte.ultimoRegistroContorno;
     estadoCorte.codigoRegistroCL = 1;
     estadoCorte.quantidadeRegistrosCL = 1;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
     estadoCorte.retornoCL = RetornoCL::feito;
 }

@@ -29,10 +29,6 @@ inline constexpr int32_t limitePDEF = 50;       // limitesCL(9)
 // applicable here, refused (the reason in subCodigoErroTecnologia), failed.
 // The numbers are the return codes the interpreter has always used.
 enum class RetornoCL : int32_t { seguir = 0, feito = 480, naoAplicavel = 600, recusado = 610, falha = 620 };
-// Modes of the record writer.
-inline constexpr int32_t modoRegistroDados = 6330;
-inline constexpr int32_t modoRegistroTexto = 6340;
-inline constexpr int32_t modoSoPendente = 6345;
 
 struct EntradaPDEF {
     int32_t conjunto = 0;

@@ -397,7 +397,7 @@ void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
         estadoCorte.registroInicioCiclo[static_cast<size_t>(estadoCorte.cicloAbertoCL)] = estadoCorte.inicioProximoCicloCL;
         estadoCorte.cicloAbertoCL = 0;
         estadoCorte.codigoRegistroCL = 13;
-        gravarRegistroCL(modoRegistroDados);
+        gravarRegistroCL(RegistroCL::dados);
         estadoCorte.inicioProximoCicloCL = estadoCorte.proximoRegistroCL;
         estadoCorte.retornoCL = RetornoCL::feito;
         return;
@@ -436,7 +436,7 @@ void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
     }
     estadoCorte.proximoRegistroCL = estadoCorte.inicioProximoCicloCL;
     estadoCorte.registroCL[6] = n;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.cicloAbertoCL = inteiro(n);
     estadoCorte.retornoCL = RetornoCL::feito;
 }
@@ -457,7 +457,7 @@ void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c) {
     estadoCorte.registroCL[1] = estadoCorte.valorInstrucaoCL;
     estadoCorte.registroCL[6] = c - 8;
     estadoCorte.codigoRegistroCL = 8;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.retornoCL = RetornoCL::feito;
 }
 
@@ -466,7 +466,7 @@ void executarComandoExternoCL(ArgumentosCL& argumentos) {
         std::string nome = nomeArg(argumentos, i);
         nome.resize(8, ' ');
         estadoCorte.textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(argumentos, i));
-        gravarRegistroCL(modoRegistroTexto);
+        gravarRegistroCL(RegistroCL::texto);
     }
     estadoCorte.retornoCL = estadoErroTecnologia.erroTecnologia != 0 ? RetornoCL::falha : RetornoCL::feito;
 }
@@ -488,11 +488,11 @@ void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
     const std::string cabeca = byteCL(codigo == 38 ? 9 : 10) + byteCL(static_cast<int32_t>(t.size())) +
                                formatarInteiroCampoFixo(estadoCorte.flagsPerfilCL);
     estadoCorte.textoRegistroCL = cabeca + t.substr(0, 46);
-    gravarRegistroCL(modoRegistroTexto);
+    gravarRegistroCL(RegistroCL::texto);
     while (t.size() >= 47) {
         t.erase(0, 46);
         estadoCorte.textoRegistroCL = cabeca + t.substr(0, 46);
-        gravarRegistroCL(modoRegistroTexto);
+        gravarRegistroCL(RegistroCL::texto);
     }
     estadoCorte.retornoCL = RetornoCL::feito;
 }
@@ -549,7 +549,7 @@ void definirReferenciaCL(double x, double y) {
     estadoCorte.registroCL[1] = x;
     estadoCorte.registroCL[2] = y;
     estadoCorte.codigoRegistroCL = 20;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.retornoCL = RetornoCL::feito;
 }
 
@@ -651,13 +651,13 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
     }
     estadoCorte.registroCL[6] = estadoCorte.registroCL[10];
     estadoCorte.codigoRegistroCL = tipo;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.registroCL[1] = valorB;
     estadoCorte.registroCL[2] = estadoCorte.registroCL[7];
     estadoCorte.registroCL[3] = estadoCorte.registroCL[8];
     estadoCorte.registroCL[4] = estadoCorte.registroCL[9];
     estadoCorte.codigoRegistroCL = tipo + 150;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.retornoCL = RetornoCL::feito;
 }
 
@@ -731,7 +731,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     estadoCorte.registroCL[2] = ya - (yr * std::cos(a) + xr * std::sin(a));
     estadoCorte.registroCL[3] = angulo;
     estadoCorte.codigoRegistroCL = 19;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.retornoCL = RetornoCL::feito;
     if (!estadoCorte.processoEmExecucao) {
         estadoCorte.instrucaoOrigemCorte = guardarInstrucaoComExpressoes(interpretador.comandoAtual, comoLida);
@@ -780,7 +780,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
         const double v = valorOuZero(argumentos, i);
         const int32_t comparado = indice >= 6 ? 0 : indice;
         if (comparado < ultimo) {
-            gravarRegistroCL(modoRegistroDados);
+            gravarRegistroCL(RegistroCL::dados);
             ultimo = indice == 7 ? 5 : 2;
             for (int k2 = 1; k2 <= 5; ++k2) estadoCorte.registroCL[static_cast<size_t>(k2)] = 0;
             --estadoCorte.quantidadeRegistrosCL;
@@ -813,7 +813,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
             ultimo = 5;
         }
     }
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     if (estadoCorte.quantidadeRegistrosCL != 1) sinalizarErroCL(880);
     if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.retornoCL = RetornoCL::falha;
@@ -832,7 +832,7 @@ void desligarTecnologiaCL(ArgumentosCL& argumentos) {
     --estadoCorte.nivelRepeticaoCL;
     estadoCorte.codigoRegistroCL = 7;
     estadoCorte.registroCL[6] = estadoCorte.nivelRepeticaoCL;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.retornoCL = RetornoCL::feito;
 }
 
@@ -961,10 +961,10 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
     const std::string cabeca = byteCL(100) + byteCL(6);
     for (int k = 0; k < 4; ++k) {
         estadoCorte.textoRegistroCL = cabeca + campos(6 + 6 * k, 11 + 6 * k);
-        gravarRegistroCL(modoRegistroTexto);
+        gravarRegistroCL(RegistroCL::texto);
     }
     estadoCorte.textoRegistroCL = cabeca + campos(30, 30);
-    gravarRegistroCL(modoRegistroTexto);
+    gravarRegistroCL(RegistroCL::texto);
     estadoCorte.proximoRegistroCL = guardado;
     estadoCorte.retornoCL = RetornoCL::feito;
 }

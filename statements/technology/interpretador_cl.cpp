@@ -93,13 +93,9 @@ std::string registroDadosCL() {
     return texto;
 }
 
-void gravarRegistroCL(int32_t modo) {
+void gravarRegistroCL(RegistroCL registro) {
     estadoCorte.saidaCLAberta = true;
-    if (modo == modoSoPendente) {
-        gravarPendente();
-        return;
-    }
-    if (modo != modoRegistroTexto) {
+    if (registro == RegistroCL::dados) {
         if (estadoErroTecnologia.erroTecnologia != 0) return;
         estadoCorte.textoRegistroCL = registroDadosCL();
     }

@@ -54,12 +54,14 @@ void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n);
 void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra, int32_t& slot,
                                  double verificar);
 
-// Writes the current CL record into TEF3 at proximoRegistroCL: mode 6330 the
-// data record built from codigoRegistroCL, quantidadeRegistrosCL and
-// registroCL (not while a technology error is pending), 6340 textoRegistroCL
-// as built by the handler, 6345 only the pending text; the pending text
-// follows as a record of its own.
-void gravarRegistroCL(int32_t modo);
+// Which record gravarRegistroCL writes: the data record it builds from the
+// CL state, or the text a handler built.
+enum class RegistroCL : uint8_t { dados, texto };
+// Writes the current CL record into TEF3 at proximoRegistroCL: the data
+// record built from codigoRegistroCL, quantidadeRegistrosCL and registroCL
+// (not while a technology error is pending), or textoRegistroCL as built by
+// the handler; the pending text follows as a record of its own.
+void gravarRegistroCL(RegistroCL registro);
 // The data record of the current CL state as gravarRegistroCL writes it
 // (type, count, reference, value 6, values 1 to 5), without writing it.
 std::string registroDadosCL();
