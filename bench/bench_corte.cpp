@@ -63,7 +63,7 @@ void executar(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
     linhaCorrente.linhaAtual = linha;
-    executarTecnologia(linha, 0);
+    executarTecnologia(linha);
 }
 
 void BM_CorteDeRetangulos(benchmark::State& estado) {
@@ -85,7 +85,7 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
             estadoCorte.ultimoRegistroContorno = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(k)][1];
             interpretador.comandoAtual = "CUT, PF" + std::to_string(k);
             ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
-            executarComandoCL(argumentos, 0);
+            executarComandoCL(argumentos);
         }
         encerrarSaidaCL();
         benchmark::DoNotOptimize(estadoCorte.proximoRegistroCL);

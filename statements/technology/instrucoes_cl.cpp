@@ -382,26 +382,26 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
 
 // ---- Cycles, identification, machine words ----
 
-void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
-    if (modo == 1350) {
-        if (argumentos.num > 1) {
-            estadoErroTecnologia.subCodigoErroTecnologia = 5;
-            estadoCorte.retornoCL = RetornoCL::recusado;
-            return;
-        }
-        if (estadoCorte.nivelRepeticaoCL > 0) {
-            estadoErroTecnologia.subCodigoErroTecnologia = 34;
-            estadoCorte.retornoCL = RetornoCL::recusado;
-            return;
-        }
-        estadoCorte.registroInicioCiclo[static_cast<size_t>(estadoCorte.cicloAbertoCL)] = estadoCorte.inicioProximoCicloCL;
-        estadoCorte.cicloAbertoCL = 0;
-        estadoCorte.codigoRegistroCL = 13;
-        gravarRegistroCL(RegistroCL::dados);
-        estadoCorte.inicioProximoCicloCL = estadoCorte.proximoRegistroCL;
-        estadoCorte.retornoCL = RetornoCL::feito;
+void fecharCicloCL(ArgumentosCL& argumentos) {
+    if (argumentos.num > 1) {
+        estadoErroTecnologia.subCodigoErroTecnologia = 5;
+        estadoCorte.retornoCL = RetornoCL::recusado;
         return;
     }
+    if (estadoCorte.nivelRepeticaoCL > 0) {
+        estadoErroTecnologia.subCodigoErroTecnologia = 34;
+        estadoCorte.retornoCL = RetornoCL::recusado;
+        return;
+    }
+    estadoCorte.registroInicioCiclo[static_cast<size_t>(estadoCorte.cicloAbertoCL)] = estadoCorte.inicioProximoCicloCL;
+    estadoCorte.cicloAbertoCL = 0;
+    estadoCorte.codigoRegistroCL = 13;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.inicioProximoCicloCL = estadoCorte.proximoRegistroCL;
+    estadoCorte.retornoCL = RetornoCL::feito;
+}
+
+void executarCicloCL(ArgumentosCL& argumentos) {
     estadoCorte.registroCL[1] = ausente;
     for (int k = 2; k <= 6; ++k) estadoCorte.registroCL[static_cast<size_t>(k)] = 0;
     estadoCorte.codigoRegistroCL = 0;
@@ -497,7 +497,7 @@ void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
     estadoCorte.retornoCL = RetornoCL::feito;
 }
 
-void gravarPontosCL(ArgumentosCL& argumentos, int32_t) {
+void gravarPontosCL(ArgumentosCL& argumentos) {
     const int32_t primeiro = estadoCorte.contadorGlobalI + 1;
     const int32_t quantos = argumentos.num - estadoCorte.contadorGlobalI;
     estadoCorte.contadorGlobalI = argumentos.num;
@@ -614,7 +614,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
             case 13: estadoCorte.registroCL[3] = -ausente; break;
             case 15:
                 estadoCorte.contadorGlobalI = i;
-                gravarPontosCL(argumentos, 6380);
+                gravarPontosCL(argumentos);
                 i = argumentos.num;
                 break;
             default: sinalizarErroCL(880); break;
@@ -931,7 +931,7 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
             estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(argumentos, i);
         } else if (s == 7) {
             estadoCorte.contadorGlobalI = i;
-            gravarPontosCL(argumentos, 6380);
+            gravarPontosCL(argumentos);
             break;
         }
     }

@@ -185,7 +185,7 @@ void recusarForaDoCiclo() {
 
 void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::string()>& texto) {
     interpretador.comandoAtual = logAtivo ? texto() : std::string();
-    executarComandoCL(argumentos, 0);
+    executarComandoCL(argumentos);
 }
 
 ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
@@ -250,7 +250,7 @@ void executarReferenciaGerada(double x, double y) {
     concluir();
 }
 
-void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
+void executarComandoCL(ArgumentosCL& argumentos) {
     escreverLog(interpretador.comandoAtual);
     int32_t codigo = 0;
     if (!iniciarComandoCL(argumentos, codigo)) return concluir();
@@ -272,7 +272,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
                 executarComandoChapa(argumentos);
                 estadoCorte.clComConteudo = true;
                 break;
-            case cCICLO: executarCicloCL(argumentos, 1280); break;
+            case cCICLO: executarCicloCL(argumentos); break;
             case cFIM: estadoCorte.retornoCL = RetornoCL::feito; return concluir();
             case cID: executarIdentificacaoCL(argumentos); break;
             default: break;
@@ -311,7 +311,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
             executarCorteCL(argumentos);
             break;
         case 10: case 11: case 12: executarPalavraMaquinaCL(argumentos, c); break;
-        case 13: executarCicloCL(argumentos, 1350); break;
+        case 13: fecharCicloCL(argumentos); break;
         case 14: executarComandoExternoCL(argumentos); break;
         case 15: case 16: executarTextoMaquinaCL(argumentos, codigo); break;
         case 48:

@@ -15,7 +15,7 @@
 // out its arguments). Leaves retornoCL (done, not applicable, refused with
 // the reason in subCodigoErroTecnologia, failed) and the technology error
 // state; callers test erroTecnologia.
-void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
+void executarComandoCL(ArgumentosCL& argumentos);
 
 // The statements the contour, chain and pocket generators make (approach and
 // exit moves, the reference, the marking tool, the technology repetition, the
@@ -86,7 +86,8 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo);
 // The statement handlers (see the statement words of keyword group 1).
 void executarComandoChapa(ArgumentosCL& argumentos);
 void executarComandoPRI(ArgumentosCL& argumentos);
-void executarCicloCL(ArgumentosCL& argumentos, int32_t modo);  // 1280 CICLO, 1350 ENDC
+void executarCicloCL(ArgumentosCL& argumentos);  // CICLO: opens a repetition cycle
+void fecharCicloCL(ArgumentosCL& argumentos);    // ENDC: closes it
 void executarIdentificacaoCL(ArgumentosCL& argumentos);
 void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c);
 void executarComandoExternoCL(ArgumentosCL& argumentos);
@@ -101,6 +102,6 @@ void executarComandoFerramenta(ArgumentosCL& argumentos);
 void executarComandoPDEF(ArgumentosCL& argumentos);
 
 // The named values after an "EXT" word of the current statement (from the
-// argument after contadorGlobalI) as the pending record; mode 6380.
-void gravarPontosCL(ArgumentosCL& argumentos, int32_t modo);
+// argument after contadorGlobalI) as the pending record.
+void gravarPontosCL(ArgumentosCL& argumentos);
 

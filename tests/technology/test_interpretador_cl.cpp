@@ -412,14 +412,14 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     linha.texto = "12, A5";
     linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
-    EXPECT_EQ(executarTecnologia(linha, 0), 0);
+    EXPECT_EQ(executarTecnologia(linha), 0);
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_EQ(saidaCL().size(), 3u);
     EXPECT_FALSE(estadoCorte.processoEmExecucao);
     linha.texto = "12, XY3";
     linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
-    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(executarTecnologia(linha), 1);
     EXPECT_EQ(ultimaCaixa(), "Syntax error.\n12, XY3\nXY3");
     EXPECT_EQ(saidaCL().size(), 3u);
 }
@@ -496,7 +496,7 @@ TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingO
         linha.texto = "7";
         linhaCorrente.linhaAtual = linha;
         limparErro(linha.texto);
-        EXPECT_EQ(executarTecnologia(linha, 0), 0);
+        EXPECT_EQ(executarTecnologia(linha), 0);
         ASSERT_EQ(saidaCL().size(), antes + 1);
         const std::string r = saidaCL().back();
         EXPECT_EQ(static_cast<unsigned char>(r[0]), 19);
@@ -520,7 +520,7 @@ TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNo
     linha.texto = "7";
     linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
-    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(executarTecnologia(linha), 1);
     EXPECT_EQ(saidaCL().size(), antes);
     // The circle's reading and the query each say so, as for a typed line.
     EXPECT_EQ(caixas(), caixasAntes + 2);
@@ -595,7 +595,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         if (analisarLinha(linha, true) != 0) continue;
         CodigoMensagem resultado = 0;
         try {
-            resultado = executarTecnologia(linha, 0);
+            resultado = executarTecnologia(linha);
         } catch (const plataforma::ProgramaEncerrado&) {
             // Only the end statement ends the program; a new start follows.
             EXPECT_TRUE(texto.rfind("END", 0) == 0 && texto.rfind("ENDC", 0) != 0) << texto;
