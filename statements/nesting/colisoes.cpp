@@ -461,25 +461,17 @@ bool testarPecaDentroChapa(const Perfil& perfil) {
     return false;
 }
 
-void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo) {
+void copiarFuracaoConjunto(int32_t origem, int32_t destino) {
     Documento& d = documentoAtual;
-    if (modo == 1) {
-        if (!existePerfil(origem) || !existePerfil(destino)) return;
-        const Perfil& o = std::as_const(d.tabelaPerfis)[static_cast<size_t>(origem)];
-        Perfil& p = d.tabelaPerfis[static_cast<size_t>(destino)];
-        p.zTopo = o.zTopo;
-        p.zBase = o.zBase;
-    } else if (modo == 2) {
-        const int32_t n = static_cast<int32_t>(d.tabelaConjuntos.size());
-        if (origem < 1 || destino < 1 || origem >= n || destino >= n) return;
-        const ConjuntoPontos& o = d.tabelaConjuntos[static_cast<size_t>(origem)];
-        ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(destino)];
-        c.zTopo = o.zTopo;
-        c.zBase = o.zBase;
-        c.zRebaixo = o.zRebaixo;
-        c.raioFuro = o.raioFuro;
-        c.raioRebaixo = o.raioRebaixo;
-    }
+    const int32_t n = static_cast<int32_t>(d.tabelaConjuntos.size());
+    if (origem < 1 || destino < 1 || origem >= n || destino >= n) return;
+    const ConjuntoPontos& o = d.tabelaConjuntos[static_cast<size_t>(origem)];
+    ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(destino)];
+    c.zTopo = o.zTopo;
+    c.zBase = o.zBase;
+    c.zRebaixo = o.zRebaixo;
+    c.raioFuro = o.raioFuro;
+    c.raioRebaixo = o.raioRebaixo;
 }
 
 namespace {

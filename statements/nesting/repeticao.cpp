@@ -511,7 +511,7 @@ private:
                 break;
             }
             ++guardadas;
-            copiarValoresZ(o.numero, alvo, 2);
+            copiarFuracaoConjunto(o.numero, alvo);
             alvo = obterPrimeiroConjuntoLivre();
         }
     }

@@ -228,18 +228,18 @@ TEST_F(Colisoes, CopiesOnTheSheetAreCountedStrictlyInside) {
     EXPECT_FALSE(testarPecaDentroChapa(perfilRetangulo({105, 10, 120, 20})));
 }
 
-TEST_F(Colisoes, ZValuesAreCopiedByMode) {
+TEST_F(Colisoes, DrillingValuesAreCopiedBetweenSets) {
     Documento& d = documentoAtual;
     d.tabelaConjuntos.resize(3);
     d.numConjuntos = 2;
     d.tabelaConjuntos[1].zTopo = 4;
     d.tabelaConjuntos[1].raioRebaixo = 7;
-    copiarValoresZ(1, 2, 3);
-    EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 0);
-    copiarValoresZ(1, 2, 2);
+    copiarFuracaoConjunto(1, 2);
     EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 4);
     EXPECT_EQ(d.tabelaConjuntos[2].raioRebaixo, 7);
-    copiarValoresZ(1, 9, 2);  // no such set: nothing
+    copiarFuracaoConjunto(1, 9);  // no such set: nothing
+    copiarFuracaoConjunto(0, 2);
+    EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 4);
 }
 
 }  // namespace
