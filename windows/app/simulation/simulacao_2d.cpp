@@ -497,12 +497,12 @@ void simularCorte2D() {
     buffersProfundidade[0].liberar();
 }
 
-void ativarSimulacao2D(int32_t tipo) {
+void ativarSimulacao2D(bool sombreado) {
     EstadoSimulacao2D& f = estadoSimulacao2D();
     if (f.formAtivada) return;
     JanelaSimulacao& janela = janelaSimulacao();
     JanelaPrincipal& principal = janelaPrincipal();
-    f.tipo = tipo;
+    f.sombreado = sombreado;
     f.formAtivada = true;
     imagemFerramentaPronta = false;
     definir("r1", false);

@@ -479,7 +479,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
         reportarErro(mensagemSemOpenGL, "", "", "", true);
         return;
     }
-    plotarPercursoFerramenta(0);
+    plotarPercursoFerramenta();
     if (!programaISOTemMovimento()) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
@@ -581,7 +581,7 @@ void clicarBotaoSimOGL(const std::string& chave) {
         definir("r18", false);
         f.caixa.modificado = false;
         definirEdicao(false);
-        plotarPercursoFerramenta(0);
+        plotarPercursoFerramenta();
         carregarPrograma();
         if (botao) b.definirValor(botao, false);
     } else if (const char* tecla = teclaDaVista(chave)) {
