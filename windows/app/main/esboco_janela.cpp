@@ -116,7 +116,7 @@ void JanelaPrincipal::cancelarFerramentaVista() {
     if (interacaoCroqui.estadoFerramenta == 1 || interacaoCroqui.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
     for (const char* chave : botoesFerramentas)
         if (const int i = barra.indice(chave)) barra.definirValor(i, false);
-    barra.Tag.clear();
+    comandoVistaEmCurso.clear();
     setarCursorMouse("lapis");
     const bool ativa = interacaoCroqui.estadoFerramenta != 0;
     interacaoCroqui.modoJanela = 0;
@@ -139,7 +139,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
         if (ferramenta && !pressionado) return;
         if (ferramenta && botao) barra.definirValor(botao, true);
     }
-    barra.Tag = chave;
+    comandoVistaEmCurso = chave;
     // The end-point marks follow their button in the redraw of the command.
     lerBotoesExibicao();
     // The view on screen goes into the history before a mouse tool changes
@@ -162,7 +162,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
             if (chave == "r16") abrirManual(1, "");
             break;
     }
-    barra.Tag.clear();
+    comandoVistaEmCurso.clear();
 }
 
 // ---------------------------------------------------------------- mouse
@@ -186,7 +186,7 @@ void JanelaPrincipal::alternarLapis() {
     janela.botaoOk().definirHabilitado(false);
     if (emSimulacao()) return;
     if (interacaoCroqui.modoJanela == 0) {
-        tb(20).Tag.clear();
+        comandoVistaEmCurso.clear();
         apagarTemporarios();
         interacaoCroqui.estadoSelecao = 2;
         setarCursorMouse("lapis");
@@ -256,10 +256,10 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
                 interacaoCroqui.estadoFerramenta = 2;
                 break;
             case 2: {
-                const std::string chave = tb(20).Tag;
+                const std::string chave = comandoVistaEmCurso;
                 concluirJanelaZoom();
                 if (const int i = tb(20).indice(chave)) tb(20).definirValor(i, false);
-                tb(20).Tag.clear();
+                comandoVistaEmCurso.clear();
                 setarCursorMouse("lapis");
                 desempilharSelecao();
                 desempilharSelecao();

@@ -97,12 +97,12 @@ void JanelaPrincipal::prepararBarrasFerramentas() {
         if (n < 1 || !janela.existeBarra(n)) return;
         if (n != estado.barrAtual) {
             tb(estado.barrAtual).definirVisivel(false);
-            tb(estado.barrAtual).Tag.clear();
+            barrasAReabrir.erase(estado.barrAtual);
             estado.barrAtual = n;
             abertaPorPassagem_ = n;
         }
         tb(n).definirVisivel(true);
-        tb(n).Tag = "v";
+        barrasAReabrir.insert(n);
     };
     janela.barra(20).definirVertical(false);
 }

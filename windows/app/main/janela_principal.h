@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,13 @@ public:
     plataforma::BarraFerramentas& tb(int32_t grupo) { return janela.barra(grupo); }
     void mostrarBarraAtual(int32_t n);
     void esconderBarraAtual();
+    // The bars shown again when the bars hidden together come back
+    // (mostrarBarraAtual(-1)): the group bar the user opened, and every bar
+    // that was open when all were hidden.
+    std::set<int32_t> barrasAReabrir;
+    // The key of the view bar's command running (a mouse tool waiting for
+    // its clicks); "" when none.
+    std::string comandoVistaEmCurso;
     // A click on a bar's button (its pressed state already toggled).
     void tbButtonClick(int32_t grupo, int32_t botao);
     // Runs the command of (group, key); true: release the button afterwards.
