@@ -141,7 +141,7 @@ void desenharGrade() {
 void desenharDetalhes() {
     desenhoNaJanelaPrincipal[1] = true;
     const Documento& d = documentoAtual;
-    for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k)
+    for (int32_t k = 1; k <= d.numDetalhes() && k < static_cast<int32_t>(d.detalhes.size()); ++k)
         desenharDetalhe(d.detalhes[static_cast<size_t>(k)]);
     desenhoNaJanelaPrincipal[1] = false;
 }

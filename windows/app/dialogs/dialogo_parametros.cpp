@@ -593,7 +593,7 @@ void escolherPeca(std::string& valor, bool colocada) {
     }
     // A copy is found by its name text (its key, PF and its number); what
     // the row takes is the copy's own name (the placement's label).
-    for (int32_t k = 1; k <= documentoAtual.numEncaixes && static_cast<size_t>(k) < documentoAtual.pecasEncaixadas.size(); ++k) {
+    for (int32_t k = 1; k <= documentoAtual.numEncaixes() && static_cast<size_t>(k) < documentoAtual.pecasEncaixadas.size(); ++k) {
         const GeometriaPeca& g = documentoAtual.pecasEncaixadas[static_cast<size_t>(k)];
         for (size_t i = 1; i < g.perfis.size(); ++i)
             if (maiusculas(aparar(g.perfis[i].chave)) == ref) valor = g.perfis[i].nome;
