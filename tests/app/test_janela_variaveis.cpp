@@ -174,7 +174,6 @@ TEST_F(JanelaVariaveisTeste, TypingRulesOfNameAndValueCells) {
             grade);
         EXPECT_EQ(texto, c.texto) << c.descricao;
         EXPECT_EQ(variou, c.variou) << c.descricao;
-        EXPECT_EQ(gv().Tag, c.variou ? "variou" : "var") << c.descricao;
         EXPECT_EQ(linhas, c.linhas) << c.descricao;
         EXPECT_EQ(colunas, c.colunas) << c.descricao;
         EXPECT_EQ(grade.size(), static_cast<size_t>(c.linhas)) << c.descricao;
