@@ -194,7 +194,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     // and the browser hidden, since the objects they named are gone.
     estadoJanela().montarTreeView = [this] {
         montarTreeView();
-        janela.grade().Tag.clear();
+        navegado = {};
         janela.grade().limpar();
         janela.barraRolagem().definirVisivel(false);
     };

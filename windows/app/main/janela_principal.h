@@ -15,6 +15,7 @@
 
 #include "model/elemento.h"
 #include "platform/widgets/janela.h"
+#include "windows/app/main/objeto_navegado.h"
 
 // The tool bar indices in the order every loop over all bars takes.
 inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,
@@ -232,13 +233,15 @@ public:
     // marked on the sketch until the next plain click on it.
     void infoGridClick(int linha, int coluna);
     // ---- The profile and point-set browser (the scroll bar under the grid)
-    // A change of the bar's value, by the user or from code: the grid's Tag
-    // names a profile or a set; -1 shows its summary and marks it whole,
-    // 0 to n - 1 shows and marks one element or point.
+    // The object it walks; none after a new session.
+    ObjetoNavegado navegado;
+    // A change of the bar's value, by the user or from code, on the profile
+    // or set browsed: -1 shows its summary and marks it whole, 0 to n - 1
+    // shows and marks one element or point.
     void mudarNavegador();
-    // Puts the object `tag` names into the browser with the range -1 to
+    // Puts the object `nome` names into the browser with the range -1 to
     // `maximo`, shown and enabled, at its summary.
-    void mostrarNoNavegador(const std::string& tag, int32_t maximo);
+    void mostrarNoNavegador(const std::string& nome, int32_t maximo);
     // F1 opens the manual; "c" centres the view on the browsed element.
     void teclaAbaixoNoNavegador(int codigo);
     void caractereNoNavegador(int caractere);
