@@ -90,7 +90,7 @@ bool escreverTextoLivre(Cota& c) {
     t.rtb.definirTexto(trocarTodos(c.texto, "//", "\r\n"));
     t.mostrarModal();
     // ESC takes the dimension back, whatever text the window was shown with.
-    if (t.Tag != "-1") return false;
+    if (!t.confirmada) return false;
     std::string texto = trocarTodos(trocarTodos(t.rtb.texto(), "\r\n", "//"), "\n", "//");
     texto = trocarTodos(texto, "\r", "//");
     if (texto.empty()) return false;
