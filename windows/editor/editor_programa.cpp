@@ -253,7 +253,7 @@ bool EditorPrograma::SalvarArquivo(ModoSalvar modo) {
 
 void EditorPrograma::procurar() {
     DialogoProcurar& dialogo = dialogoProcurar();
-    dialogo.Tag = tagProcurar;
+    dialogo.estado = EstadoProcura::procurar;
     dialogo.Caption = obterMensagemEditor(19);
     dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.proc2Habilitado = true;
@@ -279,10 +279,10 @@ void EditorPrograma::substituir() {
     dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.Caption = obterMensagemEditor(21);
     dialogo.proc2Habilitado = false;
-    dialogo.Tag = tagSubstituir;
+    dialogo.estado = EstadoProcura::substituir;
     dialogo.mostrarModal();
-    if (dialogo.Tag.empty()) return;
-    const int32_t direcao = dialogo.Tag == "-1" ? -1 : 1;
+    if (dialogo.estado == EstadoProcura::fechadoSemAcao) return;
+    const int32_t direcao = dialogo.estado == EstadoProcura::atras ? -1 : 1;
     if (dialogo.textoSubstituto.empty() &&
         plataforma::mostrarCaixa(obterMensagemEditor(24) + "\n" + obterMensagemEditor(25), Botoes::okCancelar,
                                  Icone::aviso, tituloSistema) != plataforma::respostaOk)
