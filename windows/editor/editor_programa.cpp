@@ -38,7 +38,7 @@ EditorPrograma::EditorPrograma() {
 void EditorPrograma::aoMudarTexto() {
     modificado = true;
     salvoSemMudanca = false;
-    Tag.clear();
+    recemAberto = false;
 }
 
 void EditorPrograma::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + arquivosSessao().nomePROG; }
@@ -89,8 +89,8 @@ void EditorPrograma::mostrarModal() {
 bool EditorPrograma::fechar() {
     ultimaPosicao = rtb.selStart();
     ultimoEvidenciado = rtb.selLength();
-    if (Tag.empty() && !SalvarArquivo(ModoSalvar::perguntarSeModificado)) return false;
-    if (Tag == tagAbriuAgora) modificado = true;
+    if (!recemAberto && !SalvarArquivo(ModoSalvar::perguntarSeModificado)) return false;
+    if (recemAberto) modificado = true;
     Visible = false;
     return true;
 }
@@ -150,7 +150,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
             const std::string nomeAnterior = arquivos.nomePROG;
             const bool modificadoAnterior = modificado;
             const bool salvoAnterior = salvoSemMudanca;
-            const std::string tagAnterior = Tag;
+            const bool recemAbertoAntes = recemAberto;
 
             arquivos.nomePROG = arquivos.nomeDoFile;
             int erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
@@ -163,7 +163,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
                 arquivos.tipoDoArquivo = formatoAnterior;
                 modificado = modificadoAnterior;
                 salvoSemMudanca = salvoAnterior;
-                Tag = tagAnterior;
+                recemAberto = recemAbertoAntes;
                 const CodigoMensagem mensagem = erro == plataforma::erroAcessoArquivo ? 74 : 80;
                 plataforma::mostrarCaixa(nome + "\n" + obterMensagemEditor(mensagem), Botoes::ok,
                                          Icone::informacao, tituloSistema);
@@ -173,7 +173,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
             arquivos.SetDir("1");
             atualizarLegenda();
             lembrarArquivo(arquivos.nomePROG);
-            Tag = tagAbriuAgora;
+            recemAberto = true;
             modificado = false;
             // Said once, here: every statement stored into it would fail.
             somenteLeitura = plataforma::somenteLeitura(arquivos.nomePROG);

@@ -149,7 +149,7 @@ void escolher(plataforma::JanelaEditor& j, int item) {
             if (ed.SalvarArquivo(ModoSalvar::perguntarSeModificado)) {
                 std::string aberto = nome;
                 ed.abrirArquivo(aberto);
-                ed.Tag = tagAbriuAgora;
+                ed.recemAberto = true;
             }
             arquivosSessao().SetDir("1");
             recarregar = true;

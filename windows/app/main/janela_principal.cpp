@@ -243,7 +243,7 @@ void JanelaPrincipal::entregarInicio() {
         std::string nome = arquivoLinhaComando;
         // A quoted name (a path with blanks) loses its first and last character.
         if (nome.size() >= 2 && nome.front() == '"') nome = nome.substr(1, nome.size() - 2);
-        if (editorPrograma().abrirArquivo(nome) == 0 && editorPrograma().Tag == tagAbriuAgora) {
+        if (editorPrograma().abrirArquivo(nome) == 0 && editorPrograma().recemAberto) {
             arquivoLinhaComando.clear();
             executarDoEditor(false);
         }

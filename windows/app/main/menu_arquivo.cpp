@@ -358,7 +358,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         // fitted to its drawing, unless its own statements set a view.
         restaurarZoom();
         const Vista inicial = vistaEmUso();
-        if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
+        if (editor.recemAberto || editor.modificado) executarDoEditor(false);
         if (vistaEmUso() == inicial) enquadrarTudo();
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
@@ -370,7 +370,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         janela.definirHabilitada(true);
         editor.modificado = false;
         sincronizarEditor();
-        if (editor.modificado) executarDoEditor(editor.Tag != tagAbriuAgora);
+        if (editor.modificado) executarDoEditor(!editor.recemAberto);
         else selecionarTreeView2();
     } else {
         janela.definirHabilitada(true);
@@ -416,7 +416,7 @@ void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
         return;
     }
     std::string aberto = nome;
-    if (editorPrograma().abrirArquivo(aberto) == 0 && editorPrograma().Tag == tagAbriuAgora) {
+    if (editorPrograma().abrirArquivo(aberto) == 0 && editorPrograma().recemAberto) {
         atualizarTitulo();
         executarDoEditor(false);
     }
