@@ -137,11 +137,11 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
         arquivos.ShowOpen("1");
     } else {
         arquivos.nomeDoFile = nome;
-        arquivos.Tag = "OK";
+        arquivos.aceito = true;
     }
     arquivos.tipoDoArquivo = 0;
 
-    if (arquivos.Tag == "OK") {
+    if (arquivos.aceito) {
         if (arquivos.nomeDoFile.empty() || !plataforma::existeArquivo(arquivos.nomeDoFile)) {
             resultado = 1;
         } else {
@@ -216,7 +216,7 @@ bool EditorPrograma::SalvarArquivo(ModoSalvar modo) {
         if (resposta != plataforma::respostaSim) return false;
     } else if (modo == ModoSalvar::pedirNome) {
         arquivos.showSave("1");
-        if (arquivos.Tag != "OK") return false;
+        if (!arquivos.aceito) return false;
         if (plataforma::existeArquivo(arquivos.nomeDoFile)) {
             const std::string texto = obterMensagemEditor(4) + "\n\"" + arquivos.nomeDoFile + "\",\n" +
                                       obterMensagemEditor(5);

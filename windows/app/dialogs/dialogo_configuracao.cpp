@@ -375,7 +375,7 @@ void clicarCampo(int n) {
             // Another folder through the folder chooser; a cancelled one changes nothing.
             ArquivosSessao& arquivos = arquivosSessao();
             arquivos.showDir(linhasPastas()[k].tipo);
-            if (arquivos.Tag == "OK") *linhasPastas()[k].pasta = arquivos.pastaAtual;
+            if (arquivos.aceito) *linhasPastas()[k].pasta = arquivos.pastaAtual;
             janelaConfiguracao().definirValor(n, *linhasPastas()[k].pasta);
             return;
         }

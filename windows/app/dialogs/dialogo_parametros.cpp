@@ -881,7 +881,7 @@ bool alterarTelaDados(int r) {
     } else if (l.kind >= '1' && l.kind <= '5') {
         ArquivosSessao& arquivos = arquivosSessao();
         arquivos.ShowOpen(std::string(1, l.kind));
-        if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
+        if (arquivos.aceito) valor = "\"" + arquivos.nomeDoFile + "\"";
         mostrarLinha(r);
     } else if (l.kind == '#') {
         // The hatch type is chosen in the pattern palette; closing it keeps

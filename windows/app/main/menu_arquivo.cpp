@@ -72,7 +72,7 @@ bool escolherArquivoExportacao(const std::string& nomePadrao, std::string& arqui
     arquivos.nomeDXF = plataforma::juntarCaminho(pastaDesenhos(), nomePadrao);
     arquivos.showSave("3");
     arquivos.nomeDXF = lembrado;
-    if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return false;
+    if (!arquivos.aceito || arquivos.nomeDoFile.empty()) return false;
     arquivo = arquivos.nomeDoFile;
     return true;
 }
@@ -184,7 +184,7 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
     if (chave != "r0") return;
     ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("3");
-    if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return;
+    if (!arquivos.aceito || arquivos.nomeDoFile.empty()) return;
     arquivos.nomeDXF = arquivos.nomeDoFile;
     std::vector<std::string> r(6);
     r[1] = "\"" + arquivos.nomeDoFile + "\"";
@@ -228,7 +228,7 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
     ArquivosSessao& arquivos = arquivosSessao();
     if (numero == 6) {
         arquivos.ShowOpen("5");
-        if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
+        if (!arquivos.aceito || arquivos.nomeDoFile.empty()) return true;
         const std::string nome = arquivos.nomeDoFile;
         arquivos.nomeISO = nome;
         std::vector<std::string> r(3);
