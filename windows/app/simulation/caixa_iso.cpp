@@ -11,8 +11,7 @@
 #include "windows/view/transformacoes.h"
 #include "platform/widgets/teclado.h"
 
-std::vector<std::string> marcasParadaISO(1);
-int32_t numMarcasParadaISO = 0;
+std::vector<std::string> marcasParadaISO;
 
 namespace {
 
@@ -52,17 +51,12 @@ void marcarParada(CaixaISO& caixa) {
     t.definirSelStart(static_cast<int32_t>(inicio));
     t.definirSelLength(static_cast<int32_t>(fim - inicio));
     const std::string linha = t.selText();
-    const int32_t n = std::clamp<int32_t>(numMarcasParadaISO, 0, static_cast<int32_t>(marcasParadaISO.size()));
-    const auto marcas = marcasParadaISO.begin();
-    const auto achada = std::find(marcas, marcas + n, linha);
-    if (achada != marcas + n) {
+    const auto achada = std::find(marcasParadaISO.begin(), marcasParadaISO.end(), linha);
+    if (achada != marcasParadaISO.end()) {
         marcasParadaISO.erase(achada);
-        numMarcasParadaISO = n - 1;
         t.definirSelColor(preto);
     } else {
-        if (marcasParadaISO.size() <= static_cast<size_t>(n)) marcasParadaISO.resize(static_cast<size_t>(n) + 1);
-        marcasParadaISO[static_cast<size_t>(n)] = linha;
-        numMarcasParadaISO = n + 1;
+        marcasParadaISO.push_back(linha);
         t.definirSelColor(vermelho);
     }
     t.definirSelStart(static_cast<int32_t>(inicio));
@@ -75,8 +69,7 @@ void limparMarcasParada(CaixaISO& caixa) {
     t.definirSelStart(0);
     t.definirSelLength(static_cast<int32_t>(t.texto().size()));
     t.definirSelColor(preto);
-    numMarcasParadaISO = 0;
-    marcasParadaISO.assign(1, "");
+    marcasParadaISO.clear();
     t.definirSelLength(0);
     t.definirSelStart(caret);
 }
