@@ -121,9 +121,9 @@ struct Documento {
     int32_t numCotas = 0;
     std::vector<Cota> tabelaCotas = std::vector<Cota>(1);
     std::vector<Detalhe> detalhes = std::vector<Detalhe>(1);
-    // Variables of the program, entries 1..numVariaveis in order of
-    // definition; entry 0 is never used.
-    int32_t numVariaveis = 0;
+    // Variables of the program, entries 1..numVariaveis() in order of
+    // definition; entry 0 is never used (the tree names a variable's node by
+    // its entry, from 1).
     std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
     // Name -> entry of the table above; kept by procurarVariavel.
     IndiceVariaveis indiceVariaveis;
@@ -138,6 +138,7 @@ struct Documento {
     int32_t numEncaixes() const { return maiorNumero(pecasEncaixadas); }
     int32_t numTextos() const { return maiorNumero(tabelaTextos); }
     int32_t numDetalhes() const { return maiorNumero(detalhes); }
+    int32_t numVariaveis() const { return maiorNumero(tabelaVariaveis); }
 
 private:
     template <class T>

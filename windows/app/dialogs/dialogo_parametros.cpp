@@ -1141,7 +1141,7 @@ void gridParmEnterCell(int r) {
     const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
     p.definirLegendaAba(PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
     p.definirAbaHabilitada(PainelParametros::abaCalculadora, numero);
-    const bool variaveis = numero && documentoAtual.numVariaveis > 0;
+    const bool variaveis = numero && documentoAtual.numVariaveis() > 0;
     p.definirLegendaAba(PainelParametros::abaVariaveis, variaveis ? obterMensagemGeral(951) : "");
     p.definirAbaVariaveisHabilitada(variaveis);
     if (numero) {
@@ -1209,7 +1209,7 @@ int32_t carregarVariaveis() {
     PainelParametros& painel = painelParametros();
     maiorIndiceVariaveis = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
-    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis() > 0);
     return maiorIndiceVariaveis;
 }
 

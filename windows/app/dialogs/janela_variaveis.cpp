@@ -192,7 +192,7 @@ bool showVariaveis(std::vector<std::vector<std::string>>& grade) {
 }
 
 int32_t carregarListaVariaveis(std::vector<std::vector<std::string>>& celulas) {
-    const int32_t nv = documentoAtual.numVariaveis;
+    const int32_t nv = documentoAtual.numVariaveis();
     const auto& tabela = documentoAtual.tabelaVariaveis;
     int32_t maior = 0;
     for (int32_t v = 1; v <= nv && static_cast<size_t>(v) < tabela.size(); ++v)
