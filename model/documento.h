@@ -99,8 +99,8 @@ struct Documento {
     // Sets of points (the highest number in use).
     int32_t numConjuntos = 0;
     std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);
-    // Entry points of profiles (the highest number in use; entries 0..num).
-    int32_t numPontosEntrada = 0;
+    // Entry points of profiles, entries 0..numPontosEntrada() (PE0 may be
+    // given; the numbers are the PE statements' own).
     std::vector<PontoEntrada> pontosEntrada = std::vector<PontoEntrada>(1);
     // The tables below that keep no count beside them hold entries 1 to
     // size - 1 and keep slot 0 empty: the numbers the user writes and reads
@@ -139,6 +139,7 @@ struct Documento {
     int32_t numTextos() const { return maiorNumero(tabelaTextos); }
     int32_t numDetalhes() const { return maiorNumero(detalhes); }
     int32_t numVariaveis() const { return maiorNumero(tabelaVariaveis); }
+    int32_t numPontosEntrada() const { return maiorNumero(pontosEntrada); }
 
 private:
     template <class T>

@@ -481,7 +481,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
                     executarLinha(separadorCorte, ModoLinha::gravar);
                     separado = true;
                 }
-                const std::string nome = pe + std::to_string(documentoAtual.numPontosEntrada + 1);
+                const std::string nome = pe + std::to_string(documentoAtual.numPontosEntrada() + 1);
                 if (!armazenar(nome + ", " + entrada)) {
                     if (separado) executarLinha(separadorCorte, ModoLinha::gravar);
                     continue;
