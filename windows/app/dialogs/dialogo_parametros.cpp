@@ -886,8 +886,7 @@ bool alterarTelaDados(int r) {
     } else if (l.kind == '#') {
         // The hatch type is chosen in the pattern palette; closing it keeps
         // the row as it was.
-        const std::string tipo = escolherPadraoHachura();
-        if (!tipo.empty()) valor = tipo;
+        if (const int32_t tipo = escolherPadraoHachura(); tipo != 0) valor = std::to_string(tipo);
         mostrarLinha(r);
     } else if (l.kind == '<') {
         // The profile typed in the row gets one value per element; the
