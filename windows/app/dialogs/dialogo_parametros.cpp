@@ -725,7 +725,7 @@ bool escolherTecnologia(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
     showTecnologia();
-    if (etiquetaConfiguracao != "ok") return true;
+    if (respostaConfiguracao != RespostaConfiguracao::confirmada) return true;
     const Maquina* maquina = maquinaSelecionada();
     if (maquina == nullptr) return true;
     const auto definir = [](int numero, const std::string& texto) {

@@ -347,7 +347,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         while (seguir && mostrarTecnologiaNoInicio != 0) {
             botaoUsarPerfil().definirHabilitado(false);
             showTecnologia();
-            if (etiquetaConfiguracao != "ok" || montarComandoPeca()) break;
+            if (respostaConfiguracao != RespostaConfiguracao::confirmada || montarComandoPeca()) break;
         }
         redesenharEsboco();
     } else if (chave == "r2") {

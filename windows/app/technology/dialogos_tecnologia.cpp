@@ -586,7 +586,7 @@ void executarBotaoTecnologia(const std::string& chave) {
         // profile as the sheet when there is one.
         botaoUsarPerfil().definirHabilitado(documentoAtual.numPerfis > 0);
         showTecnologia();
-        if (etiquetaConfiguracao == "ok") montarComandoPeca();
+        if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca();
     } else if (chave == "r3") {
         montarComandoPDEF();
     } else if (chave == "r4") {
