@@ -63,7 +63,7 @@ void executar(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
     linhaCorrente.linhaAtual = linha;
-    executarTecnologia(linha, 0);
+    executarTecnologia(linha);
 }
 
 void BM_CorteDeRetangulos(benchmark::State& estado) {
@@ -85,11 +85,11 @@ void BM_CorteDeRetangulos(benchmark::State& estado) {
             estadoCorte.ultimoRegistroContorno = estadoCorte.registrosPerfisPRF3[static_cast<size_t>(k)][1];
             interpretador.comandoAtual = "CUT, PF" + std::to_string(k);
             ArgumentosCL argumentos = analisarLinhaTecnologia(interpretador.comandoAtual);
-            executarComandoCL(argumentos, 0);
+            executarComandoCL(argumentos);
         }
         encerrarSaidaCL();
         benchmark::DoNotOptimize(estadoCorte.proximoRegistroCL);
-        if (estadoCorte.retornoCL != retornoFeito) estado.SkipWithError("the run failed");
+        if (estadoCorte.retornoCL != RetornoCL::feito) estado.SkipWithError("the run failed");
     }
     estado.SetComplexityN(quantidade);
 }

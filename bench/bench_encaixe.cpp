@@ -26,7 +26,7 @@ void BM_InformacaoEncaixe(benchmark::State& estado) {
     for (int32_t k = 0; k < n; ++k)
         programa += "APL, (" + std::to_string(100 + 30 * (k % 500)) + "," + std::to_string(100 + 20 * (k / 500)) + "), PF1, PF2\r\n";
     ambiente_bench::Instalacao instalacao("informacao", programa);
-    if (executarPrograma(-1, false) != 0 || documentoAtual.numEncaixes != n) {
+    if (executarPrograma(-1, false) != 0 || documentoAtual.numEncaixes() != n) {
         estado.SkipWithError("the placements failed");
         return;
     }
@@ -60,7 +60,7 @@ void BM_ColocarNosPontosDeUmConjunto(benchmark::State& estado) {
     ambiente_bench::Instalacao instalacao("nestapl", programa);
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
+    if (resultado != 0 || documentoAtual.numEncaixes() != n) estado.SkipWithError("the placements failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_ColocarNosPontosDeUmConjunto)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ void BM_AplicacoesUmaAUma(benchmark::State& estado) {
     ambiente_bench::Instalacao instalacao("aplicacoes", programa);
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
+    if (resultado != 0 || documentoAtual.numEncaixes() != n) estado.SkipWithError("the placements failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_AplicacoesUmaAUma)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -125,7 +125,7 @@ void BM_RepetirEmGrade(benchmark::State& estado) {
     ambiente_bench::Instalacao instalacao("grade", programa);
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the grid failed");
+    if (resultado != 0 || documentoAtual.numEncaixes() != n) estado.SkipWithError("the grid failed");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_RepetirEmGrade)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);

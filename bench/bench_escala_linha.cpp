@@ -33,7 +33,7 @@ void BM_VariaveisDistintas(benchmark::State& estado) {
     arquivosSessao().nomePROG = programa.string();
     for (auto _ : estado)
         if (executarPrograma(-1, false) != 0) estado.SkipWithError("the program failed");
-    if (documentoAtual.numVariaveis != n + 1) estado.SkipWithError("the variables were not all defined");
+    if (documentoAtual.numVariaveis() != n + 1) estado.SkipWithError("the variables were not all defined");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_VariaveisDistintas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,6 @@ void prepararDocumento() {
         for (auto& valor : valores) v.valores.push_back(valor);
         v.numValores = static_cast<int32_t>(valores.size());
         documentoAtual.tabelaVariaveis.push_back(v);
-        documentoAtual.numVariaveis = static_cast<int32_t>(documentoAtual.tabelaVariaveis.size()) - 1;
     };
     definir("LARG", {"120.5"});
     definir("ALT", {"80"});

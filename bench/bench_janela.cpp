@@ -114,7 +114,7 @@ void BM_ColocarPecasNaJanela(benchmark::State& estado) {
         }
         plataforma::processarEventos();
         estado.PauseTiming();
-        if (falhas != 0 || documentoAtual.numEncaixes != n) estado.SkipWithError("the placements failed");
+        if (falhas != 0 || documentoAtual.numEncaixes() != n) estado.SkipWithError("the placements failed");
         destruirJanelaPrincipal();
         plataforma::processarEventos();
         estado.ResumeTiming();

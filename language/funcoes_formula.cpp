@@ -230,7 +230,7 @@ namespace {
 
 bool pecaLivre(int32_t numero) {
     const Documento& d = documentoAtual;
-    if (numero > d.numPecas || numero < 1 || static_cast<size_t>(numero) >= d.tabelaPecas.size()) return true;
+    if (numero > d.numPecas() || numero < 1 || static_cast<size_t>(numero) >= d.tabelaPecas.size()) return true;
     for (int32_t c : d.tabelaPecas[static_cast<size_t>(numero)].numItens)
         if (c != 0) return false;
     return true;

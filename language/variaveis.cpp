@@ -83,7 +83,7 @@ void indexar(IndiceVariaveis& indice, int32_t entrada) {
 Variavel* procurarVariavel(const std::string& nome) {
     auto& tabela = documentoAtual.tabelaVariaveis;
     IndiceVariaveis& indice = documentoAtual.indiceVariaveis;
-    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis, static_cast<int32_t>(tabela.size()) - 1);
+    const int32_t n = std::min<int32_t>(documentoAtual.numVariaveis(), static_cast<int32_t>(tabela.size()) - 1);
     if (n < indice.indexadas) indice = IndiceVariaveis{};
     // Entries added since the last search join the index; an entry still
     // without a name is taken in when it has one.
@@ -149,11 +149,8 @@ bool executarColchete(std::string& texto) {
     }
 
     auto& tabela = documentoAtual.tabelaVariaveis;
-    const int32_t numero = documentoAtual.numVariaveis + 1;
-    if (numero >= static_cast<int32_t>(tabela.size())) tabela.resize(static_cast<size_t>(numero) + 32);
-    documentoAtual.numVariaveis = numero;
-    Variavel& nova = tabela[numero];
-    nova = Variavel{};
+    Variavel& nova = tabela.emplace_back();
+    const int32_t numero = documentoAtual.numVariaveis();
     nova.linhaOrigem = interpretador.executandoSubprograma ? -1 : interpretador.numeroLinhaAtual;
     BufferReutilizado<std::vector<std::string>> bufferPartes;
     std::vector<std::string>& partes = *bufferPartes;
@@ -186,7 +183,7 @@ std::string montarLinhaVariavel(const std::vector<std::string>& celulas) {
 
 void mostrarVariaveis() {
     // The grid: header row, one row per variable, a spare row and column.
-    const int32_t nv = documentoAtual.numVariaveis;
+    const int32_t nv = documentoAtual.numVariaveis();
     size_t colunas = 2;
     for (int32_t v = 1; v <= nv; ++v)
         colunas = std::max(colunas, documentoAtual.tabelaVariaveis[v].valores.size() + 1);

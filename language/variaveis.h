@@ -9,7 +9,7 @@
 #include "model/variavel.h"
 
 // The variable called `nome` (names compare exactly, as typed): the first
-// entry 1..numVariaveis that holds it, or nullptr. Constant time on average.
+// entry 1..numVariaveis() that holds it, or nullptr. Constant time on average.
 Variavel* procurarVariavel(const std::string& nome);
 
 // Executes a line that begins with "[". False on failure (a malformed line, a

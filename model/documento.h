@@ -99,31 +99,31 @@ struct Documento {
     // Sets of points (the highest number in use).
     int32_t numConjuntos = 0;
     std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);
-    // Entry points of profiles (the highest number in use; entries 0..num).
-    int32_t numPontosEntrada = 0;
+    // Entry points of profiles, entries 0..numPontosEntrada() (PE0 may be
+    // given; the numbers are the PE statements' own).
     std::vector<PontoEntrada> pontosEntrada = std::vector<PontoEntrada>(1);
+    // The tables below that keep no count beside them hold entries 1 to
+    // size - 1 and keep slot 0 empty: the numbers the user writes and reads
+    // (part 3, GR5, DET2, the placement numbers) index them directly. Their
+    // highest number is their size less one (the numX() below), never a
+    // count kept apart.
     // Parts and the sheet remnant.
-    int32_t numPecas = 0;
     std::vector<Peca> tabelaPecas = std::vector<Peca>(1);
-    // The nesting geometry of every part statement run (entries 1..num).
-    int32_t numGeometriasPecas = 0;
+    // The nesting geometry of every part statement run.
     std::vector<GeometriaPeca> geometriasPecas = std::vector<GeometriaPeca>(1);
-    // The placements of the nesting statements (entries 1..num), and the
-    // placement number of the last one.
-    int32_t numEncaixes = 0;
+    // The placements of the nesting statements, and the placement number of
+    // the last one.
     std::vector<GeometriaPeca> pecasEncaixadas = std::vector<GeometriaPeca>(1);
     int32_t ultimoNumeroAplicacao = 0;
     // Numbered texts.
-    int32_t numTextos = 0;
     std::vector<TextoNumerado> tabelaTextos = std::vector<TextoNumerado>(1);
     // Dimensions and detail views.
     int32_t numCotas = 0;
     std::vector<Cota> tabelaCotas = std::vector<Cota>(1);
-    int32_t numDetalhes = 0;
     std::vector<Detalhe> detalhes = std::vector<Detalhe>(1);
-    // Variables of the program, entries 1..numVariaveis in order of
-    // definition; entry 0 is never used.
-    int32_t numVariaveis = 0;
+    // Variables of the program, entries 1..numVariaveis() in order of
+    // definition; entry 0 is never used (the tree names a variable's node by
+    // its entry, from 1).
     std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
     // Name -> entry of the table above; kept by procurarVariavel.
     IndiceVariaveis indiceVariaveis;
@@ -132,6 +132,20 @@ struct Documento {
     // entry beyond the count is a placement whose statement failed).
     int32_t numColocacoes = 0;
     std::vector<PosicaoColocacao> posicoesColocacoes;
+
+    int32_t numPecas() const { return maiorNumero(tabelaPecas); }
+    int32_t numGeometriasPecas() const { return maiorNumero(geometriasPecas); }
+    int32_t numEncaixes() const { return maiorNumero(pecasEncaixadas); }
+    int32_t numTextos() const { return maiorNumero(tabelaTextos); }
+    int32_t numDetalhes() const { return maiorNumero(detalhes); }
+    int32_t numVariaveis() const { return maiorNumero(tabelaVariaveis); }
+    int32_t numPontosEntrada() const { return maiorNumero(pontosEntrada); }
+
+private:
+    template <class T>
+    static int32_t maiorNumero(const std::vector<T>& tabela) {
+        return tabela.empty() ? 0 : static_cast<int32_t>(tabela.size()) - 1;
+    }
 };
 
 // Written by the statement handlers; cleared by limparDocumento at every

@@ -7,7 +7,6 @@
 
 std::vector<std::string> mensagensEditor;
 std::vector<std::string> mensagensArquivos;
-int32_t numMensagensArquivos = 0;
 
 namespace {
 const char* const mensagensEditorPt[] = {
@@ -71,7 +70,6 @@ std::string obterMensagemEditor(CodigoMensagem numero) { return procurar(mensage
 
 void iniciarMensagensArquivos() {
     const auto& tabela = idioma == 0 ? mensagensArquivosPt : mensagensArquivosEn;
-    numMensagensArquivos = 5;
     mensagensArquivos.assign(6, std::string());
     for (size_t i = 0; i < 5; ++i) mensagensArquivos[i + 1] = tabela[i];
 }

@@ -17,7 +17,6 @@ inline int32_t numMensagensEditor() { return static_cast<int32_t>(mensagensEdito
 // File-dialog message lines: entries 1 to 5 (entry 0 stays empty). Rebuilt
 // whole by iniciarMensagensArquivos every time the file dialog loads.
 extern std::vector<std::string> mensagensArquivos;
-extern int32_t numMensagensArquivos;
 
 // Appends the 82 editor lines of a language: 0 Portuguese, 1 Italian,
 // 3 Spanish, any other value English.

@@ -647,7 +647,7 @@ public:
     // reading of every entry in order finds it.
     int32_t entradaDoPerfil(int32_t numero) {
         const Documento& d = documentoAtual;
-        const int32_t total = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+        const int32_t total = std::min<int32_t>(d.numPontosEntrada(), static_cast<int32_t>(d.pontosEntrada.size()) - 1);
         if (total < entradasLidas_) {
             primeiraEntrada_.clear();
             entradasLidas_ = 0;
@@ -848,7 +848,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
     if (indices && numero != 0) {
         guardado = indices->entradaDoPerfil(numero);
     } else
-        for (int32_t i = 1; i <= d.numPontosEntrada && guardado == 0; ++i)
+        for (int32_t i = 1; i <= d.numPontosEntrada() && guardado == 0; ++i)
             if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
     if (guardado != 0) {
         const Elemento e = d.pontosEntrada[static_cast<size_t>(guardado)].ponto;
@@ -878,7 +878,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
         // Beside a profile that already has its entry: the nearest place to it.
         if (vizinhos && s > 0) {
             double perto = valorAusente;
-            for (int32_t i = 1; i <= d.numPontosEntrada; ++i) {
+            for (int32_t i = 1; i <= d.numPontosEntrada(); ++i) {
                 const int32_t outro = d.pontosEntrada[static_cast<size_t>(i)].perfil;
                 if (outro == 0 || outro == numero || !existePerfil(outro)) continue;
                 const Perfil& vizinho = std::as_const(d.tabelaPerfis)[static_cast<size_t>(outro)];

@@ -150,7 +150,6 @@ public:
     std::string texto(int linha, int coluna) const;
     void definirTexto(int linha, int coluna, const std::string& texto);
     void limpar();  // empties every cell
-    std::string Tag;
     void definirLarguraColuna(int coluna, int pixels);
     // The current cell (the one clicked last).
     int linhaAtual() const;

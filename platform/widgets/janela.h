@@ -55,7 +55,6 @@ public:
 
     bool visivel() const;
     void definirVisivel(bool visivel);
-    std::string Tag;
     // Horizontal (a row) or vertical (a column) bar.
     void definirVertical(bool vertical);
     // Places a floating bar (pixels in the window's drawing area); the bar

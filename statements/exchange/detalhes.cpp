@@ -18,7 +18,7 @@ constexpr CodigoMensagem mensagemFaltamParametros{114};
 constexpr CodigoMensagem mensagemParametroInvalido{3};  // "Excess of parameters.": a word DET does not take
 
 void renomear(Documento& d) {
-    for (int32_t k = 1; k <= d.numDetalhes; ++k)
+    for (int32_t k = 1; k <= d.numDetalhes(); ++k)
         d.detalhes[static_cast<size_t>(k)].nome = palavraChave(kw::DET) + std::to_string(k);
 }
 }  // namespace
@@ -69,18 +69,15 @@ CodigoMensagem executarDET(LinhaPrograma& linha) {
     detalhe.ponto = *centro;
     detalhe.ampliacao = escala;
     detalhe.linhaOrigem = linhaCorrente.linhaDefinicao;
-    d.detalhes.resize(static_cast<size_t>(d.numDetalhes) + 1);
     d.detalhes.push_back(detalhe);
-    ++d.numDetalhes;
-    d.detalhes.back().nome = palavraChave(kw::DET) + std::to_string(d.numDetalhes);
+    d.detalhes.back().nome = palavraChave(kw::DET) + std::to_string(d.numDetalhes());
     return 0;
 }
 
 void cancelarDetalhe(int32_t numero) {
     Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numDetalhes || numero >= static_cast<int32_t>(d.detalhes.size())) return;
+    if (numero < 1 || numero > d.numDetalhes() || numero >= static_cast<int32_t>(d.detalhes.size())) return;
     d.detalhes.erase(d.detalhes.begin() + numero);
-    --d.numDetalhes;
     renomear(d);
 }
 

@@ -354,7 +354,7 @@ CodigoMensagem montarComandoAplicarPerfil(LinhaPrograma& linha) {
 void retirarPerfilDaColocacao(const Perfil& perfil) {
     Documento& d = documentoAtual;
     const int32_t p = perfil.indiceColocacao;
-    if (p >= 1 && p <= d.numEncaixes && em(p) < d.pecasEncaixadas.size()) {
+    if (p >= 1 && p <= d.numEncaixes() && em(p) < d.pecasEncaixadas.size()) {
         GeometriaPeca& g = d.pecasEncaixadas[em(p)];
         for (int32_t c = 1; c <= g.numPerfis && em(c) < g.perfis.size(); ++c) {
             if (g.perfis[em(c)].chave != perfil.chave) continue;
@@ -366,13 +366,13 @@ void retirarPerfilDaColocacao(const Perfil& perfil) {
         }
     }
     const int32_t peca = static_cast<int32_t>(perfil.ordem);
-    if (peca > 0 && static_cast<float>(peca) == perfil.ordem && peca <= d.numPecas && em(peca) < d.tabelaPecas.size())
+    if (peca > 0 && static_cast<float>(peca) == perfil.ordem && peca <= d.numPecas() && em(peca) < d.tabelaPecas.size())
         d.tabelaPecas[em(peca)].colocadas = contarCopiasNaChapa(peca);
 }
 
 void cancelarColocacao(int32_t numero) {
     Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numEncaixes || em(numero) >= d.pecasEncaixadas.size()) return;
+    if (numero < 1 || numero > d.numEncaixes() || em(numero) >= d.pecasEncaixadas.size()) return;
     // Each deletion takes its profile out of this very list: the members
     // are read before the first one goes.
     std::vector<int32_t> perfis;

@@ -459,7 +459,7 @@ void montarBancoEncaixe(BancoPerfis& slot) {
     slot.numEntradas = 0;
     slot.perfis.assign(1, Perfil{});
     slot.nomes.assign(1, std::string(tamanhoNomeBanco, ' '));
-    const int32_t ultima = std::min<int32_t>(d.numPecas, static_cast<int32_t>(d.tabelaPecas.size()) - 1);
+    const int32_t ultima = std::min<int32_t>(d.numPecas(), static_cast<int32_t>(d.tabelaPecas.size()) - 1);
     for (int32_t i = 0; i <= ultima; ++i) {
         const Peca& peca = d.tabelaPecas[static_cast<size_t>(i)];
         const std::vector<int32_t>& lista = peca.itens[listaPerfisPeca];

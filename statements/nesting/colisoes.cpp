@@ -132,7 +132,7 @@ public:
     // The placements whose box may meet the box, each once, in order.
     void perto(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida) {
         const Documento& d = documentoAtual;
-        const int32_t total = std::min<int32_t>(d.numEncaixes, static_cast<int32_t>(d.pecasEncaixadas.size()) - 1);
+        const int32_t total = std::min<int32_t>(d.numEncaixes(), static_cast<int32_t>(d.pecasEncaixadas.size()) - 1);
         // Placements taken off the end: filed afresh.
         if (total < lidas_) esvaziar();
         for (const int32_t i : mudadas_)
@@ -239,10 +239,10 @@ void paraCadaPecaPerto(const GeometriaPeca& perto, const std::string& exclusao, 
             !parteExcluida(o, exclusao))
             f(o);
     };
-    for (int32_t i = 1; i <= d.numGeometriasPecas && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i)
+    for (int32_t i = 1; i <= d.numGeometriasPecas() && i < static_cast<int32_t>(d.geometriasPecas.size()); ++i)
         ver(d.geometriasPecas[static_cast<size_t>(i)]);
     if (!filtrar) {
-        for (int32_t i = 1; i <= d.numEncaixes && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i)
+        for (int32_t i = 1; i <= d.numEncaixes() && i < static_cast<int32_t>(d.pecasEncaixadas.size()); ++i)
             ver(d.pecasEncaixadas[static_cast<size_t>(i)]);
         return;
     }
@@ -257,7 +257,7 @@ void esquecerPecasEncaixadas() { gradeEncaixes().esvaziar(); }
 
 bool testarPecaDisponivel(int32_t n) {
     const Documento& d = documentoAtual;
-    if (n < 0 || n > d.numPecas || n >= static_cast<int32_t>(d.tabelaPecas.size())) return false;
+    if (n < 0 || n > d.numPecas() || n >= static_cast<int32_t>(d.tabelaPecas.size())) return false;
     const Peca& p = d.tabelaPecas[static_cast<size_t>(n)];
     return p.colocadas < p.quantidade || p.quantidade == 0;
 }
@@ -375,7 +375,7 @@ bool testarPontoEmAreas(const Elemento& ponto, const std::string& exclusao) {
             if (dentro(lista[static_cast<size_t>(k)], exclusao)) return true;
         return false;
     };
-    return alguma(d.geometriasPecas, d.numGeometriasPecas) || alguma(d.pecasEncaixadas, d.numEncaixes);
+    return alguma(d.geometriasPecas, d.numGeometriasPecas()) || alguma(d.pecasEncaixadas, d.numEncaixes());
 }
 
 int32_t testarColisaoEncaixe(bool forcar) {
@@ -461,25 +461,17 @@ bool testarPecaDentroChapa(const Perfil& perfil) {
     return false;
 }
 
-void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo) {
+void copiarFuracaoConjunto(int32_t origem, int32_t destino) {
     Documento& d = documentoAtual;
-    if (modo == 1) {
-        if (!existePerfil(origem) || !existePerfil(destino)) return;
-        const Perfil& o = std::as_const(d.tabelaPerfis)[static_cast<size_t>(origem)];
-        Perfil& p = d.tabelaPerfis[static_cast<size_t>(destino)];
-        p.zTopo = o.zTopo;
-        p.zBase = o.zBase;
-    } else if (modo == 2) {
-        const int32_t n = static_cast<int32_t>(d.tabelaConjuntos.size());
-        if (origem < 1 || destino < 1 || origem >= n || destino >= n) return;
-        const ConjuntoPontos& o = d.tabelaConjuntos[static_cast<size_t>(origem)];
-        ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(destino)];
-        c.zTopo = o.zTopo;
-        c.zBase = o.zBase;
-        c.zRebaixo = o.zRebaixo;
-        c.raioFuro = o.raioFuro;
-        c.raioRebaixo = o.raioRebaixo;
-    }
+    const int32_t n = static_cast<int32_t>(d.tabelaConjuntos.size());
+    if (origem < 1 || destino < 1 || origem >= n || destino >= n) return;
+    const ConjuntoPontos& o = d.tabelaConjuntos[static_cast<size_t>(origem)];
+    ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(destino)];
+    c.zTopo = o.zTopo;
+    c.zBase = o.zBase;
+    c.zRebaixo = o.zRebaixo;
+    c.raioFuro = o.raioFuro;
+    c.raioRebaixo = o.raioRebaixo;
 }
 
 namespace {
@@ -530,7 +522,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
     ContagemNaChapa& c = contagemNaChapa;
     bool tudo = false;
     documentoAtual.tabelaPerfis.tomarAlteracoes(tudo, perfisAlterados);
-    const int32_t pecas = std::max(d.numPecas, 0);
+    const int32_t pecas = std::max(d.numPecas(), 0);
     std::vector<int32_t> contagem(static_cast<size_t>(pecas) + 1, 0);
     // Part numbers a float cannot tell apart are counted one by one.
     if (pecas >= (1 << 24)) {

@@ -59,10 +59,10 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil);
 // True when some element end lies strictly inside the sheet's box. False
 // without a sheet.
 bool testarPecaDentroChapa(const Perfil& perfil);
-// Mode 1: Z top and base of profile `origem` onto profile `destino`; mode 2:
-// the drilling values of set `origem` onto set `destino`; else nothing.
-// Numbers that name no stored object change nothing.
-void copiarValoresZ(int32_t origem, int32_t destino, int32_t modo);
+// The drilling values (Z top, base and counterbore, hole and counterbore
+// radii) of set `origem` onto set `destino`; numbers that name no stored
+// set change nothing.
+void copiarFuracaoConjunto(int32_t origem, int32_t destino);
 // The placed copies of part `peca` lying strictly inside the sheet's box:
 // stored profiles with elements, a placement index, and order value `peca`.
 int32_t contarCopiasNaChapa(int32_t peca);

@@ -90,7 +90,7 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     const Documento& d = documentoAtual;
     double areaPecas = 0;
     std::vector<double> areas;
-    for (int32_t k = 1; k <= d.numEncaixes && static_cast<size_t>(k) < d.pecasEncaixadas.size(); ++k)
+    for (int32_t k = 1; k <= d.numEncaixes() && static_cast<size_t>(k) < d.pecasEncaixadas.size(); ++k)
         areaPecas += areaDaPeca(d.pecasEncaixadas[static_cast<size_t>(k)], areas);
     const double corte = comprimentoDosPercursos();
     // Square metres to the square centimetre, so that small parts on a small

@@ -179,7 +179,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
         const std::string nome = maiusculas(t.nome);
         const int32_t n = t.valor >= 0 && t.valor < 1e9 ? static_cast<int32_t>(t.valor) : 0;
         if (nome == maiusculas(pc)) {
-            if (n < 1 || n > d.numPecas || n >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
+            if (n < 1 || n > d.numPecas() || n >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
             const Peca& peca = d.tabelaPecas[static_cast<size_t>(n)];
             const std::vector<int32_t>& lista = peca.itens[listaPerfisPeca];
             const int32_t quantos =

@@ -184,8 +184,8 @@ void atualizarRegistros(const std::string& chave, const Perfil& movido) {
                 }
         }
     };
-    trocar(d.pecasEncaixadas, d.numEncaixes);
-    trocar(d.geometriasPecas, d.numGeometriasPecas);
+    trocar(d.pecasEncaixadas, d.numEncaixes());
+    trocar(d.geometriasPecas, d.numGeometriasPecas());
 }
 
 bool ordemInteira(float ordem) { return ordem > 0 && ordem == std::trunc(ordem); }
@@ -474,18 +474,18 @@ private:
     void registrarColocacao(const Objeto& o, Perfil& guardado, double angulo, double x, double y) {
         Documento& d = documentoAtual;
         if (ordemInteira(guardado.ordem) && !r_.cancelar) {
-            d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
+            d.pecasEncaixadas.emplace_back();
             registroAberto_ = true;
             const int32_t peca = static_cast<int32_t>(guardado.ordem);
-            if (peca <= d.numPecas && peca < static_cast<int32_t>(d.tabelaPecas.size()))
+            if (peca <= d.numPecas() && peca < static_cast<int32_t>(d.tabelaPecas.size()))
                 ++d.tabelaPecas[static_cast<size_t>(peca)].colocadas;
         }
         guardado.anguloColocacao = angulo;
         guardado.xColocacao = x;
         guardado.yColocacao = y;
         if (registroAberto_ && !r_.cancelar) {
-            guardado.indiceColocacao = d.numEncaixes;
-            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+            guardado.indiceColocacao = d.numEncaixes();
+            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes())];
             g.x = x;
             g.y = y;
             g.angulo = angulo;
@@ -511,7 +511,7 @@ private:
                 break;
             }
             ++guardadas;
-            copiarValoresZ(o.numero, alvo, 2);
+            copiarFuracaoConjunto(o.numero, alvo);
             alvo = obterPrimeiroConjuntoLivre();
         }
     }
@@ -582,7 +582,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     Documento& d = documentoAtual;
     // 1. Quantities are counted up in a working copy.
     std::vector<int32_t> colocadas;
-    for (int32_t i = 0; i <= d.numPecas && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
+    for (int32_t i = 0; i <= d.numPecas() && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
         colocadas.push_back(d.tabelaPecas[static_cast<size_t>(i)].colocadas);
 
     // 2. A move: MOV, or a CANC token.
@@ -683,7 +683,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
 
     // 6. The placed counts follow what lies on the sheet.
     const std::vector<int32_t> naChapa = contarCopiasNaChapaPorPeca();
-    for (int32_t i = 0; i <= d.numPecas && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
+    for (int32_t i = 0; i <= d.numPecas() && i < static_cast<int32_t>(d.tabelaPecas.size()); ++i)
         d.tabelaPecas[static_cast<size_t>(i)].colocadas = naChapa[static_cast<size_t>(i)];
     return 0;
 }

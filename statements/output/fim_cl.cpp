@@ -214,7 +214,7 @@ void finalizarProgramaTecnologia(ArgumentosCL& argumentos) {
     estadoErroTecnologia.erroTecnologia = 0;
     expandirComandoCorte(argumentos);
     if (estadoErroTecnologia.erroTecnologia != 0) return;
-    executarComandoCL(argumentos, 0);
+    executarComandoCL(argumentos);
     if (estadoErroTecnologia.erroTecnologia != 0) return;
     // A file whose held bytes cannot reach the disk (a full disk) fails the
     // END like any other output, with the file's path.

@@ -79,7 +79,6 @@ CodigoMensagem definirTextoNumerado(LinhaPrograma& linha) {
     Documento& d = documentoAtual;
     std::string texto = aposPrimeiraVirgula(linha.texto);
     normalizarLinha(texto);
-    if (n > d.numTextos) d.numTextos = n;
     if (static_cast<int32_t>(d.tabelaTextos.size()) <= n) d.tabelaTextos.resize(static_cast<size_t>(n) + 1);
     d.tabelaTextos[static_cast<size_t>(n)].texto = aparar(texto);
     return 0;
@@ -115,7 +114,6 @@ CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
         }
     }
 
-    if (n > d.numPecas) d.numPecas = n;
     if (static_cast<int32_t>(d.tabelaPecas.size()) <= n) d.tabelaPecas.resize(static_cast<size_t>(n) + 1);
     Peca& peca = d.tabelaPecas[static_cast<size_t>(n)];
     peca.texto = semBrancos(aposPrimeiraVirgula(linha.texto));
@@ -126,8 +124,7 @@ CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
     peca.descricao = descricao;
     if (quantidade >= 0) peca.quantidade = quantidade;
 
-    d.geometriasPecas.resize(static_cast<size_t>(++d.numGeometriasPecas) + 1);
-    GeometriaPeca& geometria = d.geometriasPecas[static_cast<size_t>(d.numGeometriasPecas)];
+    GeometriaPeca& geometria = d.geometriasPecas.emplace_back();
 
     // The profile list keeps its entries at 1..count, as the contour levels read it.
     int32_t& contagem = peca.numItens[listaPerfisPeca];
@@ -152,12 +149,12 @@ CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
 
 int32_t obterPrimeiraPecaLivre() {
     const Documento& d = documentoAtual;
-    const int32_t fim = std::min<int32_t>(d.numPecas, static_cast<int32_t>(d.tabelaPecas.size()) - 1);
+    const int32_t fim = std::min<int32_t>(d.numPecas(), static_cast<int32_t>(d.tabelaPecas.size()) - 1);
     for (int32_t i = 1; i <= fim; ++i) {
         const auto& contagens = d.tabelaPecas[static_cast<size_t>(i)].numItens;
         if (std::all_of(contagens.begin(), contagens.end(), [](int32_t c) { return c == 0; })) return i;
     }
-    return d.numPecas + 1;
+    return d.numPecas() + 1;
 }
 
 void ligarPecas() {

@@ -56,10 +56,7 @@ CodigoMensagem definirPontoEntrada(LinhaPrograma& linha) {
     const int32_t perfil = arredondarInteiroLimitado(valorOuZero(tf.valor));
     if (perfil != 0 && !existePerfil(perfil)) return falhar(mensagemPerfilInexistente, tf.texto);
     Documento& d = documentoAtual;
-    if (n > d.numPontosEntrada) {
-        d.numPontosEntrada = n;
-        d.pontosEntrada.resize(static_cast<size_t>(n) + 1);
-    }
+    if (n > d.numPontosEntrada()) d.pontosEntrada.resize(static_cast<size_t>(n) + 1);
     PontoEntrada& e = d.pontosEntrada[static_cast<size_t>(n)];
     e.ponto = p;
     e.ponto.nome = linha.token(1).nomeDigitado + std::to_string(n);
@@ -87,12 +84,12 @@ void associarLinhasPontosEntrada() {
         while (digitos < texto.size() && std::isdigit(static_cast<unsigned char>(texto[digitos]))) ++digitos;
         if (digitos == fim || digitos - fim > 9) continue;
         const int64_t n = std::stoll(texto.substr(fim, digitos - fim));
-        if (n >= 0 && n <= d.numPontosEntrada) d.pontosEntrada[static_cast<size_t>(n)].linha = i;
+        if (n >= 0 && n <= d.numPontosEntrada()) d.pontosEntrada[static_cast<size_t>(n)].linha = i;
     }
 }
 
 std::string comporPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
-    std::string texto = palavraChave(kw::PE) + std::to_string(documentoAtual.numPontosEntrada + 1) + ", " +
+    std::string texto = palavraChave(kw::PE) + std::to_string(documentoAtual.numPontosEntrada() + 1) + ", " +
                         descreverElemento(p, -1);
     if (perfil != 0)
         texto += ", PF" + std::to_string(perfil) + ", R" + formatarNumero(comprimento, "...3..") + ", " +

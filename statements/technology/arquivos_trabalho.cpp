@@ -374,7 +374,7 @@ void iniciarArquivosTrabalho() {
 
     estadoCorte.proximoRegistroCL = estadoCorte.codigoRegistroCL = estadoCorte.cicloAbertoCL = estadoCorte.movimentoNoCicloCL = estadoCorte.tipoMovimentoCL = 0;
     estadoCorte.nivelRepeticaoCL = estadoCorte.quantidadeRegistrosCL = estadoCorte.contadorExpansoesCL = estadoCorte.contadorCiclosCL = 0;
-    estadoCorte.retornoCL = 0;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     estadoCorte.flagsPerfilCL = 0;
     estadoCorte.instrucoesCLExecutadas = 0;
     // The technology lines are numbered afresh with each session and run, and

@@ -82,7 +82,7 @@ CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, ModoLinha modo) {
             Profundidade() { ++estadoCorte.profundidadeLinhas; }
             ~Profundidade() { --estadoCorte.profundidadeLinhas; }
         } profundidade;
-        resultado = executarTecnologia(linha, static_cast<int32_t>(modo));
+        resultado = executarTecnologia(linha);
     }
     if (resultado != 0) return resultado;
     if (!barrada) {

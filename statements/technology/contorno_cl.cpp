@@ -300,7 +300,7 @@ public:
     template <class Usar>
     void perto(double x, double y, Usar usar) {
         const Documento& d = documentoAtual;
-        const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+        const int32_t n = std::min<int32_t>(d.numPontosEntrada(), static_cast<int32_t>(d.pontosEntrada.size()) - 1);
         if (n < lidos_) {
             celulas_.clear();
             longe_.clear();
@@ -364,7 +364,7 @@ bool usarPontoEntrada(double x, double y) {
         grade->perto(x, y, usar);
         return usado;
     }
-    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+    const int32_t n = std::min<int32_t>(d.numPontosEntrada(), static_cast<int32_t>(d.pontosEntrada.size()) - 1);
     for (int32_t i = 1; i <= n; ++i) usar(i);
     return usado;
 }
@@ -528,7 +528,8 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
                 break;
             }
     executarInstrucaoGerada(argumentos, [&textoCorte] { return textoCorte; });
-    if (estadoErroTecnologia.erroTecnologia != 0 || estadoErroTecnologia.subCodigoErroTecnologia != 0 || estadoCorte.retornoCL != retornoFeito) {
+    if (estadoErroTecnologia.erroTecnologia != 0 || estadoErroTecnologia.subCodigoErroTecnologia != 0 ||
+        estadoCorte.retornoCL != RetornoCL::feito) {
         interpretador.comandoAtual.clear();
         estadoCorte.tipoMovimentoCL = 0;
         return;

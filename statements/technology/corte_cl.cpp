@@ -249,7 +249,7 @@ void executarCorteCL(ArgumentosCL& argumentos) {
         }
     }
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     if (tipoReferencia == 1 && numero < 0 && estadoCorte.primeiroRegistroContorno > 0) {
@@ -257,12 +257,12 @@ void executarCorteCL(ArgumentosCL& argumentos) {
         RegistroElementoPRF3 primeiro;
         if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro) ||
             (primeiro.flags == 1 && !inverterPerfilNoArquivo(estadoCorte.primeiroRegistroContorno, estadoCorte.ultimoRegistroContorno))) {
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
     }
     if (!resolverReferenciaEntidade(numero, tipoReferencia == 2 ? 7 : 6)) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     const double lado = estadoCorte.registroCL[1] < 0 ? -1 : 1;
@@ -274,18 +274,18 @@ void executarCorteCL(ArgumentosCL& argumentos) {
         estadoCorte.falhaCurvaConjunto = 1;
     }
     if (estadoCorte.falhaCurvaConjunto != 0 || estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     if (estadoCorte.primeiroRegistroContorno == 0) {
-        estadoCorte.retornoCL = retornoNaoAplicavel;
+        estadoCorte.retornoCL = RetornoCL::naoAplicavel;
         return;
     }
     estadoCorte.registroCL[4] = estadoCorte.primeiroRegistroContorno;
     estadoCorte.registroCL[5] = estadoCorte.ultimoRegistroContorno;
     estadoCorte.codigoRegistroCL = 1;
     estadoCorte.quantidadeRegistrosCL = 1;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }

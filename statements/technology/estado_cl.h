@@ -25,16 +25,10 @@ inline constexpr int32_t tamanhoRegistroCL = 128;
 
 inline constexpr int32_t limiteCiclosCL = 256;  // limitesCL(8)
 inline constexpr int32_t limitePDEF = 50;       // limitesCL(9)
-// Return codes of a CL statement (retornoCL).
-inline constexpr int32_t retornoSeguir = 0;
-inline constexpr int32_t retornoFeito = 480;
-inline constexpr int32_t retornoNaoAplicavel = 600;
-inline constexpr int32_t retornoRecusado = 610;
-inline constexpr int32_t retornoFalha = 620;
-// Modes of the record writer.
-inline constexpr int32_t modoRegistroDados = 6330;
-inline constexpr int32_t modoRegistroTexto = 6340;
-inline constexpr int32_t modoSoPendente = 6345;
+// What a CL statement returns (retornoCL): go on reading it, done, not
+// applicable here, refused (the reason in subCodigoErroTecnologia), failed.
+// The numbers are the return codes the interpreter has always used.
+enum class RetornoCL : int32_t { seguir = 0, feito = 480, naoAplicavel = 600, recusado = 610, falha = 620 };
 
 struct EntradaPDEF {
     int32_t conjunto = 0;
@@ -140,8 +134,8 @@ struct EstadoCorte {
     // under which the following cuts and moves hang and by which the tool paths read back from the
     // generated program are grouped; empty until a tool statement ran.
     std::string chaveNoFerramenta;
-    // executarComandoCL and the handlers: the statement's return (retornoSeguir, retornoFeito, ...).
-    int32_t retornoCL = 0;
+    // executarComandoCL and the handlers: the statement's return.
+    RetornoCL retornoCL = RetornoCL::seguir;
     // executarComandoCL and the handlers: the keyword group the arguments are looked up in.
     int32_t grupoPalavrasCL = kwt::grupoInstrucoes;
     // localizarPalavraCL: the slot of the argument last looked up (0 none).

@@ -103,7 +103,7 @@ InstrucaoComExpressoesCL origemCorteNaOrigem() {
 // Runs a statement made by the expansions.
 void executar(InstrucaoMontada instrucao) {
     interpretador.comandoAtual = std::move(instrucao.texto);
-    executarComandoCL(instrucao.argumentos, 0);
+    executarComandoCL(instrucao.argumentos);
 }
 
 // `tabela` with its text becomes the statement to run next.
@@ -138,11 +138,11 @@ bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
 // A statement that ran but was refused or not applicable says so.
 int32_t resultadoDaInstrucao() {
     if (estadoErroTecnologia.erroTecnologia != 0) return 1;
-    if (estadoCorte.retornoCL == retornoRecusado) {
+    if (estadoCorte.retornoCL == RetornoCL::recusado) {
         mostrarErroTecnologia(estadoErroTecnologia.subCodigoErroTecnologia, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }
-    if (estadoCorte.retornoCL == retornoNaoAplicavel) {
+    if (estadoCorte.retornoCL == RetornoCL::naoAplicavel) {
         mostrarErroTecnologia(1, linhaCorrente.linhaAtual.texto, "");
         return 1;
     }
@@ -158,7 +158,7 @@ void expandirComandoCorte(ArgumentosCL& argumentos) {
     if (estadoCorte.contadorExpansoesCL <= 0) {
         // The first tool: a tool refused by its own statement opens nothing.
         estadoCorte.contadorExpansoesCL = 0;
-        executarComandoCL(argumentos, 0);
+        executarComandoCL(argumentos);
         if (estadoErroTecnologia.erroTecnologia != 0) return;
         ++estadoCorte.contadorCiclosCL;
         ++estadoCorte.contadorExpansoesCL;
@@ -167,10 +167,10 @@ void expandirComandoCorte(ArgumentosCL& argumentos) {
         const auto& guardadas = estadoCorte.instrucoesGuardadasRE;
         const size_t n = guardadas.size() - 1;
         if (n >= 2 && !guardadas[n - 1].texto.empty()) {
-            executarComandoCL(argumentos, 0);
+            executarComandoCL(argumentos);
             for (size_t k = 1; k < n; ++k) {
                 preparar(argumentos, guardadas[k].argumentos, guardadas[k].texto);
-                if (k + 1 < n) executarComandoCL(argumentos, 0);
+                if (k + 1 < n) executarComandoCL(argumentos);
             }
         }
         estadoCorte.movimentoNoCicloCL = 0;
@@ -186,13 +186,13 @@ void expandirComandoCorte(ArgumentosCL& argumentos) {
         executar(chamadaCiclo(estadoCorte.priFerramenta, estadoCorte.contadorCiclosCL, estadoCorte.padraoCorteAtual));
         if (!fim) {
             preparar(argumentos, instrucao, texto);
-            executarComandoCL(argumentos, 0);
+            executarComandoCL(argumentos);
             ++estadoCorte.contadorCiclosCL;
             reexecutada = true;
         }
     } else if (!fim) {
         preparar(argumentos, instrucao, texto);
-        executarComandoCL(argumentos, 0);
+        executarComandoCL(argumentos);
         reexecutada = true;
     }
     if (reexecutada) preparar(argumentos, aberturaCiclo(estadoCorte.contadorCiclosCL));
@@ -273,14 +273,14 @@ void executarComandoProcesso(ArgumentosCL& argumentos) {
             // The expression's own message was given; the origin stays as it was.
             estadoErroTecnologia.erroTecnologia = 1;
         } else {
-            executarComandoCL(argumentos, 0);
+            executarComandoCL(argumentos);
             resultadoDaInstrucao();
         }
     }
     estadoCorte.processoEmExecucao = false;
 }
 
-CodigoMensagem executarTecnologia(LinhaPrograma& linha, int32_t) {
+CodigoMensagem executarTecnologia(LinhaPrograma& linha) {
     // A barred statement is not executed.
     if (interpretador.instrucaoBarrada) return 0;
     ArgumentosCL argumentos = analisarLinhaTecnologia(linha.texto);
@@ -332,6 +332,6 @@ CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& a
         expandirComandoCorte(argumentos);
         if (estadoErroTecnologia.erroTecnologia != 0) return 1;
     }
-    executarComandoCL(argumentos, 0);
+    executarComandoCL(argumentos);
     return resultadoDaInstrucao();
 }

@@ -15,7 +15,7 @@
 
 // The statement executor connected to the line interpreter; 0 for success,
 // 1 after a reported failure.
-CodigoMensagem executarTecnologia(LinhaPrograma& linha, int32_t modo);
+CodigoMensagem executarTecnologia(LinhaPrograma& linha);
 // The same for a statement whose argument table is at hand (a statement a
 // generator builds in code): `linha` gives its text for the messages.
 CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& argumentos);

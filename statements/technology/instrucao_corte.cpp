@@ -392,7 +392,7 @@ void ordenarLacos(std::vector<Perfil>& lacos, double areaFonte) {
 // point stored for it, else the one enclosing the largest area.
 size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
     const Documento& d = documentoAtual;
-    for (int32_t i = 1; i <= d.numPontosEntrada && em(i) < d.pontosEntrada.size(); ++i) {
+    for (int32_t i = 1; i <= d.numPontosEntrada() && em(i) < d.pontosEntrada.size(); ++i) {
         if (d.pontosEntrada[em(i)].perfil != numero || numero == 0) continue;
         const Elemento& p = d.pontosEntrada[em(i)].ponto;
         size_t melhor = 0;
@@ -563,7 +563,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
 void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
     const Documento& d = documentoAtual;
     const double fator = parametrosSistema.fatorUnidade != 0 ? parametrosSistema.fatorUnidade : 1;
-    const int32_t n = std::min<int32_t>(d.numPontosEntrada, static_cast<int32_t>(d.pontosEntrada.size()) - 1);
+    const int32_t n = std::min<int32_t>(d.numPontosEntrada(), static_cast<int32_t>(d.pontosEntrada.size()) - 1);
     const std::set<int32_t> listados(perfis.begin(), perfis.end());
     auto escrito = [](double valor) { return valorEscritoCL(valor, "...5.."); };
     for (int32_t i = 1; i <= n && estadoErroTecnologia.erroTecnologia == 0; ++i) {

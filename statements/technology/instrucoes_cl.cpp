@@ -159,7 +159,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
                     const size_t p = palavraPF.empty() ? std::string::npos : maiusculas(texto).find(palavraPF);
                     if (p == std::string::npos || !verificarNumero(texto.substr(p + palavraPF.size()))) {
                         mostrarErroTecnologia(601, texto, "");
-                        estadoCorte.retornoCL = retornoFalha;
+                        estadoCorte.retornoCL = RetornoCL::falha;
                         return;
                     }
                     numeroPerfil = inteiro(lerValorDecimal(texto.substr(p + palavraPF.size())));
@@ -169,7 +169,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
                 if (!doBanco && !existePerfil(numeroPerfil)) {
                     estadoErroTecnologia.subCodigoErroTecnologia = 30;
                     sinalizarErroCL(890);
-                    estadoCorte.retornoCL = retornoFalha;
+                    estadoCorte.retornoCL = RetornoCL::falha;
                     return;
                 }
                 break;
@@ -243,7 +243,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
     }
     estadoCorte.margemPadraoChapa = margem;
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     if (espessura != ausente) estadoCorte.espessuraChapa = espessura;
@@ -251,17 +251,17 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
     const double zBase = -zTopo;
     if (zBase == 0) {
         mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, "");
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     estadoCorte.numeroChapa = numero;
     estadoCorte.numeroMesaChapa = mesa;
     if (!gravarCLFN(byteCL(100) + byteCL(numero) + byteCL(1) + byteCL(mesa) + formatarNumeroCampoFixo(estadoCorte.espessuraChapa) +
                     formatarNumeroCampoFixo(zTopo) + formatarNumeroCampoFixo(zBase) + byteCL(estadoCorte.limitesCL[9]))) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
     estadoCorte.zChapaDesenho = estadoCorte.zChapaCL = {zTopo, zBase, 0, 0, estadoCorte.espessuraChapa, 0};
 }
 
@@ -274,7 +274,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
     if (n < 0 || n > 255) {
         estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     estadoCorte.grupoPalavrasCL = kwt::grupoCiclo;
@@ -282,7 +282,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
     if (argumentos.num >= 2 && argumentos.valores[2] == ausente) argumentos.valores[2] = 0;
     int32_t tipo = estadoCorte.codigoPalavraCL;
     if (tipo != 18 && tipo != 19 && tipo != 20) {
-        estadoCorte.retornoCL = retornoNaoAplicavel;
+        estadoCorte.retornoCL = RetornoCL::naoAplicavel;
         return;
     }
     estadoCorte.tipoMovimentoCL = 1;
@@ -294,7 +294,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
             // A call of a cycle that was never closed has nothing to run.
             estadoErroTecnologia.subCodigoErroTecnologia = 30;
             sinalizarErroCL(890);
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         registroCiclo = estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)];
@@ -345,7 +345,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
     }
     estadoCorte.tipoPRI = tipo;
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     const int32_t conjunto = inteiro(estadoCorte.registroCL[5]);
@@ -362,7 +362,7 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
         estadoErroTecnologia.erroTecnologia = 0;
     }
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     estadoCorte.conjuntoPDEFAtual = conjunto;
@@ -373,35 +373,35 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
              estadoCorte.registroCL[3], estadoCorte.registroCL[4], estadoCorte.dsFerramenta, 0, static_cast<double>(estadoCorte.subCodigoProcesso), 0, 0, 0,
              estadoCorte.passoFerramenta});
         if (!gravarCLFN(registro)) {
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
-        estadoCorte.retornoCL = retornoFeito;
+        estadoCorte.retornoCL = RetornoCL::feito;
     }
 }
 
 // ---- Cycles, identification, machine words ----
 
-void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
-    if (modo == 1350) {
-        if (argumentos.num > 1) {
-            estadoErroTecnologia.subCodigoErroTecnologia = 5;
-            estadoCorte.retornoCL = retornoRecusado;
-            return;
-        }
-        if (estadoCorte.nivelRepeticaoCL > 0) {
-            estadoErroTecnologia.subCodigoErroTecnologia = 34;
-            estadoCorte.retornoCL = retornoRecusado;
-            return;
-        }
-        estadoCorte.registroInicioCiclo[static_cast<size_t>(estadoCorte.cicloAbertoCL)] = estadoCorte.inicioProximoCicloCL;
-        estadoCorte.cicloAbertoCL = 0;
-        estadoCorte.codigoRegistroCL = 13;
-        gravarRegistroCL(modoRegistroDados);
-        estadoCorte.inicioProximoCicloCL = estadoCorte.proximoRegistroCL;
-        estadoCorte.retornoCL = retornoFeito;
+void fecharCicloCL(ArgumentosCL& argumentos) {
+    if (argumentos.num > 1) {
+        estadoErroTecnologia.subCodigoErroTecnologia = 5;
+        estadoCorte.retornoCL = RetornoCL::recusado;
         return;
     }
+    if (estadoCorte.nivelRepeticaoCL > 0) {
+        estadoErroTecnologia.subCodigoErroTecnologia = 34;
+        estadoCorte.retornoCL = RetornoCL::recusado;
+        return;
+    }
+    estadoCorte.registroInicioCiclo[static_cast<size_t>(estadoCorte.cicloAbertoCL)] = estadoCorte.inicioProximoCicloCL;
+    estadoCorte.cicloAbertoCL = 0;
+    estadoCorte.codigoRegistroCL = 13;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.inicioProximoCicloCL = estadoCorte.proximoRegistroCL;
+    estadoCorte.retornoCL = RetornoCL::feito;
+}
+
+void executarCicloCL(ArgumentosCL& argumentos) {
     estadoCorte.registroCL[1] = ausente;
     for (int k = 2; k <= 6; ++k) estadoCorte.registroCL[static_cast<size_t>(k)] = 0;
     estadoCorte.codigoRegistroCL = 0;
@@ -410,12 +410,12 @@ void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
     if (n > limiteCiclosCL || n < 1) {
         estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     if (argumentos.num == 2 && nomeArg(argumentos, 2) == obterPalavraTecnologia(kwt::CONJ)) {
         if (!resolverReferenciaEntidade(inteiro(valorArg(argumentos, 2)), 7)) {
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         estadoCorte.registroCL[1] = 0;
@@ -431,34 +431,34 @@ void executarCicloCL(ArgumentosCL& argumentos, int32_t modo) {
         }
     }
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     estadoCorte.proximoRegistroCL = estadoCorte.inicioProximoCicloCL;
     estadoCorte.registroCL[6] = n;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.cicloAbertoCL = inteiro(n);
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 void executarIdentificacaoCL(ArgumentosCL& argumentos) {
     const std::string t = textoLimitado(nomeArg(argumentos, 2));
     estadoCorte.cabecalhoCL = byteCL(static_cast<int32_t>(t.size())) + t;
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c) {
     if (argumentos.num > 1) {
         estadoErroTecnologia.subCodigoErroTecnologia = 5;
-        estadoCorte.retornoCL = retornoRecusado;
+        estadoCorte.retornoCL = RetornoCL::recusado;
         return;
     }
     estadoCorte.quantidadeRegistrosCL = 1;
     estadoCorte.registroCL[1] = estadoCorte.valorInstrucaoCL;
     estadoCorte.registroCL[6] = c - 8;
     estadoCorte.codigoRegistroCL = 8;
-    gravarRegistroCL(modoRegistroDados);
-    estadoCorte.retornoCL = retornoFeito;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 void executarComandoExternoCL(ArgumentosCL& argumentos) {
@@ -466,9 +466,9 @@ void executarComandoExternoCL(ArgumentosCL& argumentos) {
         std::string nome = nomeArg(argumentos, i);
         nome.resize(8, ' ');
         estadoCorte.textoRegistroCL = byteCL(12) + byteCL(1) + nome + formatarNumeroCampoFixo(valorArg(argumentos, i));
-        gravarRegistroCL(modoRegistroTexto);
+        gravarRegistroCL(RegistroCL::texto);
     }
-    estadoCorte.retornoCL = estadoErroTecnologia.erroTecnologia != 0 ? retornoFalha : retornoFeito;
+    estadoCorte.retornoCL = estadoErroTecnologia.erroTecnologia != 0 ? RetornoCL::falha : RetornoCL::feito;
 }
 
 void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
@@ -481,23 +481,23 @@ void executarTextoMaquinaCL(ArgumentosCL& argumentos, int32_t codigo) {
         guardada.argumentos = argumentos;
         if (guardada.argumentos.valores.size() > 1) guardada.argumentos.valores[1] = estadoCorte.valorInstrucaoCL;
         estadoCorte.instrucoesGuardadasRE.emplace_back();
-        estadoCorte.retornoCL = retornoFeito;
+        estadoCorte.retornoCL = RetornoCL::feito;
         return;
     }
     t = textoLimitado(t);
     const std::string cabeca = byteCL(codigo == 38 ? 9 : 10) + byteCL(static_cast<int32_t>(t.size())) +
                                formatarInteiroCampoFixo(estadoCorte.flagsPerfilCL);
     estadoCorte.textoRegistroCL = cabeca + t.substr(0, 46);
-    gravarRegistroCL(modoRegistroTexto);
+    gravarRegistroCL(RegistroCL::texto);
     while (t.size() >= 47) {
         t.erase(0, 46);
         estadoCorte.textoRegistroCL = cabeca + t.substr(0, 46);
-        gravarRegistroCL(modoRegistroTexto);
+        gravarRegistroCL(RegistroCL::texto);
     }
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
-void gravarPontosCL(ArgumentosCL& argumentos, int32_t) {
+void gravarPontosCL(ArgumentosCL& argumentos) {
     const int32_t primeiro = estadoCorte.contadorGlobalI + 1;
     const int32_t quantos = argumentos.num - estadoCorte.contadorGlobalI;
     estadoCorte.contadorGlobalI = argumentos.num;
@@ -528,12 +528,12 @@ namespace {
 bool referenciaPermitida() {
     if (estadoCorte.referenciaMovimentadaCL != 0) {
         mostrarErroTecnologia(140, "", "");
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
     if (estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) {
         mostrarErroTecnologia(141, "", "");
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
     return true;
@@ -549,8 +549,8 @@ void definirReferenciaCL(double x, double y) {
     estadoCorte.registroCL[1] = x;
     estadoCorte.registroCL[2] = y;
     estadoCorte.codigoRegistroCL = 20;
-    gravarRegistroCL(modoRegistroDados);
-    estadoCorte.retornoCL = retornoFeito;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
@@ -614,7 +614,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
             case 13: estadoCorte.registroCL[3] = -ausente; break;
             case 15:
                 estadoCorte.contadorGlobalI = i;
-                gravarPontosCL(argumentos, 6380);
+                gravarPontosCL(argumentos);
                 i = argumentos.num;
                 break;
             default: sinalizarErroCL(880); break;
@@ -623,7 +623,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
     if (estadoErroTecnologia.erroTecnologia != 0) {
         // Nothing of the refused move may follow the next record.
         estadoCorte.textoPendenteCL.clear();
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {
@@ -641,7 +641,7 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
         estadoCorte.quantidadeRegistrosCL = 1;
         if (estadoErroTecnologia.erroTecnologia != 0) {
             estadoCorte.textoPendenteCL.clear();
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
     }
@@ -651,14 +651,14 @@ void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
     }
     estadoCorte.registroCL[6] = estadoCorte.registroCL[10];
     estadoCorte.codigoRegistroCL = tipo;
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     estadoCorte.registroCL[1] = valorB;
     estadoCorte.registroCL[2] = estadoCorte.registroCL[7];
     estadoCorte.registroCL[3] = estadoCorte.registroCL[8];
     estadoCorte.registroCL[4] = estadoCorte.registroCL[9];
     estadoCorte.codigoRegistroCL = tipo + 150;
-    gravarRegistroCL(modoRegistroDados);
-    estadoCorte.retornoCL = retornoFeito;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 void executarReferenciaCL(ArgumentosCL& argumentos) {
@@ -677,7 +677,7 @@ void executarReferenciaCL(ArgumentosCL& argumentos) {
         }
     }
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     definirReferenciaCL(x, y);
@@ -687,12 +687,12 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     if (!estadoCorte.processoEmExecucao) {
         if (estadoCorte.origemCorteGuardada) {
             mostrarErroTecnologia(141, "", "");
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo) {
             mostrarErroTecnologia(140, "", "");
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
     }
@@ -723,7 +723,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
         }
     }
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     const double a = angulo * pi / 180;
@@ -731,8 +731,8 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     estadoCorte.registroCL[2] = ya - (yr * std::cos(a) + xr * std::sin(a));
     estadoCorte.registroCL[3] = angulo;
     estadoCorte.codigoRegistroCL = 19;
-    gravarRegistroCL(modoRegistroDados);
-    estadoCorte.retornoCL = retornoFeito;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.retornoCL = RetornoCL::feito;
     if (!estadoCorte.processoEmExecucao) {
         estadoCorte.instrucaoOrigemCorte = guardarInstrucaoComExpressoes(interpretador.comandoAtual, comoLida);
         estadoCorte.origemCorteGuardada = true;
@@ -780,7 +780,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
         const double v = valorOuZero(argumentos, i);
         const int32_t comparado = indice >= 6 ? 0 : indice;
         if (comparado < ultimo) {
-            gravarRegistroCL(modoRegistroDados);
+            gravarRegistroCL(RegistroCL::dados);
             ultimo = indice == 7 ? 5 : 2;
             for (int k2 = 1; k2 <= 5; ++k2) estadoCorte.registroCL[static_cast<size_t>(k2)] = 0;
             --estadoCorte.quantidadeRegistrosCL;
@@ -813,27 +813,27 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
             ultimo = 5;
         }
     }
-    gravarRegistroCL(modoRegistroDados);
+    gravarRegistroCL(RegistroCL::dados);
     if (estadoCorte.quantidadeRegistrosCL != 1) sinalizarErroCL(880);
     if (estadoErroTecnologia.erroTecnologia != 0) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     ++estadoCorte.nivelRepeticaoCL;
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 void desligarTecnologiaCL(ArgumentosCL& argumentos) {
     if (estadoCorte.nivelRepeticaoCL == 0) {
-        estadoCorte.retornoCL = retornoNaoAplicavel;
+        estadoCorte.retornoCL = RetornoCL::naoAplicavel;
         return;
     }
     estadoCorte.quantidadeRegistrosCL = 1;
     --estadoCorte.nivelRepeticaoCL;
     estadoCorte.codigoRegistroCL = 7;
     estadoCorte.registroCL[6] = estadoCorte.nivelRepeticaoCL;
-    gravarRegistroCL(modoRegistroDados);
-    estadoCorte.retornoCL = retornoFeito;
+    gravarRegistroCL(RegistroCL::dados);
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 // ---- Tool ----
@@ -848,19 +848,19 @@ void executarComandoFerramenta(ArgumentosCL& argumentos) {
         localizarPalavraCL(argumentos, i);
         // A value its slot refuses has been reported: the tool stays as it was.
         if (estadoErroTecnologia.erroTecnologia != 0) {
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         const int32_t s = estadoCorte.codigoPalavraCL;
         const double v = valorOuZero(argumentos, i);
         if (s == 0) {
             mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         // The diameter and the step become kerf offsets and pocket passes.
         if ((s == 1 || s == 7) && !aceitarMedidaTecnologia(v, textoArg(argumentos, i))) {
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         if (s <= 7) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = v;
@@ -870,7 +870,7 @@ void executarComandoFerramenta(ArgumentosCL& argumentos) {
             if (conjunto < 1 || conjunto > limitePDEF || estadoCorte.tabelaFerramentas[static_cast<size_t>(conjunto)] == 1e9) {
                 mostrarErroTecnologia(29, linhaCorrente.linhaAtual.texto, textoArg(argumentos, i));
                 --estadoCorte.contadorExpansoesCL;
-                estadoCorte.retornoCL = retornoFalha;
+                estadoCorte.retornoCL = RetornoCL::falha;
                 return;
             }
         }
@@ -885,7 +885,7 @@ void executarComandoFerramenta(ArgumentosCL& argumentos) {
         if (static_cast<double>(usadas.size()) + 1 >= capacidadeMascara(mascaraDaLetra('T'))) {
             mostrarErroTecnologia(CodigoMensagem{19, 1}, linhaCorrente.linhaAtual.texto, "");
             estadoCorte.codigoProcesso = 0;
-            estadoCorte.retornoCL = retornoFalha;
+            estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
         usadas.push_back(ferramenta);
@@ -898,7 +898,7 @@ void executarComandoFerramenta(ArgumentosCL& argumentos) {
     estadoCorte.priFerramenta = estadoCorte.parametrosInstrucaoCL[4];
     estadoCorte.dsFerramenta = estadoCorte.parametrosInstrucaoCL[5];
     estadoCorte.passoFerramenta = estadoCorte.parametrosInstrucaoCL[7];
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }
 
 // ---- Parameter sets ----
@@ -910,7 +910,7 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
     if (valor > estadoCorte.limitesCL[9] || valor < 1) {
         estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     const int32_t n = inteiro(valor);
@@ -931,13 +931,13 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
             estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(s)] = valorArg(argumentos, i);
         } else if (s == 7) {
             estadoCorte.contadorGlobalI = i;
-            gravarPontosCL(argumentos, 6380);
+            gravarPontosCL(argumentos);
             break;
         }
     }
     if (estadoErroTecnologia.erroTecnologia != 0) {
         estadoCorte.textoPendenteCL.clear();
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     const double a = estadoCorte.parametrosInstrucaoCL[1];
@@ -954,17 +954,17 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
     primeiro.resize(tamanhoRegistroCL, ' ');
     if (!plataforma::gravarRegistroNumerado(arquivoTEF3, 7 * n - 1, primeiro)) {
         reportarErro(606, caminhoArquivoTrabalho("TEF3"), "", "", true);
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return;
     }
     estadoCorte.proximoRegistroCL = 7 * n;
     const std::string cabeca = byteCL(100) + byteCL(6);
     for (int k = 0; k < 4; ++k) {
         estadoCorte.textoRegistroCL = cabeca + campos(6 + 6 * k, 11 + 6 * k);
-        gravarRegistroCL(modoRegistroTexto);
+        gravarRegistroCL(RegistroCL::texto);
     }
     estadoCorte.textoRegistroCL = cabeca + campos(30, 30);
-    gravarRegistroCL(modoRegistroTexto);
+    gravarRegistroCL(RegistroCL::texto);
     estadoCorte.proximoRegistroCL = guardado;
-    estadoCorte.retornoCL = retornoFeito;
+    estadoCorte.retornoCL = RetornoCL::feito;
 }

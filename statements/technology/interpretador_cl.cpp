@@ -93,13 +93,9 @@ std::string registroDadosCL() {
     return texto;
 }
 
-void gravarRegistroCL(int32_t modo) {
+void gravarRegistroCL(RegistroCL registro) {
     estadoCorte.saidaCLAberta = true;
-    if (modo == modoSoPendente) {
-        gravarPendente();
-        return;
-    }
-    if (modo != modoRegistroTexto) {
+    if (registro == RegistroCL::dados) {
         if (estadoErroTecnologia.erroTecnologia != 0) return;
         estadoCorte.textoRegistroCL = registroDadosCL();
     }
@@ -157,7 +153,7 @@ void concluir() {
 bool iniciarComandoCL(ArgumentosCL& argumentos, int32_t& codigo) {
     ++estadoCorte.instrucoesCLExecutadas;
     if (estadoErroTecnologia.erroTecnologia != 0 || argumentos.num < 1) {
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
     estadoCorte.nomeInstrucaoCL = argumentos.nomes[1];
@@ -169,10 +165,10 @@ bool iniciarComandoCL(ArgumentosCL& argumentos, int32_t& codigo) {
     estadoCorte.codigoRegistroCL = codigo;
     if (codigo == 0) {
         sinalizarErroCL(880);
-        estadoCorte.retornoCL = retornoFalha;
+        estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
-    estadoCorte.retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     return true;
 }
 
@@ -182,14 +178,14 @@ void recusarForaDoCiclo() {
     interpretador.comandoAtual.clear();
     estadoCorte.contadorExpansoesCL = 0;
     estadoErroTecnologia.erroTecnologia = 1;
-    estadoCorte.retornoCL = retornoFalha;
+    estadoCorte.retornoCL = RetornoCL::falha;
 }
 
 }  // namespace
 
 void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::string()>& texto) {
     interpretador.comandoAtual = logAtivo ? texto() : std::string();
-    executarComandoCL(argumentos, 0);
+    executarComandoCL(argumentos);
 }
 
 ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
@@ -254,7 +250,7 @@ void executarReferenciaGerada(double x, double y) {
     concluir();
 }
 
-void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
+void executarComandoCL(ArgumentosCL& argumentos) {
     escreverLog(interpretador.comandoAtual);
     int32_t codigo = 0;
     if (!iniciarComandoCL(argumentos, codigo)) return concluir();
@@ -262,9 +258,9 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         if (codigo == cFERR) executarComandoFerramenta(argumentos);
         return concluir();
     }
-    estadoCorte.retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     if (codigo == cPDEF) executarComandoPDEF(argumentos);
-    if (estadoCorte.retornoCL != retornoSeguir) return concluir();
+    if (estadoCorte.retornoCL != RetornoCL::seguir) return concluir();
     if (codigo == cPECA) codigo = cCHAPA;
     if (estadoCorte.cicloAbertoCL == 0) {
         switch (codigo) {
@@ -276,8 +272,8 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
                 executarComandoChapa(argumentos);
                 estadoCorte.clComConteudo = true;
                 break;
-            case cCICLO: executarCicloCL(argumentos, 1280); break;
-            case cFIM: estadoCorte.retornoCL = retornoFeito; return concluir();
+            case cCICLO: executarCicloCL(argumentos); break;
+            case cFIM: estadoCorte.retornoCL = RetornoCL::feito; return concluir();
             case cID: executarIdentificacaoCL(argumentos); break;
             default: break;
         }
@@ -285,7 +281,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         if (codigo == cCHAPA) executarComandoChapa(argumentos);
         else if (codigo == cPREF) executarReferenciaCL(argumentos);
     }
-    if (estadoCorte.retornoCL != retornoSeguir) return concluir();
+    if (estadoCorte.retornoCL != RetornoCL::seguir) return concluir();
     if (codigo <= 23) return concluir();
     if (codigo == cRE && estadoCorte.cicloAbertoCL == 0) {
         executarTextoMaquinaCL(argumentos, codigo);
@@ -295,7 +291,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
         recusarForaDoCiclo();
         return concluir();
     }
-    estadoCorte.retornoCL = retornoSeguir;
+    estadoCorte.retornoCL = RetornoCL::seguir;
     int32_t c = codigo - 23;
     estadoCorte.codigoRegistroCL = c;
     if ((c >= 1 && c <= 17 && c != 13) || c == 41) estadoCorte.movimentoNoCicloCL = 1;
@@ -315,7 +311,7 @@ void executarComandoCL(ArgumentosCL& argumentos, int32_t) {
             executarCorteCL(argumentos);
             break;
         case 10: case 11: case 12: executarPalavraMaquinaCL(argumentos, c); break;
-        case 13: executarCicloCL(argumentos, 1350); break;
+        case 13: fecharCicloCL(argumentos); break;
         case 14: executarComandoExternoCL(argumentos); break;
         case 15: case 16: executarTextoMaquinaCL(argumentos, codigo); break;
         case 48:

@@ -12,10 +12,10 @@
 #include "vocabulary/celulas_tecnologia.h"
 
 // Runs the statement held in `argumentos` (the handlers may change and take
-// out its arguments). Leaves retornoCL (480 done,
-// 600 not applicable, 610 refused with the reason in subCodigoErroTecnologia,
-// 620 failed) and the technology error state; callers test erroTecnologia.
-void executarComandoCL(ArgumentosCL& argumentos, int32_t modo = 0);
+// out its arguments). Leaves retornoCL (done, not applicable, refused with
+// the reason in subCodigoErroTecnologia, failed) and the technology error
+// state; callers test erroTecnologia.
+void executarComandoCL(ArgumentosCL& argumentos);
 
 // The statements the contour, chain and pocket generators make (approach and
 // exit moves, the reference, the marking tool, the technology repetition, the
@@ -54,12 +54,14 @@ void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n);
 void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra, int32_t& slot,
                                  double verificar);
 
-// Writes the current CL record into TEF3 at proximoRegistroCL: mode 6330 the
-// data record built from codigoRegistroCL, quantidadeRegistrosCL and
-// registroCL (not while a technology error is pending), 6340 textoRegistroCL
-// as built by the handler, 6345 only the pending text; the pending text
-// follows as a record of its own.
-void gravarRegistroCL(int32_t modo);
+// Which record gravarRegistroCL writes: the data record it builds from the
+// CL state, or the text a handler built.
+enum class RegistroCL : uint8_t { dados, texto };
+// Writes the current CL record into TEF3 at proximoRegistroCL: the data
+// record built from codigoRegistroCL, quantidadeRegistrosCL and registroCL
+// (not while a technology error is pending), or textoRegistroCL as built by
+// the handler; the pending text follows as a record of its own.
+void gravarRegistroCL(RegistroCL registro);
 // The data record of the current CL state as gravarRegistroCL writes it
 // (type, count, reference, value 6, values 1 to 5), without writing it.
 std::string registroDadosCL();
@@ -84,7 +86,8 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo);
 // The statement handlers (see the statement words of keyword group 1).
 void executarComandoChapa(ArgumentosCL& argumentos);
 void executarComandoPRI(ArgumentosCL& argumentos);
-void executarCicloCL(ArgumentosCL& argumentos, int32_t modo);  // 1280 CICLO, 1350 ENDC
+void executarCicloCL(ArgumentosCL& argumentos);  // CICLO: opens a repetition cycle
+void fecharCicloCL(ArgumentosCL& argumentos);    // ENDC: closes it
 void executarIdentificacaoCL(ArgumentosCL& argumentos);
 void executarPalavraMaquinaCL(ArgumentosCL& argumentos, int32_t c);
 void executarComandoExternoCL(ArgumentosCL& argumentos);
@@ -99,6 +102,6 @@ void executarComandoFerramenta(ArgumentosCL& argumentos);
 void executarComandoPDEF(ArgumentosCL& argumentos);
 
 // The named values after an "EXT" word of the current statement (from the
-// argument after contadorGlobalI) as the pending record; mode 6380.
-void gravarPontosCL(ArgumentosCL& argumentos, int32_t modo);
+// argument after contadorGlobalI) as the pending record.
+void gravarPontosCL(ArgumentosCL& argumentos);
 

@@ -45,7 +45,7 @@ inline void responderComoUsuario() {
 inline void limparEditorPrograma() {
     EditorPrograma& editor = editorPrograma();
     editor.rtb.definirTexto("");
-    editor.Tag.clear();
+    editor.recemAberto = false;
     editor.modificado = false;
     editor.somenteLeitura = false;
     plataforma::soltarTodasTeclas();

@@ -469,7 +469,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(sobraDeChapa, "PF1*");
-    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_EQ(respostaConfiguracao, RespostaConfiguracao::confirmada);
     ASSERT_GE(painel.size(), 4u);
     EXPECT_EQ(painel[3], "PF1");
 
@@ -494,7 +494,7 @@ TEST_F(AbaTecnologiaTeste, SheetAsksForTheTechnologyFirst) {
     roteiro::acrescentar({"selecao", 0, "", [] { janelaPrincipal().janela.superficie().simularTecla(27, 0); }});
     clicar(30, "r2");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(etiquetaConfiguracao, "esc");
+    EXPECT_EQ(respostaConfiguracao, RespostaConfiguracao::cancelada);
     EXPECT_TRUE(sobraDeChapa.empty());
 
     // The settings dialog opened normally: every tab and button again.

@@ -91,7 +91,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(1, c.tipo) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
         JanelaPrincipal& j = iniciar(escreverPrograma("acoes.kvc", desenho));
-        ASSERT_EQ(documentoAtual.numEncaixes, 1);
+        ASSERT_EQ(documentoAtual.numEncaixes(), 1);
         SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Profiles", " @", 0, 0, ""}, {2, "Point", " @", 0, 0, ""},
                    {3, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};

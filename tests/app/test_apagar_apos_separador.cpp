@@ -56,7 +56,7 @@ TEST_F(ApagarAposSeparador, TheProgramIsSavedWholeThenCutBackAtItsSeparator) {
         const std::string copia = escreverPrograma(c.nome + "-copy.kvc", "");
         plataforma::removerArquivo(copia);
         JanelaPrincipal& j = iniciar(programa);
-        ASSERT_EQ(documentoAtual.numEncaixes, c.texto.find("APL") != std::string::npos ? 1 : 0);
+        ASSERT_EQ(documentoAtual.numEncaixes(), c.texto.find("APL") != std::string::npos ? 1 : 0);
         roteiro::limpar();
         if (c.copia == 1) roteiro::acrescentar({"arquivo", plataforma::respostaOk, copia, nullptr});
         if (c.copia == 2) roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
@@ -72,7 +72,7 @@ TEST_F(ApagarAposSeparador, TheProgramIsSavedWholeThenCutBackAtItsSeparator) {
         EXPECT_EQ(plataforma::existeArquivo(copia), c.copia == 1);
         if (c.copia == 1) EXPECT_EQ(lerArquivo(copia), programaCompleto);
         // The run rebuilt the document from what the file holds.
-        EXPECT_EQ(documentoAtual.numEncaixes, c.colocacoes);
+        EXPECT_EQ(documentoAtual.numEncaixes(), c.colocacoes);
         EXPECT_EQ(arquivosSessao().nomePROG, programa);
         EXPECT_EQ(editorPrograma().Caption, "Orvane - " + programa);
         if (c.chave == "r12") EXPECT_EQ(documentoAtual.numeroLayerAtual, 0);

@@ -19,12 +19,10 @@ class CaixaIso : public JanelaTeste {
 protected:
     void SetUp() override {
         JanelaTeste::SetUp();
-        numMarcasParadaISO = 0;
-        marcasParadaISO.assign(1, "");
+        marcasParadaISO.clear();
     }
     void TearDown() override {
-        numMarcasParadaISO = 0;
-        marcasParadaISO.assign(1, "");
+        marcasParadaISO.clear();
         JanelaTeste::TearDown();
     }
     // The colour of every character of a line of the box (a position takes
@@ -34,9 +32,7 @@ protected:
             if (c.texto.corEm(static_cast<int32_t>(k + 1)) != cor) return false;
         return true;
     }
-    std::vector<std::string> marcas() const {
-        return {marcasParadaISO.begin(), marcasParadaISO.begin() + numMarcasParadaISO};
-    }
+    std::vector<std::string> marcas() const { return marcasParadaISO; }
 };
 
 const std::string programa = "N10 G00 X1\r\nN20 G01 Y2\r\nN20 G01 Y2\r\nN40 M30";
@@ -73,14 +69,13 @@ TEST_F(CaixaIso, StopMarksToggleByTheLineText) {
     // Cleared: every mark gone, all black, the caret where it was.
     c.texto.definirSelStart(30);
     limparMarcasParada(c);
-    EXPECT_EQ(numMarcasParadaISO, 0);
-    EXPECT_EQ(marcasParadaISO, std::vector<std::string>{""});
+    EXPECT_TRUE(marcasParadaISO.empty());
     EXPECT_FALSE(c.texto.temCores());
     EXPECT_EQ(c.texto.selStart(), 30);
     // An empty box marks nothing.
     CaixaISO vazia;
     marcarParada(vazia);
-    EXPECT_EQ(numMarcasParadaISO, 0);
+    EXPECT_TRUE(marcasParadaISO.empty());
 }
 
 // Read-only, the arrows pan the view (turned from screen into world

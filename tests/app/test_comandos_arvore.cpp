@@ -207,7 +207,7 @@ TEST_F(ComandosArvoreTeste, TheGridShowsMovementsAndProfileElements) {
         e.raio = c.raio;
         // An arc about (10, 10); the kind alone decides the rest.
         if (c.tipo == 3) e.x = 10, e.y = 10, e.inicio = 0, e.fim = std::acos(-1.0) / 2;
-        mostrarInfoElemento(g, e, false);
+        mostrarInfoElemento(g, j.navegado, e, false);
         EXPECT_EQ(g.texto(0, 1), c.titulo);
         EXPECT_EQ(g.texto(1, 0), "P");
         EXPECT_EQ(g.texto(3, 1), c.centro ? "(10, 10)" : "");
@@ -220,15 +220,17 @@ TEST_F(ComandosArvoreTeste, TheGridShowsMovementsAndProfileElements) {
     l.nome = "(e2,PF7)";
     l.linhaOrigem = 4;
     l.marca = 6;
-    mostrarInfoElemento(g, l, false);
+    mostrarInfoElemento(g, j.navegado, l, false);
     EXPECT_EQ(g.texto(0, 1), "-L1, (e2,PF7)");
     EXPECT_EQ(g.texto(4, 2), "4,6");
     EXPECT_EQ(g.texto(6, 2), "-L1");
-    // A point of a set names the set in the grid's Tag.
+    // A point of a set makes the set the object browsed.
     Elemento p = documentoAtual.tabelaPontos[1];
     p.nome = "(e3,SET12)";
-    mostrarInfoElemento(g, p, false);
-    EXPECT_EQ(g.Tag, "SET12");
+    mostrarInfoElemento(g, j.navegado, p, false);
+    EXPECT_EQ(j.navegado.tipo, ObjetoNavegado::Tipo::conjunto);
+    EXPECT_EQ(j.navegado.numero, 12);
+    EXPECT_EQ(j.navegado.nome, "SET12");
 }
 
 // The emphasis record holds what the node stands for and is drawn in the

@@ -381,7 +381,7 @@ std::vector<std::string> tabelas() {
                     std::to_string(c.elemento1.y) + " " + std::to_string(c.valor1) + " " + std::to_string(c.valor2) +
                     " " + std::to_string(c.valor3) + " " + c.texto);
     }
-    for (int32_t n = 1; n <= d.numDetalhes; ++n) {
+    for (int32_t n = 1; n <= d.numDetalhes(); ++n) {
         const Detalhe& v = d.detalhes[static_cast<size_t>(n)];
         t.push_back(v.nome + " " + std::to_string(v.circulo.x) + " " + std::to_string(v.circulo.y) + " " +
                     std::to_string(v.circulo.raio) + " " + std::to_string(v.ponto.x) + " " +
@@ -476,7 +476,7 @@ TEST_F(CotasJanelaTeste, DetailToolStoresTheView) {
     // The rim clicked at (15, 20) reads as (14.95, 20) and the place (45, 5)
     // as (44.95, 5.1) on the pixel grid.
     EXPECT_EQ(linhas[0], "DET, P1, R4.95, (44.95, 5.1), SCA3");
-    ASSERT_EQ(documentoAtual.numDetalhes, 1);
+    ASSERT_EQ(documentoAtual.numDetalhes(), 1);
     const Detalhe& v = documentoAtual.detalhes[1];
     EXPECT_EQ(v.nome, "DET1");
     EXPECT_EQ(v.ponto.x, 10);
@@ -505,7 +505,7 @@ TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
     vista.altura = static_cast<float>(0.1 * vista.alturaPixels);
     redesenhar();
     roteiro::limpar();
-    ASSERT_EQ(documentoAtual.numDetalhes, 1);
+    ASSERT_EQ(documentoAtual.numDetalhes(), 1);
     ASSERT_TRUE(botoesExibicao.detalhes);
     plataforma::SuperficieImagem& s = j.janela.superficie();
     const auto apontar = [&s](double x, double y) {
@@ -521,7 +521,7 @@ TEST_F(CotasJanelaTeste, OkEditsTheDetailViewUnderTheCursor) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(legenda, "SCA");
     EXPECT_EQ(linhaDet(), "DET, P1, R5, (44.95, 5.1), SCA4 ' the weld");
-    ASSERT_EQ(documentoAtual.numDetalhes, 1);
+    ASSERT_EQ(documentoAtual.numDetalhes(), 1);
     EXPECT_DOUBLE_EQ(documentoAtual.detalhes[1].circulo.raio, 20);
     EXPECT_DOUBLE_EQ(documentoAtual.detalhes[1].circulo.x, 44.95);
     EXPECT_TRUE(botoesExibicao.detalhes);

@@ -151,7 +151,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
         EXPECT_EQ(d.campo(campo(C::corSistema0, 2) + 1).valor, "5");
         d.pressionar(botaoOk);
     });
-    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_EQ(respostaConfiguracao, RespostaConfiguracao::confirmada);
     EXPECT_TRUE(caixas().empty()) << caixas().front();
     EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
     EXPECT_EQ(parametrosSistema.fatorUnidade, 25.4);
@@ -393,7 +393,7 @@ TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
         d.alternar(campo(C::textoNegrito));
         d.pressionar(botaoEsc);
     });
-    EXPECT_EQ(etiquetaConfiguracao, "esc");
+    EXPECT_EQ(respostaConfiguracao, RespostaConfiguracao::cancelada);
     EXPECT_EQ(parametrosSistema.coresSistema, antes.coresSistema);
     EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
     EXPECT_EQ(parametrosSistema.passoGradeY, antes.passoGradeY);
@@ -660,7 +660,7 @@ TEST_F(DialogoConfiguracaoTeste, RefusedValuesChangeNothing) {
         ASSERT_EQ(t.size(), 2u) << caso.texto;
         EXPECT_NE(t[0].find(caso.mensagem), std::string::npos) << t[0];
         EXPECT_NE(t[0].find(caso.texto), std::string::npos) << t[0];
-        EXPECT_EQ(etiquetaConfiguracao, "esc") << caso.texto;
+        EXPECT_EQ(respostaConfiguracao, RespostaConfiguracao::cancelada) << caso.texto;
         EXPECT_EQ(lerArquivo(arquivo_), antes_) << caso.texto;
         EXPECT_EQ(parametrosSistema.coresSistema[0], ParametrosSistema{}.coresSistema[0]) << caso.texto;
         EXPECT_EQ(parametrosSistema.passoGradeX, 10) << caso.texto;
@@ -683,7 +683,7 @@ TEST_F(DialogoConfiguracaoTeste, ReadOnlyFileIsReportedAndKept) {
     EXPECT_NE(t[0].find("File creation error."), std::string::npos) << t[0];
     EXPECT_NE(t[0].find("read-only file"), std::string::npos) << t[0];
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
-    EXPECT_EQ(etiquetaConfiguracao, "ok");
+    EXPECT_EQ(respostaConfiguracao, RespostaConfiguracao::confirmada);
     EXPECT_EQ(parametrosSistema.coresSistema[0], fundoNovo);
 }
 

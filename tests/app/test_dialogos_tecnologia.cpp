@@ -424,7 +424,7 @@ TEST_F(DialogosTecnologiaTeste, SubTablesGiveTheContinuousCutAndTheLoopValues) {
                                         "CUT1 = PF1, CCUT, EP1, CC1, CR(2+1), CA(2*3), OFF 1, RGT, ARC1",
                                         "'======="}));
     // The entry point is P9 itself.
-    ASSERT_GE(documentoAtual.numPontosEntrada, 1);
+    ASSERT_GE(documentoAtual.numPontosEntrada(), 1);
 }
 
 // The Start table chooses the lead-in: a straight line of length 4 replaces

@@ -140,7 +140,7 @@ TEST_F(EsbocoTeste, ViewBarCommandsChangeTheViewAndTheirButtons) {
     EXPECT_TRUE(botoesExibicao.extremidades);
     clicarVista(j, "r13");
     EXPECT_FALSE(botoesExibicao.extremidades);
-    EXPECT_EQ(j.tb(20).Tag, "");
+    EXPECT_EQ(j.comandoVistaEmCurso, "");
     EXPECT_EQ(caixas37(), 0u);
     // Zoom- without end keeps a height every pixel conversion can take.
     for (int i = 0; i < 200; ++i) clicarVista(j, "r2");

@@ -208,7 +208,7 @@ TEST_F(BarraImagemTeste, HatchTypeIsChosenInThePaletteAndTheCloseBoxKeepsIt) {
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(tipoNaLinha, c.resposta ? std::to_string(c.resposta) : "1");
         EXPECT_EQ(ultimaLinha(), c.linha);
-        EXPECT_EQ(estadoPaletaHachura().Tag, c.resposta ? std::to_string(c.resposta) : "");
+        EXPECT_EQ(estadoPaletaHachura().padraoEscolhido, c.resposta);
         // The pointer is back where it was when the palette opened.
         EXPECT_EQ(plataforma::posicaoPonteiroTela().x, antes.x);
         EXPECT_EQ(plataforma::posicaoPonteiroTela().y, antes.y);

@@ -26,7 +26,7 @@ class InformacaoEncaixeJanela : public JanelaTeste {};
 
 TEST_F(InformacaoEncaixeJanela, TheNestingBarsInfoShowsTheSummaryAndCopiesItIntoTheMainGrid) {
     JanelaPrincipal& j = iniciar(escreverPrograma("info.kvc", programaCopias));
-    ASSERT_EQ(documentoAtual.numEncaixes, 3);
+    ASSERT_EQ(documentoAtual.numEncaixes(), 3);
     roteiro::limpar();
     std::vector<std::string> linhas;
     roteiro::acrescentar({"grade", 0, "", [&linhas] {

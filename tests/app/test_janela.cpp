@@ -371,7 +371,7 @@ TEST_F(JanelaTeste, GroupButtonsOpenAndCloseTheirBars) {
             if (v != 0 && v != 8 && v != 20 && j.tb(v).visivel()) abertas.push_back(v);
         std::sort(abertas.begin(), abertas.end());
         EXPECT_EQ(abertas, caso.abertas) << descricao;
-        for (int v : abertas) EXPECT_EQ(j.tb(v).Tag, "v") << descricao;
+        for (int v : abertas) EXPECT_EQ(j.barrasAReabrir.count(v), 1u) << descricao;
         // The group bar's buttons never stay pressed.
         for (int i = 1; i <= j.tb(0).contar(); ++i) EXPECT_FALSE(j.tb(0).valor(i)) << descricao;
     }
@@ -391,7 +391,7 @@ TEST_F(JanelaTeste, HoverSwitchesTheOpenGroupBar) {
     grupos.aoPassar(grupos.indice("r2"));
     EXPECT_FALSE(j.tb(1).visivel());
     EXPECT_TRUE(j.tb(2).visivel());
-    EXPECT_EQ(j.tb(2).Tag, "v");
+    EXPECT_EQ(j.barrasAReabrir.count(2), 1u);
     EXPECT_EQ(estadoJanela().barrAtual, 2);
     grupos.aoPassar(grupos.indice("r10"));  // the palette's button switches nothing
     EXPECT_TRUE(j.tb(2).visivel());

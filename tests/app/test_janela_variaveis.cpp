@@ -174,7 +174,6 @@ TEST_F(JanelaVariaveisTeste, TypingRulesOfNameAndValueCells) {
             grade);
         EXPECT_EQ(texto, c.texto) << c.descricao;
         EXPECT_EQ(variou, c.variou) << c.descricao;
-        EXPECT_EQ(gv().Tag, c.variou ? "variou" : "var") << c.descricao;
         EXPECT_EQ(linhas, c.linhas) << c.descricao;
         EXPECT_EQ(colunas, c.colunas) << c.descricao;
         EXPECT_EQ(grade.size(), static_cast<size_t>(c.linhas)) << c.descricao;
@@ -346,7 +345,7 @@ TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
     const std::vector<int> linhas = {0, 1, 2, 1, 3, 4};
     for (const bool comVariaveis : {false, true}) {
         if (comVariaveis) ASSERT_EQ(executarLinha("[A] = 5", ModoLinha::gravar), 0);
-        ASSERT_EQ(documentoAtual.numVariaveis > 0, comVariaveis);
+        ASSERT_EQ(documentoAtual.numVariaveis() > 0, comVariaveis);
         const std::string v = comVariaveis ? variaveis : "";
         const int abaV = comVariaveis ? P::abaVariaveis : P::abaParametros;
         const std::vector<Abas> esperado = {

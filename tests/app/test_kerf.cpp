@@ -313,14 +313,14 @@ TEST_F(Kerf, ArcMoveFollowsItsCircle) {
     EXPECT_DOUBLE_EQ(posicaoAnterior.y, 10);
 }
 
-// The shading: kind 0 paints the face yellow, any other kind shades it from
-// the sphere picture by the normal, so no face pixel is yellow.
+// The shading: a flat face is painted yellow, a shaded one takes its colours
+// from the sphere picture by the normal, so no face pixel is yellow.
 TEST_F(Kerf, ShadedFaceTakesTheSphereColours) {
     definirVista(60);
     pressionar("r2");
-    for (int tipo : {0, 1}) {
-        SCOPED_TRACE(tipo);
-        estadoSimulacao2D().tipo = tipo;
+    for (bool sombreado : {false, true}) {
+        SCOPED_TRACE(sombreado);
+        estadoSimulacao2D().sombreado = sombreado;
         gravacao.limpar();
         buffersProfundidade[0].recriar(400, 300);
         posicaoAnterior = posicao(0, 0, -10);
@@ -332,7 +332,7 @@ TEST_F(Kerf, ShadedFaceTakesTheSphereColours) {
                 amarelos += l.caneta.cor == amarelo;
             }
         EXPECT_GT(face, 100u);
-        EXPECT_EQ(amarelos, tipo == 0 ? face : 0u);
+        EXPECT_EQ(amarelos, sombreado ? 0u : face);
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.opcao);
         JanelaPrincipal& j = abrir(programaCopias);
-        ASSERT_EQ(documentoAtual.numPontosEntrada, 4);
+        ASSERT_EQ(documentoAtual.numPontosEntrada(), 4);
         // The copies are one part: the same order, the turned one at 90 degrees.
         ASSERT_NE(documentoAtual.tabelaPerfis[2].ordem, 0);
         ASSERT_EQ(documentoAtual.tabelaPerfis[3].ordem, documentoAtual.tabelaPerfis[2].ordem);

@@ -113,7 +113,7 @@ TEST_F(MultiplaEscolhaTeste, RotationAsksTheAngleAndRunsItsStatement) {
 TEST_F(MultiplaEscolhaTeste, NestedPartsAndPlainSheetsComposeNothing) {
     JanelaPrincipal& j = abrir();
     const std::vector<std::string> antes = textos();
-    documentoAtual.numEncaixes = 1;
+    documentoAtual.pecasEncaixadas.resize(2);
     for (int linha : {5, 6}) {
         SCOPED_TRACE(linha);
         roteiro::limpar();
@@ -124,7 +124,7 @@ TEST_F(MultiplaEscolhaTeste, NestedPartsAndPlainSheetsComposeNothing) {
         EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(1900)), std::string::npos);
         EXPECT_EQ(textos(), antes);
     }
-    documentoAtual.numEncaixes = 0;
+    documentoAtual.pecasEncaixadas.resize(1);
     estadoCorte.chapaDePerfil = false;
     for (int linha : {5, 6}) {
         SCOPED_TRACE(linha);

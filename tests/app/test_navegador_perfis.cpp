@@ -84,7 +84,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
     j.janela.arvore().clicarNo(no("PF1"));
     EXPECT_TRUE(b.visivel());
     EXPECT_TRUE(b.habilitada());
-    EXPECT_EQ(g.Tag, "PF1");
+    EXPECT_EQ(j.navegado, objetoNavegadoDoNome("PF1"));
     EXPECT_EQ(b.minimo(), -1);
     EXPECT_EQ(b.maximo(), 3);
     EXPECT_EQ(b.valor(), -1);
@@ -115,7 +115,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(v)];
         EXPECT_EQ(perfilRealcado.elementos[0].nome, e.nome);
         EXPECT_NE(g.texto(0, 1).find(e.nome), std::string::npos) << g.texto(0, 1);
-        EXPECT_EQ(g.Tag, "PF1");
+        EXPECT_EQ(j.navegado.nome, "PF1");
         EXPECT_EQ(b.maximo(), 3);
         EXPECT_EQ(cursorElementos[0].nome, "(1, 2)");
         EXPECT_DOUBLE_EQ(cursorElementos[0].x, 1);
@@ -212,14 +212,14 @@ TEST_F(NavegadorTeste, PlacedPartsAndPathsHaveTheirOwnSummary) {
 }
 
 // A set's node: its name, Z values and the drilling values given (the hole
-// and recess as diameters); its points one by one; a Tag that names no
+// and recess as diameters); its points one by one; a name that gives no
 // profile or set only clears the grid.
 TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
     JanelaPrincipal& j = abrir();
     plataforma::Grade& g = j.janela.grade();
     plataforma::BarraRolagem& b = j.janela.barraRolagem();
     j.janela.arvore().clicarNo(no("SET1"));
-    EXPECT_EQ(g.Tag, "SET1");
+    EXPECT_EQ(j.navegado, objetoNavegadoDoNome("SET1"));
     EXPECT_EQ(b.maximo(), 3);
     EXPECT_EQ(b.valor(), -1);
     struct Linha {
@@ -253,12 +253,12 @@ TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
         EXPECT_EQ(perfilRealcado.elementos[0].tipo, tipoPonto);
         EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].x, 25.0 * v);
         EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].y, 100);
-        EXPECT_EQ(g.Tag, "SET1");
+        EXPECT_EQ(j.navegado.nome, "SET1");
         EXPECT_EQ(g.texto(1, 0), "P");
     }
 
-    // A Tag naming a point: a change only clears the grid.
-    g.Tag = "P1";
+    // A name of a point: a change only clears the grid.
+    j.navegado = objetoNavegadoDoNome("P1");
     g.definirTexto(1, 1, "old");
     ASSERT_TRUE(b.definirValor(1));
     for (int linha = 0; linha < g.linhas(); ++linha) EXPECT_EQ(g.texto(linha, 1), "") << linha;
@@ -276,7 +276,7 @@ TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
     std::string tag;
     int maximo = 0;
     roteiro::acrescentar({"grade", 1, "", [&] {
-                              tag = j.janela.grade().Tag;
+                              tag = j.navegado.nome;
                               maximo = b.maximo();
                               marcados.push_back(perfilRealcado.elementos[0].nome);
                               grade.moverSobre(5);
@@ -296,14 +296,38 @@ TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
     EXPECT_EQ(b.valor(), 5);
 }
 
-// A new program hides the browser and empties the grid's Tag.
+// The name a tree node, the value grid or a set's point gives the browser:
+// the keyword in its exact case, then a number from 1 read up to the first
+// character that is neither a digit nor the one decimal point, rounded
+// halves to even; "PF0" the tool path; anything else browses nothing.
+TEST_F(NavegadorTeste, ANameGivesTheObjectBrowsed) {
+    abrir();
+    using Tipo = ObjetoNavegado::Tipo;
+    const struct {
+        const char* nome;
+        Tipo tipo;
+        int64_t numero;
+    } casos[] = {{"PF12", Tipo::perfil, 12},   {"PF0", Tipo::perfil, 0},       {"PF2.5", Tipo::perfil, 2},
+                 {"PF3.5", Tipo::perfil, 4},    {"PF7.2.9", Tipo::perfil, 7},   {"PF4)", Tipo::perfil, 4},
+                 {"SET7", Tipo::conjunto, 7},   {"SET3(2", Tipo::conjunto, 3},  {"pf3", Tipo::nenhum, 0},
+                 {"PF-3", Tipo::nenhum, 0},     {"PF 3", Tipo::nenhum, 0},      {"PF00", Tipo::nenhum, 0},
+                 {"SET0", Tipo::nenhum, 0},     {"P1", Tipo::nenhum, 0},        {"", Tipo::nenhum, 0}};
+    for (const auto& c : casos) {
+        const ObjetoNavegado o = objetoNavegadoDoNome(c.nome);
+        EXPECT_EQ(o.tipo, c.tipo) << c.nome;
+        EXPECT_EQ(o.numero, c.numero) << c.nome;
+        EXPECT_EQ(o.nome, c.nome);
+    }
+}
+
+// A new program hides the browser and forgets what it browsed.
 TEST_F(NavegadorTeste, ANewSessionHidesTheBrowser) {
     JanelaPrincipal& j = abrir();
     j.janela.arvore().clicarNo(no("PF1"));
     ASSERT_TRUE(j.janela.barraRolagem().visivel());
     iniciarNovaSessao();
     EXPECT_FALSE(j.janela.barraRolagem().visivel());
-    EXPECT_EQ(j.janela.grade().Tag, "");
+    EXPECT_EQ(j.navegado, ObjetoNavegado{});
 }
 
 // A tool path hit on the idle sketch: the browser walks the path as profile
@@ -346,7 +370,7 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     area.simularMouse(Evento::soltar, 1, 0, x, y);
     plataforma::Grade& g = j.janela.grade();
     plataforma::BarraRolagem& b = j.janela.barraRolagem();
-    EXPECT_EQ(g.Tag, "PF0");
+    EXPECT_EQ(j.navegado, objetoNavegadoDoNome("PF0"));
     EXPECT_TRUE(b.visivel());
     EXPECT_EQ(b.minimo(), -1);
     EXPECT_EQ(b.maximo(), n - 1);

@@ -170,7 +170,7 @@ TEST_F(Simulacao, SimulateWalksEveryMoveAndPaintsTheCutThenCloseRestoresTheSketc
     // Shown again by the next plot: a second simulation runs.
     passo([] { janelaSimulacao().simularPedidoFechar(); });
     j.executarFuncaoDoBotao(33, "r2");
-    EXPECT_EQ(estadoSimulacao2D().tipo, 1);
+    EXPECT_TRUE(estadoSimulacao2D().sombreado);
     EXPECT_EQ(resumoSimulacao.execucoes, 0);
     EXPECT_FALSE(janelaSimulacao().visivel());
 }
@@ -295,7 +295,7 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
             cantoOposto = corPerto(100 - c.corretor, 100 - c.corretor, branco, true);
             janelaSimulacao().simularPedidoFechar();
         });
-        ativarSimulacao2D(0);
+        ativarSimulacao2D(false);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_TRUE(resumoSimulacao.concluida);
         EXPECT_EQ(resumoSimulacao.linhasDesenhadas, 5);
@@ -352,7 +352,7 @@ TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
             circuloDaParada = corPerto(42, 30, branco, true) && corPerto(40, 28, branco, true);
             janelaSimulacao().simularPedidoFechar();
         });
-        ativarSimulacao2D(0);
+        ativarSimulacao2D(false);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_TRUE(resumoSimulacao.concluida);
         // Element 1 for V, then element 3 for U.

@@ -74,7 +74,7 @@ TEST_F(UsoJanelaTeste, AClickOnTheGroupWhoseBarThePointerOpenedKeepsItOpen) {
     ASSERT_TRUE(j.tb(2).visivel());
     ASSERT_TRUE(grupos.simularClique(perfis));
     EXPECT_TRUE(j.tb(2).visivel()) << "the click closed the bar the pointer had just opened";
-    EXPECT_EQ(j.tb(2).Tag, "v");
+    EXPECT_EQ(j.barrasAReabrir.count(2), 1u);
     ASSERT_TRUE(grupos.simularClique(perfis));
     EXPECT_FALSE(j.tb(2).visivel());
     // Open again, pass on to another group and back: each click keeps the

@@ -159,14 +159,14 @@ TEST_F(VisualizadorTeste, MenuAndBarOpenTheDefaultProfileBank) {
             for (const char* b : {"info", "totais"}) EXPECT_FALSE(jb().botaoVisivel(b)) << b;
             // The cell last clicked (cell 0 at first) is picked on opening.
             EXPECT_EQ(visualizadorBanco().selecionado, 0);
-            EXPECT_EQ(visualizadorBanco().Tag, "E0");
+            EXPECT_EQ(visualizadorBanco().nomeEscolhido, "E0");
             EXPECT_EQ(jb().corCelula(0), 0xFFFFFF);
             jb().clicarBotao("esc");
         });
         abrir();
         EXPECT_TRUE(visto);
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(visualizadorBanco().Tag, "");
+        EXPECT_EQ(visualizadorBanco().nomeEscolhido, "");
         EXPECT_TRUE(mostrados("caixa").empty());
     }
 }
@@ -574,7 +574,7 @@ TEST_F(VisualizadorTeste, RemnantBankShowsTheRemnantsParametersAndReturnsTheOneC
     });
     clicar(14, "r1");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(visualizadorBanco().Tag, "S1");
+    EXPECT_EQ(visualizadorBanco().nomeEscolhido, "S1");
     EXPECT_EQ(visualizadorBanco().selecionado, 1);
     // The profile bank afterwards shows its own commands again.
     naJanela([] {

@@ -29,7 +29,7 @@ protected:
         for (const char* nome : {"ABX.kgf", "AB.kgf", "ABC.KGF", "n.nst"}) escreverArquivo(pasta / nome, "x");
         EscolhaArquivoBanco& b = escolhaArquivoBanco();
         b.FileName = "antes";
-        b.Tag.clear();
+        b.aceito = false;
         b.pattern = "*.*";
         roteiro::limpar();
     }
@@ -70,7 +70,7 @@ TEST_F(ArquivoBanco, CompletionAndTypeAhead) {
         visto = true;
     }));
     EXPECT_TRUE(visto);
-    EXPECT_EQ(escolhaArquivoBanco().Tag, "esc");
+    EXPECT_FALSE(escolhaArquivoBanco().aceito);
     EXPECT_EQ(escolhaArquivoBanco().FileName, "antes");
     EXPECT_EQ(escolhaArquivoBanco().Caption, "Open.");
 }
@@ -151,7 +151,7 @@ TEST_F(ArquivoBanco, UnscriptedChooserShowsTheWindow) {
 
     quandoAbrir("dialogoArquivos", [](QDialog& janela) { janela.findChild<QPushButton*>("esc")->click(); });
     EXPECT_FALSE(escolhaArquivoBanco().ShowOpen(0));
-    EXPECT_EQ(escolhaArquivoBanco().Tag, "esc");
+    EXPECT_FALSE(escolhaArquivoBanco().aceito);
 }
 
 }  // namespace

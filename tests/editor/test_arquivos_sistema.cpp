@@ -84,14 +84,14 @@ TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
     f.nomePROG = "PART.kvc";
     roteiro::acrescentar({"arquivo", respostaCancelar, {}, {}});
     f.ShowOpen("1");
-    EXPECT_EQ(f.Tag, "esc");
+    EXPECT_FALSE(f.aceito);
     EXPECT_EQ(f.nomeDoFile, pasta / "a/vazia/PART.kvc");
     EXPECT_EQ(f.pastaAtual, pasta / "a/vazia");
     EXPECT_EQ(f.modo, PedidoArquivo::abrir);
 
     roteiro::acrescentar({"arquivo", respostaOk, pasta / "a/novo", {}});
     f.showSave("1");
-    EXPECT_EQ(f.Tag, "OK");
+    EXPECT_TRUE(f.aceito);
     EXPECT_EQ(f.nomeDoFile, pasta / "a/novo");  // no extension added
     EXPECT_EQ(f.Caption, "Save: ");
 }

@@ -72,7 +72,7 @@ TEST_F(Editor, OpensRtfThenPlainTextAfterInvalidFormat) {
     EXPECT_EQ(ed.rtb.texto(), "P1=X0,Y0\r\n");
     EXPECT_EQ(arquivosSessao().tipoDoArquivo, 0);
     EXPECT_EQ(arquivosSessao().nomePROG, pasta / "a.kvc");
-    EXPECT_EQ(ed.Tag, tagAbriuAgora);
+    EXPECT_TRUE(ed.recemAberto);
     EXPECT_FALSE(ed.modificado);
     EXPECT_EQ(ed.Caption, "Orvane - " + (pasta / "a.kvc"));
     // The program folder is remembered, in memory and in the settings file.
@@ -105,7 +105,7 @@ TEST_F(Editor, MissingFileOrCancelledDialogChangesOnlyTheFormat) {
     EXPECT_EQ(arquivosSessao().tipoDoArquivo, 0);
     EXPECT_EQ(ed.rtb.texto(), "P1=X0,Y0\r\nX");
     EXPECT_EQ(arquivosSessao().nomePROG, pasta / "t.kvc");
-    EXPECT_EQ(ed.Tag, "");
+    EXPECT_FALSE(ed.recemAberto);
     EXPECT_TRUE(roteiro::registros().empty());
 
     arquivosSessao().tipoDoArquivo = 1;
@@ -273,15 +273,15 @@ TEST_F(Editor, FormatQuestionForColouredPlainText) {
     EXPECT_EQ(lerArquivo(pasta / "p.kvc").rfind("{\\rtf1", 0), 0u);
 }
 
-TEST_F(Editor, ChangesMarkTheTextModifiedAndClearTheTag) {
+TEST_F(Editor, ChangesMarkTheTextModifiedAndNoLongerFreshlyOpened) {
     EditorPrograma& ed = editorPrograma();
     abrir(arquivoRtf("m.kvc", "P1=X0,Y0\r\n"));
-    ASSERT_EQ(ed.Tag, tagAbriuAgora);
+    ASSERT_TRUE(ed.recemAberto);
     ed.rtb.definirSelStart(0);
     ed.rtb.definirSelLength(2);
     ed.rtb.definirSelText("P7");
     EXPECT_TRUE(ed.modificado);
-    EXPECT_EQ(ed.Tag, "");
+    EXPECT_FALSE(ed.recemAberto);
     ed.modificado = false;
     ed.rtb.definirTexto("Q");
     EXPECT_TRUE(ed.modificado);

@@ -44,12 +44,12 @@ TEST_F(JanelaTexto, CancelPutsBackTheShownTextAndConfirmKeepsTheTyping) {
     JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto("P1=X0,Y0");
     janela.preparar("editarlinha");
-    EXPECT_EQ(janela.Tag, "editarlinha");
+    EXPECT_EQ(janela.modo, "editarlinha");
     EXPECT_EQ(janela.Caption, "Edit Orvane line.");
 
     responder(respostaCancelar, ",Z5");
     janela.mostrarModal();
-    EXPECT_EQ(janela.Tag, "0");
+    EXPECT_FALSE(janela.confirmada);
     EXPECT_EQ(janela.rtb.texto(), "P1=X0,Y0");
     EXPECT_FALSE(janela.modificado);
     EXPECT_FALSE(janela.Visible);
@@ -60,7 +60,7 @@ TEST_F(JanelaTexto, CancelPutsBackTheShownTextAndConfirmKeepsTheTyping) {
     janela.preparar("EDITARLINHA");
     responder(respostaOk, ",Z5");
     janela.mostrarModal();
-    EXPECT_EQ(janela.Tag, "-1");
+    EXPECT_TRUE(janela.confirmada);
     EXPECT_EQ(janela.rtb.texto(), "P1=X0,Y0,Z5");
     EXPECT_TRUE(janela.modificado);
 }
@@ -74,7 +74,7 @@ TEST_F(JanelaTexto, ShowingALineOffersNoOk) {
     EXPECT_EQ(janela.Caption, "Orvane line.");
     responder(respostaOk, "");
     janela.mostrarModal();
-    EXPECT_EQ(janela.Tag, "0");
+    EXPECT_FALSE(janela.confirmada);
 }
 
 TEST_F(JanelaTexto, AnnotationModeStartsEmptyAndUnmodified) {
@@ -163,7 +163,7 @@ TEST_F(JanelaTexto, TheRealWindow) {
             acao(janela, confirmar ? "ok" : "esc");
         });
         t.mostrarModal();
-        EXPECT_EQ(t.Tag, confirmar ? "-1" : "0");
+        EXPECT_EQ(t.confirmada, confirmar);
         EXPECT_EQ(t.rtb.texto(), confirmar ? "P1=X0,Y1\r\nL1" : "P1=X0");
         EXPECT_EQ(t.modificado, confirmar);
         EXPECT_FALSE(t.Visible);
@@ -191,7 +191,7 @@ TEST_F(JanelaTexto, TheRealWindow) {
     t.mostrarModal();
     EXPECT_EQ(selecoes, (std::vector<int>{3, 6, 3}));
     EXPECT_EQ(t.rtb.texto(), "ab\r\nab ab");
-    EXPECT_EQ(t.Tag, "0");
+    EXPECT_FALSE(t.confirmada);
 
     // The annotation mode: the swatch's colour and the height come back with
     // OK; File, Save writes RTF that File, Open reads back.
@@ -224,7 +224,7 @@ TEST_F(JanelaTexto, TheRealWindow) {
         acao(janela, "ok");
     });
     t.mostrarModal();
-    EXPECT_EQ(t.Tag, "-1");
+    EXPECT_TRUE(t.confirmada);
     EXPECT_EQ(t.corTexto, 255u);
     EXPECT_EQ(t.txtAltura, "2.5");
     EXPECT_EQ(t.rtb.texto(), "nota");

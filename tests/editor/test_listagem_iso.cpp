@@ -39,13 +39,13 @@ protected:
                                   inicio = j.rtb.selStart();
                                   somenteLeitura = j.somenteLeitura;
                                   modificado = j.modificado;
-                                  tag = j.Tag;
+                                  modo = j.modo;
                               }});
         if (pelaSaidaNC) pedirListagemISO(selecionar);
         else mostrarLinhasISO(selecionar);
     }
     std::unique_ptr<SistemaTeste> sistema;
-    std::string selecao, tag;
+    std::string selecao, modo;
     int32_t inicio = -1;
     bool somenteLeitura = false, modificado = true;
 };
@@ -74,7 +74,7 @@ TEST_F(ListagemISO, LinhasESelecaoDoNo) {
         EXPECT_EQ(inicio, c.inicio);
         EXPECT_TRUE(somenteLeitura);
         EXPECT_FALSE(modificado);
-        EXPECT_EQ(tag, "MOSTRARDIN");
+        EXPECT_EQ(modo, "MOSTRARDIN");
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(Procura, FindAndReplaceTable) {
         {"Shift+F3 never wraps", "ab ab", 0, 0, "ab", Comando::shiftF3, nullptr, {ok}, "ab ab", 0, 0, {naoAchou},
          "ab"},
         {"F3 with an empty search text opens the dialog", "ab", 0, 0, "", Comando::f3,
-         [](DialogoProcurar& d) { EXPECT_EQ(d.Tag, tagProcurar); }, {}, "ab", 0, 0, {}},
+         [](DialogoProcurar& d) { EXPECT_EQ(d.estado, EstadoProcura::procurar); }, {}, "ab", 0, 0, {}},
         {"replace: No each time cycles round until Cancel", "a b a", 0, 0, "", Comando::substituir,
          [](DialogoProcurar& d) {
              preencher(d, "a", "x");

@@ -158,7 +158,7 @@ TEST_F(RegrasArquivos, StartFolderClimbsFromMissingFolders) {
         f.nomePROG = "/elsewhere/X.kvc";
         roteiro::acrescentar({"arquivo", respostaCancelar, "", nullptr});
         f.ShowOpen("1");
-        EXPECT_EQ(f.Tag, "esc") << c.nome;
+        EXPECT_FALSE(f.aceito) << c.nome;
         // ESC leaves the start path that activation built.
         EXPECT_EQ(f.nomeDoFile, c.inicio) << c.nome;
     }
@@ -196,7 +196,7 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
     f.ShowOpen("1");
     EXPECT_EQ(vistos, (std::vector<std::string>{prog + "/X.kvc", prog + "/gone.kvc\nFile not found",
                                                 prog + "/gone.kvc", "open"}));
-    EXPECT_EQ(f.Tag, "OK");
+    EXPECT_TRUE(f.aceito);
     EXPECT_EQ(f.nomeDoFile, prog + "/pa1.KVC");
 
     // The format box shows and sets the program file's form.
@@ -210,7 +210,7 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
         ok(janela, prog + "/novo.kvc");
     });
     f.showSave("1");
-    EXPECT_EQ(f.Tag, "OK");
+    EXPECT_TRUE(f.aceito);
     EXPECT_EQ(f.nomeDoFile, prog + "/novo.kvc");
     EXPECT_EQ(vistos, (std::vector<std::string>{"shown", "RTF", "TXT"}));
     EXPECT_EQ(f.tipoDoArquivo, 1);
@@ -218,7 +218,7 @@ TEST_F(RegrasArquivos, UnscriptedRequestShowsTheWindow) {
 
     quandoAbrir("dialogoArquivos", [](QDialog& janela) { janela.findChild<QPushButton*>("esc")->click(); });
     f.showSave("1");
-    EXPECT_EQ(f.Tag, "esc");
+    EXPECT_FALSE(f.aceito);
 
     roteiro::ativar();
     diretorioPROG = pastaAntes;
@@ -283,7 +283,7 @@ TEST_F(RegrasArquivos, ListsFollowTheNameBox) {
     f.ShowOpen("1");
     EXPECT_EQ(vistos, (std::vector<std::string>{"sub: s1.kvc ", "sub: *s1.kvc ", "PROG: b.txt Pa1.kvc PA2.kvc ",
                                                 "sub: s1.kvc ", "sub: s1.kvc ", prog + "/sub/s1.v2.kvc"}));
-    EXPECT_EQ(f.Tag, "esc");
+    EXPECT_FALSE(f.aceito);
     roteiro::ativar();
     diretorioPROG = progAntes;
     f.nomePROG = nomeAntes;
@@ -345,7 +345,7 @@ TEST_F(RegrasArquivos, ATypedAbsolutePathReplacesTheBoxAndEnterOpensIt) {
         f.ShowOpen("1");
         EXPECT_EQ(selecionado, c.selecionado) << c.nome;
         EXPECT_EQ(escrito, outra + "/t-part.dxf") << c.nome;
-        EXPECT_EQ(f.Tag, "OK") << c.nome;
+        EXPECT_TRUE(f.aceito) << c.nome;
         EXPECT_EQ(f.nomeDoFile, outra + "/t-part.dxf") << c.nome;
         EXPECT_EQ(caixas, 0u) << c.nome;
     }

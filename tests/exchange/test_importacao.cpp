@@ -437,7 +437,7 @@ TEST_F(Importacao, DetailViewStatement) {
     ASSERT_EQ(executarLinha("DET, P2, R0.5, P1, SCA2", ModoLinha::executar), 0);
     parametrosSistema.fatorUnidade = 1;
     const Documento& d = documentoAtual;
-    ASSERT_EQ(d.numDetalhes, 2);
+    ASSERT_EQ(d.numDetalhes(), 2);
     EXPECT_EQ(d.detalhes[1].nome, "DET1");
     EXPECT_DOUBLE_EQ(d.detalhes[1].circulo.raio, 15);
     EXPECT_DOUBLE_EQ(d.detalhes[1].circulo.x, 50);
@@ -448,7 +448,7 @@ TEST_F(Importacao, DetailViewStatement) {
         SCOPED_TRACE(errada);
         plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executarLinha(errada, ModoLinha::executar), 0);
-        EXPECT_EQ(d.numDetalhes, 2);
+        EXPECT_EQ(d.numDetalhes(), 2);
     }
 }
 

@@ -72,6 +72,5 @@ protected:
         for (const auto& valor : valores) v.valores.push_back(valor);
         v.numValores = static_cast<int32_t>(valores.size());
         tabela.push_back(v);
-        documentoAtual.numVariaveis = static_cast<int32_t>(tabela.size()) - 1;
     }
 };

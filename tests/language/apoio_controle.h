@@ -64,7 +64,7 @@ protected:
 
     // The value of a variable ("" when it does not exist).
     static std::string valor(const std::string& nome) {
-        for (int32_t v = 1; v <= documentoAtual.numVariaveis; ++v) {
+        for (int32_t v = 1; v <= documentoAtual.numVariaveis(); ++v) {
             const Variavel& variavel = documentoAtual.tabelaVariaveis[static_cast<size_t>(v)];
             if (variavel.valores.size() > 1 && variavel.valores[0] == nome) return variavel.valores[1];
         }

@@ -47,7 +47,6 @@ protected:
         n.valores = {"N", "L5"};
         n.numValores = 1;
         documentoAtual.tabelaVariaveis.push_back(n);
-        documentoAtual.numVariaveis = 1;
         // P3 at x = 3, for the groups that ask for it ("(XP,P3)").
         usarIdioma(2);
         Elemento p3 = criarPontoXY(3, 0);

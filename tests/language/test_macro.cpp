@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(gravarArquivoAtomico(sistema.arquivoNaPasta(6, nome), texto));
     }
     static const Variavel* variavel(const std::string& nome) {
-        for (int32_t v = 1; v <= documentoAtual.numVariaveis; ++v)
+        for (int32_t v = 1; v <= documentoAtual.numVariaveis(); ++v)
             if (documentoAtual.tabelaVariaveis[static_cast<size_t>(v)].valores[0] == nome)
                 return &documentoAtual.tabelaVariaveis[static_cast<size_t>(v)];
         return nullptr;

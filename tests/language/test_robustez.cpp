@@ -79,9 +79,9 @@ void verificarTabelas(const std::string& entrada) {
                 << t.nome << " slot " << i << " after <<" << entrada << ">>";
         }
     }
-    ASSERT_GE(d.numVariaveis, 0);
-    ASSERT_LT(d.numVariaveis, static_cast<int32_t>(d.tabelaVariaveis.size())) << "after <<" << entrada << ">>";
-    for (int32_t v = 1; v <= d.numVariaveis; ++v) {
+    ASSERT_GE(d.numVariaveis(), 0);
+    ASSERT_LT(d.numVariaveis(), static_cast<int32_t>(d.tabelaVariaveis.size())) << "after <<" << entrada << ">>";
+    for (int32_t v = 1; v <= d.numVariaveis(); ++v) {
         ASSERT_FALSE(d.tabelaVariaveis[v].valores.empty()) << "variable " << v << " after <<" << entrada << ">>";
         ASSERT_FALSE(d.tabelaVariaveis[v].valores[0].empty()) << "variable " << v << " after <<" << entrada << ">>";
     }
@@ -171,7 +171,7 @@ TEST_F(Robustez, EvaluatorReportsEveryFailureAndWritesOnlyFiniteNumbers) {
             verificarParenteses(antes);
         }
         verificarTabelas("evaluator");
-        EXPECT_EQ(documentoAtual.numVariaveis, 3);
+        EXPECT_EQ(documentoAtual.numVariaveis(), 3);
     }
 }
 
@@ -252,16 +252,15 @@ TEST_F(Robustez, BracketLinesKeepTheVariablesStored) {
             verificarTabelas(antes);
             if (!r) {
                 // Nothing stored is lost or changed by a failing line.
-                ASSERT_EQ(documentoAtual.numVariaveis, copia.numVariaveis) << antes;
-                for (int32_t v = 1; v <= copia.numVariaveis; ++v)
+                ASSERT_EQ(documentoAtual.numVariaveis(), copia.numVariaveis()) << antes;
+                for (int32_t v = 1; v <= copia.numVariaveis(); ++v)
                     ASSERT_EQ(documentoAtual.tabelaVariaveis[v].valores, copia.tabelaVariaveis[v].valores) << antes;
             } else {
-                for (int32_t v = 1; v < copia.numVariaveis; ++v)
+                for (int32_t v = 1; v < copia.numVariaveis(); ++v)
                     ASSERT_EQ(documentoAtual.tabelaVariaveis[v].valores[0], copia.tabelaVariaveis[v].valores[0]) << antes;
             }
-            if (documentoAtual.numVariaveis > 200) {
+            if (documentoAtual.numVariaveis() > 200) {
                 // Keep the table small enough for the evaluator's lookups.
-                documentoAtual.numVariaveis = 3;
                 documentoAtual.tabelaVariaveis.resize(4);
             }
         }
@@ -463,7 +462,7 @@ TEST_F(Robustez, BracketLineWithoutANameIsRefused) {
         limparErro("");
         EXPECT_FALSE(executarColchete(texto)) << linha;
         EXPECT_EQ(ultimoErro.numeroErro, 113) << linha;
-        EXPECT_EQ(documentoAtual.numVariaveis, 3) << linha;
+        EXPECT_EQ(documentoAtual.numVariaveis(), 3) << linha;
     }
 }
 
@@ -503,6 +502,6 @@ TEST_F(Robustez, AProgramLineOfManyStatementsRunsInOnePass) {
     programa += "[Z] = 7\r\n";
     escreverArquivo(arquivosSessao().nomePROG, programa);
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    ASSERT_EQ(documentoAtual.numVariaveis, 1);
+    ASSERT_EQ(documentoAtual.numVariaveis(), 1);
     EXPECT_EQ(documentoAtual.tabelaVariaveis[1].valores, (std::vector<std::string>{"Z", "7"}));
 }

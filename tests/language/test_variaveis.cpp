@@ -23,13 +23,13 @@ protected:
 TEST_F(Variaveis, DefineThenAssign) {
     interpretador.numeroLinhaAtual = 4;
     EXPECT_TRUE(executar("[A] = 5"));
-    ASSERT_EQ(documentoAtual.numVariaveis, 1);
+    ASSERT_EQ(documentoAtual.numVariaveis(), 1);
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"A", "5"}));
     EXPECT_EQ(variavel(1).numValores, 1);
     EXPECT_EQ(variavel(1).linhaOrigem, 4);
     EXPECT_TRUE(executar("[A] = (A+1)"));
     EXPECT_EQ(variavel(1).valores[1], "6");
-    EXPECT_EQ(documentoAtual.numVariaveis, 1);
+    EXPECT_EQ(documentoAtual.numVariaveis(), 1);
     EXPECT_TRUE(caixas().empty());
 }
 
@@ -87,14 +87,14 @@ TEST_F(Variaveis, MalformedLines) {
         EXPECT_FALSE(executar(linha)) << linha;
         EXPECT_EQ(caixas(), std::vector<float>{113}) << linha;
     }
-    EXPECT_EQ(documentoAtual.numVariaveis, 0);
+    EXPECT_EQ(documentoAtual.numVariaveis(), 0);
 }
 
 TEST_F(Variaveis, TableGrowsAndDefinitionInsideMacroFile) {
     interpretador.executandoSubprograma = true;
     for (int i = 1; i <= 40; ++i) ASSERT_TRUE(executar("[V" + std::to_string(i) + "] = " + std::to_string(i)));
     interpretador.executandoSubprograma = false;
-    EXPECT_EQ(documentoAtual.numVariaveis, 40);
+    EXPECT_EQ(documentoAtual.numVariaveis(), 40);
     EXPECT_EQ(variavel(40).valores[1], "40");
     EXPECT_EQ(variavel(40).linhaOrigem, -1);
 }
@@ -129,19 +129,19 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
     EXPECT_EQ(programa[1], "[A] = 7");
     EXPECT_EQ(programa[2], "[L] = 1, 2");
     // The new row went through the interpreter in store mode: defined and stored.
-    ASSERT_EQ(documentoAtual.numVariaveis, 3);
+    ASSERT_EQ(documentoAtual.numVariaveis(), 3);
     EXPECT_EQ(variavel(3).valores, (std::vector<std::string>{"N", "9"}));
     ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "[N] = 9");
     EXPECT_EQ(execucoes, 1);
 }
 
-// The name index answers as a walk of entries 1..numVariaveis would: the first
+// The name index answers as a walk of entries 1..numVariaveis() would: the first
 // entry of a name, names compared as typed, entries added or taken away behind
 // its back, and a new session.
 TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
     auto walk = [](const std::string& nome) -> const Variavel* {
-        for (int32_t i = 1; i <= documentoAtual.numVariaveis; ++i)
+        for (int32_t i = 1; i <= documentoAtual.numVariaveis(); ++i)
             if (!variavel(i).valores.empty() && variavel(i).valores[0] == nome) return &variavel(i);
         return nullptr;
     };
@@ -149,11 +149,7 @@ TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
         Variavel v;
         v.valores = {nome, valor};
         v.numValores = 1;
-        auto& tabela = documentoAtual.tabelaVariaveis;
-        const int32_t n = documentoAtual.numVariaveis + 1;
-        if (n >= static_cast<int32_t>(tabela.size())) tabela.resize(static_cast<size_t>(n) + 1);
-        tabela[n] = v;
-        documentoAtual.numVariaveis = n;
+        documentoAtual.tabelaVariaveis.push_back(v);
     };
     const std::vector<std::string> nomes = {"A", "a", "B", "A", "LARG", "larg", "B", "Z9"};
     auto conferir = [&] {
@@ -168,8 +164,8 @@ TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
     conferir();
     EXPECT_EQ(procurarVariavel("A")->valores[1], "1");
     EXPECT_EQ(procurarVariavel("B")->valores[1], "2");
-    // The count cut back: the entries beyond it are gone.
-    documentoAtual.numVariaveis = 3;
+    // The table cut back: the entries beyond it are gone.
+    documentoAtual.tabelaVariaveis.resize(4);
     conferir();
     EXPECT_EQ(procurarVariavel("LARG"), nullptr);
     // A new session forgets them all; new ones are found again.

@@ -281,7 +281,7 @@ TEST_F(Aplicacao, DeletingAPlacementDeletesAllItsProfiles) {
               "PF2, PFRET, B4, H4, P4", "BLANK, W200, H100, DP5", "PRT1, PF1, PF2, NP2", "APL 1, P2, PF1, PF2",
               "APL, P3, PF1, PF2"});
     Documento& d = documentoAtual;
-    ASSERT_EQ(d.numEncaixes, 2);
+    ASSERT_EQ(d.numEncaixes(), 2);
     ASSERT_EQ(d.pecasEncaixadas[1].numPerfis, 2);
     ASSERT_EQ(d.tabelaPecas[1].colocadas, 2);
     ASSERT_TRUE(existePerfil(3) && existePerfil(4) && existePerfil(5) && existePerfil(6));
@@ -312,8 +312,8 @@ TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
     Documento& d = documentoAtual;
     const auto conferir = [&d](const std::string& passo) {
         const std::vector<int32_t> porPeca = contarCopiasNaChapaPorPeca();
-        ASSERT_EQ(porPeca.size(), static_cast<size_t>(d.numPecas) + 1) << passo;
-        for (int32_t k = 0; k <= d.numPecas; ++k)
+        ASSERT_EQ(porPeca.size(), static_cast<size_t>(d.numPecas()) + 1) << passo;
+        for (int32_t k = 0; k <= d.numPecas(); ++k)
             ASSERT_EQ(porPeca[static_cast<size_t>(k)], contarCopiasNaChapa(k)) << passo << " part " << k;
     };
     programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1", "PF2, PFRET, B6, H6, P1", "BLANK, W2000, H1000, DP5",
@@ -377,16 +377,16 @@ TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
         const CodigoMensagem resultado = executar(linha);  // a placement may collide and be refused
         conferir(linha);
         if (resultado == 0 && linha.rfind("APL", 0) == 0 && !HasFatalFailure()) {
-            for (int32_t k = 1; k <= d.numPecas; ++k)
+            for (int32_t k = 1; k <= d.numPecas(); ++k)
                 EXPECT_EQ(d.tabelaPecas[static_cast<size_t>(k)].colocadas, contarCopiasNaChapa(k)) << linha;
         }
         if (HasFatalFailure()) return;
     }
     // The run placed, moved and deleted a good many copies.
     int32_t naChapa = 0;
-    for (int32_t k = 1; k <= d.numPecas; ++k) naChapa += contarCopiasNaChapa(k);
+    for (int32_t k = 1; k <= d.numPecas(); ++k) naChapa += contarCopiasNaChapa(k);
     EXPECT_GT(naChapa, 40);
-    EXPECT_GT(d.numEncaixes, 100);
+    EXPECT_GT(d.numEncaixes(), 100);
 }
 
 }  // namespace

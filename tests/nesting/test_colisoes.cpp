@@ -147,7 +147,6 @@ TEST_F(Colisoes, PartsCollideWhenAPolygonPointLiesInsideTheOther) {
 
 TEST_F(Colisoes, QuantitiesDecideAvailability) {
     Documento& d = documentoAtual;
-    d.numPecas = 3;
     d.tabelaPecas.resize(4);
     struct Caso {
         int32_t quantidade, colocadas;
@@ -165,10 +164,8 @@ TEST_F(Colisoes, QuantitiesDecideAvailability) {
 TEST_F(Colisoes, ThePartBeingPlacedAgainstSheetAndPlacements) {
     definirChapa();
     Documento& d = documentoAtual;
-    d.numPecas = 2;
     d.tabelaPecas.resize(3);
     d.tabelaPecas[2].quantidade = 1;
-    d.numEncaixes = 1;
     d.pecasEncaixadas.resize(2);
     d.pecasEncaixadas[1] = pecaDe({{40, 10, 60, 30}});
     pecaEncaixeAtual = pecaDe({{0, 0, 10, 10}}, 1);
@@ -228,18 +225,18 @@ TEST_F(Colisoes, CopiesOnTheSheetAreCountedStrictlyInside) {
     EXPECT_FALSE(testarPecaDentroChapa(perfilRetangulo({105, 10, 120, 20})));
 }
 
-TEST_F(Colisoes, ZValuesAreCopiedByMode) {
+TEST_F(Colisoes, DrillingValuesAreCopiedBetweenSets) {
     Documento& d = documentoAtual;
     d.tabelaConjuntos.resize(3);
     d.numConjuntos = 2;
     d.tabelaConjuntos[1].zTopo = 4;
     d.tabelaConjuntos[1].raioRebaixo = 7;
-    copiarValoresZ(1, 2, 3);
-    EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 0);
-    copiarValoresZ(1, 2, 2);
+    copiarFuracaoConjunto(1, 2);
     EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 4);
     EXPECT_EQ(d.tabelaConjuntos[2].raioRebaixo, 7);
-    copiarValoresZ(1, 9, 2);  // no such set: nothing
+    copiarFuracaoConjunto(1, 9);  // no such set: nothing
+    copiarFuracaoConjunto(0, 2);
+    EXPECT_EQ(d.tabelaConjuntos[2].zTopo, 4);
 }
 
 }  // namespace
@@ -312,11 +309,9 @@ TEST_F(Colisoes, PlacingTestFollowsTheRuleAcrossACrowdedSheet) {
             if (i == 2 && j == 1) g.perfis[1].chave = "PF 99";
             d.pecasEncaixadas.push_back(g);
         }
-    d.numEncaixes = static_cast<int32_t>(d.pecasEncaixadas.size()) - 1;
     d.geometriasPecas = {GeometriaPeca{}, pecaDe({{100, 40, 118, 58}})};
     d.geometriasPecas[1].perfis[1].chave = "PF200";
-    d.numGeometriasPecas = 1;
-    for (int32_t i = 1; i <= d.numEncaixes; ++i) outras.push_back(&d.pecasEncaixadas[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= d.numEncaixes(); ++i) outras.push_back(&d.pecasEncaixadas[static_cast<size_t>(i)]);
     outras.push_back(&d.geometriasPecas[1]);
     const GeometriaPeca chapa = geometriaDaChapa();
     int32_t colisoes = 0, livres = 0;
@@ -353,12 +348,10 @@ TEST_F(Colisoes, PlacingTestFollowsPlacementsThatMoveAndANewDocument) {
     auto colocar = [](const std::vector<Retangulo>& rs) {
         Documento& d = documentoAtual;
         d.pecasEncaixadas.resize(1);
-        d.numEncaixes = 0;
         for (const Retangulo& r : rs) {
-            d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
-            GeometriaPeca& g = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+            GeometriaPeca& g = d.pecasEncaixadas.emplace_back();
             g.perfis.resize(1);
-            g.perfis.push_back(perfilRetangulo(r, "PF" + std::to_string(d.numEncaixes)));
+            g.perfis.push_back(perfilRetangulo(r, "PF" + std::to_string(d.numEncaixes())));
             g.numPerfis = 1;
             reconstruirContornosPeca(g, 1, 0);
         }
@@ -367,7 +360,7 @@ TEST_F(Colisoes, PlacingTestFollowsPlacementsThatMoveAndANewDocument) {
     auto varrer = [&](const char* passo) {
         std::vector<const GeometriaPeca*> outras;
         const Documento& d = documentoAtual;
-        for (int32_t i = 1; i <= d.numEncaixes; ++i) outras.push_back(&d.pecasEncaixadas[static_cast<size_t>(i)]);
+        for (int32_t i = 1; i <= d.numEncaixes(); ++i) outras.push_back(&d.pecasEncaixadas[static_cast<size_t>(i)]);
         pecaEncaixeAtual = pecaDe({{0, 0, 7, 5}});
         int32_t colisoes = 0;
         for (double x = -1; x <= 196; x += 2.5)
@@ -397,14 +390,13 @@ TEST_F(Colisoes, PlacingTestFollowsPlacementsThatMoveAndANewDocument) {
     d.pecasEncaixadas[7].poligonos.resize(1);
     varrer("rebuilt");
     // One more, grown into the table after the others were seen.
-    d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
-    GeometriaPeca& nova = d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)];
+    GeometriaPeca& nova = d.pecasEncaixadas.emplace_back();
     nova.perfis = {Perfil{}, perfilRetangulo({180, 40, 195, 60}, "PF99")};
     nova.numPerfis = 1;
     reconstruirContornosPeca(nova, 1, 0);
     varrer("added");
     // A new document with as many placements, none where the old ones were.
-    const int32_t quantas = d.numEncaixes;
+    const int32_t quantas = d.numEncaixes();
     documentoAtual = Documento{};
     esquecerPecasEncaixadas();
     std::vector<Retangulo> outra;
@@ -424,11 +416,9 @@ TEST_F(Colisoes, PointsInTheMarginAPartOrAPlacementAreInAnArea) {
     // A part definition 200..220 x 0..20 with a hole 205..215 x 5..15, and a
     // placement 40..60 x 10..30 made of contour PF7.
     d.geometriasPecas = {GeometriaPeca{}, pecaDe({{200, 0, 220, 20}, {205, 5, 215, 15}})};
-    d.numGeometriasPecas = 1;
     GeometriaPeca colocada = pecaDe({{40, 10, 60, 30}});
     colocada.perfis[1].chave = "PF7";
     d.pecasEncaixadas = {GeometriaPeca{}, colocada};
-    d.numEncaixes = 1;
     const struct {
         double x, y;
         const char* exclusao;

@@ -48,8 +48,7 @@ protected:
         GeometriaPeca g;
         for (const Perfil& p : perfis) g.perfis.push_back(p);
         g.numPerfis = static_cast<int32_t>(perfis.size());
-        d.pecasEncaixadas.resize(static_cast<size_t>(++d.numEncaixes) + 1);
-        d.pecasEncaixadas[static_cast<size_t>(d.numEncaixes)] = g;
+        d.pecasEncaixadas.push_back(g);
     }
     static void chapa(double w, double h) {
         estadoCorte.chapaDefinida = 1;

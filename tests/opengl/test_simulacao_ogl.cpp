@@ -73,8 +73,7 @@ protected:
         f.eixoZVertical = false;
         f.caixa.velocidade = 1;
         f.caixa.lento = false;
-        marcasParadaISO.assign(1, "");
-        numMarcasParadaISO = 0;
+        marcasParadaISO.clear();
         tabelaLuzes = {};
         botoesCenaOGL = BotoesCenaOGL{};
         modeloCena3D = ModeloCena3D{};
@@ -362,7 +361,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     const size_t inicio = texto.find(g.texto(static_cast<size_t>(marcada)));
     ASSERT_NE(inicio, std::string::npos);
     w.simularDuploCliqueCaixa(static_cast<int32_t>(inicio) + 1);
-    ASSERT_EQ(numMarcasParadaISO, 1);
+    ASSERT_EQ(marcasParadaISO.size(), 1u);
     EXPECT_EQ(marcasParadaISO[0], std::string(g.texto(static_cast<size_t>(marcada))) + "\r\n");
     EXPECT_EQ(f.caixa.texto.corEm(static_cast<int32_t>(inicio) + 1), 255u);  // the caret after its first character
     // The fastest speed, then Enter: continuous run.
@@ -441,7 +440,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     EXPECT_FALSE(botaoSimOGLPressionado("r94"));
     // The window's close box closes the simulation like End.
     clicar("r1");
-    EXPECT_EQ(numMarcasParadaISO, 0);
+    EXPECT_TRUE(marcasParadaISO.empty());
     EXPECT_FALSE(j.janela.vistaOpenGL().visivel());
 }
 

@@ -57,7 +57,7 @@ TEST_F(Pecas, PartListsProfilesOrdersAndLevelsThem) {
     EXPECT_DOUBLE_EQ(p.dxMin, -50);
     EXPECT_DOUBLE_EQ(p.dyMax, 50);
     // The nesting geometry: outer copy counter-clockwise, later ones clockwise.
-    ASSERT_EQ(documentoAtual.numGeometriasPecas, 1);
+    ASSERT_EQ(documentoAtual.numGeometriasPecas(), 1);
     const GeometriaPeca& g = documentoAtual.geometriasPecas.at(1);
     ASSERT_EQ(g.numPerfis, 2);
     EXPECT_GT(calcularAreaPerfil(g.perfis.at(1)), 0);
@@ -67,7 +67,7 @@ TEST_F(Pecas, PartListsProfilesOrdersAndLevelsThem) {
 TEST_F(Pecas, TablesGrowAndRepeatedStatementsAppend) {
     ASSERT_EQ(executar("PRT1, PF1"), 0);
     ASSERT_EQ(executar("PRT3, PF3"), 0);
-    EXPECT_EQ(documentoAtual.numPecas, 3);
+    EXPECT_EQ(documentoAtual.numPecas(), 3);
     ASSERT_EQ(documentoAtual.tabelaPecas.size(), 4u);
     EXPECT_EQ(perfisDe(2), std::vector<int32_t>{});  // never given: free
     EXPECT_EQ(peca(3).quantidade, 0);                  // no NP: no limit
@@ -76,17 +76,17 @@ TEST_F(Pecas, TablesGrowAndRepeatedStatementsAppend) {
     EXPECT_EQ(peca(1).quantidade, 2);
     ASSERT_EQ(executar("PRT1, PF3"), 0);  // quantity kept without NP
     EXPECT_EQ(peca(1).quantidade, 2);
-    EXPECT_EQ(documentoAtual.numGeometriasPecas, 4);
+    EXPECT_EQ(documentoAtual.numGeometriasPecas(), 4);
     // The remnant without a number is entry 0.
     ASSERT_EQ(executar("SOBRA, PF3"), 0);
     EXPECT_EQ(peca(0).nome, "SOBRA");
     EXPECT_EQ(perfisDe(0), std::vector<int32_t>{3});
-    EXPECT_EQ(documentoAtual.numPecas, 3);
+    EXPECT_EQ(documentoAtual.numPecas(), 3);
     // The reset leaves one cleared entry of each table.
     limparDocumento(documentoAtual);
     ASSERT_EQ(documentoAtual.tabelaPecas.size(), 1u);
     EXPECT_EQ(peca(0).numItens, (std::array<int32_t, 5>{}));
-    EXPECT_EQ(documentoAtual.numGeometriasPecas, 0);
+    EXPECT_EQ(documentoAtual.numGeometriasPecas(), 0);
     EXPECT_EQ(documentoAtual.tabelaTextos.size(), 1u);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Pecas, TablesGrowAndRepeatedStatementsAppend) {
 // its box is the outline's: 0..100 both ways.
 TEST_F(Pecas, NestingGeometryIsBuiltWithThePart) {
     ASSERT_EQ(executar("PRT2, PF1, PF2"), 0);
-    ASSERT_EQ(documentoAtual.numGeometriasPecas, 1);
+    ASSERT_EQ(documentoAtual.numGeometriasPecas(), 1);
     const GeometriaPeca& g = documentoAtual.geometriasPecas.at(1);
     ASSERT_EQ(g.numPerfis, 2);
     ASSERT_GE(g.poligonos.size(), 3u);
@@ -130,24 +130,24 @@ TEST_F(Pecas, FailuresLeaveTheTablesUnchanged) {
         limparErro("");
         EXPECT_EQ(executar(caso.instrucao), caso.mensagem);
         EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
-        EXPECT_EQ(documentoAtual.numPecas, 1);
+        EXPECT_EQ(documentoAtual.numPecas(), 1);
         EXPECT_EQ(documentoAtual.tabelaPecas.size(), 2u);
         EXPECT_EQ(perfisDe(1), std::vector<int32_t>{1});
-        EXPECT_EQ(documentoAtual.numGeometriasPecas, 1);
-        EXPECT_EQ(documentoAtual.numTextos, 0);
+        EXPECT_EQ(documentoAtual.numGeometriasPecas(), 1);
+        EXPECT_EQ(documentoAtual.numTextos(), 0);
         EXPECT_FLOAT_EQ(perfil(2).ordem, 0.0f);
     }
 }
 
 TEST_F(Pecas, NumberedTexts) {
     ASSERT_EQ(executar("GR5, Cut with care"), 0);
-    EXPECT_EQ(documentoAtual.numTextos, 5);
+    EXPECT_EQ(documentoAtual.numTextos(), 5);
     ASSERT_EQ(documentoAtual.tabelaTextos.size(), 6u);
     EXPECT_EQ(documentoAtual.tabelaTextos[5].texto, "Cut with care");
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(documentoAtual.tabelaTextos[static_cast<size_t>(k)].texto, "");
     ASSERT_EQ(executar("GR2"), 0);  // no comma: the whole line
     EXPECT_EQ(documentoAtual.tabelaTextos[2].texto, "GR2");
-    EXPECT_EQ(documentoAtual.numTextos, 5);
+    EXPECT_EQ(documentoAtual.numTextos(), 5);
     ASSERT_EQ(executar("GR5, P1,P2,P3,P4"), 0);  // stored like a program line
     EXPECT_EQ(documentoAtual.tabelaTextos[5].texto, "P1, TO, P4");
 }

@@ -70,12 +70,11 @@ TEST_F(PontosEntrada, RectangleGetsItsLeadAndItsEntryIsWrittenOnce) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.comprimento);
         documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-        documentoAtual.numPontosEntrada = 0;
         Perfil p = perfil(1);
         calcularPontoEntrada(p, caso.comprimento, 0.5, 1, 1, entradaArco, false);
         EXPECT_EQ(lista(p), caso.esperado);
         // The choice is stored as entry point 1 of profile 1.
-        ASSERT_EQ(documentoAtual.numPontosEntrada, 1);
+        ASSERT_EQ(documentoAtual.numPontosEntrada(), 1);
         const PontoEntrada& e = documentoAtual.pontosEntrada[1];
         EXPECT_EQ(e.perfil, 1);
         EXPECT_DOUBLE_EQ(e.comprimento, caso.comprimento);
@@ -85,14 +84,13 @@ TEST_F(PontosEntrada, RectangleGetsItsLeadAndItsEntryIsWrittenOnce) {
         Perfil q = perfil(1);
         calcularPontoEntrada(q, caso.comprimento, 0.5, 1, 1, entradaArco, false);
         EXPECT_EQ(lista(q), caso.esperado);
-        EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
+        EXPECT_EQ(documentoAtual.numPontosEntrada(), 1);
     }
     // A negative kind does not write its choice.
     documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-    documentoAtual.numPontosEntrada = 0;
     Perfil p = perfil(1);
     calcularPontoEntrada(p, 2, 0, 1, 1, -entradaReta, false);
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
     // The straight lead at the default element runs from the corner of the offsets.
     EXPECT_EQ(lista(p), "P -2 -2 -2 -2 G|L -2 -2 0 0 G|L 0 0 100 0|" + resto);
 }
@@ -110,7 +108,6 @@ TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.ponto);
         documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-        documentoAtual.numPontosEntrada = 0;
         ASSERT_EQ(executar(caso.ponto), 0);
         Perfil p = perfil(1);
         calcularPontoEntrada(p, 2, 0, 1, 1, entradaArco, false);
@@ -119,7 +116,6 @@ TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
     // Beside a corner only: the straight lead runs from the offsets' corner
     // to the corner, where the contour also ends.
     documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-    documentoAtual.numPontosEntrada = 0;
     ASSERT_EQ(executar("P5 = X101, Y-1"), 0);
     Perfil p = perfil(1);
     calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, false);
@@ -210,7 +206,6 @@ TEST_F(PontosEntrada, LeadStartsOnTheCutSideAndNeverCrossesTheContour) {
         SCOPED_TRACE(std::string(caso.desenho) + (caso.inverter ? " reversed" : "") + " kind " +
                      std::to_string(caso.tipo));
         documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-        documentoAtual.numPontosEntrada = 0;
         ASSERT_EQ(executar(caso.desenho), 0);
         Perfil contorno = perfil(2);
         if (caso.inverter) inverterSentidoPerfil(contorno);
@@ -249,7 +244,6 @@ TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
         SCOPED_TRACE(std::string(caso.desenho) + " in " + std::to_string(caso.pedacos) + " kind " +
                      std::to_string(caso.tipo));
         documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-        documentoAtual.numPontosEntrada = 0;
         ASSERT_EQ(executar(caso.desenho), 0);
         const Perfil desenhado = perfil(2);
         Perfil contorno = desenhado;
@@ -297,7 +291,6 @@ TEST_F(PontosEntrada, LeadBesideTheEndOfANarrowSlotKeepsOffTheEnd) {
         for (const int32_t tipo : tipos) {
             SCOPED_TRACE("lead " + std::to_string(L) + " kind " + std::to_string(tipo));
             documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
-            documentoAtual.numPontosEntrada = 0;
             Perfil p = contorno;
             const EntradaFeita feita = calcularPontoEntrada(p, L, 0, 2, 1, -tipo, false);
             const int32_t leads = conferirLeads(contorno, p, true, L, false);
@@ -329,10 +322,10 @@ TEST_F(PontosEntrada, NeighbourWithAnEntryDrawsTheEntryToItsNearestPlace) {
     calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, true);
     EXPECT_NEAR(p.elementos[0].x, 102, 1e-9);
     EXPECT_NEAR(p.elementos[0].y, b.y, 1e-9);
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 2);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 2);
     // Without the neighbour search: the middle of the first side.
     Perfil q = perfil(1);
-    documentoAtual.numPontosEntrada = 1;
+    documentoAtual.pontosEntrada.resize(2);
     calcularPontoEntrada(q, 2, 0, 1, 1, entradaArco, false);
     EXPECT_NEAR(q.elementos[0].x, 50, 1e-9);
     // Nothing to measure against an empty profile.
@@ -346,14 +339,14 @@ TEST_F(PontosEntrada, OpenProfileOnlyMarksItsFirstLength) {
     Perfil p = perfil(2);
     calcularPontoEntrada(p, 3, 0, 2, 1, entradaArco, false);
     EXPECT_EQ(lista(p), "L 0 0 3 0 G|L 3 0 10 0|L 10 0 10 5|");
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
 }
 
 TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
     const std::string pe = palavraChave(kw::PE);
     ASSERT_EQ(executar("P5 = X3, Y4"), 0);
     ASSERT_EQ(executar(pe + "3, P5, PF1, R2, " + palavraChave(kw::PFOP_OFFSET) + "0.1"), 0);
-    ASSERT_EQ(documentoAtual.numPontosEntrada, 3);
+    ASSERT_EQ(documentoAtual.numPontosEntrada(), 3);
     ASSERT_EQ(documentoAtual.pontosEntrada.size(), 4u);
     const PontoEntrada& e = documentoAtual.pontosEntrada[3];
     EXPECT_EQ(e.perfil, 1);
@@ -363,7 +356,7 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
     EXPECT_EQ(e.ponto.nome, pe + "3");
     // Coordinates in parentheses; a number not above the highest replaces it.
     ASSERT_EQ(executar(pe + "2, (7, 8)"), 0);
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 3);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 3);
     EXPECT_EQ(documentoAtual.pontosEntrada[2].ponto.y, 8);
     EXPECT_EQ(documentoAtual.pontosEntrada[2].perfil, 0);
     // The written statement reads back as the same entry point.
@@ -382,7 +375,7 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
         SCOPED_TRACE(l);
         plataforma::roteiro::responderCaixa(1);
         EXPECT_EQ(executar(l), 1);
-        EXPECT_EQ(documentoAtual.numPontosEntrada, 3);
+        EXPECT_EQ(documentoAtual.numPontosEntrada(), 3);
     }
 }
 

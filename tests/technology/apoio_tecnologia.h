@@ -79,7 +79,7 @@ protected:
         estadoErroTecnologia.subCodigoErroTecnologia = 0;
         interpretador.comandoAtual = texto;
         ArgumentosCL argumentos = analisarLinhaTecnologia(texto);
-        executarComandoCL(argumentos, 0);
+        executarComandoCL(argumentos);
     }
     std::string arquivo(const std::string& nome) const { return lerArquivo(sistema->arquivoNaPasta(3, nome)); }
     std::string tef3(int32_t registro) const {

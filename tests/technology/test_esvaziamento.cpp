@@ -329,7 +329,7 @@ TEST_F(Esvaziamento, ALeadInEntersTheInnermostPassFromInside) {
     EXPECT_NEAR(lista.back().front().inicioA[0], 95, 2e-4);
     EXPECT_GE(lista.back().front().inicioA[1], 5 - 2e-4);
     EXPECT_LE(lista.back().front().inicioA[1], 55 + 2e-4);
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 1);
     // The circle's innermost pass has a radius of 2.5: a lead of 12 fits
     // only outside it, among the passes around it; one of 30 fits nowhere.
     ASSERT_EQ(executarLinha("POCK2 = PF2, OFF5, LINE12", ModoLinha::executar), 0) << ultimaCaixa();

@@ -175,7 +175,7 @@ TEST_F(InstrucaoCorte, PlainStatementsKeepTheKerfOnTheirSide) {
         EXPECT_NEAR(y, yi, 2e-4);
         EXPECT_GE(lados, 4);
         EXPECT_EQ(lead > 0, caso.comEntrada) << lead;
-        EXPECT_EQ(documentoAtual.numPontosEntrada, caso.comEntrada ? 1 : 0);
+        EXPECT_EQ(documentoAtual.numPontosEntrada(), caso.comEntrada ? 1 : 0);
         if (caso.comEntrada) EXPECT_EQ(documentoAtual.pontosEntrada[1].perfil, 1);
     }
 }
@@ -196,7 +196,7 @@ TEST_F(InstrucaoCorte, APocketTakesItsOffsetFromItsWorkingCopy) {
         }
     }
     EXPECT_NEAR(maisPerto, -5, 2e-4);
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
 }
 
@@ -214,7 +214,7 @@ TEST_F(InstrucaoCorte, APartWithoutKerfPathFailsTheStatementNamingIt) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
     EXPECT_EQ(documentoAtual.numPerfis, 2);
-    EXPECT_EQ(documentoAtual.numPontosEntrada, 0);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
 }
 
 // A kerf wider than the neck of a keyhole parts the kerf path: the chamber and
@@ -579,7 +579,7 @@ TEST_F(InstrucaoCorte, AStoredEntryComesInAtTheNearestPointOfItsContour) {
         EXPECT_NEAR(c[0].inicioA[0], caso.ax, 1e-6);
         EXPECT_NEAR(c[0].inicioA[1], caso.ay, 1e-6);
         // The entry stays the user's: nothing is written back.
-        EXPECT_EQ(documentoAtual.numPontosEntrada, 1);
+        EXPECT_EQ(documentoAtual.numPontosEntrada(), 1);
     }
 }
 

@@ -36,7 +36,7 @@ struct CasoCL {
     std::vector<std::string> registros;  // TEF3 from record 355 on
     std::string clfn;                    // after the set-up record
     std::string caixa;                   // the last box, empty for none
-    int32_t retorno;                     // retornoCL after the last statement
+    RetornoCL retorno;                   // retornoCL after the last statement
 };
 
 std::string textoBM() {
@@ -50,67 +50,67 @@ std::vector<CasoCL> casos() {
     const std::string cabecaBM = bytes({9, 100}) + campo(" 0");
     return {
         {"sheet in quadrant 3", 2, {"BLANK, W1000, H500, DP5, Q3"}, {},
-         bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", retornoFeito},
+         bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", RetornoCL::feito},
         // The material's name, written by the sheet dialog without a keyword
         // right after it; anywhere else an unknown word is refused.
         {"sheet with its material", 2, {"BLANK, Steel, W1000, H500, DP5, Q3"}, {},
-         bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", retornoFeito},
+         bytes({100, 0, 1, 2}) + campo("5") + campo("5") + campo("-5") + bytes({50}), "", RetornoCL::feito},
         {"unknown word after the first", 2, {"BLANK, W1000, Steel, H500, DP5"}, {}, "",
-         "Syntax error.\nBLANK, W1000, Steel, H500, DP5\nSteel", retornoFalha},
+         "Syntax error.\nBLANK, W1000, Steel, H500, DP5\nSteel", RetornoCL::falha},
         {"sheet number refused", 2, {"BLANK10, W1000, H500, DP5"}, {}, "",
-         "Element not existent.\nBLANK10, W1000, H500, DP5\n", retornoFalha},
+         "Element not existent.\nBLANK10, W1000, H500, DP5\n", RetornoCL::falha},
         {"sheet of zero thickness", 2, {"BLANK, W1000, H500"}, {}, "", "Definition error.\nBLANK, W1000, H500\n",
-         retornoFalha},
-        {"set 51 refused", 0, {"PDEF51, A3"}, {}, "", "Elemento inexistente.\nPDEF51, A3\n", retornoFalha},
+         RetornoCL::falha},
+        {"set 51 refused", 0, {"PDEF51, A3"}, {}, "", "Elemento inexistente.\nPDEF51, A3\n", RetornoCL::falha},
         {"moves in a cycle", 2, {"CYCLE1", "GO, X10, Y20, FR1500", "GOR, X30", "GI, X5"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"10", "20", n6, n6, n6}),
           dados(4, 1, "1500", {"10", "20", n6, n6, n6}), dados(154, 1, "1500", ausentes),
           dados(4, 1, "-1", {"30", n6, n6, n6, n6}), dados(154, 1, "-1", ausentes),
           dados(5, 1, n6, {"5", "0", "0", "0", "0"}), dados(155, 1, n6, {"0", "0", "0", "0", "0"})},
-         "", "", retornoFeito},
+         "", "", RetornoCL::feito},
         {"polar move and depth", 2, {"CYCLE1", "GO, M10, A90, Z5"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"0", "10", "-5", n6, n6}),
           dados(4, 1, n6, {"0", "10", "-5", n6, n6}), dados(154, 1, n6, ausentes)},
-         "", "", retornoFeito},
+         "", "", RetornoCL::feito},
         {"technology repeat", 0, {"CICLO1", "RTEC,AN2,X10,Y0,X20,Y0", "FRTEC", "ENDC"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(6, 2, "2", {"10", "0", "0", "0", "0"}),
           dados(6, 1, "2", {"20", "0", "0", "0", "0"}), dados(7, 1, "0", {"20", "0", "0", "0", "0"}),
           dados(13, 1, "0", {"20", "0", "0", "0", "0"})},
-         "", "", retornoFeito},
+         "", "", RetornoCL::feito},
         {"incremental repeat", 0, {"CICLO1", "RTEC,IN5,X10"},
          // Value 6 travels in single precision: 5.1 reads back as 5.0999999.
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(6, 1, "5.0999999", {"10", "0", "0", "0", "0"})}, "", "",
-         retornoFeito},
+         RetornoCL::feito},
         {"machine word", 2, {"CYCLE1", "M3"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(8, 1, "2", {"3", "0", "0", "0", "0"})}, "", "",
-         retornoFeito},
+         RetornoCL::feito},
         {"machine text of 100 characters", 2, {"CYCLE1", "BM, " + bm},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), registro(cabecaBM + bm.substr(0, 46)),
           registro(cabecaBM + bm.substr(46, 46)), registro(cabecaBM + bm.substr(92))},
-         "", "", retornoFeito},
+         "", "", RetornoCL::feito},
         {"named values", 2, {"CYCLE1", "EXT, AB1.5, C2"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), registro(bytes({12, 1}) + "AB      " + campo("1.5")),
           registro(bytes({12, 1}) + "C       " + campo("2"))},
-         "", "", retornoFeito},
+         "", "", RetornoCL::feito},
         {"named values after a move", 2, {"CYCLE1", "GO, X1, Y1, E, K2"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 2, n6, {"1", "1", n6, n6, n6}),
           registro(bytes({12, 1}) + "K       " + campo("2")), dados(4, 1, n6, {"1", "1", n6, n6, n6}),
           dados(154, 1, n6, ausentes)},
-         "", "", retornoFeito},
+         "", "", RetornoCL::feito},
         {"cycle closed", 2, {"CYCLE1", "ENDC"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(13, 1, "1", {n6, "0", "0", "0", "0"})}, "", "",
-         retornoFeito},
-        {"move before any cycle", 2, {"GO, X10"}, {}, "", "Syntax error.\nGO, X10\n", retornoFalha},
+         RetornoCL::feito},
+        {"move before any cycle", 2, {"GO, X10"}, {}, "", "Syntax error.\nGO, X10\n", RetornoCL::falha},
         {"cycle closed with a repeat open", 2, {"CYCLE1", "TRON,IN1,X1", "ENDC"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(6, 1, "1.10000002", {"1", "0", "0", "0", "0"})}, "", "",
-         retornoRecusado},
+         RetornoCL::recusado},
         {"reference point twice", 2, {"P1 = X1, Y2", "CYCLE1", "PREF, PXY1", "PREF, PXY1"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, "1", {"1", "2", "0", "0", "0"})},
-         "", "The instruction may be declared one time only in the program.\n\n", retornoFalha},
+         "", "The instruction may be declared one time only in the program.\n\n", RetornoCL::falha},
         {"cut origin after a move", 2, {"CYCLE1", "GO, X1, Y1", "ORCOR, A0"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"1", "1", n6, n6, n6}),
           dados(4, 1, n6, {"1", "1", n6, n6, n6}), dados(154, 1, n6, ausentes)},
-         "", "The instruction must be declared before any motion.\n\n", retornoFalha},
+         "", "The instruction must be declared before any motion.\n\n", RetornoCL::falha},
     };
 }
 
@@ -166,7 +166,7 @@ TEST_F(InterpretadorCL, SheetRecordAndOutlines) {
 TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     iniciar(0);
     cl("PDEF3,A45");
-    EXPECT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 45);
     ASSERT_EQ(estadoCorte.numListaPDEF, 1);
     EXPECT_EQ(estadoCorte.listaPDEF[1].angulo, 45 * 3.14159265358979 / 180);
@@ -186,7 +186,7 @@ TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     EXPECT_EQ(estadoCorte.listaPDEF[2].angulo, 0);
 
     cl("FERR,DIAM0.25");
-    EXPECT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_EQ(estadoCorte.diametroFerramenta, 0.25);
     EXPECT_EQ(estadoCorte.avancoFerramenta, 0);
     EXPECT_EQ(estadoCorte.potenciaFerramenta, 0);
@@ -233,7 +233,7 @@ TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
         estadoCorte.primeiroRegistroContorno = faixa[0];
         estadoCorte.ultimoRegistroContorno = faixa[1];
         cl("CUT, PF1");
-        ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+        ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     };
     ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", ModoLinha::executar), 0);
     cortar();
@@ -333,7 +333,7 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
 
     cl("CYCLE1");
     cl("CUT, SET1");
-    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     const int32_t primeiro = 14, ultimo = estadoCorte.proximoRegistroConjunto - 1;
     EXPECT_EQ(saidaCL().back(),
               dados(1, 1, "1", {"-1.2", "0", n6, std::to_string(primeiro), std::to_string(ultimo)}));
@@ -361,7 +361,7 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     // Three points are too few for the curve.
     const int32_t antes = estadoCorte.proximoRegistroConjunto;
     cl("CUT, SET2");
-    EXPECT_EQ(estadoCorte.retornoCL, retornoFalha);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::falha);
     EXPECT_EQ(ultimaCaixa(), "Less than four points in the TCC.\nCUT, SET2\n");
     EXPECT_EQ(estadoCorte.proximoRegistroConjunto, antes);
 }
@@ -370,17 +370,17 @@ TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
     cl("TOOL, D1");
     // A call of a cycle never closed writes nothing and says so.
     cl("PRI, CYCLE4");
-    EXPECT_EQ(estadoCorte.retornoCL, retornoFalha);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::falha);
     EXPECT_EQ(ultimaCaixa(), "Element not existent.\nPRI, CYCLE4\n");
     // A point set cannot be emptied; milling a set changes the kind only.
     cl("PRI1, POCK, SET2");
     EXPECT_EQ(ultimaCaixa(), "To empty a point set impossible.\nPRI1, POCK, SET2\n");
     cl("PRI1, MILL, SET2");
     EXPECT_EQ(estadoCorte.tipoPRI, 21);
-    EXPECT_EQ(estadoCorte.retornoCL, retornoSeguir);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::seguir);
     // No kind word: not applicable.
     cl("PRI1");
-    EXPECT_EQ(estadoCorte.retornoCL, retornoNaoAplicavel);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::naoAplicavel);
     EXPECT_EQ(clfnAposInicial(), "");
 
     // Inside a cycle PRI does nothing; RP 0 is written as 1.
@@ -390,7 +390,7 @@ TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
     EXPECT_EQ(saidaCL().front(), dados(0, 1, "3", {"1", "2", "0", "0", "0"}));
     EXPECT_EQ(clfnAposInicial(), "");
     cl("PRI, CYCLE3");
-    EXPECT_EQ(estadoCorte.retornoCL, retornoFeito);
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1", "0", "5", "0"));
 }
 
@@ -399,7 +399,7 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     ASSERT_EQ(executarLinha("P2 = X1, Y0", ModoLinha::executar), 0);
     cl("CYCLE1");
     cl("ORCOR, A90, PA1, PR2");
-    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     const std::string origem = dados(19, 1, "1", {"10", "19", "90", "0", "0"});
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_FALSE(estadoCorte.comandoOrigemCorteHabilitado);
@@ -412,14 +412,14 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     linha.texto = "12, A5";
     linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
-    EXPECT_EQ(executarTecnologia(linha, 0), 0);
+    EXPECT_EQ(executarTecnologia(linha), 0);
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_EQ(saidaCL().size(), 3u);
     EXPECT_FALSE(estadoCorte.processoEmExecucao);
     linha.texto = "12, XY3";
     linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
-    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(executarTecnologia(linha), 1);
     EXPECT_EQ(ultimaCaixa(), "Syntax error.\n12, XY3\nXY3");
     EXPECT_EQ(saidaCL().size(), 3u);
 }
@@ -486,7 +486,7 @@ TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingO
         cl("CYCLE1");
         if (*c.guardada) {
             cl(c.guardada);
-            ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+            ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
             const std::string r = saidaCL().back();
             for (int k = 1; k <= 3; ++k) EXPECT_NEAR(valor(r, k), c.aoGuardar[k - 1], 1e-9) << k;
         }
@@ -496,7 +496,7 @@ TEST_F(InterpretadorCL, TheProcessStatementMakesTheOriginsPointsUnderTheDrawingO
         linha.texto = "7";
         linhaCorrente.linhaAtual = linha;
         limparErro(linha.texto);
-        EXPECT_EQ(executarTecnologia(linha, 0), 0);
+        EXPECT_EQ(executarTecnologia(linha), 0);
         ASSERT_EQ(saidaCL().size(), antes + 1);
         const std::string r = saidaCL().back();
         EXPECT_EQ(static_cast<unsigned char>(r[0]), 19);
@@ -511,7 +511,7 @@ TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNo
     ASSERT_EQ(executarLinha("C1 = X5, Y6, R2", ModoLinha::executar), 0);
     cl("CYCLE1");
     cl("ORCOR, PR(PC,C1)");
-    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_NEAR(valor(saidaCL().back(), 1), -5, 1e-9);
     ASSERT_EQ(executarLinha("DEL, C1", ModoLinha::executar), 0);
     const size_t antes = saidaCL().size();
@@ -520,7 +520,7 @@ TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNo
     linha.texto = "7";
     linhaCorrente.linhaAtual = linha;
     limparErro(linha.texto);
-    EXPECT_EQ(executarTecnologia(linha, 0), 1);
+    EXPECT_EQ(executarTecnologia(linha), 1);
     EXPECT_EQ(saidaCL().size(), antes);
     // The circle's reading and the query each say so, as for a typed line.
     EXPECT_EQ(caixas(), caixasAntes + 2);
@@ -533,7 +533,7 @@ TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNo
 TEST_F(InterpretadorCL, TheWorkFileSetUpTurnsOnlyTheCutOriginCommandBackOn) {
     cl("CYCLE1");
     cl("ORCOR, A0");
-    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_FALSE(estadoCorte.comandoOrigemCorteHabilitado);
     estadoCorte.comandosSaidaNCHabilitados = estadoCorte.comandoPosProcessadorHabilitado = true;
     iniciarArquivosTrabalho();
@@ -595,7 +595,7 @@ TEST_F(InterpretadorCL, RandomStatementsAreHandled) {
         if (analisarLinha(linha, true) != 0) continue;
         CodigoMensagem resultado = 0;
         try {
-            resultado = executarTecnologia(linha, 0);
+            resultado = executarTecnologia(linha);
         } catch (const plataforma::ProgramaEncerrado&) {
             // Only the end statement ends the program; a new start follows.
             EXPECT_TRUE(texto.rfind("END", 0) == 0 && texto.rfind("ENDC", 0) != 0) << texto;
@@ -625,7 +625,7 @@ TEST_F(InterpretadorCL, AProfileOfTwoContoursCutBackwardsIsReversedInTheFile) {
     estadoCorte.primeiroRegistroContorno = faixa[0];
     estadoCorte.ultimoRegistroContorno = faixa[1];
     cl("CUT, PF-1");
-    ASSERT_EQ(estadoCorte.retornoCL, retornoFeito);
+    ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_EQ(saidaCL().back(), dados(1, 1, "-1", {"-1.1", "0", n6, "5", "8"}));
     RegistroElementoPRF3 primeiro, ultimo, meio;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0], primeiro));

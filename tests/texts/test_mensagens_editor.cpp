@@ -99,7 +99,6 @@ TEST(MensagensArquivos, PortugueseOrEnglishAndRebuiltWhole) {
         idioma = valor;
         iniciarMensagensArquivos();
         iniciarMensagensArquivos();
-        EXPECT_EQ(numMensagensArquivos, 5);
         ASSERT_EQ(mensagensArquivos.size(), 6u);
         EXPECT_EQ(mensagensArquivos[0], "");
         EXPECT_EQ(obterMensagemArquivos(5), erroAcesso[valor]) << valor;

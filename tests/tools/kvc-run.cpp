@@ -504,8 +504,8 @@ void imprimirTabelas(std::ostream& saida) {
               << " title <" << i.titulo << "> body <" << i.texto << ">\n";
     }
     // Detail views, only in programs that make them.
-    if (d.numDetalhes != 0) saida << "DETAILS " << d.numDetalhes << "\n";
-    for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
+    if (d.numDetalhes() != 0) saida << "DETAILS " << d.numDetalhes() << "\n";
+    for (int32_t k = 1; k <= d.numDetalhes() && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
         const Detalhe& v = d.detalhes[static_cast<size_t>(k)];
         saida << v.nome << " line " << v.linhaOrigem << " inset " << numero(v.circulo.x) << " "
               << numero(v.circulo.y) << " r " << numero(v.circulo.raio) << " source " << numero(v.ponto.x) << " "

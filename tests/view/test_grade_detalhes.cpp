@@ -139,7 +139,6 @@ TEST_F(GradeTeste, AxesTurnWithTheOriginInForce) {
 TEST_F(GradeTeste, DetailInsetShowsTheZoneMagnifiedInsideItsEllipse) {
     Documento& d = documentoAtual;
     d.detalhes.resize(2);
-    d.numDetalhes = 1;
     d.detalhes[1].circulo.x = 50, d.detalhes[1].circulo.raio = 20;
     d.detalhes[1].ponto.x = 0, d.detalhes[1].ponto.y = 0;
     d.detalhes[1].ampliacao = 2;
@@ -179,7 +178,7 @@ TEST_F(GradeTeste, PartsBeyondTheColourListAreLeftUnfilled) {
         ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     Documento& d = documentoAtual;
     estadoCorte.contornosChapa = {d.tabelaPerfis[1], d.tabelaPerfis[1]};
-    d.numGeometriasPecas = 1;
+    d.geometriasPecas.resize(2);  // one part statement run
     d.tabelaPerfis[2].ordem = 1;  // part 1: has a colour
     d.tabelaPerfis[3].ordem = 7;  // part 7: no colour in the list
     d.tabelaPerfis[1].nome = "BLANK";

@@ -73,7 +73,6 @@ protected:
         // A detail inset magnifying the circle PF2 twice.
         Documento& d = documento;
         d.detalhes.resize(2);
-        d.numDetalhes = 1;
         d.detalhes[1].circulo.tipo = tipoCirculo;
         d.detalhes[1].circulo.x = 75;
         d.detalhes[1].circulo.y = 5;

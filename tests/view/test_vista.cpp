@@ -369,8 +369,8 @@ TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBac
     contextoDesenho.larguraCaneta = 3;
     contextoDesenho.estiloCaneta = 2;
     contextoDesenho.modoCaneta = plataforma::modoXor;
-    pintarFundo(10, 10, 100, 100, 2);
-    pintarFundo(10, 10, 100, 100, 2);
+    pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
+    pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
     ASSERT_EQ(recortes(superficie), 1);  // the same clip is made once
     const ContextoDesenho antes = contextoDesenho;
 
@@ -386,8 +386,8 @@ TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBac
         contextoDesenho.largurasImpressao[4] = 9;
         contextoDesenho.calculandoLimites = true;
         contextoDesenho.saltarArcosForaDaSuperficie = false;
-        pintarFundo(10, 10, 100, 100, 2);
-        pintarFundo(0, 0, 50, 50, 3);  // an elliptic clip on the other surface
+        pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
+        pintarFundo(0, 0, 50, 50, ModoFundo::recortarElipse);  // an elliptic clip on the other surface
     }
     ContextoDesenho esperado = antes;
     esperado.retanguloRecorte = {-1, -1, -1, -1};
@@ -396,7 +396,7 @@ TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBac
     EXPECT_EQ(contextoDesenho.corCaneta, 0x123456);
     // The sketch's clip is made again: what the other surface did meanwhile
     // says nothing about this one.
-    pintarFundo(10, 10, 100, 100, 2);
+    pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
     EXPECT_EQ(recortes(superficie), 2);
 }
 

@@ -60,7 +60,7 @@ bool EscolhaArquivoBanco::mostrar(int32_t tipoDeBanco, bool salvando) {
     else
         mostrarJanela();
     if (Visible) escClick();
-    return Tag == "ok";
+    return aceito;
 }
 
 void EscolhaArquivoBanco::mostrarJanela() {
@@ -124,11 +124,11 @@ void EscolhaArquivoBanco::okClick() {
         }
     }
     FileName = Text;
-    Tag = "ok";
+    aceito = true;
     Visible = false;
 }
 
 void EscolhaArquivoBanco::escClick() {
-    Tag = "esc";
+    aceito = false;
     Visible = false;
 }

@@ -32,11 +32,11 @@ public:
     std::string Text;       // the name box
     std::vector<std::string> File;  // the list
     int32_t ListIndex = -1;         // the list's selected entry, -1 none
-    std::string Tag;
+    bool aceito = false;            // the last showing closed by accepting a name
     std::string Caption;
     bool Visible = false;
 
-    // True when the dialog closed with Tag "ok". Under the test script each
+    // True when the dialog closed accepting a name. Under the test script each
     // takes a step "banco" whose action types and clicks (recorded with the
     // caption and the bank folder); a step that leaves it shown cancels.
     // Without the script the chooser's window shows modally.

@@ -88,7 +88,7 @@ void ArquivosSessao::mostrarForma(const std::string& tipo, PedidoArquivo pedido)
     prepararCaminhoInicial();
     setarTipo();
 
-    Tag = "esc";
+    aceito = false;
     if (!plataforma::roteiro::ativo()) {
         mostrarJanela();
         return;
@@ -96,7 +96,7 @@ void ArquivosSessao::mostrarForma(const std::string& tipo, PedidoArquivo pedido)
     const plataforma::roteiro::Passo passo =
         plataforma::roteiro::consumir("arquivo", {"arquivo", Caption, nomeDoFile, 0, 0});
     if (passo.resposta != plataforma::respostaOk) return;
-    Tag = "OK";
+    aceito = true;
     if (!passo.texto.empty()) nomeDoFile = passo.texto;
     if (modo == PedidoArquivo::pasta) pastaAtual = semBarraFinal(nomeDoFile);
 }
@@ -116,7 +116,7 @@ void ArquivosSessao::mostrarJanela() {
         if (!pasta.empty()) setarDiretorio(janela, pasta);
     };
     janela.aoEsc = [&] {
-        Tag = "esc";
+        aceito = false;
         janela.fechar();
     };
     janela.aoOk = [&] {
@@ -125,7 +125,7 @@ void ArquivosSessao::mostrarJanela() {
             case DecisaoOk::aceitar:
                 nomeDoFile = r.texto;
                 pastaAtual = janela.pasta();
-                Tag = "OK";
+                aceito = true;
                 janela.fechar();
                 break;
             case DecisaoOk::nomeReservado:
@@ -170,7 +170,7 @@ void ArquivosSessao::mostrarJanela() {
     mostrarDetalhes(janela, janela.nome());
     janela.mostrarModal();
     janela.figura().mostrarSuperficie(nullptr);
-    if (Tag == "OK" && modo == PedidoArquivo::pasta) pastaAtual = semBarraFinal(nomeDoFile);
+    if (aceito && modo == PedidoArquivo::pasta) pastaAtual = semBarraFinal(nomeDoFile);
 }
 
 void ArquivosSessao::mostrarDetalhes(plataforma::DialogoArquivos& janela, const std::string& texto) {

@@ -32,9 +32,9 @@ public:
     int32_t tipoDoArquivo = 0;  // form of the program file: 0 rich text, else plain text
     bool tempo = false;       // the dialog's timer tick (the timer is never enabled)
 
-    // The answer of a request: "OK" after an accepted one, "esc" after a
-    // cancelled one.
-    std::string Tag;
+    // The answer of the last request: true when it was accepted, false when
+    // it was cancelled.
+    bool aceito = false;
     std::string Caption;
     std::string filtro;           // the file filter text
     std::vector<std::string> itensFiltro;  // the entries of the filter list

@@ -38,7 +38,7 @@ EditorPrograma::EditorPrograma() {
 void EditorPrograma::aoMudarTexto() {
     modificado = true;
     salvoSemMudanca = false;
-    Tag.clear();
+    recemAberto = false;
 }
 
 void EditorPrograma::atualizarLegenda() { Caption = std::string(tituloSistema) + " - " + arquivosSessao().nomePROG; }
@@ -89,8 +89,8 @@ void EditorPrograma::mostrarModal() {
 bool EditorPrograma::fechar() {
     ultimaPosicao = rtb.selStart();
     ultimoEvidenciado = rtb.selLength();
-    if (Tag.empty() && !SalvarArquivo(ModoSalvar::perguntarSeModificado)) return false;
-    if (Tag == tagAbriuAgora) modificado = true;
+    if (!recemAberto && !SalvarArquivo(ModoSalvar::perguntarSeModificado)) return false;
+    if (recemAberto) modificado = true;
     Visible = false;
     return true;
 }
@@ -137,11 +137,11 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
         arquivos.ShowOpen("1");
     } else {
         arquivos.nomeDoFile = nome;
-        arquivos.Tag = "OK";
+        arquivos.aceito = true;
     }
     arquivos.tipoDoArquivo = 0;
 
-    if (arquivos.Tag == "OK") {
+    if (arquivos.aceito) {
         if (arquivos.nomeDoFile.empty() || !plataforma::existeArquivo(arquivos.nomeDoFile)) {
             resultado = 1;
         } else {
@@ -150,7 +150,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
             const std::string nomeAnterior = arquivos.nomePROG;
             const bool modificadoAnterior = modificado;
             const bool salvoAnterior = salvoSemMudanca;
-            const std::string tagAnterior = Tag;
+            const bool recemAbertoAntes = recemAberto;
 
             arquivos.nomePROG = arquivos.nomeDoFile;
             int erro = rtb.carregarArquivo(arquivos.nomePROG, arquivos.tipoDoArquivo);
@@ -163,7 +163,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
                 arquivos.tipoDoArquivo = formatoAnterior;
                 modificado = modificadoAnterior;
                 salvoSemMudanca = salvoAnterior;
-                Tag = tagAnterior;
+                recemAberto = recemAbertoAntes;
                 const CodigoMensagem mensagem = erro == plataforma::erroAcessoArquivo ? 74 : 80;
                 plataforma::mostrarCaixa(nome + "\n" + obterMensagemEditor(mensagem), Botoes::ok,
                                          Icone::informacao, tituloSistema);
@@ -173,7 +173,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
             arquivos.SetDir("1");
             atualizarLegenda();
             lembrarArquivo(arquivos.nomePROG);
-            Tag = tagAbriuAgora;
+            recemAberto = true;
             modificado = false;
             // Said once, here: every statement stored into it would fail.
             somenteLeitura = plataforma::somenteLeitura(arquivos.nomePROG);
@@ -216,7 +216,7 @@ bool EditorPrograma::SalvarArquivo(ModoSalvar modo) {
         if (resposta != plataforma::respostaSim) return false;
     } else if (modo == ModoSalvar::pedirNome) {
         arquivos.showSave("1");
-        if (arquivos.Tag != "OK") return false;
+        if (!arquivos.aceito) return false;
         if (plataforma::existeArquivo(arquivos.nomeDoFile)) {
             const std::string texto = obterMensagemEditor(4) + "\n\"" + arquivos.nomeDoFile + "\",\n" +
                                       obterMensagemEditor(5);
@@ -253,7 +253,7 @@ bool EditorPrograma::SalvarArquivo(ModoSalvar modo) {
 
 void EditorPrograma::procurar() {
     DialogoProcurar& dialogo = dialogoProcurar();
-    dialogo.Tag = tagProcurar;
+    dialogo.estado = EstadoProcura::procurar;
     dialogo.Caption = obterMensagemEditor(19);
     dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.proc2Habilitado = true;
@@ -279,10 +279,10 @@ void EditorPrograma::substituir() {
     dialogo.textoProcurado = rtb.selLength() > 0 ? rtb.selText() : std::string();
     dialogo.Caption = obterMensagemEditor(21);
     dialogo.proc2Habilitado = false;
-    dialogo.Tag = tagSubstituir;
+    dialogo.estado = EstadoProcura::substituir;
     dialogo.mostrarModal();
-    if (dialogo.Tag.empty()) return;
-    const int32_t direcao = dialogo.Tag == "-1" ? -1 : 1;
+    if (dialogo.estado == EstadoProcura::fechadoSemAcao) return;
+    const int32_t direcao = dialogo.estado == EstadoProcura::atras ? -1 : 1;
     if (dialogo.textoSubstituto.empty() &&
         plataforma::mostrarCaixa(obterMensagemEditor(24) + "\n" + obterMensagemEditor(25), Botoes::okCancelar,
                                  Icone::aviso, tituloSistema) != plataforma::respostaOk)

@@ -7,8 +7,6 @@
 
 #include "platform/texto_rico.h"
 
-// The window's Tag after a program file was opened and not changed since.
-inline constexpr const char* tagAbriuAgora = "abriu agora";
 
 // The closing commands a scripted "editor" step may give (its `resposta`).
 inline constexpr int passoEditorFechar = 0;  // the close command (hides the editor)
@@ -30,7 +28,7 @@ public:
     EditorPrograma& operator=(const EditorPrograma&) = delete;
 
     // The program text. Every change of it, typed or made by code, sets
-    // `modificado`, clears `salvoSemMudanca` and empties the Tag.
+    // `modificado`, clears `salvoSemMudanca` and `recemAberto`.
     plataforma::TextoRico rtb;
 
     // The text changed and the caller has not taken the change over yet. Set
@@ -45,9 +43,9 @@ public:
     int32_t ultimoEvidenciado = 0;
     // The untitled program name: the dialog's start folder and "NoName".
     std::string semNome;
-    // tagAbriuAgora after an open; "" after every change of the text and
-    // when a caller prepares a modal showing.
-    std::string Tag;
+    // A program file was opened and its text not changed since; cleared by
+    // every change of the text and when a caller prepares a modal showing.
+    bool recemAberto = false;
     std::string Caption;
     int32_t WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;  // twips
@@ -76,7 +74,7 @@ public:
     void mostrarModal();
 
     // The close command: keeps the caret and selection, saves through the
-    // save question when the Tag is "", marks an untouched freshly opened
+    // save question unless `recemAberto`, marks an untouched freshly opened
     // file as modified, hides. False when the editor stays open.
     bool fechar();
     // The exit command: save question, then the end of the program. Returns

@@ -310,7 +310,7 @@ void sincronizarEditor() {
         }
     }
     editor.modificado = modificado;
-    editor.Tag.clear();
+    editor.recemAberto = false;
     if (editor.WindowState == 1) editor.WindowState = 0;
     plataforma::definirCursor(plataforma::Cursor::lapis);
     editor.mostrarModal();

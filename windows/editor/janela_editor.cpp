@@ -15,6 +15,7 @@
 #include "platform/widgets/dialogos_comuns.h"
 #include "platform/widgets/janela_editor.h"
 #include "platform/versao.h"
+#include "platform/widgets/teclado.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -148,7 +149,7 @@ void escolher(plataforma::JanelaEditor& j, int item) {
             if (ed.SalvarArquivo(ModoSalvar::perguntarSeModificado)) {
                 std::string aberto = nome;
                 ed.abrirArquivo(aberto);
-                ed.Tag = tagAbriuAgora;
+                ed.recemAberto = true;
             }
             arquivosSessao().SetDir("1");
             recarregar = true;
@@ -200,7 +201,7 @@ void construir(plataforma::JanelaEditor& j) {
     j.aoTecla = [&j](int codigo, int shift) {
         EditorPrograma& ed = editorPrograma();
         ed.teclaAbaixo(codigo, shift);
-        if (codigo == 27) atualizarStatusEditor(j);
+        if (codigo == plataforma::teclaEsc) atualizarStatusEditor(j);
         if (!ed.Visible) j.fecharModal();
     };
     j.aoDigitar = [](char c) { editorPrograma().teclaDigitada(c); };

@@ -25,7 +25,7 @@ JanelaDeTexto::JanelaDeTexto() {
 }
 
 void JanelaDeTexto::preparar(const std::string& modo) {
-    Tag = modo;
+    this->modo = modo;
     okVisivel = true;
     salvarListagem = nullptr;
     const std::string m = maiusculas(modo);
@@ -123,7 +123,7 @@ plataforma::JanelaTexto::Configuracao configuracaoDe(const JanelaDeTexto& t) {
     c.menuArquivoVisivel = t.menuArquivoVisivel;
     c.somenteLeitura = t.somenteLeitura;
     if (t.salvarListagem) c.legendaSalvarListagem = obterMensagemGeral(CodigoMensagem{51, 5});
-    const std::string modo = maiusculas(t.Tag);
+    const std::string modo = maiusculas(t.modo);
     if (modo == "APLICARTEXTO") {
         c.legendaCor = idioma == 0 ? "Cor" : "Color";
         c.legendaCor2 = obterMensagemGeral(1107);
@@ -169,11 +169,13 @@ void JanelaDeTexto::mostrarModal() {
 
 void JanelaDeTexto::confirmar() {
     Visible = false;
-    Tag = "-1";
+    modo.clear();
+    confirmada = true;
 }
 
 void JanelaDeTexto::cancelar() {
-    Tag = "0";
+    modo.clear();
+    confirmada = false;
     if (rtb.texto() != textoAtivacao_) rtb.definirTexto(textoAtivacao_);
     modificado = false;
     Visible = false;

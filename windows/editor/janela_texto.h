@@ -17,8 +17,12 @@ public:
     // `modificado`; ESC and the mode "APLICARTEXTO" clear it.
     plataforma::TextoRico rtb;
     bool modificado = false;
-    // After preparar the mode as passed; after OK "-1"; after ESC "0".
-    std::string Tag;
+    // The mode `preparar` laid the window out for, as passed; forgotten when
+    // the window closes, so a showing not prepared again takes the plain
+    // layout.
+    std::string modo;
+    // How the last showing closed: true by OK, false by ESC.
+    bool confirmada = false;
     std::string Caption;
 
     // What the mode offers: the File menu, the OK command, typing.
@@ -46,8 +50,8 @@ public:
     // unscripted showing ends as ESC).
     void mostrarModal();
 
-    void confirmar();  // OK: Tag "-1", hidden
-    void cancelar();   // ESC: Tag "0", the text as it was shown, modificado False, hidden
+    void confirmar();  // OK: confirmada, hidden
+    void cancelar();   // ESC: not confirmada, the text as it was shown, modificado False, hidden
 
     // File, Open: a file chosen in the edition folder replaces the text (RTF,
     // else plain text); File, Save: the text written as RTF under a chosen

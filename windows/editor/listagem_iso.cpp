@@ -58,7 +58,6 @@ void mostrarLinhasISO(const std::string& textoSelecionado) {
     JanelaDeTexto& janela = janelaDeTexto();
     janela.rtb.definirTexto(texto);
     janela.modificado = false;
-    janela.Tag = "listar";
     janela.preparar("MOSTRARDIN");
     // Saved as generated, not as the text box holds it.
     janela.salvarListagem = [texto] { salvarListagemISO(texto); };

@@ -33,7 +33,7 @@ void DialogoProcurar::mostrarJanela() {
     e.marcados[0] = palavraInteira;
     e.marcados[1] = diferenciarMaiusculas;
     e.marcados[2] = todasOcorrencias;
-    e.substituir = Tag == tagSubstituir;
+    e.substituir = estado == EstadoProcura::substituir;
     e.anteriorHabilitado = proc2Habilitado;
     d.definir(e);
     auto lerCampos = [this, &d] {
@@ -85,29 +85,29 @@ void DialogoProcurar::mostrarModal() {
 // In search mode an arrow steps at once and the dialog stays; otherwise it
 // closes and tells the caller the direction.
 void DialogoProcurar::proc1Click() {
-    if (Tag == tagProcurar) {
+    if (estado == EstadoProcura::procurar) {
         EditorPrograma& editor = editorPrograma();
         editor.rtb.definirSelStart(editor.rtb.selStart() + 1);
         editor.procurar1(1);
         return;
     }
-    Tag = "1";
+    estado = EstadoProcura::adiante;
     Visible = false;
 }
 
 void DialogoProcurar::proc2Click() {
     if (!proc2Habilitado) return;
-    if (Tag == tagProcurar) {
+    if (estado == EstadoProcura::procurar) {
         EditorPrograma& editor = editorPrograma();
         editor.rtb.definirSelStart(editor.rtb.selStart() + 1);
         editor.procurar1(-1);
         return;
     }
-    Tag = "-1";
+    estado = EstadoProcura::atras;
     Visible = false;
 }
 
 void DialogoProcurar::escClick() {
-    Tag.clear();
+    estado = EstadoProcura::fechadoSemAcao;
     Visible = false;
 }

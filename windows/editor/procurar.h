@@ -1,15 +1,15 @@
-// The find dialog of the program editor: its fields, options and the Tag that
-// carries its mode while shown and the way it was closed afterwards.
+// The find dialog of the program editor: its fields, options and the state
+// that carries its mode while shown and the way it was closed afterwards.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "windows/editor/regras_editor.h"
 
-// Tags: "proc" search mode, "sub" replace mode; after closing "1" (forward),
-// "-1" (backward) or "" (closed without action).
-inline constexpr const char* tagProcurar = "proc";
-inline constexpr const char* tagSubstituir = "sub";
+// While shown: the search mode (an arrow steps at once, the dialog stays)
+// or the replace mode (an arrow closes it); after closing: the direction
+// chosen, or closed without action.
+enum class EstadoProcura : uint8_t { fechadoSemAcao, procurar, substituir, adiante, atras };
 
 class DialogoProcurar {
 public:
@@ -23,7 +23,7 @@ public:
     bool diferenciarMaiusculas = false;  // match case
     bool todasOcorrencias = false;       // all instances
     bool proc2Habilitado = true;
-    std::string Tag;
+    EstadoProcura estado = EstadoProcura::fechadoSemAcao;
     std::string Caption;
     bool Visible = false;
 

@@ -347,7 +347,7 @@ bool editarLinha(std::string& texto) {
         }
     }
     janela.mostrarModal();
-    const bool confirmado = lerNumeroInicial(janela.Tag) != 0;
+    const bool confirmado = janela.confirmada;
     texto = janela.rtb.texto();
     normalizarLinha(texto);
     return confirmado;

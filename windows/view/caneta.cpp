@@ -392,9 +392,9 @@ void desenharRetanguloPagina(int32_t esquerda, int32_t topo, int32_t direita, in
     contextoDesenho.superficie->poligono({{esquerda, topo}, {direita, topo}, {direita, base}, {esquerda, base}}, cor);
 }
 
-void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t modo) {
+void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, ModoFundo modo) {
     if (!contextoDesenho.superficie) return;
-    const bool elipse = (modo % 2) != 0;
+    const bool elipse = modo == ModoFundo::pintarElipseClara || modo == ModoFundo::recortarElipse;
     int32_t cor = corDeFundo();
     if (elipse) cor = (cor == 0xFFFFFF) ? 14540253 : (cor | 1118481);
     const std::array<int32_t, 4> retangulo{esquerda, topo, direita, base};
@@ -407,7 +407,7 @@ void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, 
         contextoDesenho.superficie->recortar(esquerda, topo, direita, base, false);
         contextoDesenho.retanguloRecorte = retangulo;
     }
-    if (modo > 1) return;
+    if (modo == ModoFundo::recortarRetangulo || modo == ModoFundo::recortarElipse) return;
     contextoDesenho.superficie->preencherForma(esquerda, topo, direita, base, false, cor);
 }
 

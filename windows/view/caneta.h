@@ -94,10 +94,11 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
 void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2);
 // A page rectangle in pixels: colour -1 the outline with the pen, else filled.
 void desenharRetanguloPagina(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t cor);
-// Clips the surface to the rectangle (even mode) or its inscribed ellipse
-// (odd mode); modes 0 and 1 also paint it in the background colour (mode 1
-// lightened).
-void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t modo);
+// What `pintarFundo` does with its rectangle: clip the surface to it or to
+// its inscribed ellipse, and paint it in the background colour (the ellipse
+// lightened, so a magnified area stands out) or only clip.
+enum class ModoFundo : uint8_t { pintarRetangulo, pintarElipseClara, recortarRetangulo, recortarElipse };
+void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, ModoFundo modo);
 // The angle of the chord of an arc element whose sagitta is `tolerancia`,
 // signed like the radius; 1 when the radius is not above the tolerance.
 double calcularPassoAngularArco(const Elemento& arco, double tolerancia);

@@ -389,7 +389,7 @@ void inundar(const Perfil& p, int32_t cor) {
 void colorirPecasDaChapa() {
     if (!vistaPlana() || estadoCorte.contornosChapa.size() < 2) return;
     const Documento& d = documentoAtual;
-    std::vector<int32_t> cores(static_cast<size_t>(std::max(d.numGeometriasPecas, 0)) + 1, 0);
+    std::vector<int32_t> cores(static_cast<size_t>(std::max(d.numGeometriasPecas(), 0)) + 1, 0);
     for (size_t k = 1; k < cores.size(); ++k) cores[k] = gerarCorAleatoria();
     redesenhar();
     contextoDesenho.corCaneta = corBorda;

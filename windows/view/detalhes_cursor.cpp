@@ -13,7 +13,7 @@
 int32_t detalheNoPonto(double x, double y) {
     if (!botoesExibicao.detalhes || desenhoNaJanelaPrincipal[1]) return 0;
     const Documento& d = documentoAtual;
-    for (int32_t n = 1; n <= d.numDetalhes && n < static_cast<int32_t>(d.detalhes.size()); ++n) {
+    for (int32_t n = 1; n <= d.numDetalhes() && n < static_cast<int32_t>(d.detalhes.size()); ++n) {
         const Detalhe& v = d.detalhes[static_cast<size_t>(n)];
         const double r = std::fabs(v.circulo.raio);
         if (std::hypot(x - v.circulo.x, y - v.circulo.y) - r < toleranciaSelecao) return -n;

@@ -141,7 +141,7 @@ void desenharGrade() {
 void desenharDetalhes() {
     desenhoNaJanelaPrincipal[1] = true;
     const Documento& d = documentoAtual;
-    for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k)
+    for (int32_t k = 1; k <= d.numDetalhes() && k < static_cast<int32_t>(d.detalhes.size()); ++k)
         desenharDetalhe(d.detalhes[static_cast<size_t>(k)]);
     desenhoNaJanelaPrincipal[1] = false;
 }
@@ -207,9 +207,10 @@ void desenharDetalhe(const Detalhe& detalhe) {
     }
     prepararVista();
     pintarFundo(std::min(esquerda, direita), std::min(topo, base), std::max(esquerda, direita),
-                std::max(topo, base), 1);
+                std::max(topo, base), ModoFundo::pintarElipseClara);
     desenharTudo();
     vistaAtual = lembrada;
     prepararVista();
-    pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3], 2);
+    pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3],
+                ModoFundo::recortarRetangulo);
 }

@@ -72,7 +72,7 @@ void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
     });
 }
 
-void plotarPercursoFerramenta(int32_t) {
+void plotarPercursoFerramenta() {
     // The program built afresh, then read at once: the reading is forced,
     // since building it closed the CL output.
     estadoSaidaNC.linhasISO[0].numLinhas = 0;

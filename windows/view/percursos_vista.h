@@ -25,9 +25,8 @@ void desenharPercursoNaVista();
 // `tolerancia` becomes its distance. Nothing changes when none is closer.
 void procurarPercursoNoCursor(double& tolerancia, Elemento& achado);
 // The plot of the tool path: the program built again in memory and read
-// back. Kind 0 or 1 is the simulation's kind; the backplot itself is drawn
-// by desenharBackplot.
-void plotarPercursoFerramenta(int32_t tipo);
+// back; the backplot itself is drawn by desenharBackplot.
+void plotarPercursoFerramenta();
 // Every path record, record 0 included, drawn over the sketch as screen
 // marks (gone at the next redraw), whatever the tree shows.
 void desenharBackplot();

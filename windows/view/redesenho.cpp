@@ -126,7 +126,8 @@ void redesenhar() {
     toleranciaSelecao = 10.0 * vistaEmUso().escala;
     if (!contextoDesenho.calculandoLimites && contextoDesenho.superficie) {
         retanguloDesenho = {0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura()};
-        pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3], 0);
+        pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3],
+                    ModoFundo::pintarRetangulo);
     }
     // The background picture lies under the grid and the document, on the
     // sketch only (not on printed pages or insets).

@@ -136,7 +136,7 @@ void converterVistaParaMundo(double& x, double& y, double& z) {
     detalheSobCursor = 0;
     if (contextoDesenho.calculandoLimites || !botoesExibicao.detalhes) return;
     const Documento& d = documentoAtual;
-    for (int32_t k = 1; k <= d.numDetalhes && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
+    for (int32_t k = 1; k <= d.numDetalhes() && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
         const Detalhe& detalhe = d.detalhes[static_cast<size_t>(k)];
         const double r = std::fabs(detalhe.circulo.raio);
         if (std::hypot(x - detalhe.circulo.x, y - detalhe.circulo.y) >= r || detalhe.ampliacao == 0) continue;

@@ -66,10 +66,10 @@ bool cortarPrograma(int32_t n) {
 
 }  // namespace
 
-bool apagarLinhasAposSeparador(int32_t tipo) {
-    const int32_t n = linhaDoSeparador(tipo == 1 ? "'===" : "'---");
+bool apagarLinhasAposSeparador(SecaoApagada secao) {
+    const int32_t n = linhaDoSeparador(secao == SecaoApagada::cortes ? "'===" : "'---");
     const bool apagadas = n > 0 && cortarPrograma(n);
-    if (tipo == 0) {
+    if (secao == SecaoApagada::aplicacoes) {
         definirLayerAtual(0);
         redesenhar();
     }

@@ -624,7 +624,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             interacaoCroqui.estadoSelecao = -1;
             arrastarPecaEncaixe(x, y);
             break;
-        case 13:
+        case plataforma::teclaEnter:
             confirmar();
             break;
         case 82: {
@@ -638,7 +638,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             }
             break;
         }
-        case 27:
+        case plataforma::teclaEsc:
             interacaoCroqui.estadoSelecao = 2;
             break;
         case 107: case 108: {

@@ -35,8 +35,8 @@ bool executarMenuBancoPerfis(const std::string& chave) {
     else if (chave == "r5") pedirRotacaoEspelhamentoSobra(ComandoSobra::rodar);
     else if (chave == "r6") pedirRotacaoEspelhamentoSobra(ComandoSobra::espelhar);
     else if (chave == "r7") moverPontosEntrada();
-    else if (chave == "r12") apagarLinhasAposSeparador(0);
-    else if (chave == "r13") apagarLinhasAposSeparador(1);
+    else if (chave == "r12") apagarLinhasAposSeparador(SecaoApagada::aplicacoes);
+    else if (chave == "r13") apagarLinhasAposSeparador(SecaoApagada::cortes);
     else if (chave == "r14") encaixarComProgramaNesting();
     else if (chave == "r16") mostrarInfoEncaixe();
     else if (chave == "r17") iniciarEncaixe();

@@ -40,6 +40,7 @@
 #include "platform/widgets/dialogos_comuns.h"
 #include "windows/app/banks/janela_banco.h"
 #include "platform/widgets/superficie.h"
+#include "platform/widgets/teclado.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -155,7 +156,7 @@ void VisualizadorBanco::esquecerEstado() {
     celulaAtual_ = 0;
     Pagina = 0;
     selecionado = nenhum;
-    Tag.clear();
+    nomeEscolhido.clear();
     angulosEntradas_.assign(1, 0.0);
     quantidadesGuardadas_.clear();
     totaisGuardados_ = totaisAlterados_ = false;
@@ -172,7 +173,7 @@ std::string VisualizadorBanco::mostrar() {
         depois_ = nullptr;
         return seguinte();
     }
-    return Tag;
+    return nomeEscolhido;
 }
 
 std::string VisualizadorBanco::showBanco() {
@@ -249,7 +250,7 @@ void VisualizadorBanco::setarMostraPf() {
 void VisualizadorBanco::formActivate() {
     JanelaBanco& j = janela();
     Pagina = 0;
-    Tag.clear();
+    nomeEscolhido.clear();
     selecionado = nenhum;
     for (int i = 0; i < JanelaBanco::numCelulas; ++i) j.definirCorCelula(i, corBotao);
     nPerfis = numeroDePerfisNoBanco();
@@ -302,14 +303,14 @@ void VisualizadorBanco::picClick(int32_t indice) {
         const std::string nome =
             entrada < static_cast<int32_t>(slot.nomes.size()) ? aparar(slot.nomes[static_cast<size_t>(entrada)]) : "";
         if (tipoDeBanco == bancoCatalogo) {
-            Tag = nome;
+            nomeEscolhido = nome;
         } else if (tipoDeBanco == bancoEncaixe) {
-            Tag = nome;
+            nomeEscolhido = nome;
             j.definirCorTotal(indice, corBranca);
             j.definirDica("esc", "SAIR");
             j.definirDica("ok", "APLICAR");
         } else if (tipoDeBanco == bancoSobras) {
-            if (entrada < static_cast<int32_t>(slot.nomes.size())) Tag = nome;
+            if (entrada < static_cast<int32_t>(slot.nomes.size())) nomeEscolhido = nome;
             if (janela().aberta()) desenharBancoDePerfis();
             mostrarParametrosDaSobra(selecionado);
             // The arrow keys move from the cell clicked in this bank too.
@@ -328,8 +329,8 @@ void VisualizadorBanco::picKeyDown(int32_t /*indice*/, int32_t codigo) {
     const int32_t ultimaPagina = (nPerfis - 1) / 6 + 1;
     int32_t celula = celulaAtual_;
     switch (codigo) {
-        case 13: tbButtonClick("ok"); return;
-        case 27: tbButtonClick("esc"); return;
+        case plataforma::teclaEnter: tbButtonClick("ok"); return;
+        case plataforma::teclaEsc: tbButtonClick("esc"); return;
         case 37:
         case 38:
             if (--celula < 0) {
@@ -377,7 +378,7 @@ void VisualizadorBanco::tbButtonClick(const std::string& chave) {
     JanelaBanco& j = janela();
     const bool escolhido = selecionado < nenhum;
     if (chave == "esc") {
-        Tag.clear();
+        nomeEscolhido.clear();
         totaisGuardados_ = false;
         j.fechar();
         if (totaisAlterados_) {
@@ -466,7 +467,7 @@ void VisualizadorBanco::executarOK() {
 }
 
 void VisualizadorBanco::formQueryUnload() {
-    Tag.clear();
+    nomeEscolhido.clear();
     totaisGuardados_ = false;
     janela().fechar();
 }
@@ -662,7 +663,7 @@ void incluirPerfilNoBanco() {
         std::string chave = "BANCO0", mascara;
         if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) {
             // A cancelled dialog ends the command and the viewer with it.
-            visualizador.Tag.clear();
+            visualizador.nomeEscolhido.clear();
             j.fechar();
             return;
         }

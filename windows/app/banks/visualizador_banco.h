@@ -21,11 +21,11 @@ public:
     int32_t selecionado = 999999;   // picked entry of the slot shown; 999999 none
     int32_t nPerfis = 0;            // entries of the slot shown
     int32_t tipoShow = 0;           // 0 the bank layout, -1 the nesting layout
-    std::string Tag;                // the chosen entry's name; "" when left
+    std::string nomeEscolhido;      // the chosen entry's name; "" when left
 
-    // Show the bank of their kind modally and return the Tag. The remnant
-    // bank first lets the user choose a remnant file when the bank folder
-    // holds one ("" when that choice is cancelled).
+    // Show the bank of their kind modally and return the name chosen. The
+    // remnant bank first lets the user choose a remnant file when the bank
+    // folder holds one ("" when that choice is cancelled).
     std::string showBanco();
     std::string showChapas();
     std::string showNesting();

@@ -260,7 +260,7 @@ std::string showCalculadora(std::string& texto) {
     // The variables as the program left them, each time the calculator opens.
     estado.maiorIndice = carregarListaVariaveis(estado.variaveis);
     janela.definirVariaveis(estado.variaveis, obterMensagemGeral(950), obterMensagemGeral(951));
-    janela.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    janela.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis() > 0);
     janela.definirAbaAtual(0);
     janela.definirTexto(texto);
     janela.definirCursor(0, static_cast<int>(texto.size()));

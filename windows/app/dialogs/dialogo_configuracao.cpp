@@ -39,7 +39,7 @@
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
 
-std::string etiquetaConfiguracao;
+RespostaConfiguracao respostaConfiguracao = RespostaConfiguracao::pendente;
 
 namespace {
 
@@ -375,7 +375,7 @@ void clicarCampo(int n) {
             // Another folder through the folder chooser; a cancelled one changes nothing.
             ArquivosSessao& arquivos = arquivosSessao();
             arquivos.showDir(linhasPastas()[k].tipo);
-            if (arquivos.Tag == "OK") *linhasPastas()[k].pasta = arquivos.pastaAtual;
+            if (arquivos.aceito) *linhasPastas()[k].pasta = arquivos.pastaAtual;
             janelaConfiguracao().definirValor(n, *linhasPastas()[k].pasta);
             return;
         }
@@ -665,7 +665,7 @@ void esc() {
     documentoAtual.layersVisiveis = copia.layersVisiveis;
     atualizarArvoreLayers(copia.layerAtual);
     copia.guardada = false;
-    etiquetaConfiguracao = "esc";
+    respostaConfiguracao = RespostaConfiguracao::cancelada;
     janelaConfiguracao().fechar();
 }
 
@@ -683,7 +683,7 @@ void ok() {
     parametrosSistema.passoGradeX = passoX;
     parametrosSistema.passoGradeY = passoY;
     copia.guardada = false;
-    etiquetaConfiguracao = "ok";
+    respostaConfiguracao = RespostaConfiguracao::confirmada;
 }
 
 // SALVAR and LER on the technology tab work on the machine file alone.
@@ -808,7 +808,7 @@ int campoLayer(int32_t layer, ColunaLayer coluna) {
 
 void mostrarDialogoConfiguracao() {
     JanelaAbas& j = janelaConfiguracao();
-    etiquetaConfiguracao.clear();
+    respostaConfiguracao = RespostaConfiguracao::pendente;
     preencher();
     // At the top-left corner of the main window's drawing area.
     const AreaNaTela area = areaTrabalho();
@@ -817,7 +817,7 @@ void mostrarDialogoConfiguracao() {
     // A window that went away without OK or ESC (a scripted step whose OK
     // was refused, a cancelled profile pick of the technology choice) counts
     // as ESC: nothing half-applied stays.
-    if (etiquetaConfiguracao.empty()) esc();
+    if (respostaConfiguracao == RespostaConfiguracao::pendente) esc();
     // A choice made with the technology tab's buttons ends the showing too.
     copia.guardada = false;
 }

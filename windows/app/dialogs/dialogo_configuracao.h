@@ -13,10 +13,14 @@ class JanelaAbas;
 class SuperficieImagem;
 }
 
-// Shows the dialog modally on the tab shown last. Afterwards the window's Tag
-// (`etiquetaConfiguracao`) reads "ok" or "esc".
+// How the dialog's showing ended: pending while it shows, then confirmed
+// (OK) or cancelled (ESC).
+enum class RespostaConfiguracao : uint8_t { pendente, confirmada, cancelada };
+extern RespostaConfiguracao respostaConfiguracao;
+
+// Shows the dialog modally on the tab shown last; `respostaConfiguracao`
+// says afterwards how it ended.
 void mostrarDialogoConfiguracao();
-extern std::string etiquetaConfiguracao;
 
 // The dialog's one window (created on first use), for drivers and tests, and
 // the number of its field of each role.
@@ -59,11 +63,12 @@ constexpr int abaTecnologia = 6;
 
 // The technology choice before a sheet: the dialog with the technology tab
 // alone, without SALVAR, LER, DEFAULT, "Edit" and "Show at beginning".
-// Afterwards `etiquetaConfiguracao` reads "ok" when the choice was confirmed
-// (OK, or a remnant or profile chosen: `sobraDeChapa`), else "esc"; the
+// Afterwards `respostaConfiguracao` is confirmed when the choice was
+// confirmed (OK, or a remnant or profile chosen: `sobraDeChapa`), else
+// cancelled; the
 // choice is the machine table's selection.
 void showTecnologia();
-// Hides the dialog, ending its showing, with the Tag as it is.
+// Hides the dialog, ending its showing, with `respostaConfiguracao` as it is.
 void ocultarDialogoConfiguracao();
 
 // The buttons of the dialog's row, from the left.

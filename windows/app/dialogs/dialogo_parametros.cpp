@@ -593,7 +593,7 @@ void escolherPeca(std::string& valor, bool colocada) {
     }
     // A copy is found by its name text (its key, PF and its number); what
     // the row takes is the copy's own name (the placement's label).
-    for (int32_t k = 1; k <= documentoAtual.numEncaixes && static_cast<size_t>(k) < documentoAtual.pecasEncaixadas.size(); ++k) {
+    for (int32_t k = 1; k <= documentoAtual.numEncaixes() && static_cast<size_t>(k) < documentoAtual.pecasEncaixadas.size(); ++k) {
         const GeometriaPeca& g = documentoAtual.pecasEncaixadas[static_cast<size_t>(k)];
         for (size_t i = 1; i < g.perfis.size(); ++i)
             if (maiusculas(aparar(g.perfis[i].chave)) == ref) valor = g.perfis[i].nome;
@@ -725,7 +725,7 @@ bool escolherTecnologia(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
     showTecnologia();
-    if (etiquetaConfiguracao != "ok") return true;
+    if (respostaConfiguracao != RespostaConfiguracao::confirmada) return true;
     const Maquina* maquina = maquinaSelecionada();
     if (maquina == nullptr) return true;
     const auto definir = [](int numero, const std::string& texto) {
@@ -881,13 +881,12 @@ bool alterarTelaDados(int r) {
     } else if (l.kind >= '1' && l.kind <= '5') {
         ArquivosSessao& arquivos = arquivosSessao();
         arquivos.ShowOpen(std::string(1, l.kind));
-        if (arquivos.Tag == "OK") valor = "\"" + arquivos.nomeDoFile + "\"";
+        if (arquivos.aceito) valor = "\"" + arquivos.nomeDoFile + "\"";
         mostrarLinha(r);
     } else if (l.kind == '#') {
         // The hatch type is chosen in the pattern palette; closing it keeps
         // the row as it was.
-        const std::string tipo = escolherPadraoHachura();
-        if (!tipo.empty()) valor = tipo;
+        if (const int32_t tipo = escolherPadraoHachura(); tipo != 0) valor = std::to_string(tipo);
         mostrarLinha(r);
     } else if (l.kind == '<') {
         // The profile typed in the row gets one value per element; the
@@ -1141,7 +1140,7 @@ void gridParmEnterCell(int r) {
     const bool numero = (l.kind == 'F' || l.kind == 'I') && !l.desabilitada;
     p.definirLegendaAba(PainelParametros::abaCalculadora, numero ? aparar(itemDaLinha(l).rotulo) : "");
     p.definirAbaHabilitada(PainelParametros::abaCalculadora, numero);
-    const bool variaveis = numero && documentoAtual.numVariaveis > 0;
+    const bool variaveis = numero && documentoAtual.numVariaveis() > 0;
     p.definirLegendaAba(PainelParametros::abaVariaveis, variaveis ? obterMensagemGeral(951) : "");
     p.definirAbaVariaveisHabilitada(variaveis);
     if (numero) {
@@ -1209,7 +1208,7 @@ int32_t carregarVariaveis() {
     PainelParametros& painel = painelParametros();
     maiorIndiceVariaveis = carregarListaVariaveis(estado.variaveis);
     painel.definirVariaveis(estado.variaveis, obterMensagemGeral(952), obterMensagemGeral(951));
-    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis > 0);
+    painel.definirAbaVariaveisHabilitada(documentoAtual.numVariaveis() > 0);
     return maiorIndiceVariaveis;
 }
 

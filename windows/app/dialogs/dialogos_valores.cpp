@@ -14,6 +14,7 @@
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "platform/roteiro.h"
+#include "platform/widgets/teclado.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/selecao.h"
@@ -78,8 +79,8 @@ void ligarJanelaXY(JanelaValores& j) {
     };
     j.aoTecla = [](int i, int codigo) {
         JanelaValores& janela = janelaXY();
-        if (codigo == 13) fecharXY("ok");
-        else if (codigo == 27) fecharXY("esc");
+        if (codigo == plataforma::teclaEnter) fecharXY("ok");
+        else if (codigo == plataforma::teclaEsc) fecharXY("esc");
         else if ((codigo == 38 || codigo == 33) && i >= 1) janela.focar(i - 1);
         else if ((codigo == 40 || codigo == 34) && i <= 1) janela.focar(i + 1);
     };
@@ -102,8 +103,8 @@ void ligarJanelaEscolha(JanelaEscolha& j) {
     };
     j.aoEsc = [] { janelaEscolha().fechar(); };
     j.aoTecla = [](int codigo) {
-        if (codigo == 13) janelaEscolha().pressionarOk();
-        else if (codigo == 27) janelaEscolha().pressionarEsc();
+        if (codigo == plataforma::teclaEnter) janelaEscolha().pressionarOk();
+        else if (codigo == plataforma::teclaEsc) janelaEscolha().pressionarEsc();
     };
 }
 

@@ -27,10 +27,12 @@ constexpr CodigoMensagem mensagemNomeVariavel{418};  // "Variable name."
 constexpr CodigoMensagem mensagemValorVariavel{419}; // "Variable value."
 
 int32_t indexadas = 0;
+// An edit was accepted during the showing under way.
+bool variou = false;
 
 JanelaGrade& g() { return janelaVariaveis(); }
 
-void marcarVariou() { g().Tag = "variou"; }
+void marcarVariou() { variou = true; }
 
 bool ultimaLinha(int r) { return r == g().linhas() - 1; }
 bool ultimaColuna(int c) { return c == g().colunas() - 1; }
@@ -164,7 +166,7 @@ int32_t variaveisIndexadas() { return indexadas; }
 
 bool showVariaveis(std::vector<std::vector<std::string>>& grade) {
     JanelaGrade& j = g();
-    j.Tag = "var";
+    variou = false;
     // The grid as given: at least the header row and the spare row, two columns.
     const int linhas = std::max<int>(2, static_cast<int>(grade.size()));
     int colunas = 2;
@@ -186,11 +188,11 @@ bool showVariaveis(std::vector<std::vector<std::string>>& grade) {
     grade.assign(static_cast<size_t>(j.linhas()), std::vector<std::string>(static_cast<size_t>(j.colunas())));
     for (int r = 0; r < j.linhas(); ++r)
         for (int c = 0; c < j.colunas(); ++c) grade[static_cast<size_t>(r)][static_cast<size_t>(c)] = j.texto(r, c);
-    return j.Tag == "variou";
+    return variou;
 }
 
 int32_t carregarListaVariaveis(std::vector<std::vector<std::string>>& celulas) {
-    const int32_t nv = documentoAtual.numVariaveis;
+    const int32_t nv = documentoAtual.numVariaveis();
     const auto& tabela = documentoAtual.tabelaVariaveis;
     int32_t maior = 0;
     for (int32_t v = 1; v <= nv && static_cast<size_t>(v) < tabela.size(); ++v)

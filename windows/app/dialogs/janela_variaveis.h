@@ -16,7 +16,7 @@ int32_t variaveisIndexadas();
 // Shows `grade` (row 0 the header, one row per variable with its name in
 // column 0 and its values after, a spare row and a spare column) for
 // editing; on return `grade` holds what the window shows. True when an edit
-// was accepted (the grid's Tag "variou"), whether closed with OK or ESC.
+// was accepted, whether closed with OK or ESC.
 bool showVariaveis(std::vector<std::vector<std::string>>& grade);
 
 // The background of the cells that take no typing (row 1 beyond column 1).

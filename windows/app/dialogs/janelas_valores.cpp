@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/roteiro.h"
+#include "platform/widgets/teclado.h"
 
 namespace roteiro = plataforma::roteiro;
 
@@ -287,8 +288,8 @@ JanelaBotoesImagem::JanelaBotoesImagem(int quantidade) {
         // The button reports the release itself; its own toggling is the owner's.
         b->aoClicar = [this, i] { soltarSobre(i); };
         b->aoTecla = [this, i](int codigo, int) {
-            if (codigo == 13) enterEm(i);
-            else if (codigo == 27) pressionarEsc();
+            if (codigo == plataforma::teclaEnter) enterEm(i);
+            else if (codigo == plataforma::teclaEsc) pressionarEsc();
             else return false;
             return true;
         };

@@ -265,7 +265,6 @@ public:
     // `dx`, `dy` pixels from the button's corner, and goes back where it was
     // when the window hides.
     void definirPonteiroNoEsc(int dx, int dy);
-    std::string Tag;
 
     // The window became active; a double click on the current cell; a
     // character typed on it; a key pressed on it (8 Backspace, 46 Delete,

@@ -9,6 +9,7 @@
 #include "platform/widgets/controles_paginas.h"
 #include "platform/widgets/formulario.h"
 #include "platform/roteiro.h"
+#include "platform/widgets/teclado.h"
 #include "windows/app/dialogs/janela_painel.h"
 
 namespace {
@@ -120,7 +121,7 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
             Dados& e = *dados_;
             if (e.kp != k || i < 0 || i >= contar()) return;
             e.teclaEmCurso = true;
-            if (tecla == 13) {
+            if (tecla == plataforma::teclaEnter) {
                 e.teclaEmCurso = false;
                 if (e.digitouNaLinha && i + 1 < contar()) {
                     // After a typed value Enter goes on to the next row.
@@ -133,7 +134,7 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
                 } else {
                     clicar(i);
                 }
-            } else if (tecla == 27) {
+            } else if (tecla == plataforma::teclaEsc) {
                 e.teclaEmCurso = false;
                 pressionarEsc();
             } else if (tecla == 38 || tecla == 40) {

@@ -195,7 +195,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
     if (grupo == "p" || grupo == "l" || grupo == "c") {
         if (perfilRealcado.numElementos > 0) {
             const int i = tb(20).indice("r13");
-            mostrarInfoElemento(grade, perfilRealcado.elementos[0], i != 0 && tb(20).valor(i));
+            mostrarInfoElemento(grade, navegado, perfilRealcado.elementos[0], i != 0 && tb(20).valor(i));
         } else {
             grade.limpar();
         }

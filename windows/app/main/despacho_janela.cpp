@@ -60,22 +60,23 @@ void JanelaPrincipal::mostrarBarraAtual(int32_t n) {
         plataforma::BarraFerramentas& barra = tb(v);
         if (n == 0) {
             if (barra.visivel() && v != 20 && v != 8) {
-                barra.Tag = "v";
+                barrasAReabrir.insert(v);
                 barra.definirVisivel(false);
             } else if (!barra.visivel()) {
-                barra.Tag.clear();
+                barrasAReabrir.erase(v);
             }
         } else if (n < 0) {
-            if (barra.Tag == "v") barra.definirVisivel(true);
+            if (barrasAReabrir.count(v) != 0) barra.definirVisivel(true);
         } else if (!shift && v != 20 && v != 8 && v != 13 && v != 0 && v != n) {
             barra.definirVisivel(false);
-            barra.Tag.clear();
+            barrasAReabrir.erase(v);
         }
     }
     if (n > 0 && janela.existeBarra(n)) {
         plataforma::BarraFerramentas& barra = tb(n);
         barra.definirVisivel(!barra.visivel());
-        barra.Tag = barra.visivel() ? "v" : "";
+        if (barra.visivel()) barrasAReabrir.insert(n);
+        else barrasAReabrir.erase(n);
     }
 }
 

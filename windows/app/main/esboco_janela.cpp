@@ -28,6 +28,7 @@
 #include "statements/output/linhas_iso.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/cursor.h"
+#include "platform/widgets/teclado.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -115,7 +116,7 @@ void JanelaPrincipal::cancelarFerramentaVista() {
     if (interacaoCroqui.estadoFerramenta == 1 || interacaoCroqui.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
     for (const char* chave : botoesFerramentas)
         if (const int i = barra.indice(chave)) barra.definirValor(i, false);
-    barra.Tag.clear();
+    comandoVistaEmCurso.clear();
     setarCursorMouse("lapis");
     const bool ativa = interacaoCroqui.estadoFerramenta != 0;
     interacaoCroqui.modoJanela = 0;
@@ -138,7 +139,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
         if (ferramenta && !pressionado) return;
         if (ferramenta && botao) barra.definirValor(botao, true);
     }
-    barra.Tag = chave;
+    comandoVistaEmCurso = chave;
     // The end-point marks follow their button in the redraw of the command.
     lerBotoesExibicao();
     // The view on screen goes into the history before a mouse tool changes
@@ -161,7 +162,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
             if (chave == "r16") abrirManual(1, "");
             break;
     }
-    barra.Tag.clear();
+    comandoVistaEmCurso.clear();
 }
 
 // ---------------------------------------------------------------- mouse
@@ -185,7 +186,7 @@ void JanelaPrincipal::alternarLapis() {
     janela.botaoOk().definirHabilitado(false);
     if (emSimulacao()) return;
     if (interacaoCroqui.modoJanela == 0) {
-        tb(20).Tag.clear();
+        comandoVistaEmCurso.clear();
         apagarTemporarios();
         interacaoCroqui.estadoSelecao = 2;
         setarCursorMouse("lapis");
@@ -255,10 +256,10 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
                 interacaoCroqui.estadoFerramenta = 2;
                 break;
             case 2: {
-                const std::string chave = tb(20).Tag;
+                const std::string chave = comandoVistaEmCurso;
                 concluirJanelaZoom();
                 if (const int i = tb(20).indice(chave)) tb(20).definirValor(i, false);
-                tb(20).Tag.clear();
+                comandoVistaEmCurso.clear();
                 setarCursorMouse("lapis");
                 desempilharSelecao();
                 desempilharSelecao();
@@ -551,17 +552,17 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
         interacaoCroqui.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
-        if ((codigo == 16 || codigo == 17) && interacaoCroqui.modoJanela == 0) atualizarPrevia();
+        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && interacaoCroqui.modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
-        if (codigo == 13) interacaoCroqui.estadoSelecao = 1;
-        else if (codigo == 27) interacaoCroqui.estadoSelecao = 2;
+        if (codigo == plataforma::teclaEnter) interacaoCroqui.estadoSelecao = 1;
+        else if (codigo == plataforma::teclaEsc) interacaoCroqui.estadoSelecao = 2;
     } else {
         switch (codigo) {
             case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
-            case 17:
+            case plataforma::teclaControl:
                 if (!emExecucao() && !emSimulacao()) alternarBarraModificar();
                 break;
-            case 27:
+            case plataforma::teclaEsc:
                 if (emExecucao()) break;
                 if (emSimulacao()) interacaoCroqui.estadoSelecao = 2;
                 else alternarBarraModificar();

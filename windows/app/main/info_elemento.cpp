@@ -81,8 +81,8 @@ void linha(plataforma::Grade& grade, int l, const std::string& rotulo, const std
 
 }  // namespace
 
-void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, bool marcarExtremos,
-                         plataforma::BarraRolagem* barra) {
+void mostrarInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& original,
+                         bool marcarExtremos, plataforma::BarraRolagem* barra) {
     Elemento e = original;
     grade.definirLarguraColuna(0, larguraRotulos);
     grade.definirLarguraColuna(1, larguraValores);
@@ -126,12 +126,12 @@ void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& original, boo
             }
         }
     } else if (const size_t k = nomeMaiusculo.find(palavraChave(kw::ELEM_CONJ)); k != std::string::npos) {
-        // The grid's Tag names the set being browsed: the set keyword and
+        // The set becomes the object browsed, named by the set keyword and
         // number, without the closing parenthesis of a point's reference.
         deConjunto = true;
         std::string tag = x.substr(k);
         if (k > 0 && !tag.empty()) tag.pop_back();
-        grade.Tag = tag;
+        navegado = objetoNavegadoDoNome(tag);
         if (barra) {
             const std::string& palavra = palavraChave(kw::ELEM_CONJ);
             const double n = std::trunc(lerNumeroInicial(tag.size() > palavra.size() ? tag.substr(palavra.size()) : ""));

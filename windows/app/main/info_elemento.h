@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "windows/app/main/objeto_navegado.h"
 #include "platform/widgets/controles.h"
 
 // Clears the grid and fills it from `e`: row 0 the title, rows 1 to 6 label,
@@ -12,11 +13,12 @@
 // (definition "percurso") shows its G word, end point and, for an arc, centre
 // and radius. `marcarExtremos`: the end-point marking is on, so a profile
 // element whose ends lie off the view makes the view show the whole drawing.
+// A point of a set makes the set the object `navegado` the browser walks;
 // `barra`, the browser's scroll bar beside the grid (none: left alone): an
 // element of a profile or a point of a set sets its range for that object,
 // and a set itself puts it on the summary.
-void mostrarInfoElemento(plataforma::Grade& grade, const Elemento& e, bool marcarExtremos,
-                         plataforma::BarraRolagem* barra = nullptr);
+void mostrarInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& e,
+                         bool marcarExtremos, plataforma::BarraRolagem* barra = nullptr);
 
 // Centres the current view on the representative point of the object `nome`
 // names and redraws; false (the view as it was) when it names no point.

@@ -97,12 +97,12 @@ void JanelaPrincipal::prepararBarrasFerramentas() {
         if (n < 1 || !janela.existeBarra(n)) return;
         if (n != estado.barrAtual) {
             tb(estado.barrAtual).definirVisivel(false);
-            tb(estado.barrAtual).Tag.clear();
+            barrasAReabrir.erase(estado.barrAtual);
             estado.barrAtual = n;
             abertaPorPassagem_ = n;
         }
         tb(n).definirVisivel(true);
-        tb(n).Tag = "v";
+        barrasAReabrir.insert(n);
     };
     janela.barra(20).definirVertical(false);
 }
@@ -194,7 +194,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     // and the browser hidden, since the objects they named are gone.
     estadoJanela().montarTreeView = [this] {
         montarTreeView();
-        janela.grade().Tag.clear();
+        navegado = {};
         janela.grade().limpar();
         janela.barraRolagem().definirVisivel(false);
     };
@@ -243,7 +243,7 @@ void JanelaPrincipal::entregarInicio() {
         std::string nome = arquivoLinhaComando;
         // A quoted name (a path with blanks) loses its first and last character.
         if (nome.size() >= 2 && nome.front() == '"') nome = nome.substr(1, nome.size() - 2);
-        if (editorPrograma().abrirArquivo(nome) == 0 && editorPrograma().Tag == tagAbriuAgora) {
+        if (editorPrograma().abrirArquivo(nome) == 0 && editorPrograma().recemAberto) {
             arquivoLinhaComando.clear();
             executarDoEditor(false);
         }

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/elemento.h"
 #include "platform/widgets/janela.h"
+#include "windows/app/main/objeto_navegado.h"
 
 // The tool bar indices in the order every loop over all bars takes.
 inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,
@@ -63,6 +65,13 @@ public:
     plataforma::BarraFerramentas& tb(int32_t grupo) { return janela.barra(grupo); }
     void mostrarBarraAtual(int32_t n);
     void esconderBarraAtual();
+    // The bars shown again when the bars hidden together come back
+    // (mostrarBarraAtual(-1)): the group bar the user opened, and every bar
+    // that was open when all were hidden.
+    std::set<int32_t> barrasAReabrir;
+    // The key of the view bar's command running (a mouse tool waiting for
+    // its clicks); "" when none.
+    std::string comandoVistaEmCurso;
     // A click on a bar's button (its pressed state already toggled).
     void tbButtonClick(int32_t grupo, int32_t botao);
     // Runs the command of (group, key); true: release the button afterwards.
@@ -224,13 +233,15 @@ public:
     // marked on the sketch until the next plain click on it.
     void infoGridClick(int linha, int coluna);
     // ---- The profile and point-set browser (the scroll bar under the grid)
-    // A change of the bar's value, by the user or from code: the grid's Tag
-    // names a profile or a set; -1 shows its summary and marks it whole,
-    // 0 to n - 1 shows and marks one element or point.
+    // The object it walks; none after a new session.
+    ObjetoNavegado navegado;
+    // A change of the bar's value, by the user or from code, on the profile
+    // or set browsed: -1 shows its summary and marks it whole, 0 to n - 1
+    // shows and marks one element or point.
     void mudarNavegador();
-    // Puts the object `tag` names into the browser with the range -1 to
+    // Puts the object `nome` names into the browser with the range -1 to
     // `maximo`, shown and enabled, at its summary.
-    void mostrarNoNavegador(const std::string& tag, int32_t maximo);
+    void mostrarNoNavegador(const std::string& nome, int32_t maximo);
     // F1 opens the manual; "c" centres the view on the browsed element.
     void teclaAbaixoNoNavegador(int codigo);
     void caractereNoNavegador(int caractere);

@@ -72,7 +72,7 @@ bool escolherArquivoExportacao(const std::string& nomePadrao, std::string& arqui
     arquivos.nomeDXF = plataforma::juntarCaminho(pastaDesenhos(), nomePadrao);
     arquivos.showSave("3");
     arquivos.nomeDXF = lembrado;
-    if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return false;
+    if (!arquivos.aceito || arquivos.nomeDoFile.empty()) return false;
     arquivo = arquivos.nomeDoFile;
     return true;
 }
@@ -184,7 +184,7 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
     if (chave != "r0") return;
     ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("3");
-    if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return;
+    if (!arquivos.aceito || arquivos.nomeDoFile.empty()) return;
     arquivos.nomeDXF = arquivos.nomeDoFile;
     std::vector<std::string> r(6);
     r[1] = "\"" + arquivos.nomeDoFile + "\"";
@@ -228,7 +228,7 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
     ArquivosSessao& arquivos = arquivosSessao();
     if (numero == 6) {
         arquivos.ShowOpen("5");
-        if (arquivos.Tag != "OK" || arquivos.nomeDoFile.empty()) return true;
+        if (!arquivos.aceito || arquivos.nomeDoFile.empty()) return true;
         const std::string nome = arquivos.nomeDoFile;
         arquivos.nomeISO = nome;
         std::vector<std::string> r(3);
@@ -347,7 +347,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         while (seguir && mostrarTecnologiaNoInicio != 0) {
             botaoUsarPerfil().definirHabilitado(false);
             showTecnologia();
-            if (etiquetaConfiguracao != "ok" || montarComandoPeca()) break;
+            if (respostaConfiguracao != RespostaConfiguracao::confirmada || montarComandoPeca()) break;
         }
         redesenharEsboco();
     } else if (chave == "r2") {
@@ -358,7 +358,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         // fitted to its drawing, unless its own statements set a view.
         restaurarZoom();
         const Vista inicial = vistaEmUso();
-        if (editor.Tag == tagAbriuAgora || editor.modificado) executarDoEditor(false);
+        if (editor.recemAberto || editor.modificado) executarDoEditor(false);
         if (vistaEmUso() == inicial) enquadrarTudo();
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
@@ -370,7 +370,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         janela.definirHabilitada(true);
         editor.modificado = false;
         sincronizarEditor();
-        if (editor.modificado) executarDoEditor(editor.Tag != tagAbriuAgora);
+        if (editor.modificado) executarDoEditor(!editor.recemAberto);
         else selecionarTreeView2();
     } else {
         janela.definirHabilitada(true);
@@ -416,7 +416,7 @@ void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
         return;
     }
     std::string aberto = nome;
-    if (editorPrograma().abrirArquivo(aberto) == 0 && editorPrograma().Tag == tagAbriuAgora) {
+    if (editorPrograma().abrirArquivo(aberto) == 0 && editorPrograma().recemAberto) {
         atualizarTitulo();
         executarDoEditor(false);
     }

@@ -7,6 +7,6 @@
 class JanelaPrincipal;
 
 // A tool path hit on the sketch at `cursor`: the browser walks it (as
-// profile 0, the grid's Tag the profile keyword and 0), standing on the
+// profile 0, named by the profile keyword and 0), standing on the
 // element hit, or on the summary when the click lies on none.
 void mostrarPercursoNoNavegador(JanelaPrincipal& janela, const Perfil& percurso, const Elemento& cursor);

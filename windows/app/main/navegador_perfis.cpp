@@ -1,6 +1,6 @@
 // The profile and point-set browser: the scroll bar under the information
-// grid steps through the object the grid names (its Tag): -1 the summary of
-// the whole profile or set, 0 to n - 1 one element or point, marked on the
+// grid steps through the object the window browses: -1 the summary of the
+// whole profile or set, 0 to n - 1 one element or point, marked on the
 // sketch.
 #include <algorithm>
 #include <cctype>
@@ -29,14 +29,14 @@
 
 namespace {
 
-// The number of the object a Tag names after `palavra` (exact case), or 0
-// when the Tag does not begin with it. The number is the Tag's leading
+// The number of the object a name gives after `palavra` (exact case), or 0
+// when the name does not begin with it. The number is the name's leading
 // decimal number after the keyword, rounded halves to even.
-long numeroDoTag(const std::string& tag, const std::string& palavra) {
-    if (palavra.empty() || tag.compare(0, palavra.size(), palavra) != 0) return 0;
+long numeroDoNome(const std::string& nome, const std::string& palavra) {
+    if (palavra.empty() || nome.compare(0, palavra.size(), palavra) != 0) return 0;
     // Only digits and one decimal point continue the number: a sign or a
     // blank would make another object's name read as this one's.
-    const std::string resto = tag.substr(palavra.size());
+    const std::string resto = nome.substr(palavra.size());
     size_t fim = 0;
     bool ponto = false;
     while (fim < resto.size() && (std::isdigit(static_cast<unsigned char>(resto[fim])) || (resto[fim] == '.' && !ponto))) {
@@ -49,20 +49,19 @@ long numeroDoTag(const std::string& tag, const std::string& palavra) {
 
 // Profile 0 is no profile of the program: it holds the tool path last
 // browsed, and is browsed only while it holds one.
-const Perfil* perfilDoTag(const std::string& tag) {
-    const std::string& palavra = palavraChave(kw::ELEM_PF);
-    const long n = numeroDoTag(tag, palavra);
+const Perfil* perfilNavegado(const ObjetoNavegado& o) {
+    if (o.tipo != ObjetoNavegado::Tipo::perfil) return nullptr;
     const auto& perfis = documentoAtual.tabelaPerfis;
-    if (n == 0 && tag == palavra + "0" && !perfis.empty() && perfis[0].nome == "percurso") return &perfis[0];
-    if (n < 1 || n >= static_cast<long>(perfis.size())) return nullptr;
-    return &perfis[static_cast<size_t>(n)];
+    if (o.numero == 0 && !perfis.empty() && perfis[0].nome == "percurso") return &perfis[0];
+    if (o.numero < 1 || o.numero >= static_cast<int64_t>(perfis.size())) return nullptr;
+    return &perfis[static_cast<size_t>(o.numero)];
 }
 
-const ConjuntoPontos* conjuntoDoTag(const std::string& tag) {
-    const long n = numeroDoTag(tag, palavraChave(kw::ELEM_CONJ));
+const ConjuntoPontos* conjuntoNavegado(const ObjetoNavegado& o) {
+    if (o.tipo != ObjetoNavegado::Tipo::conjunto) return nullptr;
     const auto& conjuntos = documentoAtual.tabelaConjuntos;
-    if (n < 1 || n >= static_cast<long>(conjuntos.size())) return nullptr;
-    return &conjuntos[static_cast<size_t>(n)];
+    if (o.numero < 1 || o.numero >= static_cast<int64_t>(conjuntos.size())) return nullptr;
+    return &conjuntos[static_cast<size_t>(o.numero)];
 }
 
 int32_t pontosDoConjunto(const ConjuntoPontos& c) {
@@ -114,8 +113,8 @@ void resumirPerfil(plataforma::Grade& grade, const Perfil& p) {
 
 // The summary of a set: its name, Z top and base, and the recess Z, hole
 // diameter and recess diameter that were given.
-void resumirConjunto(plataforma::Grade& grade, const std::string& tag, const ConjuntoPontos& c) {
-    grade.definirTexto(0, 1, tag);
+void resumirConjunto(plataforma::Grade& grade, const std::string& nome, const ConjuntoPontos& c) {
+    grade.definirTexto(0, 1, nome);
     escrever(grade, 1, "zt", formatarComprimento(c.zTopo));
     escrever(grade, 2, "zb", formatarComprimento(c.zBase));
     if (c.zRebaixo != 0) escrever(grade, 3, "zr", formatarComprimento(c.zRebaixo));
@@ -127,6 +126,20 @@ void resumirConjunto(plataforma::Grade& grade, const std::string& tag, const Con
 
 }  // namespace
 
+ObjetoNavegado objetoNavegadoDoNome(const std::string& nome) {
+    ObjetoNavegado o;
+    o.nome = nome;
+    const std::string& perfil = palavraChave(kw::ELEM_PF);
+    if (const long n = numeroDoNome(nome, perfil); n >= 1 || nome == perfil + "0") {
+        o.tipo = ObjetoNavegado::Tipo::perfil;
+        o.numero = n;
+    } else if (const long c = numeroDoNome(nome, palavraChave(kw::ELEM_CONJ)); c >= 1) {
+        o.tipo = ObjetoNavegado::Tipo::conjunto;
+        o.numero = c;
+    }
+    return o;
+}
+
 void JanelaPrincipal::mudarNavegador() {
     plataforma::Grade& grade = janela.grade();
     plataforma::BarraRolagem& barra = janela.barraRolagem();
@@ -134,13 +147,12 @@ void JanelaPrincipal::mudarNavegador() {
     grade.definirLarguraColuna(1, 107);
     grade.limpar();
     const int v = barra.valor();
-    const std::string tag = grade.Tag;
     const bool marcarExtremos = [&] {
         const int i = tb(20).indice("r13");
         return i != 0 && tb(20).valor(i);
     }();
 
-    if (const Perfil* p = perfilDoTag(tag)) {
+    if (const Perfil* p = perfilNavegado(navegado)) {
         const int32_t n = elementosDoPerfil(*p);
         if (v < 0) {
             grade.limpar();
@@ -176,31 +188,31 @@ void JanelaPrincipal::mudarNavegador() {
             // A tool path's element is shown as its movement.
             Elemento mostrado = elemento;
             if (perfil.nome == "percurso") mostrado.definicao = "percurso";
-            mostrarInfoElemento(grade, mostrado, marcarExtremos, &barra);
+            mostrarInfoElemento(grade, navegado, mostrado, marcarExtremos, &barra);
             cursorElementos[0] = cursorElementos[6];
         }
     }
 
-    if (const ConjuntoPontos* c = conjuntoDoTag(tag)) {
+    if (const ConjuntoPontos* c = conjuntoNavegado(navegado)) {
         if (v < 0) {
             grade.limpar();
-            resumirConjunto(grade, tag, *c);
+            resumirConjunto(grade, navegado.nome, *c);
         } else if (v < pontosDoConjunto(*c)) {
             // Beyond the set's points there is nothing to mark.
             const Elemento ponto = c->pontos[static_cast<size_t>(v)];
             perfilRealcado.numElementos = 1;
             perfilRealcado.elementos.assign(1, ponto);
             realceAtivo = 1;
-            mostrarInfoElemento(grade, ponto, marcarExtremos, &barra);
+            mostrarInfoElemento(grade, navegado, ponto, marcarExtremos, &barra);
             if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
             atualizarTela();
         }
     }
 }
 
-void JanelaPrincipal::mostrarNoNavegador(const std::string& tag, int32_t maximo) {
+void JanelaPrincipal::mostrarNoNavegador(const std::string& nome, int32_t maximo) {
     plataforma::BarraRolagem& barra = janela.barraRolagem();
-    janela.grade().Tag = tag;
+    navegado = objetoNavegadoDoNome(nome);
     barra.definirHabilitada(true);
     barra.definirVisivel(true);
     barra.definirMinimo(-1);
@@ -244,7 +256,7 @@ void JanelaPrincipal::teclaAbaixoNoNavegador(int codigo) {
 
 void JanelaPrincipal::caractereNoNavegador(int caractere) {
     if (caractere != 'c' && caractere != 'C') return;
-    const Perfil* p = perfilDoTag(janela.grade().Tag);
+    const Perfil* p = perfilNavegado(navegado);
     const int v = janela.barraRolagem().valor();
     if (p && v >= 0 && v < elementosDoPerfil(*p)) centrarVistaNoElemento(p->elementos[static_cast<size_t>(v)]);
 }

@@ -25,16 +25,16 @@ constexpr CodigoMensagem mensagemNadaACriar{51, 4};
 
 // The plot: the program built afresh and read back, then the simulation
 // window runs until it is closed. Without a move to show it says so.
-void plotar(int32_t tipo) {
+void plotar(bool sombreado) {
     plataforma::definirCursor(plataforma::Cursor::ocupado);
-    plotarPercursoFerramenta(tipo);
+    plotarPercursoFerramenta();
     plataforma::definirCursor(plataforma::Cursor::lapis);
     if (!programaISOTemMovimento()) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
     }
     janelaPrincipal().redesenharEsboco();
-    ativarSimulacao2D(tipo);
+    ativarSimulacao2D(sombreado);
 }
 
 // "Create CLF": the CL output closed so a post-processor can read it, and
@@ -60,7 +60,7 @@ void executarBotaoPosProcessamento(const std::string& chave) {
     const bool pintado = pintar != 0 && vista.valor(pintar);
     if (pintar) vista.definirValor(pintar, false);
     if (chave == "r1" || chave == "r2") {
-        plotar(chave == "r1" ? 0 : 1);
+        plotar(chave == "r2");
     } else if (chave == "r16") {
         criarCLF();
     } else if (chave == "r17") {

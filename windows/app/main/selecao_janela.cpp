@@ -349,7 +349,8 @@ bool procurarNoCursor(JanelaPrincipal& j) {
     if (!procurarElementosNoCursor()) return false;
     plataforma::processarEventos();
     // The grid shows the find without moving the view.
-    mostrarInfoElemento(j.janela.grade(), selecaoCroqui.elementosSobCursor.empty() ? Elemento{} : selecaoCroqui.elementosSobCursor[0], false,
+    mostrarInfoElemento(j.janela.grade(), j.navegado,
+                        selecaoCroqui.elementosSobCursor.empty() ? Elemento{} : selecaoCroqui.elementosSobCursor[0], false,
                         &j.janela.barraRolagem());
     perfilRealcado = selecaoCroqui.perfilSobCursor;
     return true;

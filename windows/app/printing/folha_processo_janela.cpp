@@ -272,7 +272,8 @@ namespace {
 // What every item drawer does first: the whole surface, the item's pen.
 void prepararCanetaItem(const ItemProcesso& item) {
     if (!contextoDesenho.superficie) return;
-    pintarFundo(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(), 2);
+    pintarFundo(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(),
+                ModoFundo::recortarRetangulo);
     contextoDesenho.corCaneta = item.cor;
     contextoDesenho.estiloCaneta = 0;
     contextoDesenho.modoCaneta = plataforma::modoCopiar;
@@ -357,7 +358,7 @@ void JanelaFolhaProcesso::mostrarImagem(int32_t n) {
         v.centroY = static_cast<float>(y);
         v.centroZ = 0;
         prepararVista();
-        pintarFundo(c.L + 2, c.T + 2, c.R - 1, c.B - 1, 2);
+        pintarFundo(c.L + 2, c.T + 2, c.R - 1, c.B - 1, ModoFundo::recortarRetangulo);
         contextoDesenho.superficie->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
         desenharTudo();
         if (botoesExibicao.detalhes) desenharDetalhes();
@@ -403,7 +404,7 @@ double JanelaFolhaProcesso::passoEmPixels() const { return (passo == 0 ? 5 : pas
 void JanelaFolhaProcesso::mostrarConfig() {
     if ((modoModificar_ || modoApagar_) && contextoDesenho.superficie) {
         plataforma::Superficie& s = *contextoDesenho.superficie;
-        pintarFundo(0, 0, s.largura(), s.altura(), 2);
+        pintarFundo(0, 0, s.largura(), s.altura(), ModoFundo::recortarRetangulo);
         contextoDesenho.estiloCaneta = 0;
         contextoDesenho.larguraCaneta = 1;
         aplicarCaneta();

@@ -93,7 +93,7 @@ void dimensionarLegenda() {
 // around the page rectangle (a fortieth of the page in from each edge), and
 // the drawing clipped to that rectangle.
 void prepararPagina(plataforma::Superficie& s) {
-    pintarFundo(0, 0, s.largura(), s.altura(), 0);
+    pintarFundo(0, 0, s.largura(), s.altura(), ModoFundo::pintarRetangulo);
     contextoDesenho.larguraCaneta = 1;
     contextoDesenho.corCaneta = 0;
     aplicarCaneta();
@@ -101,7 +101,7 @@ void prepararPagina(plataforma::Superficie& s) {
     const auto esquerda = static_cast<int32_t>(margemH), topo = static_cast<int32_t>(margemV);
     const auto direita = static_cast<int32_t>(s.largura() - margemH), base = static_cast<int32_t>(s.altura() - margemV);
     desenharRetanguloPagina(esquerda - 2, topo - 2, direita + 2, base + 2, 0);
-    pintarFundo(esquerda, topo, direita, base, 0);
+    pintarFundo(esquerda, topo, direita, base, ModoFundo::pintarRetangulo);
     retanguloDesenho = {esquerda, topo, direita, base};
 }
 

@@ -9,9 +9,9 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/vistas.h"
 #include "windows/view/transformacoes.h"
+#include "platform/widgets/teclado.h"
 
-std::vector<std::string> marcasParadaISO(1);
-int32_t numMarcasParadaISO = 0;
+std::vector<std::string> marcasParadaISO;
 
 namespace {
 
@@ -51,17 +51,12 @@ void marcarParada(CaixaISO& caixa) {
     t.definirSelStart(static_cast<int32_t>(inicio));
     t.definirSelLength(static_cast<int32_t>(fim - inicio));
     const std::string linha = t.selText();
-    const int32_t n = std::clamp<int32_t>(numMarcasParadaISO, 0, static_cast<int32_t>(marcasParadaISO.size()));
-    const auto marcas = marcasParadaISO.begin();
-    const auto achada = std::find(marcas, marcas + n, linha);
-    if (achada != marcas + n) {
+    const auto achada = std::find(marcasParadaISO.begin(), marcasParadaISO.end(), linha);
+    if (achada != marcasParadaISO.end()) {
         marcasParadaISO.erase(achada);
-        numMarcasParadaISO = n - 1;
         t.definirSelColor(preto);
     } else {
-        if (marcasParadaISO.size() <= static_cast<size_t>(n)) marcasParadaISO.resize(static_cast<size_t>(n) + 1);
-        marcasParadaISO[static_cast<size_t>(n)] = linha;
-        numMarcasParadaISO = n + 1;
+        marcasParadaISO.push_back(linha);
         t.definirSelColor(vermelho);
     }
     t.definirSelStart(static_cast<int32_t>(inicio));
@@ -74,8 +69,7 @@ void limparMarcasParada(CaixaISO& caixa) {
     t.definirSelStart(0);
     t.definirSelLength(static_cast<int32_t>(t.texto().size()));
     t.definirSelColor(preto);
-    numMarcasParadaISO = 0;
-    marcasParadaISO.assign(1, "");
+    marcasParadaISO.clear();
     t.definirSelLength(0);
     t.definirSelStart(caret);
 }
@@ -110,11 +104,11 @@ bool teclaBaixadaCaixaISO(CaixaISO& caixa, int32_t codigo, int32_t shift) {
             deslocarVista(caixa, dx, dy);
             return true;
         }
-        case 13:
+        case plataforma::teclaEnter:
             caixa.passoAPasso = false;
             caixa.simular = true;
             return true;
-        case 32:
+        case plataforma::teclaEspaco:
             if (!caixa.passoAPasso) caixa.passoAPasso = true;
             else caixa.simular = true;
             return true;
@@ -141,7 +135,7 @@ int32_t teclaDigitadaCaixaISO(CaixaISO& caixa, int32_t caractere) {
         return 0;
     }
     if (caractere > 0 && caractere < 128) caractere = std::toupper(caractere);
-    if (caractere == 13) {
+    if (caractere == '\r') {
         caixa.modificado = true;
         const plataforma::TextoRico& t = caixa.texto;
         const std::string& texto = t.texto();

@@ -12,10 +12,9 @@
 #include "platform/texto_rico.h"
 
 // The marked lines, each the whole text of its line with its closing line
-// feed; entries at and beyond the count are ignored. A mark is its text: two
-// equal lines share one mark.
+// feed, in the order they were marked. A mark is its text: two equal lines
+// share one mark.
 extern std::vector<std::string> marcasParadaISO;
-extern int32_t numMarcasParadaISO;
 
 // The box and the controls of its window that its keys act on. The window
 // that shows the box keeps these and shows them.

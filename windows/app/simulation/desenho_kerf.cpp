@@ -173,7 +173,7 @@ void simularMovimentoLinear(const PosicaoFerramenta& alvo, int32_t codigo) {
         w.y = de.y + t * dy;
         w.xb = de.xb + t * dxb;
         w.yb = de.yb + t * dyb;
-        if (estadoSimulacao2D().tipo != 0) {
+        if (estadoSimulacao2D().sombreado) {
             const double ax = w.xb - w.x, ay = w.yb - w.y, az = w.zb - w.z;
             calcularNormalUnitaria(ax, ay, az, dx, dy, 0, w.nx, w.ny, w.nz);
             calcularNormalUnitaria(ax, ay, az, dxb, dyb, 0, w.nxb, w.nyb, w.nzb);
@@ -220,7 +220,7 @@ void simularMovimentoCircular(double cx, double cy, double raio, double cxInferi
         const double ai = t * dA + anguloAAnterior;
         desvioInferiorX = e * std::cos(ai - pi / 2);
         desvioInferiorY = e * std::sin(ai - pi / 2);
-        if (estadoSimulacao2D().tipo != 0) {
+        if (estadoSimulacao2D().sombreado) {
             const double ax = w.xb - w.x, ay = w.yb - w.y, az = w.zb - w.z;
             calcularNormalUnitaria(ax, ay, az, -std::sin(a), std::cos(a), 0, w.nx, w.ny, w.nz);
             w.nxb = w.nx, w.nyb = w.ny, w.nzb = w.nz;
@@ -246,7 +246,7 @@ void desenharPosicaoFerramenta(const PosicaoFerramenta& p, int32_t codigo) {
     if (!naVista(lx, ly)) return;
     const double dx = lx - ux, dy = ly - uy, dz = lz - uz;
     const double ld = std::sqrt(dx * dx + dy * dy);
-    const bool sombreado = estadoSimulacao2D().tipo != 0;
+    const bool sombreado = estadoSimulacao2D().sombreado;
     const int32_t colunaTopo = converterXParaTela(ux), linhaTopo = converterYParaTela(uy);
     if (codigo != 0) {
         // The cut face, from the top of the sheet to its bottom.

@@ -29,6 +29,7 @@
 #include "platform/cores.h"
 #include "windows/app/simulation/janela_simulacao.h"
 #include "platform/widgets/superficie.h"
+#include "platform/widgets/teclado.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "statements/technology/estado_cl.h"
@@ -81,11 +82,11 @@ void pausar() {
 
 void aoTecla(int codigo) {
     switch (codigo) {
-        case 13:
+        case plataforma::teclaEnter:
             definir("r3", false);
             definir("r2", true);
             break;
-        case 32:
+        case plataforma::teclaEspaco:
             if (!pressionado("r3")) definir("r3", true);
             else definir("r2", true);
             break;
@@ -496,12 +497,12 @@ void simularCorte2D() {
     buffersProfundidade[0].liberar();
 }
 
-void ativarSimulacao2D(int32_t tipo) {
+void ativarSimulacao2D(bool sombreado) {
     EstadoSimulacao2D& f = estadoSimulacao2D();
     if (f.formAtivada) return;
     JanelaSimulacao& janela = janelaSimulacao();
     JanelaPrincipal& principal = janelaPrincipal();
-    f.tipo = tipo;
+    f.sombreado = sombreado;
     f.formAtivada = true;
     imagemFerramentaPronta = false;
     definir("r1", false);

@@ -12,7 +12,7 @@ class JanelaSimulacao;
 struct EstadoSimulacao2D {
     bool formAtivada = false;
     bool lento = false;         // slow mode: F3 inverts it
-    int32_t tipo = 0;           // the plot's kind (0 or 1)
+    bool sombreado = false;     // the cut face shaded by its normal (the second plot key), else painted flat
     double valorCorretor = 0;   // kept for the kerf compensation
 };
 EstadoSimulacao2D& estadoSimulacao2D();
@@ -51,10 +51,11 @@ extern ResumoSimulacao resumoSimulacao;
 // True when the in-memory program (group 0) holds a move to draw.
 bool programaISOTemMovimento();
 
-// The plot's last steps: the window shown with the kind set, the engine run
-// inside it until the window is closed, then the window hidden and the
-// sketch restored. Nothing when the window is already running a simulation.
-void ativarSimulacao2D(int32_t tipo);
+// The plot's last steps: the window shown with the face shaded or not, the
+// engine run inside it until the window is closed, then the window hidden
+// and the sketch restored. Nothing when the window is already running a
+// simulation.
+void ativarSimulacao2D(bool sombreado);
 
 // The engine: waits for Simulate, walks the program (line by line in step
 // mode), and returns when the simulation is no longer active.

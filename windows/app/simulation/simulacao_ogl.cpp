@@ -103,11 +103,9 @@ void mostrarPrograma() {
     EstadoSimulacao3D& f = estadoSimulacao3D();
     f.caixa.texto.definirTexto(texto);
     // The marks that still match a line keep their red.
-    const int32_t marcas = std::min<int32_t>(numMarcasParadaISO, static_cast<int32_t>(marcasParadaISO.size()));
     for (size_t i = 0; i < n; ++i) {
         const std::string linha = std::string(g.texto(i)) + "\r\n";
-        if (std::find(marcasParadaISO.begin(), marcasParadaISO.begin() + marcas, linha) ==
-            marcasParadaISO.begin() + marcas)
+        if (std::find(marcasParadaISO.begin(), marcasParadaISO.end(), linha) == marcasParadaISO.end())
             continue;
         f.caixa.texto.definirSelStart(inicioLinhas[i]);
         f.caixa.texto.definirSelLength(static_cast<int32_t>(linha.size()));
@@ -222,8 +220,7 @@ void mostrarLeituras(int32_t i) {
 bool linhaMarcada(int32_t i) {
     if (i < 0 || i >= programaOGL.numLinhas) return false;
     const std::string linha = std::string(programaOGL.texto(static_cast<size_t>(i))) + "\r\n";
-    const int32_t n = std::min<int32_t>(numMarcasParadaISO, static_cast<int32_t>(marcasParadaISO.size()));
-    return std::find(marcasParadaISO.begin(), marcasParadaISO.begin() + n, linha) != marcasParadaISO.begin() + n;
+    return std::find(marcasParadaISO.begin(), marcasParadaISO.end(), linha) != marcasParadaISO.end();
 }
 
 // Shows line i: selected in the box, its readouts, the progress, the scene.
@@ -479,7 +476,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
         reportarErro(mensagemSemOpenGL, "", "", "", true);
         return;
     }
-    plotarPercursoFerramenta(0);
+    plotarPercursoFerramenta();
     if (!programaISOTemMovimento()) {
         reportarErro(mensagemSemPercurso, "", "", "", true);
         return;
@@ -531,7 +528,7 @@ void fecharSimulacaoOGL() {
     j.definirBloqueada(true);
     f.caixa.simular = f.caixa.passoAPasso = false;
     j.esconder();
-    numMarcasParadaISO = 0;
+    marcasParadaISO.clear();
     f.simulacaoOGLAtiva = false;
     f.caixa.modificado = false;
     linhaCenaOGL = -1;
@@ -581,7 +578,7 @@ void clicarBotaoSimOGL(const std::string& chave) {
         definir("r18", false);
         f.caixa.modificado = false;
         definirEdicao(false);
-        plotarPercursoFerramenta(0);
+        plotarPercursoFerramenta();
         carregarPrograma();
         if (botao) b.definirValor(botao, false);
     } else if (const char* tecla = teclaDaVista(chave)) {

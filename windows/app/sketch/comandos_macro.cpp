@@ -117,7 +117,7 @@ bool ehMarcadorSelecao(const ParametroMacro& p) {
 void executarMacro() {
     ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("2");
-    if (arquivos.Tag != "OK") return;
+    if (!arquivos.aceito) return;
     const std::string caminho = arquivos.nomeDoFile;
     const std::string nome = caminho.substr(caminho.find_last_of("\\/") + 1);
     if (nome.empty() || !plataforma::existeArquivo(plataforma::caminhoNativo(caminho))) return;
@@ -167,7 +167,7 @@ void executarMacro() {
 void editarMacro() {
     ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("2");
-    if (arquivos.Tag != "OK") return;
+    if (!arquivos.aceito) return;
     const std::string caminho = arquivos.nomeDoFile;
     const std::string nativo = plataforma::caminhoNativo(caminho);
     if (!plataforma::existeArquivo(nativo)) return;

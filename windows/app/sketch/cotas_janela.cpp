@@ -90,7 +90,7 @@ bool escreverTextoLivre(Cota& c) {
     t.rtb.definirTexto(trocarTodos(c.texto, "//", "\r\n"));
     t.mostrarModal();
     // ESC takes the dimension back, whatever text the window was shown with.
-    if (t.Tag != "-1") return false;
+    if (!t.confirmada) return false;
     std::string texto = trocarTodos(trocarTodos(t.rtb.texto(), "\r\n", "//"), "\n", "//");
     texto = trocarTodos(texto, "\r", "//");
     if (texto.empty()) return false;
@@ -268,29 +268,29 @@ void cotarCoordenadaDoPonto(bool x) {
 
 }  // namespace
 
-int32_t modoPosicionamentoCota(int32_t tipo) {
+PosicionamentoCota modoPosicionamentoCota(int32_t tipo) {
     switch (tipo) {
-        case cotaNota: return 109;
-        case cotaRaio: return 110;
-        case cotaDiametro: return 111;
+        case cotaNota: return PosicionamentoCota::nota;
+        case cotaRaio: return PosicionamentoCota::raio;
+        case cotaDiametro: return PosicionamentoCota::diametro;
         case cotaAngulo:
-        case cotaAnguloComplementar: return 113;
-        case cotaNotaVetor: return 0;
-        case cotaReta: return 114;
-        case cotaParalelas: return 115;
-        case cotaComprimentoPerfil: return 119;
-        case cotaTexto: return 108;
-        default: return 112;
+        case cotaAnguloComplementar: return PosicionamentoCota::angulo;
+        case cotaNotaVetor: return PosicionamentoCota::nenhum;
+        case cotaReta: return PosicionamentoCota::reta;
+        case cotaParalelas: return PosicionamentoCota::paralelas;
+        case cotaComprimentoPerfil: return PosicionamentoCota::comprimentoPerfil;
+        case cotaTexto: return PosicionamentoCota::texto;
+        default: return PosicionamentoCota::entrePontos;
     }
 }
 
 bool confirmarCota(Cota& c, std::string& linha) {
     if (c.texto.empty() && c.tipo != cotaTexto) c.texto = "#";
-    const int32_t modo = modoPosicionamentoCota(c.tipo);
+    const PosicionamentoCota modo = modoPosicionamentoCota(c.tipo);
     if (c.tipo == cotaTexto && !escreverTextoLivre(c)) return false;
     cotaAtual = c;
-    if (modo != 0) {
-        int32_t mascara = mascaraPontos, m = modo;
+    if (modo != PosicionamentoCota::nenhum) {
+        int32_t mascara = mascaraPontos, m = static_cast<int32_t>(modo);
         const int32_t r = pedirSelecao(mascara, m);
         if (r < 0) {
             cotaAtual.marca = 0;
@@ -333,30 +333,30 @@ bool confirmarCota(Cota& c, std::string& linha) {
     return true;
 }
 
-void posicionarCotaNoCursor(int32_t modo, int32_t teclas) {
+void posicionarCotaNoCursor(PosicionamentoCota modo, int32_t teclas) {
     Cota& c = cotaAtual;
     const Vetor cursor = pontoDe(cursorElementos[0]);
     const Vetor p1 = pontoDe(c.elemento1), p2 = pontoDe(c.elemento2);
     if (comprimento(cursor - p1) < 0.1 || (c.elemento2.tipo != tipoVazio && comprimento(cursor - p2) < 0.1)) return;
     switch (modo) {
-        case 108:
+        case PosicionamentoCota::texto:
             c.elemento1.x = c.elemento2.x = cursor.x;
             c.elemento1.y = c.elemento2.y = cursor.y;
             c.tipo = cotaTexto;
             break;
-        case 109:
-        case 119:
+        case PosicionamentoCota::nota:
+        case PosicionamentoCota::comprimentoPerfil:
             c.valor1 = cursor.x - p1.x;
             c.valor2 = cursor.y - p1.y;
-            c.tipo = modo - 109;
+            c.tipo = modo == PosicionamentoCota::nota ? cotaNota : cotaComprimentoPerfil;
             break;
-        case 110:
-        case 111:
+        case PosicionamentoCota::raio:
+        case PosicionamentoCota::diametro:
             c.valor3 = std::atan2(cursor.y - p1.y, cursor.x - p1.x);
             c.valor2 = comprimento(cursor - p1);
-            c.tipo = modo == 110 ? cotaRaio : cotaDiametro;
+            c.tipo = modo == PosicionamentoCota::raio ? cotaRaio : cotaDiametro;
             break;
-        case 112: {
+        case PosicionamentoCota::entrePontos: {
             const bool derivado = c.tipo >= cotaDiametroEixoX;
             if ((teclas & 1) != 0 && !derivado) {
                 if (p2.x == p1.x) break;
@@ -378,12 +378,12 @@ void posicionarCotaNoCursor(int32_t modo, int32_t teclas) {
             }
             break;
         }
-        case 113:
+        case PosicionamentoCota::angulo:
             c.valor1 = distanciaComSinal(c.elemento1, cursor);
             c.valor2 = distanciaComSinal(c.elemento2, cursor);
             c.tipo = teclas != 0 ? cotaAnguloComplementar : cotaAngulo;
             break;
-        case 114: {
+        case PosicionamentoCota::reta: {
             const Elemento& l = c.elemento1;
             const double comprimentoReta = l.fim - l.inicio;
             c.valor1 = -distanciaComSinal(l, cursor);
@@ -391,7 +391,7 @@ void posicionarCotaNoCursor(int32_t modo, int32_t teclas) {
             c.tipo = cotaReta;
             break;
         }
-        case 115: {
+        case PosicionamentoCota::paralelas: {
             const Elemento& l1 = c.elemento1;
             const Vetor s1 = pontoNaReta(l1, l1.inicio), s2 = pontoNaReta(c.elemento2, c.elemento2.inicio);
             const double d = distanciaComSinal(l1, s2);

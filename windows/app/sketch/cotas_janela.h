@@ -17,14 +17,30 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave);
 // cancelled pick refuses it.
 bool confirmarCota(Cota& cota, std::string& linha);
 
-// The placement mode of a kind (0: the kind is not placed by the cursor).
-int32_t modoPosicionamentoCota(int32_t tipo);
+// How a dimension follows the cursor while its pick waits. The values are
+// the pick modes the waiting pick and the cursor's preview read (108 to 120
+// are a dimension's), so they are kept as numbers.
+enum class PosicionamentoCota : int32_t {
+    nenhum = 0,               // the kind is not placed by the cursor
+    texto = 108,              // a free text at the cursor
+    nota = 109,               // a point's note, its text offset from the point
+    raio = 110,
+    diametro = 111,
+    entrePontos = 112,        // aligned, or horizontal with Shift, vertical with Ctrl
+    angulo = 113,             // any modifier: the complementary angle
+    reta = 114,               // a line's length, offset from the line
+    paralelas = 115,
+    comprimentoPerfil = 119,  // a profile's length, its text offset like a note's
+};
 
-// Moves `cotaAtual` to the cursor (`cursorElementos` element 0) by the mode
-// of the waiting pick, Shift and Ctrl choosing horizontal and vertical, any
-// modifier the complementary angle; nothing while the cursor lies within 0.1
-// of a dimensioned point. Called by the sketch's mouse move.
-void posicionarCotaNoCursor(int32_t modo, int32_t teclas);
+// The placement of a kind.
+PosicionamentoCota modoPosicionamentoCota(int32_t tipo);
+
+// Moves `cotaAtual` to the cursor (`cursorElementos` element 0) by the
+// placement of the waiting pick, Shift and Ctrl choosing horizontal and
+// vertical, any modifier the complementary angle; nothing while the cursor
+// lies within 0.1 of a dimensioned point. Called by the sketch's mouse move.
+void posicionarCotaNoCursor(PosicionamentoCota modo, int32_t teclas);
 
 // The visible dimension whose text point lies nearest the cursor, within
 // three pick tolerances, becomes `cotaAtual`; false when there is none.

@@ -132,7 +132,7 @@ void editarDetalhe(int32_t n) {
     const bool doInset = n < 1;
     n = std::abs(n);
     Documento& d = documentoAtual;
-    if (n < 1 || n > d.numDetalhes || static_cast<size_t>(n) >= d.detalhes.size()) return;
+    if (n < 1 || n > d.numDetalhes() || static_cast<size_t>(n) >= d.detalhes.size()) return;
     const Detalhe v = d.detalhes[static_cast<size_t>(n)];
     const std::string r = palavraChave(kw::CIRC_R), esc = palavraChave(kw::DET_ESC);
     const double raioZona = v.ampliacao != 0 ? std::fabs(v.circulo.raio / v.ampliacao) : 0;

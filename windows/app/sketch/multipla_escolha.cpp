@@ -55,7 +55,7 @@ JanelaEscolha& janelaEscolhaAngulo() {
 
 void pedirRotacaoEspelhamentoSobra(ComandoSobra comando) {
     // Parts already nested would be left off the turned sheet.
-    if (documentoAtual.numEncaixes != 0) {
+    if (documentoAtual.numEncaixes() != 0) {
         reportarErro(mensagemPecaEncaixada, "", "", "", true);
         return;
     }

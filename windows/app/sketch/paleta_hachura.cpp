@@ -71,15 +71,15 @@ JanelaPaleta& paletaHachura() {
                            obterMensagemGeral(static_cast<int32_t>(630 + i)));
         j.definirLegendaJanela(obterMensagemGeral(0));
         j.aoAtivar = [] {
-            estadoPaletaHachura().Tag.clear();
+            estadoPaletaHachura().padraoEscolhido = 0;
             estadoPaletaHachura().ponteiro = plataforma::posicaoPonteiroTela();
         };
         j.aoBotao = [&j](int i) {
-            estadoPaletaHachura().Tag = std::to_string(i + 1);
+            estadoPaletaHachura().padraoEscolhido = i + 1;
             j.ocultar();
         };
         j.aoFechar = [&j] {
-            estadoPaletaHachura().Tag.clear();
+            estadoPaletaHachura().padraoEscolhido = 0;
             j.ocultar();
         };
         j.aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(estadoPaletaHachura().ponteiro); };
@@ -87,7 +87,7 @@ JanelaPaleta& paletaHachura() {
     return *janela;
 }
 
-std::string escolherPadraoHachura() {
+int32_t escolherPadraoHachura() {
     paletaHachura().mostrarModal();
-    return estadoPaletaHachura().Tag;
+    return estadoPaletaHachura().padraoEscolhido;
 }

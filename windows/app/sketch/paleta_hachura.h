@@ -9,12 +9,12 @@
 #include "windows/app/sketch/janela_paleta.h"
 #include "platform/widgets/cursor.h"
 
-// The palette's own state. `Tag` is the result: "" while the palette is open
-// and after a close without a choice; the chosen button's index "1" to "6"
-// after a choice. `ponteiro` is the pointer's screen position when the
-// palette was activated, put back when it goes.
+// The palette's own state. `padraoEscolhido` is the result: 0 while the
+// palette is open and after a close without a choice; the chosen button's
+// pattern, 1 to 6, after a choice. `ponteiro` is the pointer's screen
+// position when the palette was activated, put back when it goes.
 struct EstadoPaletaHachura {
-    std::string Tag;
+    int32_t padraoEscolhido = 0;
     plataforma::PontoTela ponteiro;
 };
 EstadoPaletaHachura& estadoPaletaHachura();
@@ -23,8 +23,8 @@ EstadoPaletaHachura& estadoPaletaHachura();
 // corner and kept (later showings reuse the place it last had).
 JanelaPaleta& paletaHachura();
 
-// Shows the palette modally; its `Tag` afterwards.
-std::string escolherPadraoHachura();
+// Shows the palette modally; the pattern chosen afterwards (0 none).
+int32_t escolherPadraoHachura();
 
 // The picture of hatch type `tipo` (1 to 6) on a button: 24 by 24 pixels, row
 // by row, black lines on white as the pattern lies on the drawing.

@@ -46,7 +46,7 @@ int32_t numeroDoNome(const std::string& nome) {
     const std::string resto = nome.substr(pe.size());
     if (resto.find_first_not_of("0123456789") != std::string::npos) return 0;
     const int32_t n = std::stoi(resto);
-    return n <= documentoAtual.numPontosEntrada ? n : 0;
+    return n <= documentoAtual.numPontosEntrada() ? n : 0;
 }
 
 bool perfilValido(int32_t n) {
@@ -58,7 +58,7 @@ bool perfilValido(int32_t n) {
 void mostrarMarcas() {
     const Documento& d = documentoAtual;
     selecaoCroqui.marcasPontosEntrada.clear();
-    for (int32_t n = 1; n <= d.numPontosEntrada && em(n) < d.pontosEntrada.size(); ++n) {
+    for (int32_t n = 1; n <= d.numPontosEntrada() && em(n) < d.pontosEntrada.size(); ++n) {
         Elemento p = d.pontosEntrada[em(n)].ponto;
         if (p.tipo != tipoPonto) continue;
         p.nome = palavraChave(kw::PE) + std::to_string(n);
@@ -102,7 +102,7 @@ void moverNoPerfil(int32_t n, int32_t c, const Elemento& novo, int32_t opcao) {
     // A profile that is no part (order 0) has no identical copies: the loose
     // profiles of a drawing are never moved along.
     if (opcao < 2 || dono.ordem == 0) return;
-    for (int32_t m = 1; m <= d.numPontosEntrada && em(m) < d.pontosEntrada.size(); ++m) {
+    for (int32_t m = 1; m <= d.numPontosEntrada() && em(m) < d.pontosEntrada.size(); ++m) {
         if (m == n) continue;
         const int32_t outro = d.pontosEntrada[em(m)].perfil;
         if (outro == c || !perfilValido(outro)) continue;
@@ -120,7 +120,7 @@ void moverNoPerfil(int32_t n, int32_t c, const Elemento& novo, int32_t opcao) {
 
 int32_t moverPontosEntrada() {
     Documento& d = documentoAtual;
-    if (d.numPontosEntrada < 1) {
+    if (d.numPontosEntrada() < 1) {
         // Nothing to move: said, so that the menu never seems to do nothing.
         reportarErro(mensagemSemPontosEntrada, "", "", "", true);
         return 0;

@@ -222,7 +222,8 @@ void atualizarPrevia() {
     } else if (modo == 61) {
         previaArcoTresPontos();
     } else if (modo >= 108 && modo <= 120) {
-        posicionarCotaNoCursor(modo, interacaoCroqui.teclasModificadoras);
+        // A dimension's pick: its mode names how it follows the cursor.
+        posicionarCotaNoCursor(static_cast<PosicionamentoCota>(modo), interacaoCroqui.teclasModificadoras);
         cotaPreviaAtiva = -1;
     }
     if (modo == 0 && botaoEncaixe("r28")) {

@@ -290,19 +290,19 @@ void tooltipDaColuna() {
 void usarSobra() {
     sobraDeChapa = aparar(visualizadorBanco().showChapas());
     if (sobraDeChapa.empty()) return;
-    etiquetaConfiguracao = "ok";
+    respostaConfiguracao = RespostaConfiguracao::confirmada;
     ocultarDialogoConfiguracao();
 }
 
 // A drawn profile as the sheet: the dialog steps aside for the pick; a
-// cancelled pick leaves the Tag as it was.
+// cancelled pick leaves the answer as it was.
 void usarPerfil() {
     ocultarDialogoConfiguracao();
     int32_t mascara = mascaraPerfis, modo = 0;
     const int32_t r = pedirSelecao(mascara, modo);
     if (r > 0 && !referenciaSelecionada.empty()) {
         sobraDeChapa = referenciaSelecionada + "*";
-        etiquetaConfiguracao = "ok";
+        respostaConfiguracao = RespostaConfiguracao::confirmada;
     }
     referenciaSelecionada.clear();
 }

@@ -481,7 +481,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
                     executarLinha(separadorCorte, ModoLinha::gravar);
                     separado = true;
                 }
-                const std::string nome = pe + std::to_string(documentoAtual.numPontosEntrada + 1);
+                const std::string nome = pe + std::to_string(documentoAtual.numPontosEntrada() + 1);
                 if (!armazenar(nome + ", " + entrada)) {
                     if (separado) executarLinha(separadorCorte, ModoLinha::gravar);
                     continue;
@@ -586,7 +586,7 @@ void executarBotaoTecnologia(const std::string& chave) {
         // profile as the sheet when there is one.
         botaoUsarPerfil().definirHabilitado(documentoAtual.numPerfis > 0);
         showTecnologia();
-        if (etiquetaConfiguracao == "ok") montarComandoPeca();
+        if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca();
     } else if (chave == "r3") {
         montarComandoPDEF();
     } else if (chave == "r4") {
