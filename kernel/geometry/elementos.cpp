@@ -435,20 +435,20 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         return numero >= 1 && numero <= maior && numero < static_cast<long>(tamanho);
     };
     // A deleted slot keeps its coordinates but names nothing.
-    auto elemento = [&dentro, numero](const TabelaElementos& tabela, int32_t maior) -> const Elemento* {
+    auto ocupante = [&dentro, numero](const TabelaElementos& tabela, int32_t maior) -> const Elemento* {
         if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
         return &tabela[static_cast<size_t>(numero)];
     };
     if (prefixo == "P") {
-        if (const Elemento* p = elemento(doc.tabelaPontos, doc.numPontos)) return *p;
+        if (const Elemento* p = ocupante(doc.tabelaPontos, doc.numPontos)) return *p;
     } else if (prefixo == "L") {
-        if (const Elemento* l = elemento(doc.tabelaLinhas, doc.numLinhas)) {
+        if (const Elemento* l = ocupante(doc.tabelaLinhas, doc.numLinhas)) {
             Elemento p;
             obterPontoDoElemento(3, *l, p);
             return p;
         }
     } else if (prefixo == "C") {
-        if (const Elemento* c = elemento(doc.tabelaCirculos, doc.numCirculos)) {
+        if (const Elemento* c = ocupante(doc.tabelaCirculos, doc.numCirculos)) {
             Elemento p = *c;
             p.tipo = tipoPonto;
             return p;

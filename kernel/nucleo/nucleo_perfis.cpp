@@ -371,7 +371,7 @@ double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& ind
     return melhor;
 }
 
-auto todos(int32_t n) {
+auto indicesAte(int32_t n) {
     return [n](auto ver) {
         for (int32_t i = 0; i < n; ++i) ver(i);
     };
@@ -386,7 +386,7 @@ auto entre(std::span<const int32_t> lista) {
 }  // namespace
 
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice) {
-    return inicioMaisProximo(q, perfil, indice, todos(emUso(perfil)));
+    return inicioMaisProximo(q, perfil, indice, indicesAte(emUso(perfil)));
 }
 
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
@@ -403,7 +403,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
                                    int32_t ignorar) {
     const int32_t n = emUso(perfil);
     double melhor = valorAusente;
-    auto passar = [&](int32_t i, const Elemento& e) {
+    auto pular = [&](int32_t i, const Elemento& e) {
         return i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ');
     };
     if (angulo < valorAusente) {
@@ -423,7 +423,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
         raioBusca.tipo = tipoReta;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-            if (passar(i, e) || e.tipo <= 0) continue;
+            if (pular(i, e) || e.tipo <= 0) continue;
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = 0;
@@ -445,7 +445,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
     }
     Perfil copia = perfil;
     if (testarPerfilFechado(copia)) indice = 0;
-    return elementoMaisProximo(q, perfil, indice, ignorar, todos(n));
+    return elementoMaisProximo(q, perfil, indice, ignorar, indicesAte(n));
 }
 
 double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double lado) {
@@ -494,10 +494,10 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
         return calcularComprimentoDoElemento(e);
     };
-    auto ehPonto = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
+    auto ehPontoOuVazio = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (ehPonto(e) || !(comprimento(i) >= 0.001)) continue;
+        if (ehPontoOuVazio(e) || !(comprimento(i) >= 0.001)) continue;
         double d = 0;
         if (testarPontoNoElemento(tol, q, e, d)) {
             if (std::fabs(d) <= std::fabs(melhor) - tol) {
@@ -513,7 +513,7 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
         if (j >= 0 && j != i && comprimento(j) < 0.001) {
             j = j + 1 >= n ? (fechado != 0 ? 0 : -1) : j + 1;
         }
-        if (j < 0 || j == i || ehPonto(perfil.elementos[static_cast<size_t>(j)])) continue;
+        if (j < 0 || j == i || ehPontoOuVazio(perfil.elementos[static_cast<size_t>(j)])) continue;
         const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
         const double giro = calcularAnguloEntreElementos(e, seguinte);
         if (giro == 0 || !std::isfinite(giro)) continue;

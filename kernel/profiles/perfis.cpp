@@ -495,13 +495,13 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         return;
     }
         // Each element is written as its own statement through the interpreter.
-    auto executarLinha = [](const std::string& texto, int32_t modo) {
+    auto executarInstrucaoSolta = [](const std::string& texto, int32_t modo) {
         if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
     };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
         const std::string nome = palavraChave(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
-        executarLinha(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
+        executarInstrucaoSolta(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
         return nome;
     };
     double fxAnterior = 0, fyAnterior = 0;
@@ -518,14 +518,14 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             p = nomeFimAnterior;
         const std::string q = escreverPonto(fx, fy);
         if (tipoComoReta(e.tipo)) {
-            executarLinha(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+            executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
             double mx, my;
             obterCoordenadasDoElemento(3, e, mx, my);
             const std::string m = escreverPonto(mx, my);
             Elemento c;
             if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
-                executarLinha(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
+                executarInstrucaoSolta(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
                                   m + ", " + q,
                               -1);
         }
