@@ -8,32 +8,10 @@
 #include <span>
 #include <string>
 
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
-
-// Coordinates of the start (qual 1), end (2) or middle (3) of a point, line
-// or arc, as obterPontoDoElemento gives them but without building a record:
-// the chaining and the polygons ask for them many times per element.
-inline void obterCoordenadasDoElemento(int32_t qual, const Elemento& e, double& x, double& y) {
-    if (e.tipo == tipoPonto) {
-        x = e.x;
-        y = e.y;
-        return;
-    }
-    const double t = qual == 1 ? e.inicio : (qual == 2 ? e.fim : (e.inicio + e.fim) / 2);
-    if (e.tipo == tipoCirculo) {
-        const double r = e.raio < 0 ? -e.raio : e.raio;
-        x = e.x + r * std::cos(t);
-        y = e.y + r * std::sin(t);
-    } else if (e.tipo == 2 || e.tipo == 4 || e.tipo > 80) {
-        x = e.raio * e.x + t * e.y;
-        y = -e.raio * e.y + t * e.x;
-    } else {
-        x = e.x;
-        y = e.y;
-    }
-}
 
 double calcularPerimetroDoPerfil(const Perfil& perfil);
 
