@@ -484,3 +484,33 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
     }
     return Elemento{};
 }
+
+std::string calcularCentroDaLista(const std::string& listaDada) {
+    std::string lista = listaDada;
+    removerEspacos(lista);
+    // The references are split at the commas outside parentheses, so that a
+    // point reference such as (pi,L7) counts once.
+    std::vector<std::string> referencias(1);
+    int nivel = 0;
+    for (char c : lista) {
+        if (c == '(') ++nivel;
+        if (c == ')') --nivel;
+        if (c == ',' && nivel <= 0) {
+            referencias.emplace_back();
+            continue;
+        }
+        referencias.back() += c;
+    }
+    double mx = 0, my = 0;
+    int32_t k = 0;
+    for (const std::string& referencia : referencias) {
+        if (referencia.empty()) continue;
+        const Elemento p = obterPontoCentralDoElemento(referencia);
+        if (p.tipo == tipoVazio || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        ++k;
+        mx = ((k - 1) * mx + p.x) / k;
+        my = ((k - 1) * my + p.y) / k;
+    }
+    if (k == 0) return "";
+    return formatarPontoDoElemento(criarPontoXY(mx, my));
+}

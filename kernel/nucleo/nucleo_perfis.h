@@ -13,6 +13,21 @@
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
+// The distance under which two element ends are chained.
+inline constexpr double distanciaEncadeamento = 0.1;
+
+// Rebuilds the previous and next links of every element (ends closer than
+// `distancia` are joined); may reverse unmatched elements.
+void encadearElementosPerfil(Perfil& perfil, double distancia);
+
+// Recomputes the box from the elements (only the quadrant points an arc
+// passes count).
+void calcularCaixaPerfil(Perfil& perfil);
+// The box of one element: a point's own coordinates; a line's end points; an
+// arc's end points widened by the quadrant points it passes. Other kinds
+// keep their box.
+void calcularCaixaElemento(Elemento& elemento);
+
 double calcularPerimetroDoPerfil(const Perfil& perfil);
 
 // Chains the profile in place (0.1) and tells whether it is closed: one full
@@ -73,27 +88,9 @@ double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& per
 // is below 999999), signed by q's side; 999999 when none or a tie of sides.
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
                                    int32_t ignorar);
-// Signed distance of e (a point, or the middle of e) from the profile's
-// outline; its sign against the profile's orientation tells inside from
-// outside. 999999 when nothing projects.
-double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal);
-
-// A point inside the profile for flood filling: sought along the outline
-// every `passo` (the length of 10 pixels of the view), at `deslocamento`
-// (5 pixels) inside and at least that far from the outline, where `visivel`
-// (the point falls on the sketch's picture) holds. An empty record (tipo 0)
-// when none is found, when `visivel` is empty (no sketch to see it on) or
-// the lengths are not usable.
-Elemento calcularPontoInternoDoPerfil(const Perfil& perfil, double passo, double deslocamento,
-                                      const std::function<bool(const Elemento& ponto)>& visivel);
 
 // Signed distance of q from the outline, corners included (each corner is
 // rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
 // last element to the first. 999999 when nothing projects or q is equally
 // far on both sides.
 double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice);
-
-// The mean of the representative points of a comma-separated list of
-// references, as the text "(x, y)"; references that name nothing are left
-// out, and an empty text is returned when none is known.
-std::string calcularCentroDaLista(const std::string& lista);

@@ -7,6 +7,7 @@
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
