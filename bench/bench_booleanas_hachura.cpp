@@ -129,7 +129,7 @@ void BM_HachuraComIlhas(benchmark::State& estado) {
         combinarListaBooleana(lista, r);
         r.tipoHachura = 1;
         r.passoHachura = 10;
-        gerarLinhasHachura(r);
+        calcularLinhasHachura(r);
         benchmark::DoNotOptimize(r.numAuxiliares);
     }
     estado.counters["elementos"] = r.numElementos;
@@ -146,7 +146,7 @@ void BM_HachuraChapa(benchmark::State& estado) {
     p.tipoHachura = 1;
     p.passoHachura = 1;
     for (auto _ : estado) {
-        gerarLinhasHachura(p);
+        calcularLinhasHachura(p);
         benchmark::DoNotOptimize(p.numAuxiliares);
     }
     estado.counters["linhas"] = p.numAuxiliares;

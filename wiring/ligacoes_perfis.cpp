@@ -75,13 +75,13 @@
 
 void ligarPontosEntrada() {
     servicosPerfis::escreverPontoEntrada = [](const Elemento& ponto, int32_t perfil, double comprimento,
-                                              double offset) { escreverPontoEntrada(ponto, perfil, comprimento, offset); };
+                                              double offset) { escreverInstrucaoPE(ponto, perfil, comprimento, offset); };
 }
 
 void ligarOperacoesPerfis() {
     servicosPerfis::gerarLinhasHachura = [](int32_t numero) {
         auto& tabela = documentoAtual.tabelaPerfis;
         if (numero >= 1 && numero < static_cast<int32_t>(tabela.size()))
-            gerarLinhasHachura(tabela[static_cast<size_t>(numero)]);
+            calcularLinhasHachura(tabela[static_cast<size_t>(numero)]);
     };
 }

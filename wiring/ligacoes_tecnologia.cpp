@@ -28,9 +28,9 @@
 
 void ligarTecnologia() {
     servicosPerfis::gravarPerfilPRF3 = [](int32_t modo, const Perfil& perfil, int32_t numero) {
-        gravarPerfilPRF3(modo, perfil, numero);
+        gravarRegistrosPerfil(modo, perfil, numero);
     };
-    servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarConjuntoArquivo(numero); };
+    servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarRegistrosConjunto(numero); };
     servicosConjuntos::primeiroRegistroConjunto = [](int32_t numero) {
         return numero >= 1 && static_cast<size_t>(numero) < estadoCorte.registrosConjuntos.size()
                    ? estadoCorte.registrosConjuntos[static_cast<size_t>(numero)][0]

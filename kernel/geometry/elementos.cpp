@@ -387,20 +387,20 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         return numero >= 1 && numero <= maior && numero < static_cast<long>(tamanho);
     };
     // A deleted slot keeps its coordinates but names nothing.
-    auto elemento = [&dentro, numero](const TabelaElementos& tabela, int32_t maior) -> const Elemento* {
+    auto ocupante = [&dentro, numero](const TabelaElementos& tabela, int32_t maior) -> const Elemento* {
         if (!dentro(tabela.size(), maior) || tabela[static_cast<size_t>(numero)].numero == 0) return nullptr;
         return &tabela[static_cast<size_t>(numero)];
     };
     if (prefixo == "P") {
-        if (const Elemento* p = elemento(doc.tabelaPontos, doc.numPontos)) return *p;
+        if (const Elemento* p = ocupante(doc.tabelaPontos, doc.numPontos)) return *p;
     } else if (prefixo == "L") {
-        if (const Elemento* l = elemento(doc.tabelaLinhas, doc.numLinhas)) {
+        if (const Elemento* l = ocupante(doc.tabelaLinhas, doc.numLinhas)) {
             Elemento p;
             obterPontoDoElemento(3, *l, p);
             return p;
         }
     } else if (prefixo == "C") {
-        if (const Elemento* c = elemento(doc.tabelaCirculos, doc.numCirculos)) {
+        if (const Elemento* c = ocupante(doc.tabelaCirculos, doc.numCirculos)) {
             Elemento p = *c;
             p.tipo = tipoPonto;
             return p;
@@ -435,4 +435,34 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         }
     }
     return Elemento{};
+}
+
+std::string calcularCentroDaLista(const std::string& listaDada) {
+    std::string lista = listaDada;
+    removerEspacos(lista);
+    // The references are split at the commas outside parentheses, so that a
+    // point reference such as (pi,L7) counts once.
+    std::vector<std::string> referencias(1);
+    int nivel = 0;
+    for (char c : lista) {
+        if (c == '(') ++nivel;
+        if (c == ')') --nivel;
+        if (c == ',' && nivel <= 0) {
+            referencias.emplace_back();
+            continue;
+        }
+        referencias.back() += c;
+    }
+    double mx = 0, my = 0;
+    int32_t k = 0;
+    for (const std::string& referencia : referencias) {
+        if (referencia.empty()) continue;
+        const Elemento p = obterPontoCentralDoElemento(referencia);
+        if (p.tipo == tipoVazio || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        ++k;
+        mx = ((k - 1) * mx + p.x) / k;
+        my = ((k - 1) * my + p.y) / k;
+    }
+    if (k == 0) return "";
+    return formatarPontoDoElemento(criarPontoXY(mx, my));
 }

@@ -116,3 +116,8 @@ inline int32_t depurarElemento(const Elemento&, const std::string&) { return 0; 
 // record (tipo 0) when it names nothing known; a dimension (DIM) gives the
 // point where its text was last drawn.
 Elemento obterPontoCentralDoElemento(const std::string& referencia);
+
+// The mean of the representative points of a comma-separated list of
+// references, as the text "(x, y)"; references that name nothing are left
+// out, and an empty text is returned when none is known.
+std::string calcularCentroDaLista(const std::string& lista);

@@ -2,6 +2,7 @@
 // computation on Elemento records.
 #pragma once
 #include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_compostas.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "model/elemento.h"
 #include "texts/codigo_mensagem.h"
 
@@ -31,29 +32,12 @@ CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& 
 CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r);
 CodigoMensagem criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r);
 
-// Arc from p1, tangent there to the line `tangente`, through p2; a line when
-// the radius would be above 10^6 or not above 0.01.
-int32_t calcularArcoTangenteDoisPontos(const Elemento& p1, const Elemento& tangente,
-                                       const Elemento& p2, Elemento& a);
-
-// Bisector of two lines (the mean line of two parallel lines); an empty
-// record when it cannot be built.
-Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2,
-                                  bool geometriaEstendida = false);
-
 // Inner control points of a cubic that follows a circular arc; 0 or 44.
 CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3);
 Elemento calcularPontoBezier(double t, const Elemento& p0, const Elemento& p1, const Elemento& p2,
                              const Elemento& p3);
 
 double calcularFlechaDoArco(const Elemento& a);
-double calcularDiferencaAngular(double a, double b);
-double calcularSentidoDeGiro(double a, double b);
-
-// Arc-angle normalisation every arc passes through.
-void normalizarAngulos(double& inicio, double& fim, double raio);
-void normalizarAngulosArco(Elemento& e);
-void normalizarAngulosCoord(double raio, double& inicio, double& fim);
 
 // True when the two elements differ (carrier only; with sentidoConta false
 // the same carrier reversed counts as equal).

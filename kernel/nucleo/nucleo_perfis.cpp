@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "model/angulos.h"
-#include "kernel/geometry/elementos.h"
-#include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -17,10 +15,7 @@
 #include "kernel/nucleo/tolerancias.h"
 #include "vocabulary/celulas_palavras.h"
 #include "texts/texto.h"
-#include "kernel/profiles/offset.h"
-#include "kernel/profiles/perfis.h"
 #include "vocabulary/palavras_chave.h"
-
 
 namespace {
 
@@ -114,7 +109,156 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
     return 0;
 }
 
+constexpr int32_t semAnterior = -1;
+constexpr int32_t semSeguinte = -2;
+
+// Whether angle `a` lies on the sweep of an arc whose angles are normalised
+// (the sweep runs from inicio in the direction of the radius' sign). Equal
+// angles stand for a full circle.
+bool anguloNoArco(const Elemento& arco, double a) {
+    const double varredura = std::fabs(arco.fim - arco.inicio);
+    if (varredura == 0 || varredura >= doisPiSistema) return true;
+    double delta = arco.raio >= 0 ? a - arco.inicio : arco.inicio - a;
+    delta = std::fmod(delta, doisPiSistema);
+    if (delta < 0) delta += doisPiSistema;
+    return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
+}
+
+// Calls f(x, y) for each point the box of an element takes.
+template <typename F>
+void pontosDaCaixa(const Elemento& original, F&& f) {
+    const int32_t tipo = original.tipo;
+    if (tipo == tipoPonto || tipo == 81) {
+        f(original.x, original.y);
+        return;
+    }
+    if (!(tipo >= 2 && tipo <= 4) && !(tipo > 80)) return;
+    double x, y;
+    obterCoordenadasDoElemento(1, original, x, y);
+    f(x, y);
+    obterCoordenadasDoElemento(2, original, x, y);
+    f(x, y);
+    if (tipo != tipoCirculo) return;
+    Elemento arco = original;
+    normalizarAngulosArco(arco);
+    const double r = std::fabs(arco.raio);
+    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
+    for (const auto& q : quadrantes)
+        if (anguloNoArco(arco, q[0])) f(arco.x + r * q[1], arco.y + r * q[2]);
+}
+
 }  // namespace
+
+void encadearElementosPerfil(Perfil& perfil, double distancia) {
+    const int32_t n = emUso(perfil);
+    if (n == 0) return;
+    std::vector<Elemento>& el = perfil.elementos;
+    // The end points, kept up to date when an element is reversed: the four
+    // lists share one block, as a profile is chained at every step of a cut.
+    std::vector<double> pontas(4 * static_cast<size_t>(n));
+    double* const ix = pontas.data();
+    double* const iy = ix + n;
+    double* const fx = iy + n;
+    double* const fy = fx + n;
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        obterCoordenadasDoElemento(1, el[k], ix[k], iy[k]);
+        obterCoordenadasDoElemento(2, el[k], fx[k], fy[k]);
+        el[k].linhaOrigem = semAnterior;
+        el[k].marca = semSeguinte;
+    }
+    auto perto = [distancia](double ax, double ay, double bx, double by) {
+        return std::hypot(bx - ax, by - ay) < distancia;
+    };
+    auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };
+    auto seguinte = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].marca; };
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (seguinte(i) == semSeguinte) {
+            // Forward, cyclically, and for an arc the element itself last: a
+            // full circle, whose end meets its own start, closes on itself.
+            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
+                const int32_t j = (i + passo) % n;
+                const size_t m = static_cast<size_t>(j);
+                if (anterior(j) == semAnterior && perto(fx[k], fy[k], ix[m], iy[m])) {
+                    seguinte(i) = j;
+                    anterior(j) = i;
+                    break;
+                }
+            }
+        }
+        if (anterior(i) == semAnterior) {
+            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
+                const int32_t j = ((i - passo) % n + n) % n;
+                const size_t m = static_cast<size_t>(j);
+                if (seguinte(j) == semSeguinte && perto(ix[k], iy[k], fx[m], fy[m])) {
+                    anterior(i) = j;
+                    seguinte(j) = i;
+                    break;
+                }
+            }
+        }
+    }
+    // Reversal pass: an element with no predecessor whose end meets another
+    // unmatched end is turned round.
+    for (int32_t i = 0; i < n; ++i) {
+        if (anterior(i) != semAnterior) continue;
+        const size_t k = static_cast<size_t>(i);
+        int32_t achado = -1;
+        for (int32_t j = 0; j < n && achado < 0; ++j) {
+            const size_t m = static_cast<size_t>(j);
+            if (j != i && seguinte(j) == semSeguinte && perto(fx[k], fy[k], fx[m], fy[m])) achado = j;
+        }
+        if (achado < 0) break;
+        const int32_t antigoSeguinte = seguinte(i);
+        inverterElemento(el[k]);
+        std::swap(ix[k], fx[k]);
+        std::swap(iy[k], fy[k]);
+        // The reversed element's end is its old start, which nothing met:
+        // it has no successor, and an old successor loses its predecessor,
+        // so every link stays mirrored by the other end's link.
+        if (antigoSeguinte >= 0) anterior(antigoSeguinte) = semAnterior;
+        seguinte(i) = semSeguinte;
+        anterior(i) = achado;
+        seguinte(achado) = i;
+    }
+}
+
+void calcularCaixaPerfil(Perfil& perfil) {
+    perfil.xMin = perfil.yMin = valorAusente;
+    perfil.xMax = perfil.yMax = -valorAusente;
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i)
+        pontosDaCaixa(perfil.elementos[static_cast<size_t>(i)], [&perfil](double x, double y) {
+            if (x < perfil.xMin) perfil.xMin = x;
+            if (x > perfil.xMax) perfil.xMax = x;
+            if (y < perfil.yMin) perfil.yMin = y;
+            if (y > perfil.yMax) perfil.yMax = y;
+        });
+}
+
+void calcularCaixaElemento(Elemento& e) {
+    bool algum = false;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    pontosDaCaixa(e, [&](double x, double y) {
+        if (!algum) {
+            xMin = xMax = x;
+            yMin = yMax = y;
+            algum = true;
+            return;
+        }
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    });
+    if (!algum) return;  // other kinds keep their box
+    e.xMin = xMin;
+    e.xMax = xMax;
+    e.yMin = yMin;
+    e.yMax = yMax;
+}
 
 int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c) {
     return baricentroDosPerfis(linha, perfilPorNumero, false, c);
@@ -371,7 +515,7 @@ double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& ind
     return melhor;
 }
 
-auto todos(int32_t n) {
+auto indicesAte(int32_t n) {
     return [n](auto ver) {
         for (int32_t i = 0; i < n; ++i) ver(i);
     };
@@ -386,7 +530,7 @@ auto entre(std::span<const int32_t> lista) {
 }  // namespace
 
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice) {
-    return inicioMaisProximo(q, perfil, indice, todos(emUso(perfil)));
+    return inicioMaisProximo(q, perfil, indice, indicesAte(emUso(perfil)));
 }
 
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
@@ -403,7 +547,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
                                    int32_t ignorar) {
     const int32_t n = emUso(perfil);
     double melhor = valorAusente;
-    auto passar = [&](int32_t i, const Elemento& e) {
+    auto pular = [&](int32_t i, const Elemento& e) {
         return i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ');
     };
     if (angulo < valorAusente) {
@@ -423,7 +567,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
         raioBusca.tipo = tipoReta;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-            if (passar(i, e) || e.tipo <= 0) continue;
+            if (pular(i, e) || e.tipo <= 0) continue;
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = 0;
@@ -445,45 +589,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
     }
     Perfil copia = perfil;
     if (testarPerfilFechado(copia)) indice = 0;
-    return elementoMaisProximo(q, perfil, indice, ignorar, todos(n));
-}
-
-double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double lado) {
-    Elemento q;
-    if (e.tipo < 2) {
-        q = e;
-    } else {
-        double x, y;
-        obterCoordenadasDoElemento(3, e, x, y);
-        q = pontoResultado(x, y);
-    }
-    double melhor = valorAusente;
-    const double tol = toleranciaGeometrica;
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        const Elemento& el = perfil.elementos[static_cast<size_t>(i)];
-        if (el.tipo == tipoPonto || el.tipo == 81 || el.tipo <= 0 || el.marcaEntrada != 0) continue;
-        double d = 0;
-        if (testarPontoNoElemento(0.001, q, el, d)) {
-            if (std::fabs(d + melhor) >= tol) {
-                if (std::fabs(d) < std::fabs(melhor)) melhor = d;
-            } else if (d != 0 && lado != 0) {
-                // Equally far from two elements on opposite sides.
-                melhor = -std::fabs(melhor) * sinal(lado);
-            }
-            continue;
-        }
-        double fx, fy;
-        obterCoordenadasDoElemento(2, el, fx, fy);
-        const double aoFim = std::hypot(fx - q.x, fy - q.y);
-        const int32_t j = el.marca;
-        if (aoFim < std::fabs(melhor) && j >= 0 && j < n) {
-            const Elemento juncao = ligarElementos(el, perfil.elementos[static_cast<size_t>(j)], 0, true);
-            double dj = 0;
-            if (juncao.raio != 0 && testarPontoNoElemento(tol, q, juncao, dj))
-                melhor = dj < 0 ? -aoFim : aoFim;
-        }
-    }
-    return melhor;
+    return elementoMaisProximo(q, perfil, indice, ignorar, indicesAte(n));
 }
 
 double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice) {
@@ -494,10 +600,10 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
         return calcularComprimentoDoElemento(e);
     };
-    auto ehPonto = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
+    auto ehPontoOuVazio = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (ehPonto(e) || !(comprimento(i) >= 0.001)) continue;
+        if (ehPontoOuVazio(e) || !(comprimento(i) >= 0.001)) continue;
         double d = 0;
         if (testarPontoNoElemento(tol, q, e, d)) {
             if (std::fabs(d) <= std::fabs(melhor) - tol) {
@@ -513,7 +619,7 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
         if (j >= 0 && j != i && comprimento(j) < 0.001) {
             j = j + 1 >= n ? (fechado != 0 ? 0 : -1) : j + 1;
         }
-        if (j < 0 || j == i || ehPonto(perfil.elementos[static_cast<size_t>(j)])) continue;
+        if (j < 0 || j == i || ehPontoOuVazio(perfil.elementos[static_cast<size_t>(j)])) continue;
         const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
         const double giro = calcularAnguloEntreElementos(e, seguinte);
         if (giro == 0 || !std::isfinite(giro)) continue;
@@ -527,67 +633,4 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
     }
     if (outro != valorAusente && std::fabs(outro) == std::fabs(melhor)) return valorAusente;
     return melhor;
-}
-
-std::string calcularCentroDaLista(const std::string& listaDada) {
-    std::string lista = listaDada;
-    removerEspacos(lista);
-    // The references are split at the commas outside parentheses, so that a
-    // point reference such as (pi,L7) counts once.
-    std::vector<std::string> referencias(1);
-    int nivel = 0;
-    for (char c : lista) {
-        if (c == '(') ++nivel;
-        if (c == ')') --nivel;
-        if (c == ',' && nivel <= 0) {
-            referencias.emplace_back();
-            continue;
-        }
-        referencias.back() += c;
-    }
-    double mx = 0, my = 0;
-    int32_t k = 0;
-    for (const std::string& referencia : referencias) {
-        if (referencia.empty()) continue;
-        const Elemento p = obterPontoCentralDoElemento(referencia);
-        if (p.tipo == tipoVazio || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        ++k;
-        mx = ((k - 1) * mx + p.x) / k;
-        my = ((k - 1) * my + p.y) / k;
-    }
-    if (k == 0) return "";
-    return formatarPontoDoElemento(pontoResultado(mx, my));
-}
-
-Elemento calcularPontoInternoDoPerfil(const Perfil& perfil, double passo, double deslocamento,
-                                     const std::function<bool(const Elemento& ponto)>& visivel) {
-    if (!visivel) return Elemento{};
-    const double area = calcularAreaPerfil(perfil);
-    const double sentido = sinal(area);
-    if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(deslocamento)) return Elemento{};
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (e.tipo <= 1) continue;
-        Elemento copia = e;
-        copia.raio += sentido > 0 ? -deslocamento : deslocamento;
-        Elemento medida = copia;
-        const double comprimento = calcularComprimentoDoElemento(medida);
-        if (!(comprimento > passo)) continue;
-        const double f = passo / comprimento / 2;
-        // The samples along one element are bounded: a tiny pixel length on
-        // a long element would ask for millions of probes.
-        const int64_t amostras = std::min<int64_t>(static_cast<int64_t>(1 / (2 * f)) + 1, 10000);
-        for (int64_t k = 0; k < amostras; ++k) {
-            const double t = f * static_cast<double>(2 * k + 1);
-            if (t > 1 - f + 1e-12) break;
-            const Elemento q = obterPontoNaFracaoDoElemento(medida, t);
-            if (!visivel(q)) continue;
-            bool noContorno = false;
-            double distancia = 0;
-            if (calcularLadoPontoPerfil(q, perfil, noContorno, static_cast<int32_t>(sentido), distancia) &&
-                std::fabs(distancia) >= deslocamento)
-                return pontoResultado(q.x, q.y);
-        }
-    }
-    return Elemento{};
 }

@@ -8,32 +8,25 @@
 #include <span>
 #include <string>
 
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
-// Coordinates of the start (qual 1), end (2) or middle (3) of a point, line
-// or arc, as obterPontoDoElemento gives them but without building a record:
-// the chaining and the polygons ask for them many times per element.
-inline void obterCoordenadasDoElemento(int32_t qual, const Elemento& e, double& x, double& y) {
-    if (e.tipo == tipoPonto) {
-        x = e.x;
-        y = e.y;
-        return;
-    }
-    const double t = qual == 1 ? e.inicio : (qual == 2 ? e.fim : (e.inicio + e.fim) / 2);
-    if (e.tipo == tipoCirculo) {
-        const double r = e.raio < 0 ? -e.raio : e.raio;
-        x = e.x + r * std::cos(t);
-        y = e.y + r * std::sin(t);
-    } else if (e.tipo == 2 || e.tipo == 4 || e.tipo > 80) {
-        x = e.raio * e.x + t * e.y;
-        y = -e.raio * e.y + t * e.x;
-    } else {
-        x = e.x;
-        y = e.y;
-    }
-}
+// The distance under which two element ends are chained.
+inline constexpr double distanciaEncadeamento = 0.1;
+
+// Rebuilds the previous and next links of every element (ends closer than
+// `distancia` are joined); may reverse unmatched elements.
+void encadearElementosPerfil(Perfil& perfil, double distancia);
+
+// Recomputes the box from the elements (only the quadrant points an arc
+// passes count).
+void calcularCaixaPerfil(Perfil& perfil);
+// The box of one element: a point's own coordinates; a line's end points; an
+// arc's end points widened by the quadrant points it passes. Other kinds
+// keep their box.
+void calcularCaixaElemento(Elemento& elemento);
 
 double calcularPerimetroDoPerfil(const Perfil& perfil);
 
@@ -95,27 +88,9 @@ double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& per
 // is below 999999), signed by q's side; 999999 when none or a tie of sides.
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
                                    int32_t ignorar);
-// Signed distance of e (a point, or the middle of e) from the profile's
-// outline; its sign against the profile's orientation tells inside from
-// outside. 999999 when nothing projects.
-double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double sinal);
-
-// A point inside the profile for flood filling: sought along the outline
-// every `passo` (the length of 10 pixels of the view), at `deslocamento`
-// (5 pixels) inside and at least that far from the outline, where `visivel`
-// (the point falls on the sketch's picture) holds. An empty record (tipo 0)
-// when none is found, when `visivel` is empty (no sketch to see it on) or
-// the lengths are not usable.
-Elemento calcularPontoInternoDoPerfil(const Perfil& perfil, double passo, double deslocamento,
-                                      const std::function<bool(const Elemento& ponto)>& visivel);
 
 // Signed distance of q from the outline, corners included (each corner is
 // rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
 // last element to the first. 999999 when nothing projects or q is equally
 // far on both sides.
 double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice);
-
-// The mean of the representative points of a comma-separated list of
-// references, as the text "(x, y)"; references that name nothing are left
-// out, and an empty text is returned when none is known.
-std::string calcularCentroDaLista(const std::string& lista);

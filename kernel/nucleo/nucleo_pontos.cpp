@@ -11,7 +11,6 @@
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
 
-
 void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& ponto) {
     if (elemento.tipo == tipoPonto) {
         if (&ponto != &elemento) ponto = elemento;
@@ -114,77 +113,6 @@ double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& se
     return d;
 }
 
-namespace {
-
-void tangenteUnitaria(const Elemento& ponto, const Elemento& e, double& tx, double& ty) {
-    tx = 0;
-    ty = 0;
-    if (e.tipo == tipoReta) {
-        tx = e.y;
-        ty = e.x;
-    } else if (e.tipo == tipoCirculo) {
-        const double vx = ponto.x - e.x, vy = ponto.y - e.y;
-        const double rho = std::sqrt(vx * vx + vy * vy);
-        const double s = sinal(e.raio);
-        if (s * rho != 0) {
-            tx = s * -vy / rho;
-            ty = s * vx / rho;
-        }
-    }
-}
-
-// Probe point 0.01 along the element from the point; false when the point is
-// an arc's centre (no direction).
-bool pontoDeSondagem(const Elemento& ponto, const Elemento& e, Elemento& q, bool estendida) {
-    constexpr double h = 0.01;
-    q = Elemento{};
-    q.tipo = tipoPonto;
-    q.x = ponto.x;
-    q.y = ponto.y;
-    if (e.tipo == tipoReta) {
-        q.x = ponto.x + h * e.y;
-        q.y = ponto.y + h * e.x;
-    } else if (e.tipo == tipoCirculo) {
-        const double vx = ponto.x - e.x, vy = ponto.y - e.y;
-        if (std::sqrt(vx * vx + vy * vy) == 0) return false;
-        double a = calcularAnguloDoVetor(vx, vy) + h / e.raio;
-        q.x = e.x + std::fabs(e.raio) * std::cos(a);
-        q.y = e.y + std::fabs(e.raio) * std::sin(a);
-        double dist = 0;
-        if (!testarPontoNoElemento(0, q, e, dist, estendida)) {
-            a -= 2 * h / e.raio;
-            const double s = sinal(e.raio);
-            q.x = ponto.x + s * -std::sin(a);
-            q.y = ponto.y + s * std::cos(a);
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-double obterSentidoTangentesNoPonto(const Elemento& ponto, const Elemento& primeiro,
-                                    const Elemento& segundo, bool decidir,
-                                    bool geometriaEstendida) {
-    double t1x, t1y, t2x, t2y;
-    tangenteUnitaria(ponto, primeiro, t1x, t1y);
-    tangenteUnitaria(ponto, segundo, t2x, t2y);
-    double e = t1x * t2y - t2x * t1y;
-    if (std::fabs(e) < toleranciaGeometrica) {
-        e = 0;
-        if (decidir) e = obterSentidoElementosNoPonto(ponto, primeiro, segundo, geometriaEstendida);
-    }
-    return sinal(e);
-}
-
-double obterSentidoElementosNoPonto(const Elemento& ponto, const Elemento& primeiro,
-                                    const Elemento& segundo, bool geometriaEstendida) {
-    Elemento q1, q2;
-    if (!pontoDeSondagem(ponto, primeiro, q1, geometriaEstendida)) return 0;
-    if (!pontoDeSondagem(ponto, segundo, q2, geometriaEstendida)) return 0;
-    return obterSentidoTresPontos(ponto, q1, q2);
-}
-
 void trocarElementos(Elemento& a, Elemento& b) { std::swap(a, b); }
 
 void inverterElemento(Elemento& elemento) {
@@ -232,4 +160,83 @@ void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia) {
     }
     if (!std::isfinite(novo.x) || !std::isfinite(novo.y)) return;
     ajustarLimiteDoElemento(qual, elemento, novo, true);
+}
+
+namespace {
+
+using nucleo_interno::voltasMaximasPorPasso;
+// More steps than any ordinary value needs after the bulk move; reached only
+// when a value is too large for one turn to change it.
+constexpr int passosMaximos = 4096;
+
+// Number of whole turns by which `excesso` exceeds one turn, when that is too
+// many to step through one by one; else 0.
+double voltasEmBloco(double excesso) {
+    // the common case costs one comparison
+    constexpr double limiar = (voltasMaximasPorPasso + 2) * doisPiSistema;
+    if (!(excesso > limiar)) return 0;
+    return std::floor(excesso / doisPiSistema) - 1;
+}
+
+}  // namespace
+
+void normalizarAngulos(double& inicio, double& fim, double raio) {
+    if (!std::isfinite(inicio) || !std::isfinite(fim)) return;
+    const double v = doisPiSistema;
+    int guarda = 0;
+    if (raio > 0) {
+        inicio += voltasEmBloco(fim - inicio) * v;
+        while (fim - inicio > v && ++guarda < passosMaximos) inicio += v;
+        inicio -= voltasEmBloco(inicio - fim + v) * v;
+        while (inicio > fim && ++guarda < 2 * passosMaximos) inicio -= v;
+    } else {
+        fim += voltasEmBloco(inicio - fim) * v;
+        while (inicio - fim > v && ++guarda < passosMaximos) fim += v;
+        fim -= voltasEmBloco(fim - inicio + v) * v;
+        while (fim > inicio && ++guarda < 2 * passosMaximos) fim -= v;
+    }
+    guarda = 0;
+    double n = voltasEmBloco(-inicio);
+    inicio += n * v;
+    fim += n * v;
+    while (inicio <= -v && ++guarda < passosMaximos) {
+        inicio += v;
+        fim += v;
+    }
+    n = voltasEmBloco(fim);
+    inicio -= n * v;
+    fim -= n * v;
+    while (fim > v && ++guarda < 2 * passosMaximos) {
+        inicio -= v;
+        fim -= v;
+    }
+    if (inicio == 0 && std::fabs(fim) == v) return;  // full circle
+    if (std::fabs(std::fabs(fim - inicio) - v) < toleranciaGeometrica) fim = inicio;
+    if (std::fabs(std::fabs(fim) - v) < toleranciaGeometrica &&
+        std::fabs(fim - inicio) < toleranciaGeometrica) {
+        inicio = 0;
+        fim = 0;
+    }
+}
+
+void normalizarAngulosArco(Elemento& e) { normalizarAngulos(e.inicio, e.fim, e.raio); }
+
+void normalizarAngulosCoord(double raio, double& inicio, double& fim) {
+    normalizarAngulos(inicio, fim, raio);
+}
+
+double calcularDiferencaAngular(double a, double b) {
+    double d = b - a;
+    if (!std::isfinite(d)) return 0;
+    d -= sinal(d) * voltasEmBloco(std::fabs(d)) * doisPiSistema;
+    int guarda = 0;
+    while (std::fabs(d) > doisPiSistema - 0.0001 && ++guarda < passosMaximos)
+        d -= sinal(d) * doisPiSistema;
+    return d;
+}
+
+double calcularSentidoDeGiro(double a, double b) {
+    double d = calcularDiferencaAngular(a, b);
+    if (std::fabs(d) > piSistema - 0.0001) d -= sinal(d) * doisPiSistema;
+    return sinal(d);
 }

@@ -1,6 +1,7 @@
 // Geometric kernel, element level: points of elements, direction and tangent
 // angles, turn senses, and the swap and reversal of element records.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "model/angulos.h"
@@ -8,6 +9,36 @@
 
 // Kinds that the kernel takes the way it takes a line: 2, 4 and above 80.
 inline bool tipoComoReta(int32_t tipo) { return tipo == 2 || tipo == 4 || tipo > 80; }
+
+// Arc-angle normalisation every arc passes through.
+void normalizarAngulos(double& inicio, double& fim, double raio);
+void normalizarAngulosArco(Elemento& e);
+void normalizarAngulosCoord(double raio, double& inicio, double& fim);
+double calcularDiferencaAngular(double a, double b);
+double calcularSentidoDeGiro(double a, double b);
+
+// Coordinates of the start (qual 1), end (2) or middle (3) of a point, line
+// or arc, as obterPontoDoElemento gives them but without building a record:
+// the chaining and the polygons ask for them many times per element.
+inline void obterCoordenadasDoElemento(int32_t qual, const Elemento& e, double& x, double& y) {
+    if (e.tipo == tipoPonto) {
+        x = e.x;
+        y = e.y;
+        return;
+    }
+    const double t = qual == 1 ? e.inicio : (qual == 2 ? e.fim : (e.inicio + e.fim) / 2);
+    if (e.tipo == tipoCirculo) {
+        const double r = e.raio < 0 ? -e.raio : e.raio;
+        x = e.x + r * std::cos(t);
+        y = e.y + r * std::sin(t);
+    } else if (e.tipo == 2 || e.tipo == 4 || e.tipo > 80) {
+        x = e.raio * e.x + t * e.y;
+        y = -e.raio * e.y + t * e.x;
+    } else {
+        x = e.x;
+        y = e.y;
+    }
+}
 
 // Start (qual 1), end (2) or middle (3) point of an element, written into
 // `ponto` with its reference name "(pi,L3)", "(pe,L3)" or "(pm,L3)"; a point
@@ -44,17 +75,6 @@ double obterSentidoTresPontos(const Elemento& p0, const Elemento& p1, const Elem
 
 // Turning angle from the first element to the second at the end of the first.
 double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& segundo);
-
-// Turn sense between the tangents of two elements at a point; when the
-// tangents are parallel and `decidir` is set, probe points decide.
-// `geometriaEstendida` is the display's "Extended geometry" toggle.
-double obterSentidoTangentesNoPonto(const Elemento& ponto, const Elemento& primeiro,
-                                    const Elemento& segundo, bool decidir,
-                                    bool geometriaEstendida = false);
-
-// Turn sense between two elements leaving a point, from probe points 0.01 along.
-double obterSentidoElementosNoPonto(const Elemento& ponto, const Elemento& primeiro,
-                                    const Elemento& segundo, bool geometriaEstendida = false);
 
 void trocarElementos(Elemento& a, Elemento& b);
 

@@ -196,36 +196,6 @@ void ajustarSinalReferencia(std::string& referencia, int32_t sinal,
         referencia = "-" + referencia;
 }
 
-Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
-                                  double& distancia, int32_t& indice, bool geometriaEstendida) {
-    double melhor = valorAusente;
-    indice = 0;
-    Elemento resultado;
-    for (size_t i = 0; i < elementos.size(); ++i) {
-        const Elemento& e = elementos[i];
-        Elemento s;
-        obterPontoDoElemento(1, e, s);
-        const double ds = calcularDistanciaEntrePontos(ponto, s);
-        if (ds < melhor) {
-            resultado = s;
-            resultado.nome = e.nome + ",pi";
-            indice = static_cast<int32_t>(i);
-            melhor = ds;
-        }
-        Elemento f;
-        const double df = projetarPontoNoElemento(ponto, e, f);
-        double d = 0;
-        if (std::fabs(df) < melhor && testarPontoNoElemento(0, ponto, e, d, geometriaEstendida)) {
-            resultado = f;
-            resultado.nome = e.nome;
-            indice = static_cast<int32_t>(i);
-            melhor = std::fabs(df);
-        }
-    }
-    distancia = melhor;
-    return resultado;
-}
-
 double calcularDistanciaPontoElemento(const Elemento& ponto, const Elemento& elemento) {
     if (elemento.tipo == tipoPonto) return calcularDistanciaEntrePontos(ponto, elemento);
     if (elemento.tipo == tipoReta) {
@@ -290,77 +260,4 @@ double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, dou
     dx = d * std::cos(fi);
     dy = d * std::sin(fi);
     return d;
-}
-
-namespace {
-
-// The normal through `base` of the element `e` (a line: its normal direction;
-// a circle: towards its centre); false when none can be built.
-bool normalDoElemento(const Elemento& e, const Elemento& base, Elemento& normal) {
-    if (e.tipo == tipoReta) {
-        const Elemento outro = criarPontoXYZ(base.x - e.x, base.y + e.y, 0);
-        return criarRetaPorDoisPontos(base, outro, normal) == 0;
-    }
-    if (e.tipo == tipoCirculo) return criarRetaPorDoisPontos(base, criarPontoXYZ(e.x, e.y, 0), normal) == 0;
-    return false;
-}
-
-}  // namespace
-
-CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
-                                                    Elemento& circulo) {
-    const Elemento* elementos[3] = {&a, &b, &c};
-    Elemento t[3];
-    for (int k = 0; k < 3; ++k) {
-        const Elemento& x = *elementos[k];
-        projetarPontoNoElemento(circulo, x, t[k]);
-        if (x.tipo == tipoCirculo && x.marca < 0) {
-            // the circle is to be touched on its far side
-            t[k].x = 2 * x.x - t[k].x;
-            t[k].y = 2 * x.y - t[k].y;
-        }
-    }
-    if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) {
-        auto iguais = [](const Elemento& p, const Elemento& q) {
-            return calcularDistanciaEntrePontos(p, q) == 0;
-        };
-        Elemento normal;
-        if (iguais(t[0], t[1])) {
-            if (iguais(t[1], t[2])) return erroTangenciaImpossivel;
-            const Elemento& origem = a.tipo == tipoPonto ? b : a;
-            if (!normalDoElemento(origem, t[0], normal)) return erroTangenciaImpossivel;
-            const Elemento tc = t[2];
-            espelharPonto(tc, normal, t[0]);
-        } else {
-            if (!iguais(t[1], t[2])) return erroTangenciaImpossivel;
-            const Elemento& origem = b.tipo == tipoPonto ? c : b;
-            if (!normalDoElemento(origem, t[2], normal)) return erroTangenciaImpossivel;
-            const Elemento ta = t[0];
-            espelharPonto(ta, normal, t[2]);
-        }
-        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
-    }
-    const double limite = toleranciaCalculo * toleranciaCalculo;
-    for (int i = 0;; ++i) {
-        double m = 0;
-        for (int k = 0; k < 3; ++k) {
-            Elemento s1, s2;
-            int32_t mascara = 0;
-            double tol = 0;
-            if (calcularIntersecaoDeElementos(circulo, *elementos[k], s1, s2, mascara, tol, true) > 0) {
-                projetarPontoNoElemento(calcularPontoMedio(s1, s2), *elementos[k], t[k]);
-                m = std::fmax(m, calcularDistanciaEntrePontos(s1, s2));
-            }
-        }
-        // a circle that cannot be rebuilt has no radius and would meet nothing,
-        // which must not read as settled
-        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
-        if (limite > m) {
-            circulo.inicio = 0;
-            circulo.fim = doisPiSistema;
-            normalizarAngulosArco(circulo);
-            return 0;
-        }
-        if (i > 100) return erroTangenciaImpossivel;
-    }
 }

@@ -30,18 +30,6 @@ std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, co
 void ajustarSinalReferencia(std::string& referencia, int32_t sinal,
                             const std::function<std::string(const std::string&)>& avaliar = {});
 
-// Nearest start point or foot point among a profile's elements; `indice` the
-// element, `distancia` the distance (999999 and an empty record when none).
-Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
-                                  double& distancia, int32_t& indice,
-                                  bool geometriaEstendida = false);
-
 double calcularDistanciaPontoElemento(const Elemento& ponto, const Elemento& elemento);
 double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, double& dx, double& dy,
                                        bool somenteSeparados);
-
-// Circle tangent to three points, lines or circles, refined from the circle
-// given in `circulo` (a circle with a negative `marca` is touched on its far
-// side); 0 or 27.
-CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
-                                                    Elemento& circulo);

@@ -18,7 +18,7 @@ namespace {
 
 // Whether a lies inside b, by the exact outline test on copies (the test
 // refreshes their boxes).
-bool dentro(const Perfil& a, const Perfil& b) {
+bool contidoEm(const Perfil& a, const Perfil& b) {
     Perfil ca = a, cb = b;
     return testarPerfilDentroDePerfil(ca, cb, false, true);
 }
@@ -49,7 +49,7 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
         for (int32_t j = 1; j <= total; ++j) {
             if (j == i) continue;
             const Perfil* b = perfilGuardado(numeros[static_cast<size_t>(j)]);
-            if (b && dentro(*a, *b)) ++nivel;
+            if (b && contidoEm(*a, *b)) ++nivel;
         }
         niveis[static_cast<size_t>(i)] = nivel;
     }
@@ -152,7 +152,7 @@ void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
     for (int32_t i = 0; i < total; ++i) {
         bool interno = false;
         candidatos(indice, caixas, i, [&](int32_t j) {
-            interno = dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)]);
+            interno = contidoEm(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)]);
             return interno;
         });
         copias[static_cast<size_t>(i)].nome = interno ? "d" : "f";
@@ -164,7 +164,7 @@ void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
         if (marcas[static_cast<size_t>(i)] != "d") continue;
         candidatos(indice, caixas, i, [&](int32_t j) {
             if (marcas[static_cast<size_t>(j)] != "d" ||
-                !dentro(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)]))
+                !contidoEm(copias[static_cast<size_t>(i)], copias[static_cast<size_t>(j)]))
                 return false;
             copias[static_cast<size_t>(i)].nome = "df";
             return true;
@@ -196,7 +196,7 @@ void classificarContornosPeca(std::vector<Perfil>& perfis, int32_t& n, double di
         std::vector<int32_t> internos;
         candidatos(indiceFinal, caixas, i, [&](int32_t j) {
             const Perfil& interno = copias[static_cast<size_t>(j)];
-            if (interno.nome.find('d') != std::string::npos && dentro(interno, externo)) internos.push_back(j);
+            if (interno.nome.find('d') != std::string::npos && contidoEm(interno, externo)) internos.push_back(j);
             return false;
         });
         for (const int32_t j : internos) {

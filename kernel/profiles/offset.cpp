@@ -946,17 +946,17 @@ Elemento retaEntre(const Elemento& p, const Elemento& q) {
 }
 
 void cantosVivos(std::vector<Elemento>& q, bool fechado) {
-    auto canto = [&q](size_t i) { return q[i].marcaTrabalho == marcaCanto; };
+    auto ehCanto = [&q](size_t i) { return q[i].marcaTrabalho == marcaCanto; };
     // 1. Two corner pieces in a row become one line.
-    if (fechado && q.size() >= 3 && canto(q.size() - 1) && canto(0) && !canto(1))
+    if (fechado && q.size() >= 3 && ehCanto(q.size() - 1) && ehCanto(0) && !ehCanto(1))
         std::rotate(q.begin(), q.end() - 1, q.end());
     {
         std::vector<Elemento> nova;
         nova.reserve(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
-            const bool par = i + 2 < q.size() ? canto(i) && canto(i + 1) && !canto(i + 2)
-                                              : (fechado && q.size() >= 3 && i + 1 < q.size() && canto(i) &&
-                                                 canto(i + 1) && !canto((i + 2) % q.size()));
+            const bool par = i + 2 < q.size() ? ehCanto(i) && ehCanto(i + 1) && !ehCanto(i + 2)
+                                              : (fechado && q.size() >= 3 && i + 1 < q.size() && ehCanto(i) &&
+                                                 ehCanto(i + 1) && !ehCanto((i + 2) % q.size()));
             if (par) {
                 Elemento r = retaEntre(pontoDo(1, q[i]), pontoDo(2, q[i + 1]));
                 r.marcaTrabalho = 0;
@@ -979,7 +979,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         std::vector<std::vector<Elemento>> trocas(m);
         std::vector<char> trocado(m, 0);
         for (size_t i = 0; i < m; ++i) {
-            if (!(canto(i) && q[i].tipo == tipoCirculo)) continue;
+            if (!(ehCanto(i) && q[i].tipo == tipoCirculo)) continue;
             const Elemento e = q[i];
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
             Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
@@ -998,7 +998,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
             };
             const bool temVizinhos = m >= 3 && (fechado || (i > 0 && i + 1 < m));
             const size_t ia = (i + m - 1) % m, ib = (i + 1) % m;
-            if (temVizinhos && ia != ib && !canto(ia) && !canto(ib) && q[ia].tipo != tipoPonto &&
+            if (temVizinhos && ia != ib && !ehCanto(ia) && !ehCanto(ib) && q[ia].tipo != tipoPonto &&
                 q[ib].tipo != tipoPonto && distancia(xyDo(2, q[ia]), p1) <= margemDistancia &&
                 distancia(xyDo(1, q[ib]), p2) <= margemDistancia) {
                 Elemento& a = q[ia];
@@ -1501,8 +1501,8 @@ void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double dis
 
 Elemento ligarElementos(const Elemento& a, const Elemento& b, int32_t minimoIntersecoes, bool centrarNoPonto) {
     const Elemento vazio{};
-    auto canto = [](const Elemento& e) { return e.tipo == tipoCirculo && std::fabs(e.raio) <= toleranciaCalculo; };
-    if (canto(a) || canto(b)) return vazio;
+    auto ehCanto = [](const Elemento& e) { return e.tipo == tipoCirculo && std::fabs(e.raio) <= toleranciaCalculo; };
+    if (ehCanto(a) || ehCanto(b)) return vazio;
     const Elemento q = pontoDo(2, a);
     const Intersecao x = intersectar(a, b, toleranciaGeometrica);
     if (!(x.n > minimoIntersecoes)) return vazio;

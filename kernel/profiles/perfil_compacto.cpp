@@ -208,7 +208,7 @@ PerfilCompacto::PerfilCompacto(const Perfil& perfil) {
 Perfil PerfilCompacto::perfil() const {
     Perfil p;
     if (dados_.empty()) return p;
-    Leitura leitura(dados_);
-    camposPerfil(leitura, p);
+    Leitura leitor(dados_);
+    camposPerfil(leitor, p);
     return p;
 }

@@ -30,36 +30,12 @@
 #include "vocabulary/palavras_chave.h"
 #include "texts/codigo_mensagem.h"
 
-namespace servicosPerfis {
-std::function<void(int32_t)> gerarLinhasHachura;
-std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
-std::function<void()> aoGuardarPerfil;
-std::function<void(const Perfil& perfil)> aoCancelarPerfil;
-std::function<void(const std::string&, int32_t)> executarInstrucao;
-std::function<bool(int32_t, int32_t)> progresso;
-std::function<void()> verificarInterrupcao;
-std::function<void(const Elemento&, int32_t, double, double)> escreverPontoEntrada;
-
-void desligarTodos() {
-    gerarLinhasHachura = nullptr;
-    gravarPerfilPRF3 = nullptr;
-    aoGuardarPerfil = nullptr;
-    aoCancelarPerfil = nullptr;
-    executarInstrucao = nullptr;
-    progresso = nullptr;
-    verificarInterrupcao = nullptr;
-    escreverPontoEntrada = nullptr;
-}
-}  // namespace servicosPerfis
-
 // The journal names a profile by the table's kind in the number searches.
 static_assert(alteracaoPerfil == tipoPerfil);
 
 namespace {
 
 constexpr CodigoMensagem erroDefinicao{2};
-constexpr int32_t semAnterior = -1;
-constexpr int32_t semSeguinte = -2;
 
 int32_t auxiliaresEmUso(const Perfil& p) {
     return std::max<int32_t>(0, std::min<int32_t>(p.numAuxiliares, static_cast<int32_t>(p.auxiliares.size())));
@@ -73,42 +49,6 @@ int32_t maiorPercorrivel() {
 }
 
 std::string palavraPerfil() { return palavraChave(kw::ELEM_PF); }
-
-
-// Whether angle `a` lies on the sweep of an arc whose angles are normalised
-// (the sweep runs from inicio in the direction of the radius' sign). Equal
-// angles stand for a full circle.
-bool anguloNoArco(const Elemento& arco, double a) {
-    const double varredura = std::fabs(arco.fim - arco.inicio);
-    if (varredura == 0 || varredura >= doisPiSistema) return true;
-    double delta = arco.raio >= 0 ? a - arco.inicio : arco.inicio - a;
-    delta = std::fmod(delta, doisPiSistema);
-    if (delta < 0) delta += doisPiSistema;
-    return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
-}
-
-// Calls f(x, y) for each point the box of an element takes.
-template <typename F>
-void pontosDaCaixa(const Elemento& original, F&& f) {
-    const int32_t tipo = original.tipo;
-    if (tipo == tipoPonto || tipo == 81) {
-        f(original.x, original.y);
-        return;
-    }
-    if (!(tipo >= 2 && tipo <= 4) && !(tipo > 80)) return;
-    double x, y;
-    obterCoordenadasDoElemento(1, original, x, y);
-    f(x, y);
-    obterCoordenadasDoElemento(2, original, x, y);
-    f(x, y);
-    if (tipo != tipoCirculo) return;
-    Elemento arco = original;
-    normalizarAngulosArco(arco);
-    const double r = std::fabs(arco.raio);
-    const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
-    for (const auto& q : quadrantes)
-        if (anguloNoArco(arco, q[0])) f(arco.x + r * q[1], arco.y + r * q[2]);
-}
 
 // Grows the profile and polygon tables together so that entry `numPerfis`
 // exists, to the upper bound numPerfis + 32.
@@ -141,117 +81,6 @@ std::vector<int32_t> perfisGuardadosDecrescentes() {
     for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, maiorPercorrivel())) numeros.push_back(i);
     std::reverse(numeros.begin(), numeros.end());
     return numeros;
-}
-
-void encadearElementosPerfil(Perfil& perfil, double distancia) {
-    const int32_t n = emUso(perfil);
-    if (n == 0) return;
-    std::vector<Elemento>& el = perfil.elementos;
-    // The end points, kept up to date when an element is reversed: the four
-    // lists share one block, as a profile is chained at every step of a cut.
-    std::vector<double> pontas(4 * static_cast<size_t>(n));
-    double* const ix = pontas.data();
-    double* const iy = ix + n;
-    double* const fx = iy + n;
-    double* const fy = fx + n;
-    for (int32_t i = 0; i < n; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        obterCoordenadasDoElemento(1, el[k], ix[k], iy[k]);
-        obterCoordenadasDoElemento(2, el[k], fx[k], fy[k]);
-        el[k].linhaOrigem = semAnterior;
-        el[k].marca = semSeguinte;
-    }
-    auto perto = [distancia](double ax, double ay, double bx, double by) {
-        return std::hypot(bx - ax, by - ay) < distancia;
-    };
-    auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };
-    auto seguinte = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].marca; };
-    for (int32_t i = 0; i < n; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (seguinte(i) == semSeguinte) {
-            // Forward, cyclically, and for an arc the element itself last: a
-            // full circle, whose end meets its own start, closes on itself.
-            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
-            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
-                const int32_t j = (i + passo) % n;
-                const size_t m = static_cast<size_t>(j);
-                if (anterior(j) == semAnterior && perto(fx[k], fy[k], ix[m], iy[m])) {
-                    seguinte(i) = j;
-                    anterior(j) = i;
-                    break;
-                }
-            }
-        }
-        if (anterior(i) == semAnterior) {
-            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
-            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
-                const int32_t j = ((i - passo) % n + n) % n;
-                const size_t m = static_cast<size_t>(j);
-                if (seguinte(j) == semSeguinte && perto(ix[k], iy[k], fx[m], fy[m])) {
-                    anterior(i) = j;
-                    seguinte(j) = i;
-                    break;
-                }
-            }
-        }
-    }
-    // Reversal pass: an element with no predecessor whose end meets another
-    // unmatched end is turned round.
-    for (int32_t i = 0; i < n; ++i) {
-        if (anterior(i) != semAnterior) continue;
-        const size_t k = static_cast<size_t>(i);
-        int32_t achado = -1;
-        for (int32_t j = 0; j < n && achado < 0; ++j) {
-            const size_t m = static_cast<size_t>(j);
-            if (j != i && seguinte(j) == semSeguinte && perto(fx[k], fy[k], fx[m], fy[m])) achado = j;
-        }
-        if (achado < 0) break;
-        const int32_t antigoSeguinte = seguinte(i);
-        inverterElemento(el[k]);
-        std::swap(ix[k], fx[k]);
-        std::swap(iy[k], fy[k]);
-        // The reversed element's end is its old start, which nothing met:
-        // it has no successor, and an old successor loses its predecessor,
-        // so every link stays mirrored by the other end's link.
-        if (antigoSeguinte >= 0) anterior(antigoSeguinte) = semAnterior;
-        seguinte(i) = semSeguinte;
-        anterior(i) = achado;
-        seguinte(achado) = i;
-    }
-}
-
-void calcularCaixaPerfil(Perfil& perfil) {
-    perfil.xMin = perfil.yMin = valorAusente;
-    perfil.xMax = perfil.yMax = -valorAusente;
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i)
-        pontosDaCaixa(perfil.elementos[static_cast<size_t>(i)], [&perfil](double x, double y) {
-            if (x < perfil.xMin) perfil.xMin = x;
-            if (x > perfil.xMax) perfil.xMax = x;
-            if (y < perfil.yMin) perfil.yMin = y;
-            if (y > perfil.yMax) perfil.yMax = y;
-        });
-}
-
-void calcularCaixaElemento(Elemento& e) {
-    bool algum = false;
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    pontosDaCaixa(e, [&](double x, double y) {
-        if (!algum) {
-            xMin = xMax = x;
-            yMin = yMax = y;
-            algum = true;
-            return;
-        }
-        xMin = std::min(xMin, x);
-        xMax = std::max(xMax, x);
-        yMin = std::min(yMin, y);
-        yMax = std::max(yMax, y);
-    });
-    if (!algum) return;  // other kinds keep their box
-    e.xMin = xMin;
-    e.xMax = xMax;
-    e.yMin = yMin;
-    e.yMax = yMax;
 }
 
 void atualizarCaixasPerfil(Perfil& perfil) {
@@ -490,13 +319,13 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         return;
     }
         // Each element is written as its own statement through the interpreter.
-    auto executarLinha = [](const std::string& texto, int32_t modo) {
+    auto executarInstrucaoSolta = [](const std::string& texto, int32_t modo) {
         if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
     };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
         const std::string nome = palavraChave(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
-        executarLinha(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
+        executarInstrucaoSolta(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
         return nome;
     };
     double fxAnterior = 0, fyAnterior = 0;
@@ -513,14 +342,14 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             p = nomeFimAnterior;
         const std::string q = escreverPonto(fx, fy);
         if (tipoComoReta(e.tipo)) {
-            executarLinha(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+            executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
             double mx, my;
             obterCoordenadasDoElemento(3, e, mx, my);
             const std::string m = escreverPonto(mx, my);
             Elemento c;
             if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
-                executarLinha(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
+                executarInstrucaoSolta(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
                                   m + ", " + q,
                               -1);
         }
@@ -528,25 +357,6 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         fyAnterior = fy;
         nomeFimAnterior = q;
     }
-}
-
-bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,
-                             double& distancia) {
-    double s = sinal;
-    if (s == 0) {
-        const double area = calcularAreaPerfil(perfil);
-        s = ::sinal(area);
-    }
-    distancia = calcularDistanciaComLado(ponto, perfil, s);
-    if (distancia == valorAusente) return false;
-    if (std::fabs(distancia) < toleranciaGeometrica) {
-        const bool resultado = noContorno;
-        noContorno = true;
-        return resultado;
-    }
-    noContorno = false;
-    const double lado = distancia > 0 ? 1 : -1;
-    return lado != s;
 }
 
 void cancelarPerfil(int32_t numero) {

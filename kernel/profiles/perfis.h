@@ -6,12 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "model/perfil.h"
 
 // The kind of the profile table in the number searches (obterPrimeiroIndiceLivre).
 inline constexpr int32_t tipoPerfil = 6;
-// The distance under which two element ends are chained.
-inline constexpr double distanciaEncadeamento = 0.1;
 
 // The profile table is `documentoAtual.tabelaPerfis` (entry n is profile n,
 // entry 0 never holds a stored profile) with `documentoAtual.numPerfis`, the
@@ -36,17 +35,6 @@ bool aceitarValoresDoPerfil(const Perfil& perfil);
 // line and arc is written and executed in store mode.
 void guardarPerfilComoElementos(Perfil& perfil, int32_t numero);
 
-// Rebuilds the previous and next links of every element (ends closer than
-// `distancia` are joined); may reverse unmatched elements.
-void encadearElementosPerfil(Perfil& perfil, double distancia);
-
-// Recomputes the box from the elements (only the quadrant points an arc
-// passes count).
-void calcularCaixaPerfil(Perfil& perfil);
-// The box of one element: a point's own coordinates; a line's end points; an
-// arc's end points widened by the quadrant points it passes. Other kinds
-// keep their box.
-void calcularCaixaElemento(Elemento& elemento);
 // Recomputes the box of the profile and of each of its elements.
 void atualizarCaixasPerfil(Perfil& perfil);
 // Removes lines shorter than 0.001 and arcs whose radius or length is below
@@ -88,15 +76,6 @@ std::vector<int32_t> perfisGuardadosDecrescentes();
 int32_t obterPrimeiroPerfilLivre();
 // The highest number in use plus 1 (1 when none).
 int32_t obterUltimoPerfilUsado();
-
-// Whether a point lies inside the profile, from the sign of its distance
-// from the outline (calcularDistanciaComLado) against `sinal` (the
-// profile's orientation when 0). On the outline (within
-// toleranciaGeometrica) the result is `noContorno` as it came in and
-// `noContorno` becomes true; elsewhere it becomes false. False with
-// `noContorno` unchanged when nothing projects (distance 999999).
-bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,
-                             double& distancia);
 
 // Deletes profile `numero` (element count 0, mark 0, tree node removed);
 // numbers outside the table are ignored.

@@ -19,16 +19,16 @@ namespace {
 // brings the derived boxes and polygons up to date.
 template <typename Mudar>
 void transformarDocumento(Mudar mudar) {
-    auto elemento = [&mudar](Elemento& e) {
+    auto mudarElemento = [&mudar](Elemento& e) {
         if (e.tipo >= tipoPonto && e.tipo <= tipoCirculo) mudar(e);
     };
-    auto lista = [&elemento](std::vector<Elemento>& elementos, int32_t quantidade) {
+    auto lista = [&mudarElemento](std::vector<Elemento>& elementos, int32_t quantidade) {
         const int32_t n = std::clamp<int32_t>(quantidade, 0, static_cast<int32_t>(elementos.size()));
-        for (int32_t i = 0; i < n; ++i) elemento(elementos[static_cast<size_t>(i)]);
+        for (int32_t i = 0; i < n; ++i) mudarElemento(elementos[static_cast<size_t>(i)]);
     };
     Documento& d = documentoAtual;
     for (auto* tabela : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
-        for (size_t i = 1; i < tabela->size(); ++i) elemento((*tabela)[i]);
+        for (size_t i = 1; i < tabela->size(); ++i) mudarElemento((*tabela)[i]);
     indiceElementos::esquecer();
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
         if (p.numElementos == 0 && p.numAuxiliares == 0) continue;
@@ -47,10 +47,10 @@ void transformarDocumento(Mudar mudar) {
     for (size_t k = 1; k < d.tabelaCotas.size(); ++k) {
         Cota& c = d.tabelaCotas[k];
         if (c.nome.empty()) continue;
-        elemento(c.elemento1);
-        elemento(c.elemento2);
+        mudarElemento(c.elemento1);
+        mudarElemento(c.elemento2);
     }
-    for (size_t k = 1; k < d.pontosEntrada.size(); ++k) elemento(d.pontosEntrada[k].ponto);
+    for (size_t k = 1; k < d.pontosEntrada.size(); ++k) mudarElemento(d.pontosEntrada[k].ponto);
 }
 
 }  // namespace

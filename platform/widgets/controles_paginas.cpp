@@ -123,7 +123,7 @@ void ConjuntoAbas::definirAtual(int aba) {
     dados_->widget->setTabVisible(aba, true);
     dados_->widget->setCurrentIndex(aba);
 }
-int ConjuntoAbas::anterior() const { return dados_->anterior; }
+int ConjuntoAbas::abaAnterior() const { return dados_->anterior; }
 void ConjuntoAbas::definirSemEspacoForaDeVista(int aba, bool semEspaco) {
     if (aba < 0 || aba >= contar()) return;
     QWidget* pagina = dados_->widget->widget(aba);

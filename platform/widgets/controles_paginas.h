@@ -36,7 +36,7 @@ public:
     // Shows the tab; nothing when it is disabled or beyond the tabs.
     void definirAtual(int aba);
     // The tab shown before the last change.
-    int anterior() const;
+    int abaAnterior() const;
     // A page that asks for no room while it is out of sight (the set then
     // takes the size of the pages that are shown).
     void definirSemEspacoForaDeVista(int aba, bool semEspaco);

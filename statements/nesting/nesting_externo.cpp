@@ -10,6 +10,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"

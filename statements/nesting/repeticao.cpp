@@ -57,15 +57,15 @@ struct Objeto {
     Elemento elemento;       // a point, line or circle
 };
 
-void transformar(Elemento& e, double angulo, double dx, double dy) {
+void girarEMover(Elemento& e, double angulo, double dx, double dy) {
     transformarElemento(e, angulo, 0, 0, dx, dy, 1, 1, 1, 1);
 }
 
 void transformarTodo(Perfil& p, double angulo, double dx, double dy) {
     for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
-        transformar(p.elementos[static_cast<size_t>(i)], angulo, dx, dy);
+        girarEMover(p.elementos[static_cast<size_t>(i)], angulo, dx, dy);
     for (int32_t i = 0; i < p.numAuxiliares && i < static_cast<int32_t>(p.auxiliares.size()); ++i)
-        transformar(p.auxiliares[static_cast<size_t>(i)], angulo, dx, dy);
+        girarEMover(p.auxiliares[static_cast<size_t>(i)], angulo, dx, dy);
     calcularCaixaPerfil(p);
 }
 
@@ -160,7 +160,7 @@ void caixaDoModelo(const std::vector<Objeto>& modelo, double angulo, double& xMi
         else
             todos.elementos.push_back(o.elemento);
     }
-    for (Elemento& e : todos.elementos) transformar(e, angulo, 0, 0);
+    for (Elemento& e : todos.elementos) girarEMover(e, angulo, 0, 0);
     todos.numElementos = static_cast<int32_t>(todos.elementos.size());
     calcularCaixaPerfil(todos);
     xMin = todos.xMin;
@@ -504,7 +504,7 @@ private:
             colocacao(k, i, angulo, x, y);
             ConjuntoPontos copia;
             copia.pontos = o.conjunto.pontos;
-            for (Elemento& p : copia.pontos) transformar(p, angulo, x, y);
+            for (Elemento& p : copia.pontos) girarEMover(p, angulo, x, y);
             copia.numPontos = static_cast<int32_t>(copia.pontos.size());
             if (!guardarConjunto(alvo, "", copia, 1)) {
                 falha = 1;
@@ -521,7 +521,7 @@ private:
             double angulo = 0, x = 0, y = 0;
             colocacao(k, i, angulo, x, y);
             Elemento copia = o.elemento;
-            transformar(copia, angulo, x, y);
+            girarEMover(copia, angulo, x, y);
             copia.marca = r_.cancelar ? o.numero
                           : r_.nest   ? obterPrimeiroIndiceLivre(o.tipo)
                                       : obterUltimoIndiceUsado(o.tipo);

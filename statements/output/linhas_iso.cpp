@@ -114,7 +114,7 @@ std::string_view GrupoLinhasISO::texto(size_t i) const {
     const Dados& d = ler();
     if (i >= d.linhas.size()) return {};
     const uint64_t inicio = inicioTexto(i);
-    return std::string_view(d.textos.data() + inicio, fimTexto(i) - inicio);
+    return std::string_view(d.textos.memoria() + inicio, fimTexto(i) - inicio);
 }
 
 void GrupoLinhasISO::definirTexto(size_t i, std::string_view texto) {
@@ -125,7 +125,7 @@ void GrupoLinhasISO::definirTexto(size_t i, std::string_view texto) {
     if (d.textos.size() + static_cast<uint64_t>(std::max<int64_t>(diferenca, 0)) >= limiteTexto)
         throw std::length_error("the program in memory is too large");
     // Rare (an edit of a line in place): the texts after it move.
-    std::string resto(d.textos.data() + fim, d.textos.size() - fim);
+    std::string resto(d.textos.memoria() + fim, d.textos.size() - fim);
     d.textos.truncar(inicio);
     d.textos.acrescentar(texto.data(), texto.size());
     d.textos.acrescentar(resto.data(), resto.size());
@@ -259,7 +259,7 @@ bool GrupoLinhasISO::movimentoDefinido(size_t i) const {
 }
 
 GrupoLinhasISO::Pontos GrupoLinhasISO::pontosDaReta(const LinhaISO& l) const {
-    const double* n = ler().numeros.data() + l.inicioNumeros;
+    const double* n = ler().numeros.memoria() + l.inicioNumeros;
     Pontos p;
     if (l.forma == seguida) {
         p.inicioX = n[-2];
@@ -307,7 +307,7 @@ Elemento GrupoLinhasISO::elemento(size_t i) const {
     }
     e.marca = codigo(i);
     if (l.forma == vazio || l.forma == livre || l.inicioNumeros >= d.numeros.size()) return e;
-    const double* n = d.numeros.data() + l.inicioNumeros;
+    const double* n = d.numeros.memoria() + l.inicioNumeros;
     switch (l.forma) {
         case ponto:
             e.tipo = tipoPonto;

@@ -91,8 +91,8 @@ public:
     size_t size() const { return tamanho_; }
     size_t capacity() const { return capacidade_; }
     bool empty() const { return tamanho_ == 0; }
-    T* data() { return dados_; }
-    const T* data() const { return dados_; }
+    T* memoria() { return dados_; }
+    const T* memoria() const { return dados_; }
     T& operator[](size_t i) { return dados_[i]; }
     const T& operator[](size_t i) const { return dados_[i]; }
     T& back() { return dados_[tamanho_ - 1]; }

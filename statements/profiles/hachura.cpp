@@ -99,7 +99,7 @@ int32_t corDoValor(int32_t valor) {
     return valor >= 0 && valor < 16 ? padrao[valor] : valor;
 }
 
-CodigoMensagem gerarLinhasHachura(Perfil& perfil) {
+CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
     if (perfil.tipoHachura <= 0) return 0;
     const int32_t n = emUso(perfil);
     if (n > 0) calcularCaixaPerfil(perfil);
@@ -277,7 +277,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     hachura.passoHachura = passo;
     hachura.tipoHachura = tipo;
     hachura.corHachura = cor;
-    gerarLinhasHachura(hachura);
+    calcularLinhasHachura(hachura);
     hachura.numElementos = -1;
     hachura.elementos.assign(1, Elemento{});
     Documento& d = documentoAtual;
@@ -329,7 +329,7 @@ CodigoMensagem definirAtributosHachura(LinhaPrograma& linha) {
     p.passoHachura = passo;
     p.tipoHachura = tipo;
     p.corHachura = cor;
-    gerarLinhasHachura(p);
+    calcularLinhasHachura(p);
     guardado = std::move(p);
     if (tipo != 0) mostrarHachurasNovas();
     return 0;

@@ -21,7 +21,7 @@ int32_t corDoValor(int32_t valor);
 // nothing changes). The spacing is taken as its absolute value, at least
 // passoMinimoHachura and wide enough for limiteLinhasHachura lines; angles
 // are taken modulo 180 degrees. 0.
-CodigoMensagem gerarLinhasHachura(Perfil& perfil);
+CodigoMensagem calcularLinhasHachura(Perfil& perfil);
 
 // HACH, PF a [, PF b ...] [, PFI c ...] [, DEP s] [, OFFSET d] [, A deg]
 // [, COR c] [, TH t]: stores the hatch profile (element count -1) under

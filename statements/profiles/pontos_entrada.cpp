@@ -113,7 +113,7 @@ std::string reescreverPontoEntrada(const std::string& texto, const std::string& 
     return novo;
 }
 
-void escreverPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
+void escreverInstrucaoPE(const Elemento& p, int32_t perfil, double comprimento, double offset) {
     const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
     if (executarLinha(texto, ModoLinha::executar) == 0) publicarLinhaGravada(texto);
 }

@@ -25,7 +25,7 @@ void associarLinhasPontosEntrada();
 // and OFFSET.
 std::string comporPontoEntrada(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
 // Runs that statement without storing it and appends it to the program.
-void escreverPontoEntrada(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
+void escreverInstrucaoPE(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
 // An entry-point statement with its point (the second argument) replaced by
 // `ponto`, the rest kept as written. A point written in parentheses holds a
 // comma of its own: the argument runs to its closing parenthesis. Without

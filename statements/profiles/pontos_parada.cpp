@@ -17,6 +17,7 @@
 #include "language/despacho.h"
 #include "language/funcoes_formula.h"
 #include "vocabulary/palavras_chave.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"

@@ -221,7 +221,7 @@ RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float 
     return r;
 }
 
-void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil) {
+void gravarRegistrosPerfil(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil) {
     if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.numPerfis) return;
     // Any other number than the work file's own opens PRF3 for this call only.
     struct Fechamento {
@@ -272,7 +272,7 @@ bool gravarFaixaConjunto(int32_t numero) {
     return false;
 }
 
-void gravarConjuntoArquivo(int32_t numero) {
+void gravarRegistrosConjunto(int32_t numero) {
     const Documento& d = documentoAtual;
     if (numero < 1 || numero > d.numConjuntos || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
     // After the highest set was removed the index reaches past the table:

@@ -84,11 +84,11 @@ RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float 
 // Appends the profile's elements to PRF3 as profile `numeroPerfil` and points
 // its index entry at the new range. `numeroArquivo` 2 writes through the open
 // work file; any other number opens PRF3 for the call and closes it.
-void gravarPerfilPRF3(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil);
+void gravarRegistrosPerfil(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil);
 
 // Appends the points of stored set `numero` to CONJUNTO, notes their range
 // and writes the set's pattern record to MSET.
-void gravarConjuntoArquivo(int32_t numero);
+void gravarRegistrosConjunto(int32_t numero);
 // Writes record `numero` of RecordConj: the set's first and last CONJUNTO
 // record as registrosConjuntos holds them. False after a reported failure.
 bool gravarFaixaConjunto(int32_t numero);

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "kernel/geometry/elementos.h"
+#include "kernel/nucleo/nucleo_compostas.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"

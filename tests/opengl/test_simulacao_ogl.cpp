@@ -159,7 +159,7 @@ TEST_F(Simulacao3D, FourViewsHandOverAndThePictureShowsTheSheetAndTheCut) {
     EXPECT_TRUE(ogl.visivel());
     EXPECT_TRUE(vista3DVisivel);
     EXPECT_TRUE(botaoSimOGLPressionado("r92"));
-    EXPECT_GT(modeloCena3D.numLinhas(), 8);
+    EXPECT_GT(modeloCena3D.linhasDoModelo(), 8);
     EXPECT_GT(modeloCena3D.paredes->numVertices(), 0u);
     plataforma::Imagem im = ogl.capturar();
     ASSERT_GT(im.largura, 100) << "no OpenGL picture: " << ogl.renderizador();
@@ -376,7 +376,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     const std::string linha(g.texto(static_cast<size_t>(marcada)));
     EXPECT_EQ("N" + w.leitura(10), linha.substr(0, linha.find(' ')));
     EXPECT_EQ(w.leitura(4), "01");
-    EXPECT_EQ(w.progresso(), static_cast<int>((marcada + 1) * 100 / modeloCena3D.numLinhas()));
+    EXPECT_EQ(w.percentualProgresso(), static_cast<int>((marcada + 1) * 100 / modeloCena3D.linhasDoModelo()));
     const plataforma::Imagem parcial = j.janela.vistaOpenGL().capturar();
     salvar("ogl_parada");
     EXPECT_GT(parcial.largura, 0);
@@ -418,7 +418,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     // The progress of a long operation goes to the window's bar.
     atualizarProgresso(5, 10, false);
     EXPECT_TRUE(w.progressoVisivel());
-    EXPECT_EQ(w.progresso(), 50);
+    EXPECT_EQ(w.percentualProgresso(), 50);
     atualizarProgresso(0, 0, false);
     EXPECT_FALSE(w.progressoVisivel());
 
@@ -541,7 +541,7 @@ TEST_F(Simulacao3D, TheIsoBoxIsEditedAndItsLinesSimulated) {
     EstadoSimulacao3D& f = estadoSimulacao3D();
     EXPECT_TRUE(f.caixa.bloqueada);
     const std::string antes = f.caixa.texto.texto();
-    const int32_t linhas = modeloCena3D.numLinhas();
+    const int32_t linhas = modeloCena3D.linhasDoModelo();
     w.simularTeclaCaixa(13, 0, "\r");  // a run, to be stopped by the edit
     EXPECT_TRUE(botaoSimOGLPressionado("r2"));
     clicar("r18");
@@ -556,17 +556,17 @@ TEST_F(Simulacao3D, TheIsoBoxIsEditedAndItsLinesSimulated) {
     w.simularTeclaCaixa(13, 0, "\r");
     EXPECT_TRUE(f.caixa.modificado);
     EXPECT_EQ(f.caixa.texto.texto(), antes + "G01 X5 Y7\r\n");
-    EXPECT_EQ(modeloCena3D.numLinhas(), linhas);  // nothing simulated while editing
+    EXPECT_EQ(modeloCena3D.linhasDoModelo(), linhas);  // nothing simulated while editing
     clicar("r18");
     EXPECT_TRUE(f.caixa.bloqueada);
     EXPECT_FALSE(f.caixa.modificado);
-    ASSERT_EQ(modeloCena3D.numLinhas(), linhas + 1);
+    ASSERT_EQ(modeloCena3D.linhasDoModelo(), linhas + 1);
     EXPECT_NEAR(modeloCena3D.posicaoFerramenta.back()[0], 5, 1e-9);
     EXPECT_NEAR(modeloCena3D.posicaoFerramenta.back()[1], 7, 1e-9);
     EXPECT_EQ(f.caixa.texto.texto(), antes + "G01 X5 Y7\r\n");
     // Read again from the program in memory: the edit is gone.
     clicar("r17");
-    EXPECT_EQ(modeloCena3D.numLinhas(), linhas);
+    EXPECT_EQ(modeloCena3D.linhasDoModelo(), linhas);
     EXPECT_EQ(f.caixa.texto.texto(), antes);
 }
 

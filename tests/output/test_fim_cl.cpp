@@ -252,7 +252,7 @@ TEST_F(FimCL, TheIndexLeavesOutOneRecordProfilesAndMovesThePointsPastIt) {
     d.numConjuntos = 1;
     d.tabelaConjuntos[1].pontos = {criarPontoXY(1.5, 2), criarPontoXY(-3, 4.25)};
     d.tabelaConjuntos[1].numPontos = 2;
-    gravarConjuntoArquivo(1);
+    gravarRegistrosConjunto(1);
     ASSERT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{5, 6}));
     terminar();
     EXPECT_EQ(registroConjunto(3), apoio::registro(inteiro(1) + inteiro(4) + inteiro(5) + inteiro(8) + inteiro(10) +

@@ -39,7 +39,7 @@ TEST(ControlesPaginas, TabSetRefusesDisabledTabsAndReportsEachChange) {
         EXPECT_EQ(abas.atual(), k.atual) << k.mao << " " << k.aba;
     }
     EXPECT_EQ(mudancas, (std::vector<std::pair<int, int>>{{2, 0}, {0, 2}}));
-    EXPECT_EQ(abas.anterior(), 2);
+    EXPECT_EQ(abas.abaAnterior(), 2);
     abas.definirLegenda(1, "");
     EXPECT_EQ(abas.legenda(1), "");
     EXPECT_EQ(abas.legenda(9), "");

@@ -13,6 +13,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/profiles/comando_pf.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/pontos_intersecao.h"
 

@@ -21,7 +21,7 @@ protected:
         p.anguloHachura = anguloGraus / 180 * piSistema;
         p.passoHachura = passo;
         calcularCaixaPerfil(p);
-        gerarLinhasHachura(p);
+        calcularLinhasHachura(p);
         return p;
     }
     // Length of the hatch lines.

@@ -5,6 +5,7 @@
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "platform/widgets/caixas.h"
 
 namespace {

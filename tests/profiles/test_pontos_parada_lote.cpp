@@ -16,6 +16,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/profiles/pontos_parada.h"

@@ -187,9 +187,9 @@ Perfil meioDisco() {
 
 TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
     documentoAtual.numPerfis = 3;
-    gravarPerfilPRF3(2, retangulo(), 1);
+    gravarRegistrosPerfil(2, retangulo(), 1);
     estadoCorte.espessuraChapa = 5;
-    gravarPerfilPRF3(2, meioDisco(), 2);
+    gravarRegistrosPerfil(2, meioDisco(), 2);
     const std::string prf3 = arquivo("PRF3");
     ASSERT_EQ(prf3.size(), 6u * 256);
     EXPECT_EQ(prf3.substr(0, 1024), golden("prf3_retangulo.bin"));
@@ -200,19 +200,19 @@ TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
     // Stored again, a profile gets a new range after the last one; the old
     // records stay. An empty profile gets (n, n - 1); numbers above the table
     // or 999999 write nothing.
-    gravarPerfilPRF3(2, retangulo(), 1);
+    gravarRegistrosPerfil(2, retangulo(), 1);
     EXPECT_EQ(estadoCorte.registrosPerfisPRF3[1], (std::array<int32_t, 2>{7, 10}));
     EXPECT_EQ(estadoCorte.registrosPerfisPRF3[2], (std::array<int32_t, 2>{5, 6}));
     EXPECT_EQ(arquivo("PRF3").substr(6 * 256), golden("prf3_retangulo.bin"));
-    gravarPerfilPRF3(2, Perfil{}, 3);
+    gravarRegistrosPerfil(2, Perfil{}, 3);
     EXPECT_EQ(estadoCorte.registrosPerfisPRF3[3], (std::array<int32_t, 2>{11, 10}));
-    gravarPerfilPRF3(2, retangulo(), 4);
-    gravarPerfilPRF3(2, retangulo(), 999999);
+    gravarRegistrosPerfil(2, retangulo(), 4);
+    gravarRegistrosPerfil(2, retangulo(), 999999);
     EXPECT_EQ(estadoCorte.proximoRegistroPRF3, 11);
     EXPECT_EQ(estadoCorte.ultimoPerfilPRF3, 3);
 
     // Through another file number PRF3 is opened for the call and closed.
-    gravarPerfilPRF3(9, meioDisco(), 2);
+    gravarRegistrosPerfil(9, meioDisco(), 2);
     EXPECT_FALSE(plataforma::arquivoNumeradoAberto(9));
     EXPECT_EQ(estadoCorte.registrosPerfisPRF3[2], (std::array<int32_t, 2>{11, 12}));
     EXPECT_EQ(arquivo("PRF3").substr(10 * 256), golden("prf3_arco.bin"));
@@ -234,7 +234,7 @@ TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
 
 TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
     documentoAtual.numPerfis = 1;
-    gravarPerfilPRF3(2, retangulo(), 1);
+    gravarRegistrosPerfil(2, retangulo(), 1);
     RegistroElementoPRF3 r;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 4, r));
     const size_t antes = caixas();
@@ -257,7 +257,7 @@ TEST_F(ArquivosTrabalho, AWriteBackThatFailsIsReportedWithTheFile) {
     ASSERT_TRUE(plataforma::abrirArquivoNumerado(arquivoPRF3, "/dev/full", plataforma::AcessoArquivo::aleatorio,
                                                  tamanhoRegistroPRF3));
     documentoAtual.numPerfis = 1;
-    gravarPerfilPRF3(arquivoPRF3, retangulo(), 1);
+    gravarRegistrosPerfil(arquivoPRF3, retangulo(), 1);
     const std::function<bool()> passos[] = {[] { return descarregarOuAvisar(); },
                                             [] { return fecharOuAvisar(arquivoPRF3); }};
     for (const auto& passo : passos) {
@@ -304,9 +304,9 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     c1.parametroPadrao2 = 2;
     c1.parametroPadrao3 = 3;
     c1.parametroPadrao4 = -1234567.12345678;  // a full field: its last character is lost
-    gravarConjuntoArquivo(1);
+    gravarRegistrosConjunto(1);
     definir(2, {});
-    gravarConjuntoArquivo(2);
+    gravarRegistrosConjunto(2);
     // The first set after the head area; an empty set names an empty range.
     EXPECT_EQ(registro("CONJUNTO", 128, 5), apoio::registro(campo("1.5") + campo("-2")));
     EXPECT_EQ(registro("CONJUNTO", 128, 6), apoio::registro(campo("3") + campo("4")));
@@ -320,13 +320,13 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(1.5, -2.0));
     // Set 1 again: new records behind set 2's range.
     definir(1, {{7, 8}});
-    gravarConjuntoArquivo(1);
+    gravarRegistrosConjunto(1);
     EXPECT_EQ(registro("RecordConj", 64, 1), faixa(7, 7));
     EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
     // The highest set removed: the index reaches past the table, nothing is written.
     d.numConjuntos = 1;
     const std::string conjunto = arquivo("CONJUNTO");
-    gravarConjuntoArquivo(1);
+    gravarRegistrosConjunto(1);
     EXPECT_EQ(arquivo("CONJUNTO"), conjunto);
     EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
     // A new session starts the points and ranges again; MSET keeps its records.

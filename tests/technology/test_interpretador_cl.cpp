@@ -319,8 +319,8 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     d.tabelaConjuntos[1].numPontos = 6;
     for (size_t k = 0; k < 3; ++k) d.tabelaConjuntos[2].pontos.push_back(criarPontoXY(k, 0));
     d.tabelaConjuntos[2].numPontos = 3;
-    gravarConjuntoArquivo(1);
-    gravarConjuntoArquivo(2);
+    gravarRegistrosConjunto(1);
+    gravarRegistrosConjunto(2);
     EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{5, 10}));
     const std::string conjunto = arquivo("CONJUNTO");
     EXPECT_EQ(conjunto.substr(5 * 128, 128), registro(campo("10") + campo("5")));

@@ -191,7 +191,7 @@ TEST_F(CenaOGL, TheModelFollowsTheProgramsMoves) {
     chapa.xMin = 0, chapa.yMin = 0, chapa.xMax = 300, chapa.yMax = 200;
     ModeloCena3D m;
     montarModeloCena3D(m, g, &chapa, 4, {}, 0x00FF00);
-    ASSERT_EQ(m.numLinhas(), 6);
+    ASSERT_EQ(m.linhasDoModelo(), 6);
     // The sheet: six faces of two triangles, between z 0 and -4, inside its box.
     ASSERT_EQ(m.chapa->numVertices(), 36u);
     for (size_t k = 0; k < 36; ++k) {

@@ -58,7 +58,7 @@ protected:
         EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         Cota& c = documentoAtual.tabelaCotas[static_cast<size_t>(documentoAtual.numCotas)];
         superficie.limpar();
-        desenharCota(c);
+        desenharCotaNaVista(c);
         return c;
     }
     std::pair<int, int> pixel(P p) {

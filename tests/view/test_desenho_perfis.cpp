@@ -76,16 +76,16 @@ TEST_F(DesenhoPerfis, DepthCopyOnlyInATiltedViewAndNeverInXor) {
     Perfil p = quadrado();
     p.zBase = -10;
     contextoDesenho.corCaneta = p.cor;
-    desenharPerfil(p);
+    desenharPerfilNaVista(p);
     EXPECT_EQ(superficie.linhas().size(), 4u);  // plan view: the copy would fall on the chain
     superficie.limpar();
     vistas[0].anguloB = 45;
     prepararVista();
-    desenharPerfil(p);
+    desenharPerfilNaVista(p);
     EXPECT_EQ(superficie.linhas().size(), 12u);  // chain, base copy, an edge at every end
     superficie.limpar();
     contextoDesenho.modoCaneta = plataforma::modoXor;
-    desenharPerfil(p);
+    desenharPerfilNaVista(p);
     EXPECT_EQ(superficie.linhas().size(), 4u);
     contextoDesenho.modoCaneta = plataforma::modoCopiar;
 }
@@ -94,17 +94,17 @@ TEST_F(DesenhoPerfis, WhitePenStaysWhiteAndLevel99IsDotted) {
     opcoesCores.usarCoresSistema = false;  // the layer colour would replace others
     Perfil p = quadrado();
     contextoDesenho.corCaneta = 0xFFFFFF;
-    desenharPerfil(p);
+    desenharPerfilNaVista(p);
     for (const auto& l : superficie.linhas()) EXPECT_EQ(l.caneta.cor, 0xFFFFFF);
     EXPECT_EQ(contextoDesenho.corCaneta, 0xFFFFFF);
     EXPECT_EQ(contextoDesenho.larguraCaneta, 1);
     superficie.limpar();
     contextoDesenho.corCaneta = p.cor;
-    desenharPerfil(p);
+    desenharPerfilNaVista(p);
     for (const auto& l : superficie.linhas()) EXPECT_EQ(l.caneta.cor, parametrosSistema.coresLayers[0]);
     superficie.limpar();
     p.nivel = 99;
-    desenharPerfil(p);
+    desenharPerfilNaVista(p);
     for (const auto& l : superficie.linhas()) EXPECT_EQ(l.caneta.estilo, 2);
 }
 

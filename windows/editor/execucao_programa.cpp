@@ -84,7 +84,7 @@ EstadoArquivo lerEstadoArquivo() {
 // its statements; the pieces after a failing one are not executed. The pieces
 // are taken by position, so that a line of many statements costs its length,
 // not its length squared.
-CodigoMensagem executarInstrucao(const std::string& instrucao) {
+CodigoMensagem executarInstrucaoPorPartes(const std::string& instrucao) {
     // Each line of a run is a failure of its own, also in a run that a
     // typed line started: its failure shows its box.
     novaLinhaParaCaixaDeErro();
@@ -171,7 +171,7 @@ CodigoMensagem executarLinhas(int32_t modo) {
             continue;
         }
         continuacao = false;
-        const CodigoMensagem resultado = executarInstrucao(instrucao);
+        const CodigoMensagem resultado = executarInstrucaoPorPartes(instrucao);
         instrucao.clear();
         if (resultado != 0) {
             // A stop confirmed here only ends the run; the failure stays

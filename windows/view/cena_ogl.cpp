@@ -378,7 +378,7 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
     const int w = static_cast<int>(std::nearbyint(largura)), h = static_cast<int>(std::nearbyint(altura));
     for (const ViewportCena& v : viewportsCena(w, h, botoes.quatroVistas, vista))
         q.viewports.push_back({v.x, v.y, v.largura, v.altura, matrizModeloVista(vista, v.anguloX, v.anguloZ)});
-    const int32_t n = modelo.numLinhas();
+    const int32_t n = modelo.linhasDoModelo();
     const bool tudo = ultimaLinha < 0 || ultimaLinha >= n;
     const auto ate = [&](const std::shared_ptr<plataforma::MalhaGL>& m, const std::vector<size_t>& fins) {
         if (!m) return;

@@ -80,7 +80,7 @@ struct ModeloCena3D {
     // Where the tool stands at the end of each line (x, y).
     std::vector<std::array<double, 2>> posicaoFerramenta;
     double espessura = 0;
-    int32_t numLinhas() const { return static_cast<int32_t>(fimCortes.size()); }
+    int32_t linhasDoModelo() const { return static_cast<int32_t>(fimCortes.size()); }
 };
 // The model of the scene now shown; rebuilt when the program is read again.
 extern ModeloCena3D modeloCena3D;

@@ -39,7 +39,7 @@ void desenharCirculoDaTabela(const Elemento& circulo);
 void desenharTabelaPerfis();
 // The profile in the pen colour through the colour rule (white stays white);
 // the colour is put back and the width set to 1 afterwards.
-void desenharPerfil(const Perfil& perfil);
+void desenharPerfilNaVista(const Perfil& perfil);
 // The chain with its depth copy, second contour or path moves.
 class PercursoFerramenta;
 void desenharPercurso(const Perfil& perfil);
@@ -51,7 +51,7 @@ void desenharHachuras();
 void desenharHachuraPerfil(const Perfil& perfil);
 
 void desenharTabelaConjuntos();
-void desenharConjunto(int32_t numero);
+void desenharConjuntoNaVista(int32_t numero);
 void desenharContornosChapa();
 // Fills the sheet in a dark colour and every part in a random colour of its
 // own (only in an unturned, untilted view).

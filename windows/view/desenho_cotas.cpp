@@ -336,7 +336,7 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
 
 }  // namespace
 
-void desenharCota(Cota& c) {
+void desenharCotaNaVista(Cota& c) {
     if (desenhoSuspenso) return;
     contextoDesenho.estiloCaneta = 0;
     aplicarCaneta(1);
@@ -368,7 +368,7 @@ void desenharTodasCotas() {
         const bool doAtual = c.layer == d.numeroLayerAtual;
         if (doAtual != desenhandoLayerAtual) continue;
         aplicarCorElemento(c.layer, cor);
-        desenharCota(c);
+        desenharCotaNaVista(c);
     }
 }
 
@@ -389,7 +389,7 @@ void desenharCotaTemporaria(Cota& c) {
     const int32_t cor = contextoDesenho.corCaneta;
     contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
     aplicarCaneta(1);
-    desenharCota(c);
+    desenharCotaNaVista(c);
     contextoDesenho.corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(automatico);

@@ -11,7 +11,7 @@
 void desenharTodasCotas();
 // Draws the record with the current pen and sets its `pontoTexto`, the point
 // the text was drawn at.
-void desenharCota(Cota& cota);
+void desenharCotaNaVista(Cota& cota);
 // Dimension n of the table in the selection colour, on the screen only: the
 // mark vanishes at the next refresh of the surface.
 void evidenciarCota(int32_t numero);

@@ -7,6 +7,7 @@
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
@@ -86,12 +87,12 @@ void desenharTabelaPerfis() {
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
         contextoDesenho.corCaneta = p.cor;
         contextoDesenho.larguraCaneta = larguraDoTipo(4, 4);
-        desenharPerfil(p);
+        desenharPerfilNaVista(p);
         desenharSentidoPerfil(p);
     }
 }
 
-void desenharPerfil(const Perfil& p) {
+void desenharPerfilNaVista(const Perfil& p) {
     const int32_t cor = contextoDesenho.corCaneta;
     contextoDesenho.estiloCaneta = 0;
     if (cor != branco) aplicarCorElemento(p.layer, cor);
@@ -311,11 +312,11 @@ void desenharTabelaConjuntos() {
     const size_t fim = std::min(static_cast<size_t>(std::max(d.numConjuntos, 0)) + 1, d.tabelaConjuntos.size());
     for (size_t k = 1; k < fim; ++k) {
         const ConjuntoPontos& c = d.tabelaConjuntos[k];
-        if (c.numPontos > 0 && daPassagem(c.layer) && testarConjuntoVisivel(c)) desenharConjunto(static_cast<int32_t>(k));
+        if (c.numPontos > 0 && daPassagem(c.layer) && testarConjuntoVisivel(c)) desenharConjuntoNaVista(static_cast<int32_t>(k));
     }
 }
 
-void desenharConjunto(int32_t numero) {
+void desenharConjuntoNaVista(int32_t numero) {
     const Documento& d = documentoAtual;
     if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
     const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(numero)];
@@ -356,7 +357,7 @@ void desenharContornosChapa() {
     if (!noArvoreMarcado("tec")) return;
     for (size_t k = 0; k < estadoCorte.contornosChapa.size(); ++k) {
         contextoDesenho.corCaneta = k == 0 ? 0 : 0x0000FF;
-        desenharPerfil(estadoCorte.contornosChapa[k]);
+        desenharPerfilNaVista(estadoCorte.contornosChapa[k]);
     }
 }
 

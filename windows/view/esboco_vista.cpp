@@ -21,7 +21,7 @@ namespace {
 class EsbocoDaVista : public servicosGeometria::Esboco {
 public:
     void desenharElemento(const Elemento& elemento, int32_t cor) override {
-        if (!desenhoAdiado()) ::desenharElemento(elemento, cor);
+        if (!desenhoAdiado()) ::desenharElementoNaVista(elemento, cor);
     }
     void desenharPerfil(int32_t numero) override {
         if (desenhoAdiado()) return;
@@ -29,10 +29,10 @@ public:
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
         contextoDesenho.corCaneta = p.cor;
-        ::desenharPerfil(p);
+        ::desenharPerfilNaVista(p);
     }
     void desenharConjunto(int32_t numero) override {
-        if (!desenhoAdiado()) ::desenharConjunto(numero);
+        if (!desenhoAdiado()) ::desenharConjuntoNaVista(numero);
     }
     // A dimension of the table in the dimensions' colour and width.
     void desenharCota(int32_t numero) override {
@@ -42,7 +42,7 @@ public:
         Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
         contextoDesenho.larguraCaneta = larguraDoTipo(10, 6);
         aplicarCorElemento(c.layer, parametrosSistema.coresSistema[10]);
-        ::desenharCota(c);
+        ::desenharCotaNaVista(c);
     }
     void iniciarLimites() override {
         Vista& v = vistaEmUso();

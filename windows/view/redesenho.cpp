@@ -206,7 +206,7 @@ void atualizarTela() {
     if (!elementosDestacados.empty()) {
         contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
-        for (const Elemento& e : elementosDestacados) desenharElemento(e, -1);
+        for (const Elemento& e : elementosDestacados) desenharElementoNaVista(e, -1);
     }
     // The notable points offered to a waiting pick.
     if (selecaoCroqui.selecaoEmCurso && !selecaoCroqui.pontosNotaveis.empty()) desenharPontosNotaveis(false);
@@ -226,7 +226,7 @@ void atualizarTela() {
     desenhandoRealce = false;
 }
 
-void desenharElemento(const Elemento& e, int32_t cor) {
+void desenharElementoNaVista(const Elemento& e, int32_t cor) {
     if (cor != -1) {
         contextoDesenho.corCaneta = cor;
         aplicarCaneta(1);
@@ -246,10 +246,10 @@ void desenharElemento(const Elemento& e, int32_t cor) {
             const int32_t numero = std::stoi(e.nome.substr(inicio));
             const Documento& d = documentoAtual;
             if (e.tipo == 7) {
-                desenharConjunto(numero);
+                desenharConjuntoNaVista(numero);
             } else if (numero >= 1 && numero < static_cast<int32_t>(d.tabelaPerfis.size())) {
                 contextoDesenho.corCaneta = d.tabelaPerfis[static_cast<size_t>(numero)].cor;
-                desenharPerfil(d.tabelaPerfis[static_cast<size_t>(numero)]);
+                desenharPerfilNaVista(d.tabelaPerfis[static_cast<size_t>(numero)]);
             }
             break;
         }

@@ -64,7 +64,7 @@ void atualizarTela();
 // persistent image on or off (`autoRedraw`) while they are drawn.
 void desenharPontosNotaveis(bool autoRedraw);
 // One element by its kind; colour -1 keeps the pen colour.
-void desenharElemento(const Elemento& elemento, int32_t cor);
+void desenharElementoNaVista(const Elemento& elemento, int32_t cor);
 // The candidate entry points of a move of entry points: two rings about
 // each, drawn over the shown image with the selection marks.
 void desenharMarcasPontosEntrada();

@@ -70,7 +70,7 @@ void apagarTemporarios(int32_t desenhar) {
     aplicarCaneta(1);
     if (previaAtiva != 0) desenharElementosPrevia();
     if (cruzCursor.marca != 0) desenharCruzCursor();
-    if (cotaPreviaAtiva != 0) desenharCota(cotaAtual);
+    if (cotaPreviaAtiva != 0) desenharCotaNaVista(cotaAtual);
     for (const Elemento* linha : {&i.linhaTemporariaA, &i.linhaTemporariaB})
         if (linha->marca != 0) {
             aplicarCaneta(1);

@@ -227,7 +227,7 @@ void PainelParametros::definirAbaHabilitada(int aba, bool habilitada) {
 void PainelParametros::definirLegendaAba(int aba, const std::string& legenda) {
     dados_->painel.abas.definirLegenda(aba, legenda);
 }
-int PainelParametros::abaAnterior() const { return dados_->painel.abas.anterior(); }
+int PainelParametros::abaAnterior() const { return dados_->painel.abas.abaAnterior(); }
 
 void PainelParametros::definirOkHabilitado(bool habilitado) { dados_->painel.ok.definirHabilitado(habilitado); }
 

@@ -148,7 +148,7 @@ void desenharConfigCotas(const EstiloCota& estilo) {
             c.tipo = tipo;
             c.valor1 = valor;
             caneta(10, false);
-            desenharCota(c);
+            desenharCotaNaVista(c);
         }
         // The dimension a tool was building is its own, not the preview's.
         cotaAtual = cotaAntes;
@@ -211,7 +211,7 @@ void desenharConfigCores() {
         c.valor1 = 20;
         c.valor2 = 0.5;
         c.marca = 1;
-        desenharCota(c);
+        desenharCotaNaVista(c);
         cotaAtual = cotaAntes;
         caneta(9, false);
         escreverTextoNaVista(-50, 100, 0, 12, 0, "Orvane", parametrosSistema.fonteTexto, 1, 1, 0);

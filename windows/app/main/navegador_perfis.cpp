@@ -164,7 +164,7 @@ void JanelaPrincipal::mudarNavegador() {
             // The copy: the handlers below may touch the profile table.
             const Perfil perfil = *p;
             contextoDesenho.corCaneta = perfil.cor;
-            desenharPerfil(perfil);
+            desenharPerfilNaVista(perfil);
             barra.definirMaximo(n - 1);
             const Elemento& elemento = perfil.elementos[static_cast<size_t>(v)];
             perfilRealcado.numElementos = 1;

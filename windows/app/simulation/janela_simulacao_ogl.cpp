@@ -134,7 +134,7 @@ void JanelaSimulacaoOGL::definirProgresso(int percentual) {
     progresso_.definirFracao(std::clamp(percentual, 0, 100) / 100.0);
     progresso_.definirVisivel(true);
 }
-int JanelaSimulacaoOGL::progresso() const { return static_cast<int>(progresso_.fracao() * 100 + 0.5); }
+int JanelaSimulacaoOGL::percentualProgresso() const { return static_cast<int>(progresso_.fracao() * 100 + 0.5); }
 bool JanelaSimulacaoOGL::progressoVisivel() const {
     return progresso_.visivel() && controles_.visivel() && janela_.visivel();
 }

@@ -64,7 +64,7 @@ public:
     void definirLeitura(int indice, const std::string& texto);
     std::string leitura(int indice) const;
     void definirProgresso(int percentual);  // below 0 hides the bar
-    int progresso() const;
+    int percentualProgresso() const;
     bool progressoVisivel() const;
     void definirVelocidade(int valor, int minimo, int maximo);
     int velocidade() const;

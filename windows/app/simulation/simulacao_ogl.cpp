@@ -196,7 +196,7 @@ std::vector<std::pair<char, std::string>> palavras(const std::string& t) {
 void mostrarLeituras(int32_t i) {
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     for (int k = 2; k < 11; ++k) j.definirLeitura(k, "");
-    if (i < 0 || i >= modeloCena3D.numLinhas()) return;
+    if (i < 0 || i >= modeloCena3D.linhasDoModelo()) return;
     const auto& p = modeloCena3D.posicaoFerramenta[static_cast<size_t>(i)];
     j.definirLeitura(0, formatarNumero(p[0], ".1.3.."));
     j.definirLeitura(1, formatarNumero(p[1], ".1.3.."));
@@ -239,7 +239,7 @@ void mostrarLinha(int32_t i) {
         j.mostrarSelecao();
     }
     mostrarLeituras(i);
-    const int32_t n = modeloCena3D.numLinhas();
+    const int32_t n = modeloCena3D.linhasDoModelo();
     j.definirProgresso(n > 0 ? static_cast<int>((static_cast<int64_t>(i) + 1) * 100 / n) : -1);
     desenharCenaOGL();
 }
@@ -629,7 +629,7 @@ void passoSimulacaoOGL() {
     JanelaSimulacaoOGL& j = janelaSimulacaoOGL();
     // No step while the box is being edited.
     if (!f.simulacaoOGLAtiva || !botaoSimOGLPressionado("r2") || !f.caixa.bloqueada) return;
-    const int32_t n = modeloCena3D.numLinhas();
+    const int32_t n = modeloCena3D.linhasDoModelo();
     // A finished run starts again from the first line.
     int32_t i = f.linhaAtual + 1;
     if (i >= n) i = 0;

@@ -14,6 +14,7 @@
 
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_compostas.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
