@@ -72,13 +72,27 @@ double comprimento(const Elemento& e) {
 
 // The box of a point, line or arc (an arc widened by the quadrant points
 // its sweep passes), without copying the record.
-void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double& yMax) {
-    double x, y;
-    obterCoordenadasDoElemento(1, e, x, y);
-    xMin = xMax = x;
-    yMin = yMax = y;
+// The ends of an element, worked out once where an offset reads them many
+// times (its boxes, the frames of its runs, every clearance test); an arc's
+// ends cost a sine and a cosine each.
+struct Pontas {
+    Xy inicio, fim;
+};
+
+Pontas pontasDe(const Elemento& e) { return {xyDo(1, e), xyDo(2, e)}; }
+
+std::vector<Pontas> pontasDe(const Elemento* elementos, size_t n) {
+    std::vector<Pontas> pontas(n);
+    for (size_t i = 0; i < n; ++i) pontas[i] = pontasDe(elementos[i]);
+    return pontas;
+}
+
+// The box from the element's ends as pontasDe gives them.
+void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin, double& xMax, double& yMax) {
+    xMin = xMax = pontas.inicio.x;
+    yMin = yMax = pontas.inicio.y;
     if (e.tipo == tipoPonto) return;
-    obterCoordenadasDoElemento(2, e, x, y);
+    const double x = pontas.fim.x, y = pontas.fim.y;
     xMin = std::min(xMin, x);
     xMax = std::max(xMax, x);
     yMin = std::min(yMin, y);
@@ -98,6 +112,10 @@ void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double
         yMin = std::min(yMin, cy);
         yMax = std::max(yMax, cy);
     }
+}
+
+void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double& yMax) {
+    caixaDe(e, pontasDe(e), xMin, yMin, xMax, yMax);
 }
 
 // A contour element: no entry mark (or a blank one).
@@ -127,15 +145,20 @@ public:
     };
 
     // `alcance`: the half-size of the rectangles the index will mostly be
-    // asked about (0 when they are as small as the elements).
-    IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0) {
+    // asked about (0 when they are as small as the elements); `pontas`, the
+    // elements' ends when the caller holds them already.
+    IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0,
+                 const Pontas* pontas = nullptr) {
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
         for (size_t i = 0; i < n; ++i) {
             const Elemento& e = elementos[i];
             double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) caixaDe(e, x0, y0, x1, y1);
+            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) {
+                if (pontas) caixaDe(e, pontas[i], x0, y0, x1, y1);
+                else caixaDe(e, x0, y0, x1, y1);
+            }
             caixas_[i] = {x0 - folga, y0 - folga, x1 + folga, y1 + folga};
             const Caixa& c = caixas_[i];
             soma += std::max(c.xMax - c.xMin, c.yMax - c.yMin);
@@ -295,12 +318,12 @@ private:
 // ascending element order.
 class ArvoreFaixas {
 public:
-    ArvoreFaixas(const Elemento* elementos, size_t n) {
+    ArvoreFaixas(const Elemento* elementos, const Pontas* pontas, size_t n) {
         if (n == 0) return;
         std::vector<int32_t> nivel;
         for (size_t i = 0; i < n; i += tamanhoFolha) {
             nivel.push_back(static_cast<int32_t>(nos_.size()));
-            nos_.push_back(folha(elementos, i, std::min(n, i + tamanhoFolha)));
+            nos_.push_back(folha(elementos, pontas, i, std::min(n, i + tamanhoFolha)));
         }
         while (nivel.size() > 1) {
             std::vector<int32_t> acima;
@@ -310,7 +333,7 @@ public:
                     continue;
                 }
                 acima.push_back(static_cast<int32_t>(nos_.size()));
-                nos_.push_back(juntar(elementos, nivel[k], nivel[k + 1]));
+                nos_.push_back(juntar(pontas, nivel[k], nivel[k + 1]));
             }
             nivel.swap(acima);
         }
@@ -322,12 +345,18 @@ public:
     void consultar(double x, double y, double alcance, std::vector<int32_t>& saida) const {
         saida.clear();
         if (raiz_ < 0) return;
+        // The square of the reach, a little widened: a run is left out only
+        // when its square distance clears it by more than the rounding of
+        // both squares, so every run the distance itself would keep is kept
+        // (a run kept besides lies beyond the reach all the same, and
+        // answers nothing). A reach of no positive size keeps the distance.
+        const double alcance2 = alcance > 0 ? alcance * alcance * (1 + 1e-12) : -1;
         int32_t pilha[64];
         int32_t topo = 0;
         pilha[topo++] = raiz_;
         while (topo > 0) {
             const No& no = nos_[static_cast<size_t>(pilha[--topo])];
-            if (!no.ilimitado && distanciaMinima(no, x, y) >= alcance) continue;
+            if (!no.ilimitado && longe(no, x, y, alcance, alcance2)) continue;
             if (no.filhos[0] < 0) {
                 for (int32_t i = no.primeiro; i < no.fim; ++i) saida.push_back(i);
                 continue;
@@ -348,18 +377,19 @@ private:
         int32_t filhos[2] = {-1, -1};
     };
 
-    static double distanciaMinima(const No& no, double x, double y) {
+    // Whether every point of the run lies farther from (x, y) than the
+    // reach, by its widened square `alcance2` when that is positive.
+    static bool longe(const No& no, double x, double y, double alcance, double alcance2) {
         const double px = x - no.ox, py = y - no.oy;
         const double u = px * no.ux + py * no.uy, v = py * no.ux - px * no.uy;
         const double du = std::max({no.u0 - u, 0.0, u - no.u1}), dv = std::max({no.v0 - v, 0.0, v - no.v1});
-        return std::hypot(du, dv);
+        if (alcance2 > 0) return du * du + dv * dv >= alcance2;
+        return std::hypot(du, dv) >= alcance;
     }
 
     // The frame of the chord from the start of element `a` to the end of `b`.
-    static void moldura(No& no, const Elemento& a, const Elemento& b) {
-        double x0, y0, x1, y1;
-        obterCoordenadasDoElemento(1, a, x0, y0);
-        obterCoordenadasDoElemento(2, b, x1, y1);
+    static void moldura(No& no, const Pontas& a, const Pontas& b) {
+        const double x0 = a.inicio.x, y0 = a.inicio.y, x1 = b.fim.x, y1 = b.fim.y;
         no.ox = x0;
         no.oy = y0;
         const double c = std::hypot(x1 - x0, y1 - y0);
@@ -391,23 +421,20 @@ private:
         if (!std::isfinite(no.u0 + no.u1 + no.v0 + no.v1)) no.ilimitado = true;
     }
 
-    static No folha(const Elemento* elementos, size_t de, size_t ate) {
+    static No folha(const Elemento* elementos, const Pontas* pontas, size_t de, size_t ate) {
         No no;
         no.primeiro = static_cast<int32_t>(de);
         no.fim = static_cast<int32_t>(ate);
-        moldura(no, elementos[de], elementos[ate - 1]);
+        moldura(no, pontas[de], pontas[ate - 1]);
         for (size_t i = de; i < ate; ++i) {
             const Elemento& e = elementos[i];
             if (e.tipo != tipoPonto && e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) {
                 no.ilimitado = true;
                 continue;
             }
-            double x, y;
-            obterCoordenadasDoElemento(1, e, x, y);
-            incluir(no, x, y);
+            incluir(no, pontas[i].inicio.x, pontas[i].inicio.y);
             if (e.tipo == tipoPonto) continue;
-            obterCoordenadasDoElemento(2, e, x, y);
-            incluir(no, x, y);
+            incluir(no, pontas[i].fim.x, pontas[i].fim.y);
             if (e.tipo != tipoCirculo) continue;
             // The points of the arc farthest along and across the chord; a
             // point of the full circle near an end of the sweep is taken
@@ -431,7 +458,7 @@ private:
 
     // A run of two runs: the corners of both boxes, taken into the frame of
     // the joined chord.
-    No juntar(const Elemento* elementos, int32_t esquerdo, int32_t direito) const {
+    No juntar(const Pontas* pontas, int32_t esquerdo, int32_t direito) const {
         const No& a = nos_[static_cast<size_t>(esquerdo)];
         const No& b = nos_[static_cast<size_t>(direito)];
         No no;
@@ -439,7 +466,7 @@ private:
         no.fim = b.fim;
         no.filhos[0] = esquerdo;
         no.filhos[1] = direito;
-        moldura(no, elementos[a.primeiro], elementos[b.fim - 1]);
+        moldura(no, pontas[a.primeiro], pontas[b.fim - 1]);
         no.ilimitado = a.ilimitado || b.ilimitado;
         for (const No* f : {&a, &b})
             for (const double u : {f->u0, f->u1})
@@ -457,14 +484,16 @@ private:
 // by every clearance test of one offset.
 struct PerfilFonte {
     const Perfil& perfil;
+    std::vector<Pontas> pontas;
     IndiceCaixas indice;
     ArvoreFaixas faixas;
     std::vector<int32_t> candidatos;
     // `alcance`: the radius of the test circles (the offset distance).
     PerfilFonte(const Perfil& p, double alcance)
-        : perfil(p), indice(p.elementos.data(), static_cast<size_t>(emUso(p)), margemDistancia,
-                            std::isfinite(alcance) ? std::fabs(alcance) : 0),
-          faixas(p.elementos.data(), static_cast<size_t>(emUso(p))) {}
+        : perfil(p), pontas(pontasDe(p.elementos.data(), static_cast<size_t>(emUso(p)))),
+          indice(p.elementos.data(), pontas.size(), margemDistancia, std::isfinite(alcance) ? std::fabs(alcance) : 0,
+                 pontas.data()),
+          faixas(p.elementos.data(), pontas.data(), pontas.size()) {}
 };
 
 int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
@@ -517,7 +546,8 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
         if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
             // Near the joint with a corner arc the point belongs to the arc's
             // side, where the parallel is rounded instead.
-            const bool anterior = distancia(x, xyDo(2, e)) > distancia(x, xyDo(1, e));
+            const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
+            const bool anterior = distancia(x, pontas.fim) > distancia(x, pontas.inicio);
             const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
             const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
             if (k > ultimoLado) {
@@ -528,8 +558,9 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
         pe.x = pe.y = 0;  // as a fresh record: a kind without a foot leaves it
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
-            if (peDentro || r - distancia(x, xyDo(1, e)) > margemDistancia ||
-                r - distancia(x, xyDo(2, e)) > margemDistancia || r - distancia(x, xyDo(3, e)) > margemDistancia)
+            const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
+            if (peDentro || r - distancia(x, pontas.inicio) > margemDistancia ||
+                r - distancia(x, pontas.fim) > margemDistancia || r - distancia(x, xyDo(3, e)) > margemDistancia)
                 primeiroPerto = k;
         }
     }
@@ -634,10 +665,10 @@ bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vecto
 // geometric tolerance along it, and up to twice that off its carrier where
 // a near-tangent crossing is snapped) lies within `distanciaExtremo` of its
 // start: its box's diagonal plus those tolerances fall short of it.
-bool cabeJuntoAoInicio(const Elemento& e) {
+bool cabeJuntoAoInicio(const Elemento& e, const Pontas& pontas) {
     if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
     double x0, y0, x1, y1;
-    caixaDe(e, x0, y0, x1, y1);
+    caixaDe(e, pontas, x0, y0, x1, y1);
     const double alcance = std::hypot(x1 - x0, y1 - y0) + 5 * std::fabs(toleranciaGeometrica);
     return alcance < distanciaExtremo;  // false when not finite
 }
@@ -702,9 +733,10 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     // a tiny parallel looks only among the others (`outros`, their index in
     // `q` in `posicaoOutro`).
     std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
-    IndiceCaixas indice(q.data(), q.size(), margemDistancia);
+    const std::vector<Pontas> pontas = pontasDe(q.data(), q.size());
+    IndiceCaixas indice(q.data(), q.size(), margemDistancia, 0, pontas.data());
     std::vector<char> miudo(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < n; ++i) miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)], pontas[static_cast<size_t>(i)]);
     // Without tiny parallels the whole index serves and no other is built.
     std::vector<Elemento> outros;
     std::vector<int32_t> posicaoOutro;
@@ -743,13 +775,13 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
         const bool emMultidao =
             static_cast<size_t>(candidatos.end() - std::upper_bound(candidatos.begin(), candidatos.end(), i)) >= multidao;
         if (emMultidao && semCortes(i)) continue;
-        const Xy inicioA = xyDo(1, a), fimA = xyDo(2, a);
+        const Xy inicioA = pontas[static_cast<size_t>(i)].inicio, fimA = pontas[static_cast<size_t>(i)].fim;
         for (const int32_t k : candidatos) {
             if (k <= i || (emMultidao && semCortes(k))) continue;
             const Elemento& b = q[static_cast<size_t>(k)];
             const Intersecao x = intersectar(a, b, toleranciaGeometrica);
             if (!x.x1Em && !x.x2Em) continue;
-            const Xy inicioB = xyDo(1, b), fimB = xyDo(2, b);
+            const Xy inicioB = pontas[static_cast<size_t>(k)].inicio, fimB = pontas[static_cast<size_t>(k)].fim;
             // A point at an end of both parallels (their joint) can never
             // split either of them.
             auto naJuncao = [&](const Elemento& p) {
