@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,27 @@ void BM_BytesPorLinhaPrograma(benchmark::State& estado) {
     estado.counters["bytes_por_linha"] = porLinha;
 }
 BENCHMARK(BM_BytesPorLinhaPrograma)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same lines split from a shared text, as the editor's load does: the
+// records view their texts in place, so this is the records alone.
+void BM_BytesPorLinhaProgramaVista(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    auto texto = std::make_shared<std::string>();
+    for (int32_t i = 1; i <= n; ++i) *texto += "P" + num(i) + " = X" + num(i % 997) + ", Y" + num((i * 7) % 991) + "\n";
+    double porLinha = 0;
+    for (auto _ : estado) {
+        malloc_trim(0);
+        const size_t antes = ambiente_bench::bytesEmUso();
+        {
+            Programa programa;
+            separarLinhasPrograma(std::shared_ptr<const std::string>(texto), programa);
+            porLinha = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;
+            if (programa.numLinhas < n) estado.SkipWithError("lines missing");
+        }
+    }
+    estado.counters["bytes_por_linha"] = porLinha;
+}
+BENCHMARK(BM_BytesPorLinhaProgramaVista)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap bytes that P1000000, L1000000 and C1000000 alone take.
 void BM_BytesNumeroAlto(benchmark::State& estado) {

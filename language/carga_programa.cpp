@@ -25,13 +25,13 @@ int32_t carregarPrograma(const std::string& nomeArquivo, Programa& programa, pla
 namespace {
 
 // Calls `acrescentar` with each line of `texto` (without its line end) and
-// sets the record's 1-based position in the text.
+// its 1-based position in the text.
 template <class Acrescentar>
 void percorrerLinhas(std::string_view texto, Acrescentar acrescentar) {
     size_t posicao = 0;  // 0-based scan position
     for (;;) {
         const plataforma::FimDeLinha fim = plataforma::localizarFimDeLinha(texto, posicao);
-        acrescentar(texto.substr(posicao, fim.fim - posicao)).posicaoEditor = static_cast<int32_t>(posicao) + 1;
+        acrescentar(texto.substr(posicao, fim.fim - posicao), static_cast<int32_t>(posicao) + 1);
         if (fim.proxima == std::string::npos) break;
         posicao = fim.proxima;
     }
@@ -46,12 +46,12 @@ void prepararLinhas(std::string_view texto, Programa& programa) {
 
 void separarLinhasPrograma(const std::string& texto, Programa& programa) {
     prepararLinhas(texto, programa);
-    percorrerLinhas(texto, [&](std::string_view linha) -> RegistroLinha& { return programa.acrescentarLinha(linha); });
+    percorrerLinhas(texto, [&](std::string_view linha, int32_t posicao) { programa.acrescentarLinha(linha, posicao); });
 }
 
 void separarLinhasPrograma(std::shared_ptr<const std::string> texto, Programa& programa) {
     prepararLinhas(*texto, programa);
     const std::string_view todo = *texto;
     programa.adotarFonte(std::move(texto));
-    percorrerLinhas(todo, [&](std::string_view linha) -> RegistroLinha& { return programa.acrescentarLinhaDaFonte(linha); });
+    percorrerLinhas(todo, [&](std::string_view linha, int32_t posicao) { programa.acrescentarLinhaDaFonte(linha, posicao); });
 }

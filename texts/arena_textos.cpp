@@ -2,14 +2,15 @@
 #include "texts/arena_textos.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
-TextoLinha ArenaTextos::guardar(std::string_view s) {
+TextoLinha ArenaTextos::guardar(std::string_view s, int32_t posicao) {
     TextoLinha t;
-    if (s.empty()) return t;
+    if (s.empty() && posicao == 0) return t;
     if (s.size() > UINT32_MAX) throw std::length_error("ArenaTextos");
-    const size_t precisa = blocoTexto::tamanho(s.size());
+    const size_t precisa = tamanhoGuardado(s.size());
     char* destino;
     if (precisa > tamanhoBloco) {
         // Its own block, kept before the current one so that the current
@@ -31,22 +32,33 @@ TextoLinha ArenaTextos::guardar(std::string_view s) {
     // new room never moves the old blocks.
     // A block's address never uses the top bits that mark a view.
     if ((reinterpret_cast<uintptr_t>(destino) & ~TextoLinha::mascaraEndereco) != 0) throw std::bad_alloc();
-    blocoTexto::escrever(destino, s);
+    blocoTexto::escrever(destino + sizeof posicao, s);
+    std::memcpy(destino, &posicao, sizeof posicao);
     guardados_ += precisa;
-    t.v_ = reinterpret_cast<uintptr_t>(destino);
+    t.v_ = reinterpret_cast<uintptr_t>(destino + sizeof posicao);
     return t;
 }
 
-TextoLinha ArenaTextos::naFonte(std::string_view s) {
-    if (s.empty()) return {};
+int32_t ArenaTextos::posicaoNoBloco(TextoLinha t) noexcept {
+    if (!t.emBloco()) return 0;
+    int32_t posicao;
+    std::memcpy(&posicao, reinterpret_cast<const char*>(t.v_) - sizeof posicao, sizeof posicao);
+    return posicao;
+}
+
+void ArenaTextos::definirPosicaoNoBloco(TextoLinha t, int32_t posicao) noexcept {
+    if (t.emBloco()) std::memcpy(reinterpret_cast<char*>(t.v_) - sizeof posicao, &posicao, sizeof posicao);
+}
+
+std::optional<TextoLinha> ArenaTextos::naFonte(std::string_view s) const noexcept {
     const auto endereco = reinterpret_cast<uintptr_t>(s.data());
     const auto inicioFonte = fonte_ ? reinterpret_cast<uintptr_t>(fonte_->data()) : 0;
     const bool dentro = fonte_ && endereco >= inicioFonte && s.size() <= fonte_->size() &&
                         endereco - inicioFonte <= fonte_->size() - s.size();
-    const bool cabe = s.size() >> (64 - TextoLinha::bitsEndereco) == 0 && (endereco & ~TextoLinha::mascaraEndereco) == 0;
-    if (!dentro || !cabe) return guardar(s);
+    const bool cabe = s.size() <= TextoLinha::maiorVista && (endereco & ~TextoLinha::mascaraEndereco) == 0;
+    if (!dentro || !cabe) return std::nullopt;
     TextoLinha t;
-    t.v_ = endereco | (uint64_t{s.size()} << TextoLinha::bitsEndereco);
+    t.v_ = endereco | (uint64_t{s.size() + 1} << TextoLinha::bitsEndereco);
     return t;
 }
 

@@ -15,11 +15,13 @@ const Token& LinhaPrograma::token(int32_t k) const {
     return tokens[k];
 }
 
-Programa::Programa(const Programa& outro) : numLinhas(outro.numLinhas), linhas(outro.linhas), analises_(outro.analises_) {
+Programa::Programa(const Programa& outro)
+    : numLinhas(outro.numLinhas), linhas(outro.linhas), analises_(outro.analises_),
+      deslocamentos_(outro.deslocamentos_) {
     textos_.adotarFonte(outro.textos_.fonte());
     for (size_t i = 0; i < linhas.size(); ++i) {
         const TextoLinha t = outro.linhas[i].texto;
-        linhas[i].texto = t.naFonte() ? t : textos_.guardar(t.vista());
+        if (t.emBloco()) linhas[i].texto = textos_.guardar(t.vista(), ArenaTextos::posicaoNoBloco(t));
     }
 }
 
@@ -30,27 +32,29 @@ Programa& Programa::operator=(const Programa& outro) {
 
 void Programa::definirTexto(size_t n, std::string_view texto) {
     RegistroLinha& r = linhas.at(n);
-    r.texto = textos_.guardar(texto);
+    r.texto = textos_.guardar(texto, posicao(n));
     // Tokens of another text must never stand for this one.
-    if (r.estado != 0) {
-        r.estado = 0;
-        analises_.erase(n);
-    }
+    esquecerAnalise(n);
     if (textos_.bytesGuardados() >= proximaRevisao_) compactarSeVale();
 }
 
-RegistroLinha& Programa::acrescentarLinha(std::string_view texto) {
+RegistroLinha& Programa::acrescentarLinha(std::string_view texto, int32_t posicao) {
     linhas.emplace_back();
-    definirTexto(linhas.size() - 1, texto);
+    linhas.back().texto = textos_.guardar(texto, posicao);
     ++numLinhas;
+    if (textos_.bytesGuardados() >= proximaRevisao_) compactarSeVale();
     return linhas.back();
 }
 
-RegistroLinha& Programa::acrescentarLinhaDaFonte(std::string_view texto) {
-    linhas.emplace_back();
-    linhas.back().texto = textos_.naFonte(texto);
-    ++numLinhas;
-    return linhas.back();
+RegistroLinha& Programa::acrescentarLinhaDaFonte(std::string_view texto, int32_t posicao) {
+    const std::optional<TextoLinha> vista = textos_.naFonte(texto);
+    const size_t n = linhas.size();
+    if (vista && posicaoNaFonte(n, textos_.inicioNaFonte(*vista)) == posicao) {
+        linhas.emplace_back().texto = *vista;
+        ++numLinhas;
+        return linhas.back();
+    }
+    return acrescentarLinha(texto, posicao);
 }
 
 void Programa::esvaziar() {
@@ -58,19 +62,58 @@ void Programa::esvaziar() {
     linhas.assign(1, RegistroLinha{});
     textos_.esvaziar();
     analises_.clear();
+    deslocamentos_.clear();
     proximaRevisao_ = 0;
 }
 
-void Programa::guardarAnalise(size_t n, const LinhaPrograma& analisada) {
+int32_t Programa::posicaoNaFonte(size_t n, size_t inicio) const {
+    int64_t p = static_cast<int64_t>(inicio) + 1;
+    for (const Deslocamento& d : deslocamentos_)
+        if (d.desde <= n) p += d.diferenca;
+    return static_cast<int32_t>(p);
+}
+
+int32_t Programa::posicao(size_t n) const {
+    const TextoLinha t = linhas.at(n).texto;
+    return t.naFonte() ? posicaoNaFonte(n, textos_.inicioNaFonte(t)) : ArenaTextos::posicaoNoBloco(t);
+}
+
+void Programa::definirPosicao(size_t n, int32_t posicao) {
     RegistroLinha& r = linhas.at(n);
-    analises_[n] = analisada;
-    r.estado = static_cast<int8_t>(analisada.estado != 0 ? -1 : 0);
+    if (r.texto.emBloco()) return ArenaTextos::definirPosicaoNoBloco(r.texto, posicao);
+    if (posicao == this->posicao(n)) return;
+    // A view whose place no longer follows from where it lies, or an empty
+    // line given a place, takes a block that carries it.
+    r.texto = textos_.guardar(r.texto.vista(), posicao);
+    if (textos_.bytesGuardados() >= proximaRevisao_) compactarSeVale();
+}
+
+void Programa::deslocarPosicoes(size_t desde, int32_t diferenca) {
+    if (diferenca == 0) return;
+    bool vistas = false;
+    for (size_t k = desde; k < linhas.size(); ++k) {
+        const TextoLinha t = linhas[k].texto;
+        vistas = vistas || t.naFonte();
+        const int32_t p = ArenaTextos::posicaoNoBloco(t);
+        if (p > 0) ArenaTextos::definirPosicaoNoBloco(t, p + diferenca);
+    }
+    if (vistas) deslocamentos_.push_back({desde, diferenca});
+}
+
+void Programa::guardarAnalise(size_t n, const LinhaPrograma& analisada) {
+    (void)linhas.at(n);
+    if (analisada.estado != 0) analises_[n] = analisada;
+    else esquecerAnalise(n);
 }
 
 const LinhaPrograma* Programa::analise(size_t n) const {
-    if (n >= linhas.size() || linhas[n].estado == 0) return nullptr;
+    if (analises_.empty()) return nullptr;
     const auto achada = analises_.find(n);
     return achada == analises_.end() ? nullptr : &achada->second;
+}
+
+void Programa::esquecerAnalise(size_t n) {
+    if (!analises_.empty()) analises_.erase(n);
 }
 
 // Counted when the arena has doubled since the last count, so a program
@@ -79,7 +122,7 @@ const LinhaPrograma* Programa::analise(size_t n) const {
 void Programa::compactarSeVale() {
     size_t vivos = 0;
     for (const RegistroLinha& r : linhas)
-        if (!r.texto.empty() && !r.texto.naFonte()) vivos += blocoTexto::tamanho(r.texto.size());
+        if (r.texto.emBloco()) vivos += ArenaTextos::tamanhoGuardado(r.texto.size());
     if (textos_.bytesGuardados() > 2 * vivos + bytesSemRevisao) {
         // Written whole before any record moves over, so that running out
         // of memory halfway leaves every record on its old text.
@@ -87,7 +130,9 @@ void Programa::compactarSeVale() {
         nova.adotarFonte(textos_.fonte());
         std::vector<TextoLinha> novos;
         novos.reserve(linhas.size());
-        for (const RegistroLinha& r : linhas) novos.push_back(r.texto.naFonte() ? r.texto : nova.guardar(r.texto.vista()));
+        for (const RegistroLinha& r : linhas)
+            novos.push_back(r.texto.emBloco() ? nova.guardar(r.texto.vista(), ArenaTextos::posicaoNoBloco(r.texto))
+                                              : r.texto);
         for (size_t i = 0; i < linhas.size(); ++i) linhas[i].texto = novos[i];
         textos_ = std::move(nova);
     }

@@ -41,15 +41,15 @@ struct LinhaPrograma {
 
 // One line of the program store. A program of a million lines holds a
 // million of these, so the record keeps no tokens (the line being run has
-// them) and its text lies in its program's arena: 24 bytes and the text's
-// bytes a line.
+// them), its text lies in its program's arena or views the loaded text, and
+// its place in the editor's text and whether its tokens are kept are asked
+// of the program (Programa::posicao, Programa::analise): 16 bytes and the
+// text's bytes a line, none for a loaded line's text.
 struct RegistroLinha {
     TextoLinha texto;          // the line as the text holds it; written through Programa::definirTexto
     TextoCompacto chaveNo;     // key of the last tree node the line created
-    int32_t posicaoEditor = 0; // 1-based position of the line in the loaded text; 0 none
-    int8_t estado = 0;         // -1 its tokens are kept (Programa::analise); 0 parsed afresh when run
 };
-static_assert(sizeof(RegistroLinha) == 24);
+static_assert(sizeof(RegistroLinha) == 16);
 
 // The lines of a program text, numbered from 1 (index 0 unused). The records'
 // texts live in the program's own arena: a copy of the program copies them
@@ -68,31 +68,56 @@ struct Programa {
     ~Programa() = default;
 
     // The text of record n (n < linhas.size()); `texto` may be a line's own.
+    // The line keeps its place in the editor's text.
     void definirTexto(size_t n, std::string_view texto);
-    // A record with `texto` after the last record of `linhas`, counted in
-    // numLinhas (which must then equal linhas.size() - 1 for the numbering
-    // to hold).
-    RegistroLinha& acrescentarLinha(std::string_view texto);
+    // A record with `texto` at place `posicao` after the last record of
+    // `linhas`, counted in numLinhas (which must then equal linhas.size() - 1
+    // for the numbering to hold).
+    RegistroLinha& acrescentarLinha(std::string_view texto, int32_t posicao = 0);
     // The lines of a loaded text are cut from it: `adotarFonte` keeps the
     // whole text (which its owner never changes while it is shared) and
     // `acrescentarLinhaDaFonte` adds a record whose text is the piece `texto`
-    // of it, viewed in place instead of copied. A later `definirTexto` of the
-    // line copies its new text as usual; `esvaziar` lets go of the text.
+    // of it, viewed in place instead of copied (a line too long for a view,
+    // or one whose place is not where it lies in the text, is copied). A
+    // later `definirTexto` of the line copies its new text as usual;
+    // `esvaziar` lets go of the text.
     void adotarFonte(std::shared_ptr<const std::string> fonte) noexcept { textos_.adotarFonte(std::move(fonte)); }
-    RegistroLinha& acrescentarLinhaDaFonte(std::string_view texto);
+    RegistroLinha& acrescentarLinhaDaFonte(std::string_view texto, int32_t posicao);
     // No lines (record 0 alone), the arena emptied.
     void esvaziar();
-    // The tokens of line n kept for a run to reuse (its estado becomes the
-    // analysed record's); a new text of the line drops them.
+
+    // The 1-based place of line n in the editor's text; 0 none.
+    int32_t posicao(size_t n) const;
+    void definirPosicao(size_t n, int32_t posicao);
+    // Moves the place of every line from `desde` on that has one by
+    // `diferenca` (the editor's text grew or shrank before them).
+    void deslocarPosicoes(size_t desde, int32_t diferenca);
+
+    // The tokens of line n kept for a run to reuse (when the analysed
+    // record's estado is not 0; else none are kept); a new text of the line
+    // drops them.
     void guardarAnalise(size_t n, const LinhaPrograma& analisada);
-    // The kept tokens of line n, or null when its estado is 0 or none are kept.
+    // The kept tokens of line n, or null when none are kept.
     const LinhaPrograma* analise(size_t n) const;
+    // Line n is parsed afresh when run again.
+    void esquecerAnalise(size_t n);
     const ArenaTextos& textos() const noexcept { return textos_; }
 
 private:
     ArenaTextos textos_;
     // Few lines, if any, keep tokens: a sparse table costs nothing for the rest.
     std::unordered_map<size_t, LinhaPrograma> analises_;
+    // The editor's changes before the viewed lines, in order: a viewed line
+    // at index `desde` or later has moved by `diferenca` from where it lies
+    // in the loaded text. A session's edits are few; a line's own place is
+    // asked only by the editor.
+    struct Deslocamento {
+        size_t desde;
+        int32_t diferenca;
+    };
+    std::vector<Deslocamento> deslocamentos_;
     size_t proximaRevisao_ = 0;  // arena bytes at which the live texts are counted again
     void compactarSeVale();
+    // The place of a view of the loaded text lying `inicio` bytes into it, at index n.
+    int32_t posicaoNaFonte(size_t n, size_t inicio) const;
 };

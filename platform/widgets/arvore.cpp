@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <algorithm>
 
 namespace plataforma {
 
@@ -110,6 +112,100 @@ private:
     size_t livres_ = 0;  // bytes of removed keys
 };
 
+// Keys that are a name and a number ("P1", "L250", "C1000000": one per
+// stored element, so nearly every node of a big document tree) are found
+// by computation instead of by hash: each name has pages of ids indexed by
+// the number, taken only while they stay at least a quarter full on the
+// whole, so a run of numbers costs about four bytes a key where the hash
+// index costs eight. Other keys, and numbers too scattered for the pages,
+// go to the hash index.
+class IndiceNumerado {
+public:
+    static constexpr size_t porPagina = 4096;
+    // The name and number of `chave`, or false: one to four ASCII letters,
+    // then up to nine digits without a leading zero.
+    static bool decompor(std::string_view chave, std::string_view& nome, uint32_t& numero) {
+        size_t k = 0;
+        while (k < chave.size() && k < 4 && ((chave[k] | 0x20) >= 'a' && (chave[k] | 0x20) <= 'z')) ++k;
+        const size_t digitos = chave.size() - k;
+        if (k == 0 || digitos == 0 || digitos > 9 || chave[k] == '0') return false;
+        uint32_t n = 0;
+        for (size_t i = k; i < chave.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(chave[i]) - unsigned{'0'};
+            if (d > 9) return false;
+            n = n * 10 + d;
+        }
+        nome = chave.substr(0, k);
+        numero = n;
+        return true;
+    }
+    // The id kept for name and number, -1 none.
+    int32_t procurar(std::string_view nome, uint32_t numero) const {
+        const Serie* s = serie(nome);
+        if (!s) return -1;
+        const size_t pagina = numero / porPagina;
+        if (pagina >= s->paginas.size() || !s->paginas[pagina]) return -1;
+        return s->paginas[pagina][numero % porPagina];
+    }
+    // Keeps `id` for name and number (not kept yet); false when the pages
+    // would grow too scattered: the key then goes to the hash index.
+    bool guardar(std::string_view nome, uint32_t numero, int32_t id) {
+        Serie* s = serie(nome);
+        if (!s) {
+            if (series_.size() >= maximoSeries) return false;
+            s = &series_.emplace_back();
+            s->nome = std::string(nome);
+        }
+        const size_t pagina = numero / porPagina;
+        // A new page, and the table of pages up to it, must keep the pages
+        // a quarter full over all: a few stray numbers go to the hash.
+        const size_t folga = s->chaves / (porPagina / 4) + 4;
+        if (pagina >= s->paginas.size()) {
+            if (pagina >= 64 * folga) return false;
+        }
+        if (pagina >= s->paginas.size() || !s->paginas[pagina]) {
+            if (s->usadas + 1 > folga) return false;
+            if (pagina >= s->paginas.size()) s->paginas.resize(pagina + 1);
+            s->paginas[pagina] = std::make_unique_for_overwrite<int32_t[]>(porPagina);
+            std::fill_n(s->paginas[pagina].get(), porPagina, -1);
+            ++s->usadas;
+        }
+        s->paginas[pagina][numero % porPagina] = id;
+        ++s->chaves;
+        return true;
+    }
+    // Forgets name and number when `id` is kept for them; true when it was.
+    bool soltar(std::string_view nome, uint32_t numero, int32_t id) {
+        Serie* s = serie(nome);
+        if (!s || procurar(nome, numero) != id) return false;
+        s->paginas[numero / porPagina][numero % porPagina] = -1;
+        --s->chaves;
+        return true;
+    }
+
+private:
+    // A tree has a few names; past these the keys go to the hash.
+    static constexpr size_t maximoSeries = 64;
+    struct Serie {
+        std::string nome;
+        std::vector<std::unique_ptr<int32_t[]>> paginas;
+        size_t chaves = 0;  // ids kept
+        size_t usadas = 0;  // pages taken
+    };
+    std::vector<Serie> series_;
+    mutable size_t ultima_ = 0;  // nodes come in runs of one name
+    Serie* serie(std::string_view nome) { return const_cast<Serie*>(std::as_const(*this).serie(nome)); }
+    const Serie* serie(std::string_view nome) const {
+        if (ultima_ < series_.size() && series_[ultima_].nome == nome) return &series_[ultima_];
+        for (size_t k = 0; k < series_.size(); ++k)
+            if (series_[k].nome == nome) {
+                ultima_ = k;
+                return &series_[k];
+            }
+        return nullptr;
+    }
+};
+
 // Lets the icon names be looked up by a view, without a string built.
 struct HashTexto {
     using is_transparent = void;
@@ -164,7 +260,8 @@ struct Arvore::Dados {
     static constexpr uint32_t comEtiqueta = 0x80000000u;
     static constexpr uint32_t bitsId = 0x00FFFFFFu;
     std::vector<uint32_t> entradas;
-    size_t indexados = 0;
+    size_t indexados = 0;  // keys in `entradas`
+    IndiceNumerado numerados;
     std::unordered_map<int, std::string> textos;  // nodes whose text is not their key
     std::unordered_map<int, int64_t> linhasAParte;  // line numbers outside 0 to INT32_MAX
     std::vector<std::string> imagens{std::string()};
@@ -261,12 +358,26 @@ struct Arvore::Dados {
                 return id;
             }
         }
+        std::string_view nome;
+        uint32_t numero;
+        if (IndiceNumerado::decompor(chave, nome, numero)) {
+            if (const int32_t id = numerados.procurar(nome, numero); id >= 0) {
+                lembrar(id);
+                return id;
+            }
+        }
         if (entradas.empty()) return -1;
         bool achou;
         const size_t p = sondar(chave, Arvore::espalharChave(chave), achou);
         if (!achou) return -1;
         lembrar(idDe(entradas[p]));
         return idDe(entradas[p]);
+    }
+    // Node k's key is kept by the numbered index.
+    bool numerado(const No& no, int32_t k) const {
+        std::string_view nome;
+        uint32_t numero;
+        return IndiceNumerado::decompor(chaveDe(no), nome, numero) && numerados.procurar(nome, numero) == k;
     }
     void colocar(size_t p, uint64_t h, int32_t id) { entradas[p] = entradaDe(h, id); }
     // Makes room for one more key: before the index is more than half full
@@ -277,7 +388,7 @@ struct Arvore::Dados {
         entradas.assign(tamanho, vazia);
         for (size_t k = 0; k < nos.size(); ++k) {
             const No& no = nos[k];
-            if (!no.vivo || !temChave(no)) continue;
+            if (!no.vivo || !temChave(no) || numerado(no, static_cast<int32_t>(k))) continue;
             const uint64_t h = Arvore::espalharChave(chaveDe(no));
             size_t p = h & mascara();
             while (entradas[p] != vazia) p = (p + 1) & mascara();
@@ -286,7 +397,10 @@ struct Arvore::Dados {
     }
     // Takes the key out of the index, moving back the entries after it that
     // were pushed past their own slot, so that no search stops short.
-    void desindexar(std::string_view chave) {
+    void desindexar(std::string_view chave, int32_t id) {
+        std::string_view nome;
+        uint32_t numero;
+        if (IndiceNumerado::decompor(chave, nome, numero) && numerados.soltar(nome, numero, id)) return;
         if (entradas.empty()) return;
         bool achou;
         size_t vazio = sondar(chave, Arvore::espalharChave(chave), achou);
@@ -409,7 +523,7 @@ struct Arvore::Dados {
             pilha.pop_back();
             for (int f = nos[k].primeiroFilho; f >= 0; f = nos[f].proximo) pilha.push_back(f);
             No& no = nos[k];
-            if (temChave(no)) desindexar(chaveDe(no));
+            if (temChave(no)) desindexar(chaveDe(no), k);
             if (no.chaveLonga) chavesLongas.soltar(chaveDe(no).size());
             if (no.textoProprio) textos.erase(k);
             if (linhaAParte(no)) linhasAParte.erase(k);
@@ -434,6 +548,10 @@ int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, st
     // new one.
     size_t vaga = 0;
     uint64_t h = 0;
+    std::string_view nome;
+    uint32_t numero = 0;
+    const bool numerada = IndiceNumerado::decompor(chave, nome, numero);
+    if (numerada && d.numerados.procurar(nome, numero) >= 0) return -1;
     if (!chave.empty()) {
         d.prepararIndice();
         h = Arvore::espalharChave(chave);
@@ -455,8 +573,10 @@ int Arvore::adicionar(std::string_view chaveRelativo, std::string_view chave, st
     d.guardarTexto(id, texto);
     d.ligarNoFim(pai, id);
     if (!chave.empty()) {
-        d.colocar(vaga, h, id);
-        ++d.indexados;
+        if (!numerada || !d.numerados.guardar(nome, numero, id)) {
+            d.colocar(vaga, h, id);
+            ++d.indexados;
+        }
         d.lembrar(id);
     }
     ++d.vivos;

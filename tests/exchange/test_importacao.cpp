@@ -211,7 +211,7 @@ std::string retratoDoPrograma(const plataforma::Arvore& arvore) {
     const Programa& programa = documentoAtual.programa;
     for (int32_t k = 1; k <= programa.numLinhas; ++k) {
         const RegistroLinha& l = programa.linhas[static_cast<size_t>(k)];
-        s << k << ' ' << l.texto << " | " << l.chaveNo << " | " << l.posicaoEditor << '\n';
+        s << k << ' ' << l.texto << " | " << l.chaveNo << " | " << programa.posicao(static_cast<size_t>(k)) << '\n';
     }
     for (const int32_t tipo : {tipoReta, tipoCirculo})
         for (int32_t k = 1; k <= maiorNumeroDeElementos(tipo); ++k) {

@@ -139,8 +139,8 @@ TEST_F(ProgramaTeste, LoaderGivesLinePositionsForCrLfAndLf) {
         ASSERT_EQ(programa.linhas.size(), caso.linhas.size() + 1);
         for (size_t i = 0; i < caso.linhas.size(); ++i) {
             EXPECT_EQ(programa.linhas[i + 1].texto, caso.linhas[i]);
-            EXPECT_EQ(programa.linhas[i + 1].posicaoEditor, caso.posicoes[i]);
-            EXPECT_EQ(programa.linhas[i + 1].estado, 0);
+            EXPECT_EQ(programa.posicao(i + 1), caso.posicoes[i]);
+            EXPECT_EQ(programa.analise(i + 1), nullptr);
         }
     }
     // No file: no lines.
@@ -161,7 +161,7 @@ TEST_F(ProgramaTeste, LoaderReadsRtfFirst) {
     EXPECT_EQ(caixa.texto(), "P1\r\nP2\r\n");
     ASSERT_EQ(programa.numLinhas, 3);
     EXPECT_EQ(programa.linhas[2].texto, "P2");
-    EXPECT_EQ(programa.linhas[2].posicaoEditor, 5);
+    EXPECT_EQ(programa.posicao(2), 5);
 }
 
 TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {

@@ -109,7 +109,6 @@ TEST(RegistrosPrograma, KeptTokensGoWithANewText) {
         const LinhaPrograma* kept = alvo.analise(1);
         EXPECT_EQ(kept != nullptr, c.mantidos);
         if (kept) EXPECT_EQ(kept->token(1).nome, "P");
-        EXPECT_EQ(alvo.linhas[1].estado, c.mantidos ? -1 : 0);
         EXPECT_EQ(alvo.analise(5), nullptr);
         p = std::move(alvo);
     }
@@ -152,8 +151,8 @@ TEST(RegistrosPrograma, LinesViewTheLoadedTextAndOutliveItsChanges) {
         std::vector<std::string> esperado = linhasDe(texto);
         conferir(visto, esperado);
         ASSERT_EQ(visto.numLinhas, copiado.numLinhas);
-        for (size_t i = 1; i < esperado.size(); ++i) EXPECT_EQ(visto.linhas[i].posicaoEditor, copiado.linhas[i].posicaoEditor);
-        EXPECT_EQ(visto.textos().bytesGuardados(), texto.find(longa) != std::string::npos ? longa.size() + 5 : 0u);
+        for (size_t i = 1; i < esperado.size(); ++i) EXPECT_EQ(visto.posicao(i), copiado.posicao(i));
+        EXPECT_EQ(visto.textos().bytesGuardados(), texto.find(longa) != std::string::npos ? ArenaTextos::tamanhoGuardado(longa.size()) : 0u);
 
         // The editor changes its text: the program's lines do not.
         editor->definirSelStart(0);

@@ -331,8 +331,8 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         if (r == 0) {
             ASSERT_LE(programa.numLinhas + 1, static_cast<int32_t>(programa.linhas.size()));
             for (int32_t k = 1; k <= programa.numLinhas; ++k) {
-                ASSERT_GE(programa.linhas[k].posicaoEditor, 1);
-                ASSERT_LE(programa.linhas[k].posicaoEditor, static_cast<int32_t>(caixa.texto().size()) + 1);
+                ASSERT_GE(programa.posicao(static_cast<size_t>(k)), 1);
+                ASSERT_LE(programa.posicao(static_cast<size_t>(k)), static_cast<int32_t>(caixa.texto().size()) + 1);
             }
         }
         vigia.inicio("executarPrograma", conteudo);

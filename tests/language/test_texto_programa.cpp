@@ -4,6 +4,7 @@
 #include "support/arvore_teste.h"
 
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 #include "windows/editor/janela_texto.h"
@@ -63,7 +64,7 @@ TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
     Programa& programa = documentoAtual.programa;
     ASSERT_EQ(programa.numLinhas, 2);
     EXPECT_EQ(programa.linhas[2].texto, "P22");
-    EXPECT_EQ(programa.linhas[2].posicaoEditor, 5);
+    EXPECT_EQ(programa.posicao(2), 5);
     EXPECT_GE(programa.linhas.size(), 5u);
     // Its place is good for a replacement without a run in between.
     std::string novo = "P3";
@@ -178,25 +179,87 @@ TEST_F(ProgramaTeste, ReadOnlyProgramFileIsReportedAndKept) {
     EXPECT_NE(registros()[0].texto.find(arquivo()), std::string::npos);
 }
 
+namespace {
+
+// Every line of the store that has a place must stand there in the editor's
+// text, and every non-empty line of the text must be some line's: checked
+// against the text split by hand (CR LF or LF ends a line).
+void conferirLugares(const std::string& passo) {
+    SCOPED_TRACE(passo);
+    const std::string& texto = editorPrograma().rtb.texto();
+    std::set<std::pair<int32_t, std::string>> doTexto, doPrograma;
+    for (size_t inicio = 0;;) {
+        const size_t lf = texto.find('\n', inicio);
+        std::string linha = texto.substr(inicio, lf == std::string::npos ? std::string::npos : lf - inicio);
+        if (lf != std::string::npos && !linha.empty() && linha.back() == '\r') linha.pop_back();
+        if (!linha.empty()) doTexto.emplace(static_cast<int32_t>(inicio) + 1, linha);
+        if (lf == std::string::npos) break;
+        inicio = lf + 1;
+    }
+    const Programa& programa = documentoAtual.programa;
+    for (int32_t k = 1; k <= programa.numLinhas; ++k) {
+        const std::string linha = programa.linhas[static_cast<size_t>(k)].texto;
+        const int32_t p = programa.posicao(static_cast<size_t>(k));
+        if (linha.empty()) continue;
+        ASSERT_GT(p, 0) << "line " << k;
+        doPrograma.emplace(p, linha);
+    }
+    EXPECT_EQ(doPrograma, doTexto);
+}
+
+}  // namespace
+
+// The places of the lines follow the editor's text through a load (CR LF,
+// LF, a line of 70,000 bytes), lines replaced before and after others,
+// removed, typed at the end, the last line undone and redone, and a reload.
+TEST_F(ProgramaTeste, EditsKeepEveryLineOnItsPlaceInTheText) {
+    const std::string longa = "' " + std::string(70000, 'z');
+    escreverPrograma("A = 1\r\nBB = 2\nC = 3\r\n" + longa + "\r\nD = 4\r\n\r\nE = 5\r\n");
+    executarPrograma(-1, false);
+    conferirLugares("loaded");
+    struct Passo {
+        int32_t linha;
+        const char* texto;
+    };
+    for (const Passo& passo : {Passo{2, "BBBBBB = 22"}, Passo{5, "D=4"}, Passo{1, "A = 11"}, Passo{3, ""},
+                               Passo{4, "' short"}, Passo{7, "E = 55555"}, Passo{2, ""}, Passo{4, "' long again"}}) {
+        std::string texto = passo.texto;
+        substituirLinhaNoEditor(passo.linha, texto, false);
+        conferirLugares("line " + std::to_string(passo.linha) + " <- " + passo.texto);
+    }
+    acrescentarLinhaPrograma("F = 6");
+    conferirLugares("typed");
+    std::string texto = "D = 44";
+    substituirLinhaNoEditor(5, texto, false);
+    conferirLugares("after typed");
+    editarUltimaLinha();
+    conferirLugares("undone");
+    ASSERT_EQ(refazerUltimaLinha(), 0);
+    conferirLugares("redone");
+    executarPrograma(-1, false);
+    conferirLugares("reloaded");
+    EXPECT_NE(editorPrograma().rtb.texto().find("D = 44"), std::string::npos);
+}
+
 TEST_F(ProgramaTeste, ReplacingALineMovesTheLaterPositions) {
     escreverPrograma("A\r\nBB\r\nC\r\n");
     executarPrograma(-1, false);
     Programa& programa = documentoAtual.programa;
-    ASSERT_EQ(programa.linhas[3].posicaoEditor, 8);
+    ASSERT_EQ(programa.posicao(3), 8);
 
     std::string texto = "  XYZ ";
     substituirLinhaNoEditor(2, texto, false);
     EXPECT_EQ(texto, "XYZ");
     EXPECT_EQ(lerPrograma(), "A\r\nXYZ\r\nC\r\n");
     EXPECT_EQ(programa.linhas[2].texto, "XYZ");
-    EXPECT_EQ(programa.linhas[3].posicaoEditor, 9);
+    EXPECT_EQ(programa.posicao(3), 9);
 
     // An empty text removes the line and its line end.
     texto.clear();
     substituirLinhaNoEditor(2, texto, false);
     EXPECT_EQ(lerPrograma(), "A\r\nC\r\n");
-    EXPECT_EQ(programa.linhas[3].posicaoEditor, 4);
-    EXPECT_EQ(programa.linhas[2].posicaoEditor, 0);
+    EXPECT_EQ(programa.posicao(3), 4);
+    EXPECT_EQ(programa.posicao(2), 0);
 
     // The moved position still finds its line.
     texto = "D";
@@ -210,19 +273,19 @@ TEST_F(ProgramaTeste, RemovingALineOfAnLfFileTakesOnlyItsOwnLineEnd) {
     std::string texto;
     substituirLinhaNoEditor(2, texto, false);
     EXPECT_EQ(lerPrograma(), "A\nC\n");
-    EXPECT_EQ(documentoAtual.programa.linhas[3].posicaoEditor, 3);
+    EXPECT_EQ(documentoAtual.programa.posicao(3), 3);
 }
 
 TEST_F(ProgramaTeste, ALineWithoutAValidPlaceChangesOnlyTheStore) {
     escreverPrograma("A\r\nB\r\n");
     executarPrograma(-1, false);
     Programa& programa = documentoAtual.programa;
-    programa.linhas[2].posicaoEditor = 1;  // stale: line 1 stands there
+    programa.definirPosicao(2, 1);  // stale: line 1 stands there
     std::string texto = "X";
     substituirLinhaNoEditor(2, texto, false);
     EXPECT_EQ(lerPrograma(), "A\r\nB\r\n");
     EXPECT_EQ(programa.linhas[2].texto, "X");
-    programa.linhas[2].posicaoEditor = 0;
+    programa.definirPosicao(2, 0);
     substituirLinhaNoEditor(2, texto, false);
     EXPECT_EQ(lerPrograma(), "A\r\nB\r\n");
     // A line number outside the program changes nothing.

@@ -260,30 +260,38 @@ TEST(Arvore, KeysAddedAndRemovedInWavesAreFoundExactly) {
 // node only when that part agrees. Keys chosen to crowd into the same slots
 // (equal low hash bits), and pairs whose kept bits agree as well, go through a
 // random run of adds, removals (which move entries back), look-ups and
-// growths, checked at each step against a plain map.
+// growths, checked at each step against a plain map. Beside them, keys of a
+// name and a number (found by computation while their numbers lie close,
+// by hash when scattered, alike but for a leading zero or the letter case)
+// share the run.
 TEST(Arvore, CrowdedKeysStayExactThroughAddsRemovalsAndGrowth) {
     std::vector<std::string> chaves;
     // Keys meeting in one slot of every index up to 4096 slots.
     for (int i = 0; chaves.size() < 700; ++i) {
-        std::string c = "P" + std::to_string(i);
+        std::string c = "P" + std::to_string(i) + "_";
         if ((Arvore::espalharChave(c) & 0xFFF) == 0x5A5) chaves.push_back(std::move(c));
     }
     // Pairs alike in the slot bits of an index of a million slots and in the
     // kept top bits: found by sorting a few hundred thousand.
     const auto marca = [](uint64_t h) { return (h & 0xFFFFF) | (h >> 57) << 20; };
     std::vector<std::pair<uint64_t, int>> porEtiqueta;
-    for (int i = 0; i < 400000; ++i) porEtiqueta.emplace_back(marca(Arvore::espalharChave("L" + std::to_string(i))), i);
+    for (int i = 0; i < 400000; ++i) porEtiqueta.emplace_back(marca(Arvore::espalharChave("L" + std::to_string(i) + "_")), i);
     std::sort(porEtiqueta.begin(), porEtiqueta.end());
     int pares = 0;
     for (size_t k = 1; k < porEtiqueta.size() && pares < 200; ++k) {
         if (porEtiqueta[k].first != porEtiqueta[k - 1].first) continue;
-        chaves.push_back("L" + std::to_string(porEtiqueta[k - 1].second));
-        chaves.push_back("L" + std::to_string(porEtiqueta[k].second));
+        chaves.push_back("L" + std::to_string(porEtiqueta[k - 1].second) + "_");
+        chaves.push_back("L" + std::to_string(porEtiqueta[k].second) + "_");
         ++pares;
     }
     ASSERT_GE(pares, 3);
     // And ordinary keys, short and long, to fill the index past several growths.
-    for (int i = 0; i < 3000; ++i) chaves.push_back(i % 2 ? "c" + std::to_string(i) : "a-long-key-" + std::to_string(i));
+    for (int i = 0; i < 3000; ++i) chaves.push_back(i % 2 ? "c_" + std::to_string(i) : "a-long-key-" + std::to_string(i));
+    // Names and numbers: a close run, scattered ones, and near misses.
+    for (int i = 1; i <= 3000; ++i) chaves.push_back((i % 3 ? "P" : "Lq") + std::to_string(i));
+    for (int i = 1; i <= 300; ++i) chaves.push_back("C" + std::to_string(i * 2654435761u % 999999999u));
+    for (const char* c : {"P0", "P007", "p7", "ABCDE1", "P1234567890", "P4294967296", "7", "P-1", "P12a"})
+        chaves.emplace_back(c);
 
     Arvore a;
     const int raiz = a.adicionar("", "root", "root");

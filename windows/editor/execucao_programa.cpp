@@ -104,7 +104,7 @@ CodigoMensagem executarInstrucaoPorPartes(const std::string& instrucao) {
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
         if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)
-            programa.linhas[interpretador.numeroLinhaAtual].estado = 0;
+            programa.esquecerAnalise(static_cast<size_t>(interpretador.numeroLinhaAtual));
         if (resultado != 0) return resultado;
     }
 }

@@ -219,7 +219,8 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     programa.definirTexto(static_cast<size_t>(n), recuo + aparar(linha));
     registro.chaveNo = chaveUltimoNo;
     if (lote.abertos > 0) {
-        registro.posicaoEditor = acrescentarAoLote(registro.texto, static_cast<uint32_t>(interpretador.corLinhaEditor));
+        programa.definirPosicao(static_cast<size_t>(n),
+                                acrescentarAoLote(registro.texto, static_cast<uint32_t>(interpretador.corLinhaEditor)));
         salvarLinhaAcrescentada();
         editor.modificado = false;
         atualizarProgresso(0, 0, false);
@@ -235,7 +236,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     const size_t tamanho = atual.size() - inicio;
     // The appended line's place in the text, so that a later replacement of
     // this line finds it without a run in between.
-    registro.posicaoEditor = static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1);
+    programa.definirPosicao(static_cast<size_t>(n), static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1));
     substituirTexto(inicio, tamanho, novo, interpretador.corLinhaEditor);
 
     salvarLinhaAcrescentada();
@@ -260,7 +261,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     RegistroLinha& registro = programa.linhas[numLinha];
     EditorPrograma& editor = editorPrograma();
     const std::string& atual = editor.rtb.texto();
-    const int32_t p = registro.posicaoEditor;
+    const int32_t p = programa.posicao(static_cast<size_t>(numLinha));
     const std::string antigo = registro.texto;
 
     // The editor text is changed only where the record's old text really
@@ -281,10 +282,9 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
         substituirTexto(inicio, tamanho, texto, editor.rtb.corEm(static_cast<int32_t>(inicio)));
         salvarTextoPrograma();
         editor.modificado = modificado;
-        for (int32_t k = numLinha + 1; k <= programa.numLinhas; ++k)
-            if (programa.linhas[k].posicaoEditor > 0) programa.linhas[k].posicaoEditor += diferenca;
+        programa.deslocarPosicoes(static_cast<size_t>(numLinha) + 1, diferenca);
         // A removed line has no place in the text any more.
-        if (texto.empty()) registro.posicaoEditor = 0;
+        if (texto.empty()) programa.definirPosicao(static_cast<size_t>(numLinha), 0);
     }
     programa.definirTexto(static_cast<size_t>(numLinha), texto);
 }

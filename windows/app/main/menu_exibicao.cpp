@@ -269,7 +269,7 @@ void JanelaPrincipal::listarClick() {
         const int64_t n = vinculo.linha;
         const Programa& programa = documentoAtual.programa;
         if (n >= 1 && n <= programa.numLinhas && n < static_cast<int64_t>(programa.linhas.size())) {
-            editor.ultimaPosicao = programa.linhas[static_cast<size_t>(n)].posicaoEditor - 1;
+            editor.ultimaPosicao = programa.posicao(static_cast<size_t>(n)) - 1;
             editor.ultimoEvidenciado = static_cast<int32_t>(programa.linhas[static_cast<size_t>(n)].texto.size());
         } else if (n == 0) {
             editor.ultimaPosicao = 0;
