@@ -52,9 +52,6 @@ struct Elemento {
     double raio = 0;         // signed radius (+ counter-clockwise); line: signed distance from origin
     double inicio = 0;       // line: start abscissa; arc: start angle (radians)
     double fim = 0;          // line: end abscissa; arc: end angle (radians)
-    double z = 0;
-    double zFim = 0;
-    double valorAuxiliar = 0;
     double xMin = 0;
     double xMax = 0;
     double yMin = 0;
@@ -63,5 +60,19 @@ struct Elemento {
     // to "P9999999", every construction code the statements make).
     TextoCompacto nome;      // kind keyword + number (P12), or a reference text before storing
     TextoCompacto definicao; // construction code ("PXY", "LPP", ...)
+
+    // Start and end height of a 3D outline; an auxiliary value (a profile's
+    // loop or angle, a remnant's colour, a lower level).
+    double z() const noexcept { return z_; }
+    double zFim() const noexcept { return zFim_; }
+    double valorAuxiliar() const noexcept { return valorAuxiliar_; }
+    void definirZ(double v) noexcept { z_ = v; }
+    void definirZFim(double v) noexcept { zFim_ = v; }
+    void definirValorAuxiliar(double v) noexcept { valorAuxiliar_ = v; }
+
+private:
+    double z_ = 0;
+    double zFim_ = 0;
+    double valorAuxiliar_ = 0;
 };
 static_assert(sizeof(Elemento) == 128);

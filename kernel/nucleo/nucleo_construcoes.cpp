@@ -22,7 +22,7 @@ Elemento criarPontoXYZ(double x, double y, double z) {
     p.tipo = tipoPonto;
     p.x = x;
     p.y = y;
-    p.z = z;
+    p.definirZ(z);
     return p;
 }
 

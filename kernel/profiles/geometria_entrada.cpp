@@ -73,14 +73,14 @@ Elemento arcoLead(const Elemento& centro, double raio, double de, double ate, do
     a.inicio = de;
     a.fim = ate;
     normalizarAngulosArco(a);
-    a.valorAuxiliar = auxiliar;
+    a.definirValorAuxiliar(auxiliar);
     return marcado(a);
 }
 
 Elemento retaLead(const Elemento& de, const Elemento& ate, double auxiliar) {
     Elemento r;
     criarRetaPorDoisPontos(de, ate, r);
-    r.valorAuxiliar = -auxiliar;
+    r.definirValorAuxiliar(-auxiliar);
     return marcado(r);
 }
 
@@ -215,7 +215,7 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
             D = inicio;
         }
     }
-    const double auxiliar = entradaEl.valorAuxiliar;
+    const double auxiliar = entradaEl.valorAuxiliar();
     std::vector<Elemento> lista;
     lista.push_back(marcado(A));
     const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;

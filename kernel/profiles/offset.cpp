@@ -763,7 +763,7 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     for (int32_t i = 0; i + 1 < n; ++i) {
         pararSeInterrompido();
         const Elemento& a = q[static_cast<size_t>(i)];
-        if (a.tipo == tipoCirculo && a.z != a.zFim) continue;
+        if (a.tipo == tipoCirculo && a.z() != a.zFim()) continue;
         // The index boxes are already widened by the margin.
         const IndiceCaixas::Caixa& caixa = indice.caixa(i);
         if (miudo[static_cast<size_t>(i)]) {
@@ -1282,7 +1282,8 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado) {
                     c.raio = s * raioArcoCanto;
                     c.inicio = calcularAnguloTangenteNoPonto(saida[indiceE], e) - s * meioPiSistema;
                     c.fim = calcularAnguloTangenteNoPonto(seguinte, e) - s * meioPiSistema;
-                    c.z = c.zFim = saida[indiceE].z;
+                    c.definirZ(saida[indiceE].z());
+                    c.definirZFim(saida[indiceE].z());
                     normalizarAngulosArco(c);
                     const double varredura = std::fabs(c.fim - c.inicio);
                     if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {

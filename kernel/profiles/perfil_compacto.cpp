@@ -17,9 +17,29 @@ static_assert(sizeof(Elemento) == 128, "a new field of Elemento must be kept by 
 
 namespace {
 
-constexpr std::array<double Elemento::*, 12> duplosElemento = {
-    &Elemento::x,    &Elemento::y,    &Elemento::raio,          &Elemento::inicio, &Elemento::fim,  &Elemento::z,
-    &Elemento::zFim, &Elemento::valorAuxiliar, &Elemento::xMin, &Elemento::xMax,   &Elemento::yMin, &Elemento::yMax};
+// An element's double read and written through the record's accessors.
+struct CampoDuplo {
+    double (*ler)(const Elemento&);
+    void (*escrever)(Elemento&, double);
+};
+template <double Elemento::*M>
+constexpr CampoDuplo membro{[](const Elemento& e) { return e.*M; }, [](Elemento& e, double v) { e.*M = v; }};
+constexpr CampoDuplo campoZ{[](const Elemento& e) { return e.z(); }, [](Elemento& e, double v) { e.definirZ(v); }};
+constexpr CampoDuplo campoZFim{[](const Elemento& e) { return e.zFim(); },
+                               [](Elemento& e, double v) { e.definirZFim(v); }};
+constexpr CampoDuplo campoAuxiliar{[](const Elemento& e) { return e.valorAuxiliar(); },
+                                   [](Elemento& e, double v) { e.definirValorAuxiliar(v); }};
+double lerDuplo(const Elemento& e, const CampoDuplo& c) { return c.ler(e); }
+void escreverDuplo(Elemento& e, const CampoDuplo& c, double v) { c.escrever(e, v); }
+template <class R>
+double lerDuplo(const R& r, double R::*c) { return r.*c; }
+template <class R>
+void escreverDuplo(R& r, double R::*c, double v) { r.*c = v; }
+
+constexpr std::array<CampoDuplo, 12> duplosElemento = {
+    membro<&Elemento::x>,    membro<&Elemento::y>,    membro<&Elemento::raio>, membro<&Elemento::inicio>,
+    membro<&Elemento::fim>,  campoZ,                  campoZFim,               campoAuxiliar,
+    membro<&Elemento::xMin>, membro<&Elemento::xMax>, membro<&Elemento::yMin>, membro<&Elemento::yMax>};
 // The box's place in the list above, and the mark of a box its geometry gives.
 constexpr size_t primeiroDaCaixa = 8;
 constexpr uint32_t caixaDaGeometria = 1u << duplosElemento.size();
@@ -102,16 +122,17 @@ public:
     }
     // The doubles that differ from `padrao`'s, after the mask that names
     // them; an element's box is left out where its geometry gives it.
-    template <class R, size_t N>
-    uint32_t duplos(const R& r, const R& padrao, const std::array<double R::*, N>& campos, bool caixa) {
+    template <class R, class C, size_t N>
+    uint32_t duplos(const R& r, const R& padrao, const std::array<C, N>& campos, bool caixa) {
         uint32_t mascara = 0, omitir = 0;
         if constexpr (std::is_same_v<R, Elemento>)
             if (caixa && caixaDaPropriaGeometria(r)) mascara = caixaDaGeometria, omitir = bitsDaCaixa;
         for (size_t i = 0; i < N; ++i)
-            if ((omitir >> i & 1) == 0 && !mesmosBits(r.*campos[i], padrao.*campos[i])) mascara |= 1u << i;
+            if ((omitir >> i & 1) == 0 && !mesmosBits(lerDuplo(r, campos[i]), lerDuplo(padrao, campos[i])))
+                mascara |= 1u << i;
         natural(mascara);
         for (size_t i = 0; i < N; ++i)
-            if (mascara >> i & 1) bruto(r.*campos[i]);
+            if (mascara >> i & 1) bruto(lerDuplo(r, campos[i]));
         return mascara;
     }
     void lista(const std::vector<Elemento>& lista) {
@@ -164,11 +185,15 @@ public:
         t = std::string_view(reinterpret_cast<const char*>(p_), n);
         p_ += n;
     }
-    template <class R, size_t N>
-    uint32_t duplos(R& r, const R&, const std::array<double R::*, N>& campos, bool) {
+    template <class R, class C, size_t N>
+    uint32_t duplos(R& r, const R&, const std::array<C, N>& campos, bool) {
         const auto mascara = static_cast<uint32_t>(natural());
         for (size_t i = 0; i < N; ++i)
-            if (mascara >> i & 1) bruto(r.*campos[i]);
+            if (mascara >> i & 1) {
+                double v;
+                bruto(v);
+                escreverDuplo(r, campos[i], v);
+            }
         return mascara;
     }
     void lista(std::vector<Elemento>& lista) {

@@ -75,7 +75,7 @@ Elemento pontoLigado(double x, double y, int32_t indice, int32_t laco) {
     p.y = y;
     p.linhaOrigem = indice - 1;
     p.marca = indice + 1;
-    p.valorAuxiliar = laco;
+    p.definirValorAuxiliar(laco);
     return p;
 }
 
@@ -266,7 +266,7 @@ void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
     contorno = Perfil{};
     std::vector<Elemento> p(aneis.elementos.begin(), aneis.elementos.begin() + emUso(aneis));
     if (p.empty()) return;
-    auto laco = [&p](size_t i) { return p[i].valorAuxiliar; };
+    auto laco = [&p](size_t i) { return p[i].valorAuxiliar(); };
     while (true) {
         const size_t total = p.size();
         size_t melhorI = total, melhorJ = total;
@@ -289,11 +289,12 @@ void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
         const size_t i = melhorI, j = melhorJ;
         const double anel = laco(j);
         for (Elemento& e : p)
-            if (e.valorAuxiliar == anel) e.valorAuxiliar = 1;
+            if (e.valorAuxiliar() == anel) e.definirValorAuxiliar(1);
         const int32_t depoisDeI = p[i].marca, antesDeJ = p[j].linhaOrigem;
         const int32_t jLinha = static_cast<int32_t>(total), iLinha = jLinha + 1;
         Elemento copiaJ = p[j], copiaI = p[i];
-        copiaJ.valorAuxiliar = copiaI.valorAuxiliar = 1;
+        copiaI.definirValorAuxiliar(1);
+        copiaJ.definirValorAuxiliar(1);
         copiaJ.linhaOrigem = antesDeJ;
         copiaJ.marca = iLinha;
         copiaI.linhaOrigem = jLinha;

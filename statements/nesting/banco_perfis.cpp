@@ -114,9 +114,13 @@ void camposElemento(Io& io, E& e, bool sobra) {
     io.campo(e.inicio);
     io.campo(e.fim);
     if (sobra) {
-        io.campo(e.z);
-        io.campo(e.zFim);
-        io.campo(e.valorAuxiliar);
+        double valores[] = {e.z(), e.zFim(), e.valorAuxiliar()};
+        for (double& v : valores) io.campo(v);
+        if constexpr (!std::is_const_v<E>) {
+            e.definirZ(valores[0]);
+            e.definirZFim(valores[1]);
+            e.definirValorAuxiliar(valores[2]);
+        }
     }
     io.texto(e.nome, tamanhoNomeBanco);
 }
@@ -211,8 +215,8 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
                 return LeituraBanco::danificado;
             }
             if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.raio) || !std::isfinite(e.inicio) ||
-                !std::isfinite(e.fim) || !std::isfinite(e.z) || !std::isfinite(e.zFim) ||
-                !std::isfinite(e.valorAuxiliar)) {
+                !std::isfinite(e.fim) || !std::isfinite(e.z()) || !std::isfinite(e.zFim()) ||
+                !std::isfinite(e.valorAuxiliar())) {
                 motivo = entrada + "element " + std::to_string(k + 1) + " holds a value that is not a number";
                 return LeituraBanco::danificado;
             }
@@ -416,9 +420,9 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
             for (int32_t i = 0; i < m; ++i) {
                 Elemento e = origem.elementos[static_cast<size_t>(i)];
                 e.nome = t.nome + std::to_string(n);
-                e.z = origem.zTopo;
-                e.zFim = origem.zBase;
-                e.valorAuxiliar = origem.cor;
+                e.definirZ(origem.zTopo);
+                e.definirZFim(origem.zBase);
+                e.definirValorAuxiliar(origem.cor);
                 perfil.elementos.push_back(e);
             }
         } else if (ehPalavraChave(t, kw::ELEM_CONJ)) {

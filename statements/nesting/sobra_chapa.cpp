@@ -141,7 +141,7 @@ Perfil limparContornoSobra(Perfil perfil) {
     encadearElementosPerfil(perfil, 0.1);
     const int32_t n = std::clamp<int32_t>(perfil.numElementos, 0, static_cast<int32_t>(perfil.elementos.size()));
     std::vector<double> soma(static_cast<size_t>(n), 0.0);
-    for (int32_t i = 0; i < n; ++i) soma[static_cast<size_t>(i)] = perfil.elementos[static_cast<size_t>(i)].valorAuxiliar;
+    for (int32_t i = 0; i < n; ++i) soma[static_cast<size_t>(i)] = perfil.elementos[static_cast<size_t>(i)].valorAuxiliar();
     double maior = -1;
     for (int32_t i = 0; i < n;) {
         double total = 0;
@@ -170,7 +170,7 @@ Perfil limparContornoSobra(Perfil perfil) {
     for (int32_t i = 0; i < n; ++i) {
         if (soma[static_cast<size_t>(i)] != maior) continue;
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
-        e.valorAuxiliar = maior;
+        e.definirValorAuxiliar(maior);
         anexarElemento(resultado, e);
         tomado[static_cast<size_t>(i)] = true;
     }
@@ -182,7 +182,7 @@ Perfil limparContornoSobra(Perfil perfil) {
         Elemento meio;
         obterPontoDoElemento(3, e, meio);
         if (!testarPontoDentroDoPerfil(meio, externo)) continue;
-        e.valorAuxiliar = soma[static_cast<size_t>(i)];
+        e.definirValorAuxiliar(soma[static_cast<size_t>(i)]);
         anexarElemento(resultado, e);
     }
     calcularCaixaPerfil(resultado);

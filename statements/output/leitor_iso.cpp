@@ -210,8 +210,8 @@ struct Leitor {
 
     void camposDoMovimento(Elemento& e) const {
         e.linhaOrigem = 0;
-        e.z = 0;
-        e.valorAuxiliar = 0;
+        e.definirZ(0);
+        e.definirValorAuxiliar(0);
         e.xMin = raioFerramenta;
         e.xMax = nx * lado;
         e.yMin = lado;
@@ -564,7 +564,7 @@ void Leitor::mover() {
             uv.tipo = tipoReta;
             uv.marca = marca;
             camposDoMovimento(uv);
-            uv.valorAuxiliar = nivelInferior;
+            uv.definirValorAuxiliar(nivelInferior);
             inicio = fim;
             inicioUV = fimUV;
             somarTempo(e);

@@ -289,8 +289,8 @@ double GrupoLinhasISO::raioFerramentaDaLinha(size_t i) const {
 void GrupoLinhasISO::camposDoMovimento(Elemento& e, size_t i, const LinhaISO& l, double nx, double ny) const {
     const int32_t lado = l.lado;
     e.linhaOrigem = 0;
-    e.z = 0;
-    e.valorAuxiliar = 0;
+    e.definirZ(0);
+    e.definirValorAuxiliar(0);
     e.xMin = raioFerramentaDaLinha(i);
     e.xMax = nx * lado;
     e.yMin = lado;
@@ -369,7 +369,7 @@ Elemento GrupoLinhasISO::elementoUV(size_t i) const {
     uv.tipo = tipoReta;
     uv.marca = l.codigo;
     camposDoMovimento(uv, i, l, dy / dist, -dx / dist);
-    uv.valorAuxiliar = d.nivelInferior;
+    uv.definirValorAuxiliar(d.nivelInferior);
     return uv;
 }
 
@@ -479,8 +479,8 @@ void PercursoFerramenta::acrescentar(const Elemento& e) {
     // What the record does not hold must be what rebuilding gives; a
     // move that differs anywhere is kept whole.
     const bool cabe = m.tipo == e.tipo && e.numero == 0 && e.linhaOrigem == 0 && e.layer == 0 &&
-                      e.marcaEntrada == 0 && mesmosBits(e.z, 0) && mesmosBits(e.zFim, 0) &&
-                      mesmosBits(e.valorAuxiliar, 0) && ladoCabe && raio != indiceRaios_.end() &&
+                      e.marcaEntrada == 0 && mesmosBits(e.z(), 0) && mesmosBits(e.zFim(), 0) &&
+                      mesmosBits(e.valorAuxiliar(), 0) && ladoCabe && raio != indiceRaios_.end() &&
                       e.definicao.size() <= UINT16_MAX && textos_.size() + e.definicao.size() <= UINT32_MAX;
     if (cabe) {
         m.raioFerramenta = raio->second;

@@ -81,7 +81,10 @@ CodigoMensagem executarPFATR(LinhaPrograma& linha) {
         p.zBase = zBase;
         if (cor >= 0) p.cor = cor;
         const size_t total = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
-        for (size_t i = 0; i < total; ++i) p.auxiliares[i].z = p.auxiliares[i].valorAuxiliar = zTopo;
+        for (size_t i = 0; i < total; ++i) {
+            p.auxiliares[i].definirZ(zTopo);
+            p.auxiliares[i].definirValorAuxiliar(zTopo);
+        }
     }
     if (conjunto > 0) {
         ConjuntoPontos& c = documentoAtual.tabelaConjuntos[static_cast<size_t>(conjunto)];

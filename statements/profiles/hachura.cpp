@@ -158,7 +158,8 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
                                                criarPontoXYZ(unicos[j + 1].x, unicos[j + 1].y, 0), linha) != 0)
                         continue;
                     linha.tipo = tipoReta;
-                    linha.z = linha.zFim = perfil.zTopo;
+                    linha.definirZ(perfil.zTopo);
+                    linha.definirZFim(perfil.zTopo);
                     linha.linhaOrigem = unicos[j].elemento;
                     linha.marca = unicos[j + 1].elemento;
                     linha.definicao = std::to_string(posicao);

@@ -82,7 +82,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
                     emVigor = angulos[j] / 180 * piSistema;
                     break;
                 }
-            e.valorAuxiliar = emVigor;
+            e.definirValorAuxiliar(emVigor);
             if (emVigor != 0 && e.tipo != tipoPonto) {
                 a.raio += altura * std::tan(emVigor);
                 e.marcaTrabalho = emVigor > 0 ? '+' : '-';
@@ -107,7 +107,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
             baixo.elementos = auxiliares;
             for (Elemento& e : baixo.elementos) {
                 e.marcaTrabalho = '=';
-                e.valorAuxiliar = 0;
+                e.definirValorAuxiliar(0);
             }
             baixo.numElementos = total;
             baixo.zTopo = baixo.zBase = p.zTopo + altura;

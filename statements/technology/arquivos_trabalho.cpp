@@ -213,7 +213,7 @@ RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float 
     r.inicioA[1] = r.inicioB[1] = yi;
     r.fimA[0] = r.fimB[0] = xf;
     r.fimA[1] = r.fimB[1] = yf;
-    r.valorExtra = static_cast<float>(e.valorAuxiliar);
+    r.valorExtra = static_cast<float>(e.valorAuxiliar());
     r.flags = static_cast<int16_t>(flags);
     r.marcaEntrada = e.marcaEntrada;
     r.zTopo = zTopo;

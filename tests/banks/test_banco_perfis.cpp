@@ -27,9 +27,9 @@ Elemento elemento(int32_t tipo, double x, double y, double raio, double inicio, 
     e.raio = raio;
     e.inicio = inicio;
     e.fim = fim;
-    e.z = 1.5;
-    e.zFim = -2.25;
-    e.valorAuxiliar = 7;
+    e.definirZ(1.5);
+    e.definirZFim(-2.25);
+    e.definirValorAuxiliar(7);
     e.nome = nome;
     return e;
 }
@@ -177,7 +177,7 @@ TEST_F(Bancos, WrittenBankReadsBackRenumberedAndCut) {
     EXPECT_EQ(p.elementos[1].numero, 1);
     EXPECT_EQ(p.elementos[2].numero, 1);
     EXPECT_EQ(p.elementos[2].nome, "C2");
-    EXPECT_EQ(p.elementos[2].zFim, -2.25);
+    EXPECT_EQ(p.elementos[2].zFim(), -2.25);
     EXPECT_EQ(slot.perfis[1].numElementos, 0);
     EXPECT_EQ(procurarNomeNaLista("  FLANGE ", slot), 0);
     EXPECT_EQ(procurarNomeNaLista("Flang", slot), -1);
@@ -315,9 +315,9 @@ TEST_F(Inclusao, GeometryIsStoredAroundItsReferencePoint) {
     for (int32_t i = 0; i < 4; ++i) {
         const Elemento& e = pf.elementos[static_cast<size_t>(i)];
         EXPECT_EQ(e.nome, "PF3");
-        EXPECT_EQ(e.z, 4);
-        EXPECT_EQ(e.zFim, -6);
-        EXPECT_EQ(e.valorAuxiliar, 12);
+        EXPECT_EQ(e.z(), 4);
+        EXPECT_EQ(e.zFim(), -6);
+        EXPECT_EQ(e.valorAuxiliar(), 12);
     }
     const Bytes b{ler("cat.kgf")};
     EXPECT_EQ(b.inteiro(64), 3);

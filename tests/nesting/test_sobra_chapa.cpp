@@ -75,8 +75,8 @@ TEST_F(SobraChapa, TheCleanUpKeepsTheOuterLoopAndItsHoles) {
     ASSERT_EQ(limpo.numElementos, 8);
     EXPECT_NEAR(areaExata(limpo), 40 * 40 - 5 * 5, 1e-9);
     EXPECT_NEAR(limpo.xMax, 40, 1e-9);
-    for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(limpo.elementos[static_cast<size_t>(i)].valorAuxiliar, 160, 1e-9);
-    for (int32_t i = 4; i < 8; ++i) EXPECT_NEAR(limpo.elementos[static_cast<size_t>(i)].valorAuxiliar, 20, 1e-9);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(limpo.elementos[static_cast<size_t>(i)].valorAuxiliar(), 160, 1e-9);
+    for (int32_t i = 4; i < 8; ++i) EXPECT_NEAR(limpo.elementos[static_cast<size_t>(i)].valorAuxiliar(), 20, 1e-9);
 }
 
 // The parts on the sheet are taken off grown by 20 (a square of 50 becomes

@@ -137,7 +137,7 @@ TEST_F(LeitorISO, QuirksOfTheWordParser) {
             // The lower-plane copy: a feed line at minus the thickness.
             const Elemento& uv = estadoSaidaNC.linhasISO[0].elementoUV(c.linha);
             EXPECT_EQ(uv.tipo, tipoReta);
-            EXPECT_EQ(uv.valorAuxiliar, -2);
+            EXPECT_EQ(uv.valorAuxiliar(), -2);
             esperarPerto(pontoDaReta(uv, uv.fim), c.ate, "lower end");
         } else if (c.tipo == tipoCirculo) {
             esperarPerto({e.x, e.y}, c.centro, "centre");
@@ -361,7 +361,7 @@ TEST(LinhasISOEmMemoria, TextsMovesAndCopies) {
     esperarPerto(pontoDaReta(depois, depois.inicio), {50, 50}, "upper start after G92");
     esperarPerto(pontoDaReta(inferior, inferior.inicio), {20, 10}, "lower start after G92");
     esperarPerto(pontoDaReta(inferior, inferior.fim), {60, 50}, "lower end after G92");
-    EXPECT_EQ(inferior.valorAuxiliar, -3);
+    EXPECT_EQ(inferior.valorAuxiliar(), -3);
     const Elemento arco = g.elemento(4);
     EXPECT_EQ(arco.tipo, tipoCirculo);
     EXPECT_EQ(arco.raio, -10);
@@ -444,7 +444,7 @@ TEST(LinhasISOEmMemoria, ACopyKeepsItsLinesWhileTheOriginalChanges) {
              DanoLeituraISO dano;
              lerMovimentosISO(g, 7, dano);
          },
-         [](const GrupoLinhasISO& g) { EXPECT_EQ(g.elementoUV(4).valorAuxiliar, -7); }},
+         [](const GrupoLinhasISO& g) { EXPECT_EQ(g.elementoUV(4).valorAuxiliar(), -7); }},
         {"a fresh program",
          [](GrupoLinhasISO& g) {
              g.numLinhas = 0;
@@ -511,7 +511,8 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         inteiro.tipo = tipoReta;
         inteiro.marca = 1;
         inteiro.numero = 77;
-        inteiro.x = 0.6, inteiro.y = 0.8, inteiro.inicio = 1, inteiro.fim = 2, inteiro.zFim = 5;
+        inteiro.x = 0.6, inteiro.y = 0.8, inteiro.inicio = 1, inteiro.fim = 2;
+        inteiro.definirZFim(5);
         g.definirMovimento(linhas[definido], inteiro, inteiro);
         montarPercursosISO(g);
         ASSERT_EQ(estadoSaidaNC.numPercursos, 1);

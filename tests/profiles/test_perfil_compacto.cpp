@@ -21,13 +21,11 @@ bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0;
 // Each field compared on its own (bits for the doubles, so that -0 and a NaN
 // count), with the name of the first that differs.
 std::string diferenca(const Elemento& a, const Elemento& b) {
-    const std::pair<const char*, double Elemento::*> duplos[] = {
-        {"x", &Elemento::x},       {"y", &Elemento::y},       {"raio", &Elemento::raio},
-        {"inicio", &Elemento::inicio}, {"fim", &Elemento::fim}, {"z", &Elemento::z},
-        {"zFim", &Elemento::zFim}, {"valorAuxiliar", &Elemento::valorAuxiliar},
-        {"xMin", &Elemento::xMin}, {"xMax", &Elemento::xMax}, {"yMin", &Elemento::yMin}, {"yMax", &Elemento::yMax}};
-    for (const auto& [nome, campo] : duplos)
-        if (!mesmosBits(a.*campo, b.*campo)) return nome;
+    const char* nomes[] = {"x", "y", "raio", "inicio", "fim", "z", "zFim", "valorAuxiliar", "xMin", "xMax", "yMin", "yMax"};
+    const double da[] = {a.x, a.y, a.raio, a.inicio, a.fim, a.z(), a.zFim(), a.valorAuxiliar(), a.xMin, a.xMax, a.yMin, a.yMax};
+    const double db[] = {b.x, b.y, b.raio, b.inicio, b.fim, b.z(), b.zFim(), b.valorAuxiliar(), b.xMin, b.xMax, b.yMin, b.yMax};
+    for (size_t i = 0; i < std::size(nomes); ++i)
+        if (!mesmosBits(da[i], db[i])) return nomes[i];
     if (a.tipo != b.tipo || a.numero != b.numero || a.linhaOrigem != b.linhaOrigem || a.marca != b.marca ||
         a.layer != b.layer)
         return "inteiros";
@@ -98,9 +96,9 @@ const Caso casos[] = {
          e.layer = 15;
          e.marcaTrabalho = '1';
          e.marcaEntrada = 'G';
-         e.z = -0.0;
-         e.zFim = 5;
-         e.valorAuxiliar = std::numeric_limits<double>::infinity();
+         e.definirZ(-0.0);
+         e.definirZFim(5);
+         e.definirValorAuxiliar(std::numeric_limits<double>::infinity());
          e.nome = "(e1,PF1000000) longer than a text kept inside";
          e.definicao = std::string("a\0b", 3);
          p.elementos[4].tipo = -7;

@@ -16,7 +16,7 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
     ASSERT_EQ(p.numAuxiliares, 4);
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(p.elementos[static_cast<size_t>(i)].marcaTrabalho, '+');
-        EXPECT_NEAR(p.elementos[static_cast<size_t>(i)].valorAuxiliar, angulo, 1e-15);
+        EXPECT_NEAR(p.elementos[static_cast<size_t>(i)].valorAuxiliar(), angulo, 1e-15);
     }
     Perfil face;
     face.elementos.assign(p.auxiliares.begin(), p.auxiliares.begin() + 4);
@@ -34,7 +34,7 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
     const Perfil& q = perfil(3);
     ASSERT_EQ(q.numAuxiliares, 3);
     EXPECT_EQ(q.elementos[0].marcaTrabalho, '=');
-    EXPECT_EQ(q.elementos[0].valorAuxiliar, 0);
+    EXPECT_EQ(q.elementos[0].valorAuxiliar(), 0);
     EXPECT_EQ(q.elementos[1].marcaTrabalho, '+');
     EXPECT_EQ(q.elementos[2].marcaTrabalho, '+');
     // The unmoved first copy meets the moved second one.

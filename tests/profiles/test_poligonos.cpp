@@ -144,7 +144,7 @@ TEST_F(AmbientePerfis, PointListsAndRings) {
     ASSERT_EQ(aneis.numElementos, 4 + 25);
     EXPECT_EQ(aneis.elementos[0].linhaOrigem, 3);
     EXPECT_EQ(aneis.elementos[3].marca, 0);
-    EXPECT_EQ(aneis.elementos[4].valorAuxiliar, 2);
+    EXPECT_EQ(aneis.elementos[4].valorAuxiliar(), 2);
     EXPECT_EQ(aneis.elementos[4].linhaOrigem, 28);
     for (int i = 5; i < 29; ++i)  // a clockwise hole keeps its radius
         EXPECT_NEAR(std::hypot(aneis.elementos[static_cast<size_t>(i)].x - 50, aneis.elementos[static_cast<size_t>(i)].y - 50), 10, 1e-9);
@@ -155,7 +155,7 @@ TEST_F(AmbientePerfis, PointListsAndRings) {
     ASSERT_EQ(contorno.numElementos, 29 + 2 + 1);
     EXPECT_EQ(contorno.elementos.front().x, contorno.elementos.back().x);
     EXPECT_EQ(contorno.elementos.front().y, contorno.elementos.back().y);
-    for (const Elemento& e : contorno.elementos) EXPECT_EQ(e.valorAuxiliar, 1);
+    for (const Elemento& e : contorno.elementos) EXPECT_EQ(e.valorAuxiliar(), 1);
     // The bridge leaves the outer ring at its point nearest the hole.
     int ponte = 0;
     for (size_t i = 0; i + 1 < contorno.elementos.size(); ++i)

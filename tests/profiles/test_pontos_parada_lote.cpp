@@ -102,7 +102,7 @@ std::string diferenca(const std::vector<Elemento>& a, int32_t na, const std::vec
         const bool iguais = x.tipo == y.tipo && x.numero == y.numero && x.marca == y.marca &&
                             x.linhaOrigem == y.linhaOrigem && x.marcaEntrada == y.marcaEntrada && mesmosBits(x.x, y.x) &&
                             mesmosBits(x.y, y.y) && mesmosBits(x.raio, y.raio) && mesmosBits(x.inicio, y.inicio) &&
-                            mesmosBits(x.fim, y.fim) && mesmosBits(x.z, y.z) && mesmosBits(x.valorAuxiliar, y.valorAuxiliar);
+                            mesmosBits(x.fim, y.fim) && mesmosBits(x.z(), y.z()) && mesmosBits(x.valorAuxiliar(), y.valorAuxiliar());
         if (!iguais) return "element " + std::to_string(i);
     }
     return "";

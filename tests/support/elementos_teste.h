@@ -24,8 +24,8 @@ inline void esperarCamposIguais(const Elemento& a, const Elemento& b, const std:
     EXPECT_EQ(a.layer, b.layer) << onde;
     EXPECT_EQ(a.marcaTrabalho, b.marcaTrabalho) << onde;
     EXPECT_EQ(a.marcaEntrada, b.marcaEntrada) << onde;
-    const double da[] = {a.x, a.y, a.raio, a.inicio, a.fim, a.z, a.zFim, a.valorAuxiliar, a.xMin, a.xMax, a.yMin, a.yMax};
-    const double db[] = {b.x, b.y, b.raio, b.inicio, b.fim, b.z, b.zFim, b.valorAuxiliar, b.xMin, b.xMax, b.yMin, b.yMax};
+    const double da[] = {a.x, a.y, a.raio, a.inicio, a.fim, a.z(), a.zFim(), a.valorAuxiliar(), a.xMin, a.xMax, a.yMin, a.yMax};
+    const double db[] = {b.x, b.y, b.raio, b.inicio, b.fim, b.z(), b.zFim(), b.valorAuxiliar(), b.xMin, b.xMax, b.yMin, b.yMax};
     for (size_t k = 0; k < std::size(da); ++k)
         EXPECT_TRUE(mesmosBits(da[k], db[k])) << onde << " field " << k << ": " << da[k] << " vs " << db[k];
     EXPECT_EQ(a.nome, b.nome) << onde;

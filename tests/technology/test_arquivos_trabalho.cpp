@@ -173,7 +173,7 @@ Perfil meioDisco() {
     arco.raio = 10;
     arco.fim = std::numbers::pi;
     arco.marcaEntrada = 'G';
-    arco.valorAuxiliar = 0.5;
+    arco.definirValorAuxiliar(0.5);
     Elemento diametro = reta(-10, 0, 10, 0, 7);
     diametro.raio = 0;  // through the origin (not the -0 the formula gives)
     p.elementos = {diametro, arco};

@@ -486,7 +486,7 @@ void imprimirTabelas(std::ostream& saida) {
             obterCoordenadasDoElemento(1, e, x1, y1);
             obterCoordenadasDoElemento(2, e, x2, y2);
             saida << "  mark " << (c.marcaTrabalho ? std::string(1, c.marcaTrabalho) : std::string("none")) << " angle "
-                  << numero(c.valorAuxiliar) << " from " << numero(x1) << " " << numero(y1) << " to " << numero(x2)
+                  << numero(c.valorAuxiliar()) << " from " << numero(x1) << " " << numero(y1) << " to " << numero(x2)
                   << " " << numero(y2);
             if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
             saida << "\n";

@@ -115,9 +115,9 @@ TEST_F(DesenhoPerfis, PathMovesLieAtZeroRapidsDottedAndLongArcsLeftOut) {
     caminho.nome = "percurso";
     caminho.cor = 0x00FF00;
     Elemento rapido = reta(0, 0, 30, 0, 4);
-    rapido.z = 50;
+    rapido.definirZ(50);
     Elemento corte = reta(30, 0, 30, 30);
-    corte.z = 50;
+    corte.definirZ(50);
     caminho.elementos = {rapido, corte, arco(0, 0, 30, 0, 1.5 * pi), arco(0, 0, 30, 0, 269 * pi / 180)};
     caminho.numElementos = 4;
     contextoDesenho.corCaneta = 0xFF0000;

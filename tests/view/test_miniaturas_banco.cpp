@@ -29,7 +29,7 @@ Elemento reta(double x1, double y1, double x2, double y2, int32_t cor = 0) {
     e.raio = x1 * e.x - y1 * e.y;
     e.inicio = x1 * e.y + y1 * e.x;
     e.fim = x2 * e.y + y2 * e.x;
-    e.valorAuxiliar = cor;
+    e.definirValorAuxiliar(cor);
     return e;
 }
 Elemento circulo(double x, double y, double r, int32_t cor = 0) {
@@ -40,7 +40,7 @@ Elemento circulo(double x, double y, double r, int32_t cor = 0) {
     e.raio = r;
     e.inicio = 0;
     e.fim = 2 * pi;
-    e.valorAuxiliar = cor;
+    e.definirValorAuxiliar(cor);
     return e;
 }
 Elemento ponto(double x, double y) {
@@ -200,7 +200,7 @@ TEST_F(MiniaturasRaster, DeviceEntriesAreTurnedToShowBothLevels) {
     BancoPerfis banco;
     std::vector<Elemento> elementos = {reta(-40, -20, 40, -20), reta(40, -20, 40, 20), reta(40, 20, -40, 20),
                                        reta(-40, 20, -40, -20), circulo(0, 0, 8)};
-    for (Elemento& e : elementos) e.zFim = -30;
+    for (Elemento& e : elementos) e.definirZFim(-30);
     acrescentar(banco, "Gabarito", elementos);
     desenhar(banco, bancoDispositivos);
     compararComReferencia(celula, "banco_dispositivo");

@@ -72,7 +72,7 @@ void desenharElementoPonto(const Elemento& ponto) {
         return;
     }
     contextoDesenho.estiloCaneta = 0;
-    desenharPonto(ponto.x, ponto.y, ponto.z, 2);
+    desenharPonto(ponto.x, ponto.y, ponto.z(), 2);
 }
 
 namespace {
@@ -106,7 +106,7 @@ void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstende
     }
     double x1, y1, x2, y2;
     if (extremosDaReta(reta, botoesExibicao.geometriaEstendida && !naoEstender, x1, y1, x2, y2))
-        desenharSegmento(x1, y1, reta.z, x2, y2, reta.zFim);
+        desenharSegmento(x1, y1, reta.z(), x2, y2, reta.zFim());
     if (reta.tipo == 4) {
         contextoDesenho.estiloCaneta = 0;
         aplicarCaneta(1);
@@ -117,7 +117,7 @@ void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstende
 void desenharRetaDaTabela(const Elemento& reta) {
     double x1, y1, x2, y2;
     if (extremosDaReta(reta, botoesExibicao.geometriaEstendida, x1, y1, x2, y2))
-        desenharSegmento(x1, y1, reta.z, x2, y2, reta.zFim);
+        desenharSegmento(x1, y1, reta.z(), x2, y2, reta.zFim());
 }
 
 void desenharElementoCirculo(const Elemento& c) {
@@ -125,7 +125,7 @@ void desenharElementoCirculo(const Elemento& c) {
         plataforma::processarEventosAoIntervalo();
         return;
     }
-    desenharArco(c.x, c.y, c.z, c.raio, c.inicio, c.fim);
+    desenharArco(c.x, c.y, c.z(), c.raio, c.inicio, c.fim);
 }
 
 void desenharCirculoDaTabela(const Elemento& c) {
@@ -134,9 +134,9 @@ void desenharCirculoDaTabela(const Elemento& c) {
         return;
     }
     if (botoesExibicao.geometriaEstendida)
-        desenharArco(c.x, c.y, c.z, c.raio, 0, (c.raio < 0 ? -1 : 1) * 2 * pi);
+        desenharArco(c.x, c.y, c.z(), c.raio, 0, (c.raio < 0 ? -1 : 1) * 2 * pi);
     else
-        desenharArco(c.x, c.y, c.z, c.raio, c.inicio, c.fim);
+        desenharArco(c.x, c.y, c.z(), c.raio, c.inicio, c.fim);
 }
 
 namespace {

@@ -60,10 +60,10 @@ void desenharArcoHelicoidal(const Elemento& e) {
     calcularCordasDoArco(vistaEmUso().escala, std::fabs(e.raio), varredura, raioPoligono, n);
     if (n <= 0) n = 1;
     const double passo = (e.raio < 0 ? -1 : 1) * varredura / n;
-    const double dz = (e.zFim - e.z) / n;
+    const double dz = (e.zFim() - e.z()) / n;
     const double r = std::fabs(e.raio);
     Ponto anterior = inicioDe(e);
-    double z = e.z;
+    double z = e.z();
     for (int32_t k = 1; k < n; ++k) {
         const double a = e.inicio + k * passo;
         const Ponto p{e.x + r * std::cos(a), e.y + r * std::sin(a)};
@@ -72,7 +72,7 @@ void desenharArcoHelicoidal(const Elemento& e) {
         z += dz;
     }
     const Ponto ultimo = fimDe(e);
-    desenharSegmento(anterior.x, anterior.y, z, ultimo.x, ultimo.y, e.zFim);
+    desenharSegmento(anterior.x, anterior.y, z, ultimo.x, ultimo.y, e.zFim());
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
         const Ponto a = extremos ? inicioDe(e) : Ponto{}, b = extremos ? fimDe(e) : Ponto{};
         if (e.tipo == 1) {
             if (percurso) {
-                z1 = e.z;
+                z1 = e.z();
                 desenharPonto(a.x, a.y, z1, 1);
             } else {
                 if (desenhandoRealce) desenharPonto(a.x, a.y, z1, 3);
@@ -158,8 +158,8 @@ void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
             aplicarCaneta(1);
             desenharSegmento(a.x, a.y, z1, b.x, b.y, z2);
         } else if (e.tipo > 80) {
-            z1 = e.z;
-            z2 = e.zFim;
+            z1 = e.z();
+            z2 = e.zFim();
             contextoDesenho.estiloCaneta = 2;
             aplicarCaneta(1);
             desenharSegmento(a.x, a.y, z1, b.x, b.y, z1);
@@ -282,7 +282,7 @@ void desenharHachuraPerfil(const Perfil& p) {
         aplicarCaneta(1);
         if (a.tipo == 2) {
             const Ponto s = inicioDe(a), e = fimDe(a);
-            desenharSegmento(s.x, s.y, a.z, e.x, e.y, a.zFim);
+            desenharSegmento(s.x, s.y, a.z(), e.x, e.y, a.zFim());
         } else if (a.tipo == 3) {
             const double r = std::fabs(a.raio);
             const double c = converterComprimentoParaTela(r);
@@ -290,13 +290,13 @@ void desenharHachuraPerfil(const Perfil& p) {
             // An arc smaller than a pixel, or without a sweep, is left out.
             if (c <= 1 || varredura == 0) continue;
             const double theta = std::atan(std::sqrt(c * c - (c - 1) * (c - 1)) / (c - 1));
-            const double dz = a.zFim - a.z;
+            const double dz = a.zFim() - a.z();
             const double k = std::fabs(theta / varredura);
             Ponto anterior = inicioDe(a);
             for (double t = k; t <= 1 + k / 2; t += k) {
                 const double ang = a.inicio + varredura * t;
                 const Ponto q{a.x + r * std::cos(ang), a.y + r * std::sin(ang)};
-                desenharSegmento(anterior.x, anterior.y, a.z + dz * (t - k), q.x, q.y, a.z + dz * t);
+                desenharSegmento(anterior.x, anterior.y, a.z() + dz * (t - k), q.x, q.y, a.z() + dz * t);
                 anterior = q;
             }
         }

@@ -127,7 +127,7 @@ void atualizarCursorEsboco(double x, double y) {
     Elemento& cursor = cursorElementos[0];
     cursor.x = vx;
     cursor.y = vy;
-    cursor.z = vz;
+    cursor.definirZ(vz);
     const Documento& d = documentoAtual;
     double ox = 0, oy = 0, a = 0;
     if (d.origemAtual >= 0 && d.origemAtual < static_cast<int32_t>(d.tabelaOrigens.size())) {

@@ -25,27 +25,27 @@ void desenharElementosMiniatura(const Perfil& perfil) {
     for (int32_t i = 0; i < m; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         contextoDesenho.estiloCaneta = 0;
-        const double cor = std::fabs(e.valorAuxiliar);
+        const double cor = std::fabs(e.valorAuxiliar());
         contextoDesenho.corCaneta = std::isfinite(cor) && cor < 16777216 ? static_cast<int32_t>(std::lround(cor)) : 0;
         aplicarCaneta(1);
         Elemento s, f;
         switch (e.tipo) {
             case 1:
-                desenharPonto(e.x, e.y, e.zFim, 1);
-                desenharSegmento(e.x, e.y, e.z, e.x, e.y, e.zFim);
+                desenharPonto(e.x, e.y, e.zFim(), 1);
+                desenharSegmento(e.x, e.y, e.z(), e.x, e.y, e.zFim());
                 break;
             case 2:
                 obterPontoDoElemento(1, e, s);
                 obterPontoDoElemento(2, e, f);
-                desenharSegmento(s.x, s.y, e.z, f.x, f.y, e.z);
-                desenharSegmento(s.x, s.y, e.zFim, f.x, f.y, e.zFim);
-                desenharSegmento(f.x, f.y, e.z, f.x, f.y, e.zFim);
+                desenharSegmento(s.x, s.y, e.z(), f.x, f.y, e.z());
+                desenharSegmento(s.x, s.y, e.zFim(), f.x, f.y, e.zFim());
+                desenharSegmento(f.x, f.y, e.z(), f.x, f.y, e.zFim());
                 break;
             case 3:
                 obterPontoDoElemento(2, e, f);
-                desenharArco(e.x, e.y, e.z, e.raio, e.inicio, e.fim);
-                desenharArco(e.x, e.y, e.zFim, e.raio, e.inicio, e.fim);
-                desenharSegmento(f.x, f.y, e.z, f.x, f.y, e.zFim);
+                desenharArco(e.x, e.y, e.z(), e.raio, e.inicio, e.fim);
+                desenharArco(e.x, e.y, e.zFim(), e.raio, e.inicio, e.fim);
+                desenharSegmento(f.x, f.y, e.z(), f.x, f.y, e.zFim());
                 break;
             default:
                 break;

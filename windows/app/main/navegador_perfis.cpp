@@ -181,7 +181,8 @@ void JanelaPrincipal::mudarNavegador() {
             atualizarTela();
             Elemento ponto;
             obterPontoDoElemento(2, elemento, ponto);
-            ponto.z = ponto.valorAuxiliar = elemento.valorAuxiliar;
+            ponto.definirZ(elemento.valorAuxiliar());
+            ponto.definirValorAuxiliar(elemento.valorAuxiliar());
             ponto.nome = descreverElemento(ponto);
             cursorElementos[6] = cursorElementos[0];
             cursorElementos[0] = ponto;

@@ -145,8 +145,11 @@ void simularMovimentoLinear(const PosicaoFerramenta& alvo, int32_t codigo) {
     {
         Elemento p, q, reta;
         p.tipo = q.tipo = tipoPonto;
-        rotacionarParaVista(de.x, de.y, de.z, p.x, p.y, p.z, 1);
-        rotacionarParaVista(alvo.x, alvo.y, alvo.z, q.x, q.y, q.z, 1);
+        double pz = 0, qz = 0;
+        rotacionarParaVista(de.x, de.y, de.z, p.x, p.y, pz, 1);
+        rotacionarParaVista(alvo.x, alvo.y, alvo.z, q.x, q.y, qz, 1);
+        p.definirZ(pz);
+        q.definirZ(qz);
         const bool temReta = criarRetaPorDoisPontos(p, q, reta) == 0;
         if (!testarElementoNaVista(temReta ? reta : p)) {
             posicaoAnterior = alvo;

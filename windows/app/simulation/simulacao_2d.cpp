@@ -252,11 +252,11 @@ void calcularAlvo(Movimento& anterior, const Elemento& atual, const Elemento& at
     const Elemento& e = anterior.superior;
     if (e.linhaOrigem == 1 && estadoCorte.espessuraChapa != 0) {
         PosicaoFerramenta& p = posicaoAlvo;
-        p.xb = p.x + (p.xb - p.x) / estadoCorte.espessuraChapa * (e.z - e.valorAuxiliar);
-        p.yb = p.y + (p.yb - p.y) / estadoCorte.espessuraChapa * (e.z - e.valorAuxiliar);
+        p.xb = p.x + (p.xb - p.x) / estadoCorte.espessuraChapa * (e.z() - e.valorAuxiliar());
+        p.yb = p.y + (p.yb - p.y) / estadoCorte.espessuraChapa * (e.z() - e.valorAuxiliar());
     }
-    posicaoAlvo.z = e.z;
-    posicaoAlvo.zb = e.valorAuxiliar;
+    posicaoAlvo.z = e.z();
+    posicaoAlvo.zb = e.valorAuxiliar();
 }
 
 // Draws the previous move from posicaoAnterior to posicaoAlvo: a straight
