@@ -1,8 +1,7 @@
-// Program runs: the program file is reloaded and every line executed again
-// from a fresh session; a failing statement opens the editor at it and the
-// run starts again. Also the loader that splits a program text into lines.
+// The editor's program runs: the program file is reloaded and every line
+// executed again from a fresh session; a failing statement opens the editor at
+// it and the run starts again.
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,44 +10,13 @@
 
 #include "texts/codigo_mensagem.h"
 
+#include "language/execucao_linhas.h"
+
 #include "vocabulary/token.h"
 #include "language/carga_programa.h"
 #include "platform/texto_rico.h"
 #include "model/vistas.h"
 
-// Run flags.
-// True while drawing is suppressed: set for a whole pass whose mode is not 0,
-// cleared after its line loop.
-extern bool desenhoSuspenso;
-// True for a pass of mode 0 (a run that shows its drawing), cleared after its
-// line loop: what the statements store is then drawn by whole redraws of the
-// sketch, now and then during a long pass and once at the end, instead of
-// object by object as it is stored, which drew everything twice.
-extern bool desenhoNoFim;
-// Whether an object stored now is left to the redraw: during a pass of mode 0
-// outside step mode (which shows each statement's work as it is done).
-bool desenhoAdiado();
-
-// When a pass that leaves its drawing to the end shows what it has built so
-// far, so that a long run is seen to grow: a second after the pass starts
-// and a second after each such redraw, as long as the redraws so far took no
-// more than a twentieth of the pass. A redraw costs as much as the drawing
-// has grown, so a fixed interval would let redraws outweigh the run of a big
-// program on a slow machine.
-class CadenciaRedesenho {
-public:
-    using Instante = std::chrono::steady_clock::time_point;
-    static constexpr std::chrono::seconds intervalo{1};
-    explicit CadenciaRedesenho(Instante inicioPasso);
-    bool redesenharAgora(Instante agora) const;
-    // A redraw ran from `inicio` to `fim`.
-    void redesenhou(Instante inicio, Instante fim);
-
-private:
-    Instante inicioPasso_;
-    Instante proximo_;
-    std::chrono::steady_clock::duration gasto_{0};
-};
 // Set by the redefinition of an element and by the technology dialogs, which
 // run the program in loops of their own: a failing run then returns its code
 // at once instead of opening the editor. Written only by those callers.
