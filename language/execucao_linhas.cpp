@@ -148,16 +148,19 @@ CodigoMensagem executarLinhas(int32_t modo, const PausaPasso& pausaPasso) {
 }  // namespace
 
 CodigoMensagem executarLinhasPrograma(int32_t modo, const PausaPasso& pausaPasso) {
-    // Whatever leaves the pass early (an error thrown through it, the end
-    // statement) must not leave the flags set: every later line would count
-    // as part of a run.
+    // The lines run as a program's (never stored again); whatever leaves the
+    // pass early (an error thrown through it, the end statement) must not
+    // leave the flags set: every later line would count as part of a run.
     struct LimparFlags {
+        bool iniciouExecucao = !linhaCorrente.executandoPrograma;
         ~LimparFlags() {
+            if (iniciouExecucao) linhaCorrente.executandoPrograma = false;
             desenhoSuspenso = false;
             desenhoNoFim = false;
             interpretador.modoPasso = false;
         }
     } limparFlags;
+    linhaCorrente.executandoPrograma = true;
     desenhoSuspenso = modo != 0;
     desenhoNoFim = modo == 0;
     return executarLinhas(modo, pausaPasso);

@@ -52,8 +52,9 @@ using PausaPasso = std::function<void()>;
 
 // One pass over the lines of the loaded program: `modo` -1 all lines without
 // drawing, 0 all lines leaving the drawing to whole redraws (now and then and
-// at the end), N >= 1 lines 1..N-1 without drawing. Sets the run flags for
-// the pass and clears them, and step mode, however the pass ends. Returns 0,
+// at the end), N >= 1 lines 1..N-1 without drawing. The lines run as a
+// program's, never stored; the pass sets the run flags and clears them, and
+// step mode, however it ends (a run it found in progress stays so). Returns 0,
 // the code of the failing statement (the pass stops there), or 1 when the
 // stop key was confirmed between lines (the failure of that line).
 CodigoMensagem executarLinhasPrograma(int32_t modo, const PausaPasso& pausaPasso = {});

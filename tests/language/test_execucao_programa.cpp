@@ -4,6 +4,8 @@
 #include "support/arvore_teste.h"
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "language/carga_programa.h"
+#include "language/execucao_linhas.h"
 #include "language/interrupcao.h"
 #include "platform/widgets/arvore.h"
 #include "platform/widgets/progresso.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include "support/interacao_teste.h"
+#include "wiring/sem_janelas.h"
 
 using plataforma::roteiro::registros;
 using Linhas = std::vector<std::string>;
@@ -105,7 +108,52 @@ TEST_F(ProgramaTeste, LinesAreAssembledAndSplitIntoStatements) {
         executadas.clear();
         executarPrograma(caso.modo, false);
         EXPECT_EQ(executadas, caso.esperadas);
+        // The language's pass alone, over the program loaded with no editor,
+        // runs the same statements.
+        executadas.clear();
+        plataforma::TextoRico texto;
+        ASSERT_EQ(carregarPrograma(arquivo(), documentoAtual.programa, texto), 0);
+        executarLinhasPrograma(caso.modo);
+        EXPECT_EQ(executadas, caso.esperadas);
+        EXPECT_FALSE(desenhoSuspenso);
     }
+}
+
+// The run without windows: each run from a fresh session, the drawing left to
+// the end, a failure ending the run with its code and the error record (no
+// editor opens: the script holds no editor step, and a modal editor without
+// one ends the test), the program file left as it was.
+TEST_F(ProgramaTeste, RunWithoutWindowsEndsAtAFailureWithNoEditor) {
+    const std::string programa = "A1\r\nFALHA2\r\nA3\r\n";
+    escreverPrograma(programa);
+    std::vector<int32_t> cotasNoInicio;
+    std::vector<bool> adiado;
+    aoExecutar = [&](const std::string& linha) {
+        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
+        documentoAtual.numCotas = 9;
+        adiado.push_back(desenhoAdiado());
+    };
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(executarProgramaSemJanelas(arquivo()), 5);
+    EXPECT_EQ(executadas, (Linhas{"A1", "FALHA2", "A1", "FALHA2"}));
+    EXPECT_EQ(cotasNoInicio, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(adiado, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(ultimoErro.textoErro1, "FALHA2");
+    EXPECT_EQ(interpretador.numeroLinhaAtual, 2);
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
+    EXPECT_FALSE(desenhoAdiado());
+    EXPECT_EQ(lerPrograma(), programa);
+    EXPECT_TRUE(registros().empty());
+
+    // A file that cannot be read is reported and runs nothing.
+    executadas.clear();
+    std::filesystem::remove(arquivo());
+    std::filesystem::create_directories(arquivo());
+    plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+    EXPECT_EQ(executarProgramaSemJanelas(arquivo()), 607);
+    EXPECT_TRUE(executadas.empty());
+    EXPECT_FALSE(linhaCorrente.executandoPrograma);
+    ASSERT_EQ(registros().size(), 1u);
+    EXPECT_NE(registros()[0].texto.find(arquivo()), std::string::npos);
 }
 
 TEST_F(ProgramaTeste, JoinedStatementCarriesItsFirstLineNumber) {

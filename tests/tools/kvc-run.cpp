@@ -7,9 +7,9 @@
 // default 2, English) and a temporary install folder, starts the system on
 // Qt's offscreen platform with the modal test script active, copies the
 // program into the install folder (the user's file is never written) and
-// runs it as the editor's run command does (all lines, drawing each).
-// Every message box is answered OK and recorded; when a statement fails the
-// editor is closed unchanged, which ends the run with its failure.
+// runs it as the editor's run command does (all lines, drawing at the end),
+// through the run without windows: no editor is made or opened. Every message
+// box is answered OK and recorded; a failing statement ends the run.
 // The files of a folder beside the program named like it with the extension
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
 // with ".macro" into the MACRO folder (macro files), those of one with ".pos"
@@ -176,9 +176,8 @@
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/exportacao.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/editor/editor_programa.h"
 #include "kernel/nucleo/nucleo_perfis.h"
-#include "windows/editor/execucao_programa.h"
+#include "wiring/sem_janelas.h"
 #include "language/interpretador.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
@@ -292,10 +291,6 @@ private:
 // Answers every box OK; the script records each one.
 void responderCaixasComOk() {
     plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-}
-// Closes the editor unchanged whenever a failing run opens it.
-void fecharEditorSemMudanca() {
-    plataforma::roteiro::responderSempre("editor", {"editor", passoEditorFechar, {}, {}});
 }
 
 // The elements of a profile, one line each.
@@ -882,9 +877,10 @@ int main(int argc, char** argv) {
         // as on the desktop.
         arvoreDocumento = &estadoJanela().TreeView1;
         estadoJanela().montarTreeView = [] { zerarArvoreDocumento(estadoJanela().TreeView1); };
+        // No window shows it: nodes are neither selected nor scrolled to.
+        estadoJanela().TreeView1.definirVisivel(false);
         plataforma::roteiro::limpar();
         responderCaixasComOk();
-        fecharEditorSemMudanca();
         plataforma::roteiro::responderSempre("processo", {"processo", 0, {}, {}});
 
         std::unique_ptr<plataforma::SuperficieRaster> superficie;
@@ -895,11 +891,12 @@ int main(int argc, char** argv) {
             restaurarZoom();
         }
 
-        editorPrograma();
+        // The session's program file, which statements name (the CL
+        // output's program name, the files beside it).
         arquivosSessao().nomePROG = copia.string();
         CodigoMensagem resultado = 0;
         try {
-            resultado = executarDoEditor(false);
+            resultado = executarProgramaSemJanelas(copia.string());
             relatorio << "RESULT " << resultado << "\n";
         } catch (const plataforma::ProgramaEncerrado& fim) {
             // The END statement ends the program; the tables and files it
