@@ -94,12 +94,12 @@ bool lerQualquer(const std::string& argumento, Elemento& e, bool mostrarErros) {
     return lerReferenciaElemento(argumento, e, mostrarErros) && e.tipo != tipoVazio;
 }
 
-// The profile number after the profile keyword, within 1 to numPerfis.
+// The profile number after the profile keyword, within 1 to maiorNumeroPerfil.
 bool lerNumeroPerfil(const std::string& argumento, int32_t& m) {
     const std::string& pf = palavraChave(kw::ELEM_PF);
     if (!comeca(argumento, pf)) return false;
     m = numeroApos(argumento, pf.size());
-    return m >= 1 && m <= documentoAtual.numPerfis;
+    return m >= 1 && m <= documentoAtual.maiorNumeroPerfil;
 }
 
 // A value beyond the range of numbers leaves the text empty: no answer.

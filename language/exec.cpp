@@ -217,7 +217,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
             contagensAntesEXEC[1] = d.numPontos;
             contagensAntesEXEC[2] = d.numLinhas;
             contagensAntesEXEC[3] = d.numCirculos;
-            contagensAntesEXEC[6] = d.numPerfis;
+            contagensAntesEXEC[6] = d.maiorNumeroPerfil;
             contagensAntesEXEC[7] = d.numConjuntos;
 
             // Blocks a pass leaves open (a statement failed inside a loop)

@@ -92,8 +92,10 @@ struct Documento {
     int32_t layersVisiveis = 1;
     int32_t layersSelecionaveis = -1;
 
-    // Profiles (the highest number in use) and the polygon of each.
-    int32_t numPerfis = 0;
+    // Profiles and the polygon of each, with the highest profile number in
+    // use: a truth of its own, not the table's size, for the table grows 33
+    // entries ahead of it and keeps the entry of a highest profile removed.
+    int32_t maiorNumeroPerfil = 0;
     TabelaPerfis tabelaPerfis = TabelaPerfis(1);
     TabelaPoligonos tabelaPoligonosPerfis = TabelaPoligonos(1);
     // Sets of points (the highest number in use).

@@ -406,7 +406,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             return p;
         }
     } else if (ehPalavraChave(prefixo, kw::ELEM_PF)) {
-        if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
+        if (dentro(doc.tabelaPerfis.size(), doc.maiorNumeroPerfil)) {
             const Perfil& perfil = std::as_const(doc.tabelaPerfis)[static_cast<size_t>(numero)];
             // An outline of no length has no perimeter centroid.
             if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {

@@ -54,7 +54,7 @@ int32_t contarObjetosMostrados(size_t k) {
         case 0: return d.numPontos;
         case 1: return d.numLinhas;
         case 2: return d.numCirculos;
-        case 3: return d.numPerfis;
+        case 3: return d.maiorNumeroPerfil;
         case 4: return d.numConjuntos;
         default: return d.numCotas;
     }

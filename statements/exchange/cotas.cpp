@@ -84,7 +84,8 @@ double perimetroNomeado(const Cota& cota) {
     if (nome.size() <= 2) return -1;
     const double n = avaliarNumero(nome.substr(2));
     const Documento& d = documentoAtual;
-    if (!std::isfinite(n) || n < 1 || n > d.numPerfis || n >= static_cast<double>(d.tabelaPerfis.size())) return -1;
+    if (!std::isfinite(n) || n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<double>(d.tabelaPerfis.size()))
+        return -1;
     return calcularPerimetroDoPerfil(d.tabelaPerfis[static_cast<size_t>(n)]);
 }
 

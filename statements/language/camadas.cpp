@@ -33,7 +33,7 @@ struct DadosPerfil {
     std::string definicao;  // construction code, "PF" unless one was given
 };
 
-// Reads profile `numero` (1 to numPerfis); false when it is not in use.
+// Reads profile `numero` (1 to maiorNumeroPerfil); false when it is not in use.
 bool lerPerfil(int32_t numero, DadosPerfil& dados) {
     if (numero < 1 || !existePerfil(numero)) return false;
     const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)];
@@ -117,7 +117,7 @@ bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referen
     };
     int32_t maior = 0;
     TabelaElementos* tabela = tabelaDoTipo(tipo, maior);
-    if (tipo == Tipo::perfil) maior = documentoAtual.numPerfis;
+    if (tipo == Tipo::perfil) maior = documentoAtual.maiorNumeroPerfil;
     if (tipo == Tipo::conjunto) maior = documentoAtual.numConjuntos;
     // Checked before the rounding: a value far outside the table must not
     // reach the conversion to a whole number.

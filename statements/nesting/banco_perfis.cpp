@@ -411,7 +411,7 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
             perfil.elementos.push_back(e);
         } else if (ehPalavraChave(t, kw::ELEM_PF)) {
             const Documento& d = documentoAtual;
-            if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
+            if (n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
                 d.tabelaPerfis[static_cast<size_t>(n)].numElementos <= 0)
                 return faltando();
             const Perfil& origem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];

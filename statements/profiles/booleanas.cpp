@@ -932,7 +932,7 @@ CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha) {
             // A number past the profiles in use names nothing; a profile
             // in use whose elements are gone is an empty operand, and the
             // step keeps the other one.
-            if (valor == 0 || numero > documentoAtual.numPerfis ||
+            if (valor == 0 || numero > documentoAtual.maiorNumeroPerfil ||
                 static_cast<size_t>(numero) >= documentoAtual.tabelaPerfis.size()) {
                 reportarErro(mensagemPerfilInexistente, linha.texto, token.texto, "", true);
                 return 1;

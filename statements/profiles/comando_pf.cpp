@@ -62,7 +62,7 @@ CodigoMensagem falhaSintaxe(const LinhaPrograma& linha, const std::string& texto
 Perfil copiaDoPerfil(int32_t numero) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     const auto& tabela = documentoAtual.tabelaPerfis;
-    if (n < 1 || n > documentoAtual.numPerfis || n >= static_cast<int64_t>(tabela.size())) return Perfil{};
+    if (n < 1 || n > documentoAtual.maiorNumeroPerfil || n >= static_cast<int64_t>(tabela.size())) return Perfil{};
     Perfil copia = tabela[static_cast<size_t>(n)];
     copia.elementos.resize(static_cast<size_t>(std::max(copia.numElementos, 0)));
     return copia;

@@ -282,7 +282,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     hachura.numElementos = -1;
     hachura.elementos.assign(1, Elemento{});
     Documento& d = documentoAtual;
-    const int32_t numero = d.numPerfis + 1;
+    const int32_t numero = d.maiorNumeroPerfil + 1;
     if (numero > limiteElementos) {
         reportarErro(2, linha.texto, "", "", true);
         return 1;
@@ -292,7 +292,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
         d.tabelaPoligonosPerfis.resize(static_cast<size_t>(numero) + 1);
     hachura.layer = d.numeroLayerAtual;
     d.tabelaPerfis[static_cast<size_t>(numero)] = std::move(hachura);
-    d.numPerfis = numero;
+    d.maiorNumeroPerfil = numero;
     mostrarHachurasNovas();
     return 0;
 }

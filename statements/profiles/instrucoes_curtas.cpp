@@ -114,7 +114,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
     std::string criado;
     int32_t copia = 0, numeroCriado = 0;
     // Nothing of the hole stays when one of its lines fails.
-    const int32_t numPerfisAntes = documentoAtual.numPerfis, numPontosAntes = documentoAtual.numPontos;
+    const int32_t numPerfisAntes = documentoAtual.maiorNumeroPerfil, numPontosAntes = documentoAtual.numPontos;
     auto desfazer = [&](CodigoMensagem r) {
         const auto erro = ultimoErro;
         if (copia != 0 && copia != n && existePerfil(copia)) cancelarPerfil(copia);
@@ -123,9 +123,10 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
         if (numeroCriado > 0 && numeroCriado < static_cast<int32_t>(documentoAtual.tabelaPontos.size()))
             liberarElemento(tipoPonto, documentoAtual.tabelaPontos[static_cast<size_t>(numeroCriado)]);
         bool livres = true;
-        for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(numPerfisAntes + 1, documentoAtual.numPerfis))
+        for (const auto [i, p] :
+             std::as_const(documentoAtual.tabelaPerfis).faixa(numPerfisAntes + 1, documentoAtual.maiorNumeroPerfil))
             livres = livres && !existePerfil(i);
-        if (livres) documentoAtual.numPerfis = numPerfisAntes;
+        if (livres) documentoAtual.maiorNumeroPerfil = numPerfisAntes;
         // Points the later lines made of coordinates go as well.
         for (int32_t i = documentoAtual.numPontos; i > numPontosAntes; --i)
             if (i < static_cast<int32_t>(documentoAtual.tabelaPontos.size()))

@@ -39,7 +39,7 @@ constexpr CodigoMensagem mensagemErroSintaxe{113};
 // The stored profile `numero` when it exists and has elements.
 const Perfil* perfilComElementos(int32_t numero) {
     const auto& tabela = documentoAtual.tabelaPerfis;
-    if (numero < 1 || numero > documentoAtual.numPerfis || numero >= static_cast<int32_t>(tabela.size()))
+    if (numero < 1 || numero > documentoAtual.maiorNumeroPerfil || numero >= static_cast<int32_t>(tabela.size()))
         return nullptr;
     const Perfil& p = tabela[static_cast<size_t>(numero)];
     return p.numElementos > 0 ? &p : nullptr;

@@ -44,7 +44,7 @@ constexpr CodigoMensagem mensagemErroSintaxe{113};
 // The stored profile `numero` when it exists and has elements.
 Perfil* perfilGuardado(int32_t numero) {
     auto& tabela = documentoAtual.tabelaPerfis;
-    if (numero < 1 || numero > documentoAtual.numPerfis || numero >= static_cast<int32_t>(tabela.size()))
+    if (numero < 1 || numero > documentoAtual.maiorNumeroPerfil || numero >= static_cast<int32_t>(tabela.size()))
         return nullptr;
     Perfil& p = tabela[static_cast<size_t>(numero)];
     return p.numElementos > 0 && static_cast<int32_t>(p.elementos.size()) >= p.numElementos ? &p : nullptr;

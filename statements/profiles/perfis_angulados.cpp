@@ -48,7 +48,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) {
             const int32_t n = std::abs(arredondarInteiroLimitado(t.valor));
-            if (n <= documentoAtual.numPerfis && existePerfil(n)) perfis.push_back(n);
+            if (n <= documentoAtual.maiorNumeroPerfil && existePerfil(n)) perfis.push_back(n);
         } else if (ehPalavraChave(t, kw::ANGPF_E) || ehPalavraChave(t, kw::PFPAR_E)) {
             if (indices.empty() || perfis.size() == 1) {
                 indices.push_back(std::abs(arredondarInteiroLimitado(t.valor)) - 1);

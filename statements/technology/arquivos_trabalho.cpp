@@ -222,7 +222,7 @@ RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float 
 }
 
 void gravarRegistrosPerfil(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil) {
-    if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.numPerfis) return;
+    if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.maiorNumeroPerfil) return;
     // Any other number than the work file's own opens PRF3 for this call only.
     struct Fechamento {
         int32_t numero;

@@ -437,7 +437,7 @@ TEST_F(PreviaCursorTeste, ShapeKeysMoveTheBaseOrTurnTheShape) {
     EXPECT_NE(ultima.find(base.nome), std::string::npos) << ultima << " " << base.nome;
     // The stored rectangle, measured from its elements, lies between the
     // moved base and the second click.
-    const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(documentoAtual.numPerfis));
+    const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(documentoAtual.maiorNumeroPerfil));
     double xMin = 1e9, yMin = 1e9, xMax = -1e9, yMax = -1e9;
     for (int32_t i = 0; i < p.numElementos; ++i) {
         for (int qual : {1, 2}) {

@@ -230,7 +230,7 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndEveryTableIsDrawnByMark) {
     Documento& d = documentoAtual;
     Elemento p = ponto(1, 1, 5);
     guardarPonto(p, false);
-    d.numPerfis = 7;
+    d.maiorNumeroPerfil = 7;
     d.tabelaPerfis.crescer(8);
     for (const size_t n : {2, 5, 7}) {
         d.tabelaPerfis[n].numElementos = 1;

@@ -602,7 +602,7 @@ TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
     base = documentoAtual;
     ASSERT_EQ(base.tabelaPontos[9].tipo, tipoPonto);  // the slot keeps its kind and place
     verificarFalhas(apagados, base, [this] { return tabelas(); });
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_EQ(documentoAtual.numConjuntos, 0);
 }
 

@@ -186,7 +186,7 @@ Perfil meioDisco() {
 }  // namespace
 
 TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
-    documentoAtual.numPerfis = 3;
+    documentoAtual.maiorNumeroPerfil = 3;
     gravarRegistrosPerfil(2, retangulo(), 1);
     estadoCorte.espessuraChapa = 5;
     gravarRegistrosPerfil(2, meioDisco(), 2);
@@ -233,7 +233,7 @@ TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
 }
 
 TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
-    documentoAtual.numPerfis = 1;
+    documentoAtual.maiorNumeroPerfil = 1;
     gravarRegistrosPerfil(2, retangulo(), 1);
     RegistroElementoPRF3 r;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 4, r));
@@ -256,7 +256,7 @@ TEST_F(ArquivosTrabalho, AWriteBackThatFailsIsReportedWithTheFile) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     ASSERT_TRUE(plataforma::abrirArquivoNumerado(arquivoPRF3, "/dev/full", plataforma::AcessoArquivo::aleatorio,
                                                  tamanhoRegistroPRF3));
-    documentoAtual.numPerfis = 1;
+    documentoAtual.maiorNumeroPerfil = 1;
     gravarRegistrosPerfil(arquivoPRF3, retangulo(), 1);
     const std::function<bool()> passos[] = {[] { return descarregarOuAvisar(); },
                                             [] { return fecharOuAvisar(arquivoPRF3); }};

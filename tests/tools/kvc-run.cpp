@@ -397,10 +397,10 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "LAYERS current " << d.numeroLayerAtual << " used " << d.layersUsados << " visible " << d.layersVisiveis
           << "\n";
     int32_t perfis = 0;
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (p.numElementos > 0) ++perfis;
     saida << "PROFILES " << perfis << "\n";
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (p.numElementos > 0)
         {
             saida << "PF" << k << " elements " << p.numElementos << "\n";
@@ -451,10 +451,10 @@ void imprimirTabelas(std::ostream& saida) {
     // Hatching, only in programs that use it.
     auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.numElementos < 0); };
     int32_t hachurados = 0;
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (hachurado(p)) ++hachurados;
     if (hachurados != 0) saida << "HATCHES " << hachurados << "\n";
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!hachurado(p)) continue;
         saida << "PF" << k << " elements " << p.numElementos << " type " << p.tipoHachura << " colour " << p.corHachura
               << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
@@ -472,10 +472,10 @@ void imprimirTabelas(std::ostream& saida) {
     // The other face of angled profiles, only in programs that have one.
     auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.numElementos > 0; };
     int32_t faces = 0;
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (comFace(p)) ++faces;
     if (faces != 0) saida << "FACES " << faces << "\n";
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!comFace(p)) continue;
         saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
         const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());

@@ -28,7 +28,7 @@ std::string descreverEstado() {
     std::ostringstream s;
     s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
       << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
-      << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
       << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' '
       << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos() << ' '
       << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes() << ' '
@@ -53,7 +53,7 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.programa.linhas.resize(40);
     d.numPontos = 3;
     d.tabelaPontos.resize(1025);
-    d.numPerfis = 1;
+    d.maiorNumeroPerfil = 1;
     d.tabelaPerfis.resize(2);
     d.numOrigens = 2;
     d.origemAtual = 2;

@@ -125,7 +125,8 @@ struct Busca {
                 if (n < 1) return;
                 std::string nome;
                 if (perfil) {
-                    if (n > documentoAtual.numPerfis || static_cast<size_t>(n) >= documentoAtual.tabelaPerfis.size())
+                    if (n > documentoAtual.maiorNumeroPerfil ||
+                        static_cast<size_t>(n) >= documentoAtual.tabelaPerfis.size())
                         return;
                     nome = documentoAtual.tabelaPerfis[static_cast<size_t>(n)].chave;
                 } else {
@@ -234,7 +235,7 @@ bool procurarElementosNoCursor() {
                     for (size_t k = 0; k < n; ++k) busca.testar(c.pontos[k]);
                 }
             if ((m & (bitPonto | bitReta | bitCirculo | bitPerfil)) && noArvoreMarcado("pf"))
-                for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+                for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
                     if (p.chave.empty() || p.numElementos < 1 || !testarPerfilSelecionavel(p)) continue;
                     if (!noArvoreMarcado(p.chave)) continue;
                     if (!(p.xMin <= cursor.x + t && p.xMax >= cursor.x - t && p.yMin <= cursor.y + t &&
@@ -284,7 +285,8 @@ bool procurarElementosNoCursor() {
             selecaoCroqui.elementosSobCursor[0].nome = percurso.chave;
         }
     } else if (const int32_t n = numeroAposPalavra(nome, busca.palavraPerfil);
-               (m & bitPerfil) && n >= 1 && n <= d.numPerfis && static_cast<size_t>(n) < d.tabelaPerfis.size()) {
+               (m & bitPerfil) && n >= 1 && n <= d.maiorNumeroPerfil &&
+               static_cast<size_t>(n) < d.tabelaPerfis.size()) {
         const int32_t cor = selecaoCroqui.perfilSobCursor.cor;
         selecaoCroqui.perfilSobCursor = d.tabelaPerfis[static_cast<size_t>(n)];
         selecaoCroqui.perfilSobCursor.cor = cor;
@@ -367,7 +369,7 @@ void procurarPontosNotaveisPerfis(const std::string& nomes) {
         n.nome = nome;
         selecaoCroqui.pontosNotaveis.push_back(n);
     };
-    for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         const size_t n = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
         if (n < 1 || perfil.chave.empty() || lista.find(maiusculas(perfil.chave)) == std::string::npos) continue;
         // A leading point (a start given apart) is no element of the outline.

@@ -233,7 +233,7 @@ std::string cortarCatalogadoParaRepetir() {
     if (p == std::string::npos) return {};
     const int32_t n = static_cast<int32_t>(lerValorAposNome(criados.substr(p + 1)));
     const Documento& d = documentoAtual;
-    if (n < 1 || n > d.numPerfis || static_cast<size_t>(n) >= d.tabelaPerfis.size()) return {};
+    if (n < 1 || n > d.maiorNumeroPerfil || static_cast<size_t>(n) >= d.tabelaPerfis.size()) return {};
     Perfil perfil = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
     calcularCaixaPerfil(perfil);
     double altura = 0;
@@ -261,7 +261,7 @@ bool totalAtingido(const std::string& parte, int32_t modo) {
     const GeometriaPeca chapa = geometriaDaChapa();
     for (int32_t k = 0; k <= ultimo && k < static_cast<int32_t>(itens.size()); ++k) {
         const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(itens[static_cast<size_t>(k)])));
-        if (u < 1 || u > d.numPerfis || static_cast<size_t>(u) >= d.tabelaPerfis.size()) continue;
+        if (u < 1 || u > d.maiorNumeroPerfil || static_cast<size_t>(u) >= d.tabelaPerfis.size()) continue;
         const int32_t peca = static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
         if (peca != 0 && testarColisaoPecas(pecaEncaixeAtual, chapa) != 0 && !testarPecaDisponivel(peca)) return true;
     }
@@ -888,7 +888,7 @@ void iniciarEncaixe() {
     const auto pecaDoItem = [](const std::string& item) {
         const Documento& d = documentoAtual;
         const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(item)));
-        if (u < 1 || u > d.numPerfis || static_cast<size_t>(u) >= d.tabelaPerfis.size()) return 0;
+        if (u < 1 || u > d.maiorNumeroPerfil || static_cast<size_t>(u) >= d.tabelaPerfis.size()) return 0;
         return static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
     };
     const auto fecharGrupo = [&](const std::string& texto, int32_t peca) {

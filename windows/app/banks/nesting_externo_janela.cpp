@@ -34,7 +34,7 @@ constexpr int32_t mascaraEscolhaNesting = 49;
 
 bool existePerfilMostrado() {
     const Documento& d = documentoAtual;
-    for (const auto [n, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [n, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.numElementos > 0 && p.layer == d.numeroLayerAtual && testarPerfilVisivel(p)) return true;
     }
     return false;

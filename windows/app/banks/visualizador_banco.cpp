@@ -496,7 +496,7 @@ void VisualizadorBanco::montarBancoNesting() { montarBancoEncaixe(slotDoBanco(ba
 void VisualizadorBanco::criarPecas() {
     const Documento& d = documentoAtual;
     std::string lista;
-    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.numElementos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
         lista += "," + palavraChave(kw::ELEM_PF) + std::to_string(i);
     }

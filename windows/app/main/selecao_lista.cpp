@@ -292,7 +292,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
     if (mascara & 2) tabela(d.tabelaLinhas, 1);
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
-        for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+        for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
             if (p.numElementos < 1 || maiusculas(p.nome) == "BLANK" || !testarPerfilSelecionavel(p)) continue;
             if (listado(lista, nomePerfil(n))) continue;
             bool todos = true;
@@ -322,7 +322,7 @@ void completarPecasInteiras(std::string& lista) {
         return;
     }
     const Documento& d = documentoAtual;
-    const int32_t total = std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
+    const int32_t total = std::min<int32_t>(d.maiorNumeroPerfil, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
     const auto valido = [&](int64_t n) { return n > 0 && n < 999999 && n <= total; };
     const auto folha = [&](int32_t n) { return maiusculas(d.tabelaPerfis[static_cast<size_t>(n)].nome) == "BLANK"; };
     std::vector<int32_t> itens;

@@ -966,7 +966,7 @@ private:
             tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
         }
         if (modo_ == ModoDefinicaoPerfil::listaImportada || !noArvoreMarcado("pf")) return;
-        for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+        for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
             for (int32_t i = 0; i < emUso(p); ++i) {
                 const Elemento& e = p.elementos[static_cast<size_t>(i)];
                 if (!aceitar(e)) continue;

@@ -51,7 +51,7 @@ int32_t numeroDoNome(const std::string& nome) {
 
 bool perfilValido(int32_t n) {
     const Documento& d = documentoAtual;
-    return n >= 1 && n <= d.numPerfis && em(n) < d.tabelaPerfis.size() && !d.tabelaPerfis[em(n)].chave.empty();
+    return n >= 1 && n <= d.maiorNumeroPerfil && em(n) < d.tabelaPerfis.size() && !d.tabelaPerfis[em(n)].chave.empty();
 }
 
 // The entry points as pickable marks, named after their statements.

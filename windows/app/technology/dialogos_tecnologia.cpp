@@ -584,7 +584,7 @@ void executarBotaoTecnologia(const std::string& chave) {
         }
         // The technology first: machine, material and thickness, or a drawn
         // profile as the sheet when there is one.
-        botaoUsarPerfil().definirHabilitado(documentoAtual.numPerfis > 0);
+        botaoUsarPerfil().definirHabilitado(documentoAtual.maiorNumeroPerfil > 0);
         showTecnologia();
         if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca();
     } else if (chave == "r3") {
