@@ -463,7 +463,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
         if (comeca(a1, conj)) {
             const int32_t conjunto = numeroApos(a1, conj.size());
             const int32_t k = numeroApos(nome, e.size());
-            if (conjunto < 1 || conjunto > documentoAtual.numConjuntos || k == INT32_MIN) return Fim::falha;
+            if (conjunto < 1 || conjunto > documentoAtual.maiorNumeroConjunto || k == INT32_MIN) return Fim::falha;
             const std::vector<Elemento>* pontos = pontosDoConjunto(conjunto);
             const int64_t posicao = int64_t{k} - 1;
             if (pontos == nullptr || posicao < 0 || posicao >= static_cast<int64_t>(pontos->size()))

@@ -109,7 +109,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
             argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
         } else if (ehPalavraChave(token.nome, kw::ELEM_CONJ)) {
             const long n = numeroInteiro(token.valor);
-            if (n < 1 || n > d.numConjuntos || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
+            if (n < 1 || n > d.maiorNumeroConjunto || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
                 d.tabelaConjuntos[static_cast<size_t>(n)].numPontos <= 0) {
                 reportarErro(mensagemConjuntoInexistente, linha.texto, token.texto, "", true);
                 return false;
@@ -218,7 +218,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
             contagensAntesEXEC[2] = d.numLinhas;
             contagensAntesEXEC[3] = d.numCirculos;
             contagensAntesEXEC[6] = d.maiorNumeroPerfil;
-            contagensAntesEXEC[7] = d.numConjuntos;
+            contagensAntesEXEC[7] = d.maiorNumeroConjunto;
 
             // Blocks a pass leaves open (a statement failed inside a loop)
             // hold positions of this text: they end with the pass.

@@ -98,8 +98,10 @@ struct Documento {
     int32_t maiorNumeroPerfil = 0;
     TabelaPerfis tabelaPerfis = TabelaPerfis(1);
     TabelaPoligonos tabelaPoligonosPerfis = TabelaPoligonos(1);
-    // Sets of points (the highest number in use).
-    int32_t numConjuntos = 0;
+    // Sets of points, with the highest set number in use: not the table's
+    // size, which grows ahead of it and keeps the entry of a highest set
+    // removed.
+    int32_t maiorNumeroConjunto = 0;
     std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);
     // Entry points of profiles, entries 0..numPontosEntrada() (PE0 may be
     // given; the numbers are the PE statements' own).

@@ -51,7 +51,8 @@ void desenharDaMarca(int32_t marca, servicosGeometria::Esboco& esboco) {
         const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
         if (p.marca == marca && p.numElementos > 0) esboco.desenharPerfil(i);
     }
-    const int32_t conjuntos = std::min<int32_t>(d.numConjuntos, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);
+    const int32_t conjuntos =
+        std::min<int32_t>(d.maiorNumeroConjunto, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);
     for (int32_t i = conjuntos; i >= 1; --i)
         if (d.tabelaConjuntos[static_cast<size_t>(i)].marca == marca) esboco.desenharConjunto(i);
     // A stored dimension never carries the temporary mark.

@@ -415,7 +415,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             }
         }
     } else if (ehPalavraChave(prefixo, kw::ELEM_CONJ)) {
-        if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
+        if (dentro(doc.tabelaConjuntos.size(), doc.maiorNumeroConjunto)) {
             const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
             if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
                 Elemento p = conjunto.pontos.front();

@@ -426,7 +426,7 @@ void cancelarObjetosDoLayer(int32_t layer) {
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
         if ((existePerfil(i) || soHachura(p)) && p.layer == layer) cancelarPerfil(i);
     }
-    for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
+    for (int32_t i = 1; i <= d.maiorNumeroConjunto && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
         if (existeConjunto(i) && d.tabelaConjuntos[static_cast<size_t>(i)].layer == layer) cancelarConjunto(i);
     // The dimensions on the layer leave the drawing and the tree, but their
     // slots stay: moving the later ones down would leave "DIM5" naming the

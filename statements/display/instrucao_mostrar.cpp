@@ -55,7 +55,7 @@ int32_t contarObjetosMostrados(size_t k) {
         case 1: return d.numLinhas;
         case 2: return d.numCirculos;
         case 3: return d.maiorNumeroPerfil;
-        case 4: return d.numConjuntos;
+        case 4: return d.maiorNumeroConjunto;
         default: return d.numCotas;
     }
 }

@@ -118,7 +118,7 @@ bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referen
     int32_t maior = 0;
     TabelaElementos* tabela = tabelaDoTipo(tipo, maior);
     if (tipo == Tipo::perfil) maior = documentoAtual.maiorNumeroPerfil;
-    if (tipo == Tipo::conjunto) maior = documentoAtual.numConjuntos;
+    if (tipo == Tipo::conjunto) maior = documentoAtual.maiorNumeroConjunto;
     // Checked before the rounding: a value far outside the table must not
     // reach the conversion to a whole number.
     if (!(token.valor > 0 && token.valor <= maior)) return recusar(erroElementoInexistente);

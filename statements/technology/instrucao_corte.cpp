@@ -339,7 +339,7 @@ void montarPerfilDePontos(ArgumentosCL& argumentos, const OpcoesCopia& o, Copias
         if (nome != p && nome != conj) continue;
         const int32_t n = std::fabs(v) < ausente ? numeroDe(v) : 0;
         bool valido = false;
-        if (nome == conj && n >= 1 && n <= d.numConjuntos && em(n) < d.tabelaConjuntos.size()) {
+        if (nome == conj && n >= 1 && n <= d.maiorNumeroConjunto && em(n) < d.tabelaConjuntos.size()) {
             const ConjuntoPontos& s = d.tabelaConjuntos[em(n)];
             const size_t quantos = std::min(em(s.numPontos), s.pontos.size());
             for (size_t k = 0; k < quantos; ++k) pontos.push_back(criarPontoXY(s.pontos[k].x, s.pontos[k].y));

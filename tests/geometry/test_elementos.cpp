@@ -236,7 +236,7 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndEveryTableIsDrawnByMark) {
         d.tabelaPerfis[n].numElementos = 1;
         d.tabelaPerfis[n].marca = n == 5 ? 4 : 5;
     }
-    d.numConjuntos = 3;
+    d.maiorNumeroConjunto = 3;
     d.tabelaConjuntos.resize(4);
     d.tabelaConjuntos[1].marca = d.tabelaConjuntos[3].marca = 5;
     d.numCotas = 3;

@@ -603,7 +603,7 @@ TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
     ASSERT_EQ(base.tabelaPontos[9].tipo, tipoPonto);  // the slot keeps its kind and place
     verificarFalhas(apagados, base, [this] { return tabelas(); });
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
-    EXPECT_EQ(documentoAtual.numConjuntos, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroConjunto, 0);
 }
 
 // The variables window's edits reach the stored bracket line through the

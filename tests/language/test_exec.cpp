@@ -73,7 +73,7 @@ TEST_F(Exec, OnlyTheFileNameRunsOnceInPlaceWithShiftedNumbers) {
 TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {
     pontoExistente(100, 0);
     pontoExistente(0, 50);
-    documentoAtual.numConjuntos = 1;
+    documentoAtual.maiorNumeroConjunto = 1;
     documentoAtual.tabelaConjuntos.resize(2);
     ConjuntoPontos& conjunto = documentoAtual.tabelaConjuntos[1];
     conjunto.numPontos = 2;

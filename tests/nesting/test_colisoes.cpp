@@ -228,7 +228,7 @@ TEST_F(Colisoes, CopiesOnTheSheetAreCountedStrictlyInside) {
 TEST_F(Colisoes, DrillingValuesAreCopiedBetweenSets) {
     Documento& d = documentoAtual;
     d.tabelaConjuntos.resize(3);
-    d.numConjuntos = 2;
+    d.maiorNumeroConjunto = 2;
     d.tabelaConjuntos[1].zTopo = 4;
     d.tabelaConjuntos[1].raioRebaixo = 7;
     copiarFuracaoConjunto(1, 2);

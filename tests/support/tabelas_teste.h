@@ -23,5 +23,5 @@ inline void guardarConjuntoTeste(int32_t m, const std::vector<Elemento>& pontos)
     ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(m)];
     c.pontos = pontos;
     c.numPontos = static_cast<int32_t>(pontos.size());
-    if (d.numConjuntos < m) d.numConjuntos = m;
+    if (d.maiorNumeroConjunto < m) d.maiorNumeroConjunto = m;
 }

@@ -282,7 +282,7 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
         c.pontos.clear();
         for (const auto& [x, y] : pontos) c.pontos.push_back(criarPontoXY(x, y));
         c.numPontos = static_cast<int32_t>(pontos.size());
-        d.numConjuntos = std::max(d.numConjuntos, n);
+        d.maiorNumeroConjunto = std::max(d.maiorNumeroConjunto, n);
     };
     auto registro = [this](const char* nome, size_t tamanho, int32_t r) {
         const std::string todo = arquivo(nome);
@@ -324,7 +324,7 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     EXPECT_EQ(registro("RecordConj", 64, 1), faixa(7, 7));
     EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
     // The highest set removed: the index reaches past the table, nothing is written.
-    d.numConjuntos = 1;
+    d.maiorNumeroConjunto = 1;
     const std::string conjunto = arquivo("CONJUNTO");
     gravarRegistrosConjunto(1);
     EXPECT_EQ(arquivo("CONJUNTO"), conjunto);

@@ -412,10 +412,10 @@ void imprimirTabelas(std::ostream& saida) {
             imprimirElementos(saida, p);
         }
     int32_t conjuntos = 0;
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroConjunto && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
         if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) ++conjuntos;
     saida << "SETS " << conjuntos << "\n";
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroConjunto && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
         if (const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(k)]; c.numPontos > 0) {
             saida << "SET" << k << " points " << c.numPontos << " layer " << c.layer << " line " << c.linhaOrigem
                   << " def " << c.definicao << " pattern " << c.tipoPadrao << " " << c.quantidadePadrao1 << " "

@@ -29,10 +29,10 @@ std::string descreverEstado() {
     s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
       << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
       << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
-      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' '
-      << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos() << ' '
-      << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes() << ' '
-      << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
+      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
+      << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
+      << ' ' << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes()
+      << ' ' << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
       << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
       << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
       << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "

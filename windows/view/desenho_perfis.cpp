@@ -309,7 +309,7 @@ void desenharTabelaConjuntos() {
     if (vista3DVisivel && !contextoDesenho.calculandoLimites) return;
     if (!noArvoreMarcado("cnj") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numConjuntos, 0)) + 1, d.tabelaConjuntos.size());
+    const size_t fim = std::min(static_cast<size_t>(std::max(d.maiorNumeroConjunto, 0)) + 1, d.tabelaConjuntos.size());
     for (size_t k = 1; k < fim; ++k) {
         const ConjuntoPontos& c = d.tabelaConjuntos[k];
         if (c.numPontos > 0 && daPassagem(c.layer) && testarConjuntoVisivel(c)) desenharConjuntoNaVista(static_cast<int32_t>(k));

@@ -130,7 +130,7 @@ struct Busca {
                         return;
                     nome = documentoAtual.tabelaPerfis[static_cast<size_t>(n)].chave;
                 } else {
-                    if (n > documentoAtual.numConjuntos ||
+                    if (n > documentoAtual.maiorNumeroConjunto ||
                         static_cast<size_t>(n) >= documentoAtual.tabelaConjuntos.size())
                         return;
                     nome = documentoAtual.tabelaConjuntos[static_cast<size_t>(n)].nome;
@@ -228,7 +228,7 @@ bool procurarElementosNoCursor() {
                     if (d.tabelaCirculos[i].tipo == tipoCirculo && testarElementoSelecionavel(d.tabelaCirculos[i]))
                         busca.testar(d.tabelaCirculos[i]);
             if ((m & (bitPonto | bitConjunto)) && noArvoreMarcado("cnj"))
-                for (size_t i = 1; i < ate(d.numConjuntos, d.tabelaConjuntos.size()); ++i) {
+                for (size_t i = 1; i < ate(d.maiorNumeroConjunto, d.tabelaConjuntos.size()); ++i) {
                     const ConjuntoPontos& c = d.tabelaConjuntos[i];
                     if (c.numPontos < 1 || !testarConjuntoSelecionavel(c)) continue;
                     const size_t n = std::min(static_cast<size_t>(c.numPontos), c.pontos.size());
@@ -296,7 +296,8 @@ bool procurarElementosNoCursor() {
         selecaoCroqui.elementosSobCursor[0].marca = melhor.marca;
     }
     if (const int32_t n = numeroAposPalavra(nome, busca.palavraConjunto);
-        (m & bitConjunto) && n >= 1 && n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
+        (m & bitConjunto) && n >= 1 && n <= d.maiorNumeroConjunto &&
+        static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
         const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
         const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
         if (total > 0) {

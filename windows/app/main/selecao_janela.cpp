@@ -317,7 +317,7 @@ void nomearDono(int32_t mascara, int32_t modo) {
         elementoAtual.nome = palavraChave(kw::ELEM_CONJ) + std::to_string(n);
         referenciaSelecionada = elementoAtual.nome;
         const Documento& d = documentoAtual;
-        if (modo == -1 && n >= 1 && n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
+        if (modo == -1 && n >= 1 && n <= d.maiorNumeroConjunto && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
             const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
             const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
             perfilRealcado.flags = 0;

@@ -300,7 +300,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
             if (todos) lista += nomePerfil(n) + ",";
         }
     if (mascara & 32)
-        for (int32_t n = 1; n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size(); ++n) {
+        for (int32_t n = 1; n <= d.maiorNumeroConjunto && static_cast<size_t>(n) < d.tabelaConjuntos.size(); ++n) {
             const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
             if (c.numPontos < 1 || !testarConjuntoSelecionavel(c)) continue;
             const std::string nome = palavraChave(kw::ELEM_CONJ) + std::to_string(n);
