@@ -121,8 +121,10 @@ struct Documento {
     int32_t ultimoNumeroAplicacao = 0;
     // Numbered texts.
     std::vector<TextoNumerado> tabelaTextos = std::vector<TextoNumerado>(1);
-    // Dimensions and detail views.
-    int32_t numCotas = 0;
+    // Dimensions and detail views. The dimensions keep their highest number
+    // in use apart from the table's size: the table grows 33 entries ahead
+    // of it and keeps the entry of a highest dimension removed.
+    int32_t maiorNumeroCota = 0;
     std::vector<Cota> tabelaCotas = std::vector<Cota>(1);
     std::vector<Detalhe> detalhes = std::vector<Detalhe>(1);
     // Variables of the program, entries 1..numVariaveis() in order of

@@ -57,7 +57,7 @@ void desenharDaMarca(int32_t marca, servicosGeometria::Esboco& esboco) {
         if (d.tabelaConjuntos[static_cast<size_t>(i)].marca == marca) esboco.desenharConjunto(i);
     // A stored dimension never carries the temporary mark.
     if (marca == marcaTemporaria) return;
-    for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
+    for (int32_t i = 1; i <= d.maiorNumeroCota && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.marca == marca && !c.nome.empty()) esboco.desenharCota(i);
     }

@@ -425,7 +425,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         }
     } else if (ehPalavraChave(prefixo, kw::COTA_DIM)) {
         // A dimension is found by its text point, where it was last drawn.
-        if (dentro(doc.tabelaCotas.size(), doc.numCotas)) {
+        if (dentro(doc.tabelaCotas.size(), doc.maiorNumeroCota)) {
             const Cota& cota = doc.tabelaCotas[static_cast<size_t>(numero)];
             if (!cota.nome.empty()) {
                 Elemento p = cota.pontoTexto;

@@ -432,7 +432,7 @@ void cancelarObjetosDoLayer(int32_t layer) {
     // slots stay: moving the later ones down would leave "DIM5" naming the
     // record at position 4, so every later reference by number would reach
     // the wrong dimension. Only empty slots at the end are given back.
-    const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
+    const int32_t cotas = std::min<int32_t>(d.maiorNumeroCota, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
     for (int32_t i = 1; i <= cotas; ++i) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.layer != layer) continue;
@@ -440,8 +440,9 @@ void cancelarObjetosDoLayer(int32_t layer) {
         c.nome.clear();
         c.marca = 0;
     }
-    while (d.numCotas > 0 && d.numCotas <= cotas && d.tabelaCotas[static_cast<size_t>(d.numCotas)].nome.empty())
-        --d.numCotas;
+    while (d.maiorNumeroCota > 0 && d.maiorNumeroCota <= cotas &&
+           d.tabelaCotas[static_cast<size_t>(d.maiorNumeroCota)].nome.empty())
+        --d.maiorNumeroCota;
 }
 
 void ligarPerfis() {

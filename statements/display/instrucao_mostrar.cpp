@@ -56,7 +56,7 @@ int32_t contarObjetosMostrados(size_t k) {
         case 2: return d.numCirculos;
         case 3: return d.maiorNumeroPerfil;
         case 4: return d.maiorNumeroConjunto;
-        default: return d.numCotas;
+        default: return d.maiorNumeroCota;
     }
 }
 

@@ -309,7 +309,7 @@ int32_t copiarTudoParaPagina() {
     const int32_t pontos = std::min<int32_t>(d.numPontos, static_cast<int32_t>(d.tabelaPontos.size()) - 1);
     const int32_t retas = std::min<int32_t>(d.numLinhas, static_cast<int32_t>(d.tabelaLinhas.size()) - 1);
     const int32_t circulos = std::min<int32_t>(d.numCirculos, static_cast<int32_t>(d.tabelaCirculos.size()) - 1);
-    const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
+    const int32_t cotas = std::min<int32_t>(d.maiorNumeroCota, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
     const int32_t total = pontos + retas + circulos + cotas;
     int32_t contados = 0;
 

@@ -239,7 +239,7 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndEveryTableIsDrawnByMark) {
     d.maiorNumeroConjunto = 3;
     d.tabelaConjuntos.resize(4);
     d.tabelaConjuntos[1].marca = d.tabelaConjuntos[3].marca = 5;
-    d.numCotas = 3;
+    d.maiorNumeroCota = 3;
     d.tabelaCotas.resize(4);
     d.tabelaCotas[1].nome = "DIM1";
     d.tabelaCotas[3].nome = "DIM3";

@@ -360,7 +360,7 @@ TEST_F(Camadas, CopyAllOfTheImportedLayer) {
                                     "DIM3, PP3, (0, 0), (1, 1), TH2, TL0.5, A0, \"#\"",
                                     "COPY, ALL",
                                 }));
-    EXPECT_EQ(documentoAtual.numCotas, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 3);
 
     // Two unpickable layers: the all form copies nothing.
     documentoAtual.programa = Programa{};

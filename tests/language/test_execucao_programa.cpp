@@ -32,8 +32,8 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
     // Every pass starts from a fresh session.
     std::vector<int32_t> cotasNoInicio;
     aoExecutar = [&](const std::string& linha) {
-        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
-        documentoAtual.numCotas = 9;
+        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.maiorNumeroCota);
+        documentoAtual.maiorNumeroCota = 9;
     };
     const CodigoMensagem r = executarPrograma(-1, false);
     EXPECT_EQ(r, 5);  // the last failure of the call

@@ -433,7 +433,7 @@ TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
                               "LAYER 3", "PF2, L1", "SET2 = LIN, X0, Y9, NP2, A0, D5", "PF3, L1", "LAYER 0"})
         ASSERT_EQ(executar(linha), 0) << linha;
     Documento& d = documentoAtual;
-    d.numCotas = 3;
+    d.maiorNumeroCota = 3;
     d.tabelaCotas.resize(4);
     for (int i = 1; i <= 3; ++i) d.tabelaCotas[static_cast<size_t>(i)].nome = "DIM" + std::to_string(i);
     d.tabelaCotas[1].layer = 3;
@@ -446,7 +446,7 @@ TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
     EXPECT_TRUE(existeConjunto(1));
     EXPECT_FALSE(existeConjunto(2));
     // DIM1 and DIM3 are gone; DIM2 stays where its name says.
-    ASSERT_EQ(d.numCotas, 2);
+    ASSERT_EQ(d.maiorNumeroCota, 2);
     EXPECT_TRUE(d.tabelaCotas.at(1).nome.empty());
     EXPECT_EQ(d.tabelaCotas.at(2).nome, "DIM2");
     EXPECT_EQ(d.tabelaCotas.at(2).layer, 0);

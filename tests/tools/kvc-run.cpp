@@ -514,11 +514,11 @@ void imprimirTabelas(std::ostream& saida) {
     // Dimensions, only in programs that make them: each slot in use with its
     // value and displayed text, then its statement as the tools write it.
     int32_t cotas = 0;
-    for (int32_t k = 1; k <= d.numCotas && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroCota && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k)
         if (!d.tabelaCotas[static_cast<size_t>(k)].nome.empty()) ++cotas;
     if (cotas == 0) return;
-    saida << "DIMENSIONS " << cotas << " highest " << d.numCotas << "\n";
-    for (int32_t k = 1; k <= d.numCotas && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k) {
+    saida << "DIMENSIONS " << cotas << " highest " << d.maiorNumeroCota << "\n";
+    for (int32_t k = 1; k <= d.maiorNumeroCota && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(k)];
         if (c.nome.empty()) continue;
         saida << c.nome << " kind " << c.tipo << " layer " << c.layer << " e1 " << c.elemento1.nome << " "

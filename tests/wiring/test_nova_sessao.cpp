@@ -31,10 +31,10 @@ std::string descreverEstado() {
       << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
       << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
       << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
-      << ' ' << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes()
-      << ' ' << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
-      << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
-      << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
+      << ' ' << d.tabelaTextos.size() << ' ' << d.maiorNumeroCota << ' ' << d.tabelaCotas.size() << ' '
+      << d.numDetalhes() << ' ' << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' '
+      << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x
+      << ' ' << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
       << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
       << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << linhaCorrente.linhaDefinicao << ' '
       << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '

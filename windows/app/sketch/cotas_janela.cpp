@@ -411,7 +411,7 @@ bool procurarCotaNoCursor() {
     const Vetor cursor = pontoDe(cursorElementos[0]);
     double melhor = std::numeric_limits<double>::infinity();
     int32_t achada = 0;
-    for (int32_t n = 1; n <= d.numCotas && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
+    for (int32_t n = 1; n <= d.maiorNumeroCota && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty() || !layerNaMascara(d.layersVisiveis, c.layer)) continue;
         const bool doAtual = c.layer == d.numeroLayerAtual;
