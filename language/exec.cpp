@@ -193,7 +193,7 @@ bool executarPassagem(const std::string& texto) {
 bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos, const std::string& texto) {
     Documento& d = documentoAtual;
     const bool colocado = linha.numTokens > 2;
-    const int32_t origensAntes = d.numOrigens;
+    const int32_t origensAntes = d.maiorNumeroOrigem;
     const std::string origemAntes = palavraChave(kw::O) + std::to_string(d.origemAtual);
     std::vector<Elemento> colocacoes = argumentos.colocacoes;
     if (colocacoes.empty()) colocacoes.emplace_back();  // one pass in place
@@ -210,9 +210,11 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                 const double y = jj * argumentos.passoY * std::cos(a) + y0 + jj * argumentos.passoX * std::sin(a);
                 const double angulo =
                     a / piSistema * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
-                executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
-                                  formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) +
-                                  "," + palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."), ModoLinha::executar);
+                executarLinha(palavraChave(kw::O) + std::to_string(d.maiorNumeroOrigem + 1) + "," +
+                                  palavraChave(kw::PONTO_X) + formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) +
+                                  formatarComprimento(y) + "," + palavraChave(kw::PONTO_A) +
+                                  formatarNumero(angulo, "...3.."),
+                              ModoLinha::executar);
             }
             contagensAntesEXEC[1] = d.numPontos;
             contagensAntesEXEC[2] = d.numLinhas;
@@ -232,7 +234,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
             profundidadeSaltoSE = saltoAntes;
 
             if (colocado) {
-                d.numOrigens = origensAntes;
+                d.maiorNumeroOrigem = origensAntes;
                 executarLinha(origemAntes, ModoLinha::executar);
             }
             if (!continuar) return false;

@@ -82,7 +82,9 @@ struct Documento {
         absoluta.tipo = tipoPonto;
         return std::vector<Elemento>(1, absoluta);
     }();
-    int32_t numOrigens = 0;   // highest origin number defined
+    // The highest origin number defined: not the table's size, for a placed
+    // EXEC pass sets it back after the pass and its origin keeps its entry.
+    int32_t maiorNumeroOrigem = 0;
     int32_t origemAtual = 0;  // origin in force
 
     // Layer state: the current layer (0 to 15) and the bit masks of used layers,

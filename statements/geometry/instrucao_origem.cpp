@@ -32,7 +32,7 @@ int32_t definirOrigem(const LinhaPrograma& linha) {
     Documento& d = documentoAtual;
 
     if (linha.numTokens == 1) {
-        if (n < 0 || n > d.numOrigens) {
+        if (n < 0 || n > d.maiorNumeroOrigem) {
             reportarErro(2, textoLinha, nome.texto, "", true);
             return 2;
         }

@@ -513,7 +513,7 @@ TEST_F(OrigemNoPonto, ThePointAndTheAngleAreTwoArgumentsOfTheWrittenStatement) {
     // the line is a syntax error and defines nothing.
     const Documento antes = documentoAtual;
     const FalhaInstrucao falhas[] = {{"O3 = P5A30", 2, {113}}};
-    verificarFalhas(falhas, antes, [] { return documentoAtual.numOrigens; });
+    verificarFalhas(falhas, antes, [] { return documentoAtual.maiorNumeroOrigem; });
 }
 
 namespace {

@@ -273,7 +273,7 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 2);  // the stopped line did its work, the rest did not run
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 2);  // the stopped line did its work, the rest did not run
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_FALSE(linhaCorrente.executandoPrograma);
     ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
@@ -289,7 +289,7 @@ TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
     pararEm("O1, X1, Y1", false);
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "O1, X1, Y1");
     EXPECT_FALSE(linhaCorrente.executandoPrograma);
@@ -298,7 +298,7 @@ TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
     // The next run is a real one.
     restaurarManipuladores();
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 3);
 }
 
 TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
@@ -307,7 +307,7 @@ TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaNao);
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 3);
 }
 
 TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {

@@ -130,7 +130,7 @@ TEST_F(Interpretador, ModeZeroAndRunsStoreNothing) {
 
 TEST_F(Interpretador, RealHandlersDefineBothOriginsOfOneLine) {
     ASSERT_EQ(executarLinha("O1, X10, Y5; O2, X3", ModoLinha::gravar), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 2);
     EXPECT_EQ(documentoAtual.tabelaOrigens[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaOrigens[1].y, 5);
     EXPECT_EQ(documentoAtual.origemAtual, 2);

@@ -67,7 +67,7 @@ void verificarTabelas(const std::string& entrada) {
     } tabelas[] = {{&d.tabelaPontos, d.numPontos, "points"},
                    {&d.tabelaLinhas, d.numLinhas, "lines"},
                    {&d.tabelaCirculos, d.numCirculos, "circles"},
-                   {&origens, d.numOrigens, "origins"}};
+                   {&origens, d.maiorNumeroOrigem, "origins"}};
     for (const auto& t : tabelas) {
         ASSERT_GE(t.quantidade, 0) << t.nome << " after <<" << entrada << ">>";
         ASSERT_LT(t.quantidade, static_cast<int32_t>(t.tabela->size())) << t.nome << " after <<" << entrada << ">>";

@@ -387,7 +387,7 @@ void imprimirTabelas(std::ostream& saida) {
               << " x " << numero(e->x) << " y " << numero(e->y) << " r " << numero(e->raio) << " start "
               << numero(e->inicio) << " end " << numero(e->fim) << "\n";
     });
-    const int32_t origens = std::min<int32_t>(d.numOrigens, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
+    const int32_t origens = std::min<int32_t>(d.maiorNumeroOrigem, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
     saida << "ORIGINS " << std::max(origens, 0) << "\n";
     for (int32_t k = 1; k <= origens; ++k) {
         const Elemento& o = d.tabelaOrigens[static_cast<size_t>(k)];

@@ -32,7 +32,7 @@ std::string descreverEstado() {
       << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
       << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
       << ' ' << d.tabelaTextos.size() << ' ' << d.maiorNumeroCota << ' ' << d.tabelaCotas.size() << ' '
-      << d.numDetalhes() << ' ' << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' '
+      << d.numDetalhes() << ' ' << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.maiorNumeroOrigem << ' '
       << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x
       << ' ' << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
       << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
@@ -55,7 +55,7 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.tabelaPontos.resize(1025);
     d.maiorNumeroPerfil = 1;
     d.tabelaPerfis.resize(2);
-    d.numOrigens = 2;
+    d.maiorNumeroOrigem = 2;
     d.origemAtual = 2;
     d.tabelaOrigens.resize(3);
     d.numeroLayerAtual = 4;

@@ -255,7 +255,7 @@ bool procurarElementosNoCursor() {
                 }
         }
         if (busca.b == t && (m & bitPonto))
-            for (size_t i = 0; i < ate(d.numOrigens, d.tabelaOrigens.size()); ++i) {
+            for (size_t i = 0; i < ate(d.maiorNumeroOrigem, d.tabelaOrigens.size()); ++i) {
                 Elemento o = d.tabelaOrigens[i];
                 o.tipo = tipoPonto;
                 o.nome = formatarPontoDoElemento(o);
