@@ -135,10 +135,9 @@ struct Documento {
     std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
     // Name -> entry of the table above; kept by procurarVariavel.
     IndiceVariaveis indiceVariaveis;
-    // Placements made from the bank and nesting windows, and the position
-    // and angle of each interactive one (entries 0..numColocacoes-1; an
-    // entry beyond the count is a placement whose statement failed).
-    int32_t numColocacoes = 0;
+    // The position and angle of each interactive placement made from the
+    // bank and nesting windows, in order; a placement whose statement failed
+    // keeps none.
     std::vector<PosicaoColocacao> posicoesColocacoes;
 
     int32_t numPecas() const { return maiorNumero(tabelaPecas); }

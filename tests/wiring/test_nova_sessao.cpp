@@ -32,15 +32,15 @@ std::string descreverEstado() {
       << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
       << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
       << ' ' << d.tabelaTextos.size() << ' ' << d.maiorNumeroCota << ' ' << d.tabelaCotas.size() << ' '
-      << d.numDetalhes() << ' ' << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.maiorNumeroOrigem << ' '
-      << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x
-      << ' ' << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
-      << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
-      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << linhaCorrente.linhaDefinicao << ' '
-      << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
-      << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
-      << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
-      << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
+      << d.numDetalhes() << ' ' << d.detalhes.size() << ' ' << d.posicoesColocacoes.size() << " | "
+      << d.maiorNumeroOrigem << ' ' << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo
+      << ' ' << d.tabelaOrigens[0].x << ' ' << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' '
+      << d.tabelaOrigens[0].nome << " | " << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados
+      << ' ' << d.layersSelecionaveis << " | " << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' '
+      << linhaCorrente.linhaDefinicao << ' ' << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' '
+      << pilhaBlocos.size() << ' ' << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' '
+      << interpretador.separadorGravado << ' ' << redesenharAposLinha << ' ' << interpretador.executandoSubprograma
+      << ' ' << logAtivo << " | " << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
       << estadoParada.abortado << estadoParada.jaPerguntou << ' ' << estadoJanela().barrAtual;
     return s.str();

@@ -628,10 +628,10 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             confirmar();
             break;
         case 82: {
-            const Documento& d = documentoAtual;
-            if (d.numColocacoes > 1 && static_cast<int32_t>(d.posicoesColocacoes.size()) >= d.numColocacoes) {
-                const PosicaoColocacao& a = d.posicoesColocacoes[static_cast<size_t>(d.numColocacoes - 1)];
-                const PosicaoColocacao& b = d.posicoesColocacoes[static_cast<size_t>(d.numColocacoes - 2)];
+            const std::vector<PosicaoColocacao>& posicoes = documentoAtual.posicoesColocacoes;
+            if (posicoes.size() > 1) {
+                const PosicaoColocacao& a = posicoes[posicoes.size() - 1];
+                const PosicaoColocacao& b = posicoes[posicoes.size() - 2];
                 x = 2.0 * a.x - b.x;
                 y = 2.0 * a.y - b.y;
                 if (arrastarPecaEncaixe(x, y) == 0) confirmar();
