@@ -53,8 +53,7 @@ protected:
     static void zerar() {
         zerarSelecaoEVistas();
         selecaoDeFerramenta = false;
-        linhasDesfeitas.assign(1, "");
-        numLinhasDesfeitas = 0;
+        linhasDesfeitas.clear();
     }
     // The window on the sample program, a tenth of a unit per pixel about the line.
     JanelaPrincipal& abrir(const std::string& texto = programaExemplo) {
@@ -547,10 +546,10 @@ TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
     ASSERT_FALSE(antes.empty());
     botao(j, "r2");
     EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
-    EXPECT_EQ(numLinhasDesfeitas, 1);
+    EXPECT_EQ(linhasDesfeitas, std::vector<std::string>{antes.back()});
     botao(j, "r3");
     EXPECT_EQ(textos(), antes);
-    EXPECT_EQ(numLinhasDesfeitas, 0);
+    EXPECT_TRUE(linhasDesfeitas.empty());
     botao(j, "r3");
     EXPECT_EQ(textos(), antes);
     // Backspace on the sketch is the same undo.

@@ -141,14 +141,12 @@ TEST(NovaSessao, TwiceIsTheSameAsOnce) {
     EXPECT_EQ(descreverEstado(), umaVez);
 }
 
-TEST(NovaSessao, KeepsANonEmptyUndoList) {
+TEST(NovaSessao, KeepsTheUndoList) {
     SistemaTeste sistema;
-    linhasDesfeitas = {"", "P1, X1"};
-    numLinhasDesfeitas = 1;
+    linhasDesfeitas = {"P1, X1"};
     iniciarNovaSessao();
-    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"", "P1, X1"}));
-    numLinhasDesfeitas = 0;
-    linhasDesfeitas = {"", "x", "y"};
+    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"P1, X1"}));
+    linhasDesfeitas.clear();
     iniciarNovaSessao();
-    EXPECT_EQ(linhasDesfeitas, std::vector<std::string>(1));
+    EXPECT_TRUE(linhasDesfeitas.empty());
 }

@@ -339,7 +339,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
             // nothing, so no other program's lines are ever replaced.
             if (descartar && !plataforma::somenteLeitura(nome)) plataforma::removerArquivo(nome);
             editor.novoArquivo();
-            numLinhasDesfeitas = 0;
+            linhasDesfeitas.clear();
             executarDoEditor(false);
         }
         // "Show at beginning": the technology of the new program, then its
