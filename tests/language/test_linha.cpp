@@ -45,7 +45,6 @@ protected:
         documentoAtual = Documento{};
         Variavel n;
         n.valores = {"N", "L5"};
-        n.numValores = 1;
         documentoAtual.tabelaVariaveis.push_back(n);
         // P3 at x = 3, for the groups that ask for it ("(XP,P3)").
         usarIdioma(2);
