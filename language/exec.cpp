@@ -96,7 +96,7 @@ long numeroInteiro(double valor) {
 // Reads tokens 3 onward; false after a reported failure.
 bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
     const Documento& d = documentoAtual;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (ehPalavraChave(token.nome, kw::ELEM_P)) {
             // The point must exist: a number from the program text indexes the table.
@@ -192,7 +192,7 @@ bool executarPassagem(const std::string& texto) {
 // Runs every pass; false after a confirmed stop.
 bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos, const std::string& texto) {
     Documento& d = documentoAtual;
-    const bool colocado = linha.numTokens > 2;
+    const bool colocado = linha.tokensEmUso > 2;
     const int32_t origensAntes = d.maiorNumeroOrigem;
     const std::string origemAntes = palavraChave(kw::O) + std::to_string(d.origemAtual);
     std::vector<Elemento> colocacoes = argumentos.colocacoes;

@@ -72,7 +72,7 @@ int32_t executarComandoMostrar(const LinhaPrograma& linha) {
     d.layersVisiveis = -1;
     std::array<bool, tiposMostrados.size()> nomeado{};
     const ParametrosSistema& p = parametrosSistema;
-    for (int32_t i = 2; i <= linha.numTokens; ++i) {
+    for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
         const Token& token = linha.token(i);
         const double valor = token.valor;
         const bool semNumero = !(valor < ausente - 1);

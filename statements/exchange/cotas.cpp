@@ -150,7 +150,7 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
 
     if (ehTXT) {
         c.elemento1.tipo = tipoPonto;
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             const Token& t = linha.token(k);
             if (ehTexto(t)) {
                 c.texto = semAspas(t.texto);
@@ -171,7 +171,7 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
         c.elemento2 = c.elemento1;
     } else {
         int32_t encontrados = 0;
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             const Token& t = linha.token(k);
             if (ehTexto(t)) continue;
             if (ehPalavraChave(t, kw::ELEM_P)) {
@@ -208,7 +208,7 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
                 c.elemento2.nome = t.texto;
             }
         }
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             const Token& t = linha.token(k);
             if (ehTexto(t)) {
                 c.texto = semAspas(t.texto);

@@ -83,7 +83,7 @@ int32_t falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const Token&
 // bits of the layer masks): -1 after reporting one that does not.
 int32_t layerDestino(const LinhaPrograma& linha) {
     int32_t destino = 0;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (tipoDoParametro(token) != Tipo::layer) continue;
         if (!(token.valor >= 0 && token.valor <= ultimoLayer)) {
@@ -242,7 +242,7 @@ std::string instrucaoDeCopia(const Referencia& ref, bool porDefinicao) {
 int32_t executarComandoMudarLayer(LinhaPrograma& linha) {
     const int32_t destino = layerDestino(linha);
     if (destino < 0) return 1;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const Tipo tipo = tipoDoParametro(token);
         if (tipo == Tipo::layer) continue;
@@ -273,8 +273,8 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
 
     redesenharAposLinha = false;
     plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
-        atualizarProgresso(k, linha.numTokens, false);
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
+        atualizarProgresso(k, linha.tokensEmUso, false);
         const Token& token = linha.token(k);
         const Tipo tipo = tipoDoParametro(token);
         if (tipo == Tipo::layer) continue;

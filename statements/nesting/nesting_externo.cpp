@@ -175,7 +175,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
     }
     const Documento& d = documentoAtual;
     const std::string& pc = palavraChave(kw::GRUPO_PC);
-    for (int32_t k = 2; k <= escolha.numTokens; ++k) {
+    for (int32_t k = 2; k <= escolha.tokensEmUso; ++k) {
         const Token& t = escolha.token(k);
         const std::string nome = maiusculas(t.nome);
         const int32_t n = t.valor >= 0 && t.valor < 1e9 ? static_cast<int32_t>(t.valor) : 0;

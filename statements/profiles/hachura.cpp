@@ -210,7 +210,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     double angulo = piSistema / 4, passo = 2.0, deslocamento = 0;
     int32_t tipo = 1, cor = 0;
     std::vector<Perfil> principais, ilhas;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::DEP_PF) || ehPalavraChave(t, kw::DEP_PFI)) {
             const bool ilha = ehPalavraChave(t, kw::DEP_PFI);
@@ -303,7 +303,7 @@ CodigoMensagem definirAtributosHachura(LinhaPrograma& linha) {
     double angulo = piSistema / 4, passo = 2.0;
     Perfil& guardado = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
     int32_t tipo = guardado.tipoHachura, cor = guardado.corHachura;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::AH)) {
             if (!validar(t, kw::AH)) return 1;

@@ -33,7 +33,7 @@ namespace {
 // ", " and the whole text of every argument from token `primeiro` on.
 std::string argumentos(const LinhaPrograma& linha, int32_t primeiro) {
     std::string texto;
-    for (int32_t k = primeiro; k <= linha.numTokens; ++k) texto += "," + linha.token(k).texto;
+    for (int32_t k = primeiro; k <= linha.tokensEmUso; ++k) texto += "," + linha.token(k).texto;
     return texto;
 }
 
@@ -54,7 +54,7 @@ CodigoMensagem executarPFINT(LinhaPrograma& linha) {
     const std::string resultado = gerarNomeAutomaticoElemento(tipoPerfil);
     std::string opcoes;
     std::vector<std::string> perfis;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::CANC) || ehPalavraChave(t, kw::NA))
             opcoes += "," + palavraChave(ehPalavraChave(t, kw::NA) ? kw::NA : kw::CANC);
@@ -83,7 +83,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
     std::string ponto;
     int32_t numeroPonto = 0;
     double diametro = valorAusente, guia = valorAusente, inclinacao = valorAusente, raio = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& a = linha.token(k);
         if (ehPalavraChave(a, kw::ELEM_P)) {
             ponto = a.texto;

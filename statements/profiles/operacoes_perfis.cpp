@@ -77,7 +77,7 @@ CodigoMensagem executarOffsetPerfis(LinhaPrograma& linha) {
     int32_t s = 0;
     double d = 0;
     bool semArredondamento = false, cancelar = false, temFonte = false, temDistancia = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token& token = linha.tokens[static_cast<size_t>(k)];
         int32_t coluna = 0;
         if (ehPalavraChave(token, kw::ELEM_PF)) {

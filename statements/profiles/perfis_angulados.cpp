@@ -44,7 +44,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
     std::vector<int32_t> perfis, indices;
     std::vector<double> angulos;  // degrees, one per accepted E word
     bool inferior = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) {
             const int32_t n = std::abs(arredondarInteiroLimitado(t.valor));

@@ -28,7 +28,7 @@ protected:
         args.insert(args.end(), resto.begin(), resto.end());
         LinhaPrograma linha;
         linha.texto = "O line";
-        linha.numTokens = static_cast<int32_t>(args.size());
+        linha.tokensEmUso = static_cast<int32_t>(args.size());
         linha.tokens.resize(args.size() + 1 + tokensReserva);
         for (size_t i = 0; i < args.size(); ++i) {
             Token& t = linha.tokens[i + 1];

@@ -353,7 +353,7 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     LinhaPrograma guardada;
     guardada.texto = "P9";
     guardada.estado = -1;
-    guardada.numTokens = 1;
+    guardada.tokensEmUso = 1;
     guardada.tokens.resize(10);
     guardada.tokens[1].nome = "P";
     guardada.tokens[1].valor = 9;

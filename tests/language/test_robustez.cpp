@@ -143,9 +143,9 @@ TEST_F(Robustez, TokenizerReportsEveryFailureAndReadsOnlyFiniteValues) {
                 EXPECT_NE(ultimoErro.numeroErro, 0) << "silent failure " << r << " of <<" << linha.texto << ">>";
                 continue;
             }
-            ASSERT_GE(linha.numTokens, 1);
-            ASSERT_GE(static_cast<int32_t>(linha.tokens.size()), linha.numTokens + 1);
-            for (int32_t k = 1; k <= linha.numTokens; ++k)
+            ASSERT_GE(linha.tokensEmUso, 1);
+            ASSERT_GE(static_cast<int32_t>(linha.tokens.size()), linha.tokensEmUso + 1);
+            for (int32_t k = 1; k <= linha.tokensEmUso; ++k)
                 EXPECT_TRUE(std::isfinite(linha.tokens[k].valor)) << k << " of <<" << linha.texto << ">>";
         }
         verificarTabelas("tokenizer");

@@ -222,7 +222,7 @@ const Forma* formaDaChave(const std::string& chave) {
 const Forma* formaDaLinha(const std::string& instrucao) {
     LinhaPrograma linha;
     linha.texto = instrucao;
-    if (analisarLinha(linha, false) != 0 || linha.numTokens < 2) return nullptr;
+    if (analisarLinha(linha, false) != 0 || linha.tokensEmUso < 2) return nullptr;
     if (!ehPalavraChave(linha.token(1), kw::ELEM_PF)) return nullptr;
     const Token& t = linha.token(2);
     if (ehPalavraChave(t, kw::POLIARC) || ehPalavraChave(t, kw::SPLINE)) return formaDaChave("r17");
