@@ -154,11 +154,11 @@ void comecarArrasto() {
 // The pick of a position with the part on the cursor: 1 and the point, or
 // -1 when cancelled.
 int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) {
-    int32_t tipos = mascara, modo = 7;
+    int32_t tipos = mascara;
     copiaMovelAtiva = 1;
     int32_t r = 0;
     for (;;) {
-        r = pedirSelecao(tipos, modo);
+        r = pedirSelecao(tipos, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
         // Shift not held over a forbidden crossing: asked again. The keys
         // are those held when the pick was given.
@@ -474,7 +474,7 @@ int32_t arrastarPecaEncaixe(double x, double y) {
     return c;
 }
 
-int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& proprios) {
+int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
     // The test reads the nesting's list of the part's own profiles: it is
     // lent to this pick and given back.
     const std::string listaAntes = listaPerfisEncaixe;
@@ -483,8 +483,8 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& 
     modoMoverAplicar = proprios.empty() ? 1 : 0;
     int32_t r = 0;
     for (;;) {
-        int32_t t = tipos, m = modo;
-        r = pedirSelecao(t, m);
+        int32_t t = tipos;
+        r = pedirSelecao(t, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
         interacaoCroqui.teclasModificadoras = interacaoCroqui.teclasDoClique;
@@ -759,8 +759,8 @@ void encaixarPerfilDoBanco(int32_t& modo) {
             modo = 3;
         } else {
             visualizadorBanco().criarPecas();
-            int32_t mascara = 16, modoLista = 0;
-            capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
+            int32_t mascara = 16;
+            capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
         }
         if (aparar(lista).empty()) break;
         const std::string parte = montarPecaDePerfis(lista, 0);
@@ -862,8 +862,8 @@ void iniciarEncaixe() {
     EstadoAplicacao& e = estadoAplicacao;
     e.passoAnguloAplicacao = 0;
     std::string lista;
-    int32_t mascara = 16, modoLista = 0;
-    capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
+    int32_t mascara = 16;
+    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (aparar(lista).empty()) {
         terminarEncaixe();
         return;

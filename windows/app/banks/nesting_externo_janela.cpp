@@ -83,9 +83,9 @@ void encaixarComProgramaNesting() {
         reportarErro(mensagemSemChapa, "", "", "", true);
         return;
     }
-    int32_t mascara = mascaraEscolhaNesting, modo = 0;
+    int32_t mascara = mascaraEscolhaNesting;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (lista.empty()) return;
     std::string pedido;
     for (char c : " CADIN," + lista)

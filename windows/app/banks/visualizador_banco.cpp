@@ -740,9 +740,9 @@ void aplicarPerfilDoBanco(int32_t indice) {
     atualizarPecaEncaixe();
     copiaMovelAtiva = 1;
     while (true) {
-        int32_t mascara = 161, modo = 7;
+        int32_t mascara = 161;
         // A new copy: every stored profile is an obstacle to it.
-        if (pedirPosicaoComPerfil(mascara, modo, "") < 0 || referenciaSelecionada.empty()) break;
+        if (pedirPosicaoComPerfil(mascara, "") < 0 || referenciaSelecionada.empty()) break;
         const std::string posicao = referenciaSelecionada;
         if (maiusculas(slot.nomeArquivo) != arquivoBancoPerfis) {
             executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", ModoLinha::gravar);

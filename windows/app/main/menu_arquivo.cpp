@@ -282,9 +282,9 @@ void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     }
     std::string objetos = "T";
     if (escolhidos) {
-        int32_t mascara = 16, cursor = 0;
+        int32_t mascara = 16;
         std::string lista;
-        capturarPosicaoMouse(mascara, lista, cursor, false, 0);
+        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
         if (aparar(lista).empty()) return;
         objetos = lista;
     }

@@ -367,7 +367,7 @@ void completarPecasInteiras(std::string& lista) {
     for (int32_t n : unicos) lista += nomePerfil(n) + ",";
 }
 
-void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, bool posicoesLivres,
+void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo, bool posicoesLivres,
                           int32_t pecasInteiras) {
     lista.clear();
     if (!janelaPrincipalExiste()) return;
@@ -388,12 +388,12 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
         realceAtivo = realceSalvo;
         definirPTE(l, false);
         referenciaSelecionada.clear();
-        int32_t m = mascara, md = modo;
+        int32_t m = mascara;
         // Only a window's corners are dragged: a single pick let go a few
         // pixels off is still one pick.
         j.arrastoFechaJanela = botao(j, "r28");
         j.cantoSoltoPendente = false;
-        const int32_t r = pedirSelecao(m, md);
+        const int32_t r = pedirSelecao(m, modo);
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
@@ -413,8 +413,8 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
                     // The second corner is asked with the rectangle from the
                     // first following the cursor; a drag ends it on release.
                     iniciarPreviaForma(canto1);
-                    int32_t m2 = 0, md2 = 1;
-                    const int32_t r2 = pedirSelecao(m2, md2);
+                    int32_t m2 = 0;
+                    const int32_t r2 = pedirSelecao(m2, ModoPrevia::retangulo);
                     encerrarPreviaForma();
                     temCanto2 = r2 >= 0;
                     canto2 = cursorElementos[1];

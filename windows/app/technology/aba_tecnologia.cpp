@@ -298,8 +298,8 @@ void usarSobra() {
 // cancelled pick leaves the answer as it was.
 void usarPerfil() {
     ocultarDialogoConfiguracao();
-    int32_t mascara = mascaraPerfis, modo = 0;
-    const int32_t r = pedirSelecao(mascara, modo);
+    int32_t mascara = mascaraPerfis;
+    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
     if (r > 0 && !referenciaSelecionada.empty()) {
         sobraDeChapa = referenciaSelecionada + "*";
         respostaConfiguracao = RespostaConfiguracao::confirmada;
