@@ -89,7 +89,7 @@ void BM_PerfilNoCursorCruzaPerfis(benchmark::State& estado) {
         programa += "PF" + std::to_string(k) + ", PFRET, B20, H10, (" + std::to_string(30 * (k % 1000)) + "," +
                     std::to_string(20 * (k / 1000)) + ")\r\n";
     ambiente_bench::Instalacao instalacao("cruzamentos", programa);
-    if (executarPrograma(-1, false) != 0 || documentoAtual.numPerfis != n) {
+    if (executarPrograma(-1, false) != 0 || documentoAtual.maiorNumeroPerfil != n) {
         estado.SkipWithError("the profiles failed");
         return;
     }

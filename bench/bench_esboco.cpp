@@ -64,7 +64,7 @@ void prepararDesenho(bool perfis) {
             p.elementos.push_back(arco);
         }
     }
-    d.numPerfis = 10000;
+    d.maiorNumeroPerfil = 10000;
 }
 
 void redesenharTudo(benchmark::State& estado, bool perfis) {

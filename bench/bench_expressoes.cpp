@@ -24,7 +24,6 @@ void prepararDocumento() {
         Variavel v;
         v.valores.push_back(nome);
         for (auto& valor : valores) v.valores.push_back(valor);
-        v.numValores = static_cast<int32_t>(valores.size());
         documentoAtual.tabelaVariaveis.push_back(v);
     };
     definir("LARG", {"120.5"});

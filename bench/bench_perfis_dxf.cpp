@@ -87,8 +87,8 @@ void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     // Every plate and every hole is a profile.
-    if (documentoAtual.numPerfis != 2 * n) estado.SkipWithError("not every outline became a profile");
-    estado.counters["perfis"] = documentoAtual.numPerfis;
+    if (documentoAtual.maiorNumeroPerfil != 2 * n) estado.SkipWithError("not every outline became a profile");
+    estado.counters["perfis"] = documentoAtual.maiorNumeroPerfil;
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_PerfisDeDesenhoImportado)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -127,8 +127,8 @@ void executarDesenhoAchatado(benchmark::State& estado, bool perfis) {
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
-    if (perfis && documentoAtual.numPerfis != 2 * n) estado.SkipWithError("not every outline became a profile");
-    estado.counters["perfis"] = documentoAtual.numPerfis;
+    if (perfis && documentoAtual.maiorNumeroPerfil != 2 * n) estado.SkipWithError("not every outline became a profile");
+    estado.counters["perfis"] = documentoAtual.maiorNumeroPerfil;
     estado.SetItemsProcessed(estado.iterations() * n * 251);
 }
 

@@ -40,7 +40,7 @@ void BM_LinhaGuardadaEmExecucao(benchmark::State& estado) {
     LinhaPrograma guardada;
     guardada.texto = "P12, X10.5, Y-3, L4, L5, C6";
     guardada.estado = estado.range(0);  // -1 tokens valid, 0 tokenize again
-    guardada.numTokens = 6;
+    guardada.tokensEmUso = 6;
     guardada.tokens.resize(15);
     documentoAtual.programa.esvaziar();
     documentoAtual.programa.acrescentarLinha(guardada.texto);

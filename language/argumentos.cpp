@@ -6,7 +6,7 @@
 #include "language/parametros.h"
 
 CodigoMensagem lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos, const RegrasArgumentos& regras) {
-    for (int32_t k = regras.primeiro; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+    for (int32_t k = regras.primeiro; k <= linha.tokensEmUso && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (regras.antes) {
             if (const std::optional<CodigoMensagem> r = regras.antes(t)) {

@@ -33,7 +33,7 @@ struct RegrasArgumentos {
     std::function<CodigoMensagem(const Token&)> desconhecido;
 };
 
-// Reads tokens regras.primeiro..numTokens: each goes to `antes`, else to the
+// Reads tokens regras.primeiro..tokensEmUso: each goes to `antes`, else to the
 // first field whose cell names it (validated first), else to `desconhecido`.
 // Returns 0 when every token was read, else the first failure code.
 CodigoMensagem lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgumento>& campos, const RegrasArgumentos& regras);

@@ -94,12 +94,12 @@ bool lerQualquer(const std::string& argumento, Elemento& e, bool mostrarErros) {
     return lerReferenciaElemento(argumento, e, mostrarErros) && e.tipo != tipoVazio;
 }
 
-// The profile number after the profile keyword, within 1 to numPerfis.
+// The profile number after the profile keyword, within 1 to maiorNumeroPerfil.
 bool lerNumeroPerfil(const std::string& argumento, int32_t& m) {
     const std::string& pf = palavraChave(kw::ELEM_PF);
     if (!comeca(argumento, pf)) return false;
     m = numeroApos(argumento, pf.size());
-    return m >= 1 && m <= documentoAtual.numPerfis;
+    return m >= 1 && m <= documentoAtual.maiorNumeroPerfil;
 }
 
 // A value beyond the range of numbers leaves the text empty: no answer.
@@ -463,7 +463,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
         if (comeca(a1, conj)) {
             const int32_t conjunto = numeroApos(a1, conj.size());
             const int32_t k = numeroApos(nome, e.size());
-            if (conjunto < 1 || conjunto > documentoAtual.numConjuntos || k == INT32_MIN) return Fim::falha;
+            if (conjunto < 1 || conjunto > documentoAtual.maiorNumeroConjunto || k == INT32_MIN) return Fim::falha;
             const std::vector<Elemento>* pontos = pontosDoConjunto(conjunto);
             const int64_t posicao = int64_t{k} - 1;
             if (pontos == nullptr || posicao < 0 || posicao >= static_cast<int64_t>(pontos->size()))

@@ -111,7 +111,7 @@ int32_t abrirLaco(LinhaPrograma& linha) {
     const Token fim = linha.token(3);
     // An end field left out or left empty is a missing value: its absent
     // marker read as the end would run the body up to 999999 times.
-    if (linha.numTokens < 3 || aparar(fim.texto).empty()) return falhar(mensagemParametrosAusentes);
+    if (linha.tokensEmUso < 3 || aparar(fim.texto).empty()) return falhar(mensagemParametrosAusentes);
     double passo = linha.token(4).valor;
     if (passo == 0) {
         const double diferenca = fim.valor - inicio.valor;

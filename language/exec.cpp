@@ -96,7 +96,7 @@ long numeroInteiro(double valor) {
 // Reads tokens 3 onward; false after a reported failure.
 bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
     const Documento& d = documentoAtual;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (ehPalavraChave(token.nome, kw::ELEM_P)) {
             // The point must exist: a number from the program text indexes the table.
@@ -109,7 +109,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
             argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
         } else if (ehPalavraChave(token.nome, kw::ELEM_CONJ)) {
             const long n = numeroInteiro(token.valor);
-            if (n < 1 || n > d.numConjuntos || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
+            if (n < 1 || n > d.maiorNumeroConjunto || static_cast<size_t>(n) >= d.tabelaConjuntos.size() ||
                 d.tabelaConjuntos[static_cast<size_t>(n)].numPontos <= 0) {
                 reportarErro(mensagemConjuntoInexistente, linha.texto, token.texto, "", true);
                 return false;
@@ -192,8 +192,8 @@ bool executarPassagem(const std::string& texto) {
 // Runs every pass; false after a confirmed stop.
 bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos, const std::string& texto) {
     Documento& d = documentoAtual;
-    const bool colocado = linha.numTokens > 2;
-    const int32_t origensAntes = d.numOrigens;
+    const bool colocado = linha.tokensEmUso > 2;
+    const int32_t origensAntes = d.maiorNumeroOrigem;
     const std::string origemAntes = palavraChave(kw::O) + std::to_string(d.origemAtual);
     std::vector<Elemento> colocacoes = argumentos.colocacoes;
     if (colocacoes.empty()) colocacoes.emplace_back();  // one pass in place
@@ -210,15 +210,17 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
                 const double y = jj * argumentos.passoY * std::cos(a) + y0 + jj * argumentos.passoX * std::sin(a);
                 const double angulo =
                     a / piSistema * 180 + argumentos.angulo + jj * argumentos.anguloIncremento;
-                executarLinha(palavraChave(kw::O) + std::to_string(d.numOrigens + 1) + "," + palavraChave(kw::PONTO_X) +
-                                  formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) + formatarComprimento(y) +
-                                  "," + palavraChave(kw::PONTO_A) + formatarNumero(angulo, "...3.."), ModoLinha::executar);
+                executarLinha(palavraChave(kw::O) + std::to_string(d.maiorNumeroOrigem + 1) + "," +
+                                  palavraChave(kw::PONTO_X) + formatarComprimento(x) + "," + palavraChave(kw::PONTO_Y) +
+                                  formatarComprimento(y) + "," + palavraChave(kw::PONTO_A) +
+                                  formatarNumero(angulo, "...3.."),
+                              ModoLinha::executar);
             }
             contagensAntesEXEC[1] = d.numPontos;
             contagensAntesEXEC[2] = d.numLinhas;
             contagensAntesEXEC[3] = d.numCirculos;
-            contagensAntesEXEC[6] = d.numPerfis;
-            contagensAntesEXEC[7] = d.numConjuntos;
+            contagensAntesEXEC[6] = d.maiorNumeroPerfil;
+            contagensAntesEXEC[7] = d.maiorNumeroConjunto;
 
             // Blocks a pass leaves open (a statement failed inside a loop)
             // hold positions of this text: they end with the pass.
@@ -232,7 +234,7 @@ bool executarPassagens(const LinhaPrograma& linha, const Argumentos& argumentos,
             profundidadeSaltoSE = saltoAntes;
 
             if (colocado) {
-                d.numOrigens = origensAntes;
+                d.maiorNumeroOrigem = origensAntes;
                 executarLinha(origemAntes, ModoLinha::executar);
             }
             if (!continuar) return false;

@@ -71,12 +71,12 @@ void atribuirAparado(std::string& saida, const std::string& texto, size_t de, si
 // A line record as a new one is but for its text, keeping the room its texts
 // and tokens took; each statement writes its text over the last one's
 // (esvaziar) before the text is read.
-// Its tokens stay in place, none of them valid (numTokens 0): the tokenizer
+// Its tokens stay in place, none of them valid (tokensEmUso 0): the tokenizer
 // empties every one before it reads the next statement into them, and the
 // record is copied without them (copiarSemTokens) until then.
 void esvaziarMenosTexto(LinhaPrograma& linha) {
     linha.estado = 0;
-    linha.numTokens = 0;
+    linha.tokensEmUso = 0;
     linha.chaveNo.clear();
     linha.posicaoEditor = 0;
 }
@@ -91,7 +91,7 @@ void esvaziar(LinhaPrograma& linha, std::string_view texto) {
 // with its text): its tokens emptied, its texts written into the room it has.
 void copiarSemTokens(LinhaPrograma& destino, const LinhaPrograma& origem) {
     destino.estado = origem.estado;
-    destino.numTokens = origem.numTokens;
+    destino.tokensEmUso = origem.tokensEmUso;
     destino.chaveNo = origem.chaveNo;
     destino.texto = origem.texto;
     destino.tokens.clear();
@@ -219,7 +219,7 @@ struct Execucao {
             std::string colchete = local.texto;
             return executarColchete(colchete) ? 0 : -1;
         }
-        if (local.numTokens < 1) return 0;
+        if (local.tokensEmUso < 1) return 0;
         return despachar(local);
     }
 

@@ -498,7 +498,7 @@ bool analisarArgumento(Token& token, const std::string& parte, int32_t k, const 
 }
 
 int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
-    linha.numTokens = 1;
+    linha.tokensEmUso = 1;
     // The record keeps its text compact; the analysis reads it many times,
     // so it reads it from a buffer of its own.
     BufferReutilizado<BuffersAnalise> buffers;
@@ -514,7 +514,7 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
     // Text statements keep their argument verbatim: one split, never at commas.
     if (testarInstrucaoTexto(texto)) {
         prepararTokens(linha, 9);
-        linha.numTokens = 2;
+        linha.tokensEmUso = 2;
         size_t separador = texto.find('=');
         if (separador == std::string::npos) separador = texto.find(',');
         if (separador == std::string::npos) {
@@ -551,16 +551,16 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
 
     std::vector<std::pair<size_t, size_t>>& partes = buffers->partes;
     buffers->separadores.clear();
-    linha.numTokens = separarPartes(texto, buffers->separadores, buffers->texto,
+    linha.tokensEmUso = separarPartes(texto, buffers->separadores, buffers->texto,
                                     [&partes](int32_t i, size_t de, size_t tamanho) {
                                         if (i >= static_cast<int32_t>(partes.size())) partes.resize(static_cast<size_t>(i) + 1);
                                         partes[static_cast<size_t>(i)] = {de, tamanho};
                                     }) + 1;
-    prepararTokens(linha, linha.numTokens + tokensReserva);
+    prepararTokens(linha, linha.tokensEmUso + tokensReserva);
 
     // The split text stays as it is while the tokens are read from it.
     const std::string_view dividido(buffers->texto);
-    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+    for (int32_t k = 1; k <= linha.tokensEmUso; ++k) {
         const auto [de, tamanho] = partes[static_cast<size_t>(k - 1)];
         if (!lerToken(linha.tokens[static_cast<size_t>(k)], dividido.substr(de, tamanho), k, texto, relatar, *buffers))
             return k;

@@ -227,7 +227,7 @@ ArgumentosCL analisarLinhaTecnologia(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
     analisarLinha(linha, true);
-    argumentos.num = linha.numTokens;
+    argumentos.num = linha.tokensEmUso;
     const size_t tamanho = static_cast<size_t>(argumentos.num) + 4;
     argumentos.nomes.assign(tamanho, std::string());
     argumentos.valores.assign(tamanho, 0.0);

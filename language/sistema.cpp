@@ -76,7 +76,7 @@ CodigoMensagem executarSIST(LinhaPrograma& linha) {
     // A TOL without a value would make the tolerance 999999 and every later
     // geometric test meaningless: the statement is refused before anything
     // changes.
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (ehPalavraChave(token, kw::TOL) && !temValor(token)) {
             reportarErro(erroSintaxe, linha.texto, token.texto, "", true);
@@ -84,7 +84,7 @@ CodigoMensagem executarSIST(LinhaPrograma& linha) {
         }
     }
     ParametrosSistema& p = parametrosSistema;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (ehPalavraChave(token, kw::MM)) {
             p.fatorUnidade = 1;
@@ -117,7 +117,7 @@ void definirEstiloTexto(int32_t tipo, const LinhaPrograma& linha) {
     bool negrito = false, italico = false;
     int32_t decimais = -1;
     int32_t cor = p.coresSistema[entradaCor];
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         // Height, decimals and colour need a number; written bare they are
         // taken as not given rather than as the absent-value marker.

@@ -137,13 +137,12 @@ bool executarColchete(std::string& texto) {
             return false;
         }
         // An index comes from program text: one outside the values is refused.
-        if (comIndice && (indice < 1 || indice > v->numValores)) {
+        if (comIndice && (indice < 1 || indice > v->numValores())) {
             reportarErro(erroElementoInexistente, t, nome + "[" + std::to_string(indice) + "]", "", true);
             return false;
         }
         avaliarExpressao(valor, true);
         if (v->valores.size() <= static_cast<size_t>(indice)) v->valores.resize(static_cast<size_t>(indice) + 1);
-        if (v->numValores < indice) v->numValores = static_cast<int32_t>(indice);
         v->valores[static_cast<size_t>(indice)] = valor;
         return true;
     }
@@ -165,7 +164,6 @@ bool executarColchete(std::string& texto) {
         avaliarExpressao(parte, true);
         tabela[numero].valores[j] = parte;
     }
-    tabela[numero].numValores = n;
     return true;
 }
 

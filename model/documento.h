@@ -82,7 +82,9 @@ struct Documento {
         absoluta.tipo = tipoPonto;
         return std::vector<Elemento>(1, absoluta);
     }();
-    int32_t numOrigens = 0;   // highest origin number defined
+    // The highest origin number defined: not the table's size, for a placed
+    // EXEC pass sets it back after the pass and its origin keeps its entry.
+    int32_t maiorNumeroOrigem = 0;
     int32_t origemAtual = 0;  // origin in force
 
     // Layer state: the current layer (0 to 15) and the bit masks of used layers,
@@ -92,12 +94,16 @@ struct Documento {
     int32_t layersVisiveis = 1;
     int32_t layersSelecionaveis = -1;
 
-    // Profiles (the highest number in use) and the polygon of each.
-    int32_t numPerfis = 0;
+    // Profiles and the polygon of each, with the highest profile number in
+    // use: a truth of its own, not the table's size, for the table grows 33
+    // entries ahead of it and keeps the entry of a highest profile removed.
+    int32_t maiorNumeroPerfil = 0;
     TabelaPerfis tabelaPerfis = TabelaPerfis(1);
     TabelaPoligonos tabelaPoligonosPerfis = TabelaPoligonos(1);
-    // Sets of points (the highest number in use).
-    int32_t numConjuntos = 0;
+    // Sets of points, with the highest set number in use: not the table's
+    // size, which grows ahead of it and keeps the entry of a highest set
+    // removed.
+    int32_t maiorNumeroConjunto = 0;
     std::vector<ConjuntoPontos> tabelaConjuntos = std::vector<ConjuntoPontos>(1);
     // Entry points of profiles, entries 0..numPontosEntrada() (PE0 may be
     // given; the numbers are the PE statements' own).
@@ -117,8 +123,10 @@ struct Documento {
     int32_t ultimoNumeroAplicacao = 0;
     // Numbered texts.
     std::vector<TextoNumerado> tabelaTextos = std::vector<TextoNumerado>(1);
-    // Dimensions and detail views.
-    int32_t numCotas = 0;
+    // Dimensions and detail views. The dimensions keep their highest number
+    // in use apart from the table's size: the table grows 33 entries ahead
+    // of it and keeps the entry of a highest dimension removed.
+    int32_t maiorNumeroCota = 0;
     std::vector<Cota> tabelaCotas = std::vector<Cota>(1);
     std::vector<Detalhe> detalhes = std::vector<Detalhe>(1);
     // Variables of the program, entries 1..numVariaveis() in order of
@@ -127,10 +135,9 @@ struct Documento {
     std::vector<Variavel> tabelaVariaveis = std::vector<Variavel>(1);
     // Name -> entry of the table above; kept by procurarVariavel.
     IndiceVariaveis indiceVariaveis;
-    // Placements made from the bank and nesting windows, and the position
-    // and angle of each interactive one (entries 0..numColocacoes-1; an
-    // entry beyond the count is a placement whose statement failed).
-    int32_t numColocacoes = 0;
+    // The position and angle of each interactive placement made from the
+    // bank and nesting windows, in order; a placement whose statement failed
+    // keeps none.
     std::vector<PosicaoColocacao> posicoesColocacoes;
 
     int32_t numPecas() const { return maiorNumero(tabelaPecas); }

@@ -7,10 +7,12 @@
 #include <vector>
 
 struct Variavel {
-    int32_t numValores = 0;           // number of values
     int32_t linhaOrigem = 0;          // program line that defined it; -1 inside a macro file
-    std::vector<std::string> valores; // entry 0 the name, entries 1..numValores the values
+    std::vector<std::string> valores; // entry 0 the name, entries 1..numValores() the values
     std::string textoArvore;          // text of its document-tree node
+
+    // The number of values: the list's size less the name.
+    int32_t numValores() const { return valores.empty() ? 0 : static_cast<int32_t>(valores.size()) - 1; }
 };
 
 // Where each variable name is first defined, so that finding a variable does

@@ -28,11 +28,14 @@ inline constexpr int32_t tokensReserva = 8;
 // its tokens.
 struct LinhaPrograma {
     int32_t estado = 0;        // -1 tokens valid; 0 not analysed
-    int32_t numTokens = 0;
+    // The tokens in use, a count of its own: the list keeps its reserve past
+    // them, and a record emptied for its next statement keeps its tokens'
+    // room with none in use.
+    int32_t tokensEmUso = 0;
     int32_t posicaoEditor = 0; // 1-based position of the line in the loaded text
     TextoCompacto chaveNo;     // key of the last tree node the line created
     TextoCompacto texto;       // the line or statement text
-    std::vector<Token> tokens; // 1..numTokens used, then tokensReserva empty entries
+    std::vector<Token> tokens; // 1..tokensEmUso used, then tokensReserva empty entries
 
     // Token k, or an empty token when k lies outside the array, so that a
     // handler reading past the reserve gets "absent" instead of a crash.

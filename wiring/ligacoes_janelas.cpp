@@ -104,21 +104,21 @@ void ligarSelecao() {
     servicosEntrada::arredondarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
     servicosEntrada::arredondarYNaGrade = [](double y) { return arredondarYNaGrade(y); };
     servicosConjuntos::pedirPonto = [](Elemento& ponto) {
-        int32_t mascara = 1, modo = 0;
-        if (pedirSelecao(mascara, modo) < 0) return false;
+        int32_t mascara = 1;
+        if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0) return false;
         ponto = elementoAtual;
         return true;
     };
     servicosConjuntos::pedirConjunto = []() -> std::string {
-        int32_t mascara = 32, modo = 0;
-        if (pedirSelecao(mascara, modo) < 1) return "";
+        int32_t mascara = 32;
+        if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
     };
     // The profile inversion picks one profile after another until a pick
     // gives nothing.
     servicosInversao::capturarPosicaoMouse = [](int32_t modo) -> std::string {
-        int32_t mascara = modo, espera = 0;
-        if (pedirSelecao(mascara, espera) < 1) return "";
+        int32_t mascara = modo;
+        if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
     };
     servicosInversao::limparSelecao = [] {

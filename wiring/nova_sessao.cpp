@@ -15,7 +15,6 @@
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
-#include "windows/editor/texto_programa.h"
 #include "platform/arquivos.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
@@ -32,7 +31,6 @@
 void iniciarNovaSessao() {
     limparDocumento(documentoAtual);
     redesenharAposLinha = true;
-    if (numLinhasDesfeitas == 0) linhasDesfeitas.assign(1, std::string());
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
     reiniciarImagemFundo();

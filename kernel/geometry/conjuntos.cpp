@@ -31,11 +31,11 @@ namespace {
 
 constexpr CodigoMensagem erroDefinicao{2};
 
-// The highest number that can be walked: numConjuntos, never past the entries
+// The highest number that can be walked: maiorNumeroConjunto, never past the entries
 // that exist.
 int32_t maiorPercorrivel() {
     const Documento& d = documentoAtual;
-    return std::min<int32_t>(d.numConjuntos, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);
+    return std::min<int32_t>(d.maiorNumeroConjunto, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);
 }
 
 int32_t pontosEmUso(const ConjuntoPontos& c) {
@@ -76,7 +76,7 @@ void apagarPorMarca(int32_t marca) {
         c.marca = 0;
         anotarNumeroLivre(numeracao, i);
         anotarObjetoRemovido(alteracaoConjunto, i, c.nome);
-        if (i == d.numConjuntos) --d.numConjuntos;
+        if (i == d.maiorNumeroConjunto) --d.maiorNumeroConjunto;
     });
 }
 
@@ -108,7 +108,7 @@ bool guardarConjunto(int32_t& numero, const std::string& textoLinha, const Conju
                      palavraChave(kw::ELEM_CONJ) + std::to_string(numero), "", true);
         return false;
     }
-    if (numero > d.numConjuntos) d.numConjuntos = numero;
+    if (numero > d.maiorNumeroConjunto) d.maiorNumeroConjunto = numero;
     if (static_cast<size_t>(numero) >= d.tabelaConjuntos.size())
         crescerTabela(d.tabelaConjuntos, static_cast<size_t>(numero) + 1);
 
@@ -198,9 +198,8 @@ bool testarConjuntoGravado(int32_t numero) {
 
 int32_t obterPrimeiroConjuntoLivre() {
     Documento& d = documentoAtual;
-    return procurarPrimeiroLivre(d.numeracao[tipoConjunto], maiorPercorrivel(), d.numConjuntos + 1, [&d](int32_t i) {
-        return d.tabelaConjuntos[static_cast<size_t>(i)].numPontos == 0;
-    });
+    return procurarPrimeiroLivre(d.numeracao[tipoConjunto], maiorPercorrivel(), d.maiorNumeroConjunto + 1,
+                                 [&d](int32_t i) { return d.tabelaConjuntos[static_cast<size_t>(i)].numPontos == 0; });
 }
 
 int32_t obterUltimoConjuntoUsado() {

@@ -45,7 +45,7 @@ int32_t contarPontosMantidos(const std::string& textoLinha, int32_t numPontos);
 // True when the set work files already hold records of set `numero`.
 bool testarConjuntoGravado(int32_t numero);
 
-// The lowest number from 1 whose entry has no points, else numConjuntos + 1.
+// The lowest number from 1 whose entry has no points, else maiorNumeroConjunto + 1.
 int32_t obterPrimeiroConjuntoLivre();
 // The highest number in use plus 1 (1 when none).
 int32_t obterUltimoConjuntoUsado();

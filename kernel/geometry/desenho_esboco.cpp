@@ -51,12 +51,13 @@ void desenharDaMarca(int32_t marca, servicosGeometria::Esboco& esboco) {
         const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
         if (p.marca == marca && p.numElementos > 0) esboco.desenharPerfil(i);
     }
-    const int32_t conjuntos = std::min<int32_t>(d.numConjuntos, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);
+    const int32_t conjuntos =
+        std::min<int32_t>(d.maiorNumeroConjunto, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);
     for (int32_t i = conjuntos; i >= 1; --i)
         if (d.tabelaConjuntos[static_cast<size_t>(i)].marca == marca) esboco.desenharConjunto(i);
     // A stored dimension never carries the temporary mark.
     if (marca == marcaTemporaria) return;
-    for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
+    for (int32_t i = 1; i <= d.maiorNumeroCota && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.marca == marca && !c.nome.empty()) esboco.desenharCota(i);
     }

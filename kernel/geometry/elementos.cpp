@@ -406,7 +406,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             return p;
         }
     } else if (ehPalavraChave(prefixo, kw::ELEM_PF)) {
-        if (dentro(doc.tabelaPerfis.size(), doc.numPerfis)) {
+        if (dentro(doc.tabelaPerfis.size(), doc.maiorNumeroPerfil)) {
             const Perfil& perfil = std::as_const(doc.tabelaPerfis)[static_cast<size_t>(numero)];
             // An outline of no length has no perimeter centroid.
             if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
@@ -415,7 +415,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
             }
         }
     } else if (ehPalavraChave(prefixo, kw::ELEM_CONJ)) {
-        if (dentro(doc.tabelaConjuntos.size(), doc.numConjuntos)) {
+        if (dentro(doc.tabelaConjuntos.size(), doc.maiorNumeroConjunto)) {
             const ConjuntoPontos& conjunto = doc.tabelaConjuntos[static_cast<size_t>(numero)];
             if (conjunto.numPontos > 0 && !conjunto.pontos.empty()) {
                 Elemento p = conjunto.pontos.front();
@@ -425,7 +425,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         }
     } else if (ehPalavraChave(prefixo, kw::COTA_DIM)) {
         // A dimension is found by its text point, where it was last drawn.
-        if (dentro(doc.tabelaCotas.size(), doc.numCotas)) {
+        if (dentro(doc.tabelaCotas.size(), doc.maiorNumeroCota)) {
             const Cota& cota = doc.tabelaCotas[static_cast<size_t>(numero)];
             if (!cota.nome.empty()) {
                 Elemento p = cota.pontoTexto;

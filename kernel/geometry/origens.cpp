@@ -26,7 +26,7 @@ void iniciarTabelaOrigens() {
     const std::string zero = formatarNumero(0, "...3..");
     absoluta.nome = nomeOrigem(zero, zero, zero);
     d.tabelaOrigens.assign(1, absoluta);
-    d.numOrigens = 0;
+    d.maiorNumeroOrigem = 0;
     d.origemAtual = 0;
 }
 
@@ -45,9 +45,9 @@ int32_t gravarOrigem(int32_t numero, double x, double y, double angulo, const st
     origem.y = y;
     origem.inicio = angulo;
     origem.nome = nomeOrigem(formatarComprimento(x), formatarCoordenadaY(y), formatarAngulo(angulo));
-    if (numero > d.numOrigens) {
+    if (numero > d.maiorNumeroOrigem) {
         d.tabelaOrigens.resize(static_cast<size_t>(numero) + 1);
-        d.numOrigens = numero;
+        d.maiorNumeroOrigem = numero;
     }
     d.tabelaOrigens[static_cast<size_t>(numero)] = origem;
     d.origemAtual = numero;

@@ -77,7 +77,7 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
 int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, bool perimetro,
                             Elemento& c) {
     double sx = 0, sy = 0, soma = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const double valor = std::fabs(token.valor);
         // 999999 and above stand for an argument not given.

@@ -25,7 +25,8 @@ bool contidoEm(const Perfil& a, const Perfil& b) {
 
 Perfil* perfilGuardado(int32_t numero) {
     Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numPerfis || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
+    if (numero < 1 || numero > d.maiorNumeroPerfil || numero >= static_cast<int32_t>(d.tabelaPerfis.size()))
+        return nullptr;
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
     return p.numElementos > 0 ? &p : nullptr;
 }

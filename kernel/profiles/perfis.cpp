@@ -41,21 +41,21 @@ int32_t auxiliaresEmUso(const Perfil& p) {
     return std::max<int32_t>(0, std::min<int32_t>(p.numAuxiliares, static_cast<int32_t>(p.auxiliares.size())));
 }
 
-// The highest number that can be walked: numPerfis, never past the entries
+// The highest number that can be walked: maiorNumeroPerfil, never past the entries
 // that exist.
 int32_t maiorPercorrivel() {
     const Documento& d = documentoAtual;
-    return std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
+    return std::min<int32_t>(d.maiorNumeroPerfil, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
 }
 
 std::string palavraPerfil() { return palavraChave(kw::ELEM_PF); }
 
-// Grows the profile and polygon tables together so that entry `numPerfis`
-// exists, to the upper bound numPerfis + 32.
+// Grows the profile and polygon tables together so that entry `maiorNumeroPerfil`
+// exists, to the upper bound maiorNumeroPerfil + 32.
 void garantirTamanho() {
     Documento& d = documentoAtual;
-    if (static_cast<int64_t>(d.tabelaPerfis.size()) - 1 < d.numPerfis) {
-        const size_t tamanho = static_cast<size_t>(d.numPerfis) + 33;
+    if (static_cast<int64_t>(d.tabelaPerfis.size()) - 1 < d.maiorNumeroPerfil) {
+        const size_t tamanho = static_cast<size_t>(d.maiorNumeroPerfil) + 33;
         d.tabelaPerfis.crescer(tamanho);
     }
     d.tabelaPoligonosPerfis.crescer(d.tabelaPerfis.size());
@@ -67,7 +67,7 @@ void apagarPorMarca(int32_t marca) {
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
         if (p.marca != marca || p.numElementos == 0) return;
         cancelarPerfil(i);
-        if (i == d.numPerfis) --d.numPerfis;
+        if (i == d.maiorNumeroPerfil) --d.maiorNumeroPerfil;
     };
     percorrerPorMarca(d.numeracao[tipoPerfil], marca == marcaTemporaria, maiorPercorrivel(), apagar, [&apagar] {
         for (const int32_t i : perfisGuardadosDecrescentes()) apagar(i);
@@ -223,7 +223,7 @@ int32_t obterPrimeiroPerfilLivre() {
         return esperado;
     }
     numeracao.livreAPartirDe = std::max<int32_t>(1, fim + 1);
-    return d.numPerfis + 1;
+    return d.maiorNumeroPerfil + 1;
 }
 
 int32_t obterUltimoPerfilUsado() {
@@ -262,7 +262,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     // The caller's record may be a table entry, which growing the table
     // moves: the copy is taken first.
     Perfil copia = perfil;
-    if (numero > d.numPerfis) d.numPerfis = numero;
+    if (numero > d.maiorNumeroPerfil) d.maiorNumeroPerfil = numero;
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
     const std::string chaveAnterior = p.chave;
@@ -426,13 +426,13 @@ void cancelarObjetosDoLayer(int32_t layer) {
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
         if ((existePerfil(i) || soHachura(p)) && p.layer == layer) cancelarPerfil(i);
     }
-    for (int32_t i = 1; i <= d.numConjuntos && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
+    for (int32_t i = 1; i <= d.maiorNumeroConjunto && static_cast<size_t>(i) < d.tabelaConjuntos.size(); ++i)
         if (existeConjunto(i) && d.tabelaConjuntos[static_cast<size_t>(i)].layer == layer) cancelarConjunto(i);
     // The dimensions on the layer leave the drawing and the tree, but their
     // slots stay: moving the later ones down would leave "DIM5" naming the
     // record at position 4, so every later reference by number would reach
     // the wrong dimension. Only empty slots at the end are given back.
-    const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
+    const int32_t cotas = std::min<int32_t>(d.maiorNumeroCota, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
     for (int32_t i = 1; i <= cotas; ++i) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.layer != layer) continue;
@@ -440,8 +440,9 @@ void cancelarObjetosDoLayer(int32_t layer) {
         c.nome.clear();
         c.marca = 0;
     }
-    while (d.numCotas > 0 && d.numCotas <= cotas && d.tabelaCotas[static_cast<size_t>(d.numCotas)].nome.empty())
-        --d.numCotas;
+    while (d.maiorNumeroCota > 0 && d.maiorNumeroCota <= cotas &&
+           d.tabelaCotas[static_cast<size_t>(d.maiorNumeroCota)].nome.empty())
+        --d.maiorNumeroCota;
 }
 
 void ligarPerfis() {

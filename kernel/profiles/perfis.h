@@ -13,7 +13,7 @@
 inline constexpr int32_t tipoPerfil = 6;
 
 // The profile table is `documentoAtual.tabelaPerfis` (entry n is profile n,
-// entry 0 never holds a stored profile) with `documentoAtual.numPerfis`, the
+// entry 0 never holds a stored profile) with `documentoAtual.maiorNumeroPerfil`, the
 // highest number in use, and the polygon table
 // `documentoAtual.tabelaPoligonosPerfis` of the same size. Written by
 // guardarPerfil and the profile operations; cleared by limparDocumento.
@@ -68,11 +68,11 @@ void juntarElementosPerfis(Perfil& destino, const Perfil& origem);
 // When the auxiliary list is empty it becomes a copy of the element list.
 void copiarElementosParaAuxiliares(Perfil& perfil);
 
-// The numbers held in the profile table from 1 to numPerfis, highest first:
+// The numbers held in the profile table from 1 to maiorNumeroPerfil, highest first:
 // a walk over every profile costs the profiles held, not the highest number.
 std::vector<int32_t> perfisGuardadosDecrescentes();
 
-// The lowest number from 1 whose profile has no elements, else numPerfis + 1.
+// The lowest number from 1 whose profile has no elements, else maiorNumeroPerfil + 1.
 int32_t obterPrimeiroPerfilLivre();
 // The highest number in use plus 1 (1 when none).
 int32_t obterUltimoPerfilUsado();

@@ -93,6 +93,6 @@ void transformarCamada(double camada, double angulo, double px, double py) {
             for (int32_t i = 0; i < c.numPontos && i < static_cast<int32_t>(c.pontos.size()); ++i)
                 transformar(c.pontos[static_cast<size_t>(i)]);
     }
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroConjunto && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
         if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) calcularCaixaConjunto(k);
 }

@@ -22,7 +22,7 @@ constexpr CodigoMensagem mensagemArquivoInexistente{744};
 int32_t carregarImagemFundo(LinhaPrograma& linha) {
     std::string nome = linha.token(2).texto;
     if (!nome.empty() && nome.front() == '"') nome = nome.size() >= 2 ? nome.substr(1, nome.size() - 2) : "";
-    const double ppi = linha.numTokens == 2 ? 300.0 : linha.token(3).valor;
+    const double ppi = linha.tokensEmUso == 2 ? 300.0 : linha.token(3).valor;
     if (!plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);
         return 1;

@@ -54,9 +54,9 @@ int32_t contarObjetosMostrados(size_t k) {
         case 0: return d.numPontos;
         case 1: return d.numLinhas;
         case 2: return d.numCirculos;
-        case 3: return d.numPerfis;
-        case 4: return d.numConjuntos;
-        default: return d.numCotas;
+        case 3: return d.maiorNumeroPerfil;
+        case 4: return d.maiorNumeroConjunto;
+        default: return d.maiorNumeroCota;
     }
 }
 
@@ -72,7 +72,7 @@ int32_t executarComandoMostrar(const LinhaPrograma& linha) {
     d.layersVisiveis = -1;
     std::array<bool, tiposMostrados.size()> nomeado{};
     const ParametrosSistema& p = parametrosSistema;
-    for (int32_t i = 2; i <= linha.numTokens; ++i) {
+    for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
         const Token& token = linha.token(i);
         const double valor = token.valor;
         const bool semNumero = !(valor < ausente - 1);

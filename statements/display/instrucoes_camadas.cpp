@@ -58,7 +58,7 @@ void adicionarNoLayer(int32_t n) {
 int32_t definirLayersVisiveis(const LinhaPrograma& linha) {
     const std::string& layer = palavraChave(kw::ELEM_PAG);
     int32_t mascara = 0;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (token.nome != layer) continue;
         const double n = std::nearbyint(token.valor);
@@ -74,7 +74,7 @@ int32_t executarOPAG(const LinhaPrograma& linha) {
     const double n = std::nearbyint(linha.token(1).valor);
     double px = 0, py = 0, angulo = 0;
     // Every argument is accepted before anything moves.
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token token = linha.token(k);
         if (token.nome == palavraChave(kw::DXF_P)) {
             int32_t coluna = 3;

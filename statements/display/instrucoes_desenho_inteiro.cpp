@@ -58,7 +58,7 @@ CodigoMensagem executarZERO(const LinhaPrograma& linha) {
     if (!lerPonto(linha, 2, ponto)) return erroPontoInexistente;
     const double x = ponto.x, y = ponto.y;
     moverOrigemDesenho(x, y);
-    if (linha.numTokens >= 3 && linha.token(3).valor < ausente) {
+    if (linha.tokensEmUso >= 3 && linha.token(3).valor < ausente) {
         const double a = linha.token(3).valor * piSistema / 180;
         if (a != 0) girarDesenho(a);
     }
@@ -84,7 +84,7 @@ CodigoMensagem executarOBMP(const LinhaPrograma& linha) {
 
 CodigoMensagem executarWBMP(const LinhaPrograma& linha) {
     EstadoImagemFundo& imagem = imagemFundo;
-    if (imagem.alturaImagem == 0 || linha.numTokens != 4) return 0;
+    if (imagem.alturaImagem == 0 || linha.tokensEmUso != 4) return 0;
     Elemento p1, p2;
     if (!lerPonto(linha, 2, p1) || !lerPonto(linha, 3, p2)) return erroPontoInexistente;
     double f = std::fabs(linha.token(4).valor) * parametrosSistema.fatorUnidade;
@@ -108,8 +108,8 @@ CodigoMensagem executarWBMP(const LinhaPrograma& linha) {
 }
 
 CodigoMensagem executarABMP(const LinhaPrograma& linha) {
-    if (linha.numTokens < 2 || !(std::fabs(linha.token(2).valor) < ausente)) {
-        reportarErro(erroSintaxe, linha.texto, linha.token(linha.numTokens).texto, "", true);
+    if (linha.tokensEmUso < 2 || !(std::fabs(linha.token(2).valor) < ausente)) {
+        reportarErro(erroSintaxe, linha.texto, linha.token(linha.tokensEmUso).texto, "", true);
         return erroSintaxe;
     }
     const double theta = -linha.token(2).valor * piSistema / 180;

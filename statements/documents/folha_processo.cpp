@@ -86,7 +86,7 @@ int32_t lerItemProcesso(LinhaPrograma& linha, ModoLinha modo) {
     ItemProcesso item;
     const int32_t linhaItens = kw::linha(kw::PROC);
     const int32_t linhaAtributos = kw::linha(kw::PROC_PG);
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token token = linha.token(k);
         if (!token.texto.empty() && token.texto[0] == '"') {
             lerTexto(token.texto, item);

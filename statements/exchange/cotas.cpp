@@ -72,8 +72,8 @@ int32_t falhar(const LinhaPrograma& linha, const std::string& argumento) {
 }
 
 void guardarNaTabela(Documento& d, int32_t numero, const Cota& cota) {
-    if (static_cast<int32_t>(d.tabelaCotas.size()) - 1 < std::max(numero, d.numCotas))
-        d.tabelaCotas.resize(static_cast<size_t>(std::max(numero, d.numCotas)) + 33);
+    if (static_cast<int32_t>(d.tabelaCotas.size()) - 1 < std::max(numero, d.maiorNumeroCota))
+        d.tabelaCotas.resize(static_cast<size_t>(std::max(numero, d.maiorNumeroCota)) + 33);
     d.tabelaCotas[static_cast<size_t>(numero)] = cota;
 }
 
@@ -84,7 +84,8 @@ double perimetroNomeado(const Cota& cota) {
     if (nome.size() <= 2) return -1;
     const double n = avaliarNumero(nome.substr(2));
     const Documento& d = documentoAtual;
-    if (!std::isfinite(n) || n < 1 || n > d.numPerfis || n >= static_cast<double>(d.tabelaPerfis.size())) return -1;
+    if (!std::isfinite(n) || n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<double>(d.tabelaPerfis.size()))
+        return -1;
     return calcularPerimetroDoPerfil(d.tabelaPerfis[static_cast<size_t>(n)]);
 }
 
@@ -149,7 +150,7 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
 
     if (ehTXT) {
         c.elemento1.tipo = tipoPonto;
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             const Token& t = linha.token(k);
             if (ehTexto(t)) {
                 c.texto = semAspas(t.texto);
@@ -170,7 +171,7 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
         c.elemento2 = c.elemento1;
     } else {
         int32_t encontrados = 0;
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             const Token& t = linha.token(k);
             if (ehTexto(t)) continue;
             if (ehPalavraChave(t, kw::ELEM_P)) {
@@ -207,7 +208,7 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
                 c.elemento2.nome = t.texto;
             }
         }
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             const Token& t = linha.token(k);
             if (ehTexto(t)) {
                 c.texto = semAspas(t.texto);
@@ -267,14 +268,14 @@ int32_t interpretarComandoCota(LinhaPrograma& linha) {
             return falhar(linha, linha.token(1).texto);
         numero = static_cast<int32_t>(valorPrimeiro);
     }
-    if (numero == 0) numero = d.numCotas + 1;
+    if (numero == 0) numero = d.maiorNumeroCota + 1;
     c.marca = 1;
     c.layer = d.numeroLayerAtual;
     c.nome = palavraChave(kw::COTA_DIM) + std::to_string(numero);
     const bool ocupado = numero < static_cast<int32_t>(d.tabelaCotas.size()) &&
                          !d.tabelaCotas[static_cast<size_t>(numero)].nome.empty();
     guardarNaTabela(d, numero, c);
-    d.numCotas = std::max(d.numCotas, numero);
+    d.maiorNumeroCota = std::max(d.maiorNumeroCota, numero);
     // The journal takes the change; the view draws the dimension when it is
     // published.
     anotarObjetoGuardado(alteracaoCota, numero, ocupado, true, "d", c.nome, familia, c.nome);
@@ -287,7 +288,7 @@ std::string formatarTextoDaCota(const Cota& c) {
     auto numero = [](double v) { return formatarNumero(v, "...1.."); };
     const std::string ht = palavraChave(kw::COTA_HT), lt = palavraChave(kw::COTA_LT),
                       a = palavraChave(kw::COTA_A), dd = palavraChave(kw::COTA_D);
-    std::vector<std::string> partes{palavraChave(kw::COTA_DIM) + std::to_string(documentoAtual.numCotas + 1)};
+    std::vector<std::string> partes{palavraChave(kw::COTA_DIM) + std::to_string(documentoAtual.maiorNumeroCota + 1)};
     switch (c.tipo) {
         case cotaNota: partes.push_back(palavraChave(kw::COTA_NOTA)); break;
         case cotaRaio: partes.push_back(palavraChave(kw::COTA_RAIO)); break;
@@ -400,7 +401,7 @@ std::string obterTextoExibidoDaCota(const Cota& c) {
 
 void cancelarCota(int32_t numero) {
     Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
+    if (numero < 1 || numero > d.maiorNumeroCota || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
     Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
     if (c.nome.empty()) return;
     anotarObjetoRemovido(alteracaoCota, numero, c.nome);
@@ -409,7 +410,7 @@ void cancelarCota(int32_t numero) {
 
 std::string instrucaoCotaPorCoordenadas(int32_t numero) {
     const Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return "";
+    if (numero < 1 || numero > d.maiorNumeroCota || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return "";
     if (d.tabelaCotas[static_cast<size_t>(numero)].nome.empty()) return "";
     cotaAtual = d.tabelaCotas[static_cast<size_t>(numero)];
     cotaAtual.elemento1.nome = formatarPontoDoElemento(cotaAtual.elemento1);
@@ -425,13 +426,13 @@ void apagarCotasPorMarca(int32_t marca) {
     // never carries it, so that sweep would walk the whole table for nothing.
     if (marca == marcaTemporaria) return;
     Documento& d = documentoAtual;
-    for (int32_t i = 1; i <= d.numCotas && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
+    for (int32_t i = 1; i <= d.maiorNumeroCota && i < static_cast<int32_t>(d.tabelaCotas.size()); ++i) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(i)];
         if (c.marca != marca) continue;
         if (!c.nome.empty()) anotarObjetoRemovido(alteracaoCota, i, c.nome);
         c.nome.clear();
         c.marca = 0;
-        if (i == d.numCotas) --d.numCotas;
+        if (i == d.maiorNumeroCota) --d.maiorNumeroCota;
     }
 }
 

@@ -29,7 +29,7 @@ CodigoMensagem executarDET(LinhaPrograma& linha) {
     const Elemento* colocacao = nullptr;
     double raio = 0, escala = 0;
     bool temRaio = false, temEscala = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (ehPalavraChave(token, kw::ELEM_P)) {
             const double n = std::fabs(token.valor);

@@ -122,7 +122,7 @@ bool numeroComPrefixo(const std::string& item, const std::string& prefixo, int32
 
 const Perfil* perfilDoNumero(int32_t n) {
     const Documento& d = documentoAtual;
-    if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
+    if (n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
     return &std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
 }
 
@@ -145,7 +145,8 @@ bool escreverPerfil(const Perfil* p, Escrever escrever) {
 
 template <typename Escrever>
 bool escreverTodosPerfis(Escrever escrever) {
-    for (const auto [n, guardado] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.numPerfis)) {
+    for (const auto [n, guardado] :
+         std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.maiorNumeroPerfil)) {
         const Perfil* p = perfilDoNumero(n);
         if (p && perfilExportavel(*p) && !escreverPerfil(p, escrever)) return false;
     }
@@ -225,7 +226,8 @@ CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto) {
 }
 
 bool existePerfilExportavel() {
-    for (const auto [n, guardado] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.numPerfis))
+    for (const auto [n, guardado] :
+         std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.maiorNumeroPerfil))
         if (const Perfil* p = perfilDoNumero(n); p && perfilExportavel(*p)) return true;
     return false;
 }

@@ -40,7 +40,8 @@ bool promoverElemento(int32_t tipo, int32_t i, int32_t numero, bool comNos) {
 
 int32_t promoverElementosTemporarios(bool comNos) {
     Documento& d = documentoAtual;
-    const int32_t np = d.numPontos, nl = d.numLinhas, nc = d.numCirculos, npf = d.numPerfis, ncj = d.numConjuntos;
+    const int32_t np = d.numPontos, nl = d.numLinhas, nc = d.numCirculos, npf = d.maiorNumeroPerfil,
+                  ncj = d.maiorNumeroConjunto;
     const int32_t total = np + nl + nc + npf + ncj;
     int32_t feitos = 0, passo = 0;
     const struct {

@@ -342,7 +342,7 @@ CodigoMensagem converterISOemGeometria(LinhaPrograma& linha) {
     const std::string arquivo = textoEntreAspas(linha.texto);
     if (arquivo.empty()) return 0;
     bool incremental = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const double valor = linha.token(k).valor;
         if (valor != 0 && valor != valorAusente && linha.token(k).texto.find('"') == std::string::npos)
             incremental = true;

@@ -19,7 +19,7 @@ CodigoMensagem executarComandoDXF(LinhaPrograma& linha) {
     bool semAnotacoes = false;
     const std::string& semCotas = palavraChave(kw::NCT);
     const std::string& perfis = palavraChave(kw::GPF);
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const std::string nome = maiusculas(linha.token(k).nome);
         if (!semCotas.empty() && nome == semCotas) semAnotacoes = true;
         if (!perfis.empty() && nome == perfis) gerarPerfilDXF = true;

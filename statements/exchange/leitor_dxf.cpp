@@ -383,18 +383,19 @@ public:
         }
         Documento& d = documentoAtual;
         for (Cota& c : cotasLidas_) {
-            ++d.numCotas;
-            if (static_cast<int32_t>(d.tabelaCotas.size()) - 1 < d.numCotas)
-                d.tabelaCotas.resize(static_cast<size_t>(d.numCotas) + 33);
+            ++d.maiorNumeroCota;
+            if (static_cast<int32_t>(d.tabelaCotas.size()) - 1 < d.maiorNumeroCota)
+                d.tabelaCotas.resize(static_cast<size_t>(d.maiorNumeroCota) + 33);
             c.marca = 1;
             c.layer = d.numeroLayerAtual;
-            c.nome = palavraChave(kw::COTA_DIM) + std::to_string(d.numCotas);
+            c.nome = palavraChave(kw::COTA_DIM) + std::to_string(d.maiorNumeroCota);
             // Points are named by their coordinates, so that the statement
             // written from the record (a copy to a layer) places them again.
             for (Elemento* e : {&c.elemento1, &c.elemento2})
                 if (e->tipo == tipoPonto && e->nome.empty()) e->nome = formatarPontoDoElemento(*e);
-            d.tabelaCotas[static_cast<size_t>(d.numCotas)] = c;
-            anotarObjetoGuardado(alteracaoCota, d.numCotas, false, false, "d", c.nome, familiaDaCota(c.tipo), c.nome);
+            d.tabelaCotas[static_cast<size_t>(d.maiorNumeroCota)] = c;
+            anotarObjetoGuardado(alteracaoCota, d.maiorNumeroCota, false, false, "d", c.nome, familiaDaCota(c.tipo),
+                                 c.nome);
         }
         if (!cotasLidas_.empty()) cotaAtual = cotasLidas_.back();
         cotasLidas_.clear();

@@ -78,7 +78,7 @@ void cancelarElemento(Elemento& elemento) {
 }
 
 int32_t executarCANC(LinhaPrograma& linha) {
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const int64_t n = numeroDoToken(token);
         if (const int32_t tipo = tipoDoElemento(token)) {
@@ -134,10 +134,10 @@ int32_t executarESPEL(LinhaPrograma& linha) {
     }
 
     bool substituir = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k)
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k)
         if (ehPalavraChave(linha.token(k), kw::CANC)) substituir = true;
 
-    for (int32_t k = primeiroItem; k <= linha.numTokens; ++k) {
+    for (int32_t k = primeiroItem; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const int64_t n = numeroDoToken(token);
         auto faltando = [&linha, &token] {

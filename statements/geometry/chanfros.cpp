@@ -43,7 +43,7 @@ CodigoMensagem chanfrar(const LinhaPrograma& linha, const std::string& codigo, b
     int32_t numeros[2] = {0, 0};
     int32_t retasLidas = 0, distanciasLidas = 0;
     double d1 = valorAusente, d2 = valorAusente, angulo = 0;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         if (ehPalavra(linha, k, kw::PONTO_L) && retasLidas < 2) {
             numeros[retasLidas++] = numero(linha, k);
         } else if (ehPalavra(linha, k, kw::PONTO_D) && distanciasLidas < 2) {
@@ -124,6 +124,6 @@ CodigoMensagem construirChanfroEntreRetas(const LinhaPrograma& linha, const std:
 
 CodigoMensagem executarCH(const LinhaPrograma& linha) {
     std::string texto = gerarNomeAutomaticoElemento(tipoReta);
-    for (int32_t k = 2; k <= linha.numTokens; ++k) texto += "," + linha.token(k).texto;
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) texto += "," + linha.token(k).texto;
     return executarLinha(texto, ModoLinha::executar);
 }

@@ -186,9 +186,9 @@ CodigoMensagem executarCLIP(LinhaPrograma& linha) {
     // special marks: -1 makes them refuse it with their message.
     int32_t numero = numeroDoToken(linha.token(1));
     if (numero != ausente && (numero < 1 || numero > limiteElementos)) numero = -1;
-    if (linha.numTokens >= 1 && static_cast<int32_t>(linha.tokens.size()) > 1) {
+    if (linha.tokensEmUso >= 1 && static_cast<int32_t>(linha.tokens.size()) > 1) {
         linha.tokens.erase(linha.tokens.begin() + 1);
-        --linha.numTokens;
+        --linha.tokensEmUso;
     }
     CodigoMensagem resultado;
     switch (numeroDoToken(linha.token(1))) {
@@ -208,7 +208,7 @@ CodigoMensagem apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     std::vector<Elemento> lista;
     lista.reserve(32);
     bool segunda = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (const int32_t tipo = tipoDoToken(token)) lista.push_back(copiaDaTabela(tipo, numeroDoToken(token)));
         else if (ehPalavraChave(token, kw::CIRC_SI)) segunda = true;
@@ -268,7 +268,7 @@ CodigoMensagem apararAteLimite(LinhaPrograma& linha, int32_t numero) {
 CodigoMensagem dividirNaIntersecao(LinhaPrograma& linha) {
     std::vector<Elemento> lista;
     bool segunda = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (const int32_t tipo = tipoDoToken(token)) {
             const int32_t n = numeroDoToken(token);
@@ -351,7 +351,7 @@ CodigoMensagem dividirElemento(LinhaPrograma& linha, int32_t numero) {
     if (numero == ausente) apagarPelaPalavra(kw::DEL, e);
 
     std::vector<Elemento> pontos;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (tipoDoToken(token) != tipoPonto) continue;
         Elemento p = obterElementoPLC(tipoPonto, numeroDoToken(token), false);
@@ -441,7 +441,7 @@ void guardarOuApagar(Elemento& e, bool testarVoltaCompleta) {
 CodigoMensagem cancelarAteIntersecao(LinhaPrograma& linha) {
     int32_t kE = 0;
     std::vector<Elemento> pontos;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const int32_t tipo = tipoDoToken(linha.token(k));
         if (tipo == tipoReta || tipo == tipoCirculo) kE = k;
         else if (tipo == tipoPonto) {
@@ -484,7 +484,7 @@ CodigoMensagem cancelarAteIntersecao(LinhaPrograma& linha) {
         q = pontos.front();
     } else {
         q = obterPontoDeReferencia(e);
-        for (int32_t k = 2; k <= linha.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
             Token token = linha.token(k);
             for (kw::Celula celula : {kw::CLIP_DX, kw::CLIP_DY}) {
                 if (!ehPalavraChave(token, celula)) continue;
@@ -749,7 +749,7 @@ GradeDeCaixas<2>::Caixa caixaDoElemento(const Elemento& e) {
 CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     elementosAjustados = 0;
     std::vector<Elemento> lista;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const int32_t tipo = tipoDoToken(token);
         if (tipo == tipoReta || tipo == tipoCirculo) lista.push_back(copiaDaTabela(tipo, numeroDoToken(token)));
@@ -877,7 +877,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     std::vector<int32_t> numeros[2];
     std::unordered_set<int32_t> listados[2];
     const Documento& doc = documentoAtual;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token token = linha.token(k);
         if (ehPalavraChave(token, kw::PONTO_D)) {
             int32_t c = 10;
@@ -1027,7 +1027,7 @@ CodigoMensagem unirExtremosProximos(LinhaPrograma& linha) {
     if (!validarParametro(token, coluna, kw::linha(kw::PONTO_P), false)) return ultimoErro.numeroErro != 0 ? ultimoErro.numeroErro : 1;
     const double d = token.valor;
     std::vector<Elemento> lista;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         const int32_t tipo = tipoDoToken(t);
         if (tipo == tipoReta || tipo == tipoCirculo) lista.push_back(copiaDaTabela(tipo, numeroDoToken(t)));

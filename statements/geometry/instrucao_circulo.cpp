@@ -243,7 +243,7 @@ CodigoMensagem definirCirculo(LinhaPrograma& linha, std::string& nomeGerado) {
         relatar(erroDefinicao);
         return erroElementoInexistente;
     }
-    const int32_t nt = linha.numTokens;
+    const int32_t nt = linha.tokensEmUso;
     const std::string& palavraA = palavraChave(kw::ELEM_A);
     if (ehPalavra(linha, 1, kw::ELEM_A)) {
         c.codigo = palavraChave(kw::ELEM_C) + c.codigo.substr(palavraA.size());

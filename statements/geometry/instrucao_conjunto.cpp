@@ -237,7 +237,7 @@ bool circuloInteiro(const Elemento& c) {
 }
 
 bool verificarPalavrasConjunto(LinhaPrograma& linha) {
-    for (int32_t k = 1; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
+    for (int32_t k = 1; k <= linha.tokensEmUso && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.nome.empty()) continue;
         bool aceito = false;
@@ -253,9 +253,9 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha) {
 CodigoMensagem executarCONJ(LinhaPrograma& linha) {
     // The plain numbers after the removal keyword are removal parts too.
     const std::string& remocao = palavraChave(kw::TIRA);
-    for (int32_t k = 3; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         if (!ehRemocao(linha.tokens[static_cast<size_t>(k)])) continue;
-        for (int32_t j = k + 1; j <= linha.numTokens && j < static_cast<int32_t>(linha.tokens.size()); ++j) {
+        for (int32_t j = k + 1; j <= linha.tokensEmUso && j < static_cast<int32_t>(linha.tokens.size()); ++j) {
             Token& t = linha.tokens[static_cast<size_t>(j)];
             if (!t.nome.empty()) break;
             t.nome = remocao;

@@ -18,7 +18,7 @@
 
 int32_t definirOrigem(const LinhaPrograma& linha) {
     const std::string textoLinha(linha.texto);
-    if (linha.numTokens < 1) {
+    if (linha.tokensEmUso < 1) {
         reportarErro(2, textoLinha, "", "", true);
         return 2;
     }
@@ -31,8 +31,8 @@ int32_t definirOrigem(const LinhaPrograma& linha) {
     const int32_t n = static_cast<int32_t>(valorNome);
     Documento& d = documentoAtual;
 
-    if (linha.numTokens == 1) {
-        if (n < 0 || n > d.numOrigens) {
+    if (linha.tokensEmUso == 1) {
+        if (n < 0 || n > d.maiorNumeroOrigem) {
             reportarErro(2, textoLinha, nome.texto, "", true);
             return 2;
         }
@@ -45,7 +45,7 @@ int32_t definirOrigem(const LinhaPrograma& linha) {
         return 2;
     }
     double x = 0, y = 0, angulo = 0;
-    for (int32_t i = 2; i <= linha.numTokens; ++i) {
+    for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
         // The check converts the value in place (lengths by the unit
         // factor); the statement's own tokens stay as written.
         const Token& dado = linha.token(i);

@@ -118,7 +118,7 @@ CodigoMensagem construirEixo(const Construcao& c, Elemento& reta) {
     if (invertido) direcao += eixoX ? piSistema : -piSistema;
     criarRetaPorPontoEAngulo(ponto, direcao, comprimentoPadrao, reta);
     reta.inicio -= comprimentoPadrao;
-    if (linha.numTokens <= 3) return 0;
+    if (linha.tokensEmUso <= 3) return 0;
 
     // Two limits, each P k (its foot), L k or C k (a crossing), C k SI (the
     // second crossing).
@@ -190,7 +190,7 @@ CodigoMensagem construirAngular(const Construcao& c, const std::string& codigo, 
     double comprimento = comprimentoPadrao;
     bool referencia = false, paraCentro = false;
     Elemento retaReferencia, circulo;
-    for (; k <= linha.numTokens; ++k) {
+    for (; k <= linha.tokensEmUso; ++k) {
         if (c.eh(k, kw::PONTO_D)) {
             comprimento = valorOuZero(linha, k);
         } else if (c.eh(k, kw::PONTO_L)) {

@@ -75,7 +75,7 @@ const PalavraConstrucao* celulasConstrucao(const std::string& nome) {
 
 std::string montarCodigoConstrucao(LinhaPrograma& linha) {
     std::string codigo;
-    for (int32_t k = 1; k <= linha.numTokens && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
+    for (int32_t k = 1; k <= linha.tokensEmUso && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         Token& token = linha.tokens[static_cast<size_t>(k)];
         bool aceito = false;
         // A word refused in one row is tried in the next that names it.

@@ -33,7 +33,7 @@ struct DadosPerfil {
     std::string definicao;  // construction code, "PF" unless one was given
 };
 
-// Reads profile `numero` (1 to numPerfis); false when it is not in use.
+// Reads profile `numero` (1 to maiorNumeroPerfil); false when it is not in use.
 bool lerPerfil(int32_t numero, DadosPerfil& dados) {
     if (numero < 1 || !existePerfil(numero)) return false;
     const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(numero)];
@@ -83,7 +83,7 @@ int32_t falhar(CodigoMensagem mensagem, const LinhaPrograma& linha, const Token&
 // bits of the layer masks): -1 after reporting one that does not.
 int32_t layerDestino(const LinhaPrograma& linha) {
     int32_t destino = 0;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (tipoDoParametro(token) != Tipo::layer) continue;
         if (!(token.valor >= 0 && token.valor <= ultimoLayer)) {
@@ -117,8 +117,8 @@ bool resolver(const LinhaPrograma& linha, const Token& token, Tipo tipo, Referen
     };
     int32_t maior = 0;
     TabelaElementos* tabela = tabelaDoTipo(tipo, maior);
-    if (tipo == Tipo::perfil) maior = documentoAtual.numPerfis;
-    if (tipo == Tipo::conjunto) maior = documentoAtual.numConjuntos;
+    if (tipo == Tipo::perfil) maior = documentoAtual.maiorNumeroPerfil;
+    if (tipo == Tipo::conjunto) maior = documentoAtual.maiorNumeroConjunto;
     // Checked before the rounding: a value far outside the table must not
     // reach the conversion to a whole number.
     if (!(token.valor > 0 && token.valor <= maior)) return recusar(erroElementoInexistente);
@@ -242,7 +242,7 @@ std::string instrucaoDeCopia(const Referencia& ref, bool porDefinicao) {
 int32_t executarComandoMudarLayer(LinhaPrograma& linha) {
     const int32_t destino = layerDestino(linha);
     if (destino < 0) return 1;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const Tipo tipo = tipoDoParametro(token);
         if (tipo == Tipo::layer) continue;
@@ -273,8 +273,8 @@ int32_t executarComandoCopiar(LinhaPrograma& linha) {
 
     redesenharAposLinha = false;
     plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
-        atualizarProgresso(k, linha.numTokens, false);
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
+        atualizarProgresso(k, linha.tokensEmUso, false);
         const Token& token = linha.token(k);
         const Tipo tipo = tipoDoParametro(token);
         if (tipo == Tipo::layer) continue;
@@ -309,7 +309,7 @@ int32_t copiarTudoParaPagina() {
     const int32_t pontos = std::min<int32_t>(d.numPontos, static_cast<int32_t>(d.tabelaPontos.size()) - 1);
     const int32_t retas = std::min<int32_t>(d.numLinhas, static_cast<int32_t>(d.tabelaLinhas.size()) - 1);
     const int32_t circulos = std::min<int32_t>(d.numCirculos, static_cast<int32_t>(d.tabelaCirculos.size()) - 1);
-    const int32_t cotas = std::min<int32_t>(d.numCotas, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
+    const int32_t cotas = std::min<int32_t>(d.maiorNumeroCota, static_cast<int32_t>(d.tabelaCotas.size()) - 1);
     const int32_t total = pontos + retas + circulos + cotas;
     int32_t contados = 0;
 

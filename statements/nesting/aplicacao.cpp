@@ -95,7 +95,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
         int32_t inicio, fim, flags;
     };
     std::vector<Trecho> trechos;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
         if (lerOpcao(t, escala, angulo, espelhoX, espelhoY)) {
@@ -254,7 +254,7 @@ void prepararGeometriaAplicada(const std::string& texto) {
     // they stand, about the origin.
     std::string objetos, absolutos;
     bool opcoes = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
         if (lerOpcao(t, e.escalaAplicacao, e.anguloAplicacao, e.espelharXAplicacao, e.espelharYAplicacao)) {
@@ -305,7 +305,7 @@ CodigoMensagem montarComandoAplicarPerfil(LinhaPrograma& linha) {
     std::vector<std::string> posicoes;
     std::string escala, extra;
     double anguloInicial = 0, passo = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
         if (eh(kw::ELEM_P)) {

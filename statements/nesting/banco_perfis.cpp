@@ -397,7 +397,7 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
     LinhaPrograma linha;
     linha.texto = geometria;
     if (analisarLinha(linha, true) != 0) return false;
-    for (int32_t k = 1; k <= linha.numTokens; ++k) {
+    for (int32_t k = 1; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         const int32_t n = static_cast<int32_t>(std::lround(t.valor));
         const auto faltando = [&] {
@@ -411,7 +411,7 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
             perfil.elementos.push_back(e);
         } else if (ehPalavraChave(t, kw::ELEM_PF)) {
             const Documento& d = documentoAtual;
-            if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
+            if (n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
                 d.tabelaPerfis[static_cast<size_t>(n)].numElementos <= 0)
                 return faltando();
             const Perfil& origem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
@@ -812,7 +812,7 @@ int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, ModoLinha /*modo*/) {
     int32_t espelhoX = 1, espelhoY = 1;
     bool explodir = false;
     std::vector<Ponto2> pontos;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         const int32_t n = static_cast<int32_t>(std::lround(t.valor));
         if (ehPalavraChave(t, kw::BANPF_P)) {

@@ -428,7 +428,7 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
     // a stored profile's box is near enough to need it.
     Perfil medido;
     bool medidoPronto = false;
-    for (const auto [i, outro] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [i, outro] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (outro.numElementos < 1) continue;
         if (!(perfil.xMax > outro.xMin && perfil.xMin < outro.xMax && perfil.yMax > outro.yMin &&
               perfil.yMin < outro.yMax))
@@ -483,7 +483,7 @@ namespace {
 struct ContagemNaChapa {
     bool valida = false;
     int32_t pecas = 0;
-    int32_t numPerfis = 0;
+    int32_t maiorNumeroPerfil = 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     std::unordered_map<int32_t, int32_t> pecaDoPerfil;  // by profile number, the counted ones
     std::vector<int32_t> contagem;      // by part number, 0..pecas
@@ -493,7 +493,7 @@ std::vector<int32_t> perfisAlterados;
 
 // The part profile i counts for on the sheet, 0 for none.
 int32_t pecaNaChapa(const Documento& d, const GeometriaPeca& chapa, int32_t pecas, int32_t i) {
-    if (i < 1 || i > d.numPerfis || i >= static_cast<int32_t>(d.tabelaPerfis.size())) return 0;
+    if (i < 1 || i > d.maiorNumeroPerfil || i >= static_cast<int32_t>(d.tabelaPerfis.size())) return 0;
     const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
     if (p.numElementos < 1 || p.indiceColocacao == 0) return 0;
     // The part whose number the order value is, when it is one.
@@ -541,16 +541,18 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
         c.pecas = pecas;
         c.xMin = chapa.xMin, c.xMax = chapa.xMax, c.yMin = chapa.yMin, c.yMax = chapa.yMax;
         c.contagem.assign(static_cast<size_t>(pecas) + 1, 0);
-        c.numPerfis = d.numPerfis;
-        for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) recontarPerfil(c, d, chapa, i);
+        c.maiorNumeroPerfil = d.maiorNumeroPerfil;
+        for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
+            recontarPerfil(c, d, chapa, i);
         // A sheet box that compares unequal with itself is measured afresh
         // every time.
         c.valida = c.xMin == chapa.xMin && c.xMax == chapa.xMax && c.yMin == chapa.yMin && c.yMax == chapa.yMax;
     } else {
         // Profiles between the old and the new highest number join or leave
         // the count, besides those the table says were reached for writing.
-        const int32_t de = std::min(c.numPerfis, d.numPerfis), ate = std::max(c.numPerfis, d.numPerfis);
-        c.numPerfis = d.numPerfis;
+        const int32_t de = std::min(c.maiorNumeroPerfil, d.maiorNumeroPerfil),
+                      ate = std::max(c.maiorNumeroPerfil, d.maiorNumeroPerfil);
+        c.maiorNumeroPerfil = d.maiorNumeroPerfil;
         for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(de + 1, ate)) recontarPerfil(c, d, chapa, i);
         for (const int32_t i : perfisAlterados) recontarPerfil(c, d, chapa, i);
     }
@@ -564,7 +566,7 @@ int32_t contarCopiasNaChapa(int32_t peca) {
     const GeometriaPeca chapa = geometriaDaChapa();
     const Documento& d = documentoAtual;
     int32_t n = 0;
-    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.numElementos < 1 || p.indiceColocacao == 0 || p.ordem != static_cast<float>(peca)) continue;
         if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax) ++n;
     }

@@ -78,17 +78,16 @@ std::string montarComandoColocacao(int32_t numero) {
 int32_t executarColocacaoPeca(double x, double y) {
     Documento& d = documentoAtual;
     EstadoAplicacao& e = estadoAplicacao;
-    const size_t k = static_cast<size_t>(std::max(d.numColocacoes, 0));
-    if (d.posicoesColocacoes.size() <= k) d.posicoesColocacoes.resize(k + 1);
-    d.posicoesColocacoes[k] = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(e.anguloAplicacao)};
-    ++d.numColocacoes;
+    const size_t k = d.posicoesColocacoes.size();
+    d.posicoesColocacoes.push_back(
+        {static_cast<float>(x), static_cast<float>(y), static_cast<float>(e.anguloAplicacao)});
     if (!comecaCom(e.palavraAplicacao, kw::APL) && !comecaCom(e.palavraAplicacao, kw::MOV) &&
         !comecaCom(e.palavraAplicacao, kw::RAPL))
-        e.palavraAplicacao = palavraChave(kw::NEST) + std::to_string(d.numColocacoes);
+        e.palavraAplicacao = palavraChave(kw::NEST) + std::to_string(k + 1);
     std::string texto = montarComandoColocacao(0);
     normalizarLinha(texto);
     if (executarLinha(texto, modoGravar) == 0) return 0;
-    --d.numColocacoes;
+    if (d.posicoesColocacoes.size() > k) d.posicoesColocacoes.resize(k);
     return 1;
 }
 

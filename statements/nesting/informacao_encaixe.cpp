@@ -65,8 +65,8 @@ const Espessura* espessuraDosPesos() {
     const TabelaMaquinas& t = tabelaCorte;
     const Maquina* m = maquinaSelecionada();
     const Material* mat = materialSelecionado();
-    if (m == nullptr || m->nome.empty() || t.materialAtual > m->numMateriais) return nullptr;
-    if (mat == nullptr || mat->nome.empty() || t.espessuraAtual > mat->numEspessuras) return nullptr;
+    if (m == nullptr || m->nome.empty() || t.materialAtual > m->materiaisEmUso) return nullptr;
+    if (mat == nullptr || mat->nome.empty() || t.espessuraAtual > mat->espessurasEmUso) return nullptr;
     return espessuraSelecionada();
 }
 

@@ -61,7 +61,7 @@ std::string nomeArquivoDesenho(const std::string& programa) {
 
 const Perfil* perfilDoNumero(int32_t n) {
     const Documento& d = documentoAtual;
-    if (n < 1 || n > d.numPerfis || n >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
+    if (n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<int32_t>(d.tabelaPerfis.size())) return nullptr;
     return &std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
 }
 
@@ -175,7 +175,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
     }
     const Documento& d = documentoAtual;
     const std::string& pc = palavraChave(kw::GRUPO_PC);
-    for (int32_t k = 2; k <= escolha.numTokens; ++k) {
+    for (int32_t k = 2; k <= escolha.tokensEmUso; ++k) {
         const Token& t = escolha.token(k);
         const std::string nome = maiusculas(t.nome);
         const int32_t n = t.valor >= 0 && t.valor < 1e9 ? static_cast<int32_t>(t.valor) : 0;
@@ -195,7 +195,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
             if (!p || p->numElementos <= 0) continue;
             if (!acrescentarContorno(contornos, *p, pf + std::to_string(n))) return false;
         } else if (nome == "T") {
-            for (const auto [i, guardado] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+            for (const auto [i, guardado] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
                 const Perfil* p = perfilDoNumero(i);
                 if (p && perfilMostrado(*p) && !acrescentarContorno(contornos, *p, pf + std::to_string(i)))
                     return false;

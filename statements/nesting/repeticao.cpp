@@ -589,7 +589,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     bool mover = ehPalavraChave(linha.token(1), kw::MOV);
     std::string textoMover = mover ? ", " + palavraChave(kw::CANC) : "";
     if (!mover)
-        for (int32_t k = 2; k <= linha.numTokens; ++k)
+        for (int32_t k = 2; k <= linha.tokensEmUso; ++k)
             if (ehPalavraChave(linha.token(k), kw::CANC)) {
                 textoMover += ", " + linha.token(k).texto;
                 mover = true;
@@ -602,7 +602,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     std::string textoAngulo, textoPerfis, textoEspelho;
     double xMin = 999999, yMin = 999999, xMax = -999999, yMax = -999999;
     int32_t resultado = 0;
-    for (int32_t k = 2; k <= linha.numTokens && resultado == 0; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso && resultado == 0; ++k) {
         Token t = linha.token(k);
         auto eh = [&t](kw::Celula c) { return ehPalavraChave(t, c); };
         if ((eh(kw::ELEM_P) || eh(kw::ELEM_PF)) && !(std::fabs(t.valor) <= limiteElementos)) {

@@ -197,7 +197,7 @@ Perfil subtrairPecasDaSobra(const Perfil& contorno) {
     const Documento& d = documentoAtual;
     Perfil pecas;
     bool primeira = true;
-    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.numElementos <= 0 || aparar(p.nome) == "BLANK") continue;
         if (!testarPecaDentroChapa(p) || !caixasSeTocam(p, s, margem)) continue;
         // Grown outward: a counter-clockwise outline grows with a positive distance.

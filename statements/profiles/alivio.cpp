@@ -110,7 +110,7 @@ CodigoMensagem executarALIVIO(LinhaPrograma& linha) {
     double folga = 0;
     bool cancelar = false;
     std::vector<int32_t> perfis;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) perfis.push_back(static_cast<int32_t>(std::nearbyint(t.valor)));
         else if (ehPalavraChave(t, kw::PFOP_OFFSET)) folga = t.valor < ausente ? std::fabs(t.valor) : 0;

@@ -918,7 +918,7 @@ CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha) {
     std::vector<int32_t> numeros;
     bool apagar = false, semArredondamento = false;
     double distancia = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         Token& token = linha.tokens[static_cast<size_t>(k)];
         int32_t coluna = 0;
         const bool ehPF = ehPalavraChave(token, kw::PFEL_PF) || ehPalavraChave(token, kw::ELEM_PF);
@@ -932,7 +932,7 @@ CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha) {
             // A number past the profiles in use names nothing; a profile
             // in use whose elements are gone is an empty operand, and the
             // step keeps the other one.
-            if (valor == 0 || numero > documentoAtual.numPerfis ||
+            if (valor == 0 || numero > documentoAtual.maiorNumeroPerfil ||
                 static_cast<size_t>(numero) >= documentoAtual.tabelaPerfis.size()) {
                 reportarErro(mensagemPerfilInexistente, linha.texto, token.texto, "", true);
                 return 1;
@@ -944,7 +944,7 @@ CodigoMensagem executarBooleanaPerfis(LinhaPrograma& linha) {
             if (area * sinal < 0) inverterSentidoPerfil(copia);
             operandos.push_back({std::move(copia), sinal});
             // The last token is never deleted: CANC names what comes before it.
-            if (k < linha.numTokens) numeros.push_back(numero);
+            if (k < linha.tokensEmUso) numeros.push_back(numero);
         } else if (ehPalavraChave(token, kw::CANC)) {
             coluna = 2;
             if (!validarParametro(token, coluna, kw::linha(kw::CLIP), true)) return 1;

@@ -62,7 +62,7 @@ CodigoMensagem falhaSintaxe(const LinhaPrograma& linha, const std::string& texto
 Perfil copiaDoPerfil(int32_t numero) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     const auto& tabela = documentoAtual.tabelaPerfis;
-    if (n < 1 || n > documentoAtual.numPerfis || n >= static_cast<int64_t>(tabela.size())) return Perfil{};
+    if (n < 1 || n > documentoAtual.maiorNumeroPerfil || n >= static_cast<int64_t>(tabela.size())) return Perfil{};
     Perfil copia = tabela[static_cast<size_t>(n)];
     copia.elementos.resize(static_cast<size_t>(std::max(copia.numElementos, 0)));
     return copia;
@@ -72,7 +72,7 @@ void removerArgumento(LinhaPrograma& linha, int32_t k) {
     if (k < 1 || k >= static_cast<int32_t>(linha.tokens.size())) return;
     linha.tokens.erase(linha.tokens.begin() + k);
     linha.tokens.emplace_back();
-    --linha.numTokens;
+    --linha.tokensEmUso;
 }
 
 // The walk of one element-list statement.
@@ -298,7 +298,7 @@ bool ListaElementos::itemElemento(int32_t k, CodigoMensagem& resultado) {
     const int32_t numero = arredondarInteiroLimitado(token.valor);
     Elemento e = obterElementoPLC(tipo, std::abs(numero), true);
     if (e.tipo == tipoVazio) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
-    if (e.tipo == tipoCirculo && linha_.numTokens == 2 &&
+    if (e.tipo == tipoCirculo && linha_.tokensEmUso == 2 &&
         (fechado_ || (e.inicio == 0 && std::fabs(e.fim) == doisPiSistema))) {
         std::string referencia = token.texto;
         if (!referencia.empty() && referencia[0] == '-') referencia.erase(0, 1);
@@ -404,7 +404,7 @@ void ListaElementos::fechar() {
         int32_t mascara = 0;
         double t = toleranciaSistema;
         if (raio_ != 0 || ligar_ || calcularIntersecaoDeElementos(a, b, s1, s2, mascara, t, true) > 0) {
-            const int32_t ultimoArgumento = linha_.numTokens;
+            const int32_t ultimoArgumento = linha_.tokensEmUso;
             juntar(a, b, ultimoArgumento);
             acrescentar(a, ultimoArgumento);
             nomear(b, 0);
@@ -416,7 +416,7 @@ void ListaElementos::fechar() {
         }
         return;
     }
-    acrescentar(a, linha_.numTokens);
+    acrescentar(a, linha_.tokensEmUso);
 }
 
 CodigoMensagem ListaElementos::executar() {
@@ -425,7 +425,7 @@ CodigoMensagem ListaElementos::executar() {
             fechado_ = true;
             removerArgumento(linha_, 2);
         }
-        for (int32_t k = 2; k <= linha_.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha_.tokensEmUso; ++k) {
             Token& token = linha_.tokens[static_cast<size_t>(k)];
             int32_t coluna = 0;
             if (ehPalavraChave(token, kw::PFEL_P) || ehPalavraChave(token, kw::PFEL_L) ||
@@ -471,7 +471,7 @@ CodigoMensagem ListaElementos::executar() {
     if (apagar_) {
         std::string texto = palavraChave(kw::CANC);
         bool algum = false;
-        for (int32_t k = 2; k <= linha_.numTokens; ++k) {
+        for (int32_t k = 2; k <= linha_.tokensEmUso; ++k) {
             const Token& token = linha_.token(k);
             const int32_t numero = std::abs(arredondarInteiroLimitado(token.valor));
             const bool ehReta = ehPalavraChave(token, kw::ELEM_L);
@@ -533,14 +533,14 @@ CodigoMensagem definirPerfilListaElementos(LinhaPrograma& linha) {
 
     if (linha.token(3).nome == "ESP") return espelharComoInstrucao(linha, numero);
     if (ehPalavraChave(linha.token(2), kw::APLICA)) return aplicarCopiaPerfil(linha);
-    if (linha.numTokens == 3 && ehPalavraChave(linha.token(2), kw::PFEL_PF) &&
+    if (linha.tokensEmUso == 3 && ehPalavraChave(linha.token(2), kw::PFEL_PF) &&
         ehPalavraChave(linha.token(3), kw::PFPAR_RC)) {
         removerArgumento(linha, 2);
         return arredondarCantosPerfil(linha);
     }
-    if (linha.numTokens == 2 && ehPalavraChave(linha.token(2), kw::PFEL_PF) && linha.token(2).valor < 0)
+    if (linha.tokensEmUso == 2 && ehPalavraChave(linha.token(2), kw::PFEL_PF) && linha.token(2).valor < 0)
         return copiarInvertido(linha, numero);
-    for (int32_t k = 2; k <= linha.numTokens; ++k)
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k)
         if (ehPalavraChave(linha.token(k), kw::BANPF_RP))
             return definirRepeticaoPerfil(linha);
 
@@ -549,7 +549,7 @@ CodigoMensagem definirPerfilListaElementos(LinhaPrograma& linha) {
 }
 
 CodigoMensagem executarComandoPF(LinhaPrograma& linha) {
-    if (linha.numTokens < 2) return 0;
+    if (linha.tokensEmUso < 2) return 0;
     const Token& primeiro = linha.token(1);
     if (!ehPalavraChave(primeiro, kw::ELEM_PF)) {
         if (!ehPalavraChave(primeiro, kw::INV)) return 0;

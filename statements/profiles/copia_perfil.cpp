@@ -26,7 +26,7 @@ CodigoMensagem aplicarCopiaPerfil(LinhaPrograma& linha) {
     double angulo = 0, escala = 1, dx = 0, dy = 0;
     int32_t pontoNaOrigem = 0, origem = 0;
     const Token* textoOrigem = nullptr;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.nome == ap) {
             angulo = ou(t.valor, 0) * piSistema / 180;
@@ -34,7 +34,7 @@ CodigoMensagem aplicarCopiaPerfil(LinhaPrograma& linha) {
             escala = ou(t.valor, 1);
         } else if (t.nome == anula) {
             pontoNaOrigem = arredondarInteiroLimitado(ou(t.valor, 0));
-        } else if (t.nome == pot && k < linha.numTokens && linha.token(k + 1).nome == pri) {
+        } else if (t.nome == pot && k < linha.tokensEmUso && linha.token(k + 1).nome == pri) {
             // An absent displacement counts, and is written back, as 0.
             Token& y = linha.tokens[static_cast<size_t>(k + 1)];
             if (t.valor == valorAusente) t.valor = 0;

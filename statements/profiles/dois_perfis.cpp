@@ -179,7 +179,7 @@ CodigoMensagem definirDoisPerfisPorElementos(const LinhaPrograma& linha, const P
 }  // namespace
 
 CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         // EXT (the inclined hole's pair) also pairs point to point.
         if (!ehPalavraChave(t, kw::DEP_PF) && !ehPalavraChave(t, kw::DEP_PP) && !ehPalavraChave(t, kw::DEP_EE) &&

@@ -490,7 +490,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
     const int32_t numero = arredondarInteiroLimitado(linha.token(1).valor);
     const size_t listados = pedido.perfis.size();
     if (numero == 0)
-        for (const auto [n, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.numPerfis))
+        for (const auto [n, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.maiorNumeroPerfil))
             if (existePerfil(n) && std::find(pedido.perfis.begin(), pedido.perfis.end(), n) == pedido.perfis.end())
                 pedido.perfis.push_back(n);
     const bool precisaRaio = pedido.tipo == TipoEntrada::gota || pedido.tipo == TipoEntrada::meiaGota;

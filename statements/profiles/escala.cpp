@@ -65,8 +65,8 @@ std::vector<Elemento> verticesDoArco(const Elemento& e, double flecha) {
 }  // namespace
 
 bool verificarPerfilExistente(int32_t n) {
-    if (n >= 1 && n <= documentoAtual.numPerfis && existePerfil(n)) return true;
-    if (n < 1 || n > documentoAtual.numPerfis)
+    if (n >= 1 && n <= documentoAtual.maiorNumeroPerfil && existePerfil(n)) return true;
+    if (n < 1 || n > documentoAtual.maiorNumeroPerfil)
         reportarErro(mensagemPerfilInexistente, linhaCorrente.linhaAtual.texto, "PF" + std::to_string(n), "", true);
     else
         reportarErro(mensagemPerfilInexistente, " " + std::to_string(n), "", "", true);

@@ -8,7 +8,7 @@
 #include "vocabulary/token.h"
 #include "model/perfil.h"
 
-// True when 1 <= n <= numPerfis and profile n has elements; otherwise
+// True when 1 <= n <= maiorNumeroPerfil and profile n has elements; otherwise
 // reports message 61 and returns false.
 bool verificarPerfilExistente(int32_t n);
 

@@ -47,7 +47,7 @@ CodigoMensagem executarPFCAME(LinhaPrograma& linha) {
          }},
     });
     if (lidos != 0) return lidos;
-    if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(linha.numTokens + 1).texto);
+    if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(linha.tokensEmUso + 1).texto);
     a1 += anguloOrigemAtual();
     a2 += anguloOrigemAtual();
     // The source must be a stored profile with elements; its first and last
@@ -111,7 +111,7 @@ std::vector<std::string> lerRespostasPFCAME(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
     analisarLinha(linha, false);
-    for (int32_t k = 3; k <= linha.numTokens; ++k)
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k)
         if (ehPalavraChave(linha.token(k), kw::ELEM_PF)) r[1] = linha.token(k).texto;
     return r;
 }

@@ -201,7 +201,7 @@ CodigoMensagem executarElipsePorPontos(LinhaPrograma& linha) {
 }  // namespace
 
 CodigoMensagem executarElipse(LinhaPrograma& linha) {
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k)
+    for (int32_t k = 3; k <= linha.tokensEmUso && static_cast<size_t>(k) < linha.tokens.size(); ++k)
         if (ehPalavraChave(linha.tokens[static_cast<size_t>(k)], kw::APQ)) return executarElipsePorQuadrante(linha);
     return executarElipsePorPontos(linha);
 }
@@ -224,7 +224,7 @@ std::vector<std::string> lerRespostasELIPSE(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
     analisarLinha(linha, false);
-    for (int32_t k = 3; k <= linha.numTokens; ++k)
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k)
         if (ehPalavraChave(linha.token(k), kw::APQ)) r[21] = linha.token(k).sufixo;
     return r;
 }

@@ -183,7 +183,7 @@ std::vector<std::string> lerRespostasForma(const std::string& texto, const std::
     r[0] = linha.token(1).texto;
     double x = 0, y = 0;
     bool temXY = false;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         for (const CampoForma& c : campos)
             if (ehPalavraChave(t, c.celula)) r[static_cast<size_t>(c.indice)] = t.sufixo;

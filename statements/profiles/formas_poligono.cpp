@@ -108,7 +108,7 @@ std::vector<std::string> lerRespostasPOLIGONO(const std::string& texto) {
     LinhaPrograma linha;
     linha.texto = texto;
     analisarLinha(linha, false);
-    for (int32_t k = 3; k <= linha.numTokens; ++k)
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k)
         if (ehPalavraChave(linha.token(k), kw::POLIG_CC)) r[6].assign(1, '1');
     return r;
 }

@@ -30,7 +30,7 @@ namespace {
 // set point within 0.001 of the point before it is left out; `aceitaFT`
 // allows the tolerance item. False after a reported error.
 bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<Elemento>& pontos) {
-    for (int32_t k = 3; k <= linha.numTokens && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso && static_cast<size_t>(k) < linha.tokens.size(); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::ELEM_P)) {
             int32_t coluna = 1;
@@ -251,7 +251,7 @@ std::vector<std::string> lerRespostasCCT(const std::string& texto) {
     if (analisarLinha(linha, false) != 0) return {};
     std::vector<std::string> r(21);
     r[0] = linha.token(1).texto;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_P) || ehPalavraChave(t, kw::ELEM_CONJ)) {
             r[1] += (r[1].empty() ? "" : ", ") + t.texto;

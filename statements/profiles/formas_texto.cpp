@@ -267,7 +267,7 @@ std::vector<std::string> lerRespostasPFTXT(const std::string& texto) {
     std::vector<std::string> r(21);
     r[0] = linha.token(1).texto;
     const kw::Celula medidas[] = {kw::TEXTO_HT, kw::TEXTO_A, kw::TEXTO_ET, kw::TEXTO_HB, kw::TEXTO_DI};
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         bool lido = false;
         for (size_t i = 0; i < 5; ++i)

@@ -210,7 +210,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     double angulo = piSistema / 4, passo = 2.0, deslocamento = 0;
     int32_t tipo = 1, cor = 0;
     std::vector<Perfil> principais, ilhas;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::DEP_PF) || ehPalavraChave(t, kw::DEP_PFI)) {
             const bool ilha = ehPalavraChave(t, kw::DEP_PFI);
@@ -282,7 +282,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     hachura.numElementos = -1;
     hachura.elementos.assign(1, Elemento{});
     Documento& d = documentoAtual;
-    const int32_t numero = d.numPerfis + 1;
+    const int32_t numero = d.maiorNumeroPerfil + 1;
     if (numero > limiteElementos) {
         reportarErro(2, linha.texto, "", "", true);
         return 1;
@@ -292,7 +292,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
         d.tabelaPoligonosPerfis.resize(static_cast<size_t>(numero) + 1);
     hachura.layer = d.numeroLayerAtual;
     d.tabelaPerfis[static_cast<size_t>(numero)] = std::move(hachura);
-    d.numPerfis = numero;
+    d.maiorNumeroPerfil = numero;
     mostrarHachurasNovas();
     return 0;
 }
@@ -303,7 +303,7 @@ CodigoMensagem definirAtributosHachura(LinhaPrograma& linha) {
     double angulo = piSistema / 4, passo = 2.0;
     Perfil& guardado = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
     int32_t tipo = guardado.tipoHachura, cor = guardado.corHachura;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::AH)) {
             if (!validar(t, kw::AH)) return 1;

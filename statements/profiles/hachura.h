@@ -25,7 +25,7 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil);
 
 // HACH, PF a [, PF b ...] [, PFI c ...] [, DEP s] [, OFFSET d] [, A deg]
 // [, COR c] [, TH t]: stores the hatch profile (element count -1) under
-// numPerfis + 1. 0, or 1 after a reported failure (nothing stored).
+// maiorNumeroPerfil + 1. 0, or 1 after a reported failure (nothing stored).
 CodigoMensagem executarHachura(LinhaPrograma& linha);
 // PF n, HACH [, AH deg] [, EH s] [, TH t] [, CH c] [, COR c]: sets the hatch
 // attributes of profile n and regenerates its lines.

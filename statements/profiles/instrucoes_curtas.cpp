@@ -33,7 +33,7 @@ namespace {
 // ", " and the whole text of every argument from token `primeiro` on.
 std::string argumentos(const LinhaPrograma& linha, int32_t primeiro) {
     std::string texto;
-    for (int32_t k = primeiro; k <= linha.numTokens; ++k) texto += "," + linha.token(k).texto;
+    for (int32_t k = primeiro; k <= linha.tokensEmUso; ++k) texto += "," + linha.token(k).texto;
     return texto;
 }
 
@@ -54,7 +54,7 @@ CodigoMensagem executarPFINT(LinhaPrograma& linha) {
     const std::string resultado = gerarNomeAutomaticoElemento(tipoPerfil);
     std::string opcoes;
     std::vector<std::string> perfis;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::CANC) || ehPalavraChave(t, kw::NA))
             opcoes += "," + palavraChave(ehPalavraChave(t, kw::NA) ? kw::NA : kw::CANC);
@@ -83,7 +83,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
     std::string ponto;
     int32_t numeroPonto = 0;
     double diametro = valorAusente, guia = valorAusente, inclinacao = valorAusente, raio = 0;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& a = linha.token(k);
         if (ehPalavraChave(a, kw::ELEM_P)) {
             ponto = a.texto;
@@ -114,7 +114,7 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
     std::string criado;
     int32_t copia = 0, numeroCriado = 0;
     // Nothing of the hole stays when one of its lines fails.
-    const int32_t numPerfisAntes = documentoAtual.numPerfis, numPontosAntes = documentoAtual.numPontos;
+    const int32_t numPerfisAntes = documentoAtual.maiorNumeroPerfil, numPontosAntes = documentoAtual.numPontos;
     auto desfazer = [&](CodigoMensagem r) {
         const auto erro = ultimoErro;
         if (copia != 0 && copia != n && existePerfil(copia)) cancelarPerfil(copia);
@@ -123,9 +123,10 @@ CodigoMensagem executarCIL(LinhaPrograma& linha) {
         if (numeroCriado > 0 && numeroCriado < static_cast<int32_t>(documentoAtual.tabelaPontos.size()))
             liberarElemento(tipoPonto, documentoAtual.tabelaPontos[static_cast<size_t>(numeroCriado)]);
         bool livres = true;
-        for (const auto [i, p] : std::as_const(documentoAtual.tabelaPerfis).faixa(numPerfisAntes + 1, documentoAtual.numPerfis))
+        for (const auto [i, p] :
+             std::as_const(documentoAtual.tabelaPerfis).faixa(numPerfisAntes + 1, documentoAtual.maiorNumeroPerfil))
             livres = livres && !existePerfil(i);
-        if (livres) documentoAtual.numPerfis = numPerfisAntes;
+        if (livres) documentoAtual.maiorNumeroPerfil = numPerfisAntes;
         // Points the later lines made of coordinates go as well.
         for (int32_t i = documentoAtual.numPontos; i > numPontosAntes; --i)
             if (i < static_cast<int32_t>(documentoAtual.tabelaPontos.size()))

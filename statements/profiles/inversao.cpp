@@ -39,7 +39,7 @@ constexpr CodigoMensagem mensagemErroSintaxe{113};
 // The stored profile `numero` when it exists and has elements.
 const Perfil* perfilComElementos(int32_t numero) {
     const auto& tabela = documentoAtual.tabelaPerfis;
-    if (numero < 1 || numero > documentoAtual.numPerfis || numero >= static_cast<int32_t>(tabela.size()))
+    if (numero < 1 || numero > documentoAtual.maiorNumeroPerfil || numero >= static_cast<int32_t>(tabela.size()))
         return nullptr;
     const Perfil& p = tabela[static_cast<size_t>(numero)];
     return p.numElementos > 0 ? &p : nullptr;
@@ -85,7 +85,7 @@ CodigoMensagem inverterPerfis(LinhaPrograma& linha) {
         return guardar(n, copia, nome) ? 0 : 1;
     }
     int32_t resultado = 0;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const int32_t b = arredondarInteiroLimitado(token.valor);
         const Perfil* guardado = perfilComElementos(b);
@@ -109,7 +109,7 @@ CodigoMensagem espelharPerfil(LinhaPrograma& linha) {
     const Perfil original = copiaAparada(*guardado);
     const int32_t c = original.numElementos;
     int32_t k = -1;
-    for (int32_t i = 3; i <= linha.numTokens; ++i) {
+    for (int32_t i = 3; i <= linha.tokensEmUso; ++i) {
         const Token& token = linha.token(i);
         if (!ehPalavraChave(token, kw::PFPAR_E)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         // The element number comes from the program text: one the profile
@@ -134,7 +134,7 @@ CodigoMensagem espelharPerfil(LinhaPrograma& linha) {
     for (int32_t i = c - 1; i > k; --i) lista.push_back(imagem(i));
     for (int32_t i = k + 1; i < c; ++i) lista.push_back(original.elementos[static_cast<size_t>(i)]);
     // A profile that was only its mirror line leaves nothing to store.
-    if (lista.empty()) return falhar(mensagemNaoEReta, linha.texto, linha.token(linha.numTokens).texto);
+    if (lista.empty()) return falhar(mensagemNaoEReta, linha.texto, linha.token(linha.tokensEmUso).texto);
     Perfil novo;
     novo.elementos = lista;
     novo.numElementos = static_cast<int32_t>(lista.size());
@@ -147,7 +147,7 @@ CodigoMensagem refletirPerfilXY(LinhaPrograma& linha) {
     const int32_t eixo = ehPalavraChave(linha.token(2), kw::HACH_EX) ? 1 : 2;
     const int32_t t = arredondarInteiroLimitado(linha.token(1).valor);
     int32_t alvo = t < 0 ? -t : t;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         if (!ehPalavraChave(token, kw::ELEM_PF)) return falhar(mensagemErroSintaxe, linha.texto, token.texto);
         const int32_t numero = arredondarInteiroLimitado(token.valor);

@@ -44,7 +44,7 @@ constexpr CodigoMensagem mensagemErroSintaxe{113};
 // The stored profile `numero` when it exists and has elements.
 Perfil* perfilGuardado(int32_t numero) {
     auto& tabela = documentoAtual.tabelaPerfis;
-    if (numero < 1 || numero > documentoAtual.numPerfis || numero >= static_cast<int32_t>(tabela.size()))
+    if (numero < 1 || numero > documentoAtual.maiorNumeroPerfil || numero >= static_cast<int32_t>(tabela.size()))
         return nullptr;
     Perfil& p = tabela[static_cast<size_t>(numero)];
     return p.numElementos > 0 && static_cast<int32_t>(p.elementos.size()) >= p.numElementos ? &p : nullptr;
@@ -77,7 +77,7 @@ CodigoMensagem executarOffsetPerfis(LinhaPrograma& linha) {
     int32_t s = 0;
     double d = 0;
     bool semArredondamento = false, cancelar = false, temFonte = false, temDistancia = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token& token = linha.tokens[static_cast<size_t>(k)];
         int32_t coluna = 0;
         if (ehPalavraChave(token, kw::ELEM_PF)) {

@@ -96,7 +96,7 @@ CodigoMensagem definirPecaOuSobra(LinhaPrograma& linha) {
     int32_t quantidade = -1;
     std::string descricao;
     bool temDescricao = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token token = linha.token(k);
         if (!temDescricao && !token.texto.empty() && token.texto[0] == '"') {
             descricao = token.texto;

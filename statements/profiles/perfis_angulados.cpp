@@ -44,11 +44,11 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
     std::vector<int32_t> perfis, indices;
     std::vector<double> angulos;  // degrees, one per accepted E word
     bool inferior = false;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) {
             const int32_t n = std::abs(arredondarInteiroLimitado(t.valor));
-            if (n <= documentoAtual.numPerfis && existePerfil(n)) perfis.push_back(n);
+            if (n <= documentoAtual.maiorNumeroPerfil && existePerfil(n)) perfis.push_back(n);
         } else if (ehPalavraChave(t, kw::ANGPF_E) || ehPalavraChave(t, kw::PFPAR_E)) {
             if (indices.empty() || perfis.size() == 1) {
                 indices.push_back(std::abs(arredondarInteiroLimitado(t.valor)) - 1);

@@ -203,7 +203,7 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
 CodigoMensagem executarPFSTOP(LinhaPrograma& linha) {
     std::vector<int32_t> perfis;
     std::vector<Elemento> pontos;
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) {
             const int32_t n = arredondarInteiroLimitado(t.valor);

@@ -160,7 +160,7 @@ CodigoMensagem executarPCPF(LinhaPrograma& linha) {
         return 1;
     };
     // Every number is checked before anything changes.
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         const int32_t numero = arredondarInteiroLimitado(t.valor);
         if (ehPalavraChave(t, kw::ELEM_PF)) {

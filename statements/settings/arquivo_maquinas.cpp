@@ -133,7 +133,7 @@ void lerMaquinas() {
         if (posicao == rotuloNumMaquinas) {
             const int32_t numero = inteiroDe(valor);
             if (numero < 0 || numero >= numSlotsMaquinas) deixada = true;
-            tabelaCorte.numMaquinas = std::clamp(numero, 0, numSlotsMaquinas - 1);
+            tabelaCorte.ultimaMaquina = std::clamp(numero, 0, numSlotsMaquinas - 1);
         } else if (posicao == rotuloMaquina) {
             ++l.k;
             l.j = l.i = -1;
@@ -144,7 +144,7 @@ void lerMaquinas() {
                 deixada = true;
             }
         } else if (posicao == rotuloNumMateriais) {
-            if (Maquina* m = l.maquina()) m->numMateriais = inteiroDe(valor);
+            if (Maquina* m = l.maquina()) m->materiaisEmUso = inteiroDe(valor);
             else deixada = true;
             l.j = l.i = -1;
         } else if (posicao == rotuloMaterial) {
@@ -162,7 +162,7 @@ void lerMaquinas() {
                 deixada = true;
             }
         } else if (posicao == rotuloNumEspessuras) {
-            if (Material* m = l.material()) m->numEspessuras = inteiroDe(valor);
+            if (Material* m = l.material()) m->espessurasEmUso = inteiroDe(valor);
             else deixada = true;
             l.i = -1;
         } else {
@@ -181,10 +181,10 @@ void lerMaquinas() {
     for (size_t k = 0; k < numSlotsMaquinas; ++k) {
         Maquina& m = tabelaCorte.tabelaMaquinas[k];
         if (!maquinaLida[k]) continue;
-        ajustarContagem(m.numMateriais, m.materiais, materiaisLidos[k], m.nome, l.deixadas);
+        ajustarContagem(m.materiaisEmUso, m.materiais, materiaisLidos[k], m.nome, l.deixadas);
         for (size_t j = 0; j < m.materiais.size() && j < espessurasLidas[k].size(); ++j) {
             Material& material = m.materiais[j];
-            ajustarContagem(material.numEspessuras, material.espessuras, espessurasLidas[k][j],
+            ajustarContagem(material.espessurasEmUso, material.espessuras, espessurasLidas[k][j],
                             m.nome + " / " + material.nome, l.deixadas);
         }
     }
@@ -230,9 +230,9 @@ void preencherExemplo(Maquina& maquina, std::span<const EspessuraExemplo> espess
         e.precoPorKg = 1;
         material.espessuras.push_back(e);
     }
-    material.numEspessuras = static_cast<int32_t>(material.espessuras.size());
+    material.espessurasEmUso = static_cast<int32_t>(material.espessuras.size());
     maquina.materiais = {material};
-    maquina.numMateriais = 1;
+    maquina.materiaisEmUso = 1;
 }
 
 }  // namespace
@@ -244,7 +244,7 @@ bool instalarMaquinasExemplo() {
     preencherExemplo(tabelaCorte.tabelaMaquinas[maquinaLaser], laserExemplo, 5);
     preencherExemplo(tabelaCorte.tabelaMaquinas[maquinaPlasma], plasmaExemplo, 10);
     // Every machine goes into the file, so that all four names are there.
-    tabelaCorte.numMaquinas = numSlotsMaquinas - 1;
+    tabelaCorte.ultimaMaquina = numSlotsMaquinas - 1;
     if (gravarMaquinas()) return true;
     tabelaCorte = anterior;
     return false;
@@ -257,21 +257,21 @@ bool gravarMaquinas() {
     auto contagem = [](int32_t n, size_t slots) { return std::clamp<int32_t>(n, 0, static_cast<int32_t>(slots)); };
     linha(cabecalhoMaquinas);
     linha(mostrarTecnologiaNoInicio != 0 ? "1" : "0");
-    const int32_t numMaquinas = std::clamp(tabelaCorte.numMaquinas, 0, numSlotsMaquinas - 1);
-    linha(rotulos[rotuloNumMaquinas] + std::to_string(numMaquinas));
-    for (int32_t k = 0; k <= numMaquinas; ++k) {
+    const int32_t ultimaMaquina = std::clamp(tabelaCorte.ultimaMaquina, 0, numSlotsMaquinas - 1);
+    linha(rotulos[rotuloNumMaquinas] + std::to_string(ultimaMaquina));
+    for (int32_t k = 0; k <= ultimaMaquina; ++k) {
         const Maquina& m = tabelaCorte.tabelaMaquinas[static_cast<size_t>(k)];
-        const int32_t numMateriais = contagem(m.numMateriais, m.materiais.size());
+        const int32_t materiaisEmUso = contagem(m.materiaisEmUso, m.materiais.size());
         linha(separadorMaquina);
         linha(rotulos[rotuloMaquina] + semQuebrasDeLinha(m.nome));
-        linha(rotulos[rotuloNumMateriais] + std::to_string(numMateriais));
-        for (int32_t j = 0; j < numMateriais; ++j) {
+        linha(rotulos[rotuloNumMateriais] + std::to_string(materiaisEmUso));
+        for (int32_t j = 0; j < materiaisEmUso; ++j) {
             const Material& material = m.materiais[static_cast<size_t>(j)];
-            const int32_t numEspessuras = contagem(material.numEspessuras, material.espessuras.size());
+            const int32_t espessurasEmUso = contagem(material.espessurasEmUso, material.espessuras.size());
             linha(separadorMaterial);
             linha(rotulos[rotuloMaterial] + semQuebrasDeLinha(material.nome));
-            linha(rotulos[rotuloNumEspessuras] + std::to_string(numEspessuras));
-            for (int32_t i = 0; i < numEspessuras; ++i) {
+            linha(rotulos[rotuloNumEspessuras] + std::to_string(espessurasEmUso));
+            for (int32_t i = 0; i < espessurasEmUso; ++i) {
                 const Espessura& e = material.espessuras[static_cast<size_t>(i)];
                 linha(separadorEspessura);
                 for (size_t indice : ordemValores)

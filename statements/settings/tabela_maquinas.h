@@ -30,22 +30,26 @@ struct Espessura {
     double valor(size_t i) const;
 };
 
+// The counts in use below are truths of their own, not the lists' sizes: a
+// list keeps slots past its count (the settings dialog makes one ahead of an
+// insertion and leaves one behind a deletion), and the machine file gives
+// each count before its entries.
 struct Material {
     std::string nome;
-    int32_t numEspessuras = 0;               // thicknesses in use
+    int32_t espessurasEmUso = 0;             // thicknesses in use, the first of the list
     std::vector<Espessura> espessuras{1};    // may hold more slots than are in use
 };
 
 struct Maquina {
     std::string nome;
-    int32_t numMateriais = 0;                // materials in use
+    int32_t materiaisEmUso = 0;              // materials in use, the first of the list
     std::vector<Material> materiais{1};      // may hold more slots than are in use
 };
 
 inline constexpr int32_t numSlotsMaquinas = 4;
 
 struct TabelaMaquinas {
-    int32_t numMaquinas = 0;  // the highest machine index the file holds (0 to 3)
+    int32_t ultimaMaquina = 0;  // the highest machine index the file holds (0 to 3)
     std::array<Maquina, numSlotsMaquinas> tabelaMaquinas;
     int32_t maquinaAtual = 0;
     int32_t materialAtual = 0;

@@ -222,7 +222,7 @@ RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float 
 }
 
 void gravarRegistrosPerfil(int32_t numeroArquivo, const Perfil& perfil, int32_t numeroPerfil) {
-    if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.numPerfis) return;
+    if (numeroPerfil < 0 || numeroPerfil >= 999999 || numeroPerfil > documentoAtual.maiorNumeroPerfil) return;
     // Any other number than the work file's own opens PRF3 for this call only.
     struct Fechamento {
         int32_t numero;
@@ -274,10 +274,11 @@ bool gravarFaixaConjunto(int32_t numero) {
 
 void gravarRegistrosConjunto(int32_t numero) {
     const Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numConjuntos || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
+    if (numero < 1 || numero > d.maiorNumeroConjunto || numero >= static_cast<int32_t>(d.tabelaConjuntos.size()))
+        return;
     // After the highest set was removed the index reaches past the table:
     // nothing is written until the table has grown back to it.
-    if (estadoCorte.registrosConjuntos.size() > static_cast<size_t>(d.numConjuntos) + 1) return;
+    if (estadoCorte.registrosConjuntos.size() > static_cast<size_t>(d.maiorNumeroConjunto) + 1) return;
     const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
     if (estadoCorte.registrosConjuntos.size() <= static_cast<size_t>(numero))
         estadoCorte.registrosConjuntos.resize(static_cast<size_t>(numero) + 1, {0, 0});

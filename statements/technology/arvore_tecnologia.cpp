@@ -43,7 +43,7 @@ const GrupoNo* grupoDaPalavra(const std::string& palavra) {
 }
 
 bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
-    for (int32_t i = 2; i <= linha.numTokens; ++i)
+    for (int32_t i = 2; i <= linha.tokensEmUso; ++i)
         if (linha.token(i).nome == nome) return true;
     return false;
 }

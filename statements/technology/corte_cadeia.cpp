@@ -452,7 +452,7 @@ struct ContornosDaCadeia {
 // A profile inside another listed or stored one (not the sheet) is a hole.
 bool perfilInterno(int32_t n, const Perfil& p) {
     const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
-    for (const auto [j, q] : tabela.faixa(1, documentoAtual.numPerfis)) {
+    for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (j == n) continue;
         if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
         if (testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j)) return true;
@@ -466,7 +466,7 @@ bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vecto
     auto& tabela = documentoAtual.tabelaPerfis;
     for (int32_t n : r.lista) {
         verificarInterrupcao();
-        if (n < 1 || n > documentoAtual.numPerfis || static_cast<size_t>(n) >= tabela.size()) continue;
+        if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.numElementos < 1) continue;
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {

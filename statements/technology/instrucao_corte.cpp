@@ -156,7 +156,7 @@ struct AvisosCorte {
 // not named in the statement already. One that is not inside the sheet is
 // named in `foraDaChapa`: it is a part the user expects cut.
 void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
-    for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.numPerfis)) {
+    for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;
@@ -255,7 +255,7 @@ struct OpcoesCopia {
 // way out the count is put back and the copies given back, so that they are
 // never part of the drawing.
 struct CopiasDeTrabalho {
-    int32_t guardado = documentoAtual.numPerfis;
+    int32_t guardado = documentoAtual.maiorNumeroPerfil;
     std::vector<int32_t> numeros;
     // A plain cut or mark reads its copies from their work-file records
     // alone: each leaves the table as soon as its records are written, so
@@ -270,12 +270,12 @@ struct CopiasDeTrabalho {
             d.tabelaPerfis.apagar(em(n));
             d.tabelaPoligonosPerfis.apagar(em(n));
         }
-        if (!numeros.empty()) d.numPerfis = guardado;
+        if (!numeros.empty()) d.maiorNumeroPerfil = guardado;
     }
     // Stores `copia` as the next working copy; its number, or 0 when the
     // store refused it.
     int32_t guardar(Perfil& copia) {
-        int32_t proximo = std::max(documentoAtual.numPerfis, guardado) + 1;
+        int32_t proximo = std::max(documentoAtual.maiorNumeroPerfil, guardado) + 1;
         // The work files name a copy by its number, and 999999 reads back as
         // no number at all: past the highest number a statement can name, the
         // copies take the numbers the drawing leaves free instead.
@@ -339,7 +339,7 @@ void montarPerfilDePontos(ArgumentosCL& argumentos, const OpcoesCopia& o, Copias
         if (nome != p && nome != conj) continue;
         const int32_t n = std::fabs(v) < ausente ? numeroDe(v) : 0;
         bool valido = false;
-        if (nome == conj && n >= 1 && n <= d.numConjuntos && em(n) < d.tabelaConjuntos.size()) {
+        if (nome == conj && n >= 1 && n <= d.maiorNumeroConjunto && em(n) < d.tabelaConjuntos.size()) {
             const ConjuntoPontos& s = d.tabelaConjuntos[em(n)];
             const size_t quantos = std::min(em(s.numPontos), s.pontos.size());
             for (size_t k = 0; k < quantos; ++k) pontos.push_back(criarPontoXY(s.pontos[k].x, s.pontos[k].y));

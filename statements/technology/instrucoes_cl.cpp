@@ -802,7 +802,7 @@ void ligarTecnologiaCL(ArgumentosCL& argumentos) {
         } else {
             const int32_t o = inteiro(v);
             const auto& origens = documentoAtual.tabelaOrigens;
-            if (o < 0 || static_cast<size_t>(o) >= origens.size() || o > documentoAtual.numOrigens) {
+            if (o < 0 || static_cast<size_t>(o) >= origens.size() || o > documentoAtual.maiorNumeroOrigem) {
                 estadoErroTecnologia.subCodigoErroTecnologia = 30;
                 sinalizarErroCL(890);
             } else {

@@ -139,12 +139,12 @@ protected:
     // One material of machine 0 with the given thicknesses, selected.
     static Material& umMaterial(const std::vector<Espessura>& espessuras) {
         Maquina& m = tabelaCorte.tabelaMaquinas[0];
-        m.numMateriais = 1;
+        m.materiaisEmUso = 1;
         m.materiais.assign(1, Material{});
         Material& material = m.materiais[0];
         material.nome = "Steel";
         material.espessuras = espessuras;
-        material.numEspessuras = static_cast<int32_t>(espessuras.size());
+        material.espessurasEmUso = static_cast<int32_t>(espessuras.size());
         tabelaCorte.maquinaAtual = tabelaCorte.materialAtual = tabelaCorte.espessuraAtual = 0;
         return material;
     }
@@ -303,7 +303,7 @@ TEST_F(AbaTecnologiaTeste, CellEditorKeysInsertAndMove) {
     editar([&m](plataforma::JanelaAbas&) {
         EXPECT_EQ(numeros(3), (std::vector<std::string>{"#1", "2", "3"}));
         celula().pressionarTecla(13);
-        ASSERT_EQ(m.numEspessuras, 2);
+        ASSERT_EQ(m.espessurasEmUso, 2);
         EXPECT_EQ(tabelaCorte.espessuraAtual, 1);
         EXPECT_EQ(m.espessuras[1].quadrante, 1);
         for (size_t v = 0; v < Espessura::numValores; ++v)
@@ -314,7 +314,7 @@ TEST_F(AbaTecnologiaTeste, CellEditorKeysInsertAndMove) {
         grade().clicarCelula(2, 7);
         celula().digitar("2500");
         celula().pressionarTecla(45);
-        ASSERT_EQ(m.numEspessuras, 3);
+        ASSERT_EQ(m.espessurasEmUso, 3);
         EXPECT_EQ(m.espessuras[0].comprimentoChapa, 3000);
         EXPECT_EQ(m.espessuras[1].comprimentoChapa, 2500);
         EXPECT_EQ(m.espessuras[1].quadrante, 1);
@@ -324,7 +324,7 @@ TEST_F(AbaTecnologiaTeste, CellEditorKeysInsertAndMove) {
         // Row 6 typed: the list grows to six thicknesses, the new ones empty.
         grade().clicarCelula(6, 1);
         celula().digitar("1.5");
-        ASSERT_EQ(m.numEspessuras, 6);
+        ASSERT_EQ(m.espessurasEmUso, 6);
         EXPECT_EQ(m.espessuras[5].espessura, 1.5);
         EXPECT_EQ(m.espessuras[4].espessura, 0);
         // A click on a row moves no "#"; a text that is no number stores 0.
@@ -336,7 +336,7 @@ TEST_F(AbaTecnologiaTeste, CellEditorKeysInsertAndMove) {
         grade().clicarCelula(ultima, 2);
         celula().digitar("0.3");
         EXPECT_EQ(grade().linhas(), ultima + 2);
-        EXPECT_EQ(m.numEspessuras, ultima);
+        EXPECT_EQ(m.espessurasEmUso, ultima);
 
         // Arrows: left only with the caret at the start, right at the end.
         grade().clicarCelula(3, 4);
@@ -364,7 +364,7 @@ TEST_F(AbaTecnologiaTeste, MaterialEditorKeysAndMachineChoice) {
     umMaterial({espessura(1)});
     Maquina& m = tabelaCorte.tabelaMaquinas[0];
     Maquina& plasma = tabelaCorte.tabelaMaquinas[2];
-    plasma.numMateriais = 2;
+    plasma.materiaisEmUso = 2;
     plasma.materiais.resize(2);
     plasma.materiais[0].nome = "Copper";
     plasma.materiais[1].nome = "Brass";
@@ -372,7 +372,7 @@ TEST_F(AbaTecnologiaTeste, MaterialEditorKeysAndMachineChoice) {
         plataforma::CaixaEdicao& nome = listaMateriais().editor();
         EXPECT_EQ(nome.texto(), "Steel");
         nome.pressionarTecla(13);
-        ASSERT_EQ(m.numMateriais, 2);
+        ASSERT_EQ(m.materiaisEmUso, 2);
         EXPECT_EQ(tabelaCorte.materialAtual, 1);
         EXPECT_EQ(listaMateriais().contar(), 2);
         EXPECT_EQ(listaMateriais().selecionado(), 1);
@@ -386,14 +386,14 @@ TEST_F(AbaTecnologiaTeste, MaterialEditorKeysAndMachineChoice) {
         EXPECT_EQ(nome.texto(), "Alu");
         nome.digitar("");
         nome.pressionarTecla(46);
-        ASSERT_EQ(m.numMateriais, 2);
+        ASSERT_EQ(m.materiaisEmUso, 2);
         EXPECT_EQ(m.materiais[1].nome, "Inox");
-        EXPECT_EQ(m.materiais[0].numEspessuras, 1);
+        EXPECT_EQ(m.materiais[0].espessurasEmUso, 1);
         EXPECT_EQ(listaMateriais().contar(), 2);
         // Delete with a name in the box is the box's own key.
         listaMateriais().clicarItem(0);
         nome.pressionarTecla(46);
-        EXPECT_EQ(m.numMateriais, 2);
+        EXPECT_EQ(m.materiaisEmUso, 2);
 
         listaMaquinas().clicarItem(2);
         EXPECT_EQ(tabelaCorte.maquinaAtual, 2);
@@ -615,9 +615,9 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     iniciarComoPrimeiraPartida();
     ASSERT_TRUE(std::filesystem::exists(arquivo_));
     const Maquina& laser = tabelaCorte.tabelaMaquinas[0];
-    ASSERT_EQ(laser.numMateriais, 1);
+    ASSERT_EQ(laser.materiaisEmUso, 1);
     EXPECT_EQ(laser.materiais[0].nome, "Mild steel EXAMPLE - check the values");
-    EXPECT_EQ(tabelaCorte.tabelaMaquinas[2].numMateriais, 1);
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[2].materiaisEmUso, 1);
     editar([](plataforma::JanelaAbas& d) {
         d.alternar(campoMostrarNoInicio());
         d.pressionar(botaoSalvar);
@@ -625,8 +625,8 @@ TEST_F(AbaTecnologiaTeste, TheExampleMachinesOfAFirstStartGiveASheetAndATool) {
     // Saved again, the machine file still holds the examples.
     tabelaCorte = TabelaMaquinas{};
     lerMaquinas();
-    ASSERT_EQ(tabelaCorte.tabelaMaquinas[0].numMateriais, 1);
-    EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].materiais[0].numEspessuras, 4);
+    ASSERT_EQ(tabelaCorte.tabelaMaquinas[0].materiaisEmUso, 1);
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].materiais[0].espessurasEmUso, 4);
 
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaNao, "", nullptr});

@@ -127,7 +127,7 @@ TEST_F(CotasJanelaTeste, ToolsPlaceTheDimensionWhereTheClickIs) {
                                                  "DIM2, PP1, P1, P2, TH-7.9, TL0.2, A0, \"#\"",
                                                  "DIM3, ANG1, L1, L2, TH-5, TL5, \"#\xC2\xB0\"",
                                                  "DIM4, RADIUS, C1, A45.1, D14.1, \"#\""}));
-    ASSERT_EQ(documentoAtual.numCotas, 4);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 4);
     EXPECT_EQ(documentoAtual.tabelaCotas[3].pontoTexto.x, 35);
     EXPECT_EQ(documentoAtual.tabelaCotas[3].pontoTexto.y, 25);
 }
@@ -139,7 +139,7 @@ TEST_F(CotasJanelaTeste, DeleteToolFindsADimensionByItsText) {
     passoClique(j, 35, 25);
     passoEsc(j);
     botao(j, 7, "r6");
-    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 1);
     // The pointer on the dimension's text, nothing pickable there: the
     // empty list leaves the dimension under the cursor, and Yes deletes it.
     passoClique(j, 35.2, 25.2);
@@ -242,7 +242,7 @@ TEST_F(CotasJanelaTeste, TreeEditPlacesTheDimensionAgain) {
     passoClique(j, 35, 25);
     passoEsc(j);
     botao(j, 7, "r6");
-    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 1);
     const std::string antes = novas().back();
     const Cota original = documentoAtual.tabelaCotas[1];
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -268,7 +268,7 @@ TEST_F(CotasJanelaTeste, TreeEditPlacesTheDimensionAgain) {
     const std::string depois = novas().back();
     EXPECT_EQ(depois.rfind("DIM1,", 0), 0u) << depois;
     EXPECT_NE(depois, antes);
-    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 1);
     // The dimension runs between the same two elements, placed elsewhere.
     const Cota& nova = documentoAtual.tabelaCotas[1];
     EXPECT_EQ(nova.tipo, original.tipo);
@@ -290,7 +290,7 @@ TEST_F(CotasJanelaTeste, TreeEditKeepsAnInchTextAndTheComment) {
     v.altura = static_cast<float>(0.1 * v.alturaPixels);
     redesenhar();
     roteiro::limpar();
-    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 1);
     ASSERT_EQ(documentoAtual.tabelaCotas[1].texto, "# in'");
     // 40 mm shown in inches.
     EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575 in'");
@@ -314,7 +314,7 @@ TEST_F(CotasJanelaTeste, TreeEditKeepsAnInchTextAndTheComment) {
     EXPECT_EQ(linha.substr(linha.size() - fim.size()), fim) << linha;
     // The program ran with the new line: the same text, and nothing of the
     // comment executed.
-    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 1);
     EXPECT_EQ(documentoAtual.tabelaCotas[1].texto, "# in'");
     EXPECT_EQ(obterTextoExibidoDaCota(documentoAtual.tabelaCotas[1]), "1.575 in'");
     EXPECT_EQ(documentoAtual.numPontos, 4);
@@ -335,7 +335,7 @@ TEST_F(CotasJanelaTeste, CommentPlacesTheTypedTextAtThePoint) {
     EXPECT_EQ(linha.rfind("DIM1, ", 0), 0u) << linha;
     EXPECT_NE(linha.find(", P1,"), std::string::npos) << linha;
     EXPECT_EQ(linha.substr(linha.size() - 11), "\"Weld here\"") << linha;
-    ASSERT_EQ(documentoAtual.numCotas, 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 1);
     const Cota& c = documentoAtual.tabelaCotas[1];
     EXPECT_EQ(c.texto, "Weld here");
     // The text's offset from the point, to the pixel grid.
@@ -374,7 +374,7 @@ void passoTexto(const std::string& texto, const std::string& altura, bool ok) {
 std::vector<std::string> tabelas() {
     std::vector<std::string> t;
     const Documento& d = documentoAtual;
-    for (int32_t n = 1; n <= d.numCotas; ++n) {
+    for (int32_t n = 1; n <= d.maiorNumeroCota; ++n) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty()) continue;
         t.push_back(c.nome + " " + std::to_string(c.tipo) + " " + std::to_string(c.elemento1.x) + " " +
@@ -419,7 +419,7 @@ TEST_F(CotasJanelaTeste, TextToolWritesThenPlacesTheText) {
     // where (20, 30) reads as (19.95, 30).
     EXPECT_EQ(linhas[0], "DIM1, TEXT, (19.95, 30), TH5, TL0, A0, \"Cut here//slowly\"");
     EXPECT_EQ(linhas[1], "DIM2, TEXT, P1, TH2.5, TL0, A0, \"P1\"");
-    ASSERT_EQ(documentoAtual.numCotas, 2);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 2);
     const Cota& livre = documentoAtual.tabelaCotas[1];
     EXPECT_EQ(livre.tipo, cotaTexto);
     EXPECT_DOUBLE_EQ(livre.elemento1.x, 19.95);

@@ -77,7 +77,7 @@ bool fechado(const Perfil& p) {
 // area and how many the hole's (both anticlockwise); any other area fails.
 std::pair<int, int> contarContornosEFuros(double areaContorno, double areaFuro) {
     int contornos = 0, furos = 0;
-    for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) {
+    for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n) {
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
         if (p.numElementos == 0) continue;
         SCOPED_TRACE(n);

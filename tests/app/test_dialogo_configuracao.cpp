@@ -235,7 +235,7 @@ TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
         {"the same origin again", [](auto& j) { j.digitar(campo(C::origemX), "10"); }, {},
          [&d] { return d.origemAtual == 1; }},
         {"the absolute origin chosen", [](auto& j) { j.digitar(campo(C::origem), "(X0,Y0,A0)"); },
-         {"O0"}, [&d] { return d.origemAtual == 0 && d.numOrigens == 1; }},
+         {"O0"}, [&d] { return d.origemAtual == 0 && d.maiorNumeroOrigem == 1; }},
     };
     for (const Caso& caso : casos) {
         const int32_t antes = documentoAtual.programa.numLinhas;

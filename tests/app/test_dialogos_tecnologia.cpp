@@ -121,7 +121,7 @@ protected:
     // kerf 0.2, lead-in radius 1, margin 5, quadrant 1, 3 between parts.
     static void umaTecnologia() {
         Maquina& m = tabelaCorte.tabelaMaquinas[0];
-        m.numMateriais = 1;
+        m.materiaisEmUso = 1;
         m.materiais.assign(1, Material{});
         Material& material = m.materiais[0];
         material.nome = "Steel";
@@ -133,7 +133,7 @@ protected:
         e.quadrante = 1;
         e.distanciaPecas = 3;
         material.espessuras = {e};
-        material.numEspessuras = 1;
+        material.espessurasEmUso = 1;
         tabelaCorte.maquinaAtual = tabelaCorte.materialAtual = tabelaCorte.espessuraAtual = 0;
     }
     // The sheet's outline (not its margin), with its box; empty when the

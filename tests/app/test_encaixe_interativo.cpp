@@ -160,10 +160,10 @@ TEST_F(EncaixeSemDistanciaTeste, CtrlTurnsTheCopyUntilItTouchesThePart) {
                               janelaXY().pressionarTecla(1, 13);
                           }});
     passoTeclas({27});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     using Ponto = std::array<double, 2>;
     const auto cantos = [](const Perfil& p) {
         std::vector<Ponto> r;
@@ -208,10 +208,10 @@ TEST_F(EncaixeTeste, CopyPushedRightStopsAtTheDistanceBetweenParts) {
     passoEscolherPF1();
     passoTeclasDesde(70, 50, {16, 39, 13});
     passoTeclas({27});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     EXPECT_EQ(ultimaLinha().rfind("APL1, ", 0), 0u) << ultimaLinha();
     EXPECT_NE(ultimaLinha().find("PF1"), std::string::npos) << ultimaLinha();
     const Caixa original = caixaDe(documentoAtual.tabelaPerfis.at(1));
@@ -232,10 +232,10 @@ TEST_F(EncaixeTeste, WithoutCollisionControlAnArrowMovesOneStep) {
     passoEscolherPF1();
     passoTeclasDesde(70, 50, {38, 38, 13});
     passoTeclas({27});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
     EXPECT_NEAR(copia.xMin, 50, 1e-9);
     EXPECT_NEAR(copia.yMin, 60, 1e-9);
@@ -276,14 +276,14 @@ TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
         for (int i = 0; i < 6 && i < p.contar(); ++i) proposto.push_back(p.linha(i).valor);
     });
     roteiro::responderCaixa(plataforma::respostaNao);
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r10");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(proposto, (std::vector<std::string>{"44.2", "4", "24.2", "5", "4", "20"}));
     EXPECT_EQ(ultimaLinha(), "RAPL1, (120, 90), DX44.2, NX4, DY24.2, NY5, A0, MRG4, NR20, PF1");
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 16);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 16);
     std::vector<std::pair<double, double>> cantos;
-    for (int32_t k = antes + 1; k <= documentoAtual.numPerfis; ++k) {
+    for (int32_t k = antes + 1; k <= documentoAtual.maiorNumeroPerfil; ++k) {
         const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k)));
         EXPECT_NEAR(c.xMax - c.xMin, 40, 1e-9);
         EXPECT_NEAR(c.yMax - c.yMin, 20, 1e-9);
@@ -304,7 +304,7 @@ TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
 // viewer comes back. The viewer's key "I" then runs the nesting edit on the
 // sketch (here ended at once) and shows the nesting bank again.
 TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSketch) {
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     std::string resumo;
     janela_->janela.grade().limpar();
     roteiro::acrescentar({"visualizador", 0, "", [this, &resumo] {
@@ -322,7 +322,7 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
     clicar(14, "r4");
     EXPECT_TRUE(roteiro::vazio());
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     // The placement, then the separator the nesting edit's part making stores.
     const Programa& p = documentoAtual.programa;
     ASSERT_GE(p.numLinhas, 2);
@@ -363,11 +363,11 @@ TEST_F(EncaixeTeste, KeyPadPushesPlacesAndEnds) {
     vistas[0].centroY = 50;
     vistas[0].altura = 120;
     redesenhar();
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(dicas, obterMensagemGeral(2001) + "|" + obterMensagemGeral(2013));
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     EXPECT_EQ(ultimaLinha().rfind("APL1, ", 0), 0u) << ultimaLinha();
     const Caixa original = caixaDe(documentoAtual.tabelaPerfis.at(1));
     const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
@@ -474,15 +474,15 @@ TEST_F(EncaixeTeste, KeyPadClosingGivesTheSearchPointerWhereThePointerWas) {
 TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     passoEscolherPF1();
     roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r17");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(ultimaLinha(), "RAPL1, (28, 18), DX44.2, NX6, DY24.2, NY8, A0, MRG4, PF1");
     EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, 48);
-    ASSERT_GT(documentoAtual.numPerfis, antes);
-    ASSERT_LE(documentoAtual.numPerfis, antes + 48);
+    ASSERT_GT(documentoAtual.maiorNumeroPerfil, antes);
+    ASSERT_LE(documentoAtual.maiorNumeroPerfil, antes + 48);
     const Caixa peca = caixaDe(documentoAtual.tabelaPerfis.at(1));
-    for (int32_t k = antes + 1; k <= documentoAtual.numPerfis; ++k) {
+    for (int32_t k = antes + 1; k <= documentoAtual.maiorNumeroPerfil; ++k) {
         const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k)));
         const double ix = (c.xMin + 20 - 28) / 44.2, iy = (c.yMin + 10 - 18) / 24.2;
         EXPECT_NEAR(ix, std::round(ix), 1e-6) << k;
@@ -491,7 +491,7 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
         const double folga = std::max({peca.xMin - c.xMax, c.xMin - peca.xMax, peca.yMin - c.yMax, c.yMin - peca.yMax});
         EXPECT_GE(folga, 3.6 - 1e-9) << k;
     }
-    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.numPerfis - antes);
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.maiorNumeroPerfil - antes);
 }
 
 // The sketch as the user sees it (its shown image) about the middle of each
@@ -582,7 +582,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
         const auto vivos = [] {
             std::vector<int32_t> n;
             const Documento& d = documentoAtual;
-            for (int32_t k = 1; k <= d.numPerfis; ++k)
+            for (int32_t k = 1; k <= d.maiorNumeroPerfil; ++k)
                 if (d.tabelaPerfis.at(static_cast<size_t>(k)).numElementos > 0) n.push_back(k);
             return n;
         };
@@ -694,7 +694,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     const std::string rapl = ultimaLinha();
     EXPECT_EQ(rapl, "RAPL2, (100, 120), DX120, NX2, DY100, NY1, A0, MRG4, NR2, PF2");
     // The two copies, the last profiles made.
-    const int32_t n = documentoAtual.numPerfis;
+    const int32_t n = documentoAtual.maiorNumeroPerfil;
     ASSERT_GE(n, 3);
     const double pi = std::acos(-1.0);
     std::vector<std::pair<double, double>> centros;
@@ -760,11 +760,11 @@ TEST_F(EncaixeTeste, TheDragOutlineFollowsThePartGrownByTheDistanceBetweenParts)
     // The whole sheet in view, a little under a unit a pixel.
     vistas[0].altura = 600;
     redesenhar();
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(vistos, (std::vector<bool>{true, false, true, true, false}));
-    EXPECT_EQ(documentoAtual.numPerfis, antes);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
 }
 
 // The corners a copy of the right triangle (150, 40), (190, 40), (150, 60)
@@ -836,13 +836,13 @@ TEST_F(EncaixeTeste, TurnMirrorAndRepeatKeysShapeThePlacedCopies) {
                           }});
     passoTeclas({82});
     passoTeclas({27});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
     const std::vector<double> esperados{90, 105, 90, 91.5, 136.5, 136.5};
     ASSERT_EQ(angulos.size(), esperados.size());
     for (size_t i = 0; i < esperados.size(); ++i) EXPECT_NEAR(angulos[i], esperados[i], 1e-9) << i;
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 3);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 3);
     const auto copia = [antes](int k) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + k)); };
     EXPECT_TRUE(mesmosCantos(copia(1), trianguloEsperado(91.5, 1, 150, 110)));
     EXPECT_TRUE(mesmosCantos(copia(2), trianguloEsperado(136.5, -1, 190, 130)));
@@ -872,12 +872,12 @@ TEST_F(EncaixeTeste, ACopyCrossingAStoredProfileIsRefusedAndThePositionAskedAgai
                           }});
     passoTeclasDesde(200, 120, {13});
     passoTeclas({27});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(naPosicao, plataforma::Cursor::vedado);
     // One copy only, the one at the clear place: the refused one made none.
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
     EXPECT_NEAR(copia.xMin, 180, 1e-9);
     EXPECT_NEAR(copia.xMax, 220, 1e-9);
@@ -916,12 +916,12 @@ TEST_F(EncaixeTeste, InsertTakesTheNestingParametersAndF1ShowsTheInformation) {
                               janelaXY().pressionarTecla(1, 13);
                           }});
     passoTeclas({27});
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NEAR(anguloDepoisDoDialogo, 30, 1e-9);
     EXPECT_EQ(primeiraLinhaInfo, "Blank(m²)");
-    ASSERT_EQ(documentoAtual.numPerfis, antes + 1);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     // PF1 (40 x 20 about (70, 50)) turned by 30 about its centre, at (200, 120).
     const double a = std::acos(-1.0) / 6;
     std::vector<std::pair<double, double>> cantos;

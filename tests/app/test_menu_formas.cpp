@@ -567,7 +567,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     // "O" and "i" make two contours each, from P4 (0, 0) to the right.
     const auto contornos = [primeiro] {
         std::vector<int32_t> r;
-        for (int32_t n = primeiro; n <= documentoAtual.numPerfis; ++n)
+        for (int32_t n = primeiro; n <= documentoAtual.maiorNumeroPerfil; ++n)
             if (existePerfil(n) && perfil(n).nome == "PFTXT") r.push_back(n);
         return r;
     };

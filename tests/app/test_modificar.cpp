@@ -53,8 +53,7 @@ protected:
     static void zerar() {
         zerarSelecaoEVistas();
         selecaoDeFerramenta = false;
-        linhasDesfeitas.assign(1, "");
-        numLinhasDesfeitas = 0;
+        linhasDesfeitas.clear();
     }
     // The window on the sample program, a tenth of a unit per pixel about the line.
     JanelaPrincipal& abrir(const std::string& texto = programaExemplo) {
@@ -547,10 +546,10 @@ TEST_F(ModificarTeste, UndoAndRedoTheLastLine) {
     ASSERT_FALSE(antes.empty());
     botao(j, "r2");
     EXPECT_EQ(textos(), std::vector<std::string>(antes.begin(), antes.end() - 1));
-    EXPECT_EQ(numLinhasDesfeitas, 1);
+    EXPECT_EQ(linhasDesfeitas, std::vector<std::string>{antes.back()});
     botao(j, "r3");
     EXPECT_EQ(textos(), antes);
-    EXPECT_EQ(numLinhasDesfeitas, 0);
+    EXPECT_TRUE(linhasDesfeitas.empty());
     botao(j, "r3");
     EXPECT_EQ(textos(), antes);
     // Backspace on the sketch is the same undo.
@@ -669,7 +668,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
         const Documento& d = documentoAtual;
         // The copies: the rectangle's centre (10, 5) brought to each point.
         if (nome == "points typed") {
-            ASSERT_EQ(d.numPerfis, 3);
+            ASSERT_EQ(d.maiorNumeroPerfil, 3);
             EXPECT_NEAR(d.tabelaPerfis[2].xMin, 40, 1e-9);
             EXPECT_NEAR(d.tabelaPerfis[2].yMin, 15, 1e-9);
             EXPECT_NEAR(d.tabelaPerfis[3].xMin, 0, 1e-9);
@@ -678,7 +677,7 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
                 j.janela.gravarCaptura(std::string(pasta) + "/aplicar_geometria.png");
         } else if (nome == "point picked") {
             // Turned a quarter about its centre: 10 wide, 20 high about P2.
-            ASSERT_EQ(d.numPerfis, 2);
+            ASSERT_EQ(d.maiorNumeroPerfil, 2);
             EXPECT_NEAR(d.tabelaPerfis[2].xMin, 45, 1e-9);
             EXPECT_NEAR(d.tabelaPerfis[2].xMax, 55, 1e-9);
             EXPECT_NEAR(d.tabelaPerfis[2].yMin, 10, 1e-9);
@@ -687,11 +686,11 @@ TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {
             // Moved: PF1 itself goes to P2 and two more copies follow, 30 apart.
             EXPECT_NEAR(d.tabelaPerfis[1].xMin, 50, 1e-9);
             EXPECT_NEAR(d.tabelaPerfis[1].yMin, 20, 1e-9);
-            ASSERT_EQ(d.numPerfis, 3);
+            ASSERT_EQ(d.maiorNumeroPerfil, 3);
             EXPECT_NEAR(d.tabelaPerfis[2].xMin, 80, 1e-9);
             EXPECT_NEAR(d.tabelaPerfis[3].xMin, 110, 1e-9);
         } else {
-            EXPECT_EQ(d.numPerfis, 1);
+            EXPECT_EQ(d.maiorNumeroPerfil, 1);
         }
         encerrarJanela();
     }
@@ -749,7 +748,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
     EXPECT_EQ(textos(), esperadas);
     // The copy: turned a quarter about its centre, brought to P2.
     const Documento& d = documentoAtual;
-    ASSERT_EQ(d.numPerfis, 2);
+    ASSERT_EQ(d.maiorNumeroPerfil, 2);
     EXPECT_NEAR(d.tabelaPerfis[2].xMin, 45, 1e-9);
     EXPECT_NEAR(d.tabelaPerfis[2].xMax, 55, 1e-9);
     EXPECT_NEAR(d.tabelaPerfis[2].yMin, 10, 1e-9);
@@ -800,7 +799,7 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
     esperadas.push_back("NEST, (10, 5), P2, A19, MX, PF1");
     EXPECT_EQ(textos(), esperadas);
     const Documento& d = documentoAtual;
-    ASSERT_EQ(d.numPerfis, 2);
+    ASSERT_EQ(d.maiorNumeroPerfil, 2);
     const Perfil& copia = d.tabelaPerfis[2];
     EXPECT_NEAR(copia.xMax - copia.xMin, l, 1e-6);
     EXPECT_NEAR(copia.yMax - copia.yMin, h, 1e-6);
@@ -986,7 +985,8 @@ TEST_F(ModificarTeste, RepeatGeometryStoresItsStatementFromThePalette) {
         if (*c.linha) esperadas.push_back(c.linha);
         EXPECT_EQ(textos(), esperadas);
         std::vector<double> xMin;
-        for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n) xMin.push_back(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].xMin);
+        for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
+            xMin.push_back(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].xMin);
         EXPECT_EQ(xMin, c.xMin);
         encerrarJanela();
     }

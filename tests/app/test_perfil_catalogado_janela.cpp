@@ -62,7 +62,7 @@ TEST_F(PerfilCatalogadoJanela, TheCataloguedKeyStoresTheStatementAndBuildsThePar
     // The statement alone is stored, after the tool.
     EXPECT_EQ(linhas(), (std::vector<std::string>{"BLANK, W1000, H500, DP5", "TOOL, D3, PLASMA",
                                                   "CPF = LUG, B100, H100, R20, D10, A0"}));
-    EXPECT_EQ(documentoAtual.numPerfis, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 2);
     EXPECT_EQ(resultadoPerfilCatalogado, ",A 0,PF1,PF2");
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_FALSE(j.tb(31).valor(j.tb(31).indice("r9")));
@@ -86,7 +86,7 @@ TEST_F(PerfilCatalogadoJanela, ACancelOrARefusedShapeStoresNothing) {
     roteiro::acrescentar({"caixa", plataforma::respostaOk, "", nullptr});
     clicarCatalogado(j);
     EXPECT_EQ(linhas(), antes);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     ASSERT_EQ(caixasMostradas().size(), 1u);
     EXPECT_NE(caixasMostradas()[0].find("Hole diameter greater than head diameter"), std::string::npos);
 }

@@ -121,7 +121,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
         std::function<void(const Previa&)> verificar;
     };
     const Caso casos[] = {
-        // Mode 2: the line from the point picked to the cursor.
+        // `reta`: the line from the point picked to the cursor.
         {"reta", "r10", "", {{5, 5}}, 0, 0, 25, 15,
          [](const Previa& p) {
              ASSERT_TRUE(p.ativa);
@@ -131,7 +131,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
              EXPECT_NEAR(extremo(p.e, 2).x, p.cursor.x, 1e-9);
              EXPECT_NEAR(extremo(p.e, 2).y, p.cursor.y, 1e-9);
          }},
-        // Mode 2 from a circle: the tangent from C1 to the cursor.
+        // `reta` from a circle: the tangent from C1 to the cursor.
         {"tangente", "r10", "", {{55, 20}}, 0, 0, 30, 5,
          [](const Previa& p) {
              ASSERT_TRUE(p.ativa);
@@ -141,7 +141,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
              EXPECT_NEAR((a.x - 50) * (b.x - a.x) + (a.y - 20) * (b.y - a.y), 0, 1e-6);
              EXPECT_NEAR(b.x, p.cursor.x, 1e-6);
          }},
-        // Mode 3: the circle about the centre picked through the cursor,
+        // `circulo`: the circle about the centre picked through the cursor,
         // its radius to the display decimals.
         {"circulo", "r15", "", {{5, 5}}, 0, 0, 12, 8,
          [](const Previa& p) {
@@ -151,7 +151,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
              EXPECT_NEAR(p.e.y, 5, 1e-9);
              EXPECT_NEAR(p.e.raio, std::round(std::hypot(p.cursor.x - 5, p.cursor.y - 5) * 1000) / 1000, 1e-9);
          }},
-        // Mode 50: the circle of the typed radius hangs on the cursor.
+        // `elementoEmDefinicao`: the circle of the typed radius hangs on the cursor.
         {"raio", "r14", "4", {}, 0, 0, 20, 10,
          [](const Previa& p) {
              ASSERT_TRUE(p.ativa);
@@ -160,7 +160,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
              EXPECT_NEAR(p.e.y, p.cursor.y, 1e-9);
              EXPECT_NEAR(std::fabs(p.e.raio), 4, 1e-9);
          }},
-        // Mode 61: the arc of a polyline through its two picks and the cursor.
+        // `arcoTresPontos`: the arc of a polyline through its two picks and the cursor.
         {"arco", "r18", "", {{5, 5}, {15, 15}}, 1, 0, 25, 5,
          [](const Previa& p) {
              ASSERT_TRUE(p.ativa);
@@ -171,7 +171,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
              EXPECT_NEAR(std::hypot(p.e.x - 15, p.e.y - 15), r, 0.1);
              EXPECT_NEAR(std::hypot(p.e.x - p.cursor.x, p.e.y - p.cursor.y), r, 1e-6);
          }},
-        // Mode 8: the line at Y10 from its first limit to the cursor.
+        // `fimDaReta`: the line at Y10 from its first limit to the cursor.
         {"eixo", "r4", "10", {{5, 5}}, 0, 0, 25, 12,
          [](const Previa& p) {
              ASSERT_TRUE(p.ativa);
@@ -180,7 +180,7 @@ TEST_F(PreviaCursorTeste, EachPickModePreviewsWhatTheToolWouldBuild) {
              EXPECT_NEAR(extremo(p.e, 2).x, p.cursor.x, 1e-9);
              EXPECT_NEAR(extremo(p.e, 2).y, 10, 1e-9);
          }},
-        // Mode 5: the perpendicular to L1 from P12 follows the cursor up.
+        // `polar`: the perpendicular to L1 from P12 follows the cursor up.
         {"polar", "r22", "", {{30, 20}, {5, 5}}, 0, 1, 8, 15,
          [](const Previa& p) {
              ASSERT_TRUE(p.ativa);
@@ -313,8 +313,8 @@ TEST_F(PreviaCursorTeste, CtrlStepTiesGoToTheEvenStep) {
                                   interacaoCroqui.teclasModificadoras = 0;
                                   j.janela.superficie().simularTecla(27, 0);
                               }});
-        int32_t mascara = 129, modo = 2;
-        pedirSelecao(mascara, modo);
+        int32_t mascara = 129;
+        pedirSelecao(mascara, ModoPrevia::reta);
         EXPECT_EQ(texto, "A" + formatarNumero(esperado, "...0.."));
         EXPECT_NEAR(angulo, esperado, 1e-9);
     }
@@ -325,7 +325,7 @@ TEST_F(PreviaCursorTeste, CtrlStepTiesGoToTheEvenStep) {
 // while the 2D simulation runs.
 TEST_F(PreviaCursorTeste, NoPreviewWhereNothingCanBeBuilt) {
     JanelaPrincipal& j = abrir();
-    const auto pedirCom = [&](int32_t modo, const std::function<void()>& preparar) {
+    const auto pedirCom = [&](ModoPrevia modo, const std::function<void()>& preparar) {
         bool ativa = true;
         roteiro::acrescentar({"selecao", 0, "", [&] {
                                   preparar();
@@ -333,25 +333,25 @@ TEST_F(PreviaCursorTeste, NoPreviewWhereNothingCanBeBuilt) {
                                   ativa = previaAtiva != 0;
                                   j.janela.superficie().simularTecla(27, 0);
                               }});
-        int32_t mascara = 129, m = modo;
-        pedirSelecao(mascara, m);
+        int32_t mascara = 129;
+        pedirSelecao(mascara, modo);
         return ativa;
     };
-    // Mode 3, the cursor on the centre.
-    EXPECT_FALSE(pedirCom(3, [] {
+    // The circle, the cursor on the centre.
+    EXPECT_FALSE(pedirCom(ModoPrevia::circulo, [] {
         cursorElementos[1] = criarPontoXY(5, 5);
         cursorElementos[0].x = 5;
         cursorElementos[0].y = 5;
     }));
-    // Mode 61, three positions on one line.
-    EXPECT_FALSE(pedirCom(61, [] {
+    // The arc, three positions on one line.
+    EXPECT_FALSE(pedirCom(ModoPrevia::arcoTresPontos, [] {
         cursorElementos[2] = criarPontoXY(0, 0);
         cursorElementos[1] = criarPontoXY(10, 10);
         cursorElementos[0].x = 20;
         cursorElementos[0].y = 20;
     }));
-    // Mode 2 during the simulation.
-    EXPECT_FALSE(pedirCom(2, [] {
+    // The line during the simulation.
+    EXPECT_FALSE(pedirCom(ModoPrevia::reta, [] {
         estadoSaidaNC.simulacaoAtiva = true;
         cursorElementos[1] = criarPontoXY(5, 5);
         cursorElementos[0].x = 20;
@@ -360,7 +360,7 @@ TEST_F(PreviaCursorTeste, NoPreviewWhereNothingCanBeBuilt) {
     estadoSaidaNC.simulacaoAtiva = false;
 }
 
-// With "Macro search." pressed a pick of mode 0 shows a crosshair through
+// With "Macro search." pressed a pick with no preview shows a crosshair through
 // the cursor across the whole view; released, none.
 TEST_F(PreviaCursorTeste, MacroSearchShowsACrosshairAtTheCursor) {
     JanelaPrincipal& j = abrir();
@@ -382,8 +382,8 @@ TEST_F(PreviaCursorTeste, MacroSearchShowsACrosshairAtTheCursor) {
                               semBotao = cruzCursor.marca == 0 && s.corPixel(1, converterYParaTela(cursorElementos[0].y)) != cor;
                               j.janela.superficie().simularTecla(27, 0);
                           }});
-    int32_t mascara = 129, modo = 0;
-    pedirSelecao(mascara, modo);
+    int32_t mascara = 129;
+    pedirSelecao(mascara, ModoPrevia::nenhuma);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(marcada);
     EXPECT_TRUE(bordaEsquerda);
@@ -437,7 +437,7 @@ TEST_F(PreviaCursorTeste, ShapeKeysMoveTheBaseOrTurnTheShape) {
     EXPECT_NE(ultima.find(base.nome), std::string::npos) << ultima << " " << base.nome;
     // The stored rectangle, measured from its elements, lies between the
     // moved base and the second click.
-    const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(documentoAtual.numPerfis));
+    const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(documentoAtual.maiorNumeroPerfil));
     double xMin = 1e9, yMin = 1e9, xMax = -1e9, yMax = -1e9;
     for (int32_t i = 0; i < p.numElementos; ++i) {
         for (int qual : {1, 2}) {

@@ -71,7 +71,7 @@ protected:
         barra.definirValor(barra.indice("r12"), mostrar);
         j.lerBotoesExibicao();
     }
-    static int32_t pedir(int32_t mascara, int32_t modo = 0) { return pedirSelecao(mascara, modo); }
+    static int32_t pedir(int32_t mascara) { return pedirSelecao(mascara, ModoPrevia::nenhuma); }
 };
 
 // Each snap button turns the clicked element into its point: the reference
@@ -118,8 +118,8 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
     pressionar(j, "r21");
     passoClique(j, 44, 20);
     roteiro::acrescentar({"calculadora", 0, "", nullptr});
-    int32_t mascara = 1, modo = 0;
-    EXPECT_EQ(pedirSelecao(mascara, modo), -1);
+    int32_t mascara = 1;
+    EXPECT_EQ(pedirSelecao(mascara, ModoPrevia::nenhuma), -1);
     EXPECT_TRUE(roteiro::vazio());
     // The request is over: the snap bar is hidden again and nothing waits.
     EXPECT_FALSE(j.tb(8).visivel());
@@ -163,8 +163,8 @@ TEST_F(SelecaoTeste, SeveralCandidatesAreChosenFromTheList) {
         // The pointer passes over the second row on its way.
         roteiro::acrescentar({"escolha", c.linha, "2", nullptr});
         if (c.linha == 0) passoTecla(j, 27);
-        int32_t mascara = 6, modo = 0;
-        EXPECT_EQ(pedirSelecao(mascara, modo), c.resultado) << c.linha;
+        int32_t mascara = 6;
+        EXPECT_EQ(pedirSelecao(mascara, ModoPrevia::nenhuma), c.resultado) << c.linha;
         std::string lista;
         for (const auto& r : roteiro::registros())
             if (r.tipo == "escolha") lista = r.texto;
@@ -253,8 +253,8 @@ TEST_F(SelecaoTeste, IdleClickSelectsTheNodeAndHHidesTheObject) {
     for (const auto& r : roteiro::registros()) ADD_FAILURE() << r.tipo << ": " << r.texto;
 
     passoClique(j, 30, 20, 2);
-    int32_t mascara = 7, modo = 0;
-    EXPECT_EQ(pedirSelecao(mascara, modo), -1);
+    int32_t mascara = 7;
+    EXPECT_EQ(pedirSelecao(mascara, ModoPrevia::nenhuma), -1);
     EXPECT_EQ(mascara, 0);
 
     area(j).simularMouse(Evento::mover, 0, 0, converterXParaTela(5), converterYParaTela(5));

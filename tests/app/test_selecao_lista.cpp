@@ -118,9 +118,9 @@ TEST_F(SelecaoListaTeste, PicksBuildTheListTheUserMeans) {
                                       clicarNoEsboco(j, p.x, p.y);
                                   }});
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
-        int32_t mascara = c.mascara, modo = 0;
+        int32_t mascara = c.mascara;
         std::string lista = "leftover";
-        capturarPosicaoMouse(mascara, lista, modo, false, c.pecas);
+        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, c.pecas);
         EXPECT_TRUE(roteiro::vazio());
         std::string esperada = c.esperada;
         if (const size_t k = esperada.find('@'); k != std::string::npos)
@@ -150,9 +150,9 @@ TEST_F(SelecaoListaTeste, ListedObjectsStayMarkedWhileTheListGrows) {
                                               perfilRealcado.elementos.begin() + perfilRealcado.numElementos);
                               j.janela.superficie().simularTecla(27, 0);
                           }});
-    int32_t mascara = 3, modo = 0;
+    int32_t mascara = 3;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
     EXPECT_EQ(lista, "P1, L1");
     ASSERT_EQ(marcados.size(), 2u);
     EXPECT_EQ(marcados[0].tipo, tipoPonto);
@@ -197,9 +197,9 @@ TEST_F(SelecaoListaTeste, ConfirmButtonEndsTheListWithWhatWasPicked) {
             passoCliqueNoEsboco(j, 20, 20);
         }
         roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(c.x, c.y)});
-        int32_t mascara = 3, modo = 0;
+        int32_t mascara = 3;
         std::string lista;
-        capturarPosicaoMouse(mascara, lista, modo, false, 0);
+        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(lista, c.lista);
         EXPECT_EQ(legendaNaEspera, "OK");

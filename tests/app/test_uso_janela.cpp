@@ -339,7 +339,7 @@ TEST_F(UsoJanelaTeste, TwoPointsDimensionIsStoredOnARealDrawing) {
     const std::vector<std::string> linhas = linhasDoPrograma();
     ASSERT_EQ(linhas.size(), antes + 1) << (linhas.empty() ? "" : linhas.back());
     EXPECT_EQ(linhas.back().rfind("DIM1, PP", 0), 0u) << linhas.back();
-    EXPECT_EQ(documentoAtual.numCotas, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 1);
     for (const auto& c : caixasMostradas()) ADD_FAILURE() << c;
     EXPECT_EQ(filhos("d"), std::vector<std::string>{"DIM1"});
 }

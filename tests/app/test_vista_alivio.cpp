@@ -209,7 +209,7 @@ TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
     // The four relief circles took profiles 2 to 5 while the union was made
     // (the result is the next free one, 6) and are gone again.
     const Documento& d = documentoAtual;
-    ASSERT_EQ(d.numPerfis, 6);
+    ASSERT_EQ(d.maiorNumeroPerfil, 6);
     for (size_t k = 2; k <= 5; ++k) EXPECT_EQ(d.tabelaPerfis[k].numElementos, 0) << k;
     const Perfil& p = d.tabelaPerfis[6];
     EXPECT_GT(p.numElementos, 8);

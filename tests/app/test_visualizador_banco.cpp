@@ -377,14 +377,14 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
         EXPECT_TRUE(jb().aberta());
         jb().clicarBotao("esc");
     });
-    const int32_t perfisAntes = documentoAtual.numPerfis;
+    const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     abrirBancoSobreORetangulo();
     const Programa& programa = documentoAtual.programa;
     ASSERT_GE(programa.numLinhas, 2);
     // Each stored line is the statement with what it created noted after it.
     EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto.rfind("PFCAT2 = \"E2\", P1", 0), 0u);
     EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto.rfind("PFCAT3 = \"E2\", P3", 0), 0u);
-    EXPECT_EQ(documentoAtual.numPerfis, perfisAntes + 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 2);
     // The ring of radius 7 about each picked point.
     const Perfil& p = documentoAtual.tabelaPerfis.at(3);
     ASSERT_EQ(p.numElementos, 1);
@@ -440,7 +440,7 @@ TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnl
     // The two rings stand where they were put: about (250, 125), within the
     // pixel the click fell on, and on the corner P3 (300, 150).
     const Documento& d = documentoAtual;
-    ASSERT_GE(d.numPerfis, 3);
+    ASSERT_GE(d.maiorNumeroPerfil, 3);
     EXPECT_NEAR(d.tabelaPerfis.at(2).elementos[0].x, 250, 0.5);
     EXPECT_NEAR(d.tabelaPerfis.at(2).elementos[0].y, 125, 0.5);
     EXPECT_NEAR(d.tabelaPerfis.at(3).elementos[0].x, 300, 1e-9);
@@ -534,10 +534,10 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     const Programa& programa = documentoAtual.programa;
     const auto ultima = [&programa] { return programa.linhas[static_cast<size_t>(programa.numLinhas)].texto; };
 
-    const int32_t perfis = documentoAtual.numPerfis, circulos = obterUltimoIndiceUsado(3);
+    const int32_t perfis = documentoAtual.maiorNumeroPerfil, circulos = obterUltimoIndiceUsado(3);
     colocar("No PF");
     EXPECT_EQ(ultima().rfind("PFCAT0 = \"E0\", P1", 0), 0u) << ultima();
-    EXPECT_EQ(documentoAtual.numPerfis, perfis);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis);
     EXPECT_EQ(obterUltimoIndiceUsado(3), circulos + 1);
 
     const int32_t linhas = programa.numLinhas;
@@ -549,7 +549,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     EXPECT_EQ(programa.linhas[static_cast<size_t>(linhas + 1)].texto.rfind("C2, (210, 100), R", 0), 0u)
         << programa.linhas[static_cast<size_t>(linhas + 1)].texto;
     EXPECT_EQ(ultima(), "PF2, C2");
-    EXPECT_EQ(documentoAtual.numPerfis, perfis + 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis + 1);
     // Typed, the explode form keeps itself in the program as a comment after
     // the statements it wrote, so a run does not make the copy twice.
     ASSERT_EQ(executarLinha("PFCAT1 = \"E0\", P1, EXP", ModoLinha::gravar), 0);

@@ -388,15 +388,15 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
         limparErro("");
-        const int32_t antes = documentoAtual.numPerfis;
+        const int32_t antes = documentoAtual.maiorNumeroPerfil;
         EXPECT_EQ(executarLinha(c.linha, ModoLinha::executar), c.resultado);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
         if (c.resultado != 0) {
-            EXPECT_EQ(documentoAtual.numPerfis, antes);
+            EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
             continue;
         }
         const int32_t n = 20 + static_cast<int32_t>(&c - casos);
-        ASSERT_GE(documentoAtual.numPerfis, n);
+        ASSERT_GE(documentoAtual.maiorNumeroPerfil, n);
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
         EXPECT_EQ(p.numElementos, 4);
         EXPECT_NEAR(p.xMin, c.xMin, 1e-9);

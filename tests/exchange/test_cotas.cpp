@@ -39,7 +39,7 @@ protected:
     const Cota& cota(int32_t n) { return documentoAtual.tabelaCotas.at(static_cast<size_t>(n)); }
     Cota executar(const std::string& linha) {
         EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
-        return cota(documentoAtual.numCotas);
+        return cota(documentoAtual.maiorNumeroCota);
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(Cotas, StatementsStoreTheseRecords) {
     }
     // A reversed line is stored reversed.
     EXPECT_NEAR(cota(6).elemento2.x, -1, 1e-12);
-    EXPECT_EQ(documentoAtual.numCotas, 11);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 11);
 }
 
 TEST_F(Cotas, NumbersUnitsAndDerivedPoints) {
@@ -98,12 +98,12 @@ TEST_F(Cotas, NumbersUnitsAndDerivedPoints) {
     // The same number again replaces the dimension.
     executar("DIM2, PP1, P1, P2, TH3");
     EXPECT_EQ(cota(2).tipo, 1);
-    EXPECT_EQ(documentoAtual.numCotas, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 2);
     parametrosSistema.fatorUnidade = 25.4;
     const Cota polegadas = executar("DIM7, PP3, P1, P2, TH1, TL0.5, D2");
     EXPECT_DOUBLE_EQ(polegadas.valor1, 25.4);
     EXPECT_DOUBLE_EQ(polegadas.valor2, 50.8);
-    EXPECT_EQ(documentoAtual.numCotas, 7);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 7);
     parametrosSistema.fatorUnidade = 1;
     struct Derivado {
         const char* linha;
@@ -133,7 +133,7 @@ TEST_F(Cotas, RefusedStatementsStoreNothing) {
         EXPECT_NE(executarLinha(linha, ModoLinha::executar), 0);
         EXPECT_EQ(ultimoErro.numeroErro, 113);
         EXPECT_EQ(ultimoErro.textoErro2, palavra);
-        EXPECT_EQ(documentoAtual.numCotas, 1);
+        EXPECT_EQ(documentoAtual.maiorNumeroCota, 1);
         EXPECT_EQ(cota(1).tipo, 1);
     }
     // Element numbers beyond their tables are skipped; the dimension stays.
@@ -159,7 +159,7 @@ TEST_F(Cotas, WrittenStatementsRebuildTheDimension) {
     };
     for (const auto& [linha, escrita] : casos) {
         SCOPED_TRACE(linha);
-        documentoAtual.numCotas = 0;
+        documentoAtual.maiorNumeroCota = 0;
         const Cota original = executar(linha);
         EXPECT_EQ(formatarTextoDaCota(original), escrita);
         const Cota relida = executar(escrita);
@@ -248,7 +248,7 @@ TEST_F(Cotas, DeleteTreeAndCentreOfADimension) {
     // The layer deletion takes the dimensions of the layer with their nodes.
     ASSERT_EQ(executarLinha("DEL, LAYER0", ModoLinha::executar), 0);
     EXPECT_FALSE(arvore.existe("DIM2"));
-    EXPECT_EQ(documentoAtual.numCotas, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 0);
 }
 
 TEST_F(Cotas, CopyToALayerWritesCoordinates) {
@@ -270,7 +270,7 @@ TEST_F(Cotas, CopyAllOfTheImportedLayerCopiesItsDimensions) {
     ASSERT_EQ(executarLinha("LAYER 4", ModoLinha::executar), 0);
     documentoAtual.layersSelecionaveis = ~(1 << 2);
     ASSERT_EQ(executarLinha("COPY, ALL", ModoLinha::executar), 0);
-    ASSERT_EQ(documentoAtual.numCotas, 2);
+    ASSERT_EQ(documentoAtual.maiorNumeroCota, 2);
     const Cota& copia = cota(2);
     EXPECT_EQ(copia.layer, 4);
     EXPECT_EQ(copia.tipo, cotaAlinhada);

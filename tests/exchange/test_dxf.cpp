@@ -474,11 +474,11 @@ TEST_F(LeituraDXFReparos, DegenerateEntitiesAreSkippedOrRepairedAndSaidOnce) {
     // nothing; the paragraph text is left out.
     EXPECT_NE(vistas[0].find(mensagem(2203.1f) + " 1"), std::string::npos) << vistas[0];
     EXPECT_EQ(vistas[0].find(mensagem(2203.2f)), std::string::npos) << vistas[0];
-    EXPECT_EQ(documentoAtual.numCotas, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 1);
     ASSERT_EQ(lerArquivoDXF(gravar(anotado, "b.dxf"), false, true, false), 0);
     EXPECT_TRUE(caixas().empty());
     EXPECT_EQ(pontos().size(), 2u);
-    EXPECT_EQ(documentoAtual.numCotas, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 1);
 }
 
 // DIMENSION, TEXT and ATTRIB entities become the system's own dimensions.
@@ -510,7 +510,7 @@ TEST_F(LeituraDXF, DimensionsAndTextsBecomeDimensionRecords) {
     }));
     ASSERT_EQ(ler(texto), 0);
     const Documento& d = documentoAtual;
-    ASSERT_EQ(d.numCotas, 8);
+    ASSERT_EQ(d.maiorNumeroCota, 8);
     const auto& c = d.tabelaCotas;
     EXPECT_EQ(c[1].tipo, cotaHorizontal);
     EXPECT_DOUBLE_EQ(c[1].valor1, 20);

@@ -321,7 +321,7 @@ TEST_F(Importacao, PfdxfPolylineCases) {
         parametrosSistema.fatorUnidade = 25.4;  // coordinates stay millimetres
         const std::string arquivo = gravar("pl.dxf", arquivoDXF(caso.corpo));
         ASSERT_EQ(lerPerfilDXF("PFDXF, \"" + arquivo + "\""), 0);
-        ASSERT_EQ(documentoAtual.numPerfis, static_cast<int32_t>(caso.elementos.size()));
+        ASSERT_EQ(documentoAtual.maiorNumeroPerfil, static_cast<int32_t>(caso.elementos.size()));
         for (size_t k = 0; k < caso.elementos.size(); ++k)
             EXPECT_EQ(documentoAtual.tabelaPerfis[k + 1].numElementos, caso.elementos[k]);
         const Perfil& p = documentoAtual.tabelaPerfis[1];
@@ -354,7 +354,7 @@ TEST_F(Importacao, PfdxfDamagedFileStoresNothingAndSaysWhere) {
         plataforma::roteiro::responderCaixa(1);
         const std::string arquivo = gravar("dano.dxf", texto);
         EXPECT_EQ(lerPerfilDXF("PFDXF, \"" + arquivo + "\""), 2203);
-        EXPECT_EQ(documentoAtual.numPerfis, 0);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
         EXPECT_EQ(ultimoErro.textoErro2, linha);
     }
     plataforma::roteiro::responderCaixa(1);
@@ -535,9 +535,9 @@ TEST_F(Importacao, ElementsInFileOrderGroupIntoChainsWrittenAsComments) {
         escritas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(i)].texto);
     EXPECT_EQ(escritas, (std::vector<std::string>{"'PF7,L1,L2", "'PF8,L3", "'PF9,C1"}));
     // Stored as profiles instead: one per chain, each named as asked.
-    const int32_t perfisAntes = documentoAtual.numPerfis;
+    const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     EXPECT_EQ(agruparElementosEmPerfis(0, lista, "pfDXF", false), 3);
-    ASSERT_EQ(documentoAtual.numPerfis, perfisAntes + 3);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 3);
     EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].numElementos, 2);
     EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].nome, "pfDXF");
 }

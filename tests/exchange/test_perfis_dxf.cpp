@@ -101,7 +101,7 @@ protected:
     }
     static std::vector<const Perfil*> perfis() {
         std::vector<const Perfil*> r;
-        for (int32_t n = 1; n <= documentoAtual.numPerfis; ++n)
+        for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
             if (documentoAtual.tabelaPerfis[static_cast<size_t>(n)].numElementos > 0)
                 r.push_back(&documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
         return r;

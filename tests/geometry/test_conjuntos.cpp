@@ -42,8 +42,8 @@ protected:
     }
     // Every set in use: its name, count and points.
     static std::vector<std::string> tabelaConjuntos() {
-        std::vector<std::string> t{std::to_string(documentoAtual.numConjuntos)};
-        for (int32_t k = 1; k <= documentoAtual.numConjuntos; ++k)
+        std::vector<std::string> t{std::to_string(documentoAtual.maiorNumeroConjunto)};
+        for (int32_t k = 1; k <= documentoAtual.maiorNumeroConjunto; ++k)
             if (conjunto(k).numPontos > 0) t.push_back(conjunto(k).nome + ": " + pontos(k));
         return t;
     }
@@ -151,7 +151,7 @@ TEST_F(Conjuntos, NumbersFollowTheFirstFreeEntry) {
     documentoAtual = Documento{};
     iniciarTabelaOrigens();
     programa({"P5 = X50, Y50", "P6 = X60, Y60", "SET7 = LIN, NP2, D1"});
-    EXPECT_EQ(documentoAtual.numConjuntos, 7);
+    EXPECT_EQ(documentoAtual.maiorNumeroConjunto, 7);
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 1);
     EXPECT_EQ(obterUltimoIndiceUsado(tipoConjunto), 8);
     EXPECT_EQ(gerarNomeAutomaticoElemento(tipoConjunto), "SET1");
@@ -312,7 +312,7 @@ TEST_F(Conjuntos, MarksSearchesExistenceAndExpressionsSeeTheTable) {
     // The objects of one mark are deleted together, sets among them.
     documentoAtual.tabelaConjuntos[2].marca = 40;
     apagarElementosDaLinha(40);
-    EXPECT_EQ(documentoAtual.numConjuntos, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroConjunto, 1);
     EXPECT_EQ(conjunto(2).numPontos, 0);
     EXPECT_FALSE(existeElemento("SET", 2));
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoConjunto), 1);

@@ -230,16 +230,16 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndEveryTableIsDrawnByMark) {
     Documento& d = documentoAtual;
     Elemento p = ponto(1, 1, 5);
     guardarPonto(p, false);
-    d.numPerfis = 7;
+    d.maiorNumeroPerfil = 7;
     d.tabelaPerfis.crescer(8);
     for (const size_t n : {2, 5, 7}) {
         d.tabelaPerfis[n].numElementos = 1;
         d.tabelaPerfis[n].marca = n == 5 ? 4 : 5;
     }
-    d.numConjuntos = 3;
+    d.maiorNumeroConjunto = 3;
     d.tabelaConjuntos.resize(4);
     d.tabelaConjuntos[1].marca = d.tabelaConjuntos[3].marca = 5;
-    d.numCotas = 3;
+    d.maiorNumeroCota = 3;
     d.tabelaCotas.resize(4);
     d.tabelaCotas[1].nome = "DIM1";
     d.tabelaCotas[3].nome = "DIM3";

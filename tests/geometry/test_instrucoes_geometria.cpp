@@ -513,7 +513,7 @@ TEST_F(OrigemNoPonto, ThePointAndTheAngleAreTwoArgumentsOfTheWrittenStatement) {
     // the line is a syntax error and defines nothing.
     const Documento antes = documentoAtual;
     const FalhaInstrucao falhas[] = {{"O3 = P5A30", 2, {113}}};
-    verificarFalhas(falhas, antes, [] { return documentoAtual.numOrigens; });
+    verificarFalhas(falhas, antes, [] { return documentoAtual.maiorNumeroOrigem; });
 }
 
 namespace {
@@ -602,8 +602,8 @@ TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
     base = documentoAtual;
     ASSERT_EQ(base.tabelaPontos[9].tipo, tipoPonto);  // the slot keeps its kind and place
     verificarFalhas(apagados, base, [this] { return tabelas(); });
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
-    EXPECT_EQ(documentoAtual.numConjuntos, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroConjunto, 0);
 }
 
 // The variables window's edits reach the stored bracket line through the

@@ -28,7 +28,7 @@ protected:
         args.insert(args.end(), resto.begin(), resto.end());
         LinhaPrograma linha;
         linha.texto = "O line";
-        linha.numTokens = static_cast<int32_t>(args.size());
+        linha.tokensEmUso = static_cast<int32_t>(args.size());
         linha.tokens.resize(args.size() + 1 + tokensReserva);
         for (size_t i = 0; i < args.size(); ++i) {
             Token& t = linha.tokens[i + 1];
@@ -91,7 +91,7 @@ TEST_F(Origens, PointArgumentGivesThePositionAndAGivesTheAngle) {
 TEST_F(Origens, DefiningBeyondTheTableGrowsItWithEmptyOrigins) {
     ASSERT_EQ(o(1, {arg("X", 1, "X1")}), 0);
     ASSERT_EQ(o(5, {arg("X", 1, "X1"), arg("Y", 1, "Y1")}), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 5);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 5);
     EXPECT_EQ(documentoAtual.tabelaOrigens.size(), 6u);
     ASSERT_EQ(o(3), 0);
     EXPECT_EQ(transformarPonto(2, 3).x, 2);
@@ -126,7 +126,7 @@ TEST_F(Origens, BadNumbersAndArgumentsFailWithMessage2AndChangeNothing) {
         EXPECT_EQ(ultimoErro.numeroErro, 2) << c.palavra;
         EXPECT_EQ(ultimoErro.textoErro2, c.palavra);
         EXPECT_EQ(documentoAtual.origemAtual, 1);
-        EXPECT_EQ(documentoAtual.numOrigens, 1);
+        EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 1);
         EXPECT_EQ(documentoAtual.tabelaOrigens.size(), 2u);
     }
 }
@@ -135,12 +135,12 @@ TEST_F(Origens, MissingPointAndRefusedArgumentFail) {
     responderCaixa(plataforma::respostaOk);
     EXPECT_EQ(o(1, {arg("P", 9, "P9")}), 2);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 0);
     // A value the parameter check refuses (a point reference that is no
     // number) stops the statement before anything is stored.
     responderCaixa(plataforma::respostaOk);
     EXPECT_EQ(o(1, {arg("X", 1, "X1"), arg("P", -3, "P-3")}), 2);
-    EXPECT_EQ(documentoAtual.numOrigens, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 0);
     EXPECT_EQ(documentoAtual.origemAtual, 0);
 }
 

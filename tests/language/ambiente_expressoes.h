@@ -70,7 +70,6 @@ protected:
         Variavel v;
         v.valores.push_back(nome);
         for (const auto& valor : valores) v.valores.push_back(valor);
-        v.numValores = static_cast<int32_t>(valores.size());
         tabela.push_back(v);
     }
 };

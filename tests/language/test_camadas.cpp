@@ -57,7 +57,7 @@ protected:
         tabela("P", d.tabelaPontos, d.numPontos);
         tabela("L", d.tabelaLinhas, d.numLinhas);
         tabela("C", d.tabelaCirculos, d.numCirculos);
-        for (int32_t i = 1; i <= d.numConjuntos; ++i)
+        for (int32_t i = 1; i <= d.maiorNumeroConjunto; ++i)
             if (existeConjunto(i)) texto += "SET" + std::to_string(i) + " " + std::to_string(d.tabelaConjuntos[i].layer) + " ";
         return texto + "used " + std::to_string(d.layersUsados);
     }
@@ -360,7 +360,7 @@ TEST_F(Camadas, CopyAllOfTheImportedLayer) {
                                     "DIM3, PP3, (0, 0), (1, 1), TH2, TL0.5, A0, \"#\"",
                                     "COPY, ALL",
                                 }));
-    EXPECT_EQ(documentoAtual.numCotas, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroCota, 3);
 
     // Two unpickable layers: the all form copies nothing.
     documentoAtual.programa = Programa{};

@@ -64,7 +64,7 @@ TEST_F(Exec, OnlyTheFileNameRunsOnceInPlaceWithShiftedNumbers) {
     EXPECT_EQ(executarLinha("[Q]=1; EXEC, SUB", ModoLinha::gravar), 0);
     EXPECT_EQ(nomes(), (Nomes{"P3", "P4"}));
     EXPECT_EQ(pontos[1].x, 20);
-    EXPECT_EQ(documentoAtual.numOrigens, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 0);
     esperarEstadoLivre();
     // The line is stored whole, like any other.
     EXPECT_EQ(documentoAtual.programa.linhas[documentoAtual.programa.numLinhas].texto, "[Q]=1; EXEC, SUB");
@@ -73,7 +73,7 @@ TEST_F(Exec, OnlyTheFileNameRunsOnceInPlaceWithShiftedNumbers) {
 TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {
     pontoExistente(100, 0);
     pontoExistente(0, 50);
-    documentoAtual.numConjuntos = 1;
+    documentoAtual.maiorNumeroConjunto = 1;
     documentoAtual.tabelaConjuntos.resize(2);
     ConjuntoPontos& conjunto = documentoAtual.tabelaConjuntos[1];
     conjunto.numPontos = 2;
@@ -89,7 +89,7 @@ TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {
         EXPECT_NEAR(pontos[i].y, esperados[i][1], 1e-9) << i;
     }
     // The temporary origins are dropped and the origin in force is back.
-    EXPECT_EQ(documentoAtual.numOrigens, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 3);
     EXPECT_EQ(documentoAtual.origemAtual, 0);
     EXPECT_EQ(documentoAtual.tabelaOrigens[3].x, 1);
     esperarEstadoLivre();
@@ -105,7 +105,7 @@ TEST_F(Exec, RepetitionsStepAlongTheOriginWithAGrowingAngle) {
         EXPECT_NEAR(pontos[i].x, esperados[i][0], 1e-6) << i;
         EXPECT_NEAR(pontos[i].y, esperados[i][1], 1e-6) << i;
     }
-    EXPECT_EQ(documentoAtual.numOrigens, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 0);
     EXPECT_EQ(documentoAtual.origemAtual, 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(Exec, AFailingStatementEndsOnlyItsPass) {
     EXPECT_EQ(numero("N"), 3);
     EXPECT_EQ(numero("M"), 2);
     EXPECT_EQ(caixas().size(), 1u);
-    EXPECT_EQ(documentoAtual.numOrigens, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 0);
     esperarEstadoLivre();
 }
 

@@ -35,8 +35,8 @@ TEST_F(ProgramaTeste, FailingLineStopsTheRunAndTheEditorOpensAtItUntilARunComple
     // Every pass starts from a fresh session.
     std::vector<int32_t> cotasNoInicio;
     aoExecutar = [&](const std::string& linha) {
-        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
-        documentoAtual.numCotas = 9;
+        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.maiorNumeroCota);
+        documentoAtual.maiorNumeroCota = 9;
     };
     const CodigoMensagem r = executarPrograma(-1, false);
     EXPECT_EQ(r, 5);  // the last failure of the call
@@ -321,7 +321,7 @@ TEST_F(ProgramaTeste, ConfirmedStopEndsTheRunWithItsFailure) {
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 2);  // the stopped line did its work, the rest did not run
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 2);  // the stopped line did its work, the rest did not run
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_FALSE(linhaCorrente.executandoPrograma);
     ASSERT_EQ(registros().size(), 1u);  // the question only: no editor
@@ -337,7 +337,7 @@ TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
     pararEm("O1, X1, Y1", false);
     responderParada(plataforma::respostaSim);
     EXPECT_EQ(executarPrograma(-1, false), 1);
-    EXPECT_EQ(documentoAtual.numOrigens, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 1);
     EXPECT_EQ(ultimoErro.textoErro1, "O1, X1, Y1");
     EXPECT_FALSE(linhaCorrente.executandoPrograma);
@@ -346,7 +346,7 @@ TEST_F(ProgramaTeste, StopSeenAtTheEndOfALineStopsTheRunThere) {
     // The next run is a real one.
     restaurarManipuladores();
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 3);
 }
 
 TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
@@ -355,7 +355,7 @@ TEST_F(ProgramaTeste, StopAnsweredNoLetsTheRunGoOn) {
     pararEm("O2, X2, Y2");
     responderParada(plataforma::respostaNao);
     EXPECT_EQ(executarPrograma(-1, false), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 3);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 3);
 }
 
 TEST_F(ProgramaTeste, KeysPressedBeforeTheRunCountForNothing) {

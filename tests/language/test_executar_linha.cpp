@@ -130,7 +130,7 @@ TEST_F(Interpretador, ModeZeroAndRunsStoreNothing) {
 
 TEST_F(Interpretador, RealHandlersDefineBothOriginsOfOneLine) {
     ASSERT_EQ(executarLinha("O1, X10, Y5; O2, X3", ModoLinha::gravar), 0);
-    EXPECT_EQ(documentoAtual.numOrigens, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 2);
     EXPECT_EQ(documentoAtual.tabelaOrigens[1].x, 10);
     EXPECT_EQ(documentoAtual.tabelaOrigens[1].y, 5);
     EXPECT_EQ(documentoAtual.origemAtual, 2);
@@ -353,7 +353,7 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     LinhaPrograma guardada;
     guardada.texto = "P9";
     guardada.estado = -1;
-    guardada.numTokens = 1;
+    guardada.tokensEmUso = 1;
     guardada.tokens.resize(10);
     guardada.tokens[1].nome = "P";
     guardada.tokens[1].valor = 9;

@@ -263,7 +263,7 @@ TEST_F(Expressoes, TokenizerEvaluatesGroupsAndUnfoldsRanges) {
     linha.texto = "PF1, L(A-4), TO, L3";
     ASSERT_EQ(analisarLinha(linha, true), 0);
     EXPECT_EQ(linha.texto, "PF1, L(A-4), L2, L3");
-    EXPECT_EQ(linha.numTokens, 4);
+    EXPECT_EQ(linha.tokensEmUso, 4);
     EXPECT_EQ(linha.tokens[2].valor, 1);
 
     aceitarCaixas();

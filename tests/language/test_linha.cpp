@@ -45,7 +45,6 @@ protected:
         documentoAtual = Documento{};
         Variavel n;
         n.valores = {"N", "L5"};
-        n.numValores = 1;
         documentoAtual.tabelaVariaveis.push_back(n);
         // P3 at x = 3, for the groups that ask for it ("(XP,P3)").
         usarIdioma(2);
@@ -100,7 +99,7 @@ TEST_F(Tokenizador, LinesToTokens) {
             continue;
         }
         EXPECT_EQ(linha.estado, -1);
-        ASSERT_EQ(linha.numTokens, static_cast<int32_t>(c.tokens.size()));
+        ASSERT_EQ(linha.tokensEmUso, static_cast<int32_t>(c.tokens.size()));
         ASSERT_EQ(linha.tokens.size(), c.tokens.size() + 9);
         for (size_t k = 0; k < c.tokens.size(); ++k) {
             const Token& t = linha.tokens[k + 1];
@@ -108,11 +107,11 @@ TEST_F(Tokenizador, LinesToTokens) {
             EXPECT_DOUBLE_EQ(t.valor, c.tokens[k].valor) << k + 1;
             if (*c.tokens[k].texto) EXPECT_EQ(t.texto, c.tokens[k].texto) << k + 1;
         }
-        for (int32_t k = linha.numTokens + 1; k <= linha.numTokens + 8; ++k) {
+        for (int32_t k = linha.tokensEmUso + 1; k <= linha.tokensEmUso + 8; ++k) {
             EXPECT_EQ(linha.token(k).valor, 0);
             EXPECT_TRUE(linha.token(k).nome.empty() && linha.token(k).texto.empty());
         }
-        EXPECT_TRUE(linha.token(linha.numTokens + 100).nome.empty());
+        EXPECT_TRUE(linha.token(linha.tokensEmUso + 100).nome.empty());
     }
 }
 
@@ -238,14 +237,14 @@ TEST_F(Tokenizador, EmptyLineAndTextStatements) {
         LinhaPrograma linha;
         linha.texto = "   ";
         EXPECT_EQ(analisarLinha(linha, false), 0);
-        EXPECT_EQ(linha.numTokens, 1);
+        EXPECT_EQ(linha.tokensEmUso, 1);
         EXPECT_EQ(linha.estado, 0);
         EXPECT_EQ(linha.token(1).valor, 0);
         EXPECT_TRUE(linha.token(1).nome.empty());
 
         linha.texto = "id = A, B; C";
         EXPECT_EQ(analisarLinha(linha, false), 0);
-        EXPECT_EQ(linha.numTokens, 2);
+        EXPECT_EQ(linha.tokensEmUso, 2);
         EXPECT_EQ(linha.estado, 0);
         EXPECT_EQ(linha.tokens[1].nome, "ID");
         EXPECT_EQ(linha.tokens[1].texto, "ID");
@@ -266,10 +265,10 @@ TEST_F(Tokenizador, EmptyLineAndTextStatements) {
     LinhaPrograma linha;
     linha.texto = "CO, x, y";
     analisarLinha(linha, false);
-    EXPECT_EQ(linha.numTokens, 2);
+    EXPECT_EQ(linha.tokensEmUso, 2);
     usarIdioma(2);
     EXPECT_EQ(analisarLinha(linha, false), 0);
-    EXPECT_EQ(linha.numTokens, 3);
+    EXPECT_EQ(linha.tokensEmUso, 3);
 
     roteiro::responderCaixa(respostaOk);
     linha.texto = "MACRO";
@@ -339,7 +338,7 @@ TEST_F(Tokenizador, AReusedLineRecordReadsEachLineAsANewOne) {
             const int32_t esperado = analisarLinha(nova, false);
             reutilizada.texto = texto;
             EXPECT_EQ(analisarLinha(reutilizada, false), esperado) << texto;
-            EXPECT_EQ(reutilizada.numTokens, nova.numTokens) << texto;
+            EXPECT_EQ(reutilizada.tokensEmUso, nova.tokensEmUso) << texto;
             EXPECT_EQ(reutilizada.texto, nova.texto) << texto;
             ASSERT_EQ(reutilizada.tokens.size(), nova.tokens.size()) << texto;
             for (size_t k = 0; k < nova.tokens.size(); ++k) {

@@ -92,7 +92,7 @@ TEST(RegistrosPrograma, KeptTokensGoWithANewText) {
     LinhaPrograma analisada;
     analisada.texto = "P9";
     analisada.estado = -1;
-    analisada.numTokens = 1;
+    analisada.tokensEmUso = 1;
     analisada.tokens.resize(9);
     analisada.tokens[1].nome = "P";
     struct Caso {

@@ -67,7 +67,7 @@ void verificarTabelas(const std::string& entrada) {
     } tabelas[] = {{&d.tabelaPontos, d.numPontos, "points"},
                    {&d.tabelaLinhas, d.numLinhas, "lines"},
                    {&d.tabelaCirculos, d.numCirculos, "circles"},
-                   {&origens, d.numOrigens, "origins"}};
+                   {&origens, d.maiorNumeroOrigem, "origins"}};
     for (const auto& t : tabelas) {
         ASSERT_GE(t.quantidade, 0) << t.nome << " after <<" << entrada << ">>";
         ASSERT_LT(t.quantidade, static_cast<int32_t>(t.tabela->size())) << t.nome << " after <<" << entrada << ">>";
@@ -143,9 +143,9 @@ TEST_F(Robustez, TokenizerReportsEveryFailureAndReadsOnlyFiniteValues) {
                 EXPECT_NE(ultimoErro.numeroErro, 0) << "silent failure " << r << " of <<" << linha.texto << ">>";
                 continue;
             }
-            ASSERT_GE(linha.numTokens, 1);
-            ASSERT_GE(static_cast<int32_t>(linha.tokens.size()), linha.numTokens + 1);
-            for (int32_t k = 1; k <= linha.numTokens; ++k)
+            ASSERT_GE(linha.tokensEmUso, 1);
+            ASSERT_GE(static_cast<int32_t>(linha.tokens.size()), linha.tokensEmUso + 1);
+            for (int32_t k = 1; k <= linha.tokensEmUso; ++k)
                 EXPECT_TRUE(std::isfinite(linha.tokens[k].valor)) << k << " of <<" << linha.texto << ">>";
         }
         verificarTabelas("tokenizer");

@@ -316,20 +316,18 @@ TEST_F(ProgramaTeste, UndoAndRedoTheLastLine) {
     acrescentarLinhaPrograma("P2");
     editarUltimaLinha();
     EXPECT_EQ(lerPrograma(), "P1\r\n");
-    ASSERT_EQ(numLinhasDesfeitas, 1);
-    EXPECT_EQ(linhasDesfeitas[1], "P2");
+    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"P2"}));
     EXPECT_EQ(executadas, (std::vector<std::string>{"P1"}));  // the program ran again
 
     editarUltimaLinha();
     EXPECT_EQ(lerPrograma(), "");
-    ASSERT_EQ(numLinhasDesfeitas, 2);
-    EXPECT_EQ(linhasDesfeitas[2], "P1");
+    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"P2", "P1"}));
 
     executadas.clear();
     EXPECT_EQ(refazerUltimaLinha(), 0);
     EXPECT_EQ(refazerUltimaLinha(), 0);
     EXPECT_EQ(executadas, (std::vector<std::string>{"P1", "P2"}));
-    EXPECT_EQ(numLinhasDesfeitas, 0);
+    EXPECT_TRUE(linhasDesfeitas.empty());
     EXPECT_EQ(lerPrograma(), "P1\r\nP2\r\n");
     EXPECT_EQ(refazerUltimaLinha(), 0);  // nothing left to redo
 }
@@ -349,18 +347,17 @@ TEST_F(ProgramaTeste, UndoCases) {
         SCOPED_TRACE(caso.antes);
         escreverPrograma(caso.antes);
         executarPrograma(-1, false);
-        numLinhasDesfeitas = 0;
+        linhasDesfeitas.clear();
         editarUltimaLinha();
         EXPECT_EQ(lerPrograma(), caso.depois);
-        ASSERT_EQ(numLinhasDesfeitas, 1);
-        EXPECT_EQ(linhasDesfeitas[1], caso.desfeita);
+        EXPECT_EQ(linhasDesfeitas, std::vector<std::string>{caso.desfeita});
     }
     // An empty program: nothing to undo.
     escreverPrograma("");
     executarPrograma(-1, false);
-    numLinhasDesfeitas = 0;
+    linhasDesfeitas.clear();
     editarUltimaLinha();
-    EXPECT_EQ(numLinhasDesfeitas, 0);
+    EXPECT_TRUE(linhasDesfeitas.empty());
 }
 
 TEST_F(ProgramaTeste, SearchOutsideQuotesAndParentheses) {
@@ -477,7 +474,7 @@ TEST_F(ProgramaTeste, ReadOnlyProgramRefusesUndoAndReplacement) {
     acrescentarLinhaPrograma("P2");
     editorPrograma().somenteLeitura = true;
     const std::string texto = editorPrograma().rtb.texto();
-    const int32_t desfeitas = numLinhasDesfeitas;
+    const std::vector<std::string> desfeitas = linhasDesfeitas;
 
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     editarUltimaLinha();
@@ -488,7 +485,7 @@ TEST_F(ProgramaTeste, ReadOnlyProgramRefusesUndoAndReplacement) {
     EXPECT_EQ(editorPrograma().rtb.texto(), texto);
     EXPECT_EQ(lerPrograma(), "P1\r\nP2\r\n");
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "P1");
-    EXPECT_EQ(numLinhasDesfeitas, desfeitas);
+    EXPECT_EQ(linhasDesfeitas, desfeitas);
     EXPECT_TRUE(executadas.empty());  // no run either
     ASSERT_EQ(registros().size(), 2u);
     for (const auto& registro : registros()) EXPECT_EQ(registro.texto, obterMensagemGeral(607) + "\n" + arquivo() + "\n\n");

@@ -25,7 +25,7 @@ TEST_F(Variaveis, DefineThenAssign) {
     EXPECT_TRUE(executar("[A] = 5"));
     ASSERT_EQ(documentoAtual.numVariaveis(), 1);
     EXPECT_EQ(variavel(1).valores, (std::vector<std::string>{"A", "5"}));
-    EXPECT_EQ(variavel(1).numValores, 1);
+    EXPECT_EQ(variavel(1).numValores(), 1);
     EXPECT_EQ(variavel(1).linhaOrigem, 4);
     EXPECT_TRUE(executar("[A] = (A+1)"));
     EXPECT_EQ(variavel(1).valores[1], "6");
@@ -42,7 +42,7 @@ TEST_F(Variaveis, ListsAndIndexedAssignment) {
     EXPECT_TRUE(executar("[A] = 2"));
     EXPECT_TRUE(executar("[L] = 1, (A*2), 3"));
     EXPECT_EQ(variavel(2).valores, (std::vector<std::string>{"L", "1", "4", "3"}));
-    EXPECT_EQ(variavel(2).numValores, 3);
+    EXPECT_EQ(variavel(2).numValores(), 3);
     EXPECT_EQ(variavel(2).textoArvore, "L[A]");
     EXPECT_EQ(variavel(1).textoArvore, "A");
     EXPECT_TRUE(executar("[L[2]] = 7"));
@@ -148,7 +148,6 @@ TEST_F(Variaveis, SearchFindsTheFirstEntryOfANameWhateverChangedTheTable) {
     auto acrescentar = [](const std::string& nome, const std::string& valor) {
         Variavel v;
         v.valores = {nome, valor};
-        v.numValores = 1;
         documentoAtual.tabelaVariaveis.push_back(v);
     };
     const std::vector<std::string> nomes = {"A", "a", "B", "A", "LARG", "larg", "B", "Z9"};

@@ -71,7 +71,7 @@ void esperarCaixa(const Perfil& p, double graus, double dx, double dy) {
 TEST_F(Aplicacao, ApplyPlacesOneCopyPerPositionWithTheAngleStep) {
     programa({"P1 = X0, Y0", "P2 = X50, Y20", "P3 = X-30, Y40", "PF1, PFRET, B20, H10, P1"});
     ASSERT_EQ(executar("PUT, PF1, P2, P3, A10, AI15"), 0);
-    ASSERT_EQ(documentoAtual.numPerfis, 3);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 3);
     esperarCaixa(perfil(1), 0, 0, 0);
     esperarCaixa(perfil(2), 10, 50, 20);
     esperarCaixa(perfil(3), 25, -30, 40);
@@ -86,7 +86,7 @@ TEST_F(Aplicacao, ApplyPlacesOneCopyPerPositionWithTheAngleStep) {
 TEST_F(Aplicacao, ApplyPositionsFromSetsAndRefusals) {
     programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1", "SET1 = LIN, X100, Y0, NP3, A90, D50"});
     ASSERT_EQ(executar("PUT, PF1, SET1, SCA2"), 0);
-    ASSERT_EQ(documentoAtual.numPerfis, 4);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 4);
     for (int32_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(perfil(2 + k).xMin, 100, 1e-9);
@@ -101,12 +101,12 @@ TEST_F(Aplicacao, ApplyPositionsFromSetsAndRefusals) {
     EXPECT_NE(plataforma::roteiro::registros().back().texto.find("Nothing to apply"), std::string::npos);
     limparErro("");
     EXPECT_NE(executar("PUT, PF1, P7"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 4);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 4);
     // A second position whose repetition fails (no such profile to add)
     // stops the statement there.
     limparErro("");
     EXPECT_NE(executar("PUT, PF9, P1"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 4);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 4);
 }
 
 // PF n, PUT: the point named by OUT goes to the origin, then the copy is
@@ -357,7 +357,7 @@ TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
         const int32_t x = 20 + static_cast<int32_t>(gerador() % 1960), y = 20 + static_cast<int32_t>(gerador() % 960);
         const std::string ponto = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
         std::vector<int32_t> copias;
-        for (int32_t k = 1; k <= d.numPerfis; ++k) {
+        for (int32_t k = 1; k <= d.maiorNumeroPerfil; ++k) {
             const Perfil& q = std::as_const(d.tabelaPerfis)[static_cast<size_t>(k)];
             if (q.numElementos > 0 && q.indiceColocacao != 0) copias.push_back(k);
         }

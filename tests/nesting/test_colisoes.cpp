@@ -215,7 +215,7 @@ TEST_F(Colisoes, CopiesOnTheSheetAreCountedStrictlyInside) {
         Perfil p = perfilRetangulo(c.r, "PF", c.ordem);
         p.indiceColocacao = c.indice;
         d.tabelaPerfis.push_back(p);
-        ++d.numPerfis;
+        ++d.maiorNumeroPerfil;
         esperado += c.contada;
     }
     EXPECT_EQ(contarCopiasNaChapa(2), esperado);
@@ -228,7 +228,7 @@ TEST_F(Colisoes, CopiesOnTheSheetAreCountedStrictlyInside) {
 TEST_F(Colisoes, DrillingValuesAreCopiedBetweenSets) {
     Documento& d = documentoAtual;
     d.tabelaConjuntos.resize(3);
-    d.numConjuntos = 2;
+    d.maiorNumeroConjunto = 2;
     d.tabelaConjuntos[1].zTopo = 4;
     d.tabelaConjuntos[1].raioRebaixo = 7;
     copiarFuracaoConjunto(1, 2);
@@ -465,7 +465,7 @@ TEST_F(Colisoes, TheCarriedOutlineCrossesTheStoredProfileItsElementsMeet) {
     d.tabelaPerfis[2] = perfilDe({arco(400, 125, 10, 0, 360)});
     d.tabelaPerfis[2].chave = "PF2";
     calcularCaixaPerfil(d.tabelaPerfis[2]);
-    d.numPerfis = 2;
+    d.maiorNumeroPerfil = 2;
     const struct {
         double x, y;
         int32_t cruza;

@@ -86,10 +86,10 @@ TEST_F(InformacaoEncaixeTeste, AreasUseLengthTimeAndWeightsOfTheSheet) {
     // square metres the rows show.
     Maquina& m = tabelaCorte.tabelaMaquinas[0];
     m.nome = "LASER";
-    m.numMateriais = 1;
+    m.materiaisEmUso = 1;
     m.materiais.resize(2);
     m.materiais[1].nome = "STEEL";
-    m.materiais[1].numEspessuras = 1;
+    m.materiais[1].espessurasEmUso = 1;
     m.materiais[1].espessuras.resize(2);
     m.materiais[1].espessuras[1].pesoPorM2 = 7.85;
     tabelaCorte.materialAtual = 1;

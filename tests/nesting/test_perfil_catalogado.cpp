@@ -122,7 +122,7 @@ TEST_F(PerfilCatalogado, EachShapeHasTheAreaOfItsDimensions) {
         documentoAtual = Documento{};
         iniciarTabelaOrigens();
         ASSERT_EQ(executar(c.linha), 0) << c.linha;
-        ASSERT_EQ(documentoAtual.numPerfis, 1) << c.linha;
+        ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 1) << c.linha;
         EXPECT_NEAR(areaExata(perfil(1)), c.area, 1e-6) << c.linha;
         semConstrucao();
     }
@@ -201,7 +201,7 @@ TEST_F(PerfilCatalogado, ARingHasItsHoleOnlyWhenNarrowerThanItsOutline) {
     for (const auto& c : casos) {
         documentoAtual = Documento{};
         ASSERT_EQ(executar(c.linha), 0) << c.linha;
-        EXPECT_EQ(documentoAtual.numPerfis, c.perfis) << c.linha;
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, c.perfis) << c.linha;
         EXPECT_NEAR(perfil(1).yMax, 40, 1e-9) << c.linha;
     }
 }
@@ -234,7 +234,7 @@ TEST_F(PerfilCatalogado, DimensionsAShapeCannotTakeAreRefusedBeforeAnythingIsBui
         limparErro("");
         EXPECT_NE(executar(c.linha), 0) << c.linha;
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem)) << c.linha;
-        EXPECT_EQ(documentoAtual.numPerfis, 0) << c.linha;
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0) << c.linha;
         EXPECT_EQ(resultadoPerfilCatalogado.rfind(",A", 0), 0u) << c.linha;
         EXPECT_EQ(resultadoPerfilCatalogado.find(",PF"), std::string::npos) << c.linha;
         semConstrucao();
@@ -247,7 +247,7 @@ TEST_F(PerfilCatalogado, AShapeWithoutATangentFailsAndLeavesNoConstruction) {
     EXPECT_NE(executar("CPF = LUG, B10, H100, R60, A0"), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 27);
     semConstrucao();
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
 }
 
 // Names follow the first free numbers: a shape added to a drawing takes

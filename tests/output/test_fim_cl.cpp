@@ -249,7 +249,7 @@ TEST_F(FimCL, TheIndexLeavesOutOneRecordProfilesAndMovesThePointsPastIt) {
     estadoCorte.maximosTrabalhoCL[6] = 5;
     Documento& d = documentoAtual;
     d.tabelaConjuntos.resize(2);
-    d.numConjuntos = 1;
+    d.maiorNumeroConjunto = 1;
     d.tabelaConjuntos[1].pontos = {criarPontoXY(1.5, 2), criarPontoXY(-3, 4.25)};
     d.tabelaConjuntos[1].numPontos = 2;
     gravarRegistrosConjunto(1);

@@ -62,7 +62,7 @@ inline void conferirForma(const CasoForma& caso, bool fechado = true) {
     SCOPED_TRACE(caso.instrucao);
     documentoAtual.tabelaPerfis.clear();
     documentoAtual.tabelaPerfis.resize(1);
-    documentoAtual.numPerfis = 0;
+    documentoAtual.maiorNumeroPerfil = 0;
     ASSERT_EQ(executarLinha(caso.instrucao, ModoLinha::executar), 0);
     ASSERT_TRUE(existePerfil(caso.numero));
     Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(caso.numero)];
@@ -90,10 +90,10 @@ struct CasoFalhaForma {
 // number's existence, element count and area, to the last digit.
 inline std::string retratoTabelas() {
     const Documento& d = documentoAtual;
-    std::string r = std::to_string(d.numPerfis) + " " + std::to_string(d.numPontos) + " " +
+    std::string r = std::to_string(d.maiorNumeroPerfil) + " " + std::to_string(d.numPontos) + " " +
                     std::to_string(d.numLinhas) + " " + std::to_string(d.numCirculos);
     char area[32];
-    for (int32_t i = 1; i <= d.numPerfis + 1; ++i) {
+    for (int32_t i = 1; i <= d.maiorNumeroPerfil + 1; ++i) {
         if (!existePerfil(i)) {
             r += " | -";
             continue;

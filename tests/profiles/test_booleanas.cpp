@@ -119,11 +119,11 @@ TEST_F(Booleanas, DeletionFailuresAndNothingStoredOnFailure) {
         SCOPED_TRACE(f.linha);
         plataforma::roteiro::responderCaixa(1);
         if (f.mensagem == 107) plataforma::roteiro::responderCaixa(1);
-        const int32_t antes = documentoAtual.numPerfis;
+        const int32_t antes = documentoAtual.maiorNumeroPerfil;
         EXPECT_NE(executar(f.linha), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(f.mensagem));
         EXPECT_FALSE(existePerfil(11));
-        EXPECT_EQ(documentoAtual.numPerfis, antes);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
     }
 }
 

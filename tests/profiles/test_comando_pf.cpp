@@ -187,7 +187,7 @@ TEST_F(ComandoPF, MirroredCopyRunsTheMirrorStatement) {
     ASSERT_EQ(executar("PF5, PF2, ESP"), 0);
     // The mirror image about the vertical line through the origin.
     bool achado = false;
-    for (int32_t k = 1; k <= documentoAtual.numPerfis; ++k)
+    for (int32_t k = 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
         if (k != 2 && existePerfil(k) && std::fabs(perfil(k).xMin + 20) < 1e-9 && std::fabs(perfil(k).xMax) < 1e-9)
             achado = true;
     EXPECT_TRUE(achado);
@@ -293,7 +293,7 @@ TEST_F(ComandoPF, WithoutProfileNumberFailsNamingTheSecondWord) {
     EXPECT_EQ(definirPerfilListaElementos(linha), 1);
     EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(113));
     EXPECT_EQ(ultimoErro.textoErro2, "L1");
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
 }
 
 TEST_F(ComandoPF, FormsOfOtherOperationsFailOnMissingProfilesAndRedrawWhenTheySay) {

@@ -23,7 +23,7 @@ protected:
     void limparPerfis() {
         documentoAtual.tabelaPerfis.clear();
         documentoAtual.tabelaPerfis.resize(1);
-        documentoAtual.numPerfis = 0;
+        documentoAtual.maiorNumeroPerfil = 0;
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(CurvasPontos, MultiarcPassesThroughEveryPointWithTangentJoins) {
         for (size_t i = 0; i < antes; ++i) EXPECT_TRUE(passaPor(p, pts[i])) << i;
         EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), pts[0]), 1e-6);
         esperarCadeiaTangente(p, c.fechado, c.xy.size() == 3 ? 1e-3 : 0.05);
-        EXPECT_EQ(documentoAtual.numPerfis, 0);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(CurvasPontos, MultiarcOnALineGivesLinesAndStoresWithANumber) {
     ASSERT_EQ(construirPoliarc(pts, 4, 999999, "CCT", p), 0);
     ASSERT_GE(p.numElementos, 3);
     for (int32_t i = 0; i < p.numElementos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoReta) << i;
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 TEST_F(CurvasPontos, TooFewOrRepeatedPointsFailAndStoreNothing) {
@@ -130,7 +130,7 @@ TEST_F(CurvasPontos, TooFewOrRepeatedPointsFailAndStoreNothing) {
     std::vector<Elemento> quatro = pontosXY({{0, 0}, {1, 1}, {2, 1}, {3, 0}});
     EXPECT_EQ(construirSpline(quatro, 3, 999999, "", p), (CodigoMensagem{47, 1}));
     EXPECT_EQ(construirSpline(quatro, 1000000, 999999, "", p), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 TEST_F(CurvasPontos, SplineFollowsItsSegmentsWithinTolerance) {
@@ -168,7 +168,7 @@ TEST_F(CurvasPontos, SplineFollowsItsSegmentsWithinTolerance) {
                 EXPECT_LT(melhor, 0.01) << t;
             }
     }
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
 }
 
 TEST_F(CurvasPontos, PlainEllipseIsAClosedMultiarcChainMirroredAboutItsAxis) {
@@ -253,12 +253,12 @@ TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
         else EXPECT_NE(ultimoErro.numeroErro, 0);
         if (c.texto1) EXPECT_EQ(ultimoErro.textoErro1, c.texto1);
         if (c.texto2) EXPECT_EQ(ultimoErro.textoErro2, c.texto2);
-        EXPECT_EQ(documentoAtual.numPerfis, 0);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     }
     // Fewer than two points: nothing stored, nothing reported.
     limparErro("");
     EXPECT_EQ(executar("PF1, POLILINE, P1"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
 }
 
 TEST_F(CurvasPontos, TangentCircleCurvesJoinTangentlyAndCloseWithAFillet) {

@@ -79,7 +79,7 @@ TEST_F(FormasChavetaMeiaLua, SlotKeyStatementsBuildTheirProfiles) {
     for (const CasoForma& caso : casos) conferirForma(caso);
     // Right edge at y = -5 from the circle to x = 25, bottom at x = 25.
     documentoAtual.tabelaPerfis.assign(1, Perfil{});
-    documentoAtual.numPerfis = 0;
+    documentoAtual.maiorNumeroPerfil = 0;
     ASSERT_EQ(executar("PF1, CHIAVETA, D40, B5, H10, A0, P1"), 0);
     const Perfil p = perfil(1);
     double x = 0, y = 0;
@@ -150,7 +150,7 @@ TEST_F(FormasChavetaMeiaLua, ShapesFollowTheOriginAndTheUnit) {
 
 TEST_F(FormasChavetaMeiaLua, WithZeroTheShapeLeavesLooseElements) {
     ASSERT_EQ(executar("PF0, CIRSLOT, R50, D10, AB90, P1"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
 }
 

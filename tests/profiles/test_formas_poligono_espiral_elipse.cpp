@@ -32,7 +32,7 @@ protected:
     void limparPerfis() {
         documentoAtual.tabelaPerfis.clear();
         documentoAtual.tabelaPerfis.resize(1);
-        documentoAtual.numPerfis = 0;
+        documentoAtual.maiorNumeroPerfil = 0;
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(FormasPoligonoEspiralElipse, SpiralTurnsWithTheOriginAndWithZeroGivesLoos
     EXPECT_NEAR(x, 1, 1e-9);
     parametrosSistema.fatorUnidade = 1;
     ASSERT_EQ(executar("PF0, SPI, IR10, RF20, AI0, AF90, IA45, P1"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 2);
     EXPECT_EQ(obterElementoPLC(tipoCirculo, 4, false).tipo, tipoCirculo);
 }
 
@@ -193,7 +193,7 @@ TEST_F(FormasPoligonoEspiralElipse, SpiralFailuresReportAndLeaveTheTablesUnchang
     EXPECT_NE(executar("PF2, SPI, IR10, RF50, AI0, AF720, IA10, P99"), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 86);
     EXPECT_EQ(ultimoErro.textoErro2, "P99");
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 struct CasoElipse {

@@ -88,7 +88,7 @@ TEST_F(Formas, ACircleHasBothHalvesOnItsCentreAndEveryEndOnTheCircle) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linhas.back());
         for (const char* linha : caso.linhas) ASSERT_EQ(executar(linha), 0) << linha;
-        const int32_t n = documentoAtual.numPerfis;
+        const int32_t n = documentoAtual.maiorNumeroPerfil;
         Perfil p = perfil(n);
         ASSERT_EQ(p.numElementos, 4);
         // Ends on the circle to a few units of the last place of the coordinates.
@@ -163,7 +163,7 @@ TEST_F(Formas, WithoutNumberTheFirstFreeNumberAndWithZeroLooseElements) {
 
     ASSERT_EQ(executar("PF0, CIR, D4, P3"), 0);
     EXPECT_FALSE(existePerfil(3));
-    EXPECT_EQ(documentoAtual.numPerfis, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 2);
     const Elemento c = obterElementoPLC(tipoCirculo, 1, false);
     EXPECT_EQ(c.tipo, tipoCirculo);
     EXPECT_NEAR(std::fabs(c.raio), 2, 1e-9);

@@ -45,7 +45,7 @@ TEST_F(FormasTexto, EachContourIsAProfileNumberedFromTheNextFree) {
     ASSERT_EQ(executar("PF1, PFRET, B5, H5, X-50, Y0"), 0);
     ASSERT_EQ(executar("PF9, PFTXT, \"Oi\", TH20, FN\"DejaVu Sans\""), 0);
     // O has an outer and an inner contour; i a stem and a dot.
-    ASSERT_EQ(documentoAtual.numPerfis, 5);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 5);
     double area = 0;
     ASSERT_TRUE(areaDoPerfil(2, area));
     EXPECT_GT(area, 0);
@@ -73,7 +73,7 @@ TEST_F(FormasTexto, EachContourIsAProfileNumberedFromTheNextFree) {
     };
     EXPECT_EQ(retas(), 0);
     ASSERT_EQ(executar("PF0, PFTXT, \"L\", TH20, FN\"DejaVu Sans\""), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 5);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 5);
     EXPECT_EQ(retas(), 6);
 }
 
@@ -135,7 +135,7 @@ TEST_F(FormasTexto, RefusalsStoreNothing) {
         limparErro("");
         EXPECT_NE(executar(c.linha), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
-        EXPECT_EQ(documentoAtual.numPerfis, 0);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     }
 }
 

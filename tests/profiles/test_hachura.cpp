@@ -108,7 +108,7 @@ TEST_F(Hachura, SpacingsAreBoundedAndNegativeAnglesNormalised) {
 TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10, X0, Y0"), 0);
     ASSERT_EQ(executar("HACH, PF1"), 0);
-    ASSERT_EQ(documentoAtual.numPerfis, 2);
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 2);
     EXPECT_EQ(perfil(2).numElementos, -1);
     EXPECT_EQ(perfil(2).numAuxiliares, 8);
     EXPECT_EQ(perfil(2).tipoHachura, 1);
@@ -129,11 +129,11 @@ TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
     for (const Falha& f : {Falha{"HACH, PF1, COLOR16777216", 113}, Falha{"HACH, OVT2", 113},
                            Falha{"HACH, PF9", 61}, Falha{"PF1, HACH, COLOR99999999", 113}}) {
         SCOPED_TRACE(f.linha);
-        const int32_t antes = documentoAtual.numPerfis;
+        const int32_t antes = documentoAtual.maiorNumeroPerfil;
         plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(f.linha), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(f.mensagem));
-        EXPECT_EQ(documentoAtual.numPerfis, antes);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
     }
     EXPECT_EQ(perfil(1).corHachura, 4);
 }
@@ -158,7 +158,7 @@ TEST_F(Hachura, ManyIslandsAreLeftOutOfEveryLine) {
         linha += ", PFI" + std::to_string(n);
     }
     ASSERT_EQ(executar(linha + ", A0, OVT0.7"), 0);
-    const Perfil& h = perfil(documentoAtual.numPerfis);
+    const Perfil& h = perfil(documentoAtual.maiorNumeroPerfil);
     ASSERT_GT(h.numAuxiliares, 60);
     std::map<long long, double> porAltura;  // by height in micrometres
     for (int32_t i = 0; i < h.numAuxiliares; ++i) {
@@ -207,7 +207,7 @@ TEST_F(Hachura, TouchingNestedAndOutlineIslandsLeaveTheirUnionOut) {
         linha += ", PFI" + n;
     }
     ASSERT_EQ(executar(linha + ", A0, OVT0.7"), 0);
-    const Perfil& h = perfil(documentoAtual.numPerfis);
+    const Perfil& h = perfil(documentoAtual.maiorNumeroPerfil);
     std::map<long long, double> porAltura;  // by height in micrometres
     for (int32_t i = 0; i < h.numAuxiliares; ++i) {
         double x1, y1, x2, y2;
@@ -240,5 +240,5 @@ TEST_F(Hachura, IslandsCoveringTheProfileLeaveNoLines) {
                               "PF3, PFRET, B4, H4, X30, Y0"})
         ASSERT_EQ(executar(linha), 0) << linha;
     ASSERT_EQ(executar("HACH, PF1, PFI2, PFI3, OVT1"), 0);
-    EXPECT_EQ(perfil(documentoAtual.numPerfis).numAuxiliares, 0);
+    EXPECT_EQ(perfil(documentoAtual.maiorNumeroPerfil).numAuxiliares, 0);
 }

@@ -24,7 +24,7 @@ protected:
 TEST_F(InstrucoesCurtas, RectangleOfLinesIsTheRectangleShapeAsLooseLines) {
     const std::string retlin = palavraChave(kw::RETLIN);
     ASSERT_EQ(executar(retlin + ", B100, H50, P3, R5"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     const int32_t soltas = documentoAtual.numLinhas + documentoAtual.numCirculos;
     EXPECT_EQ(documentoAtual.numLinhas, 4);
     EXPECT_EQ(documentoAtual.numCirculos, 4);
@@ -77,10 +77,10 @@ TEST_F(InstrucoesCurtas, UnionAndIntersectionRunTheSumsTheyStandFor) {
     // and stores nothing.
     plataforma::roteiro::responderCaixa(1);
     limparErro("");
-    const int32_t antes = documentoAtual.numPerfis;
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
     EXPECT_NE(executar(palavraChave(kw::PFINT) + ", PF3, PF4"), 0);
     EXPECT_NE(ultimoErro.numeroErro, 0);
-    EXPECT_EQ(documentoAtual.numPerfis, antes);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
     EXPECT_TRUE(existePerfil(3));
     EXPECT_TRUE(existePerfil(4));
 }

@@ -245,7 +245,7 @@ TEST_F(AmbientePerfis, CombinedCentroidsOfTheNamedProfiles) {
     auto linha = [](const std::vector<std::pair<std::string, double>>& argumentos) {
         LinhaPrograma l;
         l.tokens.resize(3 + argumentos.size() + tokensReserva);
-        l.numTokens = static_cast<int32_t>(2 + argumentos.size());
+        l.tokensEmUso = static_cast<int32_t>(2 + argumentos.size());
         for (size_t i = 0; i < argumentos.size(); ++i) {
             l.tokens[3 + i].nome = argumentos[i].first;
             l.tokens[3 + i].valor = argumentos[i].second;

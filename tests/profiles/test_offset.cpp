@@ -704,9 +704,9 @@ TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {
     ASSERT_EQ(executar("PF13, OFF-5, PF3"), 0);
     EXPECT_NEAR(calcularAreaPerfil(perfil(13)), 8100, 1e-6);
     // Loose elements: no profile, one line per side and the corner arcs.
-    const int32_t perfisAntes = documentoAtual.numPerfis;
+    const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     ASSERT_EQ(executar("PF0, OFF1, PF3"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, perfisAntes);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes);
     EXPECT_FALSE(existePerfil(0));
     EXPECT_EQ(documentoAtual.numCirculos, 4);
     // The source is emptied after a successful offset only.

@@ -118,7 +118,7 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     EXPECT_EQ(g.elementos[3].nome, "(e4,PF7)");
     EXPECT_EQ(g.layer, 3);
     EXPECT_EQ(documentoAtual.layersUsados & (1 << 3), 1 << 3);
-    EXPECT_EQ(documentoAtual.numPerfis, 7);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 7);
     EXPECT_EQ(g.numAuxiliares, 4);  // the auxiliary list is a copy
     EXPECT_EQ(g.elementos.size(), 4u);
     EXPECT_EQ(esboco.perfis, std::vector<int32_t>{7});
@@ -149,7 +149,7 @@ TEST_F(AmbientePerfis, FirstFreeNumberAndTableGrowth) {
 
     documentoAtual = Documento{};
     EXPECT_EQ(guardarPerfil(40, p, ""), 40);
-    EXPECT_EQ(documentoAtual.numPerfis, 40);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 40);
     EXPECT_EQ(documentoAtual.tabelaPerfis.size(), 73u);
     EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 73u);
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
@@ -169,7 +169,7 @@ TEST_F(AmbientePerfis, AnyNumberHoldsOneEntryAndBehavesAsTheLowest) {
         ASSERT_EQ(guardarPerfil(n, p, ""), n);
         EXPECT_EQ(documentoAtual.tabelaPerfis.guardadas(), 1u);
         EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.guardadas(), 1u);
-        EXPECT_EQ(documentoAtual.numPerfis, n);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, n);
         EXPECT_EQ(documentoAtual.tabelaPerfis.size(), static_cast<size_t>(n) + 33);
         EXPECT_TRUE(existePerfil(n));
         EXPECT_FALSE(existePerfil(n - 1));
@@ -208,7 +208,7 @@ TEST_F(AmbientePerfis, AnyNumberHoldsOneEntryAndBehavesAsTheLowest) {
         EXPECT_EQ(guardarPerfil(n, p, ""), 0) << n;
         EXPECT_EQ(ultimoErro.numeroErro, 2) << n;
         EXPECT_EQ(documentoAtual.tabelaPerfis.guardadas(), 0u) << n;
-        EXPECT_EQ(documentoAtual.numPerfis, 0) << n;
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0) << n;
     }
 }
 
@@ -246,21 +246,21 @@ TEST_F(AmbientePerfis, ColourFollowsClosureAndTurningSense) {
 TEST_F(AmbientePerfis, NothingIsStoredForAnEmptyProfileOrAHugeNumber) {
     Perfil vazio;
     EXPECT_EQ(guardarPerfil(1, vazio, ""), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_TRUE(esboco.perfis.empty());
 
     Perfil p = quadrado(0, 0, 10);
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(guardarPerfil(2000000000, p, ""), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 2);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis.size(), 1u);
 }
 
 TEST_F(AmbientePerfis, NumberZeroStoresTheElementsAsLooseElements) {
     Perfil p = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 0.0001), arco(10, 5, 5, -90, 90), pontoPerfil(3, 3)});
     EXPECT_EQ(guardarPerfil(0, p, ""), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_EQ(documentoAtual.numLinhas, 1);  // the null line is left out
     EXPECT_EQ(documentoAtual.numCirculos, 1);
     EXPECT_EQ(documentoAtual.numPontos, 1);
@@ -397,7 +397,7 @@ TEST_F(AmbientePerfis, TheResetLeavesOneEmptyEntry) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[0].numElementos, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos.size(), 1u);
     EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 1u);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_EQ(obterPrimeiroIndiceLivre(tipoPerfil), 1);
 }
 
@@ -412,7 +412,7 @@ TEST_F(AmbientePerfis, ProfilesOfOneMarkAreDeletedTogether) {
     apagarElementosDaLinha(0);
     EXPECT_TRUE(existePerfil(1));
     EXPECT_FALSE(existePerfil(2));
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 TEST_F(AmbientePerfis, StatementsAcceptOnlyExistingProfiles) {
@@ -433,7 +433,7 @@ TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
                               "LAYER 3", "PF2, L1", "SET2 = LIN, X0, Y9, NP2, A0, D5", "PF3, L1", "LAYER 0"})
         ASSERT_EQ(executar(linha), 0) << linha;
     Documento& d = documentoAtual;
-    d.numCotas = 3;
+    d.maiorNumeroCota = 3;
     d.tabelaCotas.resize(4);
     for (int i = 1; i <= 3; ++i) d.tabelaCotas[static_cast<size_t>(i)].nome = "DIM" + std::to_string(i);
     d.tabelaCotas[1].layer = 3;
@@ -446,7 +446,7 @@ TEST_F(AmbientePerfis, DelOfALayerTakesItsProfilesSetsAndDimensions) {
     EXPECT_TRUE(existeConjunto(1));
     EXPECT_FALSE(existeConjunto(2));
     // DIM1 and DIM3 are gone; DIM2 stays where its name says.
-    ASSERT_EQ(d.numCotas, 2);
+    ASSERT_EQ(d.maiorNumeroCota, 2);
     EXPECT_TRUE(d.tabelaCotas.at(1).nome.empty());
     EXPECT_EQ(d.tabelaCotas.at(2).nome, "DIM2");
     EXPECT_EQ(d.tabelaCotas.at(2).layer, 0);

@@ -140,9 +140,9 @@ TEST_F(Transformacoes, ProfileTransformKeepsReferenceAndSkipsUnnamedAuxiliaries)
 // a statement naming no point or set to place at (message 2204.4), never
 // "not enabled".
 TEST_F(Transformacoes, ApplyStatementRoutesAllButSur) {
-    const int32_t perfis = documentoAtual.numPerfis;
+    const int32_t perfis = documentoAtual.maiorNumeroPerfil;
     EXPECT_EQ(executar("PUT, SUR"), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, perfis);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis);
     responderCaixa(1);
     limparErro("");
     EXPECT_NE(executar("PUT, PF99, X10"), 0);

@@ -54,7 +54,7 @@ TEST_F(ArquivoMaquinas, DefaultTableWritesMachineZeroOnly) {
               (std::vector<std::string>{"Orvane Sarpel versao 8", "0", "N. Maq.:0", "=================",
                                         "Máquina:LASER", "N. Mat.:0", "=================", "0", "0", "0"}));
 
-    tabelaCorte.numMaquinas = 3;
+    tabelaCorte.ultimaMaquina = 3;
     ASSERT_TRUE(gravarMaquinas());
     EXPECT_EQ(linhasCRLF(lerArquivo(caminhoMaquinas())),
               (std::vector<std::string>{"Orvane Sarpel versao 8", "0", "N. Maq.:3", "=================",
@@ -65,15 +65,15 @@ TEST_F(ArquivoMaquinas, DefaultTableWritesMachineZeroOnly) {
 }
 
 TEST_F(ArquivoMaquinas, ThicknessLinesInTheFileOrderAndRoundTrip) {
-    tabelaCorte.numMaquinas = 1;
+    tabelaCorte.ultimaMaquina = 1;
     Maquina& laser = tabelaCorte.tabelaMaquinas[0];
-    laser.numMateriais = 2;
+    laser.materiaisEmUso = 2;
     laser.materiais.resize(3);  // a slot not in use is not written
     laser.materiais[0] = {"Aço carbono", 2, {espessuraNumerada(1), espessuraNumerada(100.5), espessuraNumerada(9)}};
     laser.materiais[1] = {" Inox", 1, {espessuraNumerada(-2.25)}};
     laser.materiais[2] = {"unused", 1, {espessuraNumerada(7)}};
     tabelaCorte.tabelaMaquinas[1].nome = "CORTE 2";
-    tabelaCorte.tabelaMaquinas[1].numMateriais = 1;
+    tabelaCorte.tabelaMaquinas[1].materiaisEmUso = 1;
     tabelaCorte.tabelaMaquinas[1].materiais[0] = {"Alumínio", 0, {Espessura{}}};
     tabelaCorte.maquinaAtual = 1;
     tabelaCorte.materialAtual = 0;
@@ -110,18 +110,18 @@ TEST_F(ArquivoMaquinas, ThicknessLinesInTheFileOrderAndRoundTrip) {
     tabelaCorte.maquinaAtual = 3;
     lerMaquinas();
     EXPECT_EQ(mostrarTecnologiaNoInicio, 1);
-    EXPECT_EQ(tabelaCorte.numMaquinas, 1);
+    EXPECT_EQ(tabelaCorte.ultimaMaquina, 1);
     EXPECT_EQ(tabelaCorte.maquinaAtual, 3);
     EXPECT_EQ(tabelaCorte.espessuraAtual, 0);
     for (size_t k = 0; k < 2; ++k) {
         const Maquina& lida = tabelaCorte.tabelaMaquinas[k];
         const Maquina& antes = gravada.tabelaMaquinas[k];
         EXPECT_EQ(lida.nome, antes.nome);
-        ASSERT_EQ(lida.numMateriais, antes.numMateriais);
-        for (size_t j = 0; j < static_cast<size_t>(lida.numMateriais); ++j) {
+        ASSERT_EQ(lida.materiaisEmUso, antes.materiaisEmUso);
+        for (size_t j = 0; j < static_cast<size_t>(lida.materiaisEmUso); ++j) {
             EXPECT_EQ(lida.materiais[j].nome, antes.materiais[j].nome);
-            ASSERT_EQ(lida.materiais[j].numEspessuras, antes.materiais[j].numEspessuras);
-            for (size_t i = 0; i < static_cast<size_t>(lida.materiais[j].numEspessuras); ++i)
+            ASSERT_EQ(lida.materiais[j].espessurasEmUso, antes.materiais[j].espessurasEmUso);
+            for (size_t i = 0; i < static_cast<size_t>(lida.materiais[j].espessurasEmUso); ++i)
                 for (size_t v = 0; v < Espessura::numValores; ++v)
                     EXPECT_EQ(lida.materiais[j].espessuras[i].valor(v), antes.materiais[j].espessuras[i].valor(v))
                         << k << ' ' << j << ' ' << i << ' ' << v;
@@ -149,7 +149,7 @@ TEST_F(ArquivoMaquinas, ReadingCases) {
     };
     const CasoMaquinas casos[] = {
         {"feed opens a thickness", com({"Avanço:150.5", "Potencia:3000"}), [&] {
-             ASSERT_EQ(m[0].materiais[0].numEspessuras, 1);
+             ASSERT_EQ(m[0].materiais[0].espessurasEmUso, 1);
              EXPECT_EQ(m[0].materiais[0].espessuras[0].avanco, 150.5);
              EXPECT_EQ(m[0].materiais[0].espessuras[0].potencia, 3000);
              EXPECT_EQ(mostrarTecnologiaNoInicio, 1);
@@ -157,15 +157,15 @@ TEST_F(ArquivoMaquinas, ReadingCases) {
         {"another version changes only the option",
          {"Orvane Sarpel versao 7", "1", "N. Maq.:2", "=================", "Máquina:OUTRA", "N. Mat.:1"}, [&] {
              EXPECT_EQ(mostrarTecnologiaNoInicio, 1);
-             EXPECT_EQ(tabelaCorte.numMaquinas, 0);
+             EXPECT_EQ(tabelaCorte.ultimaMaquina, 0);
              EXPECT_EQ(m[0].nome, "LASER");
-             EXPECT_EQ(m[0].numMateriais, 0);
+             EXPECT_EQ(m[0].materiaisEmUso, 0);
          }},
         {"a leading blank of a name stays", {"Orvane Sarpel versao 8", "0", "N. Maq.:0", "Máquina:X", "N. Mat.:1",
                                              "Material: Aço", "N. Esp.:0"},
          [&] {
              EXPECT_EQ(m[0].materiais[0].nome, " Aço");
-             EXPECT_EQ(m[0].numMateriais, 1);
+             EXPECT_EQ(m[0].materiaisEmUso, 1);
          }},
         {"no index lines at the end", com({"Avanço:1", "Espessura:2", "================="}), [&] {
              EXPECT_EQ(m[0].materiais[0].espessuras[0].espessura, 2);
@@ -178,7 +178,7 @@ TEST_F(ArquivoMaquinas, ReadingCases) {
          {"Orvane Sarpel versao 8", "0", "N. Maq.:0", "Máquina:L", "N. Mat.:3", "Material:A", "N. Esp.:0",
           "Material:B", "N. Esp.:0", "Material:C", "N. Esp.:3", "Avanço:1", "Avanço:2", "Avanço:3"},
          [&] {
-             ASSERT_EQ(m[0].numMateriais, 3);
+             ASSERT_EQ(m[0].materiaisEmUso, 3);
              ASSERT_GE(m[0].materiais.size(), 3u);
              EXPECT_EQ(m[0].materiais[2].nome, "C");
              ASSERT_GE(m[0].materiais[2].espessuras.size(), 3u);
@@ -186,7 +186,7 @@ TEST_F(ArquivoMaquinas, ReadingCases) {
          }},
         {"empty file", {}, [&] {
              EXPECT_EQ(mostrarTecnologiaNoInicio, 0);
-             EXPECT_EQ(m[0].numMateriais, 0);
+             EXPECT_EQ(m[0].materiaisEmUso, 0);
          }},
         {"header only", {"Orvane Sarpel versao 8"}, [&] { EXPECT_EQ(mostrarTecnologiaNoInicio, 0); }},
         // Hand-edited and hostile files: what does not fit is left out and named.
@@ -195,21 +195,21 @@ TEST_F(ArquivoMaquinas, ReadingCases) {
              EXPECT_EQ(m[0].materiais[0].espessuras[0].avanco, 1);
          }, true},
         {"machine count beyond the table", {"Orvane Sarpel versao 8", "0", "N. Maq.:99"}, [&] {
-             EXPECT_EQ(tabelaCorte.numMaquinas, 3);
+             EXPECT_EQ(tabelaCorte.ultimaMaquina, 3);
          }, true},
         {"a fifth machine", {"Orvane Sarpel versao 8", "0", "N. Maq.:3", "Máquina:A", "Máquina:B", "Máquina:C",
                              "Máquina:D", "Máquina:E", "N. Mat.:1000000000", "Material:X"},
          [&] {
              EXPECT_EQ(m[3].nome, "D");
-             EXPECT_EQ(m[3].numMateriais, 0);
+             EXPECT_EQ(m[3].materiaisEmUso, 0);
          }, true},
         {"counts promising more than the file holds",
          {"Orvane Sarpel versao 8", "0", "N. Maq.:0", "Máquina:L", "N. Mat.:2000000000", "Material:A",
           "N. Esp.:-5", "Material:B", "N. Esp.:7", "Avanço:1"},
          [&] {
-             EXPECT_EQ(m[0].numMateriais, 2);
-             EXPECT_EQ(m[0].materiais[0].numEspessuras, 0);
-             EXPECT_EQ(m[0].materiais[1].numEspessuras, 1);
+             EXPECT_EQ(m[0].materiaisEmUso, 2);
+             EXPECT_EQ(m[0].materiais[0].espessurasEmUso, 0);
+             EXPECT_EQ(m[0].materiais[1].espessurasEmUso, 1);
          }, true},
         {"numbers beyond any double", com({"Avanço:" + std::string(400, '9'), "Potencia:abc"}), [&] {
              EXPECT_EQ(m[0].materiais[0].espessuras[0].avanco, 0);
@@ -238,7 +238,7 @@ TEST_F(ArquivoMaquinas, ReadingCases) {
         lerMaquinas();
         ASSERT_TRUE(gravarMaquinas());
         EXPECT_EQ(lerArquivo(caminhoMaquinas()), primeira);
-        EXPECT_EQ(tabelaCorte.numMaquinas, lida.numMaquinas);
+        EXPECT_EQ(tabelaCorte.ultimaMaquina, lida.ultimaMaquina);
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(ArquivoMaquinas, AFailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(gravarMaquinas());
     const std::string antigo = lerArquivo(caminhoMaquinas());
     ASSERT_EQ(::chmod(caminhoMaquinas().c_str(), 0444), 0);
-    tabelaCorte.numMaquinas = 2;
+    tabelaCorte.ultimaMaquina = 2;
     plataforma::roteiro::responderCaixa(plataforma::respostaOk);
     EXPECT_FALSE(gravarMaquinas());
     ::chmod(caminhoMaquinas().c_str(), 0644);
@@ -278,7 +278,7 @@ TEST_F(ArquivoMaquinas, EveryNewSessionReadsTheFileAgain) {
     iniciarNovaSessao();
     EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].nome, "FIBRA");
     EXPECT_EQ(tabelaCorte.tabelaMaquinas[1].nome, "CO2");
-    EXPECT_EQ(tabelaCorte.numMaquinas, 1);
+    EXPECT_EQ(tabelaCorte.ultimaMaquina, 1);
     EXPECT_EQ(mostrarTecnologiaNoInicio, 1);
 
     // And a start-up with the file in place ends with the file's table.

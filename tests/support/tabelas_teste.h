@@ -13,7 +13,7 @@ inline void guardarPerfilTeste(int32_t m, const std::vector<Elemento>& elementos
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(m)];
     p.elementos = elementos;
     p.numElementos = static_cast<int32_t>(elementos.size());
-    if (d.numPerfis < m) d.numPerfis = m;
+    if (d.maiorNumeroPerfil < m) d.maiorNumeroPerfil = m;
 }
 
 // Set m holds `pontos`; the table is counted up to m.
@@ -23,5 +23,5 @@ inline void guardarConjuntoTeste(int32_t m, const std::vector<Elemento>& pontos)
     ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(m)];
     c.pontos = pontos;
     c.numPontos = static_cast<int32_t>(pontos.size());
-    if (d.numConjuntos < m) d.numConjuntos = m;
+    if (d.maiorNumeroConjunto < m) d.maiorNumeroConjunto = m;
 }

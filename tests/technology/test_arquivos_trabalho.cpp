@@ -186,7 +186,7 @@ Perfil meioDisco() {
 }  // namespace
 
 TEST_F(ArquivosTrabalho, ProfilesAreAppendedToPRF3WithTheirRanges) {
-    documentoAtual.numPerfis = 3;
+    documentoAtual.maiorNumeroPerfil = 3;
     gravarRegistrosPerfil(2, retangulo(), 1);
     estadoCorte.espessuraChapa = 5;
     gravarRegistrosPerfil(2, meioDisco(), 2);
@@ -233,7 +233,7 @@ TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
 }
 
 TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
-    documentoAtual.numPerfis = 1;
+    documentoAtual.maiorNumeroPerfil = 1;
     gravarRegistrosPerfil(2, retangulo(), 1);
     RegistroElementoPRF3 r;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, 4, r));
@@ -256,7 +256,7 @@ TEST_F(ArquivosTrabalho, AWriteBackThatFailsIsReportedWithTheFile) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     ASSERT_TRUE(plataforma::abrirArquivoNumerado(arquivoPRF3, "/dev/full", plataforma::AcessoArquivo::aleatorio,
                                                  tamanhoRegistroPRF3));
-    documentoAtual.numPerfis = 1;
+    documentoAtual.maiorNumeroPerfil = 1;
     gravarRegistrosPerfil(arquivoPRF3, retangulo(), 1);
     const std::function<bool()> passos[] = {[] { return descarregarOuAvisar(); },
                                             [] { return fecharOuAvisar(arquivoPRF3); }};
@@ -282,7 +282,7 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
         c.pontos.clear();
         for (const auto& [x, y] : pontos) c.pontos.push_back(criarPontoXY(x, y));
         c.numPontos = static_cast<int32_t>(pontos.size());
-        d.numConjuntos = std::max(d.numConjuntos, n);
+        d.maiorNumeroConjunto = std::max(d.maiorNumeroConjunto, n);
     };
     auto registro = [this](const char* nome, size_t tamanho, int32_t r) {
         const std::string todo = arquivo(nome);
@@ -324,7 +324,7 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     EXPECT_EQ(registro("RecordConj", 64, 1), faixa(7, 7));
     EXPECT_EQ(estadoCorte.registrosConjuntos[1], (std::array<int32_t, 2>{7, 7}));
     // The highest set removed: the index reaches past the table, nothing is written.
-    d.numConjuntos = 1;
+    d.maiorNumeroConjunto = 1;
     const std::string conjunto = arquivo("CONJUNTO");
     gravarRegistrosConjunto(1);
     EXPECT_EQ(arquivo("CONJUNTO"), conjunto);

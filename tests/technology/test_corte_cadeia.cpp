@@ -267,7 +267,7 @@ TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
         ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     const auto cadeias = [] {
         int n = 0;
-        for (int32_t j = 1; j <= documentoAtual.numPerfis; ++j)
+        for (int32_t j = 1; j <= documentoAtual.maiorNumeroPerfil; ++j)
             n += documentoAtual.tabelaPerfis[static_cast<size_t>(j)].nome == "CCONT";
         return n;
     };

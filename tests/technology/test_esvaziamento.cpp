@@ -135,7 +135,7 @@ TEST_F(Esvaziamento, ARoundPocketIsClearedByConcentricCircles) {
         EXPECT_NEAR(c.back().inicioA[1], c[c.size() - 2].fimA[1], 2e-4);
     }
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 // The first pass lies where the offset and the side put it, whatever the
@@ -382,7 +382,7 @@ TEST_F(Esvaziamento, RefusalsNameTheirProfile) {
         EXPECT_NE(executarLinha(caso.linha, ModoLinha::executar), 0);
         EXPECT_EQ(ultimaCaixa(), caso.caixa);
         EXPECT_EQ(estadoCorte.proximoRegistroCL, antes);
-        EXPECT_EQ(documentoAtual.numPerfis, 6);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 6);
     }
     const size_t cortes = registros(1).size();
     ASSERT_EQ(executarLinha("POCK1 = PF3, PF5", ModoLinha::executar), 0) << ultimaCaixa();

@@ -77,7 +77,7 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     EXPECT_EQ(entrada, 4);  // the approach point, its line and its arc; the exit arc
     EXPECT_EQ(contorno, 5);  // four sides, the entry side in two halves
     EXPECT_EQ(cantos, 4);
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
     for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
         EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
     // Nor its polygon, which a cut of many parts would otherwise keep.
@@ -107,7 +107,7 @@ TEST_F(InstrucaoCorte, WorkingCopiesLeaveNoTableEntryBehind) {
                   "PF2, PFRET, B100, H50, P2", "PF3, PFRET, B2, H2, P3", "DEL, P1", "DEL, P2", "DEL, P3",
                   "BLANK, W1000, H500, DP5", "TOOL, D10, LASER"});
         EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) == 0, caso.feito) << caso.linha;
-        EXPECT_EQ(documentoAtual.numPerfis, 3) << caso.linha;
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 3) << caso.linha;
         for (const auto& [j, p] : std::as_const(documentoAtual.tabelaPerfis).presentes())
             EXPECT_LE(j, 3) << caso.linha;
         for (const auto& [j, p] : std::as_const(documentoAtual.tabelaPoligonosPerfis).presentes())
@@ -152,7 +152,7 @@ TEST_F(InstrucaoCorte, PlainStatementsKeepTheKerfOnTheirSide) {
         ASSERT_EQ(cortes.size(), 1u);
         // The cut names the working copy, stored above the profile count.
         EXPECT_GT(std::fabs(std::stod(cortes[0].substr(18, 16))), 1);
-        EXPECT_EQ(documentoAtual.numPerfis, 1);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
         int lead = 0, lados = 0, r = 0;
         double xi = 0, yi = 0, x = 0, y = 0;
         for (const RegistroElementoPRF3& e : caminho(cortes[0])) {
@@ -213,7 +213,7 @@ TEST_F(InstrucaoCorte, APartWithoutKerfPathFailsTheStatementNamingIt) {
     EXPECT_EQ(registros(1).size(), antes);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 2);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 2);
     EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
 }
 
@@ -255,7 +255,7 @@ TEST_F(InstrucaoCorte, ASplitKerfPathIsCutAsOneContourPerLoop) {
         }
     }
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
-    EXPECT_EQ(documentoAtual.numPerfis, 1);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 // Statements that cannot do what they ask fail with their message and cut

@@ -314,7 +314,7 @@ TEST_F(InterpretadorCL, APointSetIsCutAlongASmoothCurve) {
     Documento& d = documentoAtual;
     const std::vector<std::pair<double, double>> pontos = {{0, 0}, {10, 5}, {20, 0}, {30, 5}, {40, 0}, {50, 5}};
     d.tabelaConjuntos.resize(3);
-    d.numConjuntos = 2;
+    d.maiorNumeroConjunto = 2;
     for (const auto& [x, y] : pontos) d.tabelaConjuntos[1].pontos.push_back(criarPontoXY(x, y));
     d.tabelaConjuntos[1].numPontos = 6;
     for (size_t k = 0; k < 3; ++k) d.tabelaConjuntos[2].pontos.push_back(criarPontoXY(k, 0));

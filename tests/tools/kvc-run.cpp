@@ -382,7 +382,7 @@ void imprimirTabelas(std::ostream& saida) {
               << " x " << numero(e->x) << " y " << numero(e->y) << " r " << numero(e->raio) << " start "
               << numero(e->inicio) << " end " << numero(e->fim) << "\n";
     });
-    const int32_t origens = std::min<int32_t>(d.numOrigens, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
+    const int32_t origens = std::min<int32_t>(d.maiorNumeroOrigem, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
     saida << "ORIGINS " << std::max(origens, 0) << "\n";
     for (int32_t k = 1; k <= origens; ++k) {
         const Elemento& o = d.tabelaOrigens[static_cast<size_t>(k)];
@@ -392,10 +392,10 @@ void imprimirTabelas(std::ostream& saida) {
     saida << "LAYERS current " << d.numeroLayerAtual << " used " << d.layersUsados << " visible " << d.layersVisiveis
           << "\n";
     int32_t perfis = 0;
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (p.numElementos > 0) ++perfis;
     saida << "PROFILES " << perfis << "\n";
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (p.numElementos > 0)
         {
             saida << "PF" << k << " elements " << p.numElementos << "\n";
@@ -407,10 +407,10 @@ void imprimirTabelas(std::ostream& saida) {
             imprimirElementos(saida, p);
         }
     int32_t conjuntos = 0;
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroConjunto && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
         if (d.tabelaConjuntos[static_cast<size_t>(k)].numPontos > 0) ++conjuntos;
     saida << "SETS " << conjuntos << "\n";
-    for (int32_t k = 1; k <= d.numConjuntos && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroConjunto && k < static_cast<int32_t>(d.tabelaConjuntos.size()); ++k)
         if (const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(k)]; c.numPontos > 0) {
             saida << "SET" << k << " points " << c.numPontos << " layer " << c.layer << " line " << c.linhaOrigem
                   << " def " << c.definicao << " pattern " << c.tipoPadrao << " " << c.quantidadePadrao1 << " "
@@ -446,10 +446,10 @@ void imprimirTabelas(std::ostream& saida) {
     // Hatching, only in programs that use it.
     auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.numElementos < 0); };
     int32_t hachurados = 0;
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (hachurado(p)) ++hachurados;
     if (hachurados != 0) saida << "HATCHES " << hachurados << "\n";
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!hachurado(p)) continue;
         saida << "PF" << k << " elements " << p.numElementos << " type " << p.tipoHachura << " colour " << p.corHachura
               << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
@@ -467,10 +467,10 @@ void imprimirTabelas(std::ostream& saida) {
     // The other face of angled profiles, only in programs that have one.
     auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.numElementos > 0; };
     int32_t faces = 0;
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis))
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (comFace(p)) ++faces;
     if (faces != 0) saida << "FACES " << faces << "\n";
-    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!comFace(p)) continue;
         saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
         const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());
@@ -509,11 +509,11 @@ void imprimirTabelas(std::ostream& saida) {
     // Dimensions, only in programs that make them: each slot in use with its
     // value and displayed text, then its statement as the tools write it.
     int32_t cotas = 0;
-    for (int32_t k = 1; k <= d.numCotas && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k)
+    for (int32_t k = 1; k <= d.maiorNumeroCota && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k)
         if (!d.tabelaCotas[static_cast<size_t>(k)].nome.empty()) ++cotas;
     if (cotas == 0) return;
-    saida << "DIMENSIONS " << cotas << " highest " << d.numCotas << "\n";
-    for (int32_t k = 1; k <= d.numCotas && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k) {
+    saida << "DIMENSIONS " << cotas << " highest " << d.maiorNumeroCota << "\n";
+    for (int32_t k = 1; k <= d.maiorNumeroCota && k < static_cast<int32_t>(d.tabelaCotas.size()); ++k) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(k)];
         if (c.nome.empty()) continue;
         saida << c.nome << " kind " << c.tipo << " layer " << c.layer << " e1 " << c.elemento1.nome << " "

@@ -56,7 +56,7 @@ protected:
     // Runs the statement and draws its dimension alone on a clean surface.
     Cota& desenhar(const std::string& linha) {
         EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
-        Cota& c = documentoAtual.tabelaCotas[static_cast<size_t>(documentoAtual.numCotas)];
+        Cota& c = documentoAtual.tabelaCotas[static_cast<size_t>(documentoAtual.maiorNumeroCota)];
         superficie.limpar();
         desenharCotaNaVista(c);
         return c;

@@ -66,7 +66,7 @@ TEST_F(DesenhoPerfis, BlankAndEmptyProfilesAreNotDrawnByTheTable) {
     Documento& d = documentoAtual;
     d.tabelaPerfis = {Perfil{}, quadrado(), quadrado(), Perfil{}};
     d.tabelaPerfis[2].nome = "BLANK";
-    d.numPerfis = 3;
+    d.maiorNumeroPerfil = 3;
     desenhandoLayerAtual = true;
     desenharTabelaPerfis();
     EXPECT_EQ(superficie.linhas().size(), 4u);  // only PF1

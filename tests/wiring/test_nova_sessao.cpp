@@ -28,19 +28,19 @@ std::string descreverEstado() {
     std::ostringstream s;
     s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
       << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
-      << ' ' << d.numPerfis << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
-      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.numConjuntos << ' '
-      << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos() << ' '
-      << d.tabelaTextos.size() << ' ' << d.numCotas << ' ' << d.tabelaCotas.size() << ' ' << d.numDetalhes() << ' '
-      << d.detalhes.size() << ' ' << d.numColocacoes << " | " << d.numOrigens << ' ' << d.origemAtual << ' '
-      << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo << ' ' << d.tabelaOrigens[0].x << ' '
-      << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' ' << d.tabelaOrigens[0].nome << " | "
-      << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados << ' ' << d.layersSelecionaveis << " | "
-      << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' ' << linhaCorrente.linhaDefinicao << ' '
-      << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' ' << pilhaBlocos.size() << ' '
-      << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' ' << interpretador.separadorGravado << ' '
-      << redesenharAposLinha << ' ' << interpretador.executandoSubprograma << ' ' << logAtivo << " | "
-      << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
+      << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
+      << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
+      << ' ' << d.tabelaTextos.size() << ' ' << d.maiorNumeroCota << ' ' << d.tabelaCotas.size() << ' '
+      << d.numDetalhes() << ' ' << d.detalhes.size() << ' ' << d.posicoesColocacoes.size() << " | "
+      << d.maiorNumeroOrigem << ' ' << d.origemAtual << ' ' << d.tabelaOrigens.size() << ' ' << d.tabelaOrigens[0].tipo
+      << ' ' << d.tabelaOrigens[0].x << ' ' << d.tabelaOrigens[0].y << ' ' << d.tabelaOrigens[0].inicio << ' '
+      << d.tabelaOrigens[0].nome << " | " << d.numeroLayerAtual << ' ' << d.layersVisiveis << ' ' << d.layersUsados
+      << ' ' << d.layersSelecionaveis << " | " << casasDecimais << ' ' << interpretador.numeroLinhaAtual << ' '
+      << linhaCorrente.linhaDefinicao << ' ' << interpretador.comandoAtual << ' ' << profundidadeBlocos << ' '
+      << pilhaBlocos.size() << ' ' << pilhaBlocos[0].ativo << ' ' << profundidadeSaltoSE << ' '
+      << interpretador.separadorGravado << ' ' << redesenharAposLinha << ' ' << interpretador.executandoSubprograma
+      << ' ' << logAtivo << " | " << parametrosSistema.fatorUnidade << ' ' << parametrosSistema.fatorRaioDiametro << ' '
       << parametrosSistema.passoGradeX << ' ' << parametrosSistema.passoGradeY << ' ' << toleranciaCalculo << ' '
       << estadoParada.abortado << estadoParada.jaPerguntou << ' ' << estadoJanela().barrAtual;
     return s.str();
@@ -53,9 +53,9 @@ void sujarSessao(const SistemaTeste& sistema) {
     d.programa.linhas.resize(40);
     d.numPontos = 3;
     d.tabelaPontos.resize(1025);
-    d.numPerfis = 1;
+    d.maiorNumeroPerfil = 1;
     d.tabelaPerfis.resize(2);
-    d.numOrigens = 2;
+    d.maiorNumeroOrigem = 2;
     d.origemAtual = 2;
     d.tabelaOrigens.resize(3);
     d.numeroLayerAtual = 4;
@@ -141,14 +141,12 @@ TEST(NovaSessao, TwiceIsTheSameAsOnce) {
     EXPECT_EQ(descreverEstado(), umaVez);
 }
 
-TEST(NovaSessao, KeepsANonEmptyUndoList) {
+TEST(NovaSessao, KeepsTheUndoList) {
     SistemaTeste sistema;
-    linhasDesfeitas = {"", "P1, X1"};
-    numLinhasDesfeitas = 1;
+    linhasDesfeitas = {"P1, X1"};
     iniciarNovaSessao();
-    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"", "P1, X1"}));
-    numLinhasDesfeitas = 0;
-    linhasDesfeitas = {"", "x", "y"};
+    EXPECT_EQ(linhasDesfeitas, (std::vector<std::string>{"P1, X1"}));
+    linhasDesfeitas.clear();
     iniciarNovaSessao();
-    EXPECT_EQ(linhasDesfeitas, std::vector<std::string>(1));
+    EXPECT_TRUE(linhasDesfeitas.empty());
 }

@@ -23,8 +23,7 @@
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
-std::vector<std::string> linhasDesfeitas(1);
-int32_t numLinhasDesfeitas = 0;
+std::vector<std::string> linhasDesfeitas;
 
 namespace {
 
@@ -315,10 +314,7 @@ void editarUltimaLinha() {
     if (desfeita.compare(0, 2, fimDeLinha) == 0) desfeita.erase(0, 2);
     if (desfeita.size() >= 2 && desfeita.compare(desfeita.size() - 2, 2, fimDeLinha) == 0)
         desfeita.erase(desfeita.size() - 2);
-    ++numLinhasDesfeitas;
-    if (static_cast<int32_t>(linhasDesfeitas.size()) <= numLinhasDesfeitas)
-        linhasDesfeitas.resize(numLinhasDesfeitas + 32);
-    linhasDesfeitas[numLinhasDesfeitas] = desfeita;
+    linhasDesfeitas.push_back(desfeita);
 
     substituirTexto(inicio, tamanho, "", 0);
     salvarTextoPrograma();
@@ -326,11 +322,11 @@ void editarUltimaLinha() {
 }
 
 CodigoMensagem refazerUltimaLinha() {
-    if (numLinhasDesfeitas <= 0) return 0;
-    const std::string linha = linhasDesfeitas[numLinhasDesfeitas];
+    if (linhasDesfeitas.empty()) return 0;
+    const std::string linha = linhasDesfeitas.back();
     const CodigoMensagem resultado = executarLinha(linha, ModoLinha::gravar);
     // A line that fails again stays on the stack for another try.
-    if (resultado == 0) linhasDesfeitas[numLinhasDesfeitas--].clear();
+    if (resultado == 0) linhasDesfeitas.pop_back();
     return resultado;
 }
 

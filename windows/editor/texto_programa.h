@@ -12,11 +12,10 @@
 #include "language/linha.h"
 #include "texts/codigo_mensagem.h"
 
-// The undo stack of the last line: entries 1..numLinhasDesfeitas (index 0
-// unused). Pushed by editarUltimaLinha, popped by refazerUltimaLinha; kept
-// across runs (the undo itself runs the program), emptied by the File menu.
+// The undo stack of the last line, the last line undone at the back: pushed
+// by editarUltimaLinha, popped by refazerUltimaLinha; kept across runs (the
+// undo itself runs the program), emptied by the File menu's New.
 extern std::vector<std::string> linhasDesfeitas;
-extern int32_t numLinhasDesfeitas;
 
 // Appends one executed statement to the program text and saves the file; does
 // nothing while a run is in progress. The line is indented by 4 blanks per

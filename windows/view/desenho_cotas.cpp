@@ -361,7 +361,7 @@ void desenharTodasCotas() {
     if (!noArvoreMarcado("d")) return;
     Documento& d = documentoAtual;
     const int32_t cor = parametrosSistema.coresSistema[10];
-    for (int32_t n = 1; n <= d.numCotas && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
+    for (int32_t n = 1; n <= d.maiorNumeroCota && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
         Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty() || !noArvoreMarcado(c.nome)) continue;
         if (!layerNaMascara(d.layersVisiveis, c.layer)) continue;
@@ -374,7 +374,7 @@ void desenharTodasCotas() {
 
 void evidenciarCota(int32_t numero) {
     Documento& d = documentoAtual;
-    if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
+    if (numero < 1 || numero > d.maiorNumeroCota || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
     Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
     if (c.nome.empty()) return;
     desenharCotaTemporaria(c);

@@ -187,7 +187,7 @@ void desenharOrigens() {
     const double escala = vistaEmUso().escala;
     const double lx = parametrosSistema.passoGradeX * parametrosSistema.fatorUnidade;
     const double ly = parametrosSistema.passoGradeY * parametrosSistema.fatorUnidade;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numOrigens, 0)) + 1, d.tabelaOrigens.size());
+    const size_t fim = std::min(static_cast<size_t>(std::max(d.maiorNumeroOrigem, 0)) + 1, d.tabelaOrigens.size());
     for (size_t i = 1; i < fim; ++i) {
         const Elemento& o = d.tabelaOrigens[i];
         if (!daPassagem(o.layer)) continue;

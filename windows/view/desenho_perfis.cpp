@@ -82,7 +82,7 @@ void desenharTabelaPerfis() {
     if (vista3DVisivel && !contextoDesenho.calculandoLimites) return;
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
-    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.nome == "BLANK" || p.numElementos <= 0) continue;
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
         contextoDesenho.corCaneta = p.cor;
@@ -265,7 +265,7 @@ void desenharHachuras() {
     contextoDesenho.larguraCaneta = contextoDesenho.imprimindo ? larguraDoTipo(0, tipoImpressaoHachura) : 1;
     if (!noArvoreMarcado("pf") || !botoesExibicao.hachuras) return;
     const Documento& d = documentoAtual;
-    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         // Only a hatched profile's auxiliary list holds hatch lines.
         if (!daPassagem(p.layer) || p.numAuxiliares <= 0 || p.tipoHachura == 0 || (p.flags & 3) != 0) continue;
         aplicarCorElemento(p.layer, p.corHachura);
@@ -309,7 +309,7 @@ void desenharTabelaConjuntos() {
     if (vista3DVisivel && !contextoDesenho.calculandoLimites) return;
     if (!noArvoreMarcado("cnj") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.numConjuntos, 0)) + 1, d.tabelaConjuntos.size());
+    const size_t fim = std::min(static_cast<size_t>(std::max(d.maiorNumeroConjunto, 0)) + 1, d.tabelaConjuntos.size());
     for (size_t k = 1; k < fim; ++k) {
         const ConjuntoPontos& c = d.tabelaConjuntos[k];
         if (c.numPontos > 0 && daPassagem(c.layer) && testarConjuntoVisivel(c)) desenharConjuntoNaVista(static_cast<int32_t>(k));
@@ -400,7 +400,7 @@ void colorirPecasDaChapa() {
     inundar(estadoCorte.contornosChapa[1], 0x442222);
     contextoDesenho.larguraCaneta = 3;
     aplicarCaneta(1);
-    const auto perfis = d.tabelaPerfis.faixa(1, d.numPerfis);
+    const auto perfis = d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil);
     for (const auto [k, p] : perfis)
         if (p.ordem != 0) desenharPercurso(p);
     for (const auto [k, p] : perfis) {

@@ -55,20 +55,37 @@ void construirElipsePrevia(const Elemento& c, double a, double b, double angulo,
 
 }  // namespace
 
-bool ehModoPreviaForma(int32_t modo) { return modo == 1 || (modo >= 21 && modo <= 33 && modo != 25); }
+bool ehModoPreviaForma(ModoPrevia modo) {
+    switch (modo) {
+        case ModoPrevia::retangulo:
+        case ModoPrevia::formaRetangulo:
+        case ModoPrevia::formaCirculo:
+        case ModoPrevia::formaOblongo:
+        case ModoPrevia::formaElipse:
+        case ModoPrevia::formaChaveta:
+        case ModoPrevia::formaMeiaLua:
+        case ModoPrevia::formaSetor:
+        case ModoPrevia::formaOblongoCircular:
+        case ModoPrevia::formaSecaoI:
+        case ModoPrevia::formaSecaoT:
+        case ModoPrevia::formaSecaoL:
+        case ModoPrevia::formaRetanguloCentro: return true;
+        default: return false;
+    }
+}
 
-void prepararPreviaForma(int32_t modo, const Elemento& ponto) {
+void prepararPreviaForma(ModoPrevia modo, const Elemento& ponto) {
     const double w = larguraForma, h = alturaForma, a = anguloForma;
     // A circle takes its radius from the cursor's offset along the shape
     // alone: level with the centre (where a grid snap keeps a sideways move)
     // it still has a size. The other shapes need both.
-    if (modo == 22 ? w == 0 : (w == 0 || h == 0)) return;
+    if (modo == ModoPrevia::formaCirculo ? w == 0 : (w == 0 || h == 0)) return;
     const double r = std::hypot(w, h);
     Perfil& p = perfilEmDefinicao;
     switch (modo) {
-        case 1:
-        case 21: construirRetangulo(ponto, w, h, 0, a, p, false); break;
-        case 33: {
+        case ModoPrevia::retangulo:
+        case ModoPrevia::formaRetangulo: construirRetangulo(ponto, w, h, 0, a, p, false); break;
+        case ModoPrevia::formaRetanguloCentro: {
             // The picked point is the centre: the builder starts from the corner.
             const double t = a + anguloDaOrigem();
             const double ux = std::cos(t), uy = std::sin(t);
@@ -76,35 +93,39 @@ void prepararPreviaForma(int32_t modo, const Elemento& ponto) {
                                false);
             break;
         }
-        case 22: construirCirculoOblongo(ponto, 2 * std::fabs(w), 2 * std::fabs(w), a, p, 0); break;
-        case 23: {
+        case ModoPrevia::formaCirculo:
+            construirCirculoOblongo(ponto, 2 * std::fabs(w), 2 * std::fabs(w), a, p, 0);
+            break;
+        case ModoPrevia::formaOblongo: {
             double base = 2 * std::fabs(w), diametro = 2 * std::fabs(h), angulo = a;
             if (base < diametro) std::swap(base, diametro), angulo += meioPiSistema;
             construirCirculoOblongo(ponto, base, diametro, angulo, p, 0);
             break;
         }
-        case 24: construirElipsePrevia(ponto, std::fabs(w), std::fabs(h), a, p); break;
-        case 26:
+        case ModoPrevia::formaElipse: construirElipsePrevia(ponto, std::fabs(w), std::fabs(h), a, p); break;
+        case ModoPrevia::formaChaveta:
             construirPFCHAV(ponto, 4 * std::fabs(h), std::fabs(w) - 2 * std::fabs(h), 2 * std::fabs(h), 0, 0,
                             a + (w < 0 ? piSistema : 0), p, 0);
             break;
-        case 27:
-        case 28: {
-            const bool setor = modo == 28;
+        case ModoPrevia::formaMeiaLua:
+        case ModoPrevia::formaSetor: {
+            const bool setor = modo == ModoPrevia::formaSetor;
             double angulo = a + (w < 0 ? piSistema : 0);
             if (w * h < 0) angulo -= meioPiSistema;
             const double lado = w * h > 0 ? std::fabs(w) : std::fabs(h);
             construirMEIALUA(ponto, 2 * r, setor ? 2 * lado : lado + r, 0, angulo, p, 0, setor);
             break;
         }
-        case 29: construirOBLCIR(ponto, 3 * r / 4, r / 2, std::atan2(h, w), a, p, 0); break;
-        case 30:
-        case 31:
-        case 32: {
+        case ModoPrevia::formaOblongoCircular:
+            construirOBLCIR(ponto, 3 * r / 4, r / 2, std::atan2(h, w), a, p, 0);
+            break;
+        case ModoPrevia::formaSecaoI:
+        case ModoPrevia::formaSecaoT:
+        case ModoPrevia::formaSecaoL: {
             MedidasSecao m;
             m.base = w, m.altura = h, m.largura = w / 4, m.espessura = h / 4, m.angulo = a;
-            if (modo == 30) construirPerfilI(ponto, m, p);
-            else if (modo == 31) construirPerfilT(ponto, m, p);
+            if (modo == ModoPrevia::formaSecaoI) construirPerfilI(ponto, m, p);
+            else if (modo == ModoPrevia::formaSecaoT) construirPerfilT(ponto, m, p);
             else construirPerfilL(ponto, m, p);
             break;
         }
@@ -122,7 +143,7 @@ void iniciarPreviaForma(const Elemento& primeiraEscolha) {
     previaAtiva = 0;
 }
 
-void seguirCursorComForma(int32_t modo, double x, double y) {
+void seguirCursorComForma(ModoPrevia modo, double x, double y) {
     if (!colocandoForma || !ehModoPreviaForma(modo)) return;
     // The dimensions along and across the shape's angle, in the frame of
     // the origin in force (the frame the builders turn by).

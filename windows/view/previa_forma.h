@@ -6,6 +6,7 @@
 
 #include "model/elemento.h"
 #include "model/perfil.h"
+#include "windows/view/modo_previa.h"
 
 // The shape built for the preview; `previaAtiva` -1 while it holds one to
 // draw, 0 when none. Written by `prepararPreviaForma`; emptied by
@@ -17,17 +18,15 @@ extern int32_t previaAtiva;
 extern double larguraForma;
 extern double alturaForma;
 
-// Whether `modo` (the kind of the cursor record) is the preview code of a
-// shape: 1 and 21 rectangle from its corner, 22 circle, 23 oblong, 24
-// ellipse, 26 slot key, 27 half moon, 28 sector, 29 circular oblong, 30 to
-// 32 the I, T and L sections, 33 rectangle about its centre.
-bool ehModoPreviaForma(int32_t modo);
+// Whether `modo` previews a shape: the rectangle from its corner, or one of
+// the standard shapes (`formaRetangulo` to `formaRetanguloCentro`).
+bool ehModoPreviaForma(ModoPrevia modo);
 
 // Builds the shape of code `modo` from the reference point `ponto` with the
 // dimensions `larguraForma` and `alturaForma` and the angle `anguloForma`
 // into `perfilEmDefinicao` and marks it to be drawn. With a dimension of 0
 // nothing is built and the last preview stays.
-void prepararPreviaForma(int32_t modo, const Elemento& ponto);
+void prepararPreviaForma(ModoPrevia modo, const Elemento& ponto);
 
 // The first pick of the shape being placed (the reference of the preview);
 // set by the placement before its second pick.
@@ -36,7 +35,7 @@ void iniciarPreviaForma(const Elemento& primeiraEscolha);
 // mode `modo`: the dimensions follow it and the shape is built, marked to be
 // drawn among the temporaries. Nothing outside a placement (between the two
 // calls around it).
-void seguirCursorComForma(int32_t modo, double x, double y);
+void seguirCursorComForma(ModoPrevia modo, double x, double y);
 // The first pick of the placement in progress (the shape's base point).
 const Elemento& primeiraEscolhaDaForma();
 // Shift held: the base point moves so that the shape, its size and turn

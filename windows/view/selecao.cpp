@@ -125,11 +125,12 @@ struct Busca {
                 if (n < 1) return;
                 std::string nome;
                 if (perfil) {
-                    if (n > documentoAtual.numPerfis || static_cast<size_t>(n) >= documentoAtual.tabelaPerfis.size())
+                    if (n > documentoAtual.maiorNumeroPerfil ||
+                        static_cast<size_t>(n) >= documentoAtual.tabelaPerfis.size())
                         return;
                     nome = documentoAtual.tabelaPerfis[static_cast<size_t>(n)].chave;
                 } else {
-                    if (n > documentoAtual.numConjuntos ||
+                    if (n > documentoAtual.maiorNumeroConjunto ||
                         static_cast<size_t>(n) >= documentoAtual.tabelaConjuntos.size())
                         return;
                     nome = documentoAtual.tabelaConjuntos[static_cast<size_t>(n)].nome;
@@ -227,14 +228,14 @@ bool procurarElementosNoCursor() {
                     if (d.tabelaCirculos[i].tipo == tipoCirculo && testarElementoSelecionavel(d.tabelaCirculos[i]))
                         busca.testar(d.tabelaCirculos[i]);
             if ((m & (bitPonto | bitConjunto)) && noArvoreMarcado("cnj"))
-                for (size_t i = 1; i < ate(d.numConjuntos, d.tabelaConjuntos.size()); ++i) {
+                for (size_t i = 1; i < ate(d.maiorNumeroConjunto, d.tabelaConjuntos.size()); ++i) {
                     const ConjuntoPontos& c = d.tabelaConjuntos[i];
                     if (c.numPontos < 1 || !testarConjuntoSelecionavel(c)) continue;
                     const size_t n = std::min(static_cast<size_t>(c.numPontos), c.pontos.size());
                     for (size_t k = 0; k < n; ++k) busca.testar(c.pontos[k]);
                 }
             if ((m & (bitPonto | bitReta | bitCirculo | bitPerfil)) && noArvoreMarcado("pf"))
-                for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+                for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
                     if (p.chave.empty() || p.numElementos < 1 || !testarPerfilSelecionavel(p)) continue;
                     if (!noArvoreMarcado(p.chave)) continue;
                     if (!(p.xMin <= cursor.x + t && p.xMax >= cursor.x - t && p.yMin <= cursor.y + t &&
@@ -254,7 +255,7 @@ bool procurarElementosNoCursor() {
                 }
         }
         if (busca.b == t && (m & bitPonto))
-            for (size_t i = 0; i < ate(d.numOrigens, d.tabelaOrigens.size()); ++i) {
+            for (size_t i = 0; i < ate(d.maiorNumeroOrigem, d.tabelaOrigens.size()); ++i) {
                 Elemento o = d.tabelaOrigens[i];
                 o.tipo = tipoPonto;
                 o.nome = formatarPontoDoElemento(o);
@@ -284,7 +285,8 @@ bool procurarElementosNoCursor() {
             selecaoCroqui.elementosSobCursor[0].nome = percurso.chave;
         }
     } else if (const int32_t n = numeroAposPalavra(nome, busca.palavraPerfil);
-               (m & bitPerfil) && n >= 1 && n <= d.numPerfis && static_cast<size_t>(n) < d.tabelaPerfis.size()) {
+               (m & bitPerfil) && n >= 1 && n <= d.maiorNumeroPerfil &&
+               static_cast<size_t>(n) < d.tabelaPerfis.size()) {
         const int32_t cor = selecaoCroqui.perfilSobCursor.cor;
         selecaoCroqui.perfilSobCursor = d.tabelaPerfis[static_cast<size_t>(n)];
         selecaoCroqui.perfilSobCursor.cor = cor;
@@ -294,7 +296,8 @@ bool procurarElementosNoCursor() {
         selecaoCroqui.elementosSobCursor[0].marca = melhor.marca;
     }
     if (const int32_t n = numeroAposPalavra(nome, busca.palavraConjunto);
-        (m & bitConjunto) && n >= 1 && n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
+        (m & bitConjunto) && n >= 1 && n <= d.maiorNumeroConjunto &&
+        static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
         const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
         const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
         if (total > 0) {
@@ -367,7 +370,7 @@ void procurarPontosNotaveisPerfis(const std::string& nomes) {
         n.nome = nome;
         selecaoCroqui.pontosNotaveis.push_back(n);
     };
-    for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+    for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         const size_t n = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
         if (n < 1 || perfil.chave.empty() || lista.find(maiusculas(perfil.chave)) == std::string::npos) continue;
         // A leading point (a start given apart) is no element of the outline.

@@ -154,11 +154,11 @@ void comecarArrasto() {
 // The pick of a position with the part on the cursor: 1 and the point, or
 // -1 when cancelled.
 int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) {
-    int32_t tipos = mascara, modo = 7;
+    int32_t tipos = mascara;
     copiaMovelAtiva = 1;
     int32_t r = 0;
     for (;;) {
-        r = pedirSelecao(tipos, modo);
+        r = pedirSelecao(tipos, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
         // Shift not held over a forbidden crossing: asked again. The keys
         // are those held when the pick was given.
@@ -233,7 +233,7 @@ std::string cortarCatalogadoParaRepetir() {
     if (p == std::string::npos) return {};
     const int32_t n = static_cast<int32_t>(lerValorAposNome(criados.substr(p + 1)));
     const Documento& d = documentoAtual;
-    if (n < 1 || n > d.numPerfis || static_cast<size_t>(n) >= d.tabelaPerfis.size()) return {};
+    if (n < 1 || n > d.maiorNumeroPerfil || static_cast<size_t>(n) >= d.tabelaPerfis.size()) return {};
     Perfil perfil = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
     calcularCaixaPerfil(perfil);
     double altura = 0;
@@ -261,7 +261,7 @@ bool totalAtingido(const std::string& parte, int32_t modo) {
     const GeometriaPeca chapa = geometriaDaChapa();
     for (int32_t k = 0; k <= ultimo && k < static_cast<int32_t>(itens.size()); ++k) {
         const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(itens[static_cast<size_t>(k)])));
-        if (u < 1 || u > d.numPerfis || static_cast<size_t>(u) >= d.tabelaPerfis.size()) continue;
+        if (u < 1 || u > d.maiorNumeroPerfil || static_cast<size_t>(u) >= d.tabelaPerfis.size()) continue;
         const int32_t peca = static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
         if (peca != 0 && testarColisaoPecas(pecaEncaixeAtual, chapa) != 0 && !testarPecaDisponivel(peca)) return true;
     }
@@ -474,7 +474,7 @@ int32_t arrastarPecaEncaixe(double x, double y) {
     return c;
 }
 
-int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& proprios) {
+int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
     // The test reads the nesting's list of the part's own profiles: it is
     // lent to this pick and given back.
     const std::string listaAntes = listaPerfisEncaixe;
@@ -483,8 +483,8 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& 
     modoMoverAplicar = proprios.empty() ? 1 : 0;
     int32_t r = 0;
     for (;;) {
-        int32_t t = tipos, m = modo;
-        r = pedirSelecao(t, m);
+        int32_t t = tipos;
+        r = pedirSelecao(t, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
         interacaoCroqui.teclasModificadoras = interacaoCroqui.teclasDoClique;
@@ -628,10 +628,10 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             confirmar();
             break;
         case 82: {
-            const Documento& d = documentoAtual;
-            if (d.numColocacoes > 1 && static_cast<int32_t>(d.posicoesColocacoes.size()) >= d.numColocacoes) {
-                const PosicaoColocacao& a = d.posicoesColocacoes[static_cast<size_t>(d.numColocacoes - 1)];
-                const PosicaoColocacao& b = d.posicoesColocacoes[static_cast<size_t>(d.numColocacoes - 2)];
+            const std::vector<PosicaoColocacao>& posicoes = documentoAtual.posicoesColocacoes;
+            if (posicoes.size() > 1) {
+                const PosicaoColocacao& a = posicoes[posicoes.size() - 1];
+                const PosicaoColocacao& b = posicoes[posicoes.size() - 2];
                 x = 2.0 * a.x - b.x;
                 y = 2.0 * a.y - b.y;
                 if (arrastarPecaEncaixe(x, y) == 0) confirmar();
@@ -759,8 +759,8 @@ void encaixarPerfilDoBanco(int32_t& modo) {
             modo = 3;
         } else {
             visualizadorBanco().criarPecas();
-            int32_t mascara = 16, modoLista = 0;
-            capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
+            int32_t mascara = 16;
+            capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
         }
         if (aparar(lista).empty()) break;
         const std::string parte = montarPecaDePerfis(lista, 0);
@@ -862,8 +862,8 @@ void iniciarEncaixe() {
     EstadoAplicacao& e = estadoAplicacao;
     e.passoAnguloAplicacao = 0;
     std::string lista;
-    int32_t mascara = 16, modoLista = 0;
-    capturarPosicaoMouse(mascara, lista, modoLista, false, 0);
+    int32_t mascara = 16;
+    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (aparar(lista).empty()) {
         terminarEncaixe();
         return;
@@ -888,7 +888,7 @@ void iniciarEncaixe() {
     const auto pecaDoItem = [](const std::string& item) {
         const Documento& d = documentoAtual;
         const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(item)));
-        if (u < 1 || u > d.numPerfis || static_cast<size_t>(u) >= d.tabelaPerfis.size()) return 0;
+        if (u < 1 || u > d.maiorNumeroPerfil || static_cast<size_t>(u) >= d.tabelaPerfis.size()) return 0;
         return static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
     };
     const auto fecharGrupo = [&](const std::string& texto, int32_t peca) {

@@ -45,11 +45,11 @@ int32_t arrastarPecaEncaixe(double x, double y);
 extern int32_t cruzamentoVedado;
 
 // A position picked with a profile hanging on the cursor (pedirSelecao's
-// answer and pick): a click where the profile would cross a stored one is
+// answer and pick, the preview `perfilArrastado`): a click where the profile would cross a stored one is
 // refused, and the pick is asked for again, unless Shift is held. `proprios`
 // names the profiles that are no obstacle ("PF3,PF4": those the placement
 // moves away), "" none.
-int32_t pedirPosicaoComPerfil(int32_t& tipos, int32_t& modo, const std::string& proprios);
+int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios);
 
 // Turns the part hanging on the cursor (the apply state's angle, `reconstruir`
 // rebuilding it at the cursor) by `passo` radians at a time until the answer

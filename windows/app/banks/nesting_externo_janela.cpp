@@ -34,7 +34,7 @@ constexpr int32_t mascaraEscolhaNesting = 49;
 
 bool existePerfilMostrado() {
     const Documento& d = documentoAtual;
-    for (const auto [n, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [n, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.numElementos > 0 && p.layer == d.numeroLayerAtual && testarPerfilVisivel(p)) return true;
     }
     return false;
@@ -83,9 +83,9 @@ void encaixarComProgramaNesting() {
         reportarErro(mensagemSemChapa, "", "", "", true);
         return;
     }
-    int32_t mascara = mascaraEscolhaNesting, modo = 0;
+    int32_t mascara = mascaraEscolhaNesting;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (lista.empty()) return;
     std::string pedido;
     for (char c : " CADIN," + lista)

@@ -59,30 +59,28 @@ void mostrarContorno(const Perfil& p) {
 }  // namespace
 
 Perfil pedirRetanguloSobra() {
-    int32_t mascara = 129, modo = 0;
-    if (pedirSelecao(mascara, modo) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    int32_t mascara = 129;
+    if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
     const double x1 = elementoAtual.x, y1 = elementoAtual.y;
     referenciaSelecionada.clear();
     mascara = 129;
-    modo = 21;
-    if (pedirSelecao(mascara, modo) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(mascara, ModoPrevia::formaRetangulo) < 0 || referenciaSelecionada.empty()) return Perfil{};
     referenciaSelecionada.clear();
     return montarRetanguloSobra(x1, y1, elementoAtual.x, elementoAtual.y);
 }
 
 Perfil pedirPoligonoSobra() {
     std::vector<std::pair<double, double>> pontos;
-    int32_t mascara = 1, modo = 0;
+    int32_t mascara = 1;
     // Without a first point there is no polygon (not the point of an
     // earlier pick).
-    if (pedirSelecao(mascara, modo) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
     pontos.emplace_back(elementoAtual.x, elementoAtual.y);
     referenciaSelecionada.clear();
     const double xMaxChapa = estadoCorte.contornosChapa.empty() ? 0 : estadoCorte.contornosChapa[0].xMax;
     for (;;) {
         mascara = 1;
-        modo = 2;
-        if (pedirSelecao(mascara, modo) < 0 || referenciaSelecionada.empty()) break;
+        if (pedirSelecao(mascara, ModoPrevia::reta) < 0 || referenciaSelecionada.empty()) break;
         pontos.emplace_back(elementoAtual.x, elementoAtual.y);
         referenciaSelecionada.clear();
         redesenhar();

@@ -496,7 +496,7 @@ void VisualizadorBanco::montarBancoNesting() { montarBancoEncaixe(slotDoBanco(ba
 void VisualizadorBanco::criarPecas() {
     const Documento& d = documentoAtual;
     std::string lista;
-    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis)) {
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.numElementos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
         lista += "," + palavraChave(kw::ELEM_PF) + std::to_string(i);
     }
@@ -740,9 +740,9 @@ void aplicarPerfilDoBanco(int32_t indice) {
     atualizarPecaEncaixe();
     copiaMovelAtiva = 1;
     while (true) {
-        int32_t mascara = 161, modo = 7;
+        int32_t mascara = 161;
         // A new copy: every stored profile is an obstacle to it.
-        if (pedirPosicaoComPerfil(mascara, modo, "") < 0 || referenciaSelecionada.empty()) break;
+        if (pedirPosicaoComPerfil(mascara, "") < 0 || referenciaSelecionada.empty()) break;
         const std::string posicao = referenciaSelecionada;
         if (maiusculas(slot.nomeArquivo) != arquivoBancoPerfis) {
             executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", ModoLinha::gravar);

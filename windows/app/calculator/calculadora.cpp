@@ -320,10 +320,7 @@ void processarTecla(const std::string& tag) {
     std::string maiusculo = tag;
     for (char& c : maiusculo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     j().ocultar();
-    const auto pick = [](int32_t mascara) {
-        int32_t modo = 0;
-        return pedirSelecao(mascara, modo);
-    };
+    const auto pick = [](int32_t mascara) { return pedirSelecao(mascara, ModoPrevia::nenhuma); };
     std::string r;
     int32_t n = 0;
     if (maiusculo == "DS" || maiusculo == "DX" || maiusculo == "DY" || maiusculo == "APP" || maiusculo == "ALL") {
@@ -353,8 +350,8 @@ void processarTecla(const std::string& tag) {
     } else if (maiusculo == "CGEO") {
         // Lines, arcs and profiles picked into one list (with the snap bar's
         // chain and window keys); an empty list inserts nothing.
-        int32_t mascara = 22, modo = 0;
-        capturarPosicaoMouse(mascara, r, modo, false, 0);
+        int32_t mascara = 22;
+        capturarPosicaoMouse(mascara, r, ModoPrevia::nenhuma, false, 0);
         n = r.empty() ? 0 : 1;
     } else {
         const int32_t mascara = maiusculo == "AL" || maiusculo == "CL"   ? 6

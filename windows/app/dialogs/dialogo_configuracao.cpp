@@ -330,7 +330,7 @@ void preencher() {
     for (size_t k = 0; k < 4; ++k) j.definirCor(camposFundo[k], coresFundoOGL[k]);
     setDegrade();
     std::vector<std::string> origens;
-    for (int32_t k = 0; k <= d.numOrigens; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
+    for (int32_t k = 0; k <= d.maiorNumeroOrigem; ++k) origens.push_back(d.tabelaOrigens[static_cast<size_t>(k)].nome);
     j.definirItens(numero(C::origem), origens);
     const Elemento& o = d.tabelaOrigens[static_cast<size_t>(d.origemAtual)];
     j.definirValor(numero(C::origem), o.nome);
@@ -649,13 +649,14 @@ void tratarOrigem(int32_t origemAoAbrir) {
     const std::string nome = "(" + textoX + "," + textoY + "," + textoA + ")";
     Documento& d = documentoAtual;
     const std::string o = palavraChave(kw::O);
-    for (int32_t k = 0; k <= d.numOrigens; ++k) {
+    for (int32_t k = 0; k <= d.maiorNumeroOrigem; ++k) {
         if (d.tabelaOrigens[static_cast<size_t>(k)].nome != nome) continue;
         if (k == origemAoAbrir) return;
         executarLinha(o + std::to_string(k), ModoLinha::gravar);
         return;
     }
-    executarLinha(o + std::to_string(d.numOrigens + 1) + " = " + textoX + ", " + textoY + ", " + textoA, ModoLinha::gravar);
+    executarLinha(o + std::to_string(d.maiorNumeroOrigem + 1) + " = " + textoX + ", " + textoY + ", " + textoA,
+                  ModoLinha::gravar);
 }
 
 void esc() {

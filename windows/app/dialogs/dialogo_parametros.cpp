@@ -493,9 +493,9 @@ void pressionarListar(bool pressionar) {
 // Several objects picked one after the other into a list (the selection
 // list of the sketch: a pick of a listed object takes it out, windows,
 // chains and ranges by the snap bar's keys); a cancel ends the list.
-std::string escolherLista(int32_t mascaraLista, bool listar, int32_t modoLista = 0) {
+std::string escolherLista(int32_t mascaraLista, bool listar, ModoPrevia modo = ModoPrevia::nenhuma) {
     if (listar) pressionarListar(true);
-    int32_t mascara = mascaraLista, modo = modoLista;
+    int32_t mascara = mascaraLista;
     std::string lista;
     capturarPosicaoMouse(mascara, lista, modo, false, 0);
     return lista;
@@ -527,8 +527,8 @@ bool escolherNoEsboco(int r) {
         valor = escolherLista(e->mascara, e->listar);
     } else {
         if (e->listar) pressionarListar(true);
-        int32_t mascara = e->mascara, modo = 0;
-        const int32_t resultado = pedirSelecao(mascara, modo);
+        int32_t mascara = e->mascara;
+        const int32_t resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
         if (selecaoDeObjeto(resultado) || (resultado == 0 && e->posicaoLivre)) {
             std::string t = referenciaSelecionada;
             if (l.kind == 'b') {
@@ -571,10 +571,10 @@ void habilitarBarraEncaixe(bool habilitar) {
 void escolherPeca(std::string& valor, bool colocada) {
     painelParametros().fechar();
     realceAtivo = 0;
-    int32_t mascara = 16, modo = 0;
+    int32_t mascara = 16;
     // A profile picked on the sketch comes back by its name alone, as the
     // tree's pick of it does with an element.
-    if (!selecaoDeObjeto(pedirSelecao(mascara, modo))) {
+    if (!selecaoDeObjeto(pedirSelecao(mascara, ModoPrevia::nenhuma))) {
         valor.clear();
         return;
     }
@@ -705,7 +705,7 @@ bool acaoDoKind(int r) {
             painelParametros().fechar();
             valor.clear();
             prepararPerfilEmMovimento();
-            valor = escolherLista(161, true, 7);
+            valor = escolherLista(161, true, ModoPrevia::perfilArrastado);
             perfilEmMovimento = Perfil{};
             break;
         default:

@@ -53,8 +53,8 @@ void escolherPontoXY() {
     j.ocultar();
     int32_t resultado = 0;
     do {
-        int32_t mascara = 1, modo = 0;
-        resultado = pedirSelecao(mascara, modo);
+        int32_t mascara = 1;
+        resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
     } while (resultado == 0);
     if (resultado > 0) j.definirValor(2, referenciaSelecionada);
     referenciaSelecionada.clear();

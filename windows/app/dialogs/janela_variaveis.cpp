@@ -196,7 +196,7 @@ int32_t carregarListaVariaveis(std::vector<std::vector<std::string>>& celulas) {
     const auto& tabela = documentoAtual.tabelaVariaveis;
     int32_t maior = 0;
     for (int32_t v = 1; v <= nv && static_cast<size_t>(v) < tabela.size(); ++v)
-        maior = std::max(maior, tabela[static_cast<size_t>(v)].numValores);
+        maior = std::max(maior, tabela[static_cast<size_t>(v)].numValores());
     const size_t linhas = nv > 0 ? static_cast<size_t>(nv) + 1 : 2;
     const size_t colunas = maior > 0 ? static_cast<size_t>(maior) + 1 : 2;
     celulas.assign(linhas, std::vector<std::string>(colunas));

@@ -93,7 +93,7 @@ void gradeSobreOrigem(const Elemento* origem) {
     const int32_t origemAntes = d.origemAtual;
     const size_t tamanhoAntes = d.tabelaOrigens.size();
     if (origem) {
-        const size_t rascunho = static_cast<size_t>(d.numOrigens) + 1;
+        const size_t rascunho = static_cast<size_t>(d.maiorNumeroOrigem) + 1;
         if (d.tabelaOrigens.size() <= rascunho) d.tabelaOrigens.resize(rascunho + 1);
         d.tabelaOrigens[rascunho] = *origem;
         d.origemAtual = static_cast<int32_t>(rascunho);

@@ -26,9 +26,9 @@ constexpr double ausente = 999999;
 
 // One pick of the kinds in `tipos` with the preview mode `modo`: the pick
 // request's result, the record and its reference.
-int32_t escolher(int32_t tipos, int32_t modo, Elemento& elemento, std::string& nome) {
-    int32_t mascara = tipos, m = modo;
-    const int32_t r = pedirSelecao(mascara, m);
+int32_t escolher(int32_t tipos, ModoPrevia modo, Elemento& elemento, std::string& nome) {
+    int32_t mascara = tipos;
+    const int32_t r = pedirSelecao(mascara, modo);
     elemento = elementoAtual;
     nome = referenciaSelecionada;
     return r;
@@ -38,7 +38,7 @@ int32_t escolher(int32_t tipos, int32_t modo, Elemento& elemento, std::string& n
 void origemImagem() {
     Elemento p;
     std::string nome;
-    if (escolher(pontosSemPassos, 0, p, nome) < 0 || nome.empty()) return;
+    if (escolher(pontosSemPassos, ModoPrevia::nenhuma, p, nome) < 0 || nome.empty()) return;
     executarLinha(palavraChave(kw::OBMP) + " = " + nome, modoGravar);
 }
 
@@ -48,8 +48,8 @@ void origemImagem() {
 void anguloImagem() {
     Elemento a, b;
     std::string nomeA, nomeB;
-    if (escolher(pontosSemPassos, 0, a, nomeA) < 0 || nomeA.empty()) return;
-    if (escolher(pontosSemPassos, 0, b, nomeB) < 0 || nomeB.empty()) return;
+    if (escolher(pontosSemPassos, ModoPrevia::nenhuma, a, nomeA) < 0 || nomeA.empty()) return;
+    if (escolher(pontosSemPassos, ModoPrevia::nenhuma, b, nomeB) < 0 || nomeB.empty()) return;
     if (calcularAnguloDoVetor(b.x - a.x, b.y - a.y) == 0) return;
     // The angle is the direction query between the two points, so that the
     // line keeps following them when the program changes.
@@ -65,10 +65,11 @@ void moverPontos() {
     for (;;) {
         Elemento ponto;
         std::string nome;
-        if (escolher(pontos, 0, ponto, nome) != 1 || ponto.tipo != tipoPonto || ponto.numero < 1) break;
+        if (escolher(pontos, ModoPrevia::nenhuma, ponto, nome) != 1 || ponto.tipo != tipoPonto || ponto.numero < 1)
+            break;
         Elemento destino;
         std::string lugar;
-        if (escolher(0, 2, destino, lugar) < 0 || lugar.empty()) break;
+        if (escolher(0, ModoPrevia::reta, destino, lugar) < 0 || lugar.empty()) break;
         std::string texto = ponto.nome + " = " + lugar;
         substituirLinhaNoEditor(ponto.linhaOrigem, texto, true);
         destino.tipo = tipoPonto;
@@ -88,8 +89,8 @@ void moverPontos() {
 void escalaImagem() {
     Elemento a, b;
     std::string nomeA, nomeB;
-    if (escolher(pontos, 0, a, nomeA) < 1 || nomeA.empty()) return;
-    if (escolher(pontos, 2, b, nomeB) < 1 || nomeB.empty()) return;
+    if (escolher(pontos, ModoPrevia::nenhuma, a, nomeA) < 1 || nomeA.empty()) return;
+    if (escolher(pontos, ModoPrevia::reta, b, nomeB) < 1 || nomeB.empty()) return;
     std::string digitado;
     const double valor = pedirValorCalculadora("", palavraChave(kw::WBMP), &digitado);
     if (valor == ausente || digitado.empty()) return;

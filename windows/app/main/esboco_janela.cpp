@@ -428,9 +428,9 @@ void JanelaPrincipal::cliqueNoEsboco() {
         treeNodeClick(no);
         return true;
     };
-    int32_t mascara = 0x13F, modo = -1;
+    int32_t mascara = 0x13F;
     const Elemento clique = cursorElementos[0];
-    if (pedirSelecao(mascara, modo) >= 1) {
+    if (pedirSelecao(mascara, ModoPrevia::imediata) >= 1) {
         passouEachou = true;
         mostrarNo(referenciaSelecionada);
         referenciaSelecionada.clear();

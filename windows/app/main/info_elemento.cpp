@@ -194,7 +194,7 @@ void centrarVistaNoElemento(const Elemento& e) {
 void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
     const Documento& d = documentoAtual;
     grade.limpar();
-    if (numero < 1 || numero > d.numCotas || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
+    if (numero < 1 || numero > d.maiorNumeroCota || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
     cotaAtual = d.tabelaCotas[static_cast<size_t>(numero)];
     std::string texto = cotaAtual.texto;
     const size_t cerquilha = texto.find('#');

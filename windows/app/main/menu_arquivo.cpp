@@ -282,9 +282,9 @@ void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     }
     std::string objetos = "T";
     if (escolhidos) {
-        int32_t mascara = 16, cursor = 0;
+        int32_t mascara = 16;
         std::string lista;
-        capturarPosicaoMouse(mascara, lista, cursor, false, 0);
+        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
         if (aparar(lista).empty()) return;
         objetos = lista;
     }
@@ -339,7 +339,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
             // nothing, so no other program's lines are ever replaced.
             if (descartar && !plataforma::somenteLeitura(nome)) plataforma::removerArquivo(nome);
             editor.novoArquivo();
-            numLinhasDesfeitas = 0;
+            linhasDesfeitas.clear();
             executarDoEditor(false);
         }
         // "Show at beginning": the technology of the new program, then its

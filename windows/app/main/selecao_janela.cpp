@@ -11,6 +11,7 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/app/sketch/cotas_janela.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
@@ -29,6 +30,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
+#include "windows/view/previa_forma.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "texts/codigo_mensagem.h"
@@ -118,11 +120,14 @@ std::string textoTipos(int32_t mascara) {
 }
 
 // The modifier-key hint of a preview mode.
-std::string dicaModo(int32_t modo) {
-    if (modo == 1 || (modo >= 21 && modo <= 32)) return "[<shift>] [<ctrl>]";
-    if (modo == 2 || modo == 7 || modo == 112) return "<shift> <ctrl>";
-    if (modo == 5 || modo == 113) return "<shift>";
-    if (modo == 8) return "<ctrl>";
+std::string dicaModo(ModoPrevia modo) {
+    constexpr auto cotaEntrePontos = static_cast<ModoPrevia>(PosicionamentoCota::entrePontos);
+    constexpr auto cotaAngulo = static_cast<ModoPrevia>(PosicionamentoCota::angulo);
+    if (modo != ModoPrevia::formaRetanguloCentro && ehModoPreviaForma(modo)) return "[<shift>] [<ctrl>]";
+    if (modo == ModoPrevia::reta || modo == ModoPrevia::perfilArrastado || modo == cotaEntrePontos)
+        return "<shift> <ctrl>";
+    if (modo == ModoPrevia::polar || modo == cotaAngulo) return "<shift>";
+    if (modo == ModoPrevia::fimDaReta) return "<ctrl>";
     return "";
 }
 
@@ -295,7 +300,7 @@ bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
 
 // A picked profile or set named by its keyword and number (PF3, CONJ2);
 // a profile's element keeps its index in the registration mark.
-void nomearDono(int32_t mascara, int32_t modo) {
+void nomearDono(int32_t mascara, ModoPrevia modo) {
     std::string referencia = referenciaSelecionada;
     if (referencia.size() < 3 || referencia[0] != '(') return;
     std::string maiusculas = referencia;
@@ -317,7 +322,8 @@ void nomearDono(int32_t mascara, int32_t modo) {
         elementoAtual.nome = palavraChave(kw::ELEM_CONJ) + std::to_string(n);
         referenciaSelecionada = elementoAtual.nome;
         const Documento& d = documentoAtual;
-        if (modo == -1 && n >= 1 && n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
+        if (modo == ModoPrevia::imediata && n >= 1 && n <= d.maiorNumeroConjunto &&
+            static_cast<size_t>(n) < d.tabelaConjuntos.size()) {
             const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
             const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
             perfilRealcado.flags = 0;
@@ -404,7 +410,7 @@ bool selecaoConcluida() {
            (interacaoCroqui.estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
-int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
+int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
     // The user picks among what the window shows: what the line stored so
     // far reaches the tree and the drawing first.
     publicarAlteracoes();
@@ -419,7 +425,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     anguloForma = deslocamentoFormaX = deslocamentoFormaY = 0;
     // The snap bar takes the group bar's place while the request waits; an
     // immediate pick leaves the bars (and the sketch's size) as they are.
-    const bool espera = modo >= 0;
+    const bool espera = modo != ModoPrevia::imediata;
     if (espera) {
         j.tb(0).definirVisivel(false);
         auxiliar.definirVisivel(true);
@@ -432,7 +438,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
     const bool okHabilitado = ok.habilitado();
     int32_t resultado = 0;
     std::string distancia;
-    if (modo < 0) {
+    if (!espera) {
         apagarTemporarios();
         procurarNoCursor(j);
         confirmarSelecao();
@@ -448,7 +454,7 @@ int32_t pedirSelecao(int32_t& mascara, int32_t& modo) {
         j.janela.definirTextoStatus(3, dicaModo(modo));
         if (!(mascara & (0x01 | 0x40 | 0x80))) habilitarPontosNotaveis(j, false);
         cursorElementos[0].inicio = 2;
-        cursorElementos[0].tipo = modo;
+        cursorElementos[0].tipo = static_cast<int32_t>(modo);
         cursorElementos[0].raio = 0;
         plataforma::definirCursor(plataforma::Cursor::cruz);
         j.janela.superficie().definirHabilitada(true);

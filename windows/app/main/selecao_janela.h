@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "windows/view/modo_previa.h"
+
 class JanelaPrincipal;
 
 // Asks the user for a pick of the kinds in `mascara` (bits of the hit test;
 // 0x40 starts with the intersection snap, 0x80 points without snap steps).
-// `modo` negative takes what lies under the cursor at once; otherwise it is
-// the cursor preview's mode while the request waits. Returns 1 when
+// `ModoPrevia::imediata` takes what lies under the cursor at once; any other
+// `modo` is what follows the cursor while the request waits. Returns 1 when
 // something was picked (`elementoAtual`, reference in
 // `referenciaSelecionada`), 0 when the wait ended with a bare position, -1
 // when cancelled (then `mascara` reads 0). A request asked for while one
 // waits is refused (-1), as is one without the main window.
-int32_t pedirSelecao(int32_t& mascara, int32_t& modo);
+int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo);
 // Whether a pick's result `resultado` took an object: above 0, or 0 when
 // the reference names one (a profile or set is picked by its name, without
 // an element record); a bare position "(x, y)" is no object.

@@ -292,7 +292,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
     if (mascara & 2) tabela(d.tabelaLinhas, 1);
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
-        for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+        for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
             if (p.numElementos < 1 || maiusculas(p.nome) == "BLANK" || !testarPerfilSelecionavel(p)) continue;
             if (listado(lista, nomePerfil(n))) continue;
             bool todos = true;
@@ -300,7 +300,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
             if (todos) lista += nomePerfil(n) + ",";
         }
     if (mascara & 32)
-        for (int32_t n = 1; n <= d.numConjuntos && static_cast<size_t>(n) < d.tabelaConjuntos.size(); ++n) {
+        for (int32_t n = 1; n <= d.maiorNumeroConjunto && static_cast<size_t>(n) < d.tabelaConjuntos.size(); ++n) {
             const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
             if (c.numPontos < 1 || !testarConjuntoSelecionavel(c)) continue;
             const std::string nome = palavraChave(kw::ELEM_CONJ) + std::to_string(n);
@@ -322,7 +322,7 @@ void completarPecasInteiras(std::string& lista) {
         return;
     }
     const Documento& d = documentoAtual;
-    const int32_t total = std::min<int32_t>(d.numPerfis, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
+    const int32_t total = std::min<int32_t>(d.maiorNumeroPerfil, static_cast<int32_t>(d.tabelaPerfis.size()) - 1);
     const auto valido = [&](int64_t n) { return n > 0 && n < 999999 && n <= total; };
     const auto folha = [&](int32_t n) { return maiusculas(d.tabelaPerfis[static_cast<size_t>(n)].nome) == "BLANK"; };
     std::vector<int32_t> itens;
@@ -367,7 +367,7 @@ void completarPecasInteiras(std::string& lista) {
     for (int32_t n : unicos) lista += nomePerfil(n) + ",";
 }
 
-void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, bool posicoesLivres,
+void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo, bool posicoesLivres,
                           int32_t pecasInteiras) {
     lista.clear();
     if (!janelaPrincipalExiste()) return;
@@ -388,12 +388,12 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
         realceAtivo = realceSalvo;
         definirPTE(l, false);
         referenciaSelecionada.clear();
-        int32_t m = mascara, md = modo;
+        int32_t m = mascara;
         // Only a window's corners are dragged: a single pick let go a few
         // pixels off is still one pick.
         j.arrastoFechaJanela = botao(j, "r28");
         j.cantoSoltoPendente = false;
-        const int32_t r = pedirSelecao(m, md);
+        const int32_t r = pedirSelecao(m, modo);
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
@@ -413,8 +413,8 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, b
                     // The second corner is asked with the rectangle from the
                     // first following the cursor; a drag ends it on release.
                     iniciarPreviaForma(canto1);
-                    int32_t m2 = 0, md2 = 1;
-                    const int32_t r2 = pedirSelecao(m2, md2);
+                    int32_t m2 = 0;
+                    const int32_t r2 = pedirSelecao(m2, ModoPrevia::retangulo);
                     encerrarPreviaForma();
                     temCanto2 = r2 >= 0;
                     canto2 = cursorElementos[1];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "windows/view/modo_previa.h"
 
 // Picks objects of the kinds in `mascara` (as for `pedirSelecao`) with the
 // cursor preview `modo` until a pick is cancelled, and gives their names in
@@ -19,7 +20,7 @@
 // every addition. Confirming the object under the cursor with the main
 // window's confirm button gives that object alone. Without the main window
 // the list is empty.
-void capturarPosicaoMouse(int32_t& mascara, std::string& lista, int32_t& modo, bool posicoesLivres,
+void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo, bool posicoesLivres,
                           int32_t pecasInteiras);
 
 // Marks on the sketch, in the mark colour, every object `texto` names from

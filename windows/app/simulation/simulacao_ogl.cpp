@@ -89,7 +89,7 @@ void mostrarPrograma() {
     const Perfil* chapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 ? &estadoCorte.contornosChapa[1] : nullptr;
     std::vector<const Perfil*> pecas;
     const Documento& d = documentoAtual;
-    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.numPerfis))
+    for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil))
         if (p.numElementos > 0) pecas.push_back(&p);
     montarModeloCena3D(modeloCena3D, g, chapa, estadoCorte.espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
     std::string texto;

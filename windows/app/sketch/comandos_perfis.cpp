@@ -25,8 +25,8 @@ constexpr int32_t mascaraPerfis = 16;
 }  // namespace
 
 std::string escolherPerfil(bool& cancelado) {
-    int32_t mascara = mascaraPerfis, modo = 0;
-    const int32_t r = pedirSelecao(mascara, modo);
+    int32_t mascara = mascaraPerfis;
+    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
     cancelado = r < 0 || selecaoConcluida();
     // A profile is picked by its name alone: the request answers 0 with
     // its reference.

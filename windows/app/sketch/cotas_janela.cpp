@@ -39,13 +39,14 @@ constexpr int32_t mascaraRetas = 2;
 constexpr int32_t mascaraCirculos = 4;
 constexpr int32_t mascaraPerfis = 16;
 
-// One pick of the kinds in `mascara` in placement mode `modo`: 1 picked, -1
-// cancelled. A click where none of those kinds lies is a near miss: it beeps
-// and the request waits on, so that a miss never ends the tool unseen.
-int32_t pedir(int32_t mascara, int32_t modo = 0) {
+// One pick of the kinds in `mascara` with the dimension's placement `modo`
+// following the cursor: 1 picked, -1 cancelled. A click where none of those
+// kinds lies is a near miss: it beeps and the request waits on, so that a
+// miss never ends the tool unseen.
+int32_t pedir(int32_t mascara, PosicionamentoCota modo = PosicionamentoCota::nenhum) {
     for (;;) {
-        int32_t tipos = mascara, espera = modo;
-        const int32_t r = pedirSelecao(tipos, espera);
+        int32_t tipos = mascara;
+        const int32_t r = pedirSelecao(tipos, static_cast<ModoPrevia>(modo));
         if (r != 0) return r;
         plataforma::emitirBip();
     }
@@ -156,7 +157,7 @@ void cotarDistanciaEntrePontos() {
             cotaAtual = Cota{};
             cotaAtual.elemento1 = p1;
             cotaAtual.texto = "#";
-            r = pedir(mascaraPontos, 109);
+            r = pedir(mascaraPontos, PosicionamentoCota::nota);
             if (r < 0) break;
             p2 = escolhido();
             if (p2.x == p1.x && p2.y == p1.y) continue;
@@ -290,8 +291,8 @@ bool confirmarCota(Cota& c, std::string& linha) {
     if (c.tipo == cotaTexto && !escreverTextoLivre(c)) return false;
     cotaAtual = c;
     if (modo != PosicionamentoCota::nenhum) {
-        int32_t mascara = mascaraPontos, m = static_cast<int32_t>(modo);
-        const int32_t r = pedirSelecao(mascara, m);
+        int32_t mascara = mascaraPontos;
+        const int32_t r = pedirSelecao(mascara, static_cast<ModoPrevia>(modo));
         if (r < 0) {
             cotaAtual.marca = 0;
             atualizarTela();
@@ -411,7 +412,7 @@ bool procurarCotaNoCursor() {
     const Vetor cursor = pontoDe(cursorElementos[0]);
     double melhor = std::numeric_limits<double>::infinity();
     int32_t achada = 0;
-    for (int32_t n = 1; n <= d.numCotas && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
+    for (int32_t n = 1; n <= d.maiorNumeroCota && n < static_cast<int32_t>(d.tabelaCotas.size()); ++n) {
         const Cota& c = d.tabelaCotas[static_cast<size_t>(n)];
         if (c.nome.empty() || !layerNaMascara(d.layersVisiveis, c.layer)) continue;
         const bool doAtual = c.layer == d.numeroLayerAtual;

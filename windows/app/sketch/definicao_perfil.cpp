@@ -156,9 +156,9 @@ enum class Seguir { passo, proximoPerfil, fimComando };
 // cancelled; their names joined by commas.
 std::string selecionarElementos() {
     Botoes::definir(barraCaptura, "r28", true);
-    int32_t mascara = 6, modo = 0;
+    int32_t mascara = 6;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
     Botoes::definir(barraCaptura, "r28", false);
     return lista;
 }
@@ -649,8 +649,8 @@ private:
     }
 
     bool pedir() {
-        int32_t mascara = mascaraDefinicao, modo = 0;
-        return pedirSelecao(mascara, modo) >= 1;
+        int32_t mascara = mascaraDefinicao;
+        return pedirSelecao(mascara, ModoPrevia::nenhuma) >= 1;
     }
 
     bool primeiroElemento() {
@@ -966,7 +966,7 @@ private:
             tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
         }
         if (modo_ == ModoDefinicaoPerfil::listaImportada || !noArvoreMarcado("pf")) return;
-        for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.numPerfis)) {
+        for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
             for (int32_t i = 0; i < emUso(p); ++i) {
                 const Elemento& e = p.elementos[static_cast<size_t>(i)];
                 if (!aceitar(e)) continue;

@@ -87,7 +87,7 @@ std::string trocarPFporPFI(std::string texto) {
 bool tokens(const std::string& texto, LinhaPrograma& linha) {
     linha = LinhaPrograma{};
     linha.texto = texto;
-    return analisarLinha(linha, false) == 0 && linha.numTokens >= 1;
+    return analisarLinha(linha, false) == 0 && linha.tokensEmUso >= 1;
 }
 
 // The picks of a fillet or chamfer: one statement for each picked profile,
@@ -217,7 +217,7 @@ void montarComandoEPF() {
 
 bool ehLinhaEntrada(const std::string& texto) {
     LinhaPrograma linha;
-    if (!tokens(texto, linha) || linha.numTokens < 2 || linha.token(1).nome != kwd(kw::ELEM_PF)) return false;
+    if (!tokens(texto, linha) || linha.tokensEmUso < 2 || linha.token(1).nome != kwd(kw::ELEM_PF)) return false;
     const Token& t = linha.token(2);
     for (kw::Celula c : {kw::GOTA, kw::MEIAGOTA, kw::RETA, kw::ARCO})
         if (ehPalavraChave(t, c)) return true;
@@ -230,7 +230,7 @@ bool editarLinhaEPF(const std::string& texto, std::string& novo) {
     std::vector<std::string> r(21);
     r[0] = aparar(linha.token(1).texto);
     r[10] = "#";
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         const std::string depois = t.texto.substr(std::min(t.nomeDigitado.size(), t.texto.size()));
         if (ehPalavraChave(t, kw::GOTA)) r[1] = "#";
@@ -293,7 +293,7 @@ void montarComandoATRPF() {
 
 bool ehLinhaSoma(const std::string& texto) {
     LinhaPrograma linha;
-    return tokens(texto, linha) && linha.numTokens >= 2 && linha.token(1).nome == kwd(kw::ELEM_PF) &&
+    return tokens(texto, linha) && linha.tokensEmUso >= 2 && linha.token(1).nome == kwd(kw::ELEM_PF) &&
            ehPalavraChave(linha.token(2), kw::PFOP_SOMA);
 }
 
@@ -306,7 +306,7 @@ bool editarLinhaPFSUM(const std::string& texto, std::string& novo) {
     // options the dialog does not show (an offset, NA) are written back as
     // they were: confirming the dialog unchanged never loses part of the line.
     std::string opcoes;
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF) || ehPalavraChave(t, kw::DEP_PFI))
             r[1] += (r[1].empty() ? "" : ", ") + aparar(t.texto);
@@ -338,7 +338,7 @@ std::string comporLinhaPFREP(std::vector<std::string>& r, bool formaREP) {
 
 // The tokens of profile statement `texto`; false when it is no PF line.
 bool linhaPF(const std::string& texto, LinhaPrograma& linha) {
-    return tokens(texto, linha) && linha.numTokens >= 2 && ehPalavraChave(linha.token(1), kw::ELEM_PF);
+    return tokens(texto, linha) && linha.tokensEmUso >= 2 && ehPalavraChave(linha.token(1), kw::ELEM_PF);
 }
 
 // The value written after an argument's name ("D10" gives "10").
@@ -358,7 +358,7 @@ bool ehLinhaRepeticao(const std::string& texto) {
     LinhaPrograma linha;
     if (!linhaPF(texto, linha)) return false;
     if (ehPalavraChave(linha.token(2), kw::FORMA_REP)) return true;
-    for (int32_t k = 2; k <= linha.numTokens; ++k)
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k)
         if (ehPalavraChave(linha.token(k), kw::BANPF_RP)) return true;
     return false;
 }
@@ -368,7 +368,7 @@ bool editarLinhaPFREP(const std::string& texto, std::string& novo) {
     if (!linhaPF(texto, linha)) return false;
     std::vector<std::string> r(21);
     const bool formaREP = ehPalavraChave(linha.token(2), kw::FORMA_REP);
-    for (int32_t k = formaREP ? 3 : 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = formaREP ? 3 : 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) r[1] = aparar(t.texto);
         else if (ehPalavraChave(t, kw::BANPF_RP)) r[3] = valorEscrito(t);
@@ -423,7 +423,7 @@ bool editarLinhaCIL(const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!linhaPF(texto, linha)) return false;
     std::vector<std::string> r(21);
-    for (int32_t k = 3; k <= linha.numTokens; ++k) {
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::CIL_D)) r[2] = valorEscrito(t);
         else if (ehPalavraChave(t, kw::CIL_AO)) r[3] = valorEscrito(t);
@@ -584,7 +584,7 @@ bool editarLinhaPFSTOP(const std::string& texto, std::string& novo) {
     if (!tokens(texto, linha)) return false;
     std::vector<std::string> r(21);
     // The statement reads its profiles and points only.
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1], t.texto);
         else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[2], t.texto);
@@ -606,7 +606,7 @@ bool editarLinhaPFSINC(const std::string& texto, std::string& novo) {
     // The first profile, the others; the points (picked as notable or as
     // crossings, the statement does not tell) in the first points row; the
     // lines; the removal of earlier points.
-    for (int32_t k = 2; k <= linha.numTokens; ++k) {
+    for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1].empty() ? r[1] : r[2], t.texto);
         else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[3], t.texto);
@@ -625,7 +625,7 @@ bool ehLinhaDoisPerfis(const std::string& texto) {
 
 bool editarLinhaDoisPerfis(const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
-    if (!tokens(texto, linha) || linha.numTokens < 4) return false;
+    if (!tokens(texto, linha) || linha.tokensEmUso < 4) return false;
     std::vector<std::string> r(21);
     r[1] = aparar(linha.token(3).texto);
     r[2] = aparar(linha.token(4).texto);

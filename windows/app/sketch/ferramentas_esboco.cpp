@@ -56,7 +56,7 @@ struct Escolha {
 };
 
 // One pick of the kinds in `mascara`; the result of the pick request.
-int32_t pedir(int32_t mascara, int32_t modo, Escolha* copia = nullptr) {
+int32_t pedir(int32_t mascara, ModoPrevia modo, Escolha* copia = nullptr) {
     const int32_t r = pedirSelecao(mascara, modo);
     if (copia) *copia = {elementoAtual, referenciaSelecionada};
     return r;
@@ -88,7 +88,7 @@ bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
 void construirPonto() {
     while (true) {
         interacaoCroqui.estadoSelecao = 0;
-        if (pedir(129, 0) < 0) return;
+        if (pedir(129, ModoPrevia::nenhuma) < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada);
     }
 }
@@ -96,8 +96,8 @@ void construirPonto() {
 void construirPontoIntermediario() {
     while (true) {
         Escolha a;
-        if (pedir(129, 0, &a) < 1) return;
-        if (pedir(129, 0) < 1) return;
+        if (pedir(129, ModoPrevia::nenhuma, &a) < 1) return;
+        if (pedir(129, ModoPrevia::nenhuma) < 1) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + a.ref + ", " + referenciaSelecionada);
     }
 }
@@ -105,8 +105,8 @@ void construirPontoIntermediario() {
 void construirPontoIntersecao() {
     while (true) {
         Escolha a, b;
-        if (pedir(6, 0, &a) < 1) return;
-        if (pedir(6, 0, &b) < 1) return;
+        if (pedir(6, ModoPrevia::nenhuma, &a) < 1) return;
+        if (pedir(6, ModoPrevia::nenhuma, &b) < 1) return;
         Elemento s1, s2;
         int32_t mascara = 0;
         double tol = 0;
@@ -132,9 +132,9 @@ void construirPontoIntersecao() {
 
 void construirPontoProjetado() {
     Escolha p;
-    if (pedir(1, 0, &p) < 1) return;
+    if (pedir(1, ModoPrevia::nenhuma, &p) < 1) return;
     while (true) {
-        if (pedir(6, 0) < 1) return;
+        if (pedir(6, ModoPrevia::nenhuma) < 1) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + p.ref + ", " + referenciaSelecionada);
     }
 }
@@ -143,8 +143,8 @@ void construirLinha() {
     while (true) {
         interacaoCroqui.estadoSelecao = 0;
         Escolha a, b;
-        if (pedir(133, 0, &a) < 0) return;
-        if (pedir(133, 2, &b) < 0) return;
+        if (pedir(133, ModoPrevia::nenhuma, &a) < 0) return;
+        if (pedir(133, ModoPrevia::reta, &b) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoReta);
         // Shift at the second click takes the circle's other side.
         texto += (a.e.tipo == tipoCirculo && (interacaoCroqui.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
@@ -174,7 +174,7 @@ void construirBissetriz() {
         // A click on empty space starts the pair again.
         int32_t r = 1;
         for (int i = 0; i < 2 && r > 0; ++i) {
-            r = pedir(2, 0, &l[i]);
+            r = pedir(2, ModoPrevia::nenhuma, &l[i]);
             projetarPontoNoElemento(cursorElementos[1], l[i].e, f[i]);
         }
         if (r < 0) return;
@@ -201,7 +201,7 @@ void construirParalelaDistancia() {
     double valor = 0;
     if (!pedirTexto(kw::PONTO_D, t, valor)) return;
     while (true) {
-        if (pedir(6, 0) < 1) return;
+        if (pedir(6, ModoPrevia::nenhuma) < 1) return;
         const Escolha e = atual();
         double d = 0;
         testarPontoNoElemento(0, cursorElementos[0], e.e, d);
@@ -226,7 +226,7 @@ void construirCirculoCentroRaio() {
         perfilEmDefinicao = Perfil{};
         perfilEmDefinicao.elementos.assign(1, circulo);
         perfilEmDefinicao.numElementos = 1;
-        const int32_t r = pedir(129, 50);
+        const int32_t r = pedir(129, ModoPrevia::elementoEmDefinicao);
         perfilEmDefinicao = Perfil{};
         previaAtiva = 0;
         if (r < 0) return;
@@ -237,8 +237,8 @@ void construirCirculoCentroRaio() {
 void construirCirculoCentroTangente() {
     while (true) {
         Escolha c, k;
-        if (pedir(129, 0, &c) < 0) return;
-        if (pedir(135, 3, &k) < 0) return;
+        if (pedir(129, ModoPrevia::nenhuma, &c) < 0) return;
+        if (pedir(135, ModoPrevia::circulo, &k) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + ", " + c.ref + ", ";
         if (k.e.tipo == tipoCirculo) {
             // Inside the picked circle the tangency is on its other side.
@@ -273,7 +273,7 @@ void construirCirculoBitangente(bool concordancia) {
     const int32_t mascara = concordancia ? 6 : 7;
     while (true) {
         Escolha e1, e2;
-        const int32_t r1 = pedir(mascara, 0, &e1);
+        const int32_t r1 = pedir(mascara, ModoPrevia::nenhuma, &e1);
         if (r1 < 0) return;
         if (r1 == 0) {
             referenciaSelecionada.clear();
@@ -282,7 +282,7 @@ void construirCirculoBitangente(bool concordancia) {
         Elemento f1, f2;
         projetarPontoNoElemento(cursorElementos[1], e1.e, f1);
         int32_t r2 = 0;
-        while ((r2 = pedir(mascara, 0, &e2)) == 0) {
+        while ((r2 = pedir(mascara, ModoPrevia::nenhuma, &e2)) == 0) {
         }
         if (r2 < 0) return;
         if (!testarElementosDiferentes(e1.e, e2.e, true, 0.001)) {
@@ -363,7 +363,7 @@ void construirCirculoTritangente(bool arco) {
     while (true) {
         Escolha e[3];
         Elemento c[3];
-        const int32_t modos[3] = {0, 2, 61};
+        const ModoPrevia modos[3] = {ModoPrevia::nenhuma, ModoPrevia::reta, ModoPrevia::arcoTresPontos};
         for (int i = 0; i < 3; ++i) {
             if (pedir(135, modos[i], &e[i]) < 0) return;
             c[i] = cursorElementos[0];
@@ -400,15 +400,15 @@ void construirCirculoTritangente(bool arco) {
 void construirPolilinha() {
     interacaoCroqui.estadoSelecao = 0;
     Escolha p;
-    if (pedir(129, 0, &p) < 0) return;
+    if (pedir(129, ModoPrevia::nenhuma, &p) < 0) return;
     std::string inicio, nome;
     while (true) {
         Escolha q;
-        if (pedir(129, 2, &q) < 0) break;
+        if (pedir(129, ModoPrevia::reta, &q) < 0) break;
         std::string texto;
         if (interacaoCroqui.teclasModificadoras & 1) {
             Escolha fim;
-            if (pedir(129, 61, &fim) < 0) break;
+            if (pedir(129, ModoPrevia::arcoTresPontos, &fim) < 0) break;
             // The arc takes the circle table's next number under the arc word.
             nome = gerarNomeAutomaticoElemento(tipoCirculo);
             texto = palavraChave(kw::ELEM_A) + nome.substr(palavraChave(kw::ELEM_C).size()) + ", " + p.ref + ", " + q.ref + ", " + fim.ref;
@@ -462,7 +462,7 @@ void construirChanfro() {
         return atual();
     };
     while (true) {
-        if (pedir(2, 0) < 0) return;
+        if (pedir(2, ModoPrevia::nenhuma) < 0) return;
         const Escolha l1 = candidato(0);
         const bool umaSo = numListaSelecao() < 2;
         const Escolha l2Canto = candidato(1);
@@ -471,7 +471,7 @@ void construirChanfro() {
         Escolha l2 = l2Canto;
         if (umaSo) {
             int32_t r = 0;
-            while ((r = pedir(2, 0)) == 0) {
+            while ((r = pedir(2, ModoPrevia::nenhuma)) == 0) {
             }
             if (r < 0) return;
             l2 = candidato(0);
@@ -499,18 +499,18 @@ void construirChanfro() {
 // again and again for the same element.
 void construirParalelaTangente() {
     Escolha e;
-    if (pedir(135, 0, &e) < 1) return;
+    if (pedir(135, ModoPrevia::nenhuma, &e) < 1) return;
     while (true) {
         Escolha n;
         int32_t r = 0;
         if (e.e.tipo == tipoPonto) {
             cursorElementos[1] = e.e;
-            r = pedir(135, 0, &n);
+            r = pedir(135, ModoPrevia::nenhuma, &n);
         } else if (e.e.tipo == tipoCirculo) {
             cursorElementos[1] = e.e;
-            r = pedir(135, 3, &n);
+            r = pedir(135, ModoPrevia::circulo, &n);
         } else {
-            r = pedir(133, 7, &n);
+            r = pedir(133, ModoPrevia::perfilArrastado, &n);
         }
         if (r < 0) return;
         const int32_t tipo = e.e.tipo == tipoPonto ? tipoPonto : e.e.tipo == tipoCirculo ? tipoCirculo : tipoReta;
@@ -599,7 +599,7 @@ void construirLinhaEixo(bool eixoY) {
         // A cancelled limit stores nothing: a line without its limit is not
         // what the user was building.
         Escolha e1, e2;
-        if (pedir(135, 0, &e1) < 0) {
+        if (pedir(135, ModoPrevia::nenhuma, &e1) < 0) {
             referenciaSelecionada.clear();
             continue;
         }
@@ -619,7 +619,7 @@ void construirLinhaEixo(bool eixoY) {
         elementoEmConstrucao = auxiliar;
         ajustarLimiteDoElemento(1, elementoEmConstrucao, inicio);
         ajustarLimiteDoElemento(2, elementoEmConstrucao, inicio);
-        if (pedir(135, 8, &e2) < 0) {
+        if (pedir(135, ModoPrevia::fimDaReta, &e2) < 0) {
             referenciaSelecionada.clear();
             continue;
         }
@@ -687,14 +687,15 @@ std::string textoLimiteAngulo(const Escolha& limite, const Elemento& auxiliar) {
 void construirPerpendicular() {
     while (true) {
         Escolha l;
-        if (pedir(2, 0, &l) < 1) return;
+        if (pedir(2, ModoPrevia::nenhuma, &l) < 1) return;
         valoresDialogoMA = {"", "90", l.ref};
         Escolha e;
-        if (pedir(133, 0, &e) < 0) return;
+        if (pedir(133, ModoPrevia::nenhuma, &e) < 0) return;
         const Elemento auxiliar = retaAuxiliar(e);
         const std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
         Escolha limite;
-        if (pedir(135, 5, &limite) >= 0) executarLinha(texto + textoLimiteAngulo(limite, auxiliar), ModoLinha::gravar);
+        if (pedir(135, ModoPrevia::polar, &limite) >= 0)
+            executarLinha(texto + textoLimiteAngulo(limite, auxiliar), ModoLinha::gravar);
         referenciaSelecionada.clear();
     }
 }
@@ -707,7 +708,7 @@ void construirLinhaTangenteAngulo() {
     while (true) {
         const bool ambos = !valoresDialogoMA[0].empty() && !valoresDialogoMA[1].empty();
         Escolha e;
-        if (pedir(133, ambos ? 7 : 0, &e) < 1) return;
+        if (pedir(133, ambos ? ModoPrevia::perfilArrastado : ModoPrevia::nenhuma, &e) < 1) return;
         const Elemento auxiliar = retaAuxiliar(e);
         std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
         const std::string comprimento = valoresDialogoMA[0], angulo = valoresDialogoMA[1];
@@ -717,8 +718,9 @@ void construirLinhaTangenteAngulo() {
             if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
             executarLinha(texto + ", D" + comprimento, ModoLinha::gravar);
         } else if (!comprimento.empty()) {
-            if (pedir(129, 5, &fim) >= 0) executarLinha(texto + ", " + fim.ref + ", D" + comprimento, ModoLinha::gravar);
-        } else if (pedir(135, 5, &fim) >= 0) {
+            if (pedir(129, ModoPrevia::polar, &fim) >= 0)
+                executarLinha(texto + ", " + fim.ref + ", D" + comprimento, ModoLinha::gravar);
+        } else if (pedir(135, ModoPrevia::polar, &fim) >= 0) {
             executarLinha(texto + textoLimiteAngulo(fim, auxiliar), ModoLinha::gravar);
         }
         referenciaSelecionada.clear();
@@ -800,7 +802,7 @@ void mostrarMenuCroqui(char tecla) {
 // The complementary arc of each picked arc, until a pick gives nothing.
 void construirArcoComplementar() {
     while (true) {
-        if (pedir(4, 0) < 1) return;
+        if (pedir(4, ModoPrevia::nenhuma) < 1) return;
         const std::string ref = referenciaSelecionada;
         armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
     }

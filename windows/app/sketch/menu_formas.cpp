@@ -54,7 +54,7 @@ std::string comprimento(double v) { return formatarComprimento(v); }
 struct Forma {
     const char* chave;                      // the menu and bar key
     kw::Celula palavra, outraPalavra;       // the keywords of its lines
-    int32_t modo;                           // preview mode of the second pick; 0: no picks
+    ModoPrevia modo;                        // what follows the cursor at the second pick; nenhuma: no picks
     void (*padroes)(Respostas&, const Escolhas&);  // the dialog's first values
     // The line builder: the dialog (unless already shown), then the statement.
     bool (*montar)(Respostas&, std::string&, bool mostrado);
@@ -183,32 +183,36 @@ void padroesTexto(Respostas& r, const Escolhas&) {
 }
 
 const Forma formasPadrao[] = {
-    {"r1", kw::PFRET, kw::PFRET, 21, padroesRetanguloCanto,
+    {"r1", kw::PFRET, kw::PFRET, ModoPrevia::formaRetangulo, padroesRetanguloCanto,
      [](Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(r, t, m, 1); }, lerRespostasPFRET},
-    {"r14", kw::FORMA_RET, kw::FORMA_RET, 33, padroesRetanguloCentro,
+    {"r14", kw::FORMA_RET, kw::FORMA_RET, ModoPrevia::formaRetanguloCentro, padroesRetanguloCentro,
      [](Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(r, t, m, 13); }, lerRespostasPFRET},
-    {"r2", kw::FORMA_CIR, kw::FORMA_CIR, 22, padroesCirculo, montarLinhaPFCIR, lerRespostasPFCIR},
-    {"r3", kw::OBL, kw::OBL, 23, padroesOblongo, montarLinhaPFOBL, lerRespostasPFOBL},
-    {"r4", kw::ELIP, kw::ELIP, 24, padroesElipse, montarLinhaElipse, lerRespostasELIPSE},
-    {"r5", kw::POLIG, kw::POLIG, 0, padroesPoligono, montarLinhaPOLIGONO, lerRespostasPOLIGONO},
-    {"r6", kw::CHAVETA, kw::CHAVETA, 26, padroesChaveta, montarLinhaPFCHAV, lerRespostasPFCHAV},
-    {"r7", kw::MEIALUA, kw::MEIALUA, 27, [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, false); },
+    {"r2", kw::FORMA_CIR, kw::FORMA_CIR, ModoPrevia::formaCirculo, padroesCirculo, montarLinhaPFCIR, lerRespostasPFCIR},
+    {"r3", kw::OBL, kw::OBL, ModoPrevia::formaOblongo, padroesOblongo, montarLinhaPFOBL, lerRespostasPFOBL},
+    {"r4", kw::ELIP, kw::ELIP, ModoPrevia::formaElipse, padroesElipse, montarLinhaElipse, lerRespostasELIPSE},
+    {"r5", kw::POLIG, kw::POLIG, ModoPrevia::nenhuma, padroesPoligono, montarLinhaPOLIGONO, lerRespostasPOLIGONO},
+    {"r6", kw::CHAVETA, kw::CHAVETA, ModoPrevia::formaChaveta, padroesChaveta, montarLinhaPFCHAV, lerRespostasPFCHAV},
+    {"r7", kw::MEIALUA, kw::MEIALUA, ModoPrevia::formaMeiaLua,
+     [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, false); },
      [](Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(r, t, m, 7); }, lerRespostasMeiaLua},
-    {"r8", kw::FORMA_SETOR, kw::FORMA_SETOR, 28, [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, true); },
+    {"r8", kw::FORMA_SETOR, kw::FORMA_SETOR, ModoPrevia::formaSetor,
+     [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, true); },
      [](Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(r, t, m, 8); }, lerRespostasMeiaLua},
-    {"r9", kw::OBLCIR, kw::OBLCIR, 29, padroesOblongoCircular, montarLinhaOBLCIR, lerRespostasOBLCIR},
-    {"r10", kw::FORMA_PFI, kw::FORMA_PFI, 30, padroesSecao,
+    {"r9", kw::OBLCIR, kw::OBLCIR, ModoPrevia::formaOblongoCircular, padroesOblongoCircular, montarLinhaOBLCIR,
+     lerRespostasOBLCIR},
+    {"r10", kw::FORMA_PFI, kw::FORMA_PFI, ModoPrevia::formaSecaoI, padroesSecao,
      [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 5); }, lerRespostasPfCat},
-    {"r11", kw::PFT, kw::PFT, 31, padroesSecao,
+    {"r11", kw::PFT, kw::PFT, ModoPrevia::formaSecaoT, padroesSecao,
      [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 6); }, lerRespostasPfCat},
-    {"r12", kw::PFL, kw::PFL, 32, padroesSecao,
+    {"r12", kw::PFL, kw::PFL, ModoPrevia::formaSecaoL, padroesSecao,
      [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 7); }, lerRespostasPfCat},
-    {"r13", kw::PARABOLA, kw::PARABOLA, 21, padroesParabola, montarLinhaPARAB, lerRespostasPARABOLA},
-    {"r15", kw::FORMA_ESP, kw::FORMA_ESP, 0, padroesEspiral, montarLinhaESPIRAL, lerRespostasESPIRAL},
-    {"r16", kw::TSINT, kw::TSINT, 0, padroesEspiral, montarLinhaTSINT, lerRespostasTSINT},
-    {"r17", kw::FORMA_CCT, kw::POLILINE, 0, padroesCurva, montarLinhaCCT, lerRespostasCCT},
-    {"r18", kw::PFTXT, kw::PFTXT, 0, padroesTexto, montarSecaoPFTXT, lerRespostasPFTXT},
-    {"r19", kw::CAME, kw::CAME, 0, padroesCame, montarLinhaPFCAME, lerRespostasPFCAME},
+    {"r13", kw::PARABOLA, kw::PARABOLA, ModoPrevia::formaRetangulo, padroesParabola, montarLinhaPARAB,
+     lerRespostasPARABOLA},
+    {"r15", kw::FORMA_ESP, kw::FORMA_ESP, ModoPrevia::nenhuma, padroesEspiral, montarLinhaESPIRAL, lerRespostasESPIRAL},
+    {"r16", kw::TSINT, kw::TSINT, ModoPrevia::nenhuma, padroesEspiral, montarLinhaTSINT, lerRespostasTSINT},
+    {"r17", kw::FORMA_CCT, kw::POLILINE, ModoPrevia::nenhuma, padroesCurva, montarLinhaCCT, lerRespostasCCT},
+    {"r18", kw::PFTXT, kw::PFTXT, ModoPrevia::nenhuma, padroesTexto, montarSecaoPFTXT, lerRespostasPFTXT},
+    {"r19", kw::CAME, kw::CAME, ModoPrevia::nenhuma, padroesCame, montarLinhaPFCAME, lerRespostasPFCAME},
 };
 
 const Forma* formaDaChave(const std::string& chave) {
@@ -222,7 +226,7 @@ const Forma* formaDaChave(const std::string& chave) {
 const Forma* formaDaLinha(const std::string& instrucao) {
     LinhaPrograma linha;
     linha.texto = instrucao;
-    if (analisarLinha(linha, false) != 0 || linha.numTokens < 2) return nullptr;
+    if (analisarLinha(linha, false) != 0 || linha.tokensEmUso < 2) return nullptr;
     if (!ehPalavraChave(linha.token(1), kw::ELEM_PF)) return nullptr;
     const Token& t = linha.token(2);
     if (ehPalavraChave(t, kw::POLIARC) || ehPalavraChave(t, kw::SPLINE)) return formaDaChave("r17");
@@ -309,7 +313,7 @@ Respostas& respostasDe(const Forma& forma) {
 CodigoMensagem colocarForma(const Forma& forma) {
     Respostas& r = respostasDe(forma);
     CodigoMensagem resultado = 0;
-    if (forma.modo == 0) {
+    if (forma.modo == ModoPrevia::nenhuma) {
         r[0].clear();
         forma.padroes(r, Escolhas{});
         std::string texto;
@@ -317,16 +321,15 @@ CodigoMensagem colocarForma(const Forma& forma) {
         return resultado;
     }
     for (;;) {
-        int32_t mascara = mascaraPontos, modo = 0;
-        const int32_t primeira = pedirSelecao(mascara, modo);
+        int32_t mascara = mascaraPontos;
+        const int32_t primeira = pedirSelecao(mascara, ModoPrevia::nenhuma);
         if (primeira < 0) break;
         Escolhas e;
         e.referencia = referenciaDaEscolha(primeira);
         Elemento inicio = elementoAtual;
         mascara = mascaraPontos;
-        modo = forma.modo;
         iniciarPreviaForma(inicio);
-        const int32_t segunda = pedirSelecao(mascara, modo);
+        const int32_t segunda = pedirSelecao(mascara, forma.modo);
         // Shift moved the base point while the shape followed the cursor.
         if (baseDaFormaMovida()) {
             inicio = primeiraEscolhaDaForma();

@@ -116,8 +116,8 @@ void redefinirZero() {
 // One element picked with the kinds in `tipos`: its record, its reference and
 // the foot of the pick position on it. The pick request's result.
 int32_t escolherElemento(int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
-    int32_t mascara = tipos, modo = 0;
-    const int32_t r = pedirSelecao(mascara, modo);
+    int32_t mascara = tipos;
+    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
     if (r <= 0) return r;
     elemento = elementoAtual;
     nome = referenciaSelecionada;
@@ -341,8 +341,8 @@ int32_t dividirElementoInterativo() {
     redesenhar();
     std::vector<std::pair<Elemento, std::string>> pontos;
     for (;;) {
-        int32_t mascara = mascaraPontos, modo = 0;
-        const int32_t r = pedirSelecao(mascara, modo);
+        int32_t mascara = mascaraPontos;
+        const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
         if (r < 0) break;
         if (r > 0 && !referenciaSelecionada.empty()) pontos.emplace_back(elementoAtual, referenciaSelecionada);
         referenciaSelecionada.clear();
@@ -538,7 +538,7 @@ int32_t aplicarGeometria() {
             if (!respostas[6].empty()) opcoes += "," + palavraChave(kw::HACH_EX);
             if (!respostas[7].empty()) opcoes += "," + palavraChave(kw::HACH_EY);
             prepararGeometriaAplicada(palavraChave(kw::NEST) + "," + centro + opcoes + "," + respostas[1]);
-            int32_t tipos = mascaraPontos, modo = 7;
+            int32_t tipos = mascaraPontos;
             copiaMovelAtiva = 1;
             objetosAplicados = respostas[1];
             objetosCancelados = !respostas[12].empty();
@@ -546,7 +546,7 @@ int32_t aplicarGeometria() {
             geometriaGirada = false;
             // The objects the statement deletes are no obstacle to their copy.
             const int32_t escolha =
-                pedirPosicaoComPerfil(tipos, modo, objetosCancelados ? respostas[1] : "");
+                pedirPosicaoComPerfil(tipos, objetosCancelados ? respostas[1] : "");
             geometriaNoCursor = false;
             copiaMovelAtiva = 0;
             apagarTemporarios();
@@ -599,10 +599,10 @@ int32_t aplicarGeometria() {
 int32_t cancelarElementosInterativo() {
     FerramentaEmCurso emCurso;
     for (;;) {
-        int32_t mascara = mascaraCancelaveis, modo = 0;
+        int32_t mascara = mascaraCancelaveis;
         std::string lista;
         // Any number of objects, by picks and windows, in one list.
-        capturarPosicaoMouse(mascara, lista, modo, false, 0);
+        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
         // Nothing listed: the detail view or else the dimension under the
         // cursor is offered for deletion; with neither the tool ends.
         if (lista.empty()) {

@@ -51,7 +51,7 @@ int32_t numeroDoNome(const std::string& nome) {
 
 bool perfilValido(int32_t n) {
     const Documento& d = documentoAtual;
-    return n >= 1 && n <= d.numPerfis && em(n) < d.tabelaPerfis.size() && !d.tabelaPerfis[em(n)].chave.empty();
+    return n >= 1 && n <= d.maiorNumeroPerfil && em(n) < d.tabelaPerfis.size() && !d.tabelaPerfis[em(n)].chave.empty();
 }
 
 // The entry points as pickable marks, named after their statements.
@@ -135,8 +135,8 @@ int32_t moverPontosEntrada() {
     bool movido = false;
     for (;;) {
         mostrarMarcas();
-        int32_t tipos = mascaraPontos, modo = 0;
-        const int32_t r = pedirSelecao(tipos, modo);
+        int32_t tipos = mascaraPontos;
+        const int32_t r = pedirSelecao(tipos, ModoPrevia::nenhuma);
         if (r < 0) break;
         const int32_t n = r == 1 ? numeroDoNome(elementoAtual.nome) : 0;
         if (n == 0 || em(n) >= d.pontosEntrada.size()) continue;
@@ -155,15 +155,15 @@ int32_t moverPontosEntrada() {
             }
             copiaMovelAtiva = 1;
             // The contour's point nearest the cursor is marked as it moves.
-            int32_t m2 = mascaraPontos, modo2 = 9;
-            const int32_t r2 = pedirSelecao(m2, modo2);
+            int32_t m2 = mascaraPontos;
+            const int32_t r2 = pedirSelecao(m2, ModoPrevia::pontoNoPerfilMovido);
             copiaMovelAtiva = 0;
             esvaziarGeometriaAplicada();
             if (r2 < 0) continue;
             moverNoPerfil(n, c, posicaoEscolhida(), opcao);
         } else {
-            int32_t m2 = mascaraPontos, modo2 = 0;
-            const int32_t r2 = pedirSelecao(m2, modo2);
+            int32_t m2 = mascaraPontos;
+            const int32_t r2 = pedirSelecao(m2, ModoPrevia::nenhuma);
             if (r2 < 0) continue;
             const Elemento p = posicaoEscolhida();
             const std::string texto = r2 == 1 && !referenciaSelecionada.empty() ? referenciaSelecionada

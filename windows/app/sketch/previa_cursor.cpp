@@ -20,6 +20,7 @@
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "windows/view/ferramentas_vista.h"
+#include "windows/view/modo_previa.h"
 #include "windows/view/previa_forma.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
@@ -77,7 +78,7 @@ void mostrarElemento(const Elemento& e) {
 
 double anguloDaReta(const Elemento& reta) { return calcularAnguloDoVetor(reta.y, reta.x); }
 
-// Mode 2: the line from the previous pick (a point, or a circle by tangency:
+// `reta`: the line from the previous pick (a point, or a circle by tangency:
 // Shift its other side) to the cursor; Ctrl turns it to the nearest step of
 // the settings' angle step.
 void previaReta() {
@@ -108,7 +109,7 @@ void previaReta() {
     mostrarElemento(l);
 }
 
-// Mode 3: the circle about the previous pick through the cursor.
+// `circulo`: the circle about the previous pick through the cursor.
 void previaCirculo() {
     // About the picked element itself (a point, or the centre of a circle),
     // which the pick's click only comes near.
@@ -123,7 +124,7 @@ void previaCirculo() {
     mostrarElemento(c);
 }
 
-// Mode 5: the polar line from the previous pick by the entry boxes (length,
+// `polar`: the polar line from the previous pick by the entry boxes (length,
 // angle, reference element); without a length it follows the cursor.
 void previaPolar() {
     const Elemento e1 = elementoDaEntrada(cursorElementos[1]);
@@ -155,14 +156,14 @@ void previaPolar() {
     mostrarElemento(l);
 }
 
-// Mode 8: the end of the line under construction at the cursor.
+// `fimDaReta`: the end of the line under construction at the cursor.
 void previaFimDaReta() {
     if (elementoEmConstrucao.tipo != tipoReta) return;
     ajustarLimiteDoElemento(2, elementoEmConstrucao, pontoDoCursor());
     mostrarElemento(elementoEmConstrucao);
 }
 
-// Mode 61: the circle through the two previous picks and the cursor.
+// `arcoTresPontos`: the circle through the two previous picks and the cursor.
 void previaArcoTresPontos() {
     Elemento c;
     if (criarCirculoPorTresPontos(elementoDaEntrada(cursorElementos[2]), elementoDaEntrada(cursorElementos[1]),
@@ -185,13 +186,13 @@ void girarFormaParaCursor() {
 
 void atualizarPrevia() {
     if (estadoSaidaNC.simulacaoAtiva) return;
-    const int32_t modo = cursorElementos[0].tipo;
+    const ModoPrevia modo = static_cast<ModoPrevia>(static_cast<int32_t>(cursorElementos[0].tipo));
     const Elemento& cursor = cursorElementos[0];
-    if (modo == 9) {
+    if (modo == ModoPrevia::pontoNoPerfilMovido) {
         marcarPontoNoPerfilEmMovimento(cursor.x, cursor.y);
         return;
     }
-    if (modo == 7) {
+    if (modo == ModoPrevia::perfilArrastado) {
         // A part being nested is tested against its neighbours as it moves,
         // any other profile hanging on the cursor against the stored ones.
         arrastarPecaEncaixe(cursor.x, cursor.y);
@@ -205,28 +206,28 @@ void atualizarPrevia() {
             else if (interacaoCroqui.teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
             seguirCursorComForma(modo, cursor.x, cursor.y);
         }
-    } else if (modo == 2) {
+    } else if (modo == ModoPrevia::reta) {
         previaReta();
-    } else if (modo == 3) {
+    } else if (modo == ModoPrevia::circulo) {
         previaCirculo();
-    } else if (modo == 5) {
+    } else if (modo == ModoPrevia::polar) {
         previaPolar();
-    } else if (modo == 8) {
+    } else if (modo == ModoPrevia::fimDaReta) {
         previaFimDaReta();
-    } else if (modo == 50) {
+    } else if (modo == ModoPrevia::elementoEmDefinicao) {
         if (perfilEmDefinicao.numElementos > 0 && !perfilEmDefinicao.elementos.empty()) {
             perfilEmDefinicao.elementos[0].x = cursor.x;
             perfilEmDefinicao.elementos[0].y = cursor.y;
             previaAtiva = -1;
         }
-    } else if (modo == 61) {
+    } else if (modo == ModoPrevia::arcoTresPontos) {
         previaArcoTresPontos();
-    } else if (modo >= 108 && modo <= 120) {
+    } else if (modo >= ModoPrevia::primeiraCota && modo <= ModoPrevia::ultimaCota) {
         // A dimension's pick: its mode names how it follows the cursor.
         posicionarCotaNoCursor(static_cast<PosicionamentoCota>(modo), interacaoCroqui.teclasModificadoras);
         cotaPreviaAtiva = -1;
     }
-    if (modo == 0 && botaoEncaixe("r28")) {
+    if (modo == ModoPrevia::nenhuma && botaoEncaixe("r28")) {
         cruzCursor = cursor;
         cruzCursor.marca = -1;
     }

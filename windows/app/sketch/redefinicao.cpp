@@ -210,7 +210,7 @@ void redefinirLinha(int32_t n) {
         if (comecaCom(nome, palavraDIM)) {
             const double k = lerNumeroInicial(nome.substr(palavraDIM.size()));
             const Documento& d = documentoAtual;
-            if (k >= 1 && k <= d.numCotas && k < static_cast<double>(d.tabelaCotas.size())) {
+            if (k >= 1 && k <= d.maiorNumeroCota && k < static_cast<double>(d.tabelaCotas.size())) {
                 cotaDaLinha = d.tabelaCotas[static_cast<size_t>(k)];
                 temCota = !cotaDaLinha.nome.empty();
             }

@@ -67,9 +67,9 @@ bool editando() { return c().janela && c().janela->campo(c().campoEditar).marcad
 void marcarEmUso(bool material) {
     Maquina* m = maquinaSelecionada();
     if (!m) return;
-    tabelaCorte.numMaquinas = std::max(tabelaCorte.numMaquinas, tabelaCorte.maquinaAtual);
-    if (material && tabelaCorte.materialAtual >= m->numMateriais)
-        m->numMateriais = std::min<int32_t>(tabelaCorte.materialAtual + 1, static_cast<int32_t>(m->materiais.size()));
+    tabelaCorte.ultimaMaquina = std::max(tabelaCorte.ultimaMaquina, tabelaCorte.maquinaAtual);
+    if (material && tabelaCorte.materialAtual >= m->materiaisEmUso)
+        m->materiaisEmUso = std::min<int32_t>(tabelaCorte.materialAtual + 1, static_cast<int32_t>(m->materiais.size()));
 }
 
 // The leading number of a cell's text; 0 when it begins with none.
@@ -90,7 +90,7 @@ void numerarLinhas() {
 void escolherEspessura(int linha) {
     if (preenchendoTabela) return;
     const Material* m = materialSelecionado();
-    if (m && linha >= 1 && linha <= m->numEspessuras) tabelaCorte.espessuraAtual = linha - 1;
+    if (m && linha >= 1 && linha <= m->espessurasEmUso) tabelaCorte.espessuraAtual = linha - 1;
 }
 
 void moverCelula(int linha, int coluna) {
@@ -104,13 +104,13 @@ void inserirEspessura() {
     Material* m = materialSelecionado();
     if (!m) return;
     marcarEmUso(true);
-    const int32_t usadas = std::max(0, m->numEspessuras);
+    const int32_t usadas = std::max(0, m->espessurasEmUso);
     // A current thickness left from a longer list inserts at the end.
     const int32_t e = std::clamp(tabelaCorte.espessuraAtual, 0, usadas);
-    m->numEspessuras = usadas + 1;
-    if (m->espessuras.size() < static_cast<size_t>(m->numEspessuras) + 1)
-        m->espessuras.resize(static_cast<size_t>(m->numEspessuras) + 1);
-    for (int32_t k = m->numEspessuras; k > e; --k)
+    m->espessurasEmUso = usadas + 1;
+    if (m->espessuras.size() < static_cast<size_t>(m->espessurasEmUso) + 1)
+        m->espessuras.resize(static_cast<size_t>(m->espessurasEmUso) + 1);
+    for (int32_t k = m->espessurasEmUso; k > e; --k)
         m->espessuras[static_cast<size_t>(k)] = m->espessuras[static_cast<size_t>(k - 1)];
     Espessura nova;
     nova.quadrante = 1;
@@ -135,9 +135,9 @@ void celulaAlterada() {
     if (!m) return;
     marcarEmUso(true);
     const int32_t t = r - 1;
-    if (t >= m->numEspessuras) {
+    if (t >= m->espessurasEmUso) {
         if (m->espessuras.size() < static_cast<size_t>(r) + 1) m->espessuras.resize(static_cast<size_t>(r) + 1);
-        m->numEspessuras = r;
+        m->espessurasEmUso = r;
     }
     m->espessuras[static_cast<size_t>(t)].valor(static_cast<size_t>(col - 1)) = numeroDaCelula(texto);
     if (!texto.empty() && r == g.linhas() - 1) g.definirLinhas(g.linhas() + 1);
@@ -212,14 +212,14 @@ void nomeMaterialAlterado() {
 void inserirMaterial() {
     Maquina* m = maquinaSelecionada();
     if (!m) return;
-    tabelaCorte.numMaquinas = std::max(tabelaCorte.numMaquinas, tabelaCorte.maquinaAtual);
-    const int32_t usados = std::max(0, m->numMateriais);
+    tabelaCorte.ultimaMaquina = std::max(tabelaCorte.ultimaMaquina, tabelaCorte.maquinaAtual);
+    const int32_t usados = std::max(0, m->materiaisEmUso);
     // A current material beyond those in use inserts at the end.
     const int32_t e = std::clamp(tabelaCorte.materialAtual, 0, usados);
-    m->numMateriais = usados + 1;
-    if (m->materiais.size() < static_cast<size_t>(m->numMateriais) + 1)
-        m->materiais.resize(static_cast<size_t>(m->numMateriais) + 1);
-    for (int32_t k = m->numMateriais; k > e; --k)
+    m->materiaisEmUso = usados + 1;
+    if (m->materiais.size() < static_cast<size_t>(m->materiaisEmUso) + 1)
+        m->materiais.resize(static_cast<size_t>(m->materiaisEmUso) + 1);
+    for (int32_t k = m->materiaisEmUso; k > e; --k)
         m->materiais[static_cast<size_t>(k)] = m->materiais[static_cast<size_t>(k - 1)];
     m->materiais[static_cast<size_t>(e)] = Material{};
     tabelaCorte.materialAtual = e;
@@ -230,11 +230,11 @@ void inserirMaterial() {
 void removerMaterial() {
     Maquina* m = maquinaSelecionada();
     const int32_t j = tabelaCorte.materialAtual;
-    if (!m || j < 0 || j >= m->numMateriais || static_cast<size_t>(m->numMateriais) > m->materiais.size()) return;
-    for (int32_t k = j; k + 1 < m->numMateriais; ++k)
+    if (!m || j < 0 || j >= m->materiaisEmUso || static_cast<size_t>(m->materiaisEmUso) > m->materiais.size()) return;
+    for (int32_t k = j; k + 1 < m->materiaisEmUso; ++k)
         m->materiais[static_cast<size_t>(k)] = m->materiais[static_cast<size_t>(k + 1)];
-    --m->numMateriais;
-    m->materiais[static_cast<size_t>(m->numMateriais)] = Material{};
+    --m->materiaisEmUso;
+    m->materiais[static_cast<size_t>(m->materiaisEmUso)] = Material{};
     mostrarTabelaCorte();
 }
 
@@ -298,8 +298,8 @@ void usarSobra() {
 // cancelled pick leaves the answer as it was.
 void usarPerfil() {
     ocultarDialogoConfiguracao();
-    int32_t mascara = mascaraPerfis, modo = 0;
-    const int32_t r = pedirSelecao(mascara, modo);
+    int32_t mascara = mascaraPerfis;
+    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
     if (r > 0 && !referenciaSelecionada.empty()) {
         sobraDeChapa = referenciaSelecionada + "*";
         respostaConfiguracao = RespostaConfiguracao::confirmada;
@@ -397,7 +397,7 @@ void mostrarTabelaCorte() {
     k.maquinas.selecionar(tabelaCorte.maquinaAtual);
     std::vector<std::string> nomes;
     if (const Maquina* m = maquinaSelecionada())
-        for (int32_t j = 0; j < m->numMateriais && static_cast<size_t>(j) < m->materiais.size(); ++j)
+        for (int32_t j = 0; j < m->materiaisEmUso && static_cast<size_t>(j) < m->materiais.size(); ++j)
             nomes.push_back(m->materiais[static_cast<size_t>(j)].nome);
     if (nomes.empty()) nomes.emplace_back();
     k.materiais.definirItens(nomes);
@@ -414,8 +414,9 @@ void mostrarTabelaCorte() {
         g.definirTexto(0, col, aparar(obterMensagemCorte(mensagensCabecalho[col - 1])));
     const Maquina* m = maquinaSelecionada();
     const Material* material = materialSelecionado();
-    if (m && material && tabelaCorte.materialAtual < m->numMateriais) {
-        const int32_t n = std::min<int32_t>(material->numEspessuras, static_cast<int32_t>(material->espessuras.size()));
+    if (m && material && tabelaCorte.materialAtual < m->materiaisEmUso) {
+        const int32_t n =
+            std::min<int32_t>(material->espessurasEmUso, static_cast<int32_t>(material->espessuras.size()));
         // A table longer than the grid makes the grid longer: every row shows.
         if (n + 1 > g.linhas()) g.definirLinhas(n + 1);
         for (int32_t t = 0; t < n; ++t)

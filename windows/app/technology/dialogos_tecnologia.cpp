@@ -584,7 +584,7 @@ void executarBotaoTecnologia(const std::string& chave) {
         }
         // The technology first: machine, material and thickness, or a drawn
         // profile as the sheet when there is one.
-        botaoUsarPerfil().definirHabilitado(documentoAtual.numPerfis > 0);
+        botaoUsarPerfil().definirHabilitado(documentoAtual.maiorNumeroPerfil > 0);
         showTecnologia();
         if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca();
     } else if (chave == "r3") {
@@ -650,7 +650,7 @@ enum class Reedicao { composta, cancelada, semDialogo };
 void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
     r[14] = r[16] = "#";
     static constexpr kw::Celula entradas[] = {kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA};
-    for (int32_t i = 2; i <= linha.numTokens; ++i) {
+    for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
         const Token& t = linha.token(i);
         const std::string& w = t.nome;
         const std::string v = valorEscrito(t);
@@ -711,11 +711,12 @@ void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
 // (X, Y, up to, heating, each once and in that order): false, with the
 // answers empty, for any other form, which the dialog cannot hold.
 bool respostasDaRepeticao(const LinhaPrograma& linha, std::vector<std::string>& r) {
-    if (linha.token(1).valor < valorAusente || linha.numTokens < 2 || linha.token(2).nome != palavra(kwt::NREP)) return false;
+    if (linha.token(1).valor < valorAusente || linha.tokensEmUso < 2 || linha.token(2).nome != palavra(kwt::NREP))
+        return false;
     const std::string nomes[] = {"X", "Y", palavra(kwt::ATE), palavra(kwt::TAQUE)};
     size_t proximo = 0;
     r[1] = valorEscrito(linha.token(2));
-    for (int32_t i = 3; i <= linha.numTokens; ++i) {
+    for (int32_t i = 3; i <= linha.tokensEmUso; ++i) {
         const Token& t = linha.token(i);
         size_t k = proximo;
         while (k < 4 && t.nome != nomes[k]) ++k;
@@ -740,7 +741,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
     const std::string depoisDoIgual = igual == std::string::npos ? std::string() : aparar(texto.substr(igual + 1));
     // Each option word of a statement and the answer it fills.
     const auto preencher = [&linha, &r](std::initializer_list<std::pair<std::string, size_t>> palavras) {
-        for (int32_t i = 2; i <= linha.numTokens; ++i) {
+        for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
             const Token& t = linha.token(i);
             for (const auto& [nome, resposta] : palavras)
                 if (!nome.empty() && t.nome == nome) r[resposta] = valorEscrito(t);
@@ -756,7 +757,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
     }
     if (eh(kwt::CHAPA)) {
         // The sheet's material is its one word without a keyword.
-        for (int32_t i = 2; i <= linha.numTokens; ++i) {
+        for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
             const Token& t = linha.token(i);
             bool conhecida = t.nome == palavraChave(kw::ELEM_PF);
             for (int32_t k = 1; k <= kwt::numero(kwt::CHAPA_DEP) && !conhecida; ++k)
@@ -781,12 +782,12 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         // The process word names the technology; the diameter is twice
         // the kerf.
         static constexpr kwt::Celula processos[] = {kwt::LASER, kwt::FERR_OXI, kwt::PLASMA, kwt::WATER};
-        for (int32_t i = 2; i <= linha.numTokens; ++i)
+        for (int32_t i = 2; i <= linha.tokensEmUso; ++i)
             for (int k = 0; k < 4; ++k)
                 if (linha.token(i).nome == palavra(processos[k]))
                     r[1] = obterMensagemCorte(static_cast<int32_t>(410 + k));
         preencher({{palavra(kwt::FERR_AV), 6}, {palavra(kwt::POT), 7}});
-        for (int32_t i = 2; i <= linha.numTokens; ++i)
+        for (int32_t i = 2; i <= linha.tokensEmUso; ++i)
             if (linha.token(i).nome == palavra(kwt::DIAM) && linha.token(i).valor < valorAusente)
                 r[5] = tresDecimais(linha.token(i).valor / 2 / parametrosSistema.fatorUnidade);
         return resultado(montarComandoFDEF(true));
@@ -805,7 +806,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         // the feed.
         std::vector<std::string> m(8);
         size_t k = 1;
-        for (int32_t i = 2; i <= linha.numTokens; ++i) {
+        for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
             const Token& t = linha.token(i);
             if (t.nome == palavra(kwt::FERR_AV)) m[3] = valorEscrito(t);
             else if (k <= 2) m[k++] = aparar(t.texto);

@@ -83,8 +83,8 @@ void escolherNoDaArvore(std::string& valor) {
 void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
     painelParametros().fechar();
     const std::string nome = maiusculas(aparar(perfil));
-    int32_t mascara = 6, modo = 0;
-    if (pedirSelecao(mascara, modo) <= 0 || nome.empty()) return;
+    int32_t mascara = 6;
+    if (pedirSelecao(mascara, ModoPrevia::nenhuma) <= 0 || nome.empty()) return;
     for (int32_t i = 0; i < numListaSelecao(); ++i) {
         const std::string n = maiusculas(selecaoCroqui.listaSelecao[static_cast<size_t>(i)].nome);
         if (n.rfind("(E", 0) != 0 || n.find(nome) == std::string::npos) continue;
@@ -100,10 +100,10 @@ void escolherPerfil(std::string& valor) {
     // No element of an earlier pick stays marked.
     realceAtivo = 0;
     numElementosRealcados = 0;
-    int32_t mascara = 16, modo = 0;
+    int32_t mascara = 16;
     // A profile clicked on its outline comes back as a position with the
     // profile's reference; a bare position names no profile.
-    const int32_t resultado = pedirSelecao(mascara, modo);
+    const int32_t resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
     const std::string& pf = palavraChave(kw::ELEM_PF);
     const std::string ref = maiusculas(aparar(referenciaSelecionada));
     if (resultado > 0 || (resultado == 0 && (ref.rfind(pf, 0) == 0 || ref.rfind("-" + pf, 0) == 0)))
