@@ -26,7 +26,7 @@
 #include "texts/codigo_mensagem.h"
 
 namespace servicosConsultas {
-std::function<CodigoMensagem(LinhaPrograma&, std::string&, bool)> definirPonto;
+std::function<CodigoMensagem(LinhaPrograma&, std::string&, bool)> criarPontoPorInstrucao;
 }  // namespace servicosConsultas
 
 namespace {
@@ -285,7 +285,7 @@ Fim intersecaoPorInstrucao(const Consulta& c, Elemento& registro, std::string& t
     expressaoOriginal = expressao;
     if (analise != 0) return Fim::falha;
     std::string nome;
-    if (!servicosConsultas::definirPonto || servicosConsultas::definirPonto(linha, nome, c.mostrarErros) != 0)
+    if (!servicosConsultas::criarPontoPorInstrucao || servicosConsultas::criarPontoPorInstrucao(linha, nome, c.mostrarErros) != 0)
         return Fim::falha;
     const Elemento ponto = obterElementoPLC(tipoPonto, numeroApos(nome, palavraChave(kw::ELEM_P).size()), false);
     if (ponto.tipo == tipoVazio) return Fim::falha;

@@ -27,5 +27,5 @@ namespace servicosConsultas {
 // Defines the point of an analysed point statement (the point statement's
 // handler), giving its name; 0 when defined. Unconnected: no point can be
 // defined and the query fails.
-extern std::function<CodigoMensagem(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> definirPonto;
+extern std::function<CodigoMensagem(LinhaPrograma& linha, std::string& nome, bool mostrarErros)> criarPontoPorInstrucao;
 }  // namespace servicosConsultas

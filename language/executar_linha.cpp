@@ -290,8 +290,8 @@ struct Execucao {
         // A statement that would be stored into a read-only program is
         // refused before it changes anything: the drawing never holds what
         // the program file does not.
-        if (gravandoForaDeExecucao() && SomenteLeituraVerificada::ativas == 0 && servicosJanelas::recusarSomenteLeitura &&
-            servicosJanelas::recusarSomenteLeitura()) {
+        if (gravandoForaDeExecucao() && SomenteLeituraVerificada::ativas == 0 && servicosJanelas::recusarGravacaoSomenteLeitura &&
+            servicosJanelas::recusarGravacaoSomenteLeitura()) {
             encerrarLinha(607);
             return 607;
         }

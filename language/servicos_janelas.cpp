@@ -43,10 +43,10 @@ std::function<void()> mostrarTempoDecorrido;
 
 namespace servicosJanelas {
 std::function<void()> focarTeclado;
-std::function<bool()> recusarSomenteLeitura;
+std::function<bool()> recusarGravacaoSomenteLeitura;
 std::function<std::string()> nomePrograma;
 std::function<std::string()> nomeDesenho;
 std::function<void(bool)> agruparGravacao;
 std::function<void(bool)> agruparTexto;
-std::function<void()> salvarLinhasPendentes;
+std::function<void()> gravarLinhasPendentes;
 }  // namespace servicosJanelas

@@ -43,7 +43,7 @@ namespace servicosJanelas {
 extern std::function<void()> focarTeclado;  // the keyboard box takes the focus back
 // True, after reporting it (message 607), when the program file may not be
 // written: a line that would be stored is then refused before it runs.
-extern std::function<bool()> recusarSomenteLeitura;
+extern std::function<bool()> recusarGravacaoSomenteLeitura;
 // The session's current program file and drawing file, as the file dialog
 // keeps them; unconnected, "" (no file yet).
 extern std::function<std::string()> nomePrograma;
@@ -58,7 +58,7 @@ extern std::function<void(bool abrir)> agruparGravacao;
 extern std::function<void(bool abrir)> agruparTexto;
 // Saves at once the lines an open group holds back, before the program ends
 // in the middle of a group (the end statement); unconnected, nothing waits.
-extern std::function<void()> salvarLinhasPendentes;
+extern std::function<void()> gravarLinhasPendentes;
 }  // namespace servicosJanelas
 
 // While one of these lives, the lines a statement stores are saved together

@@ -38,7 +38,7 @@ namespace {
 // The cutting routines' working marks go on the sketch.
 void ligarTecnologiaAoEsboco() {
     servicosTecnologia::desenharMarcasCorte = [](std::span<const Elemento> elementos, int32_t cor) {
-        ::desenharMarcasCorte(elementos, cor);
+        ::desenharMarcasCorteNaVista(elementos, cor);
     };
 }
 
@@ -69,7 +69,7 @@ void inicializarSistema() {
     // Last of re-creating the CL work files the machine table is read again,
     // so that a run starts from the machine file, not from unsaved edits.
     servicosTecnologia::lerMaquinas = lerMaquinas;
-    servicosExecucao::iniciarNovaSessao = iniciarNovaSessao;
+    servicosExecucao::limparSessao = iniciarNovaSessao;
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
     iniciarNovaSessao();

@@ -67,7 +67,7 @@ void ligarLinguagemAsJanelas() {
         EstadoJanela& janela = estadoJanela();
         if (janela.txtTeclado.Visible) janela.txtTeclado.SetFocus();
     };
-    servicosJanelas::recusarSomenteLeitura = [] { return recusarSomenteLeitura(); };
+    servicosJanelas::recusarGravacaoSomenteLeitura = [] { return recusarSomenteLeitura(); };
     servicosJanelas::nomePrograma = [] { return arquivosSessao().nomePROG; };
     servicosJanelas::nomeDesenho = [] { return arquivosSessao().nomeDXF; };
     servicosSaidaNC::nomeArquivoDialogo = [] { return arquivosSessao().nomeDoFile; };
@@ -79,18 +79,18 @@ void ligarLinguagemAsJanelas() {
         return static_cast<int32_t>(plataforma::mostrarMenuFlutuante("", itens));
     };
     servicosJanelas::agruparGravacao = [](bool abrir) { abrir ? abrirGrupoGravacao() : fecharGrupoGravacao(); };
-    servicosJanelas::salvarLinhasPendentes = [] { salvarLinhasPendentes(); };
+    servicosJanelas::gravarLinhasPendentes = [] { salvarLinhasPendentes(); };
     servicosJanelas::agruparTexto = [](bool abrir) { abrir ? abrirLoteTexto() : fecharLoteTexto(); };
     // The sketch's temporaries and emphasis, for the statements below it.
-    servicosEntrada::apagarTemporarios = [] { apagarTemporarios(); };
+    servicosEntrada::limparTemporarios = [] { apagarTemporarios(); };
     servicosOperacoes::destacarPonto = [](const Elemento& ponto) { destacarElemento(ponto); };
     // The timing comments write into the information grid of the main
     // window, when there is one.
     servicosEsboco::iniciarCronometro = [] {
-        iniciarCronometro(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
+        iniciarCronometroNaGrade(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
     };
     servicosEsboco::mostrarTempoDecorrido = [] {
-        mostrarTempoDecorrido(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
+        mostrarTempoNaGrade(janelaPrincipalExiste() ? &janelaPrincipal().janela.grade() : nullptr);
     };
     servicosDXF::desenhoLido = [](const std::string& arquivo) {
         arquivosSessao().nomeDXF = arquivo;

@@ -71,7 +71,7 @@ void ligarLinguagemAGeometria() {
     ligarAplicacao();
     // Offsets, AJUSTAR, meeting points, junction arcs and containment.
     ligarOperacoesPerfis();
-    servicosConsultas::definirPonto = [](LinhaPrograma& linha, std::string& nome, bool mostrarErros) {
+    servicosConsultas::criarPontoPorInstrucao = [](LinhaPrograma& linha, std::string& nome, bool mostrarErros) {
         return definirPonto(linha, nome, mostrarErros);
     };
     servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };

@@ -33,11 +33,11 @@ void ligarEsboco() {
     servicosEsboco::atualizarSuperficie = [] {
         if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
     };
-    servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarArvoreLayers(layer); };
+    servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarCamadasNaArvore(layer); };
     // The display statements' reach into the view, the file dialog and the
     // picture bar.
-    servicosVista::prepararVista = [] { prepararVista(); };
-    servicosVista::enquadrarTudo = [] { enquadrarTudo(); };
+    servicosVista::recalcularVista = [] { prepararVista(); };
+    servicosVista::enquadrarDesenho = [] { enquadrarTudo(); };
     servicosVista::proporcaoSuperficie = [] {
         const plataforma::Superficie* s = contextoDesenho.superficie;
         if (s && s->largura() > 0 && s->altura() > 0) return static_cast<double>(s->largura()) / s->altura();

@@ -78,7 +78,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 
-void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = mostrarListagemISO; }
+void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = abrirListagemISO; }
 
 void ligarJanelaVariaveis() {
     servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
@@ -101,8 +101,8 @@ void ligarCalculadora() {
 }
 
 void ligarSelecao() {
-    servicosEntrada::arredondarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
-    servicosEntrada::arredondarYNaGrade = [](double y) { return arredondarYNaGrade(y); };
+    servicosEntrada::ajustarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
+    servicosEntrada::ajustarYNaGrade = [](double y) { return arredondarYNaGrade(y); };
     servicosConjuntos::pedirPonto = [](Elemento& ponto) {
         int32_t mascara = 1;
         if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0) return false;
@@ -116,7 +116,7 @@ void ligarSelecao() {
     };
     // The profile inversion picks one profile after another until a pick
     // gives nothing.
-    servicosInversao::capturarPosicaoMouse = [](int32_t modo) -> std::string {
+    servicosInversao::apontarReferencia = [](int32_t modo) -> std::string {
         int32_t mascara = modo;
         if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
@@ -137,7 +137,7 @@ void ligarSelecao() {
 }
 
 void ligarDialogoParametros() {
-    servicosEntrada::mostrarDialogoParametros = [](const std::string& chave, std::vector<std::string>& respostas) {
+    servicosEntrada::perguntarParametros = [](const std::string& chave, std::vector<std::string>& respostas) {
         std::string k = chave, mascara;
         return mostrarDialogoParametros(k, respostas, 0, mascara);
     };
@@ -147,7 +147,7 @@ void ligarDialogosValores() {
     servicosEntrada::mostrarDialogoXY = [](DialogoXY& dialogo) {
         // Without the main window there is no one to ask: cancelled.
         if (!janelaPrincipalExiste() && !plataforma::roteiro::ativo()) return;
-        mostrarDialogoXY(dialogo);
+        abrirDialogoXY(dialogo);
     };
     // The typed-coordinate buttons of the snap bar are released and disabled
     // while the entry shows, so the pick does not open it a second time.
@@ -167,10 +167,10 @@ void ligarDialogosValores() {
 // to show.
 void ligarJanelaPrincipal() {
     servicosTecnologia::mostrarComandosSaidaNC = [](bool comandos, bool posProcessador) {
-        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandosSaidaNC(comandos, posProcessador);
+        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandosSaidaNCNoMenu(comandos, posProcessador);
     };
     servicosTecnologia::mostrarComandoOrigemCorte = [](bool habilitado) {
-        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandoOrigemCorte(habilitado);
+        if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandoOrigemCorteNoMenu(habilitado);
     };
     servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
         if (janelaPrincipalExiste()) janelaPrincipal().checarRDS(chave, ligar);

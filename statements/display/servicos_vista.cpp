@@ -5,19 +5,19 @@
 #include "language/servicos_janelas.h"
 
 namespace servicosVista {
-std::function<void()> prepararVista;
-std::function<void()> enquadrarTudo;
+std::function<void()> recalcularVista;
+std::function<void()> enquadrarDesenho;
 std::function<double()> proporcaoSuperficie;
 std::function<void(const std::string&)> imagemFundoEscolhida;
 std::function<void()> imagemFundoCarregada;
 }  // namespace servicosVista
 
 void prepararVistaDoEsboco() {
-    if (servicosVista::prepararVista) servicosVista::prepararVista();
+    if (servicosVista::recalcularVista) servicosVista::recalcularVista();
 }
 
 void enquadrarEsboco() {
-    if (servicosVista::enquadrarTudo) servicosVista::enquadrarTudo();
+    if (servicosVista::enquadrarDesenho) servicosVista::enquadrarDesenho();
 }
 
 double proporcaoDoEsboco() {

@@ -10,11 +10,11 @@ namespace servicosVista {
 // The current view's derived fields (cosines, scale, pixel size, the circle
 // about the visible window) worked out again from its centre, height and
 // angles and the drawing surface. Unconnected: no surface, nothing to derive.
-extern std::function<void()> prepararVista;
+extern std::function<void()> recalcularVista;
 // Zoom to the extents of what the sketch draws (the redraw's extents pass);
 // it does nothing itself during a run that keeps the user's view.
 // Unconnected: no sketch, no view to fit.
-extern std::function<void()> enquadrarTudo;
+extern std::function<void()> enquadrarDesenho;
 // Width over height of the sketch's drawing area. Unconnected, or without a
 // drawing area: 4:3.
 extern std::function<double()> proporcaoSuperficie;

@@ -309,7 +309,7 @@ CodigoMensagem importarISO(const std::string& arquivo, bool centrosIncrementais)
     // import as a whole, with one message, before anything is made; the lines
     // are then not checked one by one.
     const bool guardando = !linhaCorrente.executandoPrograma;
-    if (guardando && servicosJanelas::recusarSomenteLeitura && servicosJanelas::recusarSomenteLeitura()) return 607;
+    if (guardando && servicosJanelas::recusarGravacaoSomenteLeitura && servicosJanelas::recusarGravacaoSomenteLeitura()) return 607;
     const SomenteLeituraVerificada verificada;
     // Room for the whole import at once: a table filled line by line would
     // otherwise be moved to larger storage many times over a big program.

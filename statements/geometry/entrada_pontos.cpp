@@ -18,11 +18,11 @@ std::array<std::string, 3> valoresDialogoMA;
 
 namespace servicosEntrada {
 std::function<void(DialogoXY&)> mostrarDialogoXY;
-std::function<bool(const std::string&, std::vector<std::string>&)> mostrarDialogoParametros;
+std::function<bool(const std::string&, std::vector<std::string>&)> perguntarParametros;
 std::function<void(bool)> habilitarBotoesDigitacao;
-std::function<double(double)> arredondarXNaGrade;
-std::function<double(double)> arredondarYNaGrade;
-std::function<void()> apagarTemporarios;
+std::function<double(double)> ajustarXNaGrade;
+std::function<double(double)> ajustarYNaGrade;
+std::function<void()> limparTemporarios;
 }  // namespace servicosEntrada
 
 namespace {
@@ -48,7 +48,7 @@ void mostrarXY(DialogoXY& dialogo) {
 }
 
 bool mostrarParametros(const std::string& chave, std::vector<std::string>& respostas) {
-    if (mostrarDialogoParametros) return mostrarDialogoParametros(chave, respostas);
+    if (perguntarParametros) return perguntarParametros(chave, respostas);
     const plataforma::RespostaDialogo resposta = plataforma::interacao().dialogo("parametros", chave, "");
     if (!resposta.respondido || resposta.botao == 0) return false;
     const std::vector<std::string> textos = resposta.linhas();
@@ -57,7 +57,7 @@ bool mostrarParametros(const std::string& chave, std::vector<std::string>& respo
 }
 
 void apagar() {
-    if (apagarTemporarios) apagarTemporarios();
+    if (limparTemporarios) limparTemporarios();
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ void registrarSelecao(const Elemento& e, const std::string& referencia) {
     const double a = anguloForma;
     const double u = dx * std::cos(a) + dy * std::sin(a);
     const double v = dy * std::cos(a) - dx * std::sin(a);
-    deslocamentoFormaX = arredondarXNaGrade ? arredondarXNaGrade(u) : arredondarDecimais(u);
-    deslocamentoFormaY = arredondarYNaGrade ? arredondarYNaGrade(v) : arredondarDecimais(v);
+    deslocamentoFormaX = ajustarXNaGrade ? ajustarXNaGrade(u) : arredondarDecimais(u);
+    deslocamentoFormaY = ajustarYNaGrade ? ajustarYNaGrade(v) : arredondarDecimais(v);
     for (int i = 0; i < 2; ++i) {
         cursorElementos[static_cast<size_t>(i)] = e;
         cursorElementos[static_cast<size_t>(i)].nome = referencia;

@@ -55,14 +55,14 @@ extern std::function<void(DialogoXY& dialogo)> mostrarDialogoXY;
 // separated by line feeds, a non-zero `resposta` confirms); otherwise it
 // counts as cancelled.
 extern std::function<bool(const std::string& chave, std::vector<std::string>& respostas)>
-    mostrarDialogoParametros;
+    perguntarParametros;
 // Releases and disables (false) or enables (true) the typed-entry buttons of
 // the sketch toolbar. Unconnected: there are no buttons.
 extern std::function<void(bool habilitar)> habilitarBotoesDigitacao;
 // Grid rounding of a displacement. Unconnected: without grid snapping, the
 // value rounded to the display decimals.
-extern std::function<double(double)> arredondarXNaGrade;
-extern std::function<double(double)> arredondarYNaGrade;
+extern std::function<double(double)> ajustarXNaGrade;
+extern std::function<double(double)> ajustarYNaGrade;
 // Erases the temporaries drawn on the sketch. Unconnected: nothing drawn.
-extern std::function<void()> apagarTemporarios;
+extern std::function<void()> limparTemporarios;
 }  // namespace servicosEntrada

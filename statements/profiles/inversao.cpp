@@ -23,7 +23,7 @@
 #include "texts/codigo_mensagem.h"
 
 namespace servicosInversao {
-std::function<std::string(int32_t modo)> capturarPosicaoMouse;
+std::function<std::string(int32_t modo)> apontarReferencia;
 std::function<void()> limparSelecao;
 }  // namespace servicosInversao
 
@@ -168,10 +168,10 @@ CodigoMensagem refletirPerfilXY(LinhaPrograma& linha) {
 }
 
 void inverterPerfisSelecionados() {
-    if (!servicosInversao::capturarPosicaoMouse) return;
+    if (!servicosInversao::apontarReferencia) return;
     constexpr int32_t modoPerfis = 16;
     for (;;) {
-        const std::string referencia = servicosInversao::capturarPosicaoMouse(modoPerfis);
+        const std::string referencia = servicosInversao::apontarReferencia(modoPerfis);
         if (referencia.empty()) return;
         executarLinha(palavraChave(kw::INV) + ", " + referencia, ModoLinha::gravar);
         if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();

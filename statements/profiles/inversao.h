@@ -35,7 +35,7 @@ void inverterPerfisSelecionados();
 namespace servicosInversao {
 // A pick in the given mode (16: profiles); the picked reference text, empty
 // when the user ends the tool.
-extern std::function<std::string(int32_t modo)> capturarPosicaoMouse;
+extern std::function<std::string(int32_t modo)> apontarReferencia;
 // Empties the list of picked elements shown in the selection colour.
 extern std::function<void()> limparSelecao;
 }  // namespace servicosInversao

@@ -298,7 +298,7 @@ CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& a
         // macro file (where it does nothing) or when the last cycle could not
         // be closed. Lines stored earlier in the same typed line (the entry
         // statements of a cut before it) reach the program file first.
-        if (servicosJanelas::salvarLinhasPendentes) servicosJanelas::salvarLinhasPendentes();
+        if (servicosJanelas::gravarLinhasPendentes) servicosJanelas::gravarLinhasPendentes();
         finalizarProgramaTecnologia(argumentos);
         if (interpretador.executandoSubprograma) return 0;
         return resultadoDaInstrucao();

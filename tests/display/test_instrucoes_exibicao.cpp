@@ -80,18 +80,18 @@ protected:
 
     void SetUp() override {
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-        preparar = servicosVista::prepararVista;
-        enquadrar = servicosVista::enquadrarTudo;
+        preparar = servicosVista::recalcularVista;
+        enquadrar = servicosVista::enquadrarDesenho;
         proporcao = servicosVista::proporcaoSuperficie;
         redesenhar = servicosEsboco::redesenhar;
-        servicosVista::prepararVista = [this] { pedidos.push_back("prepare"); };
-        servicosVista::enquadrarTudo = [this] { pedidos.push_back("fit"); };
+        servicosVista::recalcularVista = [this] { pedidos.push_back("prepare"); };
+        servicosVista::enquadrarDesenho = [this] { pedidos.push_back("fit"); };
         servicosEsboco::redesenhar = [this] { pedidos.push_back("redraw"); };
         vistas[0] = Vista{};
     }
     void TearDown() override {
-        servicosVista::prepararVista = preparar;
-        servicosVista::enquadrarTudo = enquadrar;
+        servicosVista::recalcularVista = preparar;
+        servicosVista::enquadrarDesenho = enquadrar;
         servicosVista::proporcaoSuperficie = proporcao;
         servicosEsboco::redesenhar = redesenhar;
         reiniciarImagemFundo();

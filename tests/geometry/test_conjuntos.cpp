@@ -399,7 +399,7 @@ TEST_F(Conjuntos, AttributeDialogShowsTheSetAndComposesTheStatement) {
     documentoAtual.tabelaConjuntos[2].raioFuro = 2;
     servicosConjuntos::espessuraChapa = [] { return 3.0; };
     std::vector<std::string> mostradas;
-    servicosEntrada::mostrarDialogoParametros = [&](const std::string& chave, std::vector<std::string>& r) {
+    servicosEntrada::perguntarParametros = [&](const std::string& chave, std::vector<std::string>& r) {
         EXPECT_EQ(chave, "ATRCNJ");
         mostradas = r;
         r[3] = "0";   // a recess Z of 0 is not written
@@ -412,6 +412,6 @@ TEST_F(Conjuntos, AttributeDialogShowsTheSetAndComposesTheStatement) {
     editarAtributosConjunto("SET2");
     EXPECT_EQ(mostradas, (std::vector<std::string>{"", "SET2", "5", "", "-3", "", "4", ""}));
     EXPECT_EQ(ultimoErro.textoErro1, "ATT, SET2, ZTOP5, ZBOT-3, COLOR255, D4");
-    servicosEntrada::mostrarDialogoParametros = nullptr;
+    servicosEntrada::perguntarParametros = nullptr;
     servicosConjuntos::espessuraChapa = nullptr;
 }

@@ -21,13 +21,13 @@ protected:
         anguloForma = 0;
         servicosEntrada::habilitarBotoesDigitacao = [this](bool ligar) { botoes.push_back(ligar); };
         // Without the sketch's grid snap, displacements round to the decimals.
-        gradeX = std::exchange(servicosEntrada::arredondarXNaGrade, nullptr);
-        gradeY = std::exchange(servicosEntrada::arredondarYNaGrade, nullptr);
+        gradeX = std::exchange(servicosEntrada::ajustarXNaGrade, nullptr);
+        gradeY = std::exchange(servicosEntrada::ajustarYNaGrade, nullptr);
     }
     void TearDown() override {
         servicosEntrada::habilitarBotoesDigitacao = nullptr;
-        servicosEntrada::arredondarXNaGrade = std::move(gradeX);
-        servicosEntrada::arredondarYNaGrade = std::move(gradeY);
+        servicosEntrada::ajustarXNaGrade = std::move(gradeX);
+        servicosEntrada::ajustarYNaGrade = std::move(gradeY);
         AmbienteInstrucoes::TearDown();
     }
     std::function<double(double)> gradeX, gradeY;
@@ -131,7 +131,7 @@ TEST_F(EntradaPontos, LMAScreenFillsTheNumericDialog) {
 TEST_F(EntradaPontos, WithoutWindowsTheDialogsAskTheInteraction) {
     InteracaoQueResponde responde({true, 1, "10\n20\n"});
     auto janelaXY = std::exchange(servicosEntrada::mostrarDialogoXY, nullptr);
-    auto janelaParametros = std::exchange(servicosEntrada::mostrarDialogoParametros, nullptr);
+    auto janelaParametros = std::exchange(servicosEntrada::perguntarParametros, nullptr);
     plataforma::roteiro::desativar();
     bool digitado = false, parametros = false;
     {
@@ -141,7 +141,7 @@ TEST_F(EntradaPontos, WithoutWindowsTheDialogsAskTheInteraction) {
     }
     plataforma::roteiro::ativar();
     servicosEntrada::mostrarDialogoXY = std::move(janelaXY);
-    servicosEntrada::mostrarDialogoParametros = std::move(janelaParametros);
+    servicosEntrada::perguntarParametros = std::move(janelaParametros);
     EXPECT_TRUE(digitado);
     EXPECT_EQ(referenciaSelecionada, "(10,20)");
     EXPECT_TRUE(parametros);

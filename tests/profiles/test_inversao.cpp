@@ -335,7 +335,7 @@ TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
     std::vector<std::string> picks = {"PF3", "PF4", ""};
     std::vector<int32_t> modos;
     int32_t limpezas = 0;
-    servicosInversao::capturarPosicaoMouse = [&](int32_t modo) {
+    servicosInversao::apontarReferencia = [&](int32_t modo) {
         modos.push_back(modo);
         const std::string r = picks.front();
         picks.erase(picks.begin());
@@ -344,7 +344,7 @@ TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
     servicosInversao::limparSelecao = [&] { ++limpezas; };
     referenciaSelecionada = "PF3";
     inverterPerfisSelecionados();
-    servicosInversao::capturarPosicaoMouse = nullptr;
+    servicosInversao::apontarReferencia = nullptr;
     servicosInversao::limparSelecao = nullptr;
     EXPECT_EQ(modos, (std::vector<int32_t>{16, 16, 16}));
     EXPECT_EQ(limpezas, 2);

@@ -203,7 +203,7 @@ TEST_F(CamadasEsboco, LayerStatementAddsTheLayerNodesUpToTheNextLayer) {
     // The node refresh shows the visible mask and the state in the image.
     documentoAtual.layersUsados = 1 << 15;
     documentoAtual.layersVisiveis = 1;
-    atualizarArvoreLayers(-1);
+    atualizarCamadasNaArvore(-1);
     EXPECT_EQ(arvore.imagem(arvore.localizar("layer15")), "layerUsadoAtual");
     EXPECT_EQ(arvore.imagem(arvore.localizar("layer3")), "layer");
     EXPECT_FALSE(arvore.marcado(arvore.localizar("layer3")));

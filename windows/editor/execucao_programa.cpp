@@ -33,7 +33,7 @@
 bool redefinicaoEmCurso = false;
 bool programaNaoCarregado = true;
 VistaGuardada vistaGuardada;
-std::function<void()> servicosExecucao::iniciarNovaSessao;
+std::function<void()> servicosExecucao::limparSessao;
 
 namespace {
 
@@ -91,7 +91,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         estadoParada.jaPerguntou = false;
         layersDoPasso = documentoAtual.layersVisiveis;
         if (guardarVista) guardarOuRestaurarVista(false);
-        if (servicosExecucao::iniciarNovaSessao) servicosExecucao::iniciarNovaSessao();
+        if (servicosExecucao::limparSessao) servicosExecucao::limparSessao();
         iniciarArquivosTrabalho();
         // Lines a statement stored and a save group still holds back belong
         // to the program the run reads from its file.

@@ -75,5 +75,5 @@ void tratarFimDeExecucao(bool fim);
 // The new-session reset a run starts with: the floor above owns it, since it
 // clears the state of every floor, windows included.
 namespace servicosExecucao {
-extern std::function<void()> iniciarNovaSessao;
+extern std::function<void()> limparSessao;
 }

@@ -41,7 +41,7 @@ void salvarListagemISO(const std::string& listagem) {
     if (!plataforma::gravarArquivoAtomico(nome, listagem)) reportarErro(erroGravacao, nome, "", "", true);
 }
 
-void mostrarListagemISO(const std::string& textoSelecionado) {
+void abrirListagemISO(const std::string& textoSelecionado) {
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
     gerarProgramaISO(DestinoISO::listagem);
     mostrarLinhasISO(textoSelecionado);

@@ -5,7 +5,7 @@
 
 // Generates the program in memory (linhasISO group 0, cleared first) and
 // shows it (mostrarLinhasISO).
-void mostrarListagemISO(const std::string& textoSelecionado);
+void abrirListagemISO(const std::string& textoSelecionado);
 // Shows the lines of linhasISO group 0 in the text window, read-only; a
 // non-empty textoSelecionado is selected at its first occurrence (the caret
 // at the start when it does not occur). The window offers to save the

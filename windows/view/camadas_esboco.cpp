@@ -14,7 +14,7 @@ int32_t obterPrimeiroLayerLivre() {
     return 15;
 }
 
-void atualizarArvoreLayers(int32_t k) {
+void atualizarCamadasNaArvore(int32_t k) {
     Documento& d = documentoAtual;
     if (k >= 0 && k <= 15) d.numeroLayerAtual = k;
     plataforma::Arvore* arvore = arvoreDocumento;

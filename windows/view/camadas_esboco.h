@@ -10,4 +10,4 @@ int32_t obterPrimeiroLayerLivre();
 
 // Makes layer k current when k >= 0, then brings the check of every layer
 // node of the tree in line with the visible-layer mask.
-void atualizarArvoreLayers(int32_t k);
+void atualizarCamadasNaArvore(int32_t k);

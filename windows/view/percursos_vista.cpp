@@ -137,7 +137,7 @@ bool selecionarPerfilNome(const std::string& chave) {
     return false;
 }
 
-void desenharMarcasCorte(std::span<const Elemento> elementos, int32_t cor) {
+void desenharMarcasCorteNaVista(std::span<const Elemento> elementos, int32_t cor) {
     plataforma::Superficie* superficie = contextoDesenho.superficie;
     if (superficie == nullptr || elementos.empty()) return;
     const bool automatico = superficie->autoRedraw();

@@ -11,7 +11,7 @@
 // The cutting routines' working marks, as a path in colour `cor` drawn over
 // the picture shown (automatic redraw off), so that the next redraw takes
 // them away; the pen is given back as it was. Nothing without a drawing area.
-void desenharMarcasCorte(std::span<const Elemento> elementos, int32_t cor);
+void desenharMarcasCorteNaVista(std::span<const Elemento> elementos, int32_t cor);
 
 // The sheet outlines (shown while the tree's technology node is checked).
 void desenharChapaTecnologia();

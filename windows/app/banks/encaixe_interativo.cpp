@@ -647,7 +647,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             dialogo.tecla[1] = palavraChave(kw::PONTO_Y);
             dialogo.valor[0] = formatarComprimento(x);
             dialogo.valor[1] = formatarComprimento(y);
-            mostrarDialogoXY(dialogo);
+            abrirDialogoXY(dialogo);
             if (dialogo.tagOk == "ok") {
                 x = lerComprimento(dialogo.valor[0]);
                 y = lerComprimento(dialogo.valor[1]);

@@ -472,10 +472,10 @@ void alterarCampo(int n) {
         if (n == c[0] && k != d.numeroLayerAtual) {
             // Another layer made current: the one current until now stays visible.
             d.layersVisiveis |= 1 << d.numeroLayerAtual;
-            atualizarArvoreLayers(k);
+            atualizarCamadasNaArvore(k);
         } else if (n == c[1] && (d.layersUsados & bit)) {
             d.layersVisiveis ^= bit;
-            atualizarArvoreLayers(-1);
+            atualizarCamadasNaArvore(-1);
         }
         // The marks always show the state: a click on the current mark or on
         // a layer that holds nothing changes nothing.
@@ -664,7 +664,7 @@ void esc() {
     coresFundoOGL = copia.fundo;
     for (size_t k = 0; k < 5; ++k) *pastas()[k] = copia.pastas[k];
     documentoAtual.layersVisiveis = copia.layersVisiveis;
-    atualizarArvoreLayers(copia.layerAtual);
+    atualizarCamadasNaArvore(copia.layerAtual);
     copia.guardada = false;
     respostaConfiguracao = RespostaConfiguracao::cancelada;
     janelaConfiguracao().fechar();

@@ -775,7 +775,7 @@ bool escolherPosProcessadorDaLinha(int r) {
     if (nomes.empty()) {
         estadoCorte.comandoPosProcessadorHabilitado = false;
         if (janelaPrincipalExiste())
-            janelaPrincipal().mostrarComandosSaidaNC(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
+            janelaPrincipal().mostrarComandosSaidaNCNoMenu(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
         return true;
     }
     std::vector<plataforma::ItemMenuFlutuante> itens;

@@ -151,7 +151,7 @@ void ligarJanelaFormas(JanelaBotoesImagem& j) {
 // The typed entry's protocol on the window: captions and values in, the
 // texts out; a third value without a caption is not asked for. The boxes
 // are handed over and emptied, so a later entry starts clean.
-void mostrarDialogoXY(DialogoXY& dialogo) {
+void abrirDialogoXY(DialogoXY& dialogo) {
     JanelaValores& j = janelaXY();
     for (int i = 0; i < 3; ++i) {
         j.definirLegenda(i, dialogo.tecla[static_cast<size_t>(i)]);

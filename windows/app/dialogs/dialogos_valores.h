@@ -40,7 +40,7 @@ void mostrarJanelaXY();
 // The typed entry's protocol on the window: captions and values in, the
 // texts out (the entry the statements ask for through their hook).
 struct DialogoXY;
-void mostrarDialogoXY(DialogoXY& dialogo);
+void abrirDialogoXY(DialogoXY& dialogo);
 // A digit or minus sign typed on the sketch while a pick waits: it begins the
 // first value, and the pick goes on as a typed point.
 void comecarValorXY(char caractere);

@@ -209,12 +209,12 @@ void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
     cotaAtual.marca = 0;
 }
 
-void iniciarCronometro(plataforma::Grade* grade) {
+void iniciarCronometroNaGrade(plataforma::Grade* grade) {
     if (grade) grade->definirTexto(1, 1, horaDoDia());
     inicioCronometro = milissegundosDesdeInicio();
 }
 
-void mostrarTempoDecorrido(plataforma::Grade* grade) {
+void mostrarTempoNaGrade(plataforma::Grade* grade) {
     const double segundos = static_cast<double>(milissegundosDesdeInicio() - inicioCronometro) / 1000.0;
     if (grade) grade->definirTexto(2, 1, formatarValor(segundos, -1));
 }

@@ -37,5 +37,5 @@ void mostrarInfoCota(plataforma::Grade& grade, int32_t numero);
 // grid's cell (1, 1) and starts the stopwatch; "'>" writes the seconds since
 // that start into cell (2, 1) (since the program started, when no "'<" came
 // before). Without a grid (no main window) the stopwatch still runs.
-void iniciarCronometro(plataforma::Grade* grade);
-void mostrarTempoDecorrido(plataforma::Grade* grade);
+void iniciarCronometroNaGrade(plataforma::Grade* grade);
+void mostrarTempoNaGrade(plataforma::Grade* grade);

@@ -87,9 +87,9 @@ public:
     void definirEstadoBotoesConfig();
     // The NC output commands in the technology and simulation menus and on
     // the post-processing bar, on or off; the post-processor call apart.
-    void mostrarComandosSaidaNC(bool comandos, bool posProcessador);
+    void mostrarComandosSaidaNCNoMenu(bool comandos, bool posProcessador);
     // The technology menu's "Cut origin" and its bar button: off while a cut origin is kept.
-    void mostrarComandoOrigemCorte(bool habilitado);
+    void mostrarComandoOrigemCorteNoMenu(bool habilitado);
     // The menu item ids of a command-table section, by absolute row number.
     int32_t itemMenuDaLinha(const std::string& secao, int32_t numero) const;
     // A menu item chosen (the menu handlers route it to its dispatch).

@@ -113,7 +113,7 @@ DesenhoEmCamada lerDesenhoEmCamadaPropria(const std::string& arquivo, bool semAn
     r.bit = 1 << r.camada;
     documentoAtual.layersUsados |= r.bit;
     documentoAtual.layersVisiveis |= r.bit;
-    atualizarArvoreLayers(r.camada);
+    atualizarCamadasNaArvore(r.camada);
     r.lido = lerArquivoDXF(arquivo, true, semAnotacoes, true);
     return r;
 }
@@ -124,7 +124,7 @@ DesenhoEmCamada lerDesenhoEmCamadaPropria(const std::string& arquivo, bool semAn
 void expandirDesenho(const std::string& arquivo, bool semAnotacoes) {
     const auto [anterior, camada, bit, lido] = lerDesenhoEmCamadaPropria(arquivo, semAnotacoes);
     documentoAtual.layersSelecionaveis &= ~bit;
-    atualizarArvoreLayers(anterior);
+    atualizarCamadasNaArvore(anterior);
     if (lido == 0) {
         int16_t tudo = 1;
         copiarGeometriaDXF(tudo);
@@ -142,7 +142,7 @@ void expandirSelecao(const std::string& arquivo, bool semAnotacoes) {
     const auto [anterior, camada, bit, lido] = lerDesenhoEmCamadaPropria(arquivo, semAnotacoes);
     if (lido == 0) promoverElementosTemporarios(true);
     documentoAtual.layersSelecionaveis &= ~bit;
-    atualizarArvoreLayers(anterior);
+    atualizarCamadasNaArvore(anterior);
     redesenhar();
     if (lido == 0) {
         tratarFimDeExecucao(true);

@@ -127,8 +127,8 @@ void JanelaPrincipal::ligarTabelaComandos() {
         definirEstadoBotoesConfig();
         lerBotoesExibicao();
         // The NC output commands as the cutting state has them.
-        mostrarComandosSaidaNC(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
-        mostrarComandoOrigemCorte(estadoCorte.comandoOrigemCorteHabilitado);
+        mostrarComandosSaidaNCNoMenu(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
+        mostrarComandoOrigemCorteNoMenu(estadoCorte.comandoOrigemCorteHabilitado);
     };
 }
 
@@ -176,7 +176,7 @@ int32_t JanelaPrincipal::itemMenuExibicao(int32_t linha) const {
     return itemMenuDaLinha("RDS", linha);
 }
 
-void JanelaPrincipal::mostrarComandosSaidaNC(bool comandos, bool posProcessador) {
+void JanelaPrincipal::mostrarComandosSaidaNCNoMenu(bool comandos, bool posProcessador) {
     // The menu rows and the post-processing bar's buttons share their keys.
     auto mostrar = [this](const char* secao, int32_t linha, bool ligado) {
         if (const int item = itemMenuDaLinha(secao, linha)) janela.definirMenuHabilitado(item, ligado);
@@ -189,7 +189,7 @@ void JanelaPrincipal::mostrarComandosSaidaNC(bool comandos, bool posProcessador)
     mostrar("TEC", 20, posProcessador);
 }
 
-void JanelaPrincipal::mostrarComandoOrigemCorte(bool habilitado) {
+void JanelaPrincipal::mostrarComandoOrigemCorteNoMenu(bool habilitado) {
     // Row 9 of the technology parameters, on its menu and on its bar (group 30).
     if (const int item = itemMenuDaLinha("PTEC", 9)) janela.definirMenuHabilitado(item, habilitado);
     if (!janela.existeBarra(30)) return;

@@ -385,7 +385,7 @@ int32_t redefinirNoSelecionado(int32_t daBarra) {
     const int pai = arvore.pai(no);
     if (pai >= 0 && arvore.chave(pai) == "layer") {
         const double layer = lerNumeroInicial(chave.substr(5));
-        if (layer >= 0 && layer <= 15) atualizarArvoreLayers(static_cast<int32_t>(layer));
+        if (layer >= 0 && layer <= 15) atualizarCamadasNaArvore(static_cast<int32_t>(layer));
         redesenhar();
         return 0;
     }
