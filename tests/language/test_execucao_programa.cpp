@@ -129,8 +129,8 @@ TEST_F(ProgramaTeste, RunWithoutWindowsEndsAtAFailureWithNoEditor) {
     std::vector<int32_t> cotasNoInicio;
     std::vector<bool> adiado;
     aoExecutar = [&](const std::string& linha) {
-        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.numCotas);
-        documentoAtual.numCotas = 9;
+        if (linha == "A1") cotasNoInicio.push_back(documentoAtual.maiorNumeroCota);
+        documentoAtual.maiorNumeroCota = 9;
         adiado.push_back(desenhoAdiado());
     };
     for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(executarProgramaSemJanelas(arquivo()), 5);
