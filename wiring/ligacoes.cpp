@@ -64,8 +64,6 @@ void ligarLinguagemAGeometria() {
     ligarPerfis();
     // Dimensions: deletion by number and by mark, their copy to a layer.
     ligarCotas();
-    // The entry points a cut writes back.
-    ligarPontosEntrada();
     ligarPecas();
     // The apply statement's expansion and the placements' deletion.
     ligarAplicacao();

@@ -138,12 +138,6 @@ extern std::function<bool(int32_t atual, int32_t total)> progresso;
 // confirms the stop (the long computations of the kernel, such as the
 // offset, call it). Unconnected: never stopped.
 extern std::function<void()> verificarInterrupcao;
-// Writes the entry-point statement of a new entry chosen for profile
-// `perfil` (approach point, lead length, offset) and appends it to the
-// program, so that the next run finds the same entry. Unconnected: the
-// choice is used but not recorded.
-extern std::function<void(const Elemento& ponto, int32_t perfil, double comprimento, double offset)>
-    escreverPontoEntrada;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosPerfis

@@ -11,7 +11,6 @@ std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 std::function<void(const std::string&, int32_t)> executarInstrucao;
 std::function<bool(int32_t, int32_t)> progresso;
 std::function<void()> verificarInterrupcao;
-std::function<void(const Elemento&, int32_t, double, double)> escreverPontoEntrada;
 
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
@@ -21,6 +20,5 @@ void desligarTodos() {
     executarInstrucao = nullptr;
     progresso = nullptr;
     verificarInterrupcao = nullptr;
-    escreverPontoEntrada = nullptr;
 }
 }  // namespace servicosPerfis
