@@ -75,5 +75,4 @@ void ligarLinguagemAGeometria() {
     servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };
     servicosPerfis::verificarInterrupcao = [] { verificarInterrupcao(); };
     servicosPerfis::executarInstrucao = [](const std::string& texto, int32_t modo) { executarLinha(texto, modoDaLinha(modo)); };
-    servicosPerfis::aoGuardarPerfil = [] { interpretador.corLinhaEditor = corRGB(0, 0, 160); };
 }

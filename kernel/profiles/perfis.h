@@ -119,9 +119,6 @@ extern std::function<void(int32_t numero)> gerarLinhasHachura;
 // Writes stored profile `numero` to the element work file PRF3 with the
 // given mode (cutting technology).
 extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
-// Told when a profile is stored (the editor writes the profile's line in its
-// own colour).
-extern std::function<void()> aoGuardarPerfil;
 // Executes one statement in store mode (`modo` -1): a profile kept as loose
 // elements is written as point, line and circle statements. Unconnected (no
 // interpreter), nothing is written.

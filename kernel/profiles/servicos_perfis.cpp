@@ -6,7 +6,6 @@
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
 std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
-std::function<void()> aoGuardarPerfil;
 std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 std::function<void(const std::string&, int32_t)> executarInstrucao;
 std::function<bool(int32_t, int32_t)> progresso;
@@ -15,7 +14,6 @@ std::function<void()> verificarInterrupcao;
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
     gravarPerfilPRF3 = nullptr;
-    aoGuardarPerfil = nullptr;
     aoCancelarPerfil = nullptr;
     executarInstrucao = nullptr;
     progresso = nullptr;
