@@ -169,7 +169,7 @@ struct Execucao {
             publicarLinhaGravada(local.texto);
         }
 
-        interpretador.corLinhaEditor = 0;
+        linhaCorrente.corLinhaEditor = 0;
         if (comecaAparadoCom(s, '*')) s = aparar(s).substr(1);
         if (comecaAparadoCom(s, '/')) {
             interpretador.instrucaoBarrada = true;

@@ -37,9 +37,6 @@ struct EstadoInterpretador {
     LinhaPrograma linhaEmExecucao;
     // the run and executarLinha: number of the program line being executed.
     int32_t numeroLinhaAtual = 0;
-    // handlers (text statements make it dark red); 0 before every statement: colour of the next line
-    // appended to the program text.
-    int32_t corLinhaEditor = 0;
     // executarLinha, once a comment beginning "'-" was executed in store mode.
     bool separadorGravado = false;
     // MACRO: the lines of a macro file are running.

@@ -103,7 +103,7 @@ bool testarInstrucaoTexto(const std::string& linha) {
     const std::string_view palavra = palavraInicial(linha);
     for (const std::string& chave : chaves) {
         if (!chave.empty() && igualEmMaiusculas(palavra, chave)) {
-            interpretador.corLinhaEditor = corInstrucaoTexto;
+            linhaCorrente.corLinhaEditor = corInstrucaoTexto;
             return true;
         }
     }

@@ -64,8 +64,6 @@ void ligarLinguagemAGeometria() {
     ligarPerfis();
     // Dimensions: deletion by number and by mark, their copy to a layer.
     ligarCotas();
-    // The entry points a cut writes back.
-    ligarPontosEntrada();
     ligarPecas();
     // The apply statement's expansion and the placements' deletion.
     ligarAplicacao();
@@ -77,5 +75,4 @@ void ligarLinguagemAGeometria() {
     servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };
     servicosPerfis::verificarInterrupcao = [] { verificarInterrupcao(); };
     servicosPerfis::executarInstrucao = [](const std::string& texto, int32_t modo) { executarLinha(texto, modoDaLinha(modo)); };
-    servicosPerfis::aoGuardarPerfil = [] { interpretador.corLinhaEditor = corRGB(0, 0, 160); };
 }

@@ -7,7 +7,6 @@
 #include "statements/profiles/inversao.h"
 #include "statements/profiles/copia_perfil.h"
 #include "statements/profiles/operacoes_perfis.h"
-#include "statements/profiles/pontos_entrada.h"
 #include "statements/profiles/pontos_parada.h"
 #include "statements/profiles/pontos_perfis.h"
 #include "kernel/profiles/transformacoes.h"
@@ -72,11 +71,6 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
-
-void ligarPontosEntrada() {
-    servicosPerfis::escreverPontoEntrada = [](const Elemento& ponto, int32_t perfil, double comprimento,
-                                              double offset) { escreverInstrucaoPE(ponto, perfil, comprimento, offset); };
-}
 
 void ligarOperacoesPerfis() {
     servicosPerfis::gerarLinhasHachura = [](int32_t numero) {

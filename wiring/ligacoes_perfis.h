@@ -1,5 +1,4 @@
 // The profile statements' connections: the hooks the profile store waits for.
 #pragma once
 
-void ligarPontosEntrada();
 void ligarOperacoesPerfis();

@@ -10,7 +10,6 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_testes.h"
-#include "kernel/geometry/servicos_geometria.h"
 #include "platform/codificacao.h"
 #include "platform/fontes_glifos.h"
 #include "kernel/profiles/perfis.h"
@@ -101,18 +100,19 @@ int32_t lerContornosDoBuffer(std::span<const uint8_t> buffer, std::vector<Contor
     return 0;
 }
 
-int32_t lerContornoGlifo(const std::string& texto, std::vector<ContornoGlifo>& contornos, int32_t& total) {
+int32_t lerContornoGlifo(const FonteCriada& feita, const std::string& texto, std::vector<ContornoGlifo>& contornos,
+                         int32_t& total) {
     contornos.clear();
     total = 0;
-    if (texto.empty() || !fonteCriada.existe) return 1;
+    if (texto.empty() || !feita.existe) return 1;
     const std::string ansi = plataforma::utf8ParaCp1252(texto);
     std::vector<uint8_t> bytes;
-    if (!plataforma::obterContornoGlifoNativo(fonteCriada.descricao, static_cast<uint8_t>(ansi[0]), bytes)) return 1;
+    if (!plataforma::obterContornoGlifoNativo(feita.descricao, static_cast<uint8_t>(ansi[0]), bytes)) return 1;
     return lerContornosDoBuffer(bytes, contornos, total);
 }
 
 void converterContornosEmGeometria(const std::vector<ContornoGlifo>& contornos, double fator, double angulo,
-                                   const Elemento& origem, int32_t marca, Perfil& perfil) {
+                                   const Elemento& origem, DestinoContornos destino, Perfil& perfil) {
     auto transformar = [&](const PontoContorno& p) {
         Elemento e = criarPontoXY(fator * p.x, fator * p.y);
         girarTransladarPonto(e, angulo, origem);
@@ -120,13 +120,6 @@ void converterContornosEmGeometria(const std::vector<ContornoGlifo>& contornos, 
     };
     bool algumGuardado = false;
     auto emitir = [&](const Elemento& e) {
-        if (marca == -1) {
-            // The kind's own colour: a preview has no profile colour yet.
-            const size_t cor = e.tipo == tipoCirculo ? 3 : 2;
-            if (servicosGeometria::esboco)
-                servicosGeometria::esboco->desenharElemento(e, parametrosSistema.coresSistema[cor]);
-            return;
-        }
         if (perfil.numElementos < 0) perfil.numElementos = 0;
         const size_t n = static_cast<size_t>(perfil.numElementos);
         if (perfil.elementos.size() <= n) perfil.elementos.resize(n + 1);
@@ -185,15 +178,16 @@ void converterContornosEmGeometria(const std::vector<ContornoGlifo>& contornos, 
             ++i;
         }
     }
-    if (algumGuardado) inverterSentidoPerfil(perfil);
+    if (algumGuardado && destino == DestinoContornos::perfil) inverterSentidoPerfil(perfil);
 }
 
-int32_t converterTextoEmGeometria(const std::string& texto, const Fonte& fonte, double angulo,
-                                  const Elemento& origem, int32_t marca, Perfil& perfil, double escala) {
+int32_t converterTextoEmGeometria(const FonteCriada& feita, const std::string& texto, const Fonte& fonte,
+                                  double angulo, const Elemento& origem, DestinoContornos destino, Perfil& perfil,
+                                  double escala) {
     std::vector<ContornoGlifo> contornos;
     int32_t total = 0;
-    const int32_t codigo = lerContornoGlifo(texto, contornos, total);
+    const int32_t codigo = lerContornoGlifo(feita, texto, contornos, total);
     if (codigo != 0) return codigo;
-    converterContornosEmGeometria(contornos, fonte.altura * escala, angulo, origem, marca, perfil);
+    converterContornosEmGeometria(contornos, fonte.altura * escala, angulo, origem, destino, perfil);
     return 0;
 }

@@ -1,6 +1,7 @@
-// Characters turned into geometry: the outline of a character's glyph in the
+// Characters turned into geometry: the outline of a character's glyph in a
 // font made by `criarFonte`, read from the platform's native outline layout
-// and converted into lines and arcs of a profile.
+// and converted into lines and arcs of a profile. Computed from the arguments
+// alone: showing an outline is the drawing's work, at the line's publication.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/geometry/fontes_texto.h"
 #include "model/elemento.h"
 #include "model/parametros_sistema.h"
 #include "model/perfil.h"
@@ -46,9 +48,17 @@ int32_t lerContornosDoBuffer(std::span<const uint8_t> buffer, std::vector<Contor
                              int32_t& total);
 
 // The outline of the first character of `texto` (taken in code page 1252) in
-// `fonteCriada`. 0, or 1 when the text is empty, no font was made, or the
-// font gives no outline for the character.
-int32_t lerContornoGlifo(const std::string& texto, std::vector<ContornoGlifo>& contornos, int32_t& total);
+// the font `feita` (the one `criarFonte` made). 0, or 1 when the text is
+// empty, no font was made, or the font gives no outline for the character.
+int32_t lerContornoGlifo(const FonteCriada& feita, const std::string& texto, std::vector<ContornoGlifo>& contornos,
+                         int32_t& total);
+
+// What a converted outline is for: a profile, whose outer contours must run
+// counter-clockwise, or a preview, shown as the font draws it.
+enum class DestinoContornos {
+    perfil,  // appended, then the whole profile reversed (order and direction)
+    previa,  // appended in the font's own order and direction
+};
 
 // Converts an outline list: each point scaled by `fator` (world units per
 // font pixel), turned by `angulo` radians about the world origin and moved
@@ -56,15 +66,16 @@ int32_t lerContornoGlifo(const std::string& texto, std::vector<ContornoGlifo>& c
 // through the points at sixths of the curve (a line where the three points
 // are aligned or the radius is above 10000); a contour whose last point is
 // not its start is closed by a line. Elements that cannot be built (equal
-// points) are left out. With `marca` -1 the elements are drawn on the sketch
-// and not kept; otherwise they are appended to `perfil`, which is then
-// reversed whole (order and direction), so outer contours of a font whose
-// outer contours run clockwise come out counter-clockwise.
+// points) are left out. The elements are appended to `perfil`; for a profile
+// it is then reversed whole, so outer contours of a font whose outer
+// contours run clockwise come out counter-clockwise.
 void converterContornosEmGeometria(const std::vector<ContornoGlifo>& contornos, double fator, double angulo,
-                                   const Elemento& origem, int32_t marca, Perfil& perfil);
+                                   const Elemento& origem, DestinoContornos destino, Perfil& perfil);
 
-// The first character of `texto` as geometry in the font `criarFonte` made:
-// the factor from font pixels to world units is fonte.altura * escala.
-// 0, or the code of `lerContornoGlifo` (nothing appended then).
-int32_t converterTextoEmGeometria(const std::string& texto, const Fonte& fonte, double angulo,
-                                  const Elemento& origem, int32_t marca, Perfil& perfil, double escala);
+// The first character of `texto` as geometry in the font `feita`, which
+// `criarFonte` made for `fonte`: the factor from font pixels to world units
+// is fonte.altura * escala. 0, or the code of `lerContornoGlifo` (nothing
+// appended then).
+int32_t converterTextoEmGeometria(const FonteCriada& feita, const std::string& texto, const Fonte& fonte,
+                                  double angulo, const Elemento& origem, DestinoContornos destino, Perfil& perfil,
+                                  double escala);

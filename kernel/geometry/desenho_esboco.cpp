@@ -19,6 +19,15 @@ void desenharPublicacao(const Publicacao& publicacao, Esboco& esboco) {
     std::unordered_set<int64_t> desenhados;
     for (const Alteracao& a : publicacao.alteracoes) {
         if (!a.desenhar || a.mudanca == Mudanca::removido) continue;
+        if (a.tipo == alteracaoFigura) {
+            // A figure has no slot and no colour of its own: an arc in the
+            // circles' colour, anything else in the lines'.
+            if (a.numero >= 0 && static_cast<size_t>(a.numero) < publicacao.figuras.size()) {
+                const Elemento& e = publicacao.figuras[static_cast<size_t>(a.numero)];
+                esboco.desenharElemento(e, parametrosSistema.coresSistema[e.tipo == tipoCirculo ? 3 : 2]);
+            }
+            continue;
+        }
         if (a.tipo >= tipoPonto && a.tipo <= tipoCirculo) {
             // A slot freed or taken again later in the line is not drawn as it was.
             const Elemento* e = elementoDaTabela(a.tipo, a.numero);

@@ -11,10 +11,12 @@ namespace servicosGeometria {
 
 // Draws on `esboco` what one publication of the change journal asks for, as
 // each object's slot holds it now: every point, line and circle made or
-// changed with a drawing asked for, in its kind's colour, and each profile,
-// set and dimension once however often the line changed it. Nothing when a
-// whole redraw follows, and nothing of what the line took away again. The
-// view's observer draws through it, and so does a test's sketch.
+// changed with a drawing asked for, in its kind's colour, each profile, set
+// and dimension once however often the line changed it, and each figure
+// shown without being stored (a text's preview outline), an arc in the
+// circles' colour and any other in the lines'. Nothing when a whole redraw
+// follows, and nothing of what the line took away again. The view's
+// observer draws through it, and so does a test's sketch.
 void desenharPublicacao(const Publicacao& publicacao, Esboco& esboco);
 
 }  // namespace servicosGeometria

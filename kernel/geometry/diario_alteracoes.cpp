@@ -16,6 +16,8 @@ struct Observador {
 struct Diario {
     std::vector<Alteracao> pendentes;
     std::vector<Alteracao> emPublicacao;  // kept for its room between publications
+    std::vector<Elemento> figuras;        // the elements of the pending figures
+    std::vector<Elemento> figurasEmPublicacao;
     std::vector<Observador> observadores;
     int adiamentos = 0;
     int ocultacoes = 0;
@@ -49,6 +51,7 @@ void esquecerObservadoresAlteracoes() {
     Diario& d = diario();
     d.observadores.clear();
     d.pendentes.clear();
+    d.figuras.clear();
     d.ocultaPublicada = d.ocultacoes > 0;
 }
 
@@ -57,6 +60,17 @@ void anotarAlteracao(Alteracao&& alteracao) {
     Diario& d = diario();
     d.pendentes.push_back(std::move(alteracao));
     if (d.adiamentos == 0) publicarAlteracoes();
+}
+
+void anotarFiguraMostrada(const Elemento& elemento) {
+    if (!alteracoesObservadas()) return;
+    Diario& d = diario();
+    Alteracao a;
+    a.tipo = alteracaoFigura;
+    a.desenhar = true;
+    a.numero = static_cast<int32_t>(d.figuras.size());
+    d.figuras.push_back(elemento);
+    anotarAlteracao(std::move(a));
 }
 
 size_t alteracoesPendentes() { return diario().pendentes.size(); }
@@ -71,6 +85,7 @@ void publicarAlteracoes(bool redesenhoInteiro) {
         Diario& d;
         ~Fim() {
             d.emPublicacao.clear();
+            d.figurasEmPublicacao.clear();
             d.publicando = false;
         }
     } fim{d};
@@ -78,9 +93,11 @@ void publicarAlteracoes(bool redesenhoInteiro) {
         const bool oculta = d.ocultacoes > 0;
         if (d.pendentes.empty() && oculta == d.ocultaPublicada) return;
         d.emPublicacao.clear();
+        d.figurasEmPublicacao.clear();
         std::swap(d.pendentes, d.emPublicacao);
+        std::swap(d.figuras, d.figurasEmPublicacao);
         d.ocultaPublicada = oculta;
-        const Publicacao publicacao{d.emPublicacao, redesenhoInteiro, oculta};
+        const Publicacao publicacao{d.emPublicacao, redesenhoInteiro, oculta, d.figurasEmPublicacao};
         for (const Observador& observador : d.observadores) observador.chamar(publicacao);
     }
 }

@@ -1,17 +1,23 @@
 // The stores' change journal: what the stores changed since the last
 // publication (kind, number, made, changed or removed, and the document-tree
-// node it gives or takes), handed once to the observers the wiring registers.
+// node it gives or takes), and the figures a statement shows without storing
+// them, handed once to the observers the wiring registers.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "model/elemento.h"
+
 // Alteracao::tipo of the objects that are not elements: the kinds the
 // profile and set tables have in the number searches, and the dimensions'.
 inline constexpr int8_t alteracaoPerfil = 6;
 inline constexpr int8_t alteracaoConjunto = 7;
 inline constexpr int8_t alteracaoCota = 9;
+// Alteracao::tipo of a figure shown and not stored (a text's outline drawn
+// as a preview): its number is its place in Publicacao::figuras.
+inline constexpr int8_t alteracaoFigura = 12;
 
 // What a change did to its object.
 enum class Mudanca : uint8_t { feito, alterado, removido };
@@ -31,7 +37,7 @@ enum class NoDaAlteracao : uint8_t {
 struct Alteracao {
     Mudanca mudanca = Mudanca::feito;
     NoDaAlteracao no = NoDaAlteracao::nenhum;
-    int8_t tipo = 0;          // 1 point, 2 line, 3 circle, or alteracaoPerfil/Conjunto/Cota; 0 a node alone
+    int8_t tipo = 0;          // 1 point, 2 line, 3 circle, or alteracaoPerfil/Conjunto/Cota/Figura; 0 a node alone
     bool desenhar = false;    // a made or changed object the store asks the view to draw
     bool emExecucao = false;  // made during a program run (the display buttons are left alone)
     int32_t numero = 0;       // the object's number in its table; 0 for a node alone
@@ -44,11 +50,13 @@ struct Alteracao {
 
 // What one publication hands every observer: the changes in the order they
 // were made, whether the whole drawing is drawn right after (so single
-// objects need not be), and whether a statement keeps the tree hidden.
+// objects need not be), whether a statement keeps the tree hidden, and the
+// elements of the figures among the changes.
 struct Publicacao {
     std::span<const Alteracao> alteracoes;
     bool redesenhoInteiro = false;
     bool arvoreOculta = false;
+    std::span<const Elemento> figuras;
 };
 
 using ObservadorAlteracoes = void (*)(const Publicacao&);
@@ -72,6 +80,11 @@ bool alteracoesObservadas();
 // AdiamentoPublicacao) it is published at once, as a store called by a
 // window or a test expects.
 void anotarAlteracao(Alteracao&& alteracao);
+
+// Records an element a statement shows and does not store (nothing while no
+// observer attends), as a change of kind alteracaoFigura among the others:
+// the drawing draws it once at the publication, the tree passes it over.
+void anotarFiguraMostrada(const Elemento& elemento);
 
 // Hands the pending changes to the observers and empties the journal; with
 // nothing pending and no change of the tree's hidden state nobody is called.

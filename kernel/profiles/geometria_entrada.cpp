@@ -825,8 +825,9 @@ IndiceEntradas::~IndiceEntradas() {
     indicesAtivos() = nullptr;
 }
 
-EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
-                                  int32_t tipo, bool vizinhos) {
+EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t numero, int32_t lado, int32_t tipo,
+                                  bool vizinhos, std::optional<Elemento>& entradaNova) {
+    entradaNova.reset();
     const int32_t n = emUso(perfil);
     if (n < 1) return EntradaFeita::pedida;
     // The area is 0 for a profile that does not close: the measure makes
@@ -1008,8 +1009,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double off
     perfil.elementos = lista;
     perfil.numElementos = static_cast<int32_t>(lista.size());
     // A stored entry stays the profile's, also when it was passed over.
-    if (guardado == 0 && tipo >= 0 && servicosPerfis::escreverPontoEntrada)
-        servicosPerfis::escreverPontoEntrada(feita.A, numero, comprimento, offset);
+    if (guardado == 0 && tipo >= 0) entradaNova = feita.A;
     return recusada ? EntradaFeita::padrao : EntradaFeita::pedida;
 }
 

@@ -27,8 +27,8 @@ enum class EntradaFeita {
 
 // Rebuilds `perfil` (profile number `numero`) to start at the approach point
 // with its lead (elements marked 'G') and end at the entry point. `lado` is
-// the side of the approach point (1 or -1); a negative `tipo` does not write
-// the choice back. A stored entry point of the profile is used first: beside
+// the side of the approach point (1 or -1); a negative `tipo` hands no
+// choice back. A stored entry point of the profile is used first: beside
 // the contour's corner or element it lies by (within 5 and 3 lengths), and
 // farther off at the contour's point nearest to it; then a point of the
 // point table within 3 lengths of the contour, else the middle of the first
@@ -38,9 +38,13 @@ enum class EntradaFeita {
 // profile only gets its first `comprimento` marked. Every rebuilt path is
 // checked whole (leads off the contour, the contour no longer than it is); a
 // point that gives no sound path is passed over for the default entry. The
-// result tells the caller what to say.
-EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
-                                  int32_t tipo, bool vizinhos);
+// result tells the caller what to say. Where the profile had no stored entry
+// and `tipo` is not negative, `entradaNova` takes the approach point chosen,
+// which the caller writes back as an entry-point statement so that the next
+// run finds the same entry; otherwise it is left empty. This computation
+// itself writes nothing.
+EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t numero, int32_t lado, int32_t tipo,
+                                  bool vizinhos, std::optional<Elemento>& entradaNova);
 
 // While one of these lives, calcularPontoEntrada finds the entry stored for
 // its profile and the drawing points near the contour through indexes made

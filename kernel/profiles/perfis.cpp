@@ -244,7 +244,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     if (!auxiliar) copiarElementosParaAuxiliares(perfil);
-    if (servicosPerfis::aoGuardarPerfil) servicosPerfis::aoGuardarPerfil();
+    linhaCorrente.corLinhaEditor = corLinhaPerfil;
     atualizarCaixasPerfil(perfil);
     if (numero < 1) {
         guardarPerfilComoElementos(perfil, numero);

@@ -119,9 +119,6 @@ extern std::function<void(int32_t numero)> gerarLinhasHachura;
 // Writes stored profile `numero` to the element work file PRF3 with the
 // given mode (cutting technology).
 extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
-// Told when a profile is stored (the editor writes the profile's line in its
-// own colour).
-extern std::function<void()> aoGuardarPerfil;
 // Executes one statement in store mode (`modo` -1): a profile kept as loose
 // elements is written as point, line and circle statements. Unconnected (no
 // interpreter), nothing is written.
@@ -138,12 +135,6 @@ extern std::function<bool(int32_t atual, int32_t total)> progresso;
 // confirms the stop (the long computations of the kernel, such as the
 // offset, call it). Unconnected: never stopped.
 extern std::function<void()> verificarInterrupcao;
-// Writes the entry-point statement of a new entry chosen for profile
-// `perfil` (approach point, lead length, offset) and appends it to the
-// program, so that the next run finds the same entry. Unconnected: the
-// choice is used but not recorded.
-extern std::function<void(const Elemento& ponto, int32_t perfil, double comprimento, double offset)>
-    escreverPontoEntrada;
 // Puts every hook back to its unconnected state.
 void desligarTodos();
 }  // namespace servicosPerfis

@@ -6,21 +6,17 @@
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
 std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
-std::function<void()> aoGuardarPerfil;
 std::function<void(const Perfil& perfil)> aoCancelarPerfil;
 std::function<void(const std::string&, int32_t)> executarInstrucao;
 std::function<bool(int32_t, int32_t)> progresso;
 std::function<void()> verificarInterrupcao;
-std::function<void(const Elemento&, int32_t, double, double)> escreverPontoEntrada;
 
 void desligarTodos() {
     gerarLinhasHachura = nullptr;
     gravarPerfilPRF3 = nullptr;
-    aoGuardarPerfil = nullptr;
     aoCancelarPerfil = nullptr;
     executarInstrucao = nullptr;
     progresso = nullptr;
     verificarInterrupcao = nullptr;
-    escreverPontoEntrada = nullptr;
 }
 }  // namespace servicosPerfis

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernel/geometry/contornos_glifo.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/fontes_texto.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
@@ -82,6 +83,8 @@ CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, doub
                        double distanciaInicial, double angulo, const Perfil& base, int32_t numero,
                        const std::string& textoLinha) {
     if (numero > 0) numero = static_cast<int32_t>(valorAusente);
+    // -1 only shows the outlines, as the font draws them.
+    const DestinoContornos destino = numero == -1 ? DestinoContornos::previa : DestinoContornos::perfil;
     if (!criarFonte(1.0, 0.0, fonte, unidadeContorno)) return falhar(mensagemFonte, textoLinha, fonte.nome);
     // The base moved off by the base-line distance.
     Perfil guia;
@@ -139,9 +142,13 @@ CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, doub
         Perfil glifo;
         iniciarElementos(glifo);
         const std::string caractere = plataforma::cp1252ParaUtf8(std::string(1, c));
-        if (converterTextoEmGeometria(caractere, fonte, g, origem, numero, glifo, unidadeContorno) != 0)
+        if (converterTextoEmGeometria(fonteCriada, caractere, fonte, g, origem, destino, glifo, unidadeContorno) != 0)
             return falhar(mensagemValoresImpossiveis, textoLinha, caractere);
-        juntarElementosPerfis(coletados, glifo);
+        if (destino == DestinoContornos::previa) {
+            for (int32_t k = 0; k < emUso(glifo); ++k) anotarFiguraMostrada(glifo.elementos[static_cast<size_t>(k)]);
+        } else {
+            juntarElementosPerfis(coletados, glifo);
+        }
         s += w + espacamento;
     }
     if (numero < 0) return 0;

@@ -20,8 +20,9 @@ CodigoMensagem executarPFTXT(LinhaPrograma& linha);
 // Lays `texto` out along `base` (one point, line or arc, or the elements of
 // a profile) and stores its contours: `numero` above 0 gives each contour the
 // next free profile number, 0 loose elements, a negative number stores
-// nothing (-1 draws the outlines on the sketch). 0, or 1 after a reported
-// failure.
+// nothing (-1 shows the outlines: each element goes to the change journal as
+// a figure, which the drawing draws when the line is published). 0, or 1
+// after a reported failure.
 CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, double espacamento, double afastamento,
                        double distanciaInicial, double angulo, const Perfil& base, int32_t numero,
                        const std::string& textoLinha = "");

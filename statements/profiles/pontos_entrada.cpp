@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/angulos.h"
@@ -116,4 +117,12 @@ std::string reescreverPontoEntrada(const std::string& texto, const std::string& 
 void escreverInstrucaoPE(const Elemento& p, int32_t perfil, double comprimento, double offset) {
     const std::string texto = comporPontoEntrada(p, perfil, comprimento, offset);
     if (executarLinha(texto, ModoLinha::executar) == 0) publicarLinhaGravada(texto);
+}
+
+EntradaFeita construirEntradaPerfil(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                                    int32_t tipo, bool vizinhos) {
+    std::optional<Elemento> entradaNova;
+    const EntradaFeita feita = calcularPontoEntrada(perfil, comprimento, numero, lado, tipo, vizinhos, entradaNova);
+    if (entradaNova) escreverInstrucaoPE(*entradaNova, numero, comprimento, offset);
+    return feita;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/profiles/geometria_entrada.h"
 #include "texts/codigo_mensagem.h"
 
 #include "model/elemento.h"
@@ -26,6 +27,12 @@ void associarLinhasPontosEntrada();
 std::string comporPontoEntrada(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
 // Runs that statement without storing it and appends it to the program.
 void escreverInstrucaoPE(const Elemento& ponto, int32_t perfil, double comprimento, double offset);
+// Rebuilds `perfil` round its entry (calcularPontoEntrada, same arguments)
+// and, where a new entry was chosen for profile `numero`, writes it back at
+// once (escreverInstrucaoPE, with `comprimento` and `offset`), before any
+// other profile is entered.
+EntradaFeita construirEntradaPerfil(Perfil& perfil, double comprimento, double offset, int32_t numero, int32_t lado,
+                                    int32_t tipo, bool vizinhos);
 // An entry-point statement with its point (the second argument) replaced by
 // `ponto`, the rest kept as written. A point written in parentheses holds a
 // comma of its own: the argument runs to its closing parenthesis. Without

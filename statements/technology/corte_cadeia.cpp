@@ -29,6 +29,7 @@
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
+#include "statements/profiles/pontos_entrada.h"
 #include "statements/technology/estado_cl.h"
 #include "language/sistema.h"
 #include "statements/technology/arvore_tecnologia.h"
@@ -276,7 +277,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     std::string texto = corte;
     for (LacoSolto& s : soltos) {
         if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
-        if (calcularPontoEntrada(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead) {
+        if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead) {
             const std::string nome = pf + std::to_string(s.perfil);
             if (std::find(semLead.begin(), semLead.end(), nome) == semLead.end()) semLead.push_back(nome);
         }

@@ -16,6 +16,7 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/offset.h"
+#include "statements/profiles/pontos_entrada.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/deslocamento_contorno.h"
 #include "statements/technology/estado_cl.h"
@@ -149,7 +150,7 @@ bool entrarPeloPasseInterno(std::vector<Perfil>& passes, const PocketEmCurso& pe
     for (const int32_t lado : {dentro, -dentro}) {
         if (lado != dentro && passes.size() < 2) break;
         Perfil tentativa = passes.back();
-        calcularPontoEntrada(tentativa, pedido.tamanhoEntrada, 0, 0, lado, -std::abs(pedido.tipoEntrada), false);
+        construirEntradaPerfil(tentativa, pedido.tamanhoEntrada, 0, 0, lado, -std::abs(pedido.tipoEntrada), false);
         if (!temLead(tentativa) || (lado != dentro && !leadDentroDe(tentativa, passes.front()))) continue;
         passes.back() = std::move(tentativa);
         return true;

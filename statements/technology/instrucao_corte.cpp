@@ -30,6 +30,7 @@
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfil_compacto.h"
 #include "kernel/profiles/perfis.h"
+#include "statements/profiles/pontos_entrada.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"
 #include "statements/technology/estado_cl.h"
@@ -533,8 +534,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
             // and write none back.
             if (!o.semEntradas && !o.marcacao) {
                 const bool proprio = k == principal;
-                const EntradaFeita feita = calcularPontoEntrada(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0,
-                                                                o.lado, proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial);
+                const EntradaFeita feita =
+                    construirEntradaPerfil(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0, o.lado,
+                                           proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial);
                 std::vector<std::string>* lista = feita == EntradaFeita::padrao  ? &avisos.entradasRecusadas
                                                   : feita == EntradaFeita::semLead ? &avisos.semLead
                                                                                    : nullptr;

@@ -12,7 +12,6 @@
 #include "kernel/geometry/fontes_texto.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
-#include "kernel/geometry/servicos_geometria.h"
 #include "model/vistas.h"
 #include "support/leitor_ttf.h"
 
@@ -66,7 +65,7 @@ Perfil converter(const std::vector<uint8_t>& bytes, double fator = 1, double ang
     EXPECT_EQ(lerContornosDoBuffer(bytes, contornos, total), 0);
     Perfil p;
     p.numElementos = 0;
-    converterContornosEmGeometria(contornos, fator, angulo, origem, 0, p);
+    converterContornosEmGeometria(contornos, fator, angulo, origem, DestinoContornos::perfil, p);
     return p;
 }
 
@@ -200,7 +199,7 @@ TEST(ConversaoContornos, QuadraticPiecesBecomeThreeArcsOrThreeLines) {
     EXPECT_EQ(converter(dupla.b).numElementos, 7);
 }
 
-TEST(ConversaoContornos, ScaleTurnMoveAndTheDrawnPreview) {
+TEST(ConversaoContornos, ScaleTurnMoveAndThePreviewInTheFontsOrder) {
     Escritor e;
     e.contorno(0, 0, {{1, {{0, 10}, {10, 10}, {10, 0}}}});
     const Perfil p = converter(e.b, 0.5, std::acos(-1) / 2, criarPontoXY(100, 50));
@@ -209,28 +208,31 @@ TEST(ConversaoContornos, ScaleTurnMoveAndTheDrawnPreview) {
     EXPECT_NEAR(s.x2, 100, 1e-9);
     EXPECT_NEAR(s.y2, 55, 1e-9);
 
-    // Mark -1: drawn at once, nothing kept.
-    struct Desenho : servicosGeometria::Esboco {
-        int32_t elementos = 0;
-        void desenharElemento(const Elemento&, int32_t) override { ++elementos; }
-        void desenharPerfil(int32_t) override {}
-        void desenharConjunto(int32_t) override {}
-        void desenharCota(int32_t) override {}
-        void iniciarLimites() override {}
-        void definirCalculandoLimites(bool) override {}
-        void obterLimites(double&, double&, double&, double&) const override {}
-        void ampliarJanela(double, double, double, double) override {}
-    } desenho;
-    servicosGeometria::esboco = &desenho;
+    // A preview keeps the font's own order and direction: the profile's
+    // elements read backwards, each one run the other way.
     std::vector<ContornoGlifo> c;
     int32_t total = 0;
     ASSERT_EQ(lerContornosDoBuffer(e.b, c, total), 0);
-    Perfil vazio;
-    vazio.numElementos = 0;
-    converterContornosEmGeometria(c, 1, 0, criarPontoXY(0, 0), -1, vazio);
-    servicosGeometria::esboco = nullptr;
-    EXPECT_EQ(desenho.elementos, 4);
-    EXPECT_EQ(vazio.numElementos, 0);
+    Perfil previa;
+    previa.numElementos = 0;
+    converterContornosEmGeometria(c, 1, 0, criarPontoXY(0, 0), DestinoContornos::previa, previa);
+    const Perfil perfil = converter(e.b);
+    ASSERT_EQ(previa.numElementos, 4);
+    ASSERT_EQ(perfil.numElementos, 4);
+    // The font's contour: from its start (0, 0) up to (0, 10) first.
+    const Extremos primeiro = extremos(previa.elementos[0]);
+    EXPECT_NEAR(primeiro.x1, 0, 1e-12);
+    EXPECT_NEAR(primeiro.y1, 0, 1e-12);
+    EXPECT_NEAR(primeiro.x2, 0, 1e-12);
+    EXPECT_NEAR(primeiro.y2, 10, 1e-12);
+    for (size_t i = 0; i < 4; ++i) {
+        const Extremos a = extremos(previa.elementos[i]);
+        const Extremos b = extremos(perfil.elementos[3 - i]);
+        EXPECT_NEAR(a.x1, b.x2, 1e-12);
+        EXPECT_NEAR(a.y1, b.y2, 1e-12);
+        EXPECT_NEAR(a.x2, b.x1, 1e-12);
+        EXPECT_NEAR(a.y2, b.y1, 1e-12);
+    }
 }
 
 class CaracteresReais : public ::testing::Test {
@@ -261,7 +263,9 @@ TEST_F(CaracteresReais, TheLetterLIsTheFilePolygonCounterClockwise) {
     }
     Perfil p;
     p.numElementos = 0;
-    ASSERT_EQ(converterTextoEmGeometria("Lx", fonte, 0, criarPontoXY(0, 0), 0, p, 0.001), 0);
+    ASSERT_EQ(converterTextoEmGeometria(fonteCriada, "Lx", fonte, 0, criarPontoXY(0, 0), DestinoContornos::perfil, p,
+                                        0.001),
+              0);
     ASSERT_EQ(p.numElementos, static_cast<int32_t>(pts.size()));
     double area = 0, xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
     for (int32_t i = 0; i < p.numElementos; ++i) {
@@ -286,11 +290,15 @@ TEST_F(CaracteresReais, TheLetterLIsTheFilePolygonCounterClockwise) {
 TEST_F(CaracteresReais, BlankEmptyAndWithoutFont) {
     Perfil p;
     p.numElementos = 0;
-    EXPECT_EQ(converterTextoEmGeometria(" ", fonte, 0, criarPontoXY(0, 0), 0, p, 0.001), 0);
+    auto converterTexto = [&](const char* texto) {
+        return converterTextoEmGeometria(fonteCriada, texto, fonte, 0, criarPontoXY(0, 0), DestinoContornos::perfil, p,
+                                         0.001);
+    };
+    EXPECT_EQ(converterTexto(" "), 0);
     EXPECT_EQ(p.numElementos, 0);
-    EXPECT_EQ(converterTextoEmGeometria("", fonte, 0, criarPontoXY(0, 0), 0, p, 0.001), 1);
+    EXPECT_EQ(converterTexto(""), 1);
     liberarFonte();
-    EXPECT_EQ(converterTextoEmGeometria("L", fonte, 0, criarPontoXY(0, 0), 0, p, 0.001), 1);
+    EXPECT_EQ(converterTexto("L"), 1);
     EXPECT_EQ(p.numElementos, 0);
 }
 

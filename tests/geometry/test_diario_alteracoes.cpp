@@ -127,17 +127,27 @@ TEST_F(DiarioAlteracoes, TheDrawingSeesEachObjectOnce) {
     for (const std::string& d : esboco.desenhados)
         if (d.starts_with("PF") || d.starts_with("SET") || d.starts_with("DIM")) objetos.push_back(d);
     EXPECT_EQ(objetos, (std::vector<std::string>{"PF1", "SET1", "DIM1"}));
-    // When a whole redraw follows, the publication draws nothing itself.
+    // When a whole redraw follows, the publication draws nothing itself. A
+    // figure is drawn as often as it was recorded, from the publication's
+    // own elements (one out of their range, nothing).
     esboco.desenhados.clear();
     Alteracao perfil;
     perfil.tipo = alteracaoPerfil;
     perfil.numero = 1;
     perfil.desenhar = true;
-    const Alteracao alteracoes[] = {perfil, perfil};
-    servicosGeometria::desenharPublicacao({alteracoes, true, false}, esboco);
+    Alteracao figura = perfil;
+    figura.tipo = alteracaoFigura;
+    figura.numero = 0;
+    Alteracao foraDaLista = figura;
+    foraDaLista.numero = 1;
+    Elemento previa = criarPontoXY(0, 0);
+    previa.nome = "outline";
+    const Elemento figuras[] = {previa};
+    const Alteracao alteracoes[] = {perfil, figura, perfil, foraDaLista};
+    servicosGeometria::desenharPublicacao({alteracoes, true, false, figuras}, esboco);
     EXPECT_TRUE(esboco.desenhados.empty());
-    servicosGeometria::desenharPublicacao({alteracoes, false, false}, esboco);
-    EXPECT_EQ(esboco.desenhados, std::vector<std::string>{"PF1"});
+    servicosGeometria::desenharPublicacao({alteracoes, false, false, figuras}, esboco);
+    EXPECT_EQ(esboco.desenhados, (std::vector<std::string>{"PF1", "outline"}));
 }
 
 // Outside a line (a window's own store, the tests of the stores) each change

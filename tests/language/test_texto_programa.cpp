@@ -129,9 +129,9 @@ TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
 TEST_F(ProgramaTeste, RtfAppendsKeepTheLineColour) {
     arquivosSessao().tipoDoArquivo = 0;
     definirTextoEditor("");
-    interpretador.corLinhaEditor = 0;
+    linhaCorrente.corLinhaEditor = 0;
     acrescentarLinhaPrograma("P1");
-    interpretador.corLinhaEditor = 128;
+    linhaCorrente.corLinhaEditor = 128;
     acrescentarLinhaPrograma("RE=note");
 
     plataforma::TextoRico esperado;

@@ -143,10 +143,10 @@ TEST(TextoDaLinha, TextStatementsByLanguage) {
         idioma = lingua;
         montarTabelaPalavrasChave();
         for (const Caso& c : casos) {
-            interpretador.corLinhaEditor = 0;
+            linhaCorrente.corLinhaEditor = 0;
             const bool esperado = lingua == 0 ? c.portugues : c.ingles;
             EXPECT_EQ(testarInstrucaoTexto(c.linha), esperado) << lingua << " " << c.linha;
-            EXPECT_EQ(interpretador.corLinhaEditor, esperado ? 128 : 0);
+            EXPECT_EQ(linhaCorrente.corLinhaEditor, esperado ? 128 : 0);
         }
     }
 }

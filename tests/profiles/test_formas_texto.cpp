@@ -1,12 +1,14 @@
 // The text shape PFTXT through the interpreter: contours as profiles of
-// their own with the right orientation, loose elements with PF0, the bases
-// (point with an angle, arc with the characters centred on it) and the
-// refusals that store nothing.
+// their own with the right orientation, loose elements with PF0, the preview
+// of PF-1 drawn once when its line is published, the bases (point with an
+// angle, arc with the characters centred on it) and the refusals that store
+// nothing.
 #include <cmath>
 #include <iomanip>
 #include <string>
 
 #include "apoio_perfis.h"
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/fontes_texto.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "support/leitor_ttf.h"
@@ -75,6 +77,58 @@ TEST_F(FormasTexto, EachContourIsAProfileNumberedFromTheNextFree) {
     ASSERT_EQ(executar("PF0, PFTXT, \"L\", TH20, FN\"DejaVu Sans\""), 0);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 5);
     EXPECT_EQ(retas(), 6);
+}
+
+// PF-1 only shows the outline: nothing is stored, and the drawing is handed
+// each element once, when the line is published, in the lines' colour (the
+// L is all straight), at the font file's points; while nobody attends to the
+// journal (a run without windows) nothing is recorded and the line still runs.
+TEST_F(FormasTexto, APreviewIsDrawnOnceWhenItsLineIsPublished) {
+    struct EsbocoElementos : EsbocoPerfis {
+        std::vector<std::pair<Elemento, int32_t>> elementos;
+        void desenharElemento(const Elemento& e, int32_t cor) override { elementos.emplace_back(e, cor); }
+    } desenho;
+    usarEsbocoDoTeste(&desenho);
+    ASSERT_EQ(executar("PF-1, PFTXT, \"L\", TH20, FN\"DejaVu Sans\""), 0);
+    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_TRUE(std::none_of(documentoAtual.tabelaLinhas.begin(), documentoAtual.tabelaLinhas.end(),
+                             [](const Elemento& e) { return e.tipo == tipoReta; }));
+    EXPECT_TRUE(desenho.perfis.empty());
+
+    teste::LeitorTtf ttf(teste::caminhoDejaVuSans);
+    const std::vector<teste::PontoTtf> pontos = ttf.glifo(ttf.indice('L')).contornos.at(0);
+    const double k = 1333.0 / (ttf.ascendente() - ttf.descendente()) * 20 * 0.001;
+    ASSERT_EQ(desenho.elementos.size(), pontos.size());
+    // In the font's order: each element from one point of the file's
+    // contour to the next, the last back to the first.
+    size_t primeiro = pontos.size();
+    for (size_t j = 0; j < pontos.size(); ++j) {
+        double x, y;
+        obterCoordenadasDoElemento(1, desenho.elementos[0].first, x, y);
+        if (std::hypot(x - pontos[j].x * k, y - pontos[j].y * k) < 1e-3) primeiro = j;
+    }
+    ASSERT_LT(primeiro, pontos.size());
+    for (size_t i = 0; i < desenho.elementos.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [e, cor] = desenho.elementos[i];
+        EXPECT_EQ(e.tipo, tipoReta);
+        EXPECT_EQ(cor, parametrosSistema.coresSistema[2]);
+        const teste::PontoTtf& a = pontos[(primeiro + i) % pontos.size()];
+        const teste::PontoTtf& b = pontos[(primeiro + i + 1) % pontos.size()];
+        double x1, y1, x2, y2;
+        obterCoordenadasDoElemento(1, e, x1, y1);
+        obterCoordenadasDoElemento(2, e, x2, y2);
+        EXPECT_NEAR(x1, a.x * k, 1e-3);
+        EXPECT_NEAR(y1, a.y * k, 1e-3);
+        EXPECT_NEAR(x2, b.x * k, 1e-3);
+        EXPECT_NEAR(y2, b.y * k, 1e-3);
+    }
+
+    esquecerObservadoresAlteracoes();
+    desenho.elementos.clear();
+    ASSERT_EQ(executar("PF-1, PFTXT, \"L\", TH20, FN\"DejaVu Sans\""), 0);
+    EXPECT_EQ(alteracoesPendentes(), 0u);
+    EXPECT_TRUE(desenho.elementos.empty());
 }
 
 TEST_F(FormasTexto, PointBaseTurnsByTheAngleAndMovesByTheBaseLineDistance) {

@@ -123,7 +123,7 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     EXPECT_EQ(g.elementos.size(), 4u);
     EXPECT_EQ(esboco.perfis, std::vector<int32_t>{7});
     EXPECT_GE(arvore.localizar("PF7"), 0);
-    EXPECT_EQ(interpretador.corLinhaEditor, corRGB(0, 0, 160));
+    EXPECT_EQ(linhaCorrente.corLinhaEditor, corRGB(0, 0, 160));
     EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.at(7).numPontos, 8);
     // Z: both 0 become 0 and minus the sheet thickness; given values stay.
     EXPECT_EQ(g.zBase, 0);

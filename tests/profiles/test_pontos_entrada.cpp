@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(PontosEntrada, RectangleGetsItsLeadAndItsEntryIsWrittenOnce) {
         SCOPED_TRACE(caso.comprimento);
         documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
         Perfil p = perfil(1);
-        calcularPontoEntrada(p, caso.comprimento, 0.5, 1, 1, entradaArco, false);
+        construirEntradaPerfil(p, caso.comprimento, 0.5, 1, 1, entradaArco, false);
         EXPECT_EQ(lista(p), caso.esperado);
         // The choice is stored as entry point 1 of profile 1.
         ASSERT_EQ(documentoAtual.numPontosEntrada(), 1);
@@ -82,17 +83,29 @@ TEST_F(PontosEntrada, RectangleGetsItsLeadAndItsEntryIsWrittenOnce) {
         EXPECT_NEAR(e.ponto.x, 50, 1e-9);
         // A second run finds it and writes nothing.
         Perfil q = perfil(1);
-        calcularPontoEntrada(q, caso.comprimento, 0.5, 1, 1, entradaArco, false);
+        construirEntradaPerfil(q, caso.comprimento, 0.5, 1, 1, entradaArco, false);
         EXPECT_EQ(lista(q), caso.esperado);
         EXPECT_EQ(documentoAtual.numPontosEntrada(), 1);
     }
     // A negative kind does not write its choice.
     documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
     Perfil p = perfil(1);
-    calcularPontoEntrada(p, 2, 0, 1, 1, -entradaReta, false);
+    construirEntradaPerfil(p, 2, 0, 1, 1, -entradaReta, false);
     EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
     // The straight lead at the default element runs from the corner of the offsets.
     EXPECT_EQ(lista(p), "P -2 -2 -2 -2 G|L -2 -2 0 0 G|L 0 0 100 0|" + resto);
+    // The geometry alone writes nothing: it hands the new entry's approach
+    // point back, and nothing for a negative kind.
+    for (const int32_t tipo : {entradaArco, -entradaArco}) {
+        SCOPED_TRACE(tipo);
+        Perfil q = perfil(1);
+        std::optional<Elemento> nova = criarPontoXY(7, 7);
+        calcularPontoEntrada(q, 2, 1, 1, tipo, false, nova);
+        EXPECT_EQ(lista(q), casos[0].esperado);
+        EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
+        ASSERT_EQ(nova.has_value(), tipo > 0);
+        if (nova) EXPECT_NEAR(std::hypot(nova->x - 50, nova->y + 2), 0, 1e-9);
+    }
 }
 
 TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
@@ -110,7 +123,7 @@ TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
         documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
         ASSERT_EQ(executar(caso.ponto), 0);
         Perfil p = perfil(1);
-        calcularPontoEntrada(p, 2, 0, 1, 1, entradaArco, false);
+        construirEntradaPerfil(p, 2, 0, 1, 1, entradaArco, false);
         EXPECT_EQ(lista(p).substr(0, caso.inicio.size()), caso.inicio) << lista(p);
     }
     // Beside a corner only: the straight lead runs from the offsets' corner
@@ -118,7 +131,7 @@ TEST_F(PontosEntrada, UserPointsWithinThreeLengthsChooseThePlace) {
     documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
     ASSERT_EQ(executar("P5 = X101, Y-1"), 0);
     Perfil p = perfil(1);
-    calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, false);
+    construirEntradaPerfil(p, 2, 0, 1, 1, entradaReta, false);
     EXPECT_EQ(lista(p), "P 102 -2 102 -2 G|L 102 -2 100 0 G|L 100 0 100 50|L 100 50 0 50|L 0 50 0 0|L 0 0 100 0|");
 }
 
@@ -211,7 +224,7 @@ TEST_F(PontosEntrada, LeadStartsOnTheCutSideAndNeverCrossesTheContour) {
         if (caso.inverter) inverterSentidoPerfil(contorno);
         if (caso.kerf != 0) ASSERT_FALSE(calcularPerfilParalelo(contorno, caso.kerf * caso.lado, contorno, true));
         Perfil p = contorno;
-        calcularPontoEntrada(p, 0, 0, 2, caso.lado, -caso.tipo, false);
+        construirEntradaPerfil(p, 0, 0, 2, caso.lado, -caso.tipo, false);
         const int32_t leads = conferirLeads(contorno, p, caso.porDentro, 2);
         EXPECT_EQ(leads > 0, caso.comLead) << lista(p);
         // Without room the contour is cut as it is.
@@ -265,7 +278,7 @@ TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
         contorno.numElementos = static_cast<int32_t>(contorno.elementos.size());
         inverterSentidoPerfil(contorno);
         Perfil p = contorno;
-        calcularPontoEntrada(p, 0, 0, 2, 1, -caso.tipo, false);
+        construirEntradaPerfil(p, 0, 0, 2, 1, -caso.tipo, false);
         const int32_t leads = conferirLeads(contorno, p, true, 2);
         EXPECT_EQ(leads > 0, caso.comLead);
         if (!caso.comLead) EXPECT_EQ(p.numElementos, contorno.numElementos);
@@ -292,7 +305,7 @@ TEST_F(PontosEntrada, LeadBesideTheEndOfANarrowSlotKeepsOffTheEnd) {
             SCOPED_TRACE("lead " + std::to_string(L) + " kind " + std::to_string(tipo));
             documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
             Perfil p = contorno;
-            const EntradaFeita feita = calcularPontoEntrada(p, L, 0, 2, 1, -tipo, false);
+            const EntradaFeita feita = construirEntradaPerfil(p, L, 0, 2, 1, -tipo, false);
             const int32_t leads = conferirLeads(contorno, p, true, L, false);
             EXPECT_EQ(leads > 0, feita != EntradaFeita::semLead) << lista(p);
             // The approach point is the lead's length from where it lands.
@@ -319,14 +332,14 @@ TEST_F(PontosEntrada, NeighbourWithAnEntryDrawsTheEntryToItsNearestPlace) {
     EXPECT_NEAR(b.x, 100, 1e-9);
     EXPECT_NEAR(b.y, a.y, 1e-9);
     Perfil p = perfil(1);
-    calcularPontoEntrada(p, 2, 0, 1, 1, entradaReta, true);
+    construirEntradaPerfil(p, 2, 0, 1, 1, entradaReta, true);
     EXPECT_NEAR(p.elementos[0].x, 102, 1e-9);
     EXPECT_NEAR(p.elementos[0].y, b.y, 1e-9);
     EXPECT_EQ(documentoAtual.numPontosEntrada(), 2);
     // Without the neighbour search: the middle of the first side.
     Perfil q = perfil(1);
     documentoAtual.pontosEntrada.resize(2);
-    calcularPontoEntrada(q, 2, 0, 1, 1, entradaArco, false);
+    construirEntradaPerfil(q, 2, 0, 1, 1, entradaArco, false);
     EXPECT_NEAR(q.elementos[0].x, 50, 1e-9);
     // Nothing to measure against an empty profile.
     EXPECT_EQ(calcularMenorDistanciaPerfis(Perfil{}, perfil(1), a, b), 999999);
@@ -337,7 +350,7 @@ TEST_F(PontosEntrada, OpenProfileOnlyMarksItsFirstLength) {
     ASSERT_EQ(executar("L2 = X10, Y0, X10, Y5"), 0);
     ASSERT_EQ(executar("PF2, L1, L2"), 0);
     Perfil p = perfil(2);
-    calcularPontoEntrada(p, 3, 0, 2, 1, entradaArco, false);
+    construirEntradaPerfil(p, 3, 0, 2, 1, entradaArco, false);
     EXPECT_EQ(lista(p), "L 0 0 3 0 G|L 3 0 10 0|L 10 0 10 5|");
     EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
 }
@@ -434,10 +447,10 @@ TEST_F(PontosEntrada, TheIndexesChooseTheEntryThePlainReadingChooses) {
             SCOPED_TRACE(std::to_string(numero) + " " + std::to_string(caso.pontos[0][0]) + " " +
                          std::to_string(caso.pontos[0][1]));
             Perfil simples = perfil(numero), indexado = perfil(numero);
-            calcularPontoEntrada(simples, L, 0, numero, 1, -entradaArco, false);
+            construirEntradaPerfil(simples, L, 0, numero, 1, -entradaArco, false);
             {
                 const IndiceEntradas indices;
-                calcularPontoEntrada(indexado, L, 0, numero, 1, -entradaArco, false);
+                construirEntradaPerfil(indexado, L, 0, numero, 1, -entradaArco, false);
             }
             EXPECT_EQ(lista(indexado), lista(simples));
         }
@@ -448,10 +461,10 @@ TEST_F(PontosEntrada, TheIndexesChooseTheEntryThePlainReadingChooses) {
     ASSERT_EQ(executar(palavraChave(kw::PE) + "2, (100, 30), PF1, R2"), 0);
     ASSERT_EQ(executar(palavraChave(kw::PE) + "3, (0, 30), PF1, R2"), 0);
     Perfil simples = perfil(1), indexado = perfil(1);
-    calcularPontoEntrada(simples, L, 0, 1, 1, -entradaArco, false);
+    construirEntradaPerfil(simples, L, 0, 1, 1, -entradaArco, false);
     {
         const IndiceEntradas indices;
-        calcularPontoEntrada(indexado, L, 0, 1, 1, -entradaArco, false);
+        construirEntradaPerfil(indexado, L, 0, 1, 1, -entradaArco, false);
     }
     EXPECT_EQ(lista(indexado), lista(simples));
     EXPECT_NEAR(indexado.elementos[0].x, 102, 1e-9);  // beside PE2, on the right side

@@ -207,7 +207,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
         // The identification goes to the head of the program; the run that
         // follows reloads the line store from the file.
         descarregarTextoEmLote();
-        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, interpretador.corLinhaEditor);
+        substituirTexto(0, 0, recuo + aparar(linha) + fimDeLinha + fimDeLinha, linhaCorrente.corLinhaEditor);
         salvarTextoPrograma();
         executarPrograma(-1, true);
         editor.modificado = false;
@@ -219,7 +219,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     registro.chaveNo = chaveUltimoNo;
     if (lote.abertos > 0) {
         programa.definirPosicao(static_cast<size_t>(n),
-                                acrescentarAoLote(registro.texto, static_cast<uint32_t>(interpretador.corLinhaEditor)));
+                                acrescentarAoLote(registro.texto, static_cast<uint32_t>(linhaCorrente.corLinhaEditor)));
         salvarLinhaAcrescentada();
         editor.modificado = false;
         atualizarProgresso(0, 0, false);
@@ -236,7 +236,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     // The appended line's place in the text, so that a later replacement of
     // this line finds it without a run in between.
     programa.definirPosicao(static_cast<size_t>(n), static_cast<int32_t>(inicio + (ultimo == std::string::npos ? 0 : 2) + 1));
-    substituirTexto(inicio, tamanho, novo, interpretador.corLinhaEditor);
+    substituirTexto(inicio, tamanho, novo, linhaCorrente.corLinhaEditor);
 
     salvarLinhaAcrescentada();
     editor.modificado = false;
