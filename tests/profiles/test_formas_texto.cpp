@@ -90,7 +90,7 @@ TEST_F(FormasTexto, APreviewIsDrawnOnceWhenItsLineIsPublished) {
     } desenho;
     usarEsbocoDoTeste(&desenho);
     ASSERT_EQ(executar("PF-1, PFTXT, \"L\", TH20, FN\"DejaVu Sans\""), 0);
-    EXPECT_EQ(documentoAtual.numPerfis, 0);
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
     EXPECT_TRUE(std::none_of(documentoAtual.tabelaLinhas.begin(), documentoAtual.tabelaLinhas.end(),
                              [](const Elemento& e) { return e.tipo == tipoReta; }));
     EXPECT_TRUE(desenho.perfis.empty());
