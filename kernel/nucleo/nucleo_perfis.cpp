@@ -293,11 +293,37 @@ bool testarPerfilFechado(Perfil& perfil) {
     return true;
 }
 
-double calcularAreaPerfil(const Perfil& perfil) {
+Perfil copiarGeometriaPerfil(const Perfil& perfil) {
     Perfil copia;
     const int32_t n = emUso(perfil);
     copia.numElementos = n;
-    copia.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
+    copia.elementos.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        Elemento& c = copia.elementos[static_cast<size_t>(i)];
+        c.tipo = e.tipo;
+        c.layer = e.layer;
+        c.marcaTrabalho = e.marcaTrabalho;
+        c.marcaEntrada = e.marcaEntrada;
+        c.numero = e.numero;
+        c.linhaOrigem = e.linhaOrigem;
+        c.marca = e.marca;
+        c.x = e.x;
+        c.y = e.y;
+        c.raio = e.raio;
+        c.inicio = e.inicio;
+        c.fim = e.fim;
+        c.xMin = e.xMin;
+        c.xMax = e.xMax;
+        c.yMin = e.yMin;
+        c.yMax = e.yMax;
+    }
+    return copia;
+}
+
+double calcularAreaPerfil(const Perfil& perfil) {
+    Perfil copia = copiarGeometriaPerfil(perfil);
+    const int32_t n = copia.numElementos;
     if (!testarPerfilFechado(copia)) return 0;
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
     SomaArea soma;

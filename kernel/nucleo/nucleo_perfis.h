@@ -38,6 +38,11 @@ bool testarPerfilFechado(Perfil& perfil);
 // magnitude. Every loop of a profile with several loops is summed. Works on
 // a copy.
 double calcularAreaPerfil(const Perfil& perfil);
+// The elements in use with their kind, geometry, box, links and marks, but
+// without their texts (name, construction code) and heights: all that the
+// closure test and the area read, copied without an allocation per element
+// (a long name lives outside the record).
+Perfil copiarGeometriaPerfil(const Perfil& perfil);
 // Signed area of the elements in array order, without chaining; 0 when the
 // first and last unmarked elements do not meet within 0.1.
 double calcularAreaSemEncadear(const Perfil& perfil);

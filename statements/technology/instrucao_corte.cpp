@@ -428,7 +428,8 @@ std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int3
     for (int32_t i : argumentosPerfil(argumentos)) {
         const int32_t n = numeroDe(argumentos.valores[em(i)]);
         if (!existePerfil(n) || !vistos.insert(n).second) continue;
-        Perfil medida = tabela[em(n)];
+        // Only closure and area are read: a copy without the texts serves.
+        Perfil medida = copiarGeometriaPerfil(tabela[em(n)]);
         if (testarPerfilFechado(medida) && calcularAreaPerfil(medida) != 0) fechados.push_back(n);
     }
     const int32_t total = static_cast<int32_t>(fechados.size()) - 1;
