@@ -167,7 +167,14 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
         el[k].linhaOrigem = semAnterior;
         el[k].marca = semSeguinte;
     }
+    // The distance is at least the larger of the two differences and at most
+    // their sum: most pairs are answered without it. The sum's test keeps a
+    // wide margin, so that neither its rounding nor the distance's can put
+    // a pair it accepts on the other side of the limit.
     auto perto = [distancia](double ax, double ay, double bx, double by) {
+        const double dx = std::fabs(bx - ax), dy = std::fabs(by - ay);
+        if (dx >= distancia || dy >= distancia) return false;
+        if (dx + dy <= 0.5 * distancia) return true;
         return std::hypot(bx - ax, by - ay) < distancia;
     };
     auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };

@@ -2,6 +2,8 @@
 // side effects, loose elements, and the statements that now see profiles.
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,34 @@ TEST_F(AmbientePerfis, EndsAreJoinedOnlyBelowTheDistance) {
         Perfil triangulo = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 0, 10), reta(0, 10, 0, c.folga)});
         EXPECT_EQ(testarPerfilFechado(triangulo), c.ligado) << c.folga;
     }
+}
+
+// Gaps in every direction at the limit, at half of it and where the larger
+// difference alone stays below it while the distance does not: each pair is
+// joined exactly when the distance between the ends, as the chaining reads
+// them, falls below the limit.
+TEST_F(AmbientePerfis, EndsAreJoinedExactlyWhenTheirDistanceIsBelowTheLimit) {
+    std::mt19937_64 gerador(57);
+    std::uniform_real_distribution<double> angulo(0, 2 * std::numbers::pi), desvio(-1, 1);
+    int32_t ligados = 0, casos = 0;
+    for (const double raio : {0.1, 0.05, 0.1 / std::sqrt(2.0), 0.0999, 0.1001})
+        for (const double escala : {1e-3, 1e-9, 1e-15})
+            for (int k = 0; k < 200; ++k) {
+                const double a = angulo(gerador), r = raio * (1 + escala * desvio(gerador));
+                const double x = 7 + r * std::cos(a), y = 3 + r * std::sin(a);
+                Perfil p = perfilDe({reta(-3, 3, 7, 3), reta(x, y, x + 4 * std::cos(a), y + 4 * std::sin(a))});
+                double fx, fy, ix, iy;
+                obterCoordenadasDoElemento(2, p.elementos[0], fx, fy);
+                obterCoordenadasDoElemento(1, p.elementos[1], ix, iy);
+                const bool esperado = std::hypot(ix - fx, iy - fy) < 0.1;
+                encadearElementosPerfil(p, 0.1);
+                EXPECT_EQ(p.elementos[0].marca == 1, esperado) << raio << " " << a << " " << r;
+                ligados += esperado;
+                ++casos;
+            }
+    // Both answers occur near every border.
+    EXPECT_GT(ligados, casos / 4);
+    EXPECT_LT(ligados, 3 * casos / 4);
 }
 
 TEST_F(AmbientePerfis, BoxesCountOnlyTheQuadrantPointsAnArcPasses) {
