@@ -27,16 +27,12 @@ IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
     y0_ = yMin;
     lado_ = validas > 0 ? soma / (2.0 * static_cast<double>(validas)) : 1.0;
     if (!(lado_ > 1e-9) || !std::isfinite(lado_)) lado_ = 1.0;
-    // Each box's cells, when it has few enough: counted, then the boxes
-    // filed into their cells' runs in increasing order.
-    auto paraCadaCelula = [&](int32_t k, auto&& f) {
-        const CaixaIndice& c = caixas[static_cast<size_t>(k)];
-        if (!finita(c)) return;
+    // Each box's cells, when it has few enough: worked out once, counted,
+    // then the boxes filed into their cells' runs in increasing order.
+    struct Faixa {
         int64_t cx0, cy0, cx1, cy1;
-        if (!celulas(c, cx0, cy0, cx1, cy1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > limiteCelulas) return;
-        for (int64_t cy = cy0; cy <= cy1; ++cy)
-            for (int64_t cx = cx0; cx <= cx1; ++cx) f(chave(cx, cy));
     };
+    std::vector<Faixa> faixas(caixas.size(), Faixa{0, 0, -1, -1});  // empty: no cell
     size_t pares = 0;
     for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k) {
         const CaixaIndice& c = caixas[static_cast<size_t>(k)];
@@ -47,9 +43,15 @@ IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
             grandes_.push_back(k);
             continue;
         }
+        faixas[static_cast<size_t>(k)] = {cx0, cy0, cx1, cy1};
         pares += static_cast<size_t>((cx1 - cx0 + 1) * (cy1 - cy0 + 1));
     }
     if (pares == 0) return;
+    auto paraCadaCelula = [&](int32_t k, auto&& f) {
+        const Faixa& a = faixas[static_cast<size_t>(k)];
+        for (int64_t cy = a.cy0; cy <= a.cy1; ++cy)
+            for (int64_t cx = a.cx0; cx <= a.cx1; ++cx) f(chave(cx, cy));
+    };
     size_t tamanho = 16;
     while (tamanho < 2 * pares) tamanho *= 2;
     tabela_.assign(tamanho, Celula{});
