@@ -1,7 +1,9 @@
 // One geometry element (point, line, circle or arc): the record every table,
 // profile and set of the system holds.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <memory>
 
 #include "texts/texto_compacto.h"
 
@@ -34,6 +36,51 @@ private:
     int8_t v_;
 };
 
+// The three values of an element that are zero for nearly every element of
+// the tables (z, zFim, valorAuxiliar: heights of a 3D outline, a profile's
+// loop or angle, a remnant's colour), kept in a block of their own that the
+// record points to only while one of them is not zero (bit for bit: -0.0
+// is kept). The block travels with every copy of the record, so a profile's,
+// a bank's or a work file's copy keeps them as the table's record does.
+class ComplementoElemento {
+public:
+    struct Valores {
+        double z = 0;
+        double zFim = 0;
+        double valorAuxiliar = 0;
+    };
+
+    ComplementoElemento() noexcept = default;
+    ComplementoElemento(const ComplementoElemento& outro)
+        : v_(outro.v_ ? std::make_unique<Valores>(*outro.v_) : nullptr) {}
+    ComplementoElemento(ComplementoElemento&&) noexcept = default;
+    ComplementoElemento& operator=(const ComplementoElemento& outro) {
+        if (!outro.v_) v_.reset();
+        else if (v_) *v_ = *outro.v_;
+        else v_ = std::make_unique<Valores>(*outro.v_);
+        return *this;
+    }
+    ComplementoElemento& operator=(ComplementoElemento&&) noexcept = default;
+    ~ComplementoElemento() = default;
+
+    double ler(double Valores::*campo) const noexcept { return v_ ? (*v_).*campo : 0.0; }
+    void definir(double Valores::*campo, double valor) {
+        if (!v_) {
+            if (std::bit_cast<uint64_t>(valor) == 0) return;
+            v_ = std::make_unique<Valores>();
+        }
+        (*v_).*campo = valor;
+        if (std::bit_cast<uint64_t>(v_->z) == 0 && std::bit_cast<uint64_t>(v_->zFim) == 0 &&
+            std::bit_cast<uint64_t>(v_->valorAuxiliar) == 0)
+            v_.reset();
+    }
+    // Whether a block is held (some value is not zero).
+    bool presente() const noexcept { return v_ != nullptr; }
+
+private:
+    std::unique_ptr<Valores> v_;
+};
+
 // Only what the stores, the kernel and the profiles use: no spare bytes, the
 // whole numbers that need no more in one byte each and the one-character
 // marks beside them, so that the record of the largest tables stays small.
@@ -63,16 +110,16 @@ struct Elemento {
 
     // Start and end height of a 3D outline; an auxiliary value (a profile's
     // loop or angle, a remnant's colour, a lower level).
-    double z() const noexcept { return z_; }
-    double zFim() const noexcept { return zFim_; }
-    double valorAuxiliar() const noexcept { return valorAuxiliar_; }
-    void definirZ(double v) noexcept { z_ = v; }
-    void definirZFim(double v) noexcept { zFim_ = v; }
-    void definirValorAuxiliar(double v) noexcept { valorAuxiliar_ = v; }
+    // Zero for nearly every element: held aside (ComplementoElemento) only
+    // while one of them is not zero.
+    double z() const noexcept { return complemento_.ler(&ComplementoElemento::Valores::z); }
+    double zFim() const noexcept { return complemento_.ler(&ComplementoElemento::Valores::zFim); }
+    double valorAuxiliar() const noexcept { return complemento_.ler(&ComplementoElemento::Valores::valorAuxiliar); }
+    void definirZ(double v) { complemento_.definir(&ComplementoElemento::Valores::z, v); }
+    void definirZFim(double v) { complemento_.definir(&ComplementoElemento::Valores::zFim, v); }
+    void definirValorAuxiliar(double v) { complemento_.definir(&ComplementoElemento::Valores::valorAuxiliar, v); }
 
 private:
-    double z_ = 0;
-    double zFim_ = 0;
-    double valorAuxiliar_ = 0;
+    ComplementoElemento complemento_;
 };
-static_assert(sizeof(Elemento) == 128);
+static_assert(sizeof(Elemento) == 112);

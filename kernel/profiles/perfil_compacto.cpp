@@ -13,7 +13,7 @@
 // Every field below is written and read back by name: a field added to
 // either record must be added here, or it would be lost on the way.
 static_assert(sizeof(Perfil) == 272, "a new field of Perfil must be kept by PerfilCompacto");
-static_assert(sizeof(Elemento) == 128, "a new field of Elemento must be kept by PerfilCompacto");
+static_assert(sizeof(Elemento) == 112, "a new field of Elemento must be kept by PerfilCompacto");
 
 namespace {
 

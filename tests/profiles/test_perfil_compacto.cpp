@@ -3,6 +3,7 @@
 // of the records for the lines and arcs a cut keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -159,6 +160,66 @@ TEST(PerfilCompacto, KeepsAStoredPathInTwoFifthsOfItsRecords) {
     const PerfilCompacto compacto(p);
     EXPECT_LE(compacto.tamanho() * 5, registros * 2) << compacto.tamanho() << " of " << registros;
     EXPECT_EQ(diferenca(compacto.perfil(), p), "");
+}
+
+// The three values that are zero for nearly every element (the heights and
+// the auxiliary value) ride with every copy of the record: a copy, an
+// assignment over a record with and without values of its own, a move, a
+// list that grows, a profile's copy, its compact form and the profile store;
+// set back to zero they read zero, and a copy of that clears a record's own.
+class ValoresRaros : public AmbientePerfis {};
+
+TEST_F(ValoresRaros, SurviveEveryCopyAndReadZeroOnceCleared) {
+    struct Valores {
+        double z, zFim, auxiliar;
+    };
+    const Valores casos[] = {{1.5, -2.25, 7}, {0, 0, -0.0}, {0, 3e-300, 0}, {4, 0, 0}, {0, 0, 0}};
+    for (const Valores& v : casos) {
+        SCOPED_TRACE(std::to_string(v.z) + " " + std::to_string(v.zFim) + " " + std::to_string(v.auxiliar));
+        Elemento e = reta(0, 0, 10, 0);
+        e.definirZ(v.z);
+        e.definirZFim(v.zFim);
+        e.definirValorAuxiliar(v.auxiliar);
+        auto iguais = [&](const Elemento& c) {
+            return mesmosBits(c.z(), v.z) && mesmosBits(c.zFim(), v.zFim) && mesmosBits(c.valorAuxiliar(), v.auxiliar);
+        };
+        ASSERT_TRUE(iguais(e));
+        const Elemento copia(e);
+        Elemento comValores = reta(1, 1, 2, 2), semValores = reta(1, 1, 2, 2);
+        comValores.definirZ(9);
+        comValores.definirValorAuxiliar(-9);
+        comValores = e;
+        semValores = e;
+        Elemento proprio = e;
+        proprio = *&proprio;
+        Elemento movido(std::move(proprio));
+        EXPECT_TRUE(iguais(copia) && iguais(comValores) && iguais(semValores) && iguais(movido));
+        EXPECT_TRUE(iguais(e)) << "the original changed by being copied";
+
+        std::vector<Elemento> lista;
+        for (int i = 0; i < 100; ++i) lista.push_back(e);  // grows through several moves
+        EXPECT_TRUE(std::all_of(lista.begin(), lista.end(), iguais));
+
+        Perfil p = placaArredondada();
+        p.elementos[2] = e;
+        p.auxiliares = {e};
+        p.numAuxiliares = 1;
+        const Perfil outro = p;
+        EXPECT_TRUE(iguais(outro.elementos[2]) && iguais(outro.auxiliares[0]));
+        EXPECT_EQ(diferenca(PerfilCompacto(p).perfil(), p), "");
+        Perfil guardado = p;
+        ASSERT_EQ(guardarPerfil(1, guardado, ""), 1);
+        EXPECT_TRUE(iguais(perfil(1).elementos[2]));
+
+        // Cleared one by one: zero, and so is every copy made after.
+        e.definirZ(0);
+        e.definirZFim(0);
+        e.definirValorAuxiliar(0);
+        comValores = e;
+        for (const Elemento* c : {&e, &comValores, &lista.emplace_back(e)})
+            EXPECT_TRUE(mesmosBits(c->z(), 0) && mesmosBits(c->zFim(), 0) && mesmosBits(c->valorAuxiliar(), 0));
+        EXPECT_TRUE(iguais(copia)) << "a copy changed with its original";
+    }
 }
 
 }  // namespace
