@@ -110,15 +110,25 @@ private:
     ArenaTextos textos_;
     // Few lines, if any, keep tokens: a sparse table costs nothing for the rest.
     std::unordered_map<size_t, LinhaPrograma> analises_;
-    // The editor's changes before the viewed lines, in order: a viewed line
-    // at index `desde` or later has moved by `diferenca` from where it lies
-    // in the loaded text. A session's edits are few; a line's own place is
-    // asked only by the editor.
-    struct Deslocamento {
-        size_t desde;
-        int32_t diferenca;
-    };
-    std::vector<Deslocamento> deslocamentos_;
+    // The editor's changes of length before the lines, as a Fenwick tree
+    // over line indices: node i (1-based) sums the changes made before the
+    // lines (i - lowbit(i), i] (line k is node k + 1), so that adding one
+    // change and reading the sum before a line each take O(log n) however
+    // many edits a session makes. A line viewing the loaded text lies
+    // where it stands in it moved by that sum; a line in a block keeps its
+    // place less the sum at the time it was set, so that no edit walks the
+    // later lines. Sums wrap modulo 2^32: every place they give fits in 32
+    // bits, so the wrapped sums are exact. Empty until the first change
+    // before a line: a program never edited holds nothing here.
+    std::vector<uint32_t> deslocamentos_;
+    uint32_t deslocamentoTotal_ = 0;  // every change: the sum before any line past the tree
+    // The changes made before line n.
+    uint32_t deslocamentoAntes(size_t n) const noexcept;
+    // A change of `diferenca` before every line from `desde` on (desde < linhas.size()).
+    void acrescentarDeslocamento(size_t desde, int32_t diferenca);
+    // What line n's block keeps for place `posicao`, and back.
+    int32_t codificarPosicao(size_t n, int32_t posicao) const noexcept;
+    int32_t decodificarPosicao(size_t n, int32_t guardada) const noexcept;
     size_t proximaRevisao_ = 0;  // arena bytes at which the live texts are counted again
     void compactarSeVale();
     // The place of a view of the loaded text lying `inicio` bytes into it, at index n.

@@ -886,6 +886,49 @@ TEST_F(EncaixeTeste, ACopyCrossingAStoredProfileIsRefusedAndThePositionAskedAgai
     EXPECT_EQ(ultimaLinha().rfind("APL", 0), 0u) << ultimaLinha();
 }
 
+// A placement whose statement is refused (the program file is read-only)
+// takes its position back out of the placement list: the list, the program
+// and its file and the profiles are as before, and the box says why. Once
+// the file may be written, the same placement is stored and its position
+// is the list's last.
+TEST_F(EncaixeTeste, ARefusedPlacementTakesItsPositionBackAndTheNextIsListed) {
+    const Documento& d = documentoAtual;
+    const std::string arquivo = arquivosSessao().nomePROG;
+    const std::string texto = lerArquivo(arquivo);
+    const size_t posicoes = d.posicoesColocacoes.size();
+    const int32_t linhas = d.programa.numLinhas, perfis = d.maiorNumeroPerfil;
+    editorPrograma().somenteLeitura = true;
+    passoEscolherPF1();
+    passoTeclasDesde(200, 120, {13});
+    passoTeclas({27});
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> caixas = caixasMostradas();
+    ASSERT_FALSE(caixas.empty());
+    EXPECT_NE(caixas[0].find(arquivo), std::string::npos) << caixas[0];
+    EXPECT_EQ(d.posicoesColocacoes.size(), posicoes);
+    EXPECT_EQ(d.programa.numLinhas, linhas);
+    EXPECT_EQ(d.maiorNumeroPerfil, perfis);
+    EXPECT_EQ(lerArquivo(arquivo), texto);
+
+    editorPrograma().somenteLeitura = false;
+    roteiro::limpar();
+    responderComoUsuario();
+    passoEscolherPF1();
+    passoTeclasDesde(200, 120, {13});
+    passoTeclas({27});
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(d.posicoesColocacoes.size(), posicoes + 1);
+    EXPECT_NEAR(d.posicoesColocacoes.back().x, 200, 1e-3);
+    EXPECT_NEAR(d.posicoesColocacoes.back().y, 120, 1e-3);
+    EXPECT_EQ(d.maiorNumeroPerfil, perfis + 1);
+    EXPECT_EQ(ultimaLinha().rfind("APL", 0), 0u) << ultimaLinha();
+    const std::string depois = lerArquivo(arquivo);
+    EXPECT_EQ(depois.rfind(texto, 0), 0u) << depois;
+    EXPECT_TRUE(depois.ends_with("\r\n" + ultimaLinha() + "\r\n")) << depois;
+}
+
 // Insert opens the nesting parameters (the angle typed there turns the part
 // on the cursor, the pick goes on) and F1 shows the nesting information; the
 // copy placed afterwards carries the typed angle.
