@@ -47,7 +47,7 @@ void ligarLinguagemAGeometria() {
     namespace sv = servicosVariaveis;
     sv::textoLinhaPrograma = [](int32_t numero) {
         const Programa& programa = documentoAtual.programa;
-        if (numero < 1 || numero > programa.numLinhas || static_cast<size_t>(numero) >= programa.linhas.size())
+        if (numero < 1 || numero > programa.ultimaLinha || static_cast<size_t>(numero) >= programa.linhas.size())
             return std::string();
         return programa.linhas[static_cast<size_t>(numero)].texto.str();
     };

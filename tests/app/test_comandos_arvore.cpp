@@ -450,7 +450,7 @@ TEST_F(ComandosArvoreTeste, DimensionNodesListMarkAndDelete) {
     EXPECT_TRUE(j.janela.arvore().pressionarTecla(46, 0, 0));
     EXPECT_LT(no("DIM1"), 0);
     EXPECT_TRUE(documentoAtual.tabelaCotas[1].nome.empty());
-    EXPECT_EQ(linhaPrograma(documentoAtual.programa.numLinhas), "DEL, DIM1");
+    EXPECT_EQ(linhaPrograma(documentoAtual.programa.ultimaLinha), "DEL, DIM1");
     j.redesenharEsboco();
     EXPECT_EQ(s->corPixel(px, py), parametrosSistema.coresSistema[0]);
     EXPECT_TRUE(registrosDe("caixa").empty());

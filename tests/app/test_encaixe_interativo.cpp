@@ -125,7 +125,7 @@ protected:
     }
     static std::string ultimaLinha() {
         const Programa& p = documentoAtual.programa;
-        return p.linhas[static_cast<size_t>(p.numLinhas)].texto;
+        return p.linhas[static_cast<size_t>(p.ultimaLinha)].texto;
     }
     virtual const char* programa() const { return programaEncaixe; }
     JanelaPrincipal* janela_ = nullptr;
@@ -325,8 +325,8 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     // The placement, then the separator the nesting edit's part making stores.
     const Programa& p = documentoAtual.programa;
-    ASSERT_GE(p.numLinhas, 2);
-    EXPECT_EQ(p.linhas[static_cast<size_t>(p.numLinhas - 1)].texto, "APL1, (150, 100), A0, PF1");
+    ASSERT_GE(p.ultimaLinha, 2);
+    EXPECT_EQ(p.linhas[static_cast<size_t>(p.ultimaLinha - 1)].texto, "APL1, (150, 100), A0, PF1");
     EXPECT_EQ(ultimaLinha(), "'-------------------");
     const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
     EXPECT_NEAR(c.xMin, 130, 1e-9);
@@ -689,7 +689,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     EXPECT_NEAR(inclinacaoNoCursor, 30, 1e-9);
     const Programa& prog = documentoAtual.programa;
     std::vector<std::string> textos;
-    for (int32_t i = 1; i <= prog.numLinhas; ++i) textos.push_back(prog.linhas[static_cast<size_t>(i)].texto);
+    for (int32_t i = 1; i <= prog.ultimaLinha; ++i) textos.push_back(prog.linhas[static_cast<size_t>(i)].texto);
     EXPECT_NE(std::find(textos.begin(), textos.end(), "CPF = PFRET, B100, H50, A30"), textos.end());
     const std::string rapl = ultimaLinha();
     EXPECT_EQ(rapl, "RAPL2, (100, 120), DX120, NX2, DY100, NY1, A0, MRG4, NR2, PF2");
@@ -896,7 +896,7 @@ TEST_F(EncaixeTeste, ARefusedPlacementTakesItsPositionBackAndTheNextIsListed) {
     const std::string arquivo = arquivosSessao().nomePROG;
     const std::string texto = lerArquivo(arquivo);
     const size_t posicoes = d.posicoesColocacoes.size();
-    const int32_t linhas = d.programa.numLinhas, perfis = d.maiorNumeroPerfil;
+    const int32_t linhas = d.programa.ultimaLinha, perfis = d.maiorNumeroPerfil;
     editorPrograma().somenteLeitura = true;
     passoEscolherPF1();
     passoTeclasDesde(200, 120, {13});
@@ -907,7 +907,7 @@ TEST_F(EncaixeTeste, ARefusedPlacementTakesItsPositionBackAndTheNextIsListed) {
     ASSERT_FALSE(caixas.empty());
     EXPECT_NE(caixas[0].find(arquivo), std::string::npos) << caixas[0];
     EXPECT_EQ(d.posicoesColocacoes.size(), posicoes);
-    EXPECT_EQ(d.programa.numLinhas, linhas);
+    EXPECT_EQ(d.programa.ultimaLinha, linhas);
     EXPECT_EQ(d.maiorNumeroPerfil, perfis);
     EXPECT_EQ(lerArquivo(arquivo), texto);
 

@@ -39,7 +39,7 @@ protected:
     }
     static std::string linhaPrograma(int n) {
         const Programa& p = documentoAtual.programa;
-        return n >= 1 && n <= p.numLinhas ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
+        return n >= 1 && n <= p.ultimaLinha ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
     }
     static const Variavel* variavel(const std::string& nome) { return procurarVariavel(nome); }
     // The variables window opened on a grid of the program's variables, with

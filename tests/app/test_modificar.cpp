@@ -74,13 +74,13 @@ protected:
     }
     static std::string ultimaLinha() {
         const auto& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
+        return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
     // The program's statements, blank lines left out.
     static std::vector<std::string> textos() {
         std::vector<std::string> t;
         const auto& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
         return t;
     }

@@ -29,7 +29,7 @@ protected:
     }
     static std::string ultimaLinha() {
         const auto& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
+        return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
     static void marcar(const std::string& chave, bool marcado) {
         plataforma::Arvore& arvore = estadoJanela().TreeView1;

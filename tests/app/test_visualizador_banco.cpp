@@ -380,10 +380,10 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     abrirBancoSobreORetangulo();
     const Programa& programa = documentoAtual.programa;
-    ASSERT_GE(programa.numLinhas, 2);
+    ASSERT_GE(programa.ultimaLinha, 2);
     // Each stored line is the statement with what it created noted after it.
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto.rfind("PFCAT2 = \"E2\", P1", 0), 0u);
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto.rfind("PFCAT3 = \"E2\", P3", 0), 0u);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].texto.rfind("PFCAT2 = \"E2\", P1", 0), 0u);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto.rfind("PFCAT3 = \"E2\", P3", 0), 0u);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 2);
     // The ring of radius 7 about each picked point.
     const Perfil& p = documentoAtual.tabelaPerfis.at(3);
@@ -418,7 +418,7 @@ TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnl
                                   clicarNoEsboco(j, 300, 100);  // a corner, no Shift: refused
                               }});
         roteiro::acrescentar({"selecao", 0, "", [&] {
-                                  linhasAntesDoCanto = documentoAtual.programa.numLinhas;
+                                  linhasAntesDoCanto = documentoAtual.programa.ultimaLinha;
                                   clicarNoEsboco(j, 250, 125);
                               }});
         passoCliqueNoEsboco(j, 300, 150, 1, 1);
@@ -426,15 +426,15 @@ TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnl
         jb().clicarBotao("ok");
         jb().clicarBotao("esc");
     });
-    const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+    const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
     abrirBancoSobreORetangulo();
     EXPECT_EQ(ponteiros, (std::vector<std::string>{"pencil", "forbidden", "pencil"}));
     // The refused corner stored nothing; the two placements stored one line each.
     EXPECT_EQ(linhasAntesDoCanto, linhasAntes);
     const Programa& programa = documentoAtual.programa;
-    ASSERT_GE(programa.numLinhas, 2);
-    const std::string penultima(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto);
-    const std::string ultima(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto);
+    ASSERT_GE(programa.ultimaLinha, 2);
+    const std::string penultima(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].texto);
+    const std::string ultima(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto);
     EXPECT_EQ(penultima.rfind("PFCAT2 = \"E0\", (", 0), 0u) << penultima;
     EXPECT_EQ(ultima.rfind("PFCAT3 = \"E0\", P3", 0), 0u) << ultima;
     // The two rings stand where they were put: about (250, 125), within the
@@ -489,9 +489,9 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
     EXPECT_EQ(rotulos[1], "Angle=0");
     EXPECT_EQ(rotulos[3], "X pitch=10");
     const Programa& programa = documentoAtual.programa;
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto.rfind("PFCAT2 = \"E0\", P1, A90, MX", 0),
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto.rfind("PFCAT2 = \"E0\", P1, A90, MX", 0),
               0u)
-        << programa.linhas[static_cast<size_t>(programa.numLinhas)].texto;
+        << programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto;
     const Perfil& p = documentoAtual.tabelaPerfis.at(2);
     ASSERT_EQ(p.numElementos, 1);
     EXPECT_NEAR(p.elementos[0].x, 200, 1e-9);
@@ -532,7 +532,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     vistas[0].altura = 200;
     redesenhar();
     const Programa& programa = documentoAtual.programa;
-    const auto ultima = [&programa] { return programa.linhas[static_cast<size_t>(programa.numLinhas)].texto; };
+    const auto ultima = [&programa] { return programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto; };
 
     const int32_t perfis = documentoAtual.maiorNumeroPerfil, circulos = obterUltimoIndiceUsado(3);
     colocar("No PF");
@@ -540,12 +540,12 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis);
     EXPECT_EQ(obterUltimoIndiceUsado(3), circulos + 1);
 
-    const int32_t linhas = programa.numLinhas;
+    const int32_t linhas = programa.ultimaLinha;
     colocar("Expand");
     // The ring as a circle statement round (210, 100) and a profile over it.
     std::string escritas;
-    for (int32_t i = linhas + 1; i <= programa.numLinhas; ++i) escritas += programa.linhas[static_cast<size_t>(i)].texto + "|";
-    ASSERT_EQ(programa.numLinhas, linhas + 2) << escritas;
+    for (int32_t i = linhas + 1; i <= programa.ultimaLinha; ++i) escritas += programa.linhas[static_cast<size_t>(i)].texto + "|";
+    ASSERT_EQ(programa.ultimaLinha, linhas + 2) << escritas;
     EXPECT_EQ(programa.linhas[static_cast<size_t>(linhas + 1)].texto.rfind("C2, (210, 100), R", 0), 0u)
         << programa.linhas[static_cast<size_t>(linhas + 1)].texto;
     EXPECT_EQ(ultima(), "PF2, C2");
@@ -554,7 +554,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     // the statements it wrote, so a run does not make the copy twice.
     ASSERT_EQ(executarLinha("PFCAT1 = \"E0\", P1, EXP", ModoLinha::gravar), 0);
     EXPECT_EQ(ultima(), "'PFCAT1 = \"E0\", P1, EXP");
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto, "PF3, C3");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].texto, "PF3, C3");
     const Perfil& anel = documentoAtual.tabelaPerfis.at(2);
     EXPECT_NEAR((anel.xMin + anel.xMax) / 2, 210, 1e-6) << escritas;
     EXPECT_NEAR((anel.yMin + anel.yMax) / 2, 100, 1e-6);
@@ -638,7 +638,7 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
     ASSERT_EQ(caixas.size(), 2u);
     EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(2204)), std::string::npos);
     const Programa& programa = documentoAtual.programa;
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "PRT1, PF1, NP3");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, "PRT1, PF1, NP3");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
     static std::vector<std::string> linhasGravadas() {
         std::vector<std::string> linhas;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i) linhas.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i) linhas.push_back(p.linhas[static_cast<size_t>(i)].texto);
         return linhas;
     }
 };

@@ -722,12 +722,12 @@ TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {
 
 TEST_F(Offset, OnlyASuccessfulOffsetEntersTheProgram) {
     definirQuadrado();
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     responderCaixa(1);
     EXPECT_NE(executarLinha("PF14, OFF-60, PF3", ModoLinha::gravarComando), 0);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
     ASSERT_EQ(executarLinha("PF14, OFF-6, PF3", ModoLinha::gravarComando), 0);
-    ASSERT_EQ(documentoAtual.programa.numLinhas, linhas + 1);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, linhas + 1);
     EXPECT_EQ(documentoAtual.programa.linhas.at(static_cast<size_t>(linhas + 1)).texto, "PF14, OFF-6, PF3");
 }
 

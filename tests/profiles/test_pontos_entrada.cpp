@@ -377,7 +377,7 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
               pe + "4, (50,-2), PF1, R2, " + palavraChave(kw::PFOP_OFFSET) + "0");
     // The program lines that hold the statements.
     documentoAtual.programa.linhas.resize(4);
-    documentoAtual.programa.numLinhas = 3;
+    documentoAtual.programa.ultimaLinha = 3;
     documentoAtual.programa.definirTexto(1, "P5 = X3, Y4");
     documentoAtual.programa.definirTexto(2, "  " + pe + "3, P5, PF1");
     documentoAtual.programa.definirTexto(3, pe + "99, P5");

@@ -109,7 +109,7 @@ void alterarQuantidadePeca(int32_t peca, int32_t quantidade) {
     Peca& p = d.tabelaPecas[static_cast<size_t>(peca)];
     p.quantidade = quantidade;
     const Programa& programa = d.programa;
-    if (p.linha < 1 || p.linha > programa.numLinhas || static_cast<size_t>(p.linha) >= programa.linhas.size()) return;
+    if (p.linha < 1 || p.linha > programa.ultimaLinha || static_cast<size_t>(p.linha) >= programa.linhas.size()) return;
     std::string texto = textoComQuantidade(programa.linhas[static_cast<size_t>(p.linha)].texto, quantidade);
     substituirLinhaNoEditor(p.linha, texto, false);
 }

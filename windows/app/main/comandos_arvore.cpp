@@ -71,7 +71,7 @@ const RegistroLinha* linhaDoVinculo(const plataforma::VinculoNo& vinculo, int32_
     if (vinculo.tipo != TipoNo::linhaGeometria && vinculo.tipo != TipoNo::linhaTecnologia) return nullptr;
     const int64_t n = vinculo.linha;
     const Programa& programa = documentoAtual.programa;
-    if (!(n >= 1 && n <= programa.numLinhas && n < static_cast<int64_t>(programa.linhas.size()))) return nullptr;
+    if (!(n >= 1 && n <= programa.ultimaLinha && n < static_cast<int64_t>(programa.linhas.size()))) return nullptr;
     if (numero) *numero = static_cast<int32_t>(n);
     return &programa.linhas[static_cast<size_t>(n)];
 }
