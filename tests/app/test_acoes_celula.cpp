@@ -95,7 +95,6 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Profiles", " @", 0, 0, ""}, {2, "Point", " @", 0, 0, ""},
                    {3, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
-        s.numItens = 3;
         refazerPosicaoDoIndice(s);
 
         int elementosNoCursor = -1;
@@ -186,7 +185,6 @@ TEST_F(AcoesCelulaTeste, EachSketchPickKindWritesTheObjectClicked) {
             "escolhas.kvc", std::string(desenho) + "C1 = X170, Y30, R10\r\nSET1 = LIN, (60, 90), NP3, A, D5\r\n"));
         SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
-        s.numItens = 1;
         refazerPosicaoDoIndice(s);
         std::string naLinha;
         roteiro::acrescentar({"parametros", 0, "", [&naLinha] {

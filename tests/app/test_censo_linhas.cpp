@@ -45,10 +45,10 @@ TEST_F(JanelaTeste, NoRowOfAnyParameterTableAnswersNotEnabled) {
         const SecaoComandos secao = tabelaComandos.secoes.at(static_cast<size_t>(s));
         // Menu sections carry no type codes: they are no parameter tables.
         bool parametros = false;
-        for (int32_t i = 1; i <= secao.numItens; ++i) parametros = parametros || secao.itens.at(static_cast<size_t>(i)).tipo.size() >= 2;
+        for (int32_t i = 1; i <= secao.numItens(); ++i) parametros = parametros || secao.itens.at(static_cast<size_t>(i)).tipo.size() >= 2;
         if (!parametros) continue;
         ++tabelas;
-        for (int32_t i = 1; i <= secao.numItens; ++i) {
+        for (int32_t i = 1; i <= secao.numItens(); ++i) {
             const ItemSecao& item = secao.itens.at(static_cast<size_t>(i));
             if (item.indice < 0 || item.tipo.size() < 2) continue;  // never edited
             ++linhas;

@@ -78,7 +78,6 @@ protected:
         s = SecaoComandos{};
         s.figura = std::move(figura);
         s.itens = std::move(itens);
-        s.numItens = static_cast<int32_t>(s.itens.size()) - 1;
         refazerPosicaoDoIndice(s);
     }
     void clicarConjunto(const std::string& chave) { clicar(4, chave); }

@@ -1016,7 +1016,6 @@ TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsV
     s.itens = {{0, "Title", "", 0, 0, ""},    {1, "Profile", " w", 0, 0, ""}, {2, "Note", " &", 0, 0, ""},
                {3, "Bank", " v", 0, 0, ""},   {4, "Post", " J", 0, 0, ""},    {5, "Standard", " H", 0, 0, ""},
                {6, "Cut", " U", 0, 0, ""},    {7, "Element", " K", 0, 0, ""}, {8, "Outline", " B", 0, 0, ""}};
-    s.numItens = 8;
     refazerPosicaoDoIndice(s);
     JanelaPrincipal& j = janelaPrincipal();
     // One showing of the panel: each row's editor in turn, then OK.

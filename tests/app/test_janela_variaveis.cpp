@@ -330,7 +330,6 @@ TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
     s = SecaoComandos{};
     s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Number", " F", 0, 0, ""}, {2, "Colour", " k", 0, 0, ""},
                {3, "Flag", "  ", 0, 0, ""}, {4, "Sub", tipoSubtabela, 0, 0, ""}, {5, "Whole", " I", 0, 0, ""}};
-    s.numItens = 5;
     refazerPosicaoDoIndice(s);
 
     struct Abas {

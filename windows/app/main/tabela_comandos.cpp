@@ -96,13 +96,11 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
             SecaoComandos& nova = tabela.secoes.back();
             nova.chave = lida.chave;
             nova.figura = lida.figura;
-            nova.numItens = 0;
             chaveAnterior = lida.chave;
             secaoAberta = true;
             posicao = 0;
         } else {
-            posicao = tabela.secoes.back().numItens + 1;
-            tabela.secoes.back().numItens = posicao;
+            posicao = tabela.secoes.back().numItens() + 1;
         }
         SecaoComandos& secao = tabela.secoes.back();
         secao.itens.resize(static_cast<size_t>(posicao) + 1);
@@ -124,7 +122,7 @@ void refazerTodosOsMapas() {
 }  // namespace
 
 void refazerPosicaoDoIndice(SecaoComandos& secao) {
-    const int32_t ultimo = std::min<int32_t>(secao.numItens, static_cast<int32_t>(secao.itens.size()) - 1);
+    const int32_t ultimo = std::min<int32_t>(secao.numItens(), static_cast<int32_t>(secao.itens.size()) - 1);
     int32_t maior = 0;
     for (int32_t i = 1; i <= ultimo; ++i) maior = std::max<int32_t>(maior, std::abs(secao.itens[i].indice));
     secao.posicaoPorNumero.assign(static_cast<size_t>(maior) + 1, 0);
@@ -180,7 +178,7 @@ int32_t mostrarMenuParametro(const std::string& secao) {
     if (s == 0) return 0;
     const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
     std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t p = 1; p <= rows.numItens && p < static_cast<int32_t>(rows.itens.size()); ++p) {
+    for (int32_t p = 1; p <= rows.numItens() && p < static_cast<int32_t>(rows.itens.size()); ++p) {
         const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
         if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
     }

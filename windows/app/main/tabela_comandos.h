@@ -20,13 +20,15 @@ struct ItemSecao {
 
 // One run of rows with the same key.
 struct SecaoComandos {
-    int32_t numItens = 0;            // rows after the opening row
     std::string chave;               // trimmed, upper-cased key
     std::string figura;              // text after the opening row's third comma (the picture)
-    std::vector<ItemSecao> itens;    // 0..numItens; 0 is the opening row
+    std::vector<ItemSecao> itens;    // 0..numItens(); 0 is the opening row
     // For each absolute row number, the position of the item carrying it (the
     // later one when two carry it); 0 where none does. Bounds 0..largest number.
     std::vector<int16_t> posicaoPorNumero;
+
+    // The rows after the opening row.
+    int32_t numItens() const { return itens.empty() ? 0 : static_cast<int32_t>(itens.size()) - 1; }
 
     bool operator==(const SecaoComandos&) const = default;
 };

@@ -279,7 +279,7 @@ void adicionarBotao(plataforma::BarraFerramentas& b, const std::string& chave, c
 const ItemSecao* linhaDaSecao(const std::string& secao, int32_t numero) {
     for (const SecaoComandos& s : tabelaComandos.secoes) {
         if (s.chave != secao) continue;
-        for (int32_t k = 1; k <= s.numItens && k < static_cast<int32_t>(s.itens.size()); ++k)
+        for (int32_t k = 1; k <= s.numItens() && k < static_cast<int32_t>(s.itens.size()); ++k)
             if (std::abs(s.itens[static_cast<size_t>(k)].indice) == numero) return &s.itens[static_cast<size_t>(k)];
     }
     return nullptr;

@@ -136,7 +136,6 @@ void executarMacro() {
     }
     // The dialog of the declared parameters is built at run time in section 0.
     SecaoComandos secao;
-    secao.numItens = static_cast<int32_t>(cabecalho.parametros.size());
     secao.itens.push_back({0, nome, "", 0, 0, ""});
     std::vector<std::string> respostas{""};
     for (const ParametroMacro& p : cabecalho.parametros) {
