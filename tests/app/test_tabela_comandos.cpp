@@ -68,7 +68,7 @@ TEST_F(TabelaComandosTeste, RowsSplitByTheirCommaCount) {
         const std::string linha = caso.linha;
         linhasGerais = {linha.substr(0, linha.find(',')) + ",00,Title", linha};
         lerSecoesGerais();
-        ASSERT_EQ(tabelaComandos.numSecoes, 1) << caso.linha;
+        ASSERT_EQ(tabelaComandos.numSecoes(), 1) << caso.linha;
         const SecaoComandos& s = tabelaComandos.secoes[1];
         ASSERT_EQ(s.numItens(), 1) << caso.linha;
         const ItemSecao& item = s.itens[1];
@@ -106,7 +106,7 @@ TEST_F(TabelaComandosTeste, SectionsOpenAtEveryNewKey) {
     EXPECT_EQ(tiques, static_cast<int>(linhas));  // ignored rows tick too
     EXPECT_TRUE(linhasGerais.empty());
 
-    ASSERT_EQ(tabelaComandos.numSecoes, 6);
+    ASSERT_EQ(tabelaComandos.numSecoes(), 6);
     ASSERT_EQ(tabelaComandos.secoes.size(), 7u);
     const SecaoComandos& top = tabelaComandos.secoes[1];
     EXPECT_EQ(top.chave, "TOP");
@@ -189,7 +189,7 @@ TEST_F(TabelaComandosTeste, CuttingSectionsFollowTheGeneralOnes) {
     EXPECT_EQ(tiques, 0);
     EXPECT_TRUE(linhasCorte.empty());
 
-    ASSERT_EQ(tabelaComandos.numSecoes, 4);
+    ASSERT_EQ(tabelaComandos.numSecoes(), 4);
     EXPECT_EQ(tabelaComandos.secoes[1], geralAntes);
     // Same key as the last general section, still a section of its own.
     EXPECT_EQ(tabelaComandos.secoes[2].numItens(), 0);
@@ -205,7 +205,7 @@ TEST_F(TabelaComandosTeste, EmptyKeyRowsNeverJoinAnotherTablesSection) {
     lerSecoesGerais();
     linhasCorte = {",00,No key", ",01,Still no key,"};
     lerSecoesCorte();
-    ASSERT_EQ(tabelaComandos.numSecoes, 2);
+    ASSERT_EQ(tabelaComandos.numSecoes(), 2);
     EXPECT_EQ(tabelaComandos.secoes[1].numItens(), 1);
     EXPECT_EQ(tabelaComandos.secoes[2].chave, "");
     EXPECT_EQ(tabelaComandos.secoes[2].numItens(), 1);
@@ -216,7 +216,7 @@ TEST_F(TabelaComandosTeste, TheTableHoldsEveryItemButTheOpeningRowsAndTheWindowI
     int fins = 0;
     ligacaoComandos.fimCorte = [&] {
         // The window builds from the whole table: both parts are in.
-        EXPECT_EQ(tabelaComandos.numSecoes, 2);
+        EXPECT_EQ(tabelaComandos.numSecoes(), 2);
         ++fins;
     };
     linhasGerais = {"EGEO,00,Geometry", "EGEO,00,-,", "EGEO,01,&Point,Point."};
@@ -225,7 +225,7 @@ TEST_F(TabelaComandosTeste, TheTableHoldsEveryItemButTheOpeningRowsAndTheWindowI
     linhasCorte = {"SIMU,00,Simulation", "SIMU,-01,Show tool path    ,Show tool path."};
     lerSecoesCorte();
     std::vector<std::string> vistos;
-    for (int32_t s = 1; s <= tabelaComandos.numSecoes; ++s) {
+    for (int32_t s = 1; s <= tabelaComandos.numSecoes(); ++s) {
         const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
         for (int32_t i = 1; i <= secao.numItens(); ++i)
             vistos.push_back(secao.chave + " " + std::to_string(i) + " " + secao.itens[static_cast<size_t>(i)].rotulo);
@@ -259,7 +259,7 @@ TEST_F(TabelaComandosTeste, RebuildingGivesTheSameTable) {
 TEST_F(TabelaComandosTeste, EmptyRowListsLeaveAnEmptyTable) {
     lerSecoesGerais();
     lerSecoesCorte();
-    EXPECT_EQ(tabelaComandos.numSecoes, 0);
+    EXPECT_EQ(tabelaComandos.numSecoes(), 0);
     EXPECT_EQ(tabelaComandos.secoes.size(), 1u);
     EXPECT_EQ(localizarTabelaParametros("TOP"), 0);
 }

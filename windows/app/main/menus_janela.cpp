@@ -57,7 +57,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
     // Built once both tables are in, from the whole table: a menu may hang
     // under a row of a section that comes later in the rows.
     ligacaoComandos.fimCorte = [this] {
-        for (int32_t s = 1; s <= tabelaComandos.numSecoes && s < static_cast<int32_t>(tabelaComandos.secoes.size());
+        for (int32_t s = 1; s <= tabelaComandos.numSecoes() && s < static_cast<int32_t>(tabelaComandos.secoes.size());
              ++s) {
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
             if (secao.chave != "TOP") continue;

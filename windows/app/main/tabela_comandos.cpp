@@ -91,8 +91,7 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
 
         int32_t posicao;
         if (!secaoAberta || lida.chave != chaveAnterior) {
-            ++tabela.numSecoes;
-            tabela.secoes.resize(static_cast<size_t>(tabela.numSecoes) + 1);
+            tabela.secoes.emplace_back();
             SecaoComandos& nova = tabela.secoes.back();
             nova.chave = lida.chave;
             nova.figura = lida.figura;
@@ -108,11 +107,8 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
     }
 }
 
-// The last section that both the count and the array hold.
-size_t ultimaSecao() {
-    if (tabelaComandos.numSecoes <= 0 || tabelaComandos.secoes.empty()) return 0;
-    return std::min(static_cast<size_t>(tabelaComandos.numSecoes), tabelaComandos.secoes.size() - 1);
-}
+// The last section filled from rows.
+size_t ultimaSecao() { return static_cast<size_t>(tabelaComandos.numSecoes()); }
 
 void refazerTodosOsMapas() {
     const size_t ultima = ultimaSecao();

@@ -35,10 +35,12 @@ struct SecaoComandos {
 
 struct TabelaComandos {
     int32_t indiceTabelaComandos = 0;   // the section the parameter panel works on; its own business
-    int32_t numSecoes = 0;              // sections filled from rows
-    // 0..numSecoes. Section 0 is never filled from rows: it is the slot in which
+    // 0..numSecoes(). Section 0 is never filled from rows: it is the slot in which
     // callers build a section at run time (choice lists, macro parameters).
     std::vector<SecaoComandos> secoes = std::vector<SecaoComandos>(1);
+
+    // The sections filled from rows.
+    int32_t numSecoes() const { return secoes.empty() ? 0 : static_cast<int32_t>(secoes.size()) - 1; }
 
     bool operator==(const TabelaComandos&) const = default;
 };
