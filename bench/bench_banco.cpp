@@ -38,7 +38,6 @@ void BM_PerfilDoBancoPorNome(benchmark::State& estado) {
     ambiente_bench::instalar();
     {
         BancoPerfis banco;
-        banco.numEntradas = n;
         banco.nomeArquivo = "bench.kgf";
         banco.perfis.assign(static_cast<size_t>(n) + 1, quadrado());
         banco.nomes.assign(static_cast<size_t>(n) + 1, std::string(64, ' '));
@@ -74,7 +73,6 @@ void BM_PerfilDoBancoExplodido(benchmark::State& estado) {
     ambiente_bench::instalar();
     {
         BancoPerfis banco;
-        banco.numEntradas = 1;
         banco.nomeArquivo = "explodir.kgf";
         Perfil q = quadrado();
         for (int32_t k = 0; k < q.numElementos; ++k) q.elementos[static_cast<size_t>(k)].nome = "PF1";

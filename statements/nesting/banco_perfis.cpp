@@ -138,7 +138,7 @@ std::string codificarBanco(const BancoPerfis& banco, int32_t tipo) {
     const bool sobra = ehSobra(tipo);
     Escritor w;
     w.texto(cabecalhoBanco, tamanhoCabecalhoBanco);
-    const int32_t n = std::clamp<int32_t>(banco.numEntradas, 0,
+    const int32_t n = std::clamp<int32_t>(banco.numEntradas(), 0,
                                           static_cast<int32_t>(std::min(banco.perfis.size(), banco.nomes.size())));
     w.campo(n);
     for (int32_t i = 0; i < n; ++i) {
@@ -228,7 +228,6 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
         }
         perfis[static_cast<size_t>(i)] = std::move(p);
     }
-    banco.numEntradas = n;
     banco.perfis = std::move(perfis);
     banco.nomes = std::move(nomes);
     return LeituraBanco::lido;
@@ -333,7 +332,7 @@ const IndiceNomes* indiceDoSlot(const BancoPerfis& slot, int32_t n) {
 
 int32_t procurarNomeNaLista(const std::string& nome, const BancoPerfis& slot) {
     const std::string procurado = chaveDoNome(nome);
-    const int32_t n = std::min<int32_t>(slot.numEntradas, static_cast<int32_t>(slot.nomes.size()));
+    const int32_t n = std::min<int32_t>(slot.numEntradas(), static_cast<int32_t>(slot.nomes.size()));
     if (const IndiceNomes* indice = indiceDoSlot(slot, n)) {
         const auto achado = indice->primeira.find(procurado);
         if (achado != indice->primeira.end() && achado->second < n &&
@@ -355,17 +354,16 @@ bool procurarPerfilNoBanco(const std::string& nome, Perfil& perfil) {
 }
 
 bool excluirEntradaDoSlot(int32_t p, BancoPerfis& slot) {
-    if (p < 0 || p >= slot.numEntradas) return false;
+    if (p < 0 || p >= slot.numEntradas()) return false;
     slot.perfis.erase(slot.perfis.begin() + p);
     slot.nomes.erase(slot.nomes.begin() + p);
-    --slot.numEntradas;
     if (&slot == &slotDoBanco(bancoEncaixe)) return true;
     return gravarArquivoBanco(slot);
 }
 
 bool renomearEntradaDoSlot(int32_t p, const std::string& novoNome, BancoPerfis& slot) {
     const std::string nome = aparar(novoNome);
-    if (p < 0 || p >= slot.numEntradas || nome.empty()) return false;
+    if (p < 0 || p >= slot.numEntradas() || nome.empty()) return false;
     if (procurarNomeNaLista(nome, slot) >= 0) {
         reportarErro(mensagemNomeExistente, nome, "", "", true);
         return false;
@@ -460,7 +458,6 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
 
 void montarBancoEncaixe(BancoPerfis& slot) {
     const Documento& d = documentoAtual;
-    slot.numEntradas = 0;
     slot.perfis.assign(1, Perfil{});
     slot.nomes.assign(1, std::string(tamanhoNomeBanco, ' '));
     const int32_t ultima = std::min<int32_t>(d.numPecas(), static_cast<int32_t>(d.tabelaPecas.size()) - 1);
@@ -488,12 +485,11 @@ void montarBancoEncaixe(BancoPerfis& slot) {
         calcularCaixaPerfil(p);
         p.marca = peca.quantidade;
         p.ordem = static_cast<float>(i);
-        const size_t e = static_cast<size_t>(slot.numEntradas);
+        const size_t e = static_cast<size_t>(slot.numEntradas());
         slot.perfis.resize(e + 2);
         slot.nomes.resize(e + 2, std::string(tamanhoNomeBanco, ' '));
         slot.perfis[e] = std::move(p);
         slot.nomes[e] = ajustarNomeBanco(peca.nome);
-        ++slot.numEntradas;
     }
 }
 
@@ -519,16 +515,14 @@ bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::
     }
     Perfil perfil;
     if (!montarPerfilDoBanco(geometria, referencia, perfil)) return false;
-    const size_t i = static_cast<size_t>(slot.numEntradas);
+    const size_t i = static_cast<size_t>(slot.numEntradas());
     slot.perfis.resize(i + 2);
     slot.nomes.resize(i + 2, std::string(tamanhoNomeBanco, ' '));
     slot.perfis[i] = std::move(perfil);
     slot.nomes[i] = ajustarNomeBanco(nomeEntrada);
-    ++slot.numEntradas;
     if (gravarArquivoBanco(slot)) return true;
     // The file was not written: the entry leaves memory too, so the bank
     // shown is the bank stored.
-    --slot.numEntradas;
     slot.perfis.resize(i + 1);
     slot.nomes.resize(i + 1);
     return false;

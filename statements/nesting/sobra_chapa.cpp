@@ -251,11 +251,10 @@ bool guardarSobraNoBanco(Perfil s, const std::string& nome) {
     nomeSobraAtual = limpo;
     tipoDeBanco = bancoSobras;
     BancoPerfis& slot = slotDoBanco(bancoSobras);
-    const size_t k = static_cast<size_t>(std::max(slot.numEntradas, 0));
+    const size_t k = static_cast<size_t>(std::max(slot.numEntradas(), 0));
     if (slot.perfis.size() < k + 2) slot.perfis.resize(k + 2);
     if (slot.nomes.size() < k + 2) slot.nomes.resize(k + 2, std::string(64, ' '));
     slot.perfis[k] = guardado;
     slot.nomes[k] = ajustarNomeBanco(limpo);
-    ++slot.numEntradas;
     return gravarArquivoBanco(slot);
 }

@@ -144,7 +144,6 @@ inline bool gravarBancoDeSobras() {
     sobra.nome = "LASER,Steel,Disc,3,0.2";
     banco.perfis.insert(banco.perfis.end() - 1, sobra);
     banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));
-    banco.numEntradas = 1;
     return plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(diretoriosSistema[5]) + "/chapas.blk",
                                             codificarBanco(banco, bancoSobras));
 }

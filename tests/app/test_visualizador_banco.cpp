@@ -65,7 +65,6 @@ BancoPerfis bancoDeAneis(int n, bool sobras = false) {
         if (sobras) p.nome = "MAQ1,Aco " + std::to_string(k) + ",Sobra " + std::to_string(k) + ",3.5,1,2";
         b.perfis.insert(b.perfis.end() - 1, p);
         b.nomes.insert(b.nomes.end() - 1, ajustarNomeBanco((sobras ? "S" : "E") + std::to_string(k)));
-        ++b.numEntradas;
     }
     return b;
 }
@@ -246,7 +245,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
     EXPECT_EQ(mostrados("parametros").size(), 3u);
     // The file holds both entries about their reference points.
     const BancoPerfis b = lerBanco("BAN_PF_P.kgf", bancoCatalogo);
-    ASSERT_EQ(b.numEntradas, 4);
+    ASSERT_EQ(b.numEntradas(), 4);
     const struct {
         const char* nome;
         double xMin, yMin, xMax, yMax;
@@ -271,7 +270,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
     clicar(2, "r10");
     EXPECT_TRUE(depois);
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas, 4);
+    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas(), 4);
 }
 
 TEST_F(VisualizadorTeste, DeleteAsksFirstAndRenameRefusesANameInTheBank) {
@@ -301,7 +300,7 @@ TEST_F(VisualizadorTeste, DeleteAsksFirstAndRenameRefusesANameInTheBank) {
     EXPECT_NE(caixas[0].texto.find("\"E1\""), std::string::npos);
     EXPECT_NE(caixas[2].texto.find(obterMensagemGeral(831)), std::string::npos);
     const BancoPerfis b = lerBanco("BAN_PF_P.kgf", bancoCatalogo);
-    ASSERT_EQ(b.numEntradas, 3);
+    ASSERT_EQ(b.numEntradas(), 3);
     EXPECT_EQ(aparar(b.nomes[0]), "Primeiro");
     EXPECT_EQ(aparar(b.nomes[1]), "E2");
     EXPECT_EQ(aparar(b.nomes[2]), "E3");
@@ -331,8 +330,8 @@ TEST_F(VisualizadorTeste, NewAndOpenSwitchTheBankShown) {
     });
     clicar(2, "r10");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(lerBanco("novo.kgf", bancoCatalogo).numEntradas, 0);
-    EXPECT_EQ(lerBanco("outro.kgf", bancoCatalogo).numEntradas, 7);
+    EXPECT_EQ(lerBanco("novo.kgf", bancoCatalogo).numEntradas(), 0);
+    EXPECT_EQ(lerBanco("outro.kgf", bancoCatalogo).numEntradas(), 7);
 }
 
 // Save as writes the bank shown under the chosen name, which the viewer then
@@ -357,9 +356,9 @@ TEST_F(VisualizadorTeste, SaveAsWritesTheBankShownUnderTheChosenName) {
     EXPECT_TRUE(mostrados("caixa").empty());
     EXPECT_EQ(slotDoBanco(bancoCatalogo).nomeArquivo, "copia.kgf");
     const BancoPerfis copia = lerBanco("copia.kgf", bancoCatalogo);
-    ASSERT_EQ(copia.numEntradas, 4);
+    ASSERT_EQ(copia.numEntradas(), 4);
     EXPECT_EQ(aparar(copia.nomes[3]), "E3");
-    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas, 4);
+    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas(), 4);
 }
 
 TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
@@ -663,7 +662,7 @@ TEST_F(VisualizadorTeste, CancelLeftoverBankDeletesTheChosenFileAfterAsking) {
     ASSERT_EQ(caixas.size(), 2u);
     EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(718)), std::string::npos);
     EXPECT_NE(caixas[1].texto.find("chapas.blk"), std::string::npos);
-    EXPECT_EQ(slotDoBanco(bancoSobras).numEntradas, 2);
+    EXPECT_EQ(slotDoBanco(bancoSobras).numEntradas(), 2);
     EXPECT_EQ(tipoDeBanco, bancoSobras);
     // Cancelling the chooser asks nothing and deletes nothing.
     roteiro::acrescentar({"banco", 0, "", nullptr});
@@ -707,7 +706,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     ASSERT_EQ(caixas.size(), 2u);
     EXPECT_EQ(caixas[1].texto, "\"R1\" - " + obterMensagemGeral(2199));
     const BancoPerfis b = lerBanco("sobras.blk", bancoSobras);
-    ASSERT_EQ(b.numEntradas, 1);
+    ASSERT_EQ(b.numEntradas(), 1);
     EXPECT_EQ(aparar(b.nomes[0]), "R1");
     const Perfil& p = b.perfis[0];
     EXPECT_NEAR(p.xMin, 0, 1e-9);
@@ -729,7 +728,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     clicar(14, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
-    EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas, 1);
+    EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas(), 1);
 }
 
 // The area of a stored remnant from its elements: the polygon of their end
@@ -814,9 +813,9 @@ TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
         clicar(14, "r2");
         EXPECT_TRUE(roteiro::vazio()) << c.nome;
         const BancoPerfis b = lerBanco("sobras.blk", bancoSobras);
-        ASSERT_GE(b.numEntradas, 1) << c.nome;
-        EXPECT_EQ(aparar(b.nomes[static_cast<size_t>(b.numEntradas - 1)]), c.nome);
-        const Perfil& p = b.perfis[static_cast<size_t>(b.numEntradas - 1)];
+        ASSERT_GE(b.numEntradas(), 1) << c.nome;
+        EXPECT_EQ(aparar(b.nomes[static_cast<size_t>(b.numEntradas() - 1)]), c.nome);
+        const Perfil& p = b.perfis[static_cast<size_t>(b.numEntradas() - 1)];
         EXPECT_NEAR(areaDaSobra(p), c.area, 0.05) << c.nome;
         EXPECT_NEAR(p.xMin, 0, 1e-9) << c.nome;
         EXPECT_NEAR(p.yMin, 0, 1e-9) << c.nome;
@@ -851,11 +850,11 @@ TEST_F(VisualizadorTeste, OpeningTheProfileBankConvertsTheOldLibraries) {
     EXPECT_TRUE(mostrados("caixa").empty());
     for (const char* velho : {"PLACAS.IPF", "PLACAS.PPF", "ANEIS.IPF", "ANEIS.PPF"})
         EXPECT_FALSE(plataforma::existeArquivo(arquivoDB(velho))) << velho;
-    EXPECT_EQ(lerBanco("ANEIS.kgf", bancoCatalogo).numEntradas, 1);
+    EXPECT_EQ(lerBanco("ANEIS.kgf", bancoCatalogo).numEntradas(), 1);
     for (const char* arquivo : {"PLACAS.kgf", "ANEIS_2.kgf"}) {
         SCOPED_TRACE(arquivo);
         const BancoPerfis b = lerBanco(arquivo, bancoCatalogo);
-        ASSERT_EQ(b.numEntradas, 3);
+        ASSERT_EQ(b.numEntradas(), 3);
         EXPECT_EQ(aparar(b.nomes[0]), "SQUARE");
         EXPECT_EQ(aparar(b.nomes[1]), "DISC");
         EXPECT_EQ(aparar(b.nomes[2]), "SQUARE");

@@ -106,7 +106,7 @@ TEST_F(SobraChapa, TheRemnantIsStoredFromTheOriginWithItsParameters) {
     ASSERT_TRUE(plataforma::lerArquivoBytes(caminhoBanco("sobras.blk"), bytes));
     BancoPerfis lido;
     ASSERT_EQ(decodificarBanco(bytes, bancoSobras, lido, motivo), LeituraBanco::lido) << motivo;
-    ASSERT_EQ(lido.numEntradas, 1);
+    ASSERT_EQ(lido.numEntradas(), 1);
     EXPECT_EQ(aparar(lido.nomes[0]), "Resto 1");
     const Perfil& p = lido.perfis[0];
     EXPECT_NEAR(p.xMin, 0, 1e-9);

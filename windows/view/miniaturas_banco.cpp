@@ -93,7 +93,7 @@ std::array<std::string, 6> desenharPaginaBanco(const BancoPerfis& slot, int32_t 
         vistaAtual = vistaMiniatura;
         vistas[vistaMiniatura].altura = 0;
         prepararVista();
-        const int32_t contagem = std::clamp<int32_t>(slot.numEntradas, 0,
+        const int32_t contagem = std::clamp<int32_t>(slot.numEntradas(), 0,
                                                      static_cast<int32_t>(std::min(slot.perfis.size(), slot.nomes.size())));
         for (size_t i = 0; i < celulas.size(); ++i) {
             plataforma::Superficie* s = celulas[i].superficie;

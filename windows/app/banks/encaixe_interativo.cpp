@@ -954,7 +954,7 @@ void iniciarEncaixe() {
 
 int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
     EstadoAplicacao& e = estadoAplicacao;
-    if (indice < 0 || indice >= slot.numEntradas || static_cast<size_t>(indice) >= slot.perfis.size()) return 0;
+    if (indice < 0 || indice >= slot.numEntradas() || static_cast<size_t>(indice) >= slot.perfis.size()) return 0;
     lerPassosAplicacao(true);
     if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;
     if (e.espelharXAplicacao == 0) e.espelharXAplicacao = 1;

@@ -192,7 +192,7 @@ bool concluir(const std::string& linha, bool reedicao) {
 const Perfil* sobraDoBanco(const std::string& nome) {
     const BancoPerfis& slot = slotDoBanco(bancoSobras);
     const int32_t i = procurarNomeNaLista(nome, slot);
-    if (i < 0 || i >= slot.numEntradas || static_cast<size_t>(i) >= slot.perfis.size()) return nullptr;
+    if (i < 0 || i >= slot.numEntradas() || static_cast<size_t>(i) >= slot.perfis.size()) return nullptr;
     return &slot.perfis[static_cast<size_t>(i)];
 }
 
