@@ -370,7 +370,6 @@ void iniciarArquivosTrabalho() {
     estadoCorte.registroInicioCiclo.assign(limiteCiclosCL + 1, 0);
     estadoCorte.tabelaFerramentas.assign(limitePDEF + 1, 0.0);
     estadoCorte.anguloPDEF.assign(limitePDEF + 1, 0.0);
-    estadoCorte.numListaPDEF = 0;
     interpretador.executandoSubprograma = false;
 
     estadoCorte.proximoRegistroCL = estadoCorte.codigoRegistroCL = estadoCorte.cicloAbertoCL = estadoCorte.movimentoNoCicloCL = estadoCorte.tipoMovimentoCL = 0;

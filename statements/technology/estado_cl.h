@@ -184,9 +184,10 @@ struct EstadoCorte {
     std::vector<double> tabelaFerramentas = std::vector<double>(limitePDEF + 1, 1e9);
     // iniciarArquivosTrabalho and PDEF: the angle of each parameter set (entries 0..50).
     std::vector<double> anguloPDEF = std::vector<double>(limitePDEF + 1, 0.0);
-    // iniciarArquivosTrabalho and PDEF: the parameter sets, entries 1..numListaPDEF.
+    // iniciarArquivosTrabalho (emptied) and PDEF (one appended): the parameter sets, entries
+    // 1..numListaPDEF().
     std::vector<EntradaPDEF> listaPDEF = std::vector<EntradaPDEF>(1);
-    int32_t numListaPDEF = 0;
+    int32_t numListaPDEF() const { return static_cast<int32_t>(listaPDEF.size()) - 1; }
     // iniciarArquivosTrabalho and executarTecnologia: the cut pattern of this and the last statement.
     double padraoCorteAtual = 999999, padraoCorteAnterior = 999999;
     // iniciarArquivosTrabalho and PRI: the PRI statement's kind, profile argument, mirroring,

@@ -917,10 +917,7 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
     for (int k = 1; k <= 8; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
     for (int k = 9; k <= 30; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
     estadoCorte.parametrosInstrucaoCL[1] = ausente;
-    ++estadoCorte.numListaPDEF;
-    if (estadoCorte.listaPDEF.size() <= static_cast<size_t>(estadoCorte.numListaPDEF)) estadoCorte.listaPDEF.resize(static_cast<size_t>(estadoCorte.numListaPDEF) + 1);
-    EntradaPDEF& entrada = estadoCorte.listaPDEF[static_cast<size_t>(estadoCorte.numListaPDEF)];
-    entrada = EntradaPDEF{};
+    EntradaPDEF& entrada = estadoCorte.listaPDEF.emplace_back();
     entrada.conjunto = n;
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         localizarPalavraCL(argumentos, i);

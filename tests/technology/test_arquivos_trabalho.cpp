@@ -121,7 +121,7 @@ TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     // The slots of set 3 are written again; the sixth of them keeps the old text.
     EXPECT_EQ(arquivo("TEF3").substr(0, 19 * 128), tef.substr(0, 19 * 128));
     EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 1e9);
-    EXPECT_EQ(estadoCorte.numListaPDEF, 0);
+    EXPECT_EQ(estadoCorte.numListaPDEF(), 0);
     int32_t abertos = 0;
     for (int32_t n = 1; n <= plataforma::maiorNumeroArquivo; ++n) abertos += plataforma::arquivoNumeradoAberto(n);
     EXPECT_EQ(abertos, 6);  // PRF3, CONJUNTO, TEF3, CLFN, MSET, PRF3.2

@@ -168,7 +168,7 @@ TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     cl("PDEF3,A45");
     EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 45);
-    ASSERT_EQ(estadoCorte.numListaPDEF, 1);
+    ASSERT_EQ(estadoCorte.numListaPDEF(), 1);
     EXPECT_EQ(estadoCorte.listaPDEF[1].angulo, 45 * 3.14159265358979 / 180);
     EXPECT_EQ(estadoCorte.proximoRegistroCL, 0);  // the write position is not moved
     std::string zeros;
@@ -183,6 +183,7 @@ TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     // Without "A" the set is defined with the absent angle.
     cl("PDEF4");
     EXPECT_EQ(estadoCorte.tabelaFerramentas[4], 999999);
+    ASSERT_EQ(estadoCorte.numListaPDEF(), 2);
     EXPECT_EQ(estadoCorte.listaPDEF[2].angulo, 0);
 
     cl("FERR,DIAM0.25");
