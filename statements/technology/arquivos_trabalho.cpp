@@ -464,7 +464,6 @@ void iniciarArquivosTrabalho() {
     estadoCorte.processoEmExecucao = false;
     habilitarComandoOrigemCorte(true);
     estadoCorte.tabelaProcessos.assign(1, ProcessoCorte{});
-    estadoCorte.numProcessos = 0;
     estadoCorte.chapaDePerfil = false;
     estadoCorte.chapaDefinida = 0;
     // The distance between parts and the sheet's margin go back to their

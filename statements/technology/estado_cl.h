@@ -248,7 +248,6 @@ struct EstadoCorte {
     // iniciarArquivosTrabalho (emptied) and the contour: the process table by cut statement number
     // (0 for a statement without one), grown on demand.
     std::vector<ProcessoCorte> tabelaProcessos = std::vector<ProcessoCorte>(1);
-    int32_t numProcessos = 0;
 
     // ---- Statements the cutting language runs inside its own
     // These four are held by a guard of their one writer for as long as it
