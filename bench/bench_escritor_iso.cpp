@@ -135,7 +135,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
         benchmark::DoNotOptimize(estadoSaidaNC.tempoDeCorte);
     }
     const int64_t linhas = estadoSaidaNC.linhasISO[0].numLinhas;
-    if (linhas < 1'000'000 || estadoSaidaNC.numPercursos != 1) estado.SkipWithError("not the program of a million lines");
+    if (linhas < 1'000'000 || estadoSaidaNC.numPercursos() != 1) estado.SkipWithError("not the program of a million lines");
     const double n = static_cast<double>(estado.iterations());
     estado.counters["generate_ms"] = gerar / n;
     estado.counters["parse_ms"] = ler / n;

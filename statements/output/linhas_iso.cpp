@@ -19,7 +19,6 @@ void limparLinhasISO() {
     estadoSaidaNC.linhasISO[0].acrescentar("");
     estadoSaidaNC.linhasISO[0].numLinhas = 0;
     estadoSaidaNC.percursos.assign(1, PercursoFerramenta{});
-    estadoSaidaNC.numPercursos = 0;
     estadoSaidaNC.linhasISODesatualizadas = false;
 }
 

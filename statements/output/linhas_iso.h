@@ -315,13 +315,13 @@ struct EstadoSaidaNC {
     // making (atualizarPercursos), cleared by a fresh program in memory
     // (gerarProgramaISO, lerPercursoISO) and by limparLinhasISO.
     bool linhasISODesatualizadas = false;
-    // The tool paths: records named "percurso"; numPercursos is the index of
+    // The tool paths: records named "percurso"; numPercursos() is the index of
     // the last record. Made for the sketch from the CL files
     // (montarPercursosDoCL), or read back from the program in memory by the
     // path reader's second pass (montarPercursosISO) for the plot and the
     // simulations; emptied by limparLinhasISO.
     std::vector<PercursoFerramenta> percursos = std::vector<PercursoFerramenta>(1);
-    int32_t numPercursos = 0;
+    int32_t numPercursos() const { return static_cast<int32_t>(percursos.size()) - 1; }
     // The cutting time of the last reading (length over feed, in the feed's
     // time unit), kept for the nesting information window. Written by every
     // reading of the path reader and by the nesting information (from the

@@ -1511,7 +1511,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t2");
     j.redesenharEsboco();
     plataforma::SuperficieRaster* s = j.j0(0);

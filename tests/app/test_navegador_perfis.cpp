@@ -346,7 +346,7 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25", "G01 X80 Y40"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     j.redesenharEsboco();
     const Perfil percurso = estadoSaidaNC.percursos[1].perfil();
     const int32_t n = percurso.numElementos;

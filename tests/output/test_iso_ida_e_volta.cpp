@@ -219,7 +219,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     grupo.numLinhas = static_cast<int32_t>(programaISO.size());
     lerProgramaISOEmMemoria();
     EXPECT_EQ(caixas(), 0u);
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
 
     // Every move starts where the one before ended, from the pierce point of

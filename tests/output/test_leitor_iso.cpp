@@ -193,7 +193,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"G00 X1 Y1", "  (Cut. 1)  ", "G01 X2 Y1", "M12", "G02 X4 Y1 I3 J1"});
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     ASSERT_EQ(estadoSaidaNC.percursos.size(), 2u);
     const Perfil zero = estadoSaidaNC.percursos[0].perfil();
     EXPECT_EQ(zero.nome, "percurso");
@@ -213,7 +213,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     // Without a tool key everything stays in record 0.
     estadoCorte.chaveNoFerramenta.clear();
     lerProgramaISOEmMemoria();
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
 
     // While the simulation runs the lines are read again but the paths stay.
@@ -221,7 +221,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
     lerProgramaISOEmMemoria();
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
     EXPECT_NEAR(estadoSaidaNC.tempoDeCorte, 1, 1e-12);
 }
@@ -234,14 +234,14 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     // No new CL output: nothing changes.
     lerPercursoISO();
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 7);
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 1);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 1);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 2);
     // New CL output but nothing to write: an empty program, an empty path.
     estadoCorte.saidaCLAberta = true;
     lerPercursoISO();
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
 }
 
@@ -265,8 +265,8 @@ TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
     plataforma::roteiro::desativar();
     // What was built so far stays a valid set of records.
     ASSERT_GE(estadoSaidaNC.percursos.size(), 1u);
-    EXPECT_LT(estadoSaidaNC.numPercursos, static_cast<int32_t>(estadoSaidaNC.percursos.size()));
-    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].numElementos, 1000);
+    EXPECT_LT(estadoSaidaNC.numPercursos(), static_cast<int32_t>(estadoSaidaNC.percursos.size()));
+    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos, 1000);
     // Without the key the same pass runs through.
     montarPercursosISO(estadoSaidaNC.linhasISO[0]);
     EXPECT_EQ(estadoSaidaNC.percursos[1].numElementos, 1000);
@@ -515,7 +515,7 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         inteiro.definirZFim(5);
         g.definirMovimento(linhas[definido], inteiro, inteiro);
         montarPercursosISO(g);
-        ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+        ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
         PercursoFerramenta& p = estadoSaidaNC.percursos[1];
         ASSERT_EQ(p.numElementos, 4);
         // Marks on a move that is a line and on the one set whole.

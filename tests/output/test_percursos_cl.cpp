@@ -77,7 +77,7 @@ protected:
 
         montarPercursosDoCL();
         const std::vector<PercursoFerramenta> doCL = estadoSaidaNC.percursos;
-        const int32_t numDoCL = estadoSaidaNC.numPercursos;
+        const int32_t numDoCL = estadoSaidaNC.numPercursos();
         const double tempoDoCL = estadoSaidaNC.tempoDeCorte;
         EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0) << "no program was made in memory";
 
@@ -88,7 +88,7 @@ protected:
         lerProgramaISOEmMemoria();
         EXPECT_EQ(caixas(), 0u);
 
-        ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos);
+        ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos());
         ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
         EXPECT_TRUE(teste::mesmosBits(tempoDoCL, estadoSaidaNC.tempoDeCorte)) << tempoDoCL << " vs " << estadoSaidaNC.tempoDeCorte;
         int32_t movimentos = 0, movimentosFerramenta = 0;
@@ -248,7 +248,7 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
     EXPECT_FALSE(estadoCorte.saidaCLAberta);
     EXPECT_TRUE(estadoSaidaNC.linhasISODesatualizadas);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     ASSERT_GT(estadoSaidaNC.percursos[1].numElementos, 0);
 
     // Without new CL output a refresh changes nothing.
@@ -279,11 +279,10 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
 // reading an empty program does, and the flag stays for the next output.
 TEST_F(PercursosDoCL, WithoutCLContentThereIsOnlyTheEmptyRecord) {
     estadoSaidaNC.percursos.assign(3, PercursoFerramenta{});
-    estadoSaidaNC.numPercursos = 2;
     estadoSaidaNC.tempoDeCorte = 5;
     estadoCorte.saidaCLAberta = true;
     atualizarPercursos();
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     ASSERT_EQ(estadoSaidaNC.percursos.size(), 1u);
     EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].nome, "percurso");
@@ -323,14 +322,14 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     EXPECT_EQ(registros.size(), 1u);
     EXPECT_TRUE(exibicao.visivel());
     EXPECT_EQ(exibicao.texto(), "");
-    const int32_t parados = estadoSaidaNC.numPercursos < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].numElementos;
+    const int32_t parados = estadoSaidaNC.numPercursos() < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos;
 
     // Without the key the same walk runs through and clears the display.
     montarPercursosDoCL();
     EXPECT_EQ(exibicao.texto(), "");
     EXPECT_EQ(exibicao.fracao(), 0);
     EXPECT_FALSE(progressoTravado);
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     int32_t movimentos = 0;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos) movimentos += p.numElementos;
     // 301 cuts of five contours, more than the stopped walk made.
