@@ -127,7 +127,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
         const auto t3 = Relogio::now();
         double soma = 0;
         for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
-            for (size_t k = 0; k < static_cast<size_t>(p.numElementos); ++k) soma += p.geometria(k).fim;
+            for (size_t k = 0; k < static_cast<size_t>(p.numElementos()); ++k) soma += p.geometria(k).fim;
         benchmark::DoNotOptimize(soma);
         const auto t4 = Relogio::now();
         gerar += ms(t0, t1), ler += ms(t1, t2), agrupar += ms(t2, t3), percorrer += ms(t3, t4);

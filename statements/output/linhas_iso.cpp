@@ -428,7 +428,6 @@ void PercursoFerramenta::acrescentarRegistro(const MovimentoPercurso& m) {
     if (!marcas_.empty()) marcas_.push_back(0);
     if (quantos() == 0 && reserva_ > 0) movimentos_.reserve(reserva_);
     movimentos_.push_back(m);
-    ++numElementos;
 }
 
 void PercursoFerramenta::acrescentarLinha(const GrupoLinhasISO& programa, size_t i) {
@@ -452,7 +451,6 @@ void PercursoFerramenta::acrescentarLinha(const GrupoLinhasISO& programa, size_t
     }
     lugares_.push_back(static_cast<uint32_t>(i));
     if (!marcas_.empty()) marcas_.push_back(0);
-    ++numElementos;
 }
 
 void PercursoFerramenta::acrescentar(const Elemento& e) {
@@ -559,7 +557,7 @@ Perfil PercursoFerramenta::perfil() const {
     p.nome = nome;
     p.chave = chave;
     p.cor = cor;
-    p.numElementos = numElementos;
+    p.numElementos = numElementos();
     // As the records were built: one empty entry when there is no move.
     if (quantos() > 0) {
         p.elementos.clear();

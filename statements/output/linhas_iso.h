@@ -243,9 +243,10 @@ public:
     std::string nome;               // "percurso" for the records the reader makes
     std::string chave;              // the tool's tree key
     int32_t cor = 0;
-    int32_t numElementos = 0;       // the moves held
 
     PercursoFerramenta() = default;
+    // The moves held.
+    int32_t numElementos() const { return static_cast<int32_t>(quantos()); }
     // A profile's elements in use taken as the moves of a path.
     PercursoFerramenta(const Perfil& perfil);  // NOLINT: a profile reads as a path
     // The names of the moves: prefixo, the index, sufixo ("(e" 3 ",PFt)").
@@ -275,7 +276,7 @@ private:
     // A move's place: a line of programa_, or, with this bit, a record.
     static constexpr uint32_t emRegistro = uint32_t{1} << 31;
     std::string nomeDoMovimento(size_t k) const;
-    // The moves held (numElementos is the caller's to read).
+    // The moves held.
     size_t quantos() const;
     // The record of move k, or null for a move that is a line.
     const MovimentoPercurso* registro(size_t k) const;

@@ -238,7 +238,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         std::string linha;
     } pior, lado, lead;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        for (int32_t k = 0; k < p.numElementos(); ++k) {
             const Elemento e = p.elemento(static_cast<size_t>(k));
             if (e.tipo == tipoVazio) continue;
             const Movimento m = movimento(e);

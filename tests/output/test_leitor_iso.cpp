@@ -214,7 +214,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     estadoCorte.chaveNoFerramenta.clear();
     lerProgramaISOEmMemoria();
     EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 4);
 
     // While the simulation runs the lines are read again but the paths stay.
     estadoSaidaNC.simulacaoAtiva = true;
@@ -222,7 +222,7 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
     lerProgramaISOEmMemoria();
     EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 4);
     EXPECT_NEAR(estadoSaidaNC.tempoDeCorte, 1, 1e-12);
 }
 
@@ -242,7 +242,7 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
     EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 0);
 }
 
 TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
@@ -266,10 +266,10 @@ TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
     // What was built so far stays a valid set of records.
     ASSERT_GE(estadoSaidaNC.percursos.size(), 1u);
     EXPECT_LT(estadoSaidaNC.numPercursos(), static_cast<int32_t>(estadoSaidaNC.percursos.size()));
-    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos, 1000);
+    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos(), 1000);
     // Without the key the same pass runs through.
     montarPercursosISO(estadoSaidaNC.linhasISO[0]);
-    EXPECT_EQ(estadoSaidaNC.percursos[1].numElementos, 1000);
+    EXPECT_EQ(estadoSaidaNC.percursos[1].numElementos(), 1000);
 }
 
 TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
@@ -517,7 +517,7 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         montarPercursosISO(g);
         ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
         PercursoFerramenta& p = estadoSaidaNC.percursos[1];
-        ASSERT_EQ(p.numElementos, 4);
+        ASSERT_EQ(p.numElementos(), 4);
         // Marks on a move that is a line and on the one set whole.
         p.definirMarcaTrabalho(2, '1');
         p.definirMarcaTrabalho(definido, '2');
@@ -548,6 +548,7 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         for (const char* t : {"G01 X100 Y100", "(Cut. 2)", "G02 X0 Y0 I50 J50"}) g.acrescentar(t);
         lerMovimentosISO(g, 0, dano);
         for (const PercursoFerramenta* q : {static_cast<const PercursoFerramenta*>(&p), &copia}) {
+            EXPECT_EQ(q->numElementos(), 4);
             for (size_t k = 0; k < 4; ++k) {
                 esperarIguais(q->elemento(k), esperados[k], "move " + std::to_string(k));
                 Elemento geometria = esperados[k];

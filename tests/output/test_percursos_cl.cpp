@@ -95,7 +95,7 @@ protected:
         for (size_t r = 0; r < doCL.size(); ++r) {
             const Perfil a = doCL[r].perfil();
             const Perfil b = semLinhasFerramenta(estadoSaidaNC.percursos[r].perfil());
-            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos - b.numElementos;
+            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos() - b.numElementos;
             EXPECT_EQ(a.nome, b.nome);
             EXPECT_EQ(a.chave, b.chave);
             EXPECT_EQ(a.cor, b.cor);
@@ -109,7 +109,7 @@ protected:
         EXPECT_GT(movimentos, 0);
         EXPECT_EQ(movimentosFerramenta, 0) << "a tool line read from the text made a move";
         for (const PercursoFerramenta& p : doCL)
-            for (int32_t k = 0; k < p.numElementos; ++k)
+            for (int32_t k = 0; k < p.numElementos(); ++k)
                 EXPECT_FALSE(ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k))));
     }
 
@@ -175,7 +175,7 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     const auto abscissas = [](const std::vector<PercursoFerramenta>& registros) {
         std::set<double> xs;
         for (const PercursoFerramenta& p : registros)
-            for (int32_t k = 0; k < p.numElementos; ++k) {
+            for (int32_t k = 0; k < p.numElementos(); ++k) {
                 const Elemento e = p.elemento(static_cast<size_t>(k));
                 if (e.tipo != tipoReta && e.tipo != 4) continue;
                 // The end of a line element from its form (see test_leitor_iso.cpp).
@@ -217,7 +217,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     lerProgramaISOEmMemoria();
     int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        for (int32_t k = 0; k < p.numElementos(); ++k) {
             ++movimentosTexto;
             if (ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k)))) {
                 ++vaziosTexto;
@@ -249,7 +249,7 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
     EXPECT_TRUE(estadoSaidaNC.linhasISODesatualizadas);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
     ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
-    ASSERT_GT(estadoSaidaNC.percursos[1].numElementos, 0);
+    ASSERT_GT(estadoSaidaNC.percursos[1].numElementos(), 0);
 
     // Without new CL output a refresh changes nothing.
     estadoSaidaNC.percursos[1].chave = "kept";
@@ -284,7 +284,7 @@ TEST_F(PercursosDoCL, WithoutCLContentThereIsOnlyTheEmptyRecord) {
     atualizarPercursos();
     EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     ASSERT_EQ(estadoSaidaNC.percursos.size(), 1u);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].nome, "percurso");
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
     EXPECT_TRUE(estadoCorte.saidaCLAberta);
@@ -322,7 +322,7 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     EXPECT_EQ(registros.size(), 1u);
     EXPECT_TRUE(exibicao.visivel());
     EXPECT_EQ(exibicao.texto(), "");
-    const int32_t parados = estadoSaidaNC.numPercursos() < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos;
+    const int32_t parados = estadoSaidaNC.numPercursos() < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos();
 
     // Without the key the same walk runs through and clears the display.
     montarPercursosDoCL();
@@ -331,7 +331,7 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     EXPECT_FALSE(progressoTravado);
     ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     int32_t movimentos = 0;
-    for (const PercursoFerramenta& p : estadoSaidaNC.percursos) movimentos += p.numElementos;
+    for (const PercursoFerramenta& p : estadoSaidaNC.percursos) movimentos += p.numElementos();
     // 301 cuts of five contours, more than the stopped walk made.
     EXPECT_GT(movimentos, 301 * 5);
     EXPECT_LT(parados, movimentos);
@@ -371,7 +371,7 @@ TEST(PercursoFerramentaCompacto, EveryMoveComesBackBitForBit) {
     for (const Caso& c : casos) mover(c.lado, c.raio, c.tamanhoTexto, ++k);
     // Far more radii than the record indexes: the later ones are kept whole.
     for (int32_t r = 0; r < 70000; ++r) mover(r % 3 - 1, 1.0 + r / 65536.0, r % 40, ++k);
-    ASSERT_EQ(p.numElementos, static_cast<int32_t>(dados.size()));
+    ASSERT_EQ(p.numElementos(), static_cast<int32_t>(dados.size()));
     for (size_t m = 0; m < dados.size(); ++m) {
         const Elemento lido = p.elemento(m);
         compararElementos(dados[m], lido, "move " + std::to_string(m));

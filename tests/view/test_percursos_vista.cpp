@@ -197,7 +197,7 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
         if (!achou) continue;
         ASSERT_EQ(selecaoCroqui.elementosSobCursor.size(), 1u);
         EXPECT_EQ(selecaoCroqui.elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
-        EXPECT_EQ(selecaoCroqui.perfilSobCursor.numElementos, estadoSaidaNC.percursos[1].numElementos);
+        EXPECT_EQ(selecaoCroqui.perfilSobCursor.numElementos, estadoSaidaNC.percursos[1].numElementos());
     }
     limparEstadoSelecao();
     toleranciaSelecao = toleranciaAntes;
@@ -245,7 +245,7 @@ TEST_F(PercursosVista, NodeTextChoosesThePathsByTheNumberAfterTheCutWord) {
     EXPECT_TRUE(selecionarPerfilNome("t2"));
     EXPECT_EQ(realceAtivo, 1);
     EXPECT_EQ(perfilRealcado.chave, "t2");
-    EXPECT_EQ(perfilRealcado.numElementos, estadoSaidaNC.percursos[1].numElementos);
+    EXPECT_EQ(perfilRealcado.numElementos, estadoSaidaNC.percursos[1].numElementos());
 }
 
 }  // namespace

@@ -213,8 +213,8 @@ void desenharPercurso(const PercursoFerramenta& percurso) {
     cabecalho.nome = percurso.nome;
     cabecalho.chave = percurso.chave;
     cabecalho.cor = percurso.cor;
-    cabecalho.numElementos = percurso.numElementos;
-    desenharCadeia(cabecalho, static_cast<size_t>(std::max(percurso.numElementos, 0)),
+    cabecalho.numElementos = percurso.numElementos();
+    desenharCadeia(cabecalho, static_cast<size_t>(std::max(percurso.numElementos(), 0)),
                    [&percurso](size_t i) { return percurso.geometria(i); });
 }
 

@@ -48,7 +48,7 @@ void desenharPercursoNaVista() {
 void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
     const Elemento& cursor = cursorElementos[0];
     paraCadaPercursoMarcado([&](int32_t i, const PercursoFerramenta& p) {
-        const size_t n = static_cast<size_t>(std::max(p.numElementos, 0));
+        const size_t n = static_cast<size_t>(std::max(p.numElementos(), 0));
         for (size_t k = 0; k < n; ++k) {
             // The test reads the geometry; the find takes the whole move.
             const Elemento e = p.geometria(k);
