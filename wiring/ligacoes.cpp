@@ -74,5 +74,5 @@ void ligarLinguagemAGeometria() {
     };
     servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };
     servicosPerfis::verificarInterrupcao = [] { verificarInterrupcao(); };
-    servicosPerfis::executarInstrucao = [](const std::string& texto, int32_t modo) { executarLinha(texto, modoDaLinha(modo)); };
+    servicosPerfis::executarInstrucao = [](const std::string& texto) { executarLinha(texto, ModoLinha::gravar); };
 }

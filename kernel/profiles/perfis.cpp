@@ -319,13 +319,13 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         return;
     }
         // Each element is written as its own statement through the interpreter.
-    auto executarInstrucaoSolta = [](const std::string& texto, int32_t modo) {
-        if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
+    auto executarInstrucaoSolta = [](const std::string& texto) {
+        if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto);
     };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
         const std::string nome = palavraChave(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
-        executarInstrucaoSolta(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
+        executarInstrucaoSolta(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)));
         return nome;
     };
     double fxAnterior = 0, fyAnterior = 0;
@@ -342,7 +342,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             p = nomeFimAnterior;
         const std::string q = escreverPonto(fx, fy);
         if (tipoComoReta(e.tipo)) {
-            executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+            executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
             double mx, my;
             obterCoordenadasDoElemento(3, e, mx, my);
@@ -350,8 +350,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             Elemento c;
             if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
                 executarInstrucaoSolta(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
-                                  m + ", " + q,
-                              -1);
+                                  m + ", " + q);
         }
         fxAnterior = fx;
         fyAnterior = fy;
