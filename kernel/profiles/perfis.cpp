@@ -300,7 +300,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
                          guardado.chave, guardado.nome, guardado.chave);
     d.layersUsados |= 1 << guardado.layer;
     calcularPoligonoPerfil(numero);
-    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(2, d.tabelaPerfis[static_cast<size_t>(numero)], numero);
+    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
     return numero;
 }
 

@@ -116,9 +116,9 @@ namespace servicosPerfis {
 // Replaces the auxiliary list of stored profile `numero` by its hatch lines
 // when it has a hatch type (profile operations).
 extern std::function<void(int32_t numero)> gerarLinhasHachura;
-// Writes stored profile `numero` to the element work file PRF3 with the
-// given mode (cutting technology).
-extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
+// Writes stored profile `numero` to the element work file PRF3 (cutting
+// technology).
+extern std::function<void(const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
 // Executes one statement and stores it, as a typed line is: a profile kept as
 // loose elements is written as point, line and circle statements. Unconnected
 // (no interpreter), nothing is written.
