@@ -116,8 +116,8 @@ void ligarSelecao() {
     };
     // The profile inversion picks one profile after another until a pick
     // gives nothing.
-    servicosInversao::apontarReferencia = [](int32_t modo) -> std::string {
-        int32_t mascara = modo;
+    servicosInversao::apontarReferencia = [](int32_t mascaraPedida) -> std::string {
+        int32_t mascara = mascaraPedida;
         if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
     };

@@ -169,9 +169,9 @@ CodigoMensagem refletirPerfilXY(LinhaPrograma& linha) {
 
 void inverterPerfisSelecionados() {
     if (!servicosInversao::apontarReferencia) return;
-    constexpr int32_t modoPerfis = 16;
+    constexpr int32_t mascaraPerfis = 16;
     for (;;) {
-        const std::string referencia = servicosInversao::apontarReferencia(modoPerfis);
+        const std::string referencia = servicosInversao::apontarReferencia(mascaraPerfis);
         if (referencia.empty()) return;
         executarLinha(palavraChave(kw::INV) + ", " + referencia, ModoLinha::gravar);
         if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();

@@ -333,10 +333,10 @@ namespace {
 
 TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
     std::vector<std::string> picks = {"PF3", "PF4", ""};
-    std::vector<int32_t> modos;
+    std::vector<int32_t> mascaras;
     int32_t limpezas = 0;
-    servicosInversao::apontarReferencia = [&](int32_t modo) {
-        modos.push_back(modo);
+    servicosInversao::apontarReferencia = [&](int32_t mascara) {
+        mascaras.push_back(mascara);
         const std::string r = picks.front();
         picks.erase(picks.begin());
         return r;
@@ -346,7 +346,7 @@ TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
     inverterPerfisSelecionados();
     servicosInversao::apontarReferencia = nullptr;
     servicosInversao::limparSelecao = nullptr;
-    EXPECT_EQ(modos, (std::vector<int32_t>{16, 16, 16}));
+    EXPECT_EQ(mascaras, (std::vector<int32_t>{16, 16, 16}));
     EXPECT_EQ(limpezas, 2);
     EXPECT_TRUE(referenciaSelecionada.empty());
     EXPECT_NEAR(area(3), -200, 1e-9);
