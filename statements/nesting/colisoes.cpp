@@ -349,7 +349,7 @@ int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b) {
 
 GeometriaPeca geometriaDaChapa() {
     GeometriaPeca g;
-    if (estadoCorte.numContornosChapa < 1) return g;
+    if (estadoCorte.contornosChapaEmUso < 1) return g;
     for (const Perfil& p : estadoCorte.contornosChapa) {
         if (p.numElementos < 1) continue;
         g.perfis.push_back(p);
@@ -451,7 +451,7 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
 }
 
 bool testarPecaDentroChapa(const Perfil& perfil) {
-    if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) return false;
+    if (estadoCorte.contornosChapaEmUso < 1 || estadoCorte.contornosChapa.empty()) return false;
     const Perfil& c = estadoCorte.contornosChapa[0];
     for (int32_t i = 0; i < perfil.numElementos && i < static_cast<int32_t>(perfil.elementos.size()); ++i) {
         Elemento fim;
@@ -530,7 +530,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
         for (int32_t k = 0; k <= pecas; ++k) contagem[static_cast<size_t>(k)] = contarCopiasNaChapa(k);
         return contagem;
     }
-    if (estadoCorte.numContornosChapa == 0) {
+    if (estadoCorte.contornosChapaEmUso == 0) {
         c.valida = false;
         return contagem;
     }
@@ -562,7 +562,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
 }
 
 int32_t contarCopiasNaChapa(int32_t peca) {
-    if (estadoCorte.numContornosChapa == 0 || peca <= 0) return 0;
+    if (estadoCorte.contornosChapaEmUso == 0 || peca <= 0) return 0;
     const GeometriaPeca chapa = geometriaDaChapa();
     const Documento& d = documentoAtual;
     int32_t n = 0;

@@ -164,7 +164,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
     std::vector<Perfil> contornos;
     const EstadoCorte& c = estadoCorte;
     if (c.chapaDePerfil) {
-        const int32_t n = std::min<int32_t>(c.numContornosChapa, static_cast<int32_t>(c.contornosChapa.size()));
+        const int32_t n = std::min<int32_t>(c.contornosChapaEmUso, static_cast<int32_t>(c.contornosChapa.size()));
         if (n > 0 && c.contornosChapa[0].numElementos > 0) {
             Perfil borda = c.contornosChapa[0];
             borda.chave = nomeChapa;

@@ -349,7 +349,7 @@ void montarPecaDoModelo(const std::vector<Objeto>& modelo, double a, double marg
 // reported failure, with the placed part given back as `salva` first.
 int32_t acrescentarGrade(const LinhaPrograma& linha, const std::vector<Objeto>& modelo, PedidoRepeticao& r,
                          const GeometriaPeca& salva) {
-    if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) {
+    if (estadoCorte.contornosChapaEmUso < 1 || estadoCorte.contornosChapa.empty()) {
         pecaEncaixeAtual = salva;
         reportarErro(erroGradeSemChapa, linha.texto, "", "", true);
         return 1;

@@ -55,7 +55,7 @@ CodigoMensagem rodarRebaterSobra(const LinhaPrograma& linha) {
         reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
         return erroSintaxe;
     }
-    const int32_t ultimo = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size())) - 1;
+    const int32_t ultimo = std::min<int32_t>(estadoCorte.contornosChapaEmUso, static_cast<int32_t>(estadoCorte.contornosChapa.size())) - 1;
     if (ultimo < 1) return 0;
     const double angulo = rodar ? graus * piSistema / 180 : 0;
     for (int32_t k = ultimo; k >= 1; --k) {

@@ -470,7 +470,7 @@ void iniciarArquivosTrabalho() {
     // values at start, so that what a program builds never depends on the
     // program run before it; the nesting dialog's value lasts until then.
     estadoCorte.margemColisao = estadoCorte.margemPadraoChapa = 0;
-    estadoCorte.numContornosChapa = 0;
+    estadoCorte.contornosChapaEmUso = 0;
     estadoCorte.contornosChapa.assign(1, Perfil{});
     estadoCorte.perfilChapa = Perfil{};
     if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();

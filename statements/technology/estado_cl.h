@@ -223,10 +223,12 @@ struct EstadoCorte {
     bool chapaDePerfil = false;
     int32_t numeroChapa = 0, numeroMesaChapa = 0, quadranteChapa = 1;
     double margemPadraoChapa = 0, margemColisao = 0;
-    // the sheet statement and the remnant: the sheet's outline and its contours.
+    // the sheet statement and the remnant: the sheet's outline and its contours, with the
+    // contours in use: a count of its own, 0 while no sheet is set although the list then keeps
+    // one empty entry, 2 (the frame and the sheet) once one is.
     Perfil perfilChapa;
     std::vector<Perfil> contornosChapa = std::vector<Perfil>(1);
-    int32_t numContornosChapa = 0;
+    int32_t contornosChapaEmUso = 0;
     // the sheet statement: the sheet's Z values for the drawing and for the CL output: Z top,
     // Z base, 0, 0, thickness, 0; the ISO writer puts back the top and the base of each sheet
     // record it reads.

@@ -239,7 +239,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
         estadoCorte.perfilChapa.nome = " ";
         contorno.nome = " ";
         estadoCorte.contornosChapa = {estadoCorte.perfilChapa, contorno};
-        estadoCorte.numContornosChapa = 2;
+        estadoCorte.contornosChapaEmUso = 2;
     }
     estadoCorte.margemPadraoChapa = margem;
     if (estadoErroTecnologia.erroTecnologia != 0) {

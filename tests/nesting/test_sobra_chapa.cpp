@@ -87,7 +87,7 @@ TEST_F(SobraChapa, PartsOnTheSheetAreTakenOffGrownByTwenty) {
     ASSERT_EQ(executar("PF1, PFRET, B50, H50, (100,50)"), 0);
     ASSERT_EQ(executar("PF2, PFRET, B50, H50, (900,900)"), 0);
     ASSERT_EQ(executar("BLANK, W300, H200, DP2"), 0);
-    ASSERT_EQ(estadoCorte.numContornosChapa, 2);
+    ASSERT_EQ(estadoCorte.contornosChapaEmUso, 2);
     Perfil s = estadoCorte.contornosChapa[1];
     inverterSentidoPerfil(s);
     ASSERT_NEAR(areaExata(s), 300 * 200, 1e-6);

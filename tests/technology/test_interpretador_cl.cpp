@@ -143,7 +143,7 @@ TEST_F(InterpretadorCL, SheetRecordAndOutlines) {
     cl("CHAPA,COMP1000,LARG500,ESP5");
     EXPECT_EQ(clfnAposInicial(), golden("clfn_chapa.bin"));
     EXPECT_EQ(estadoCorte.espessuraChapa, 5);
-    ASSERT_EQ(estadoCorte.numContornosChapa, 2);
+    ASSERT_EQ(estadoCorte.contornosChapaEmUso, 2);
     const Perfil& margem = estadoCorte.contornosChapa[0];
     const Perfil& chapa = estadoCorte.contornosChapa[1];
     EXPECT_EQ((std::array<double, 4>{margem.xMin, margem.yMin, margem.xMax, margem.yMax}),

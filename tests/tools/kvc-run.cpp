@@ -323,7 +323,7 @@ void imprimirImagemEChapa(std::ostream& saida) {
               << numero(i.deslocamentoImagemX) << " " << numero(i.deslocamentoImagemY) << " mm/pixel "
               << numero(i.milimetrosPorPixelImagem) << " angle " << numero(anguloImagemFundo) << "\n";
     if (!estadoCorte.chapaDePerfil) return;
-    const int32_t n = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size()));
+    const int32_t n = std::min<int32_t>(estadoCorte.contornosChapaEmUso, static_cast<int32_t>(estadoCorte.contornosChapa.size()));
     saida << "SHEET OUTLINES " << n << " quadrant " << estadoCorte.quadranteChapa << "\n";
     for (int32_t k = 0; k < n; ++k) {
         const Perfil& p = estadoCorte.contornosChapa[static_cast<size_t>(k)];

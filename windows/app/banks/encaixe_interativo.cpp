@@ -140,8 +140,8 @@ void lerPassosAplicacao(bool angulo) {
 // outline, else none.
 const Perfil* contornoChapa(int32_t i) {
     const EstadoCorte& c = estadoCorte;
-    if (c.numContornosChapa < 1 || c.contornosChapa.empty()) return nullptr;
-    const int32_t n = std::min<int32_t>(c.numContornosChapa, static_cast<int32_t>(c.contornosChapa.size()));
+    if (c.contornosChapaEmUso < 1 || c.contornosChapa.empty()) return nullptr;
+    const int32_t n = std::min<int32_t>(c.contornosChapaEmUso, static_cast<int32_t>(c.contornosChapa.size()));
     return &c.contornosChapa[static_cast<size_t>(i < n ? i : 0)];
 }
 
