@@ -778,7 +778,7 @@ void lerProgramaISOEmMemoria() {
 void lerPercursoISO() {
     if (!estadoCorte.saidaCLAberta && !estadoSaidaNC.linhasISODesatualizadas) return;
     estadoSaidaNC.tempoDeCorte = 0;
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     estadoSaidaNC.linhasISODesatualizadas = false;
     lerProgramaISOEmMemoria();

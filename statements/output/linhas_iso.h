@@ -131,25 +131,28 @@ private:
 };
 
 // One list of lines. The writer appends to group 0; every consumer sets
-// numLinhas to 0 and asks for a fresh program.
+// linhasEmUso to 0 and asks for a fresh program.
 // A copy shares the lines (texts, records and moves) until either side
 // changes them: the tool paths read back from a program point into its lines
 // instead of holding their moves and texts a second time, and a program made
 // or read afresh leaves the copies with the lines they had.
 class GrupoLinhasISO {
 public:
-    int32_t numLinhas = 0;
+    // The lines of the program in force: a count of its own, not the
+    // records', for a consumer sets it to 0 to ask for a fresh program and
+    // the records past it stay until the writer's next line drops them.
+    int32_t linhasEmUso = 0;
     int32_t numFerramentas = 0;
     std::vector<FerramentaISO> ferramentas;
     int32_t reservado = 0;
 
-    // The lines counted and held: min(numLinhas, stored), never negative.
+    // The lines counted and held: min(linhasEmUso, stored), never negative.
     int32_t contar() const;
-    // The records stored (some may lie past numLinhas).
+    // The records stored (some may lie past linhasEmUso).
     size_t guardadas() const { return ler().linhas.size(); }
 
-    // The writer's road: a new line at index numLinhas, every record from
-    // there on dropped first, numLinhas one more.
+    // The writer's road: a new line at index linhasEmUso, every record from
+    // there on dropped first, linhasEmUso one more.
     void acrescentar(std::string_view texto);
     // The text of line i ("" past the records).
     std::string_view texto(size_t i) const;

@@ -52,7 +52,7 @@ protected:
         for (const std::string& t : textos) {
             g.acrescentar(t);
         }
-        g.numLinhas = static_cast<int32_t>(textos.size());
+        g.linhasEmUso = static_cast<int32_t>(textos.size());
     }
     static Elemento elemento(size_t i) { return estadoSaidaNC.linhasISO[0].elemento(i); }
 };
@@ -235,12 +235,12 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     lerPercursoISO();
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 7);
     EXPECT_EQ(estadoSaidaNC.numPercursos(), 1);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 2);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 2);
     // New CL output but nothing to write: an empty program, an empty path.
     estadoCorte.saidaCLAberta = true;
     lerPercursoISO();
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
     EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 0);
 }
@@ -334,7 +334,7 @@ TEST_F(LeitorISO, CleanTextIsNotReported) {
 }  // namespace
 
 // The program in memory keeps each line's text and move compactly: a line
-// written at numLinhas replaces that line and drops the ones after it with
+// written at linhasEmUso replaces that line and drops the ones after it with
 // their moves, an edited line leaves the others' texts alone, a copy holds
 // the same lines, and the lower move after a position set (G92) starts where
 // the lower plane stood, not at the new position.
@@ -381,7 +381,7 @@ TEST(LinhasISOEmMemoria, TextsMovesAndCopies) {
     EXPECT_EQ(g.texto(4), "N5 G02 X70 Y60 I60 J60");
 
     // A fresh program over it: the lines past it are gone, moves and all.
-    g.numLinhas = 1;
+    g.linhasEmUso = 1;
     g.acrescentar("N2 M05");
     EXPECT_EQ(g.contar(), 2);
     EXPECT_EQ(g.guardadas(), 2u);
@@ -447,7 +447,7 @@ TEST(LinhasISOEmMemoria, ACopyKeepsItsLinesWhileTheOriginalChanges) {
          [](const GrupoLinhasISO& g) { EXPECT_EQ(g.elementoUV(4).valorAuxiliar(), -7); }},
         {"a fresh program",
          [](GrupoLinhasISO& g) {
-             g.numLinhas = 0;
+             g.linhasEmUso = 0;
              g.acrescentar("N9 G01 X1 Y1");
          },
          [](const GrupoLinhasISO& g) {
@@ -456,7 +456,7 @@ TEST(LinhasISOEmMemoria, ACopyKeepsItsLinesWhileTheOriginalChanges) {
          }},
         {"lines replaced from the third on",
          [](GrupoLinhasISO& g) {
-             g.numLinhas = 2;
+             g.linhasEmUso = 2;
              g.acrescentar("N9 G01 X1 Y1");
          },
          [](const GrupoLinhasISO& g) {
@@ -544,7 +544,7 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         g.definirTexto(linhas[2], "G01 X8 Y7");
         lerProgramaISOEmMemoria();
         estadoSaidaNC.simulacaoAtiva = false;
-        g.numLinhas = 0;
+        g.linhasEmUso = 0;
         for (const char* t : {"G01 X100 Y100", "(Cut. 2)", "G02 X0 Y0 I50 J50"}) g.acrescentar(t);
         lerMovimentosISO(g, 0, dano);
         for (const PercursoFerramenta* q : {static_cast<const PercursoFerramenta*>(&p), &copia}) {
@@ -567,7 +567,7 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
 }
 
 // A line's code comes back as it was set, whether the record holds it or it
-// is one of the rare ones kept beside; a fresh line past numLinhas forgets
+// is one of the rare ones kept beside; a fresh line past linhasEmUso forgets
 // the code of the line it replaces.
 TEST(LinhasISOEmMemoria, EveryCodeComesBack) {
     const int32_t codigos[] = {0, 3, 92, 112, 253, 254, 255, 999999, -1, 70000, INT32_MIN, INT32_MAX};
@@ -591,7 +591,7 @@ TEST(LinhasISOEmMemoria, EveryCodeComesBack) {
         EXPECT_EQ(copia.elemento(i).marca, codigos[i]) << i;
         EXPECT_EQ(g.codigo(i), i == 6 ? 5 : i == 7 ? 70001 : codigos[i]) << i;
     }
-    g.numLinhas = 7;
+    g.linhasEmUso = 7;
     g.acrescentar("N7 again");
     EXPECT_EQ(g.codigo(7), 0);
     EXPECT_EQ(g.codigo(9), 0);

@@ -79,12 +79,12 @@ protected:
         const std::vector<PercursoFerramenta> doCL = estadoSaidaNC.percursos;
         const int32_t numDoCL = estadoSaidaNC.numPercursos();
         const double tempoDoCL = estadoSaidaNC.tempoDeCorte;
-        EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0) << "no program was made in memory";
+        EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0) << "no program was made in memory";
 
         // The program made in memory from the same CL files, read back.
-        estadoSaidaNC.linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
         gerarProgramaISO(DestinoISO::listagem);
-        ASSERT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+        ASSERT_GT(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
         lerProgramaISOEmMemoria();
         EXPECT_EQ(caixas(), 0u);
 
@@ -189,7 +189,7 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     EXPECT_EQ(xs.count(123400), 0u);
     EXPECT_EQ(xs.count(23500), 1u);  // the far side of the rectangle, 100 on
     // The program in memory holds the same text, and its paths are the same.
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     EXPECT_EQ(caixas(), antes + 2);
     lerProgramaISOEmMemoria();
@@ -212,7 +212,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     montarPercursosDoCL();
     std::vector<Perfil> doCL;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos) doCL.push_back(p.perfil());
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     lerProgramaISOEmMemoria();
     int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
@@ -247,7 +247,7 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
     atualizarPercursos();
     EXPECT_FALSE(estadoCorte.saidaCLAberta);
     EXPECT_TRUE(estadoSaidaNC.linhasISODesatualizadas);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
     ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     ASSERT_GT(estadoSaidaNC.percursos[1].numElementos(), 0);
 
@@ -258,13 +258,13 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
 
     // The simulations' refresh makes the program, once.
     lerPercursoISO();
-    EXPECT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_GT(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
     EXPECT_FALSE(estadoSaidaNC.linhasISODesatualizadas);
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
-    const int32_t linhas = estadoSaidaNC.linhasISO[0].numLinhas;
+    const int32_t linhas = estadoSaidaNC.linhasISO[0].linhasEmUso;
     estadoSaidaNC.linhasISO[0].definirTexto(0, "changed");
     lerPercursoISO();
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, linhas);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, linhas);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].texto(0), "changed");
 
     // New CL output: the sketch's refresh makes the paths again.

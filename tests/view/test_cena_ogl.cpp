@@ -35,7 +35,7 @@ protected:
         for (const std::string& t : linhas) {
             g.acrescentar(t);
         }
-        g.numLinhas = static_cast<int32_t>(linhas.size());
+        g.linhasEmUso = static_cast<int32_t>(linhas.size());
         DanoLeituraISO dano;
         lerMovimentosISO(g, espessura, dano);
         EXPECT_EQ(dano.linhasDanificadas, 0);

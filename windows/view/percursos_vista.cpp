@@ -75,7 +75,7 @@ void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
 void plotarPercursoFerramenta() {
     // The program built afresh, then read at once: the reading is forced,
     // since building it closed the CL output.
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     lerProgramaISOEmMemoria();
 }

@@ -218,7 +218,7 @@ void mostrarLeituras(int32_t i) {
 }
 
 bool linhaMarcada(int32_t i) {
-    if (i < 0 || i >= programaOGL.numLinhas) return false;
+    if (i < 0 || i >= programaOGL.linhasEmUso) return false;
     const std::string linha = std::string(programaOGL.texto(static_cast<size_t>(i))) + "\r\n";
     return std::find(marcasParadaISO.begin(), marcasParadaISO.end(), linha) != marcasParadaISO.end();
 }
