@@ -495,8 +495,8 @@ void Leitor::lerBlocoComTexto(const PalavraISO* palavras, int32_t quantidade, st
 void Leitor::aplicar(const Lidos& l) {
     if (l.temNumeroFerramenta) {
         const double n = std::nearbyint(l.numeroFerramenta);
-        if (n < 99 && n > grupo.numFerramentas) {
-            grupo.numFerramentas = static_cast<int32_t>(n);
+        if (n < 99 && n > grupo.maiorNumeroFerramenta) {
+            grupo.maiorNumeroFerramenta = static_cast<int32_t>(n);
             grupo.ferramentas.resize(static_cast<size_t>(n) + 1);
         }
     }
@@ -609,7 +609,7 @@ void Leitor::mover() {
 
 double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO& dano) {
     dano = DanoLeituraISO{};
-    grupo.numFerramentas = 0;
+    grupo.maiorNumeroFerramenta = 0;
     Leitor leitor(grupo, dano, -espessura);
     const int32_t n = grupo.contar();
     grupo.iniciarLeitura(-espessura);

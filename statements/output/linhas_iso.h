@@ -142,7 +142,10 @@ public:
     // records', for a consumer sets it to 0 to ask for a fresh program and
     // the records past it stay until the writer's next line drops them.
     int32_t linhasEmUso = 0;
-    int32_t numFerramentas = 0;
+    // The highest tool number the path reader met (below 99): a count of its
+    // own, not the tool list's size, for a tool line cuts the list back to
+    // the tool in force while the number stays.
+    int32_t maiorNumeroFerramenta = 0;
     std::vector<FerramentaISO> ferramentas;
     int32_t reservado = 0;
 

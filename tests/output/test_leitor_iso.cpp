@@ -164,7 +164,7 @@ TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
     DanoLeituraISO dano;
     lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
     const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
-    EXPECT_EQ(g.numFerramentas, 5);
+    EXPECT_EQ(g.maiorNumeroFerramenta, 5);
     ASSERT_EQ(g.ferramentas.size(), 1u);  // the tool line re-created the entries
     EXPECT_EQ(g.ferramentas[0].nome, "PLASMA ");
     EXPECT_EQ(g.ferramentas[0].diametro, 0.5);
@@ -173,7 +173,7 @@ TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
     EXPECT_EQ(g.ferramentas[0].avanco, 100);  // a zero feed becomes 100
     carregar({"T5 D1"});
     lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numFerramentas, 5);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].maiorNumeroFerramenta, 5);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].ferramentas.size(), 6u);
 }
 
