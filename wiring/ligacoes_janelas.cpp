@@ -130,7 +130,7 @@ void ligarSelecao() {
         perfilRealcado = Perfil{};
         perfilRealcado.elementos = marcas;
         perfilRealcado.elementos.emplace_back();
-        perfilRealcado.numElementos = static_cast<int32_t>(marcas.size());
+        perfilRealcado.elementosAtivos = static_cast<int32_t>(marcas.size());
         realceAtivo = marcas.empty() ? 0 : 1;
         atualizarTela();
     };

@@ -65,7 +65,7 @@ void apagarPorMarca(int32_t marca) {
     Documento& d = documentoAtual;
     const auto apagar = [&d, marca](int32_t i) {
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
-        if (p.marca != marca || p.numElementos == 0) return;
+        if (p.marca != marca || p.elementosAtivos == 0) return;
         cancelarPerfil(i);
         if (i == d.maiorNumeroPerfil) --d.maiorNumeroPerfil;
     };
@@ -116,7 +116,7 @@ void removerElementosNulos(Perfil& perfil) {
         ++mantidos;
     }
     perfil.elementos.resize(mantidos);
-    perfil.numElementos = static_cast<int32_t>(mantidos);
+    perfil.elementosAtivos = static_cast<int32_t>(mantidos);
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }
 
@@ -191,7 +191,7 @@ void juntarElementosPerfis(Perfil& destino, const Perfil& origem) {
                                            origem.auxiliares.begin() + auxiliaresEmUso(origem));
     destino.elementos.resize(static_cast<size_t>(emUso(destino)));
     destino.elementos.insert(destino.elementos.end(), elementos.begin(), elementos.end());
-    destino.numElementos = static_cast<int32_t>(destino.elementos.size());
+    destino.elementosAtivos = static_cast<int32_t>(destino.elementos.size());
     destino.auxiliares.resize(static_cast<size_t>(auxiliaresEmUso(destino)));
     destino.auxiliares.insert(destino.auxiliares.end(), auxiliares.begin(), auxiliares.end());
     destino.numAuxiliares = static_cast<int32_t>(destino.auxiliares.size());
@@ -215,7 +215,7 @@ int32_t obterPrimeiroPerfilLivre() {
     // first held entry without elements, whichever comes first.
     int32_t esperado = std::max<int32_t>(1, numeracao.livreAPartirDe);
     for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(esperado, fim)) {
-        if (i > esperado || p.numElementos == 0) break;
+        if (i > esperado || p.elementosAtivos == 0) break;
         esperado = i + 1;
     }
     if (esperado <= fim) {
@@ -228,7 +228,7 @@ int32_t obterPrimeiroPerfilLivre() {
 
 int32_t obterUltimoPerfilUsado() {
     for (const int32_t i : perfisGuardadosDecrescentes())
-        if (std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)].numElementos != 0) return i + 1;
+        if (std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)].elementosAtivos != 0) return i + 1;
     return 1;
 }
 
@@ -240,7 +240,7 @@ bool aceitarValoresDoPerfil(const Perfil& p) {
 
 int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
-    perfil.numElementos = emUso(perfil);
+    perfil.elementosAtivos = emUso(perfil);
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     if (!auxiliar) copiarElementosParaAuxiliares(perfil);
@@ -266,11 +266,11 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
     const std::string chaveAnterior = p.chave;
-    const bool ocupado = p.numElementos > 0;
+    const bool ocupado = p.elementosAtivos > 0;
     p = std::move(copia);
     // A stored profile holds exactly its counts, so its lists can be handed
     // out whole.
-    p.elementos.resize(static_cast<size_t>(p.numElementos));
+    p.elementos.resize(static_cast<size_t>(p.elementosAtivos));
     p.numAuxiliares = auxiliaresEmUso(p);
     p.auxiliares.resize(static_cast<size_t>(p.numAuxiliares));
     if (p.auxiliares.empty()) p.auxiliares.resize(1);
@@ -361,7 +361,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
 void cancelarPerfil(int32_t numero) {
     if (numero < 1 || numero > maiorPercorrivel()) return;
     Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
-    p.numElementos = 0;
+    p.elementosAtivos = 0;
     p.marca = 0;
     // Its hatch lines go with it: the drawing shows every slot that still
     // holds some.
@@ -378,7 +378,7 @@ void apagarPerfil(int32_t numero) { cancelarPerfil(numero); }
 
 namespace {
 // A slot that holds only the lines of a hatching statement (no elements).
-bool soHachura(const Perfil& p) { return p.numElementos < 0 && p.tipoHachura != 0 && p.numAuxiliares > 0; }
+bool soHachura(const Perfil& p) { return p.elementosAtivos < 0 && p.tipoHachura != 0 && p.numAuxiliares > 0; }
 }  // namespace
 
 bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {

@@ -33,7 +33,7 @@ Elemento pontoEscalado(int32_t qual, const Elemento& e, double fx, double fy) {
 void recalcularCaixa(Elemento& e) {
     Perfil p;
     p.elementos[0] = e;
-    p.numElementos = 1;
+    p.elementosAtivos = 1;
     atualizarCaixasPerfil(p);
     e.xMin = p.elementos[0].xMin;
     e.xMax = p.elementos[0].xMax;

@@ -557,7 +557,7 @@ Perfil PercursoFerramenta::perfil() const {
     p.nome = nome;
     p.chave = chave;
     p.cor = cor;
-    p.numElementos = numElementos();
+    p.elementosAtivos = numElementos();
     // As the records were built: one empty entry when there is no move.
     if (quantos() > 0) {
         p.elementos.clear();

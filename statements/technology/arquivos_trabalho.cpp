@@ -249,7 +249,7 @@ void gravarRegistrosPerfil(int32_t numeroArquivo, const Perfil& perfil, int32_t 
     // Kinds, numbers and flags are 16-bit fields: larger values are kept
     // cut to 16 bits, the only room the record has.
     RegistroElementoPRF3 r;
-    const size_t total = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
+    const size_t total = std::min(static_cast<size_t>(std::max(perfil.elementosAtivos, 0)), perfil.elementos.size());
     for (size_t i = 0; i < total; ++i) {
         r = registroDoElemento(perfil.elementos[i], perfil.flags, zTopo, zBase);
         if (!gravarRegistroPRF3(arquivoPRF3 == numeroArquivo ? arquivoPRF3 : numeroArquivo, estadoCorte.registroAtualPRF3, r))

@@ -146,7 +146,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
             case 9: largura = v; break;
             case 10:
                 if (v == ausente && procurarPerfilNoBanco(textoArg(argumentos, i), perfilDoBanco) &&
-                    perfilDoBanco.numElementos > 0) {
+                    perfilDoBanco.elementosAtivos > 0) {
                     // A name of the current bank: its profile is the sheet.
                     doBanco = true;
                     numeroPerfil = 0;
@@ -191,7 +191,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
     if (doBanco || numeroPerfil < 999999) {
         if (doBanco) {
             contorno = perfilDoBanco;
-            contorno.elementos.resize(static_cast<size_t>(std::max(contorno.numElementos, 0)));
+            contorno.elementos.resize(static_cast<size_t>(std::max(contorno.elementosAtivos, 0)));
         } else {
             // The drawn profile is the sheet from now on: named so, the
             // statements that take every part (ALL, chains, nesting) and the

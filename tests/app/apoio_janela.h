@@ -140,7 +140,7 @@ inline bool gravarBancoDeSobras() {
     disco.fim = 6.28318530717958;
     disco.nome = "PF1";
     sobra.elementos = {disco, Elemento{}};
-    sobra.numElementos = 1;
+    sobra.elementosAtivos = 1;
     sobra.nome = "LASER,Steel,Disc,3,0.2";
     banco.perfis.insert(banco.perfis.end() - 1, sobra);
     banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));

@@ -104,7 +104,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
                                   p.pressionarOk();
                               }});
         roteiro::acrescentar({"selecao", 0, "", [&j, &elementosNoCursor, c] {
-                                  elementosNoCursor = perfilEmMovimento.numElementos;
+                                  elementosNoCursor = perfilEmMovimento.elementosAtivos;
                                   if (c.arvore) {
                                       // The copy picked by its node in the document tree.
                                       plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -141,7 +141,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         // Only the placement hangs the profiles on the cursor while it picks.
         if (c.tipo == '&') EXPECT_GT(elementosNoCursor, 0);
         else EXPECT_EQ(elementosNoCursor, 0);
-        EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+        EXPECT_EQ(perfilEmMovimento.elementosAtivos, 0);
         EXPECT_TRUE(referenciaSelecionada.empty());
         encerrarJanela();
         limparEditorPrograma();

@@ -55,7 +55,7 @@ struct Caixa {
 // The box of a stored profile of lines from its elements' end points.
 Caixa caixaDe(const Perfil& p) {
     Caixa c{1e300, 1e300, -1e300, -1e300};
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         for (int32_t qual : {1, 2}) {
             Elemento ponto;
             obterPontoDoElemento(qual, p.elementos[static_cast<size_t>(i)], ponto);
@@ -167,7 +167,7 @@ TEST_F(EncaixeSemDistanciaTeste, CtrlTurnsTheCopyUntilItTouchesThePart) {
     using Ponto = std::array<double, 2>;
     const auto cantos = [](const Perfil& p) {
         std::vector<Ponto> r;
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             Elemento inicio;
             obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
             r.push_back({inicio.x, inicio.y});
@@ -258,7 +258,7 @@ TEST_F(EncaixeTeste, MoveAndDeleteStoreTheirStatements) {
     janela_->janela.superficie().simularTecla(0, 0, "d");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(ultimaLinha(), "DEL, PF1");
-    EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).numElementos, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).elementosAtivos, 0);
 }
 
 // "Repeat application": the REPNEST dialog proposes the grid from the part
@@ -583,7 +583,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
             std::vector<int32_t> n;
             const Documento& d = documentoAtual;
             for (int32_t k = 1; k <= d.maiorNumeroPerfil; ++k)
-                if (d.tabelaPerfis.at(static_cast<size_t>(k)).numElementos > 0) n.push_back(k);
+                if (d.tabelaPerfis.at(static_cast<size_t>(k)).elementosAtivos > 0) n.push_back(k);
             return n;
         };
         const std::vector<int32_t> antes = vivos();
@@ -634,7 +634,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
 // The corners of a stored profile of four lines, in element order.
 std::vector<Elemento> cantosDe(const Perfil& p) {
     std::vector<Elemento> cantos;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         Elemento a;
         obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
         cantos.push_back(a);
@@ -667,7 +667,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
                               anguloNoCursor = estadoAplicacao.anguloAplicacao;
                               // The first side of the outline on the cursor.
                               const Perfil& p = perfilEmMovimento;
-                              if (p.numElementos > 0) {
+                              if (p.elementosAtivos > 0) {
                                   Elemento a, b;
                                   obterPontoDoElemento(1, p.elementos[0], a);
                                   obterPontoDoElemento(2, p.elementos[0], b);
@@ -700,7 +700,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     std::vector<std::pair<double, double>> centros;
     for (int32_t k = n - 1; k <= n; ++k) {
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(k));
-        ASSERT_EQ(p.numElementos, 4) << k;
+        ASSERT_EQ(p.elementosAtivos, 4) << k;
         const std::vector<Elemento> c = cantosDe(p);
         double cx = 0, cy = 0;
         std::vector<double> lados;

@@ -117,7 +117,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
         roteiro::acrescentar({"selecao", 0, "", [&j, &contorno] {
                                   // The contour the lead starts from, 2 outside the copy
                                   // (its corners rounded with a radius of 2.0001).
-                                  contorno = copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0 &&
+                                  contorno = copiaMovelAtiva != 0 && perfilEmMovimento.elementosAtivos > 0 &&
                                              std::fabs(perfilEmMovimento.xMax - 62) < 1e-3 &&
                                              std::fabs(perfilEmMovimento.yMin - 13) < 1e-3;
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))

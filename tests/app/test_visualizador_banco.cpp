@@ -61,7 +61,7 @@ BancoPerfis bancoDeAneis(int n, bool sobras = false) {
     for (int k = 0; k < n; ++k) {
         Perfil p;
         p.elementos = {anel(5 + k), Elemento{}};
-        p.numElementos = 1;
+        p.elementosAtivos = 1;
         if (sobras) p.nome = "MAQ1,Aco " + std::to_string(k) + ",Sobra " + std::to_string(k) + ",3.5,1,2";
         b.perfis.insert(b.perfis.end() - 1, p);
         b.nomes.insert(b.nomes.end() - 1, ajustarNomeBanco((sobras ? "S" : "E") + std::to_string(k)));
@@ -386,7 +386,7 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 2);
     // The ring of radius 7 about each picked point.
     const Perfil& p = documentoAtual.tabelaPerfis.at(3);
-    ASSERT_EQ(p.numElementos, 1);
+    ASSERT_EQ(p.elementosAtivos, 1);
     EXPECT_NEAR(p.elementos[0].x, 300, 1e-9);
     EXPECT_NEAR(std::fabs(p.elementos[0].raio), 7, 1e-9);
 }
@@ -492,7 +492,7 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
               0u)
         << programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto;
     const Perfil& p = documentoAtual.tabelaPerfis.at(2);
-    ASSERT_EQ(p.numElementos, 1);
+    ASSERT_EQ(p.elementosAtivos, 1);
     EXPECT_NEAR(p.elementos[0].x, 200, 1e-9);
     EXPECT_NEAR(p.elementos[0].y, 90, 1e-9);
 }
@@ -712,7 +712,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     EXPECT_NEAR(p.xMin, 0, 1e-9);
     EXPECT_NEAR(p.yMin, 0, 1e-9);
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, c;
         obterPontoDoElemento(1, e, a);
@@ -737,7 +737,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
 double areaDaSobra(const Perfil& p) {
     const double pi = std::acos(-1.0);
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, c;
         obterPontoDoElemento(1, e, a);
@@ -860,7 +860,7 @@ TEST_F(VisualizadorTeste, OpeningTheProfileBankConvertsTheOldLibraries) {
         EXPECT_EQ(aparar(b.nomes[2]), "SQUARE");
         const Perfil& quadrado = b.perfis[0];
         // Count 4 gives five elements; the hole's record one more.
-        ASSERT_EQ(quadrado.numElementos, 6);
+        ASSERT_EQ(quadrado.elementosAtivos, 6);
         const std::vector<std::string> nomes = {"PF1", "PF1", "PF1", "PF1", "PF1", "PF2"};
         // The closing line read twice: it starts and ends at its own end (0, 0);
         // then the square's sides one after the other.
@@ -882,10 +882,10 @@ TEST_F(VisualizadorTeste, OpeningTheProfileBankConvertsTheOldLibraries) {
         EXPECT_EQ(furo.tipo, 3);
         EXPECT_NEAR(furo.x, 50, 1e-12);
         EXPECT_NEAR(furo.raio, -10, 1e-12);
-        ASSERT_EQ(b.perfis[1].numElementos, 1);
+        ASSERT_EQ(b.perfis[1].elementosAtivos, 1);
         EXPECT_EQ(b.perfis[1].elementos[0].nome, "PF3");
         EXPECT_NEAR(b.perfis[1].elementos[0].raio, 25, 1e-12);
-        ASSERT_EQ(b.perfis[2].numElementos, 1);
+        ASSERT_EQ(b.perfis[2].elementosAtivos, 1);
         EXPECT_EQ(b.perfis[2].elementos[0].nome, "PF4");
     }
 }

@@ -52,9 +52,9 @@ BancoPerfis bancoDeDois(const std::string& rotulo = "W=10") {
     p.nome = rotulo;
     p.elementos = {elemento(1, 5, 6, 0, 0, 0, "P9"), elemento(2, 0, 1, 0, 0, 100, "PF3"),
                    elemento(3, 50, 50, 25, 0, 3.14159, "C2"), Elemento{}};
-    p.numElementos = 3;
+    p.elementosAtivos = 3;
     b.perfis = {p, Perfil{}, Perfil{}};
-    b.perfis[1].numElementos = 0;
+    b.perfis[1].elementosAtivos = 0;
     b.perfis[1].nome = "";
     return b;
 }
@@ -171,13 +171,13 @@ TEST_F(Bancos, WrittenBankReadsBackRenumberedAndCut) {
     EXPECT_EQ(p.nome, std::string(128, 'r'));
     EXPECT_EQ(p.cor, 255);
     EXPECT_EQ(p.passoHachura, 4);
-    ASSERT_EQ(p.numElementos, 3);
+    ASSERT_EQ(p.elementosAtivos, 3);
     EXPECT_EQ(p.elementos[0].numero, 1);  // each kind counts from 1
     EXPECT_EQ(p.elementos[1].numero, 1);
     EXPECT_EQ(p.elementos[2].numero, 1);
     EXPECT_EQ(p.elementos[2].nome, "C2");
     EXPECT_EQ(p.elementos[2].zFim(), -2.25);
-    EXPECT_EQ(slot.perfis[1].numElementos, 0);
+    EXPECT_EQ(slot.perfis[1].elementosAtivos, 0);
     EXPECT_EQ(procurarNomeNaLista("  FLANGE ", slot), 0);
     EXPECT_EQ(procurarNomeNaLista("Flang", slot), -1);
 
@@ -246,7 +246,7 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
         EXPECT_TRUE(lerArquivoBanco(slot));
         EXPECT_EQ(ultimoErro.numeroErro, 2203);
         EXPECT_EQ(slot.numEntradas(), 2);
-        EXPECT_EQ(slot.perfis[0].numElementos, 3);
+        EXPECT_EQ(slot.perfis[0].elementosAtivos, 3);
         EXPECT_FALSE(slot.carregado);
     }
     // The message names the kind as the file holds it.
@@ -306,7 +306,7 @@ TEST_F(Inclusao, GeometryIsStoredAroundItsReferencePoint) {
         EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
         EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
         EXPECT_NEAR(p.yMax, c.yMax, 1e-9);
-        EXPECT_EQ(p.numElementos, 4);
+        EXPECT_EQ(p.elementosAtivos, 4);
     }
     // The profile's elements carry its name, heights and colour.
     const Perfil& pf = slot.perfis[2];
@@ -390,7 +390,7 @@ TEST_F(Bancos, BankStatementLoadsFromTheDbFolder) {
     EXPECT_EQ(arquivoBancoPerfis, "B.KGF");
     Perfil p;
     EXPECT_TRUE(procurarPerfilNoBanco("flange", p));
-    EXPECT_EQ(p.numElementos, 3);
+    EXPECT_EQ(p.elementosAtivos, 3);
 
     EXPECT_NE(executarLinha("BANPF = \"falta.kgf\"", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 610);
@@ -431,7 +431,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
         const int32_t n = 20 + static_cast<int32_t>(&c - casos);
         ASSERT_GE(documentoAtual.maiorNumeroPerfil, n);
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
-        EXPECT_EQ(p.numElementos, 4);
+        EXPECT_EQ(p.elementosAtivos, 4);
         EXPECT_NEAR(p.xMin, c.xMin, 1e-9);
         EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
         EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
@@ -444,7 +444,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
     ASSERT_EQ(executarLinha("PFCAT25 = placa, P9, EXP", ModoLinha::executar), 0);
     ASSERT_GE(documentoAtual.tabelaPerfis.size(), static_cast<size_t>(livre) + 1);
     const Perfil& escrito = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
-    EXPECT_EQ(escrito.numElementos, 4);
+    EXPECT_EQ(escrito.elementosAtivos, 4);
     EXPECT_NEAR(escrito.xMin, 1000, 1e-9);
     EXPECT_NEAR(escrito.yMin, 2000, 1e-9);
     EXPECT_NEAR(escrito.xMax, 1100, 1e-9);
@@ -500,7 +500,7 @@ TEST_F(Inclusao, TheNestingBankHoldsOnePartPerEntryAboutItsCentre) {
     EXPECT_EQ(aparar(slot.nomes[0]), "PRT1");
     const Perfil& p = slot.perfis[0];
     // The rectangle (200..300, 100..150) and its hole, centred on the origin.
-    EXPECT_EQ(p.numElementos, 4 + documentoAtual.tabelaPerfis.at(4).numElementos);
+    EXPECT_EQ(p.elementosAtivos, 4 + documentoAtual.tabelaPerfis.at(4).elementosAtivos);
     EXPECT_NEAR(p.xMin, -50, 1e-9);
     EXPECT_NEAR(p.yMin, -25, 1e-9);
     EXPECT_NEAR(p.xMax, 50, 1e-9);

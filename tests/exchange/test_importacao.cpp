@@ -323,7 +323,7 @@ TEST_F(Importacao, PfdxfPolylineCases) {
         ASSERT_EQ(lerPerfilDXF("PFDXF, \"" + arquivo + "\""), 0);
         ASSERT_EQ(documentoAtual.maiorNumeroPerfil, static_cast<int32_t>(caso.elementos.size()));
         for (size_t k = 0; k < caso.elementos.size(); ++k)
-            EXPECT_EQ(documentoAtual.tabelaPerfis[k + 1].numElementos, caso.elementos[k]);
+            EXPECT_EQ(documentoAtual.tabelaPerfis[k + 1].elementosAtivos, caso.elementos[k]);
         const Perfil& p = documentoAtual.tabelaPerfis[1];
         EXPECT_EQ(p.elementos[0].tipo, tipoPonto);
         if (caso.elementos[0] == 4) {
@@ -538,7 +538,7 @@ TEST_F(Importacao, ElementsInFileOrderGroupIntoChainsWrittenAsComments) {
     const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     EXPECT_EQ(agruparElementosEmPerfis(0, lista, "pfDXF", false), 3);
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 3);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].numElementos, 2);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].elementosAtivos, 2);
     EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].nome, "pfDXF");
 }
 

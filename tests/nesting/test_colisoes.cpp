@@ -40,7 +40,7 @@ Perfil perfilRetangulo(const Retangulo& r, const std::string& chave = "PF1", flo
     else
         p.elementos = {retaDe(r.x0, r.y0, r.x1, r.y0), retaDe(r.x1, r.y0, r.x1, r.y1),
                        retaDe(r.x1, r.y1, r.x0, r.y1), retaDe(r.x0, r.y1, r.x0, r.y0)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     for (int i = 0; i < 4; ++i) {
         p.elementos[static_cast<size_t>(i)].linhaOrigem = (i + 3) % 4;
         p.elementos[static_cast<size_t>(i)].marca = (i + 1) % 4;

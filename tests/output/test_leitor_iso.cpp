@@ -198,12 +198,12 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     const Perfil zero = estadoSaidaNC.percursos[0].perfil();
     EXPECT_EQ(zero.nome, "percurso");
     EXPECT_EQ(zero.chave, "");
-    ASSERT_EQ(zero.numElementos, 1);
+    ASSERT_EQ(zero.elementosAtivos, 1);
     EXPECT_EQ(zero.elementos[0].nome, "(e0,PFt)");
     const Perfil p = estadoSaidaNC.percursos[1].perfil();
     EXPECT_EQ(p.chave, "t3");
     EXPECT_EQ(p.cor, parametrosSistema.coresSistema[12]);
-    ASSERT_EQ(p.numElementos, 3);
+    ASSERT_EQ(p.elementosAtivos, 3);
     EXPECT_EQ(p.elementos[0].tipo, tipoVazio);  // the comment, read on the modal G0
     EXPECT_EQ(p.elementos[0].definicao, "(Cut. 1)");
     EXPECT_EQ(p.elementos[1].nome, "(e1,PFt)");

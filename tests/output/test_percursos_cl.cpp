@@ -38,7 +38,7 @@ bool ehMovimentoDaLinhaFerramenta(const Elemento& e) { return e.definicao.rfind(
 Perfil semLinhasFerramenta(const Perfil& p) {
     Perfil q = p;
     q.elementos.clear();
-    for (int32_t k = 0; k < p.numElementos; ++k) {
+    for (int32_t k = 0; k < p.elementosAtivos; ++k) {
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (ehMovimentoDaLinhaFerramenta(e)) continue;
         Elemento copia = e;
@@ -46,7 +46,7 @@ Perfil semLinhasFerramenta(const Perfil& p) {
         copia.nome = "(e" + std::to_string(q.elementos.size()) + copia.nome.substr(virgula);
         q.elementos.push_back(copia);
     }
-    q.numElementos = static_cast<int32_t>(q.elementos.size());
+    q.elementosAtivos = static_cast<int32_t>(q.elementos.size());
     // An empty record keeps its one empty entry.
     if (q.elementos.empty()) q.elementos = p.elementos.empty() ? p.elementos : std::vector<Elemento>(1);
     return q;
@@ -95,16 +95,16 @@ protected:
         for (size_t r = 0; r < doCL.size(); ++r) {
             const Perfil a = doCL[r].perfil();
             const Perfil b = semLinhasFerramenta(estadoSaidaNC.percursos[r].perfil());
-            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos() - b.numElementos;
+            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos() - b.elementosAtivos;
             EXPECT_EQ(a.nome, b.nome);
             EXPECT_EQ(a.chave, b.chave);
             EXPECT_EQ(a.cor, b.cor);
-            ASSERT_EQ(a.numElementos, b.numElementos) << "record " << r;
+            ASSERT_EQ(a.elementosAtivos, b.elementosAtivos) << "record " << r;
             ASSERT_EQ(a.elementos.size(), b.elementos.size()) << "record " << r;
             for (size_t k = 0; k < a.elementos.size(); ++k)
                 compararElementos(a.elementos[k], b.elementos[k], "record " + std::to_string(r) + " element " +
                                                                       std::to_string(k) + " " + b.elementos[k].definicao);
-            movimentos += a.numElementos;
+            movimentos += a.elementosAtivos;
         }
         EXPECT_GT(movimentos, 0);
         EXPECT_EQ(movimentosFerramenta, 0) << "a tool line read from the text made a move";
@@ -196,7 +196,7 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
     for (size_t r = 0; r < doCL.size(); ++r) {
         const Perfil a = doCL[r].perfil(), b = estadoSaidaNC.percursos[r].perfil();
-        ASSERT_EQ(a.numElementos, b.numElementos) << "record " << r;
+        ASSERT_EQ(a.elementosAtivos, b.elementosAtivos) << "record " << r;
         for (size_t k = 0; k < a.elementos.size(); ++k)
             compararElementos(a.elementos[k], b.elementos[k], "record " + std::to_string(r) + " element " + std::to_string(k));
     }
@@ -228,7 +228,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     // The radii the moves carry: half of each tool's diameter.
     std::set<double> raios;
     for (const Perfil& p : doCL)
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        for (int32_t k = 0; k < p.elementosAtivos; ++k) {
             const Elemento& e = p.elementos[static_cast<size_t>(k)];
             ++movimentosCL;
             if (e.tipo != tipoVazio) raios.insert(e.xMin);

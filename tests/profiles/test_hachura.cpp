@@ -75,7 +75,7 @@ TEST_F(Hachura, RingIsHatchedBetweenItsContoursOnly) {
     Perfil anel = quadrado(0, 0, 10);
     const Perfil furo = quadrado(2.5, 2.5, 5, true);
     for (int32_t i = 0; i < 4; ++i) anel.elementos.push_back(furo.elementos[static_cast<size_t>(i)]);
-    anel.numElementos = 8;
+    anel.elementosAtivos = 8;
     const Perfil h = hachurado(anel, 1, 0, 1);
     // Lines at y = 0 to 9 (the one along the top edge crosses nothing), those
     // at 3 to 7 less the 5 of the hole.
@@ -109,7 +109,7 @@ TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10, X0, Y0"), 0);
     ASSERT_EQ(executar("HACH, PF1"), 0);
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 2);
-    EXPECT_EQ(perfil(2).numElementos, -1);
+    EXPECT_EQ(perfil(2).elementosAtivos, -1);
     EXPECT_EQ(perfil(2).numAuxiliares, 8);
     EXPECT_EQ(perfil(2).tipoHachura, 1);
     ASSERT_EQ(executar("HACH, PF1, COLOR4, A30, OVT3"), 0);

@@ -75,11 +75,11 @@ TEST_F(Inversao, ReversalTurnsOrderSensesLinksAreaAndColour) {
     for (const CasoInversao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const Perfil original = caso.perfil;
-        const int32_t n = original.numElementos;
+        const int32_t n = original.elementosAtivos;
         const double area = calcularAreaPerfil(original);
         Perfil p = original;
         ASSERT_EQ(inverterSentidoPerfil(p), 0);
-        ASSERT_EQ(p.numElementos, n);
+        ASSERT_EQ(p.elementosAtivos, n);
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& novo = p.elementos[static_cast<size_t>(i)];
             const Elemento& velho = original.elementos[static_cast<size_t>(n - 1 - i)];
@@ -106,7 +106,7 @@ TEST_F(Inversao, ReversalOfNothingChangesNothing) {
     EXPECT_EQ(vazio.cor, 7);
     // A count beyond the array it claims is bounded by the array.
     Perfil falso = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10)});
-    falso.numElementos = 50;
+    falso.elementosAtivos = 50;
     EXPECT_EQ(inverterSentidoPerfil(falso), 0);
     esperarPonto(inicio(falso.elementos[0]), 10, 10);
 }
@@ -268,7 +268,7 @@ TEST_F(EspelhoLinha, MirrorAboutOwnLineCompletesTheProfile) {
         SCOPED_TRACE(instrucao);
         ASSERT_EQ(executar(instrucao), 0);
         const Perfil& p = perfil(5);
-        ASSERT_EQ(p.numElementos, 10);
+        ASSERT_EQ(p.elementosAtivos, 10);
         EXPECT_EQ(p.nome, "PFESP");
         EXPECT_EQ(p.zTopo, 5);
         EXPECT_EQ(p.zBase, -3);
@@ -313,9 +313,9 @@ TEST_F(EspelhoLinha, MirrorFailuresLeaveTheProfile) {
         EXPECT_NE(executar(caso.instrucao), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
         EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
-        EXPECT_EQ(perfil(5).numElementos, 6);
+        EXPECT_EQ(perfil(5).elementosAtivos, 6);
         EXPECT_EQ(perfil(5).nome, "HALF");
-        EXPECT_EQ(perfil(6).numElementos, 2);
+        EXPECT_EQ(perfil(6).elementosAtivos, 2);
         EXPECT_FALSE(existePerfil(9));
     }
 }

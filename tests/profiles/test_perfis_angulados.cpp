@@ -20,7 +20,7 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
     }
     Perfil face;
     face.elementos.assign(p.auxiliares.begin(), p.auxiliares.begin() + 4);
-    face.numElementos = 4;
+    face.elementosAtivos = 4;
     EXPECT_TRUE(testarPerfilFechado(face));
     // Every side moved by the same distance: a rectangle 2d larger or smaller.
     const double area = std::fabs(areaExata(face));
@@ -66,7 +66,7 @@ TEST_F(PerfisAngulados, LowerProfileWordStoresTheOtherFaceAsANewProfile) {
         for (const std::string& linha : linhas) ASSERT_EQ(executar(linha), 0) << linha;
         ASSERT_TRUE(existePerfil(caso.numero + 1));
         const Perfil& baixo = perfil(caso.numero + 1);
-        ASSERT_EQ(baixo.numElementos, 4);
+        ASSERT_EQ(baixo.elementosAtivos, 4);
         EXPECT_EQ(baixo.flags, 0);
         EXPECT_EQ(baixo.zTopo, caso.zFace);
         EXPECT_EQ(baixo.zBase, caso.zFace);

@@ -53,7 +53,7 @@ Elemento ponto(double x, double y) {
 
 void acrescentar(BancoPerfis& b, const std::string& nome, std::vector<Elemento> elementos) {
     Perfil p;
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     p.elementos = std::move(elementos);
     p.elementos.emplace_back();
     const size_t i = static_cast<size_t>(b.numEntradas());

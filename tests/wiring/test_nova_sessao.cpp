@@ -28,7 +28,7 @@ std::string descreverEstado() {
     std::ostringstream s;
     s << d.programa.ultimaLinha << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
       << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
-      << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].elementosAtivos << ' '
       << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
       << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
       << ' ' << d.tabelaTextos.size() << ' ' << d.maiorNumeroCota << ' ' << d.tabelaCotas.size() << ' '

@@ -83,7 +83,7 @@ void desenharTabelaPerfis() {
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
     for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.nome == "BLANK" || p.numElementos <= 0) continue;
+        if (p.nome == "BLANK" || p.elementosAtivos <= 0) continue;
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
         contextoDesenho.corCaneta = p.cor;
         contextoDesenho.larguraCaneta = larguraDoTipo(4, 4);
@@ -213,7 +213,7 @@ void desenharPercurso(const PercursoFerramenta& percurso) {
     cabecalho.nome = percurso.nome;
     cabecalho.chave = percurso.chave;
     cabecalho.cor = percurso.cor;
-    cabecalho.numElementos = percurso.numElementos();
+    cabecalho.elementosAtivos = percurso.numElementos();
     desenharCadeia(cabecalho, static_cast<size_t>(std::max(percurso.numElementos(), 0)),
                    [&percurso](size_t i) { return percurso.geometria(i); });
 }

@@ -145,7 +145,7 @@ void desenharMarcasCorteNaVista(std::span<const Elemento> elementos, int32_t cor
     superficie->definirAutoRedraw(false);
     Perfil marcas;
     marcas.elementos.assign(elementos.begin(), elementos.end());
-    marcas.numElementos = static_cast<int32_t>(elementos.size());
+    marcas.elementosAtivos = static_cast<int32_t>(elementos.size());
     contextoDesenho.corCaneta = cor;
     contextoDesenho.estiloCaneta = 0;
     aplicarCaneta(1);

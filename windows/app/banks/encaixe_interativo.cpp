@@ -92,7 +92,7 @@ bool cruzamentosVigiados() { return vigiarCruzamentos && controleColisaoEncaixe;
 // pointer says whether it may be put down there (Shift lets it cross).
 bool testarCruzamentoCursor() {
     cruzamentoVedado = 0;
-    if (copiaMovelAtiva == 0 || perfilEmMovimento.numElementos < 1) return false;
+    if (copiaMovelAtiva == 0 || perfilEmMovimento.elementosAtivos < 1) return false;
     if (testarPerfilCruzaPerfis(perfilEmMovimento) == 0) {
         plataforma::definirCursor(plataforma::Cursor::lapis);
         return false;

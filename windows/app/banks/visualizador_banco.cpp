@@ -497,7 +497,7 @@ void VisualizadorBanco::criarPecas() {
     const Documento& d = documentoAtual;
     std::string lista;
     for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.numElementos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
+        if (p.elementosAtivos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
         lista += "," + palavraChave(kw::ELEM_PF) + std::to_string(i);
     }
     if (!lista.empty()) lista.erase(0, 1);

@@ -216,7 +216,7 @@ bool JanelaPrincipal::treeKeyDown(int codigo) {
     if (executarLinha(palavraChave(kw::DEL) + ", " + nome, ModoLinha::gravar) == 0) {
         // The emphasis the node's click put on its objects goes with them:
         // drawn over the sketch it would keep the deleted objects in sight.
-        perfilRealcado.numElementos = 0;
+        perfilRealcado.elementosAtivos = 0;
         perfilRealcado.flags = 0;
         realceAtivo = 0;
         atualizarTela();

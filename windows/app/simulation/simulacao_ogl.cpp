@@ -90,7 +90,7 @@ void mostrarPrograma() {
     std::vector<const Perfil*> pecas;
     const Documento& d = documentoAtual;
     for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil))
-        if (p.numElementos > 0) pecas.push_back(&p);
+        if (p.elementosAtivos > 0) pecas.push_back(&p);
     montarModeloCena3D(modeloCena3D, g, chapa, estadoCorte.espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
     std::string texto;
     inicioLinhas.clear();

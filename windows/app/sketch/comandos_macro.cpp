@@ -228,7 +228,7 @@ void criarProgramaExterno() {
         if (tipo == palavraChave(kw::ELEM_PF)) {
             if (!existePerfil(n)) continue;
             const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
-            for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i)
+            for (int32_t i = 0; i < p.elementosAtivos && static_cast<size_t>(i) < p.elementos.size(); ++i)
                 escrever(p.elementos[static_cast<size_t>(i)]);
         } else if (tipo == palavraChave(kw::ELEM_CONJ)) {
             if (const std::vector<Elemento>* pontos = pontosDoConjunto(n))

@@ -52,7 +52,7 @@ Elemento circuloPrevia(double x, double y, double r) {
 void mostrarPrevia(const Elemento& e) {
     perfilEmDefinicao = Perfil{};
     perfilEmDefinicao.elementos.assign(1, e);
-    perfilEmDefinicao.numElementos = 1;
+    perfilEmDefinicao.elementosAtivos = 1;
 }
 
 void esconderPrevia() {

@@ -238,7 +238,7 @@ const Perfil* contornoEscolhido(std::string& referencia, bool& sobra) {
     const double n = lerNumeroInicial(maiuscula.substr(pf.size()));
     if (!(n >= 1 && n < static_cast<double>(documentoAtual.tabelaPerfis.size()))) return nullptr;
     const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
-    return p.numElementos > 0 ? &p : nullptr;
+    return p.elementosAtivos > 0 ? &p : nullptr;
 }
 
 }  // namespace
