@@ -130,10 +130,10 @@ void BM_HachuraComIlhas(benchmark::State& estado) {
         r.tipoHachura = 1;
         r.passoHachura = 10;
         calcularLinhasHachura(r);
-        benchmark::DoNotOptimize(r.numAuxiliares);
+        benchmark::DoNotOptimize(r.auxiliaresAtivos);
     }
     estado.counters["elementos"] = r.elementosAtivos;
-    estado.counters["linhas"] = r.numAuxiliares;
+    estado.counters["linhas"] = r.auxiliaresAtivos;
     estado.SetComplexityN(n);
 }
 BENCHMARK(BM_HachuraComIlhas)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -147,9 +147,9 @@ void BM_HachuraChapa(benchmark::State& estado) {
     p.passoHachura = 1;
     for (auto _ : estado) {
         calcularLinhasHachura(p);
-        benchmark::DoNotOptimize(p.numAuxiliares);
+        benchmark::DoNotOptimize(p.auxiliaresAtivos);
     }
-    estado.counters["linhas"] = p.numAuxiliares;
+    estado.counters["linhas"] = p.auxiliaresAtivos;
 }
 BENCHMARK(BM_HachuraChapa)->Unit(benchmark::kMillisecond);
 

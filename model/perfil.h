@@ -37,7 +37,11 @@ struct Perfil {
     // exactly elementosAtivos entries.
     int32_t elementosAtivos = 0;
     std::vector<Elemento> elementos = std::vector<Elemento>(1);
-    int32_t numAuxiliares = 0;
+    // The auxiliary elements in force, entries 0 to auxiliaresAtivos - 1: a
+    // count of its own, for the list keeps one empty entry when none is, a
+    // store copies a plain profile's elements in while it is 0, and a
+    // deleted hatching's lines stay in the list with 0 here.
+    int32_t auxiliaresAtivos = 0;
     int32_t tipoHachura = 0;            // 0 = not hatched
     int32_t corHachura = 0;             // RGB; below 16 an index of the standard colours
     double anguloHachura = piSistema / 4;

@@ -51,7 +51,7 @@ constexpr std::array<double Perfil::*, 13> duplosPerfil = {
     &Perfil::anguloColocacao, &Perfil::xColocacao, &Perfil::yColocacao};
 constexpr std::array<int32_t Perfil::*, 10> inteirosPerfil = {
     &Perfil::linhaOrigem, &Perfil::cor,         &Perfil::marca,      &Perfil::layer, &Perfil::elementosAtivos,
-    &Perfil::numAuxiliares, &Perfil::tipoHachura, &Perfil::corHachura, &Perfil::flags, &Perfil::indiceColocacao};
+    &Perfil::auxiliaresAtivos, &Perfil::tipoHachura, &Perfil::corHachura, &Perfil::flags, &Perfil::indiceColocacao};
 
 bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

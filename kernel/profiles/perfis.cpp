@@ -38,7 +38,7 @@ namespace {
 constexpr CodigoMensagem erroDefinicao{2};
 
 int32_t auxiliaresEmUso(const Perfil& p) {
-    return std::max<int32_t>(0, std::min<int32_t>(p.numAuxiliares, static_cast<int32_t>(p.auxiliares.size())));
+    return std::max<int32_t>(0, std::min<int32_t>(p.auxiliaresAtivos, static_cast<int32_t>(p.auxiliares.size())));
 }
 
 // The highest number that can be walked: maiorNumeroPerfil, never past the entries
@@ -194,15 +194,15 @@ void juntarElementosPerfis(Perfil& destino, const Perfil& origem) {
     destino.elementosAtivos = static_cast<int32_t>(destino.elementos.size());
     destino.auxiliares.resize(static_cast<size_t>(auxiliaresEmUso(destino)));
     destino.auxiliares.insert(destino.auxiliares.end(), auxiliares.begin(), auxiliares.end());
-    destino.numAuxiliares = static_cast<int32_t>(destino.auxiliares.size());
+    destino.auxiliaresAtivos = static_cast<int32_t>(destino.auxiliares.size());
     if (destino.elementos.empty()) destino.elementos.resize(1);
     if (destino.auxiliares.empty()) destino.auxiliares.resize(1);
 }
 
 void copiarElementosParaAuxiliares(Perfil& perfil) {
-    if (perfil.numAuxiliares != 0) return;
+    if (perfil.auxiliaresAtivos != 0) return;
     const int32_t n = emUso(perfil);
-    perfil.numAuxiliares = n;
+    perfil.auxiliaresAtivos = n;
     perfil.auxiliares.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
     if (perfil.auxiliares.empty()) perfil.auxiliares.resize(1);
 }
@@ -271,12 +271,12 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     // A stored profile holds exactly its counts, so its lists can be handed
     // out whole.
     p.elementos.resize(static_cast<size_t>(p.elementosAtivos));
-    p.numAuxiliares = auxiliaresEmUso(p);
-    p.auxiliares.resize(static_cast<size_t>(p.numAuxiliares));
+    p.auxiliaresAtivos = auxiliaresEmUso(p);
+    p.auxiliares.resize(static_cast<size_t>(p.auxiliaresAtivos));
     if (p.auxiliares.empty()) p.auxiliares.resize(1);
     p.nome = nome.empty() ? "PF" : nome;
     descreverPerfil(numero);
-    if (!auxiliar && p.numAuxiliares > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
+    if (!auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
         servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
     if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
@@ -367,7 +367,7 @@ void cancelarPerfil(int32_t numero) {
     // holds some.
     if (p.tipoHachura != 0) {
         p.tipoHachura = 0;
-        p.numAuxiliares = 0;
+        p.auxiliaresAtivos = 0;
     }
     anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
     if (servicosPerfis::aoCancelarPerfil) servicosPerfis::aoCancelarPerfil(p);
@@ -378,7 +378,7 @@ void apagarPerfil(int32_t numero) { cancelarPerfil(numero); }
 
 namespace {
 // A slot that holds only the lines of a hatching statement (no elements).
-bool soHachura(const Perfil& p) { return p.elementosAtivos < 0 && p.tipoHachura != 0 && p.numAuxiliares > 0; }
+bool soHachura(const Perfil& p) { return p.elementosAtivos < 0 && p.tipoHachura != 0 && p.auxiliaresAtivos > 0; }
 }  // namespace
 
 bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
@@ -397,7 +397,7 @@ bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
         e = imagem;
     }
     // The auxiliary list is rebuilt from the mirrored elements.
-    copia.numAuxiliares = 0;
+    copia.auxiliaresAtivos = 0;
     copia.flags = 0;
     const double zTopo = original.zTopo, zBase = original.zBase;
     const int32_t alvo = substituir ? numero : obterPrimeiroPerfilLivre();
@@ -459,7 +459,7 @@ int32_t inverterSentidoPerfil(Perfil& perfil) {
     const bool paralelo = (perfil.flags & 3) != 0;
     // The auxiliary list runs with the elements only when it has one entry
     // for each of them; a shorter list cannot be parallel and is left alone.
-    const bool comAuxiliares = paralelo && perfil.numAuxiliares >= n &&
+    const bool comAuxiliares = paralelo && perfil.auxiliaresAtivos >= n &&
                                static_cast<int32_t>(perfil.auxiliares.size()) >= n;
     const Perfil c = perfil;
     for (int32_t i = 0; i < n; ++i) {

@@ -31,9 +31,9 @@ void transformarDocumento(Mudar mudar) {
         for (size_t i = 1; i < tabela->size(); ++i) mudarElemento((*tabela)[i]);
     indiceElementos::esquecer();
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
-        if (p.elementosAtivos == 0 && p.numAuxiliares == 0) continue;
+        if (p.elementosAtivos == 0 && p.auxiliaresAtivos == 0) continue;
         lista(p.elementos, std::abs(p.elementosAtivos));
-        lista(p.auxiliares, p.numAuxiliares);
+        lista(p.auxiliares, p.auxiliaresAtivos);
         if (p.elementosAtivos <= 0) continue;
         atualizarCaixasPerfil(p);
         calcularPoligonoPerfil(static_cast<int32_t>(k));

@@ -124,13 +124,13 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
                 // True when the profile cannot be offset: it is left out.
                 if (calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
                 paralelo.flags = copia.flags;
-                paralelo.numAuxiliares = 0;
+                paralelo.auxiliaresAtivos = 0;
                 paralelo.ordem = copia.ordem;
                 paralelo.chave = copia.chave;
                 copia = paralelo;
             }
             const int32_t inicio = composto.elementosAtivos;
-            const int32_t auxiliares = std::min<int32_t>(copia.numAuxiliares, static_cast<int32_t>(copia.auxiliares.size()));
+            const int32_t auxiliares = std::min<int32_t>(copia.auxiliaresAtivos, static_cast<int32_t>(copia.auxiliares.size()));
             for (int32_t i = 0; i < copia.elementosAtivos; ++i) {
                 Elemento e = copia.elementos[em(i)];
                 e.nome = copia.chave;
@@ -142,7 +142,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
                     composto.auxiliares[em(composto.elementosAtivos - 1)] = a;
                 }
             }
-            if ((copia.flags & 3) != 0) composto.numAuxiliares = composto.elementosAtivos;
+            if ((copia.flags & 3) != 0) composto.auxiliaresAtivos = composto.elementosAtivos;
             trechos.push_back({inicio, composto.elementosAtivos, copia.flags});
         } else if (eh(kw::ELEM_CONJ)) {
             if (!existeConjunto(n)) continue;
@@ -156,12 +156,12 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
     }
     composto.xReferencia = referencia.x;
     composto.yReferencia = referencia.y;
-    const int32_t auxiliares = composto.numAuxiliares;
+    const int32_t auxiliares = composto.auxiliaresAtivos;
     // Every auxiliary beside an element goes with it, whatever the count the
     // composite ends with.
-    composto.numAuxiliares = composto.elementosAtivos;
+    composto.auxiliaresAtivos = composto.elementosAtivos;
     transformarPerfil(composto, girar ? angulo : 0, 0, 0, escala, espelhoX, espelhoY);
-    composto.numAuxiliares = auxiliares;
+    composto.auxiliaresAtivos = auxiliares;
     // One mirror turns each contour's sense round: each profile is taken
     // back on its own, so that the objects keep their order.
     if (espelhoX * espelhoY < 0)
@@ -169,7 +169,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
             Perfil trecho;
             trecho.elementos.assign(composto.elementos.begin() + r.inicio, composto.elementos.begin() + r.fim);
             trecho.auxiliares.assign(composto.auxiliares.begin() + r.inicio, composto.auxiliares.begin() + r.fim);
-            trecho.elementosAtivos = trecho.numAuxiliares = r.fim - r.inicio;
+            trecho.elementosAtivos = trecho.auxiliaresAtivos = r.fim - r.inicio;
             trecho.flags = r.flags | 1;  // the auxiliaries beside the elements turn with them
             inverterSentidoPerfil(trecho);
             std::copy(trecho.elementos.begin(), trecho.elementos.end(), composto.elementos.begin() + r.inicio);

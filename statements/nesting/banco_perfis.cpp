@@ -98,7 +98,7 @@ void camposPerfil(Io& io, P& p, bool sobra) {
     io.campo(p.yReferencia);
     io.campo(p.zTopo);
     io.campo(p.zBase);
-    io.campo(p.numAuxiliares);
+    io.campo(p.auxiliaresAtivos);
     io.campo(p.tipoHachura);
     io.campo(p.corHachura);
     io.campo(p.anguloHachura);

@@ -64,7 +64,7 @@ void girarEMover(Elemento& e, double angulo, double dx, double dy) {
 void transformarTodo(Perfil& p, double angulo, double dx, double dy) {
     for (int32_t i = 0; i < p.elementosAtivos && i < static_cast<int32_t>(p.elementos.size()); ++i)
         girarEMover(p.elementos[static_cast<size_t>(i)], angulo, dx, dy);
-    for (int32_t i = 0; i < p.numAuxiliares && i < static_cast<int32_t>(p.auxiliares.size()); ++i)
+    for (int32_t i = 0; i < p.auxiliaresAtivos && i < static_cast<int32_t>(p.auxiliares.size()); ++i)
         girarEMover(p.auxiliares[static_cast<size_t>(i)], angulo, dx, dy);
     calcularCaixaPerfil(p);
 }
@@ -120,8 +120,8 @@ std::vector<Objeto> lerModelo(const LinhaPrograma& linha, const Elemento& refere
             while (nomeados < j - i && !o.perfil.auxiliares[static_cast<size_t>(nomeados)].nome.empty()) ++nomeados;
             for (Elemento& a : o.perfil.auxiliares)
                 if (!a.nome.empty()) a.nome.clear();
-            o.perfil.numAuxiliares = (o.perfil.flags & 3) != 0 ? j - i : nomeados;
-            if (o.perfil.numAuxiliares == 0) o.perfil.auxiliares.assign(1, Elemento{});
+            o.perfil.auxiliaresAtivos = (o.perfil.flags & 3) != 0 ? j - i : nomeados;
+            if (o.perfil.auxiliaresAtivos == 0) o.perfil.auxiliares.assign(1, Elemento{});
             // The labels were the composite's: each element gets its source's
             // name and definition back.
             const Perfil* fonte = o.numero >= 1 && o.numero < static_cast<int32_t>(d.tabelaPerfis.size())

@@ -148,7 +148,7 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
     if (!r.elementos.empty() && r.elementos.back().tipo != tipoPonto)
         parear(r, extremoDoElemento(2, r.elementos.back()), extremoDoElemento(2, r.auxiliares.back()));
     r.elementosAtivos = static_cast<int32_t>(r.elementos.size());
-    r.numAuxiliares = static_cast<int32_t>(r.auxiliares.size());
+    r.auxiliaresAtivos = static_cast<int32_t>(r.auxiliares.size());
     return true;
 }
 
@@ -172,7 +172,7 @@ CodigoMensagem definirDoisPerfisPorElementos(const LinhaPrograma& linha, const P
         if (pareavel(inferior.elementos[static_cast<size_t>(i)]))
             novo.auxiliares.push_back(inferior.elementos[static_cast<size_t>(i)]);
     novo.elementosAtivos = static_cast<int32_t>(novo.elementos.size());
-    novo.numAuxiliares = static_cast<int32_t>(novo.auxiliares.size());
+    novo.auxiliaresAtivos = static_cast<int32_t>(novo.auxiliares.size());
     return 0;
 }
 

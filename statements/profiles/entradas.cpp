@@ -126,7 +126,7 @@ std::span<const Elemento> contornoDe(const Perfil& p) {
 // profile has none or its list does not cover every element.
 std::span<const Elemento> outraFaceDe(const Perfil& p) {
     const size_t n = contornoDe(p).size();
-    if ((p.flags & 3) == 0 || n == 0 || p.auxiliares.size() < n || static_cast<size_t>(p.numAuxiliares) < n) return {};
+    if ((p.flags & 3) == 0 || n == 0 || p.auxiliares.size() < n || static_cast<size_t>(p.auxiliaresAtivos) < n) return {};
     return {p.auxiliares.data(), n};
 }
 
@@ -338,7 +338,7 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
     resultado.elementosAtivos = static_cast<int32_t>(saida.size());
     resultado.elementos = std::move(saida);
     if (comFace) {
-        resultado.numAuxiliares = static_cast<int32_t>(outra.size());
+        resultado.auxiliaresAtivos = static_cast<int32_t>(outra.size());
         resultado.auxiliares = std::move(outra);
     }
     return resultado;

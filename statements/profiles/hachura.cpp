@@ -171,7 +171,7 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
             noCiclo = (noCiclo + 1) % passada.ciclo.size();
         }
     }
-    perfil.numAuxiliares = static_cast<int32_t>(linhas.size());
+    perfil.auxiliaresAtivos = static_cast<int32_t>(linhas.size());
     perfil.auxiliares = linhas.empty() ? std::vector<Elemento>(1) : std::move(linhas);
     return 0;
 }

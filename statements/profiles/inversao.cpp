@@ -46,12 +46,12 @@ const Perfil* perfilComElementos(int32_t numero) {
 }
 
 // A copy trimmed to its counts, so that every index below elementosAtivos and
-// numAuxiliares is in the arrays.
+// auxiliaresAtivos is in the arrays.
 Perfil copiaAparada(const Perfil& origem) {
     Perfil copia = origem;
     copia.elementosAtivos = emUso(copia);
-    copia.numAuxiliares =
-        std::clamp<int32_t>(copia.numAuxiliares, 0, static_cast<int32_t>(copia.auxiliares.size()));
+    copia.auxiliaresAtivos =
+        std::clamp<int32_t>(copia.auxiliaresAtivos, 0, static_cast<int32_t>(copia.auxiliares.size()));
     return copia;
 }
 

@@ -130,7 +130,7 @@ CodigoMensagem executarAJUSTAR(LinhaPrograma& linha) {
     // adjusted elements; the name and heights stay.
     const std::string nome = p.nome;
     const double zTopo = p.zTopo, zBase = p.zBase;
-    p.numAuxiliares = (p.flags & 3) != 0 ? p.numAuxiliares : 0;
+    p.auxiliaresAtivos = (p.flags & 3) != 0 ? p.auxiliaresAtivos : 0;
     if (guardarPerfil(n, p, nome) < 1) return 1;
     Perfil& novo = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
     novo.zTopo = zTopo;

@@ -94,7 +94,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
         Perfil novo;
         novo.elementosAtivos = total;
         novo.elementos = elementos;
-        novo.numAuxiliares = total;
+        novo.auxiliaresAtivos = total;
         novo.auxiliares = auxiliares;
         novo.flags = 1;
         novo.zTopo = p.zTopo;

@@ -33,7 +33,7 @@ constexpr CodigoMensagem mensagemPontoInexistente{86};
 // no place for a stop.
 constexpr double comprimentoMinimo = 0.001;
 
-bool temGeometriaAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares == p.elementosAtivos; }
+bool temGeometriaAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.auxiliaresAtivos == p.elementosAtivos; }
 
 Elemento marcaParada(double x, double y) {
     Elemento m = criarPontoXYZ(x, y, 0);
@@ -194,7 +194,7 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
     perfil.elementosAtivos = static_cast<int32_t>(elementos.size());
     perfil.elementos = std::move(elementos);
     if (comAuxiliar) {
-        perfil.numAuxiliares = static_cast<int32_t>(auxiliares.size());
+        perfil.auxiliaresAtivos = static_cast<int32_t>(auxiliares.size());
         perfil.auxiliares = std::move(auxiliares);
     }
     return true;
@@ -233,8 +233,8 @@ CodigoMensagem executarPFSTOP(LinhaPrograma& linha) {
         w.elementosAtivos = guardado.elementosAtivos;
         w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.elementosAtivos);
         if (temGeometriaAuxiliar(guardado)) {
-            w.numAuxiliares = guardado.numAuxiliares;
-            w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.numAuxiliares);
+            w.auxiliaresAtivos = guardado.auxiliaresAtivos;
+            w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.auxiliaresAtivos);
         }
         w.zTopo = guardado.zTopo;
         w.zBase = guardado.zBase;

@@ -300,7 +300,7 @@ struct CopiasDeTrabalho {
         Perfil& guardada = d.tabelaPerfis[em(n)];
         if ((guardada.flags & 3) == 0) {
             guardada.auxiliares = std::vector<Elemento>(1);
-            guardada.numAuxiliares = 0;
+            guardada.auxiliaresAtivos = 0;
         }
         if (soNoArquivo) {
             d.tabelaPerfis.apagar(em(n));

@@ -229,7 +229,7 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
          {"ANGPF21, PF21, E1, A10"},
          [pi] {
              const Perfil& p = perfil(21);
-             ASSERT_EQ(p.numAuxiliares, p.elementosAtivos);
+             ASSERT_EQ(p.auxiliaresAtivos, p.elementosAtivos);
              // The first side's copy on the other face lies 5 tan 10° away.
              EXPECT_NEAR(std::fabs(p.auxiliares[0].raio - p.elementos[0].raio), 5 * std::tan(pi / 18), 1e-9);
          }},
@@ -287,12 +287,12 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
              ASSERT_TRUE(existePerfil(1));
              const Perfil& p = perfil(1);
              EXPECT_EQ(p.elementosAtivos, 4);
-             EXPECT_EQ(p.numAuxiliares, 4);
+             EXPECT_EQ(p.auxiliaresAtivos, 4);
              EXPECT_EQ(p.flags, 2);
              EXPECT_NEAR(perimetroDe(p), 60, 1e-9);
              Perfil inferior;
              inferior.elementos = p.auxiliares;
-             inferior.elementosAtivos = p.numAuxiliares;
+             inferior.elementosAtivos = p.auxiliaresAtivos;
              EXPECT_NEAR(perimetroDe(inferior), 20, 1e-9);
          }},
         // The cylinder inclined 30 degrees through a sheet 5 thick: its mouth
@@ -306,8 +306,8 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
              const Perfil& p = perfil(1);
              const double b = 6 / std::cos(pi / 6), c = 5 * std::tan(pi / 6);
              EXPECT_EQ(maiorDesvioDaElipse(p.elementos, p.elementosAtivos, 40, 5, b / 2, 3), 0.0);
-             ASSERT_GT(p.numAuxiliares, 0);
-             EXPECT_EQ(maiorDesvioDaElipse(p.auxiliares, p.numAuxiliares, 40 + c, 5, b / 2, 3), 0.0);
+             ASSERT_GT(p.auxiliaresAtivos, 0);
+             EXPECT_EQ(maiorDesvioDaElipse(p.auxiliares, p.auxiliaresAtivos, 40 + c, 5, b / 2, 3), 0.0);
          }},
         // Adjust: one statement per picked profile, the outline unchanged.
         {2, "r5", "", {}, false, {"PF21", "PF22"}, {"ADJUST, PF21", "ADJUST, PF22"},
@@ -637,7 +637,7 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
              ASSERT_TRUE(existePerfil(5));
              Perfil inferior;
              inferior.elementos = perfil(5).auxiliares;
-             inferior.elementosAtivos = perfil(5).numAuxiliares;
+             inferior.elementosAtivos = perfil(5).auxiliaresAtivos;
              EXPECT_NEAR(perimetroDe(inferior), 60, 1e-9);
          }},
         {"SET1 = LIN, (0, 0), NP3, A, D5 'row", {"(0,0)", "3", "", "5", "", ""}, {{2, "4"}},

@@ -44,7 +44,7 @@ BancoPerfis bancoDeDois(const std::string& rotulo = "W=10") {
     p.yReferencia = -3.5;
     p.zTopo = 10;
     p.zBase = -1;
-    p.numAuxiliares = 2;
+    p.auxiliaresAtivos = 2;
     p.tipoHachura = 3;
     p.corHachura = 9;
     p.anguloHachura = 0.1;

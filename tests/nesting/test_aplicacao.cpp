@@ -157,7 +157,7 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
     d.tabelaPerfis[1].ordem = 3;
     d.tabelaPerfis[2].flags = 1;
     d.tabelaPerfis[2].auxiliares = d.tabelaPerfis[2].elementos;
-    d.tabelaPerfis[2].numAuxiliares = 4;
+    d.tabelaPerfis[2].auxiliaresAtivos = 4;
     Elemento referencia = pontoPerfil(10, 0);
     Perfil c;
     lerOpcoesAplicarPerfil(c, referencia, analisada("NEST, P1, PF2, SCA2, PF1, PF2, L1, SET1"), 0);
@@ -168,7 +168,7 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
     EXPECT_EQ(std::atof(c.elementos[0].definicao.str().c_str()), 3);
     EXPECT_EQ(c.auxiliares[4].nome, "1");
     EXPECT_TRUE(c.auxiliares[8].nome.empty());  // a line has no auxiliary
-    EXPECT_EQ(c.numAuxiliares, 8);  // PF2's flags make the list parallel
+    EXPECT_EQ(c.auxiliaresAtivos, 8);  // PF2's flags make the list parallel
     // PF1's first corner (0, 0): 2 * ((0, 0) - (10, 0)).
     Elemento p;
     obterPontoDoElemento(1, c.elementos[0], p);

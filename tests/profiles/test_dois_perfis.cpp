@@ -48,7 +48,7 @@ TEST_F(DoisPerfis, SquareAndCircleSynchronisedAtTheirStarts) {
     EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
     EXPECT_EQ(p.flags, 2);
     ASSERT_EQ(p.elementosAtivos, 6);
-    ASSERT_EQ(p.numAuxiliares, 6);
+    ASSERT_EQ(p.auxiliaresAtivos, 6);
     // Start and end points pair; each side of the square with a quarter of
     // the circle, the circle's pieces ending where the next begins.
     EXPECT_EQ(p.elementos[0].tipo, tipoPonto);
@@ -106,7 +106,7 @@ TEST_F(DoisPerfis, ByElementsLeavesDegenerateArcsOut) {
     ASSERT_EQ(executar(dpf + "9, EE, PF1, PF3"), 0);
     const Perfil& p = perfil(9);
     EXPECT_EQ(p.elementosAtivos, 4);
-    EXPECT_EQ(p.numAuxiliares, 4);
+    EXPECT_EQ(p.auxiliaresAtivos, 4);
     EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
     // A degenerate arc is neither counted nor paired.
     Perfil com = perfil(3);

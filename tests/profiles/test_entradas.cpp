@@ -212,7 +212,7 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
     const Perfil interno = quadrado(recuo, recuo, lado - 2 * recuo);
     base.flags = 1;
     base.auxiliares = interno.elementos;
-    base.numAuxiliares = interno.elementosAtivos;
+    base.auxiliaresAtivos = interno.elementosAtivos;
     calcularCaixaPerfil(base);
     // Distance of a point from the inset square's outline.
     auto foraDoInterno = [&](Ponto2 p) {
@@ -236,13 +236,13 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
         ASSERT_TRUE(caminho.has_value());
         const Perfil& p = *caminho;
         EXPECT_NE(p.flags & 3, 0);
-        ASSERT_GE(p.numAuxiliares, 7);
-        ASSERT_GE(p.auxiliares.size(), static_cast<size_t>(p.numAuxiliares));
+        ASSERT_GE(p.auxiliaresAtivos, 7);
+        ASSERT_GE(p.auxiliares.size(), static_cast<size_t>(p.auxiliaresAtivos));
         const char marca = marcaDoTipoEntrada(c.tipo);
         double contorno = 0;
         bool temAnterior = false;
         Ponto2 anterior{};
-        for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+        for (int32_t i = 0; i < p.auxiliaresAtivos; ++i) {
             const Elemento& e = p.auxiliares[static_cast<size_t>(i)];
             if (e.tipo == tipoPonto) {
                 EXPECT_EQ(e.marcaEntrada, marca);
@@ -277,7 +277,7 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
     }
     // A face list shorter than the contour is no face: the path claims none.
     Perfil curto = base;
-    curto.numAuxiliares = 2;
+    curto.auxiliaresAtivos = 2;
     const auto semFace = construirCaminhoEntrada(curto, 1, criarPontoXYZ(10, 6, 0), -pi / 2, 2, 0, TipoEntrada::arco);
     ASSERT_TRUE(semFace.has_value());
     EXPECT_EQ(semFace->flags & 3, 0);
@@ -295,7 +295,7 @@ TEST_F(Entradas, AngledProfileThroughTheStatement) {
     // The face lies 10 tan 10 degrees inside: the radius is the way from P7 down to it.
     const double recuo = 10 * std::tan(10 * pi / 180);
     EXPECT_NEAR(std::fabs(p.elementos[1].raio), 4 - recuo, 1e-9);
-    ASSERT_GE(p.numAuxiliares, 3);
+    ASSERT_GE(p.auxiliaresAtivos, 3);
     const Ponto2 naFace = extremo(2, p.auxiliares[1]);
     EXPECT_NEAR(naFace.x, 10, 1e-9);
     EXPECT_NEAR(naFace.y, recuo, 1e-9);

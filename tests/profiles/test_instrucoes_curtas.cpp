@@ -126,13 +126,13 @@ TEST_F(Cilindro, InclinedHoleIsTheMouthEllipsePairedWithItsCopyAtTheBottom) {
     const Perfil& p = perfil(4);
     EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
     EXPECT_EQ(p.flags, 2);
-    EXPECT_EQ(p.elementosAtivos, p.numAuxiliares);
+    EXPECT_EQ(p.elementosAtivos, p.auxiliaresAtivos);
     // The mouth: an ellipse of axes b (along the guidance) and D around P1;
     // the bottom: the same moved by c along the guidance.
     EXPECT_NEAR(p.xMax - p.xMin, b, 1e-3);
     EXPECT_NEAR(p.yMax - p.yMin, 10, 1e-3);
     double xMin = 1e9, xMax = -1e9;
-    for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+    for (int32_t i = 0; i < p.auxiliaresAtivos; ++i) {
         double x = 0, y = 0;
         obterCoordenadasDoElemento(3, p.auxiliares[static_cast<size_t>(i)], x, y);
         xMin = std::min(xMin, x);

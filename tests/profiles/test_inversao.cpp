@@ -114,7 +114,7 @@ TEST_F(Inversao, ReversalOfNothingChangesNothing) {
 TEST_F(Inversao, ParallelAuxiliaryListTurnsWithTheElementsOthersStay) {
     Perfil base = encadeado(perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, 20, 10)}));
     base.auxiliares = {reta(0, 1, 10, 1), reta(11, 0, 11, 10), reta(10, 11, 20, 11)};
-    base.numAuxiliares = 3;
+    base.auxiliaresAtivos = 3;
     for (int32_t flags : {0, 1, 2}) {
         SCOPED_TRACE(flags);
         Perfil p = base;
@@ -130,7 +130,7 @@ TEST_F(Inversao, ParallelAuxiliaryListTurnsWithTheElementsOthersStay) {
     // A list shorter than the elements cannot run parallel: it stays.
     Perfil corto = base;
     corto.flags = 1;
-    corto.numAuxiliares = 2;
+    corto.auxiliaresAtivos = 2;
     ASSERT_EQ(inverterSentidoPerfil(corto), 0);
     esperarPonto(inicio(corto.auxiliares[0]), 0, 1);
 }

@@ -45,7 +45,7 @@ std::string diferenca(const Perfil& a, const Perfil& b) {
     for (const auto& [nome, campo] : duplos)
         if (!mesmosBits(a.*campo, b.*campo)) return nome;
     if (a.linhaOrigem != b.linhaOrigem || a.cor != b.cor || a.marca != b.marca || a.layer != b.layer ||
-        a.elementosAtivos != b.elementosAtivos || a.numAuxiliares != b.numAuxiliares || a.tipoHachura != b.tipoHachura ||
+        a.elementosAtivos != b.elementosAtivos || a.auxiliaresAtivos != b.auxiliaresAtivos || a.tipoHachura != b.tipoHachura ||
         a.corHachura != b.corHachura || a.flags != b.flags || a.indiceColocacao != b.indiceColocacao ||
         a.reservado != b.reservado || a.nivel != b.nivel || a.marcaTecnologia != b.marcaTecnologia)
         return "inteiros";
@@ -116,7 +116,7 @@ const Caso casos[] = {
          p.anguloHachura = 0;
          p.passoHachura = -0.0;
          p.auxiliares = {reta(1, 1, 2, 2), pontoPerfil(3, 4)};
-         p.numAuxiliares = 2;
+         p.auxiliaresAtivos = 2;
          p.chave = "PF12345678901234567890";
          p.nome = "BLANK";
          p.flags = 3;
@@ -203,7 +203,7 @@ TEST_F(ValoresRaros, SurviveEveryCopyAndReadZeroOnceCleared) {
         Perfil p = placaArredondada();
         p.elementos[2] = e;
         p.auxiliares = {e};
-        p.numAuxiliares = 1;
+        p.auxiliaresAtivos = 1;
         const Perfil outro = p;
         EXPECT_TRUE(iguais(outro.elementos[2]) && iguais(outro.auxiliares[0]));
         EXPECT_EQ(diferenca(PerfilCompacto(p).perfil(), p), "");

@@ -149,7 +149,7 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     EXPECT_EQ(g.layer, 3);
     EXPECT_EQ(documentoAtual.layersUsados & (1 << 3), 1 << 3);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 7);
-    EXPECT_EQ(g.numAuxiliares, 4);  // the auxiliary list is a copy
+    EXPECT_EQ(g.auxiliaresAtivos, 4);  // the auxiliary list is a copy
     EXPECT_EQ(g.elementos.size(), 4u);
     EXPECT_EQ(esboco.perfis, std::vector<int32_t>{7});
     EXPECT_GE(arvore.localizar("PF7"), 0);
@@ -329,10 +329,10 @@ TEST_F(AmbientePerfis, SharedOperations) {
     copiarElementosParaAuxiliares(a);
     juntarElementosPerfis(a, b);
     EXPECT_EQ(a.elementosAtivos, 5);
-    EXPECT_EQ(a.numAuxiliares, 4);  // b had none
+    EXPECT_EQ(a.auxiliaresAtivos, 4);  // b had none
     juntarElementosPerfis(a, a);    // joining a list to itself doubles it
     EXPECT_EQ(a.elementosAtivos, 10);
-    EXPECT_EQ(a.numAuxiliares, 8);
+    EXPECT_EQ(a.auxiliaresAtivos, 8);
 
     EXPECT_EQ(indiceElementoPerfil(3, perfilDe({pontoPerfil(0, 0), reta(0, 0, 1, 0)})), 2);
     EXPECT_EQ(indiceElementoPerfil(3, quadrado(0, 0, 1)), 1);

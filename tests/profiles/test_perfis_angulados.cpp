@@ -13,7 +13,7 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
     const double angulo = 10 / 180.0 * piSistema, d = 10 * std::tan(angulo);
     const Perfil& p = perfil(1);
     EXPECT_EQ(p.flags, 1);
-    ASSERT_EQ(p.numAuxiliares, 4);
+    ASSERT_EQ(p.auxiliaresAtivos, 4);
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(p.elementos[static_cast<size_t>(i)].marcaTrabalho, '+');
         EXPECT_NEAR(p.elementos[static_cast<size_t>(i)].valorAuxiliar(), angulo, 1e-15);
@@ -32,7 +32,7 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
                               "ANGPF, PF3, E2, A10"})
         ASSERT_EQ(executar(linha), 0) << linha;
     const Perfil& q = perfil(3);
-    ASSERT_EQ(q.numAuxiliares, 3);
+    ASSERT_EQ(q.auxiliaresAtivos, 3);
     EXPECT_EQ(q.elementos[0].marcaTrabalho, '=');
     EXPECT_EQ(q.elementos[0].valorAuxiliar(), 0);
     EXPECT_EQ(q.elementos[1].marcaTrabalho, '+');
@@ -77,7 +77,7 @@ TEST_F(PerfisAngulados, LowerProfileWordStoresTheOtherFaceAsANewProfile) {
         const double maior = (20 + 2 * d) * (10 + 2 * d), menor = (20 - 2 * d) * (10 - 2 * d);
         EXPECT_TRUE(std::fabs(area - maior) < 1e-9 || std::fabs(area - menor) < 1e-9) << area;
         // The angled profile keeps its own number and its other face.
-        EXPECT_EQ(perfil(caso.numero).numAuxiliares, 4);
+        EXPECT_EQ(perfil(caso.numero).auxiliaresAtivos, 4);
         EXPECT_FALSE(existePerfil(caso.numero + 2));
     }
 }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double minimo = 0.001;
 
-bool comAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares == p.elementosAtivos; }
+bool comAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.auxiliaresAtivos == p.elementosAtivos; }
 
 void dividirUmaVez(std::vector<Elemento>& lista, int32_t& quantidade, size_t k, const Elemento& pe, bool antes,
                    bool depois) {
@@ -71,7 +71,7 @@ bool inserirUmPonto(Perfil& perfil, const Elemento& ponto) {
         const double fracao = calcularFracaoNoElemento(perfil.elementos[i], pe);
         const double comprimento = calcularComprimentoDoElemento(auxiliar);
         const Elemento g = calcularPontoADistanciaNoElemento(auxiliar, origem, fracao * comprimento);
-        dividirUmaVez(perfil.auxiliares, perfil.numAuxiliares, i, g, ficaAntes, ficaDepois);
+        dividirUmaVez(perfil.auxiliares, perfil.auxiliaresAtivos, i, g, ficaAntes, ficaDepois);
     }
     dividirUmaVez(perfil.elementos, perfil.elementosAtivos, i, pe, ficaAntes, ficaDepois);
     return true;
@@ -84,8 +84,8 @@ Perfil copiaDeTrabalho(const Perfil& guardado) {
     w.elementosAtivos = guardado.elementosAtivos;
     w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.elementosAtivos);
     if (comAuxiliar(guardado)) {
-        w.numAuxiliares = guardado.numAuxiliares;
-        w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.numAuxiliares);
+        w.auxiliaresAtivos = guardado.auxiliaresAtivos;
+        w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.auxiliaresAtivos);
     }
     w.flags = guardado.flags;
     return w;
@@ -180,7 +180,7 @@ TEST_F(PontosParadaLote, ManyStopsAtOnceGiveTheProfileOneByOneGives) {
             EXPECT_EQ(inserirPontosParada(lote, pontos), algum) << f << " " << semente;
             EXPECT_EQ(diferenca(umAUm.elementos, umAUm.elementosAtivos, lote.elementos, lote.elementosAtivos), "")
                 << "shape " << f << " seed " << semente;
-            EXPECT_EQ(diferenca(umAUm.auxiliares, umAUm.numAuxiliares, lote.auxiliares, lote.numAuxiliares), "")
+            EXPECT_EQ(diferenca(umAUm.auxiliares, umAUm.auxiliaresAtivos, lote.auxiliares, lote.auxiliaresAtivos), "")
                 << "auxiliary, shape " << f << " seed " << semente;
             marcados += umAUm.elementosAtivos - guardado.elementosAtivos;
         }

@@ -106,7 +106,7 @@ TEST_F(Transformacoes, ProfileTransformKeepsReferenceAndSkipsUnnamedAuxiliaries)
                     reta(10, 5, 20, 5)};
     p.auxiliares[0].nome = "aux";
     p.auxiliares[4].nome = "aux";  // beyond the elements: left as it is
-    p.numAuxiliares = 5;
+    p.auxiliaresAtivos = 5;
     p.elementosAtivos = 4;
     transformarPerfil(p, 0, 0, 0, 1, 1, 1);
     esperarPonto(1, p.elementos[0], 0, 0);
@@ -131,7 +131,7 @@ TEST_F(Transformacoes, ProfileTransformKeepsReferenceAndSkipsUnnamedAuxiliaries)
     // A count beyond its array is bounded by it.
     Perfil falso = quadrado(0, 0, 1);
     falso.elementosAtivos = 40;
-    falso.numAuxiliares = 40;
+    falso.auxiliaresAtivos = 40;
     transformarPerfil(falso, 0, 1, 0, 1, 1, 1);
     esperarPonto(1, falso.elementos[0], 1, 0);
 }

@@ -444,7 +444,7 @@ void imprimirTabelas(std::ostream& saida) {
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
     }
     // Hatching, only in programs that use it.
-    auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.elementosAtivos < 0); };
+    auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.auxiliaresAtivos > 0 || p.elementosAtivos < 0); };
     int32_t hachurados = 0;
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (hachurado(p)) ++hachurados;
@@ -453,8 +453,8 @@ void imprimirTabelas(std::ostream& saida) {
         if (!hachurado(p)) continue;
         saida << "PF" << k << " elements " << p.elementosAtivos << " type " << p.tipoHachura << " colour " << p.corHachura
               << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
-              << p.numAuxiliares << "\n";
-        const size_t total = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+              << p.auxiliaresAtivos << "\n";
+        const size_t total = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
         for (size_t i = 0; i < total; ++i) {
             const Elemento& e = p.auxiliares[i];
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -465,15 +465,15 @@ void imprimirTabelas(std::ostream& saida) {
         }
     }
     // The other face of angled profiles, only in programs that have one.
-    auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.elementosAtivos > 0; };
+    auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.auxiliaresAtivos > 0 && p.elementosAtivos > 0; };
     int32_t faces = 0;
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (comFace(p)) ++faces;
     if (faces != 0) saida << "FACES " << faces << "\n";
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!comFace(p)) continue;
-        saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
-        const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());
+        saida << "PF" << k << " face elements " << p.auxiliaresAtivos << "\n";
+        const size_t total = std::min(static_cast<size_t>(p.auxiliaresAtivos), p.auxiliares.size());
         for (size_t i = 0; i < total; ++i) {
             const Elemento& e = p.auxiliares[i];
             const Elemento& c = p.elementos[std::min(i, p.elementos.size() - 1)];

@@ -67,7 +67,7 @@ protected:
         duplo.flags = 1;
         duplo.zBase = -8;
         duplo.auxiliares = duplo.elementos;
-        duplo.numAuxiliares = duplo.elementosAtivos;
+        duplo.auxiliaresAtivos = duplo.elementosAtivos;
         for (Elemento& e : duplo.auxiliares)
             if (e.tipo == tipoCirculo) e.raio *= 0.6;
         // A detail inset magnifying the circle PF2 twice.

@@ -170,11 +170,11 @@ void JanelaPrincipal::mudarNavegador() {
             perfilRealcado.elementosAtivos = 1;
             perfilRealcado.cor = parametrosSistema.coresSistema[8];
             perfilRealcado.elementos.assign(1, elemento);
-            perfilRealcado.numAuxiliares = 0;
+            perfilRealcado.auxiliaresAtivos = 0;
             // The auxiliary list runs parallel to the elements; a shorter one
             // has no entry to mark with this element.
-            if ((perfil.flags & 3) != 0 && v < perfil.numAuxiliares && static_cast<size_t>(v) < perfil.auxiliares.size()) {
-                perfilRealcado.numAuxiliares = 1;
+            if ((perfil.flags & 3) != 0 && v < perfil.auxiliaresAtivos && static_cast<size_t>(v) < perfil.auxiliares.size()) {
+                perfilRealcado.auxiliaresAtivos = 1;
                 perfilRealcado.auxiliares.assign(1, perfil.auxiliares[static_cast<size_t>(v)]);
             }
             realceAtivo = 1;
