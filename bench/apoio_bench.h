@@ -41,7 +41,7 @@ inline Perfil poligonoBench(const std::vector<std::array<double, 2>>& v) {
         const auto& b = v[(k + 1) % v.size()];
         p.elementos.push_back(retaBench(a[0], a[1], b[0], b[1]));
     }
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
     return p;
 }
 

@@ -224,7 +224,7 @@ void BM_BytesPorLinhaPrograma(benchmark::State& estado) {
             Programa programa;
             separarLinhasPrograma(texto, programa);
             porLinha = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;
-            if (programa.numLinhas < n) estado.SkipWithError("lines missing");
+            if (programa.ultimaLinha < n) estado.SkipWithError("lines missing");
         }
     }
     estado.counters["bytes_por_linha"] = porLinha;
@@ -245,7 +245,7 @@ void BM_BytesPorLinhaProgramaVista(benchmark::State& estado) {
             Programa programa;
             separarLinhasPrograma(std::shared_ptr<const std::string>(texto), programa);
             porLinha = static_cast<double>(ambiente_bench::bytesEmUso() - antes) / n;
-            if (programa.numLinhas < n) estado.SkipWithError("lines missing");
+            if (programa.ultimaLinha < n) estado.SkipWithError("lines missing");
         }
     }
     estado.counters["bytes_por_linha"] = porLinha;

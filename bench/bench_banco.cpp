@@ -28,7 +28,7 @@ Perfil quadrado() {
         e.fim = v[k + 1][0] * e.y + v[k + 1][1] * e.x;
         p.elementos.push_back(e);
     }
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     p.elementos.emplace_back();
     return p;
 }
@@ -38,7 +38,6 @@ void BM_PerfilDoBancoPorNome(benchmark::State& estado) {
     ambiente_bench::instalar();
     {
         BancoPerfis banco;
-        banco.numEntradas = n;
         banco.nomeArquivo = "bench.kgf";
         banco.perfis.assign(static_cast<size_t>(n) + 1, quadrado());
         banco.nomes.assign(static_cast<size_t>(n) + 1, std::string(64, ' '));
@@ -74,10 +73,9 @@ void BM_PerfilDoBancoExplodido(benchmark::State& estado) {
     ambiente_bench::instalar();
     {
         BancoPerfis banco;
-        banco.numEntradas = 1;
         banco.nomeArquivo = "explodir.kgf";
         Perfil q = quadrado();
-        for (int32_t k = 0; k < q.numElementos; ++k) q.elementos[static_cast<size_t>(k)].nome = "PF1";
+        for (int32_t k = 0; k < q.elementosAtivos; ++k) q.elementos[static_cast<size_t>(k)].nome = "PF1";
         banco.perfis.assign(2, q);
         banco.nomes.assign(2, std::string(64, ' '));
         banco.nomes[0] = ajustarNomeBanco("Square");

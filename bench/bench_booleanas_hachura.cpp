@@ -31,7 +31,7 @@ Perfil circuloComRanhura(double cx) {
     Perfil p;
     p.elementos = {arco, retaBench(xb, -yb, cx + 1, -yb), retaBench(cx + 1, -yb, cx + 1, yb),
                    retaBench(cx + 1, yb, xb, yb)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     return p;
 }
 
@@ -45,9 +45,9 @@ void unir(benchmark::State& estado, const std::vector<OperandoBooleano>& lista) 
     Perfil r;
     for (auto _ : estado) {
         combinarListaBooleana(lista, r);
-        benchmark::DoNotOptimize(r.numElementos);
+        benchmark::DoNotOptimize(r.elementosAtivos);
     }
-    estado.counters["elementos"] = r.numElementos;
+    estado.counters["elementos"] = r.elementosAtivos;
     estado.SetComplexityN(static_cast<int64_t>(lista.size()));
 }
 
@@ -130,10 +130,10 @@ void BM_HachuraComIlhas(benchmark::State& estado) {
         r.tipoHachura = 1;
         r.passoHachura = 10;
         calcularLinhasHachura(r);
-        benchmark::DoNotOptimize(r.numAuxiliares);
+        benchmark::DoNotOptimize(r.auxiliaresAtivos);
     }
-    estado.counters["elementos"] = r.numElementos;
-    estado.counters["linhas"] = r.numAuxiliares;
+    estado.counters["elementos"] = r.elementosAtivos;
+    estado.counters["linhas"] = r.auxiliaresAtivos;
     estado.SetComplexityN(n);
 }
 BENCHMARK(BM_HachuraComIlhas)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -142,14 +142,14 @@ void BM_HachuraChapa(benchmark::State& estado) {
     Perfil p;
     p.elementos = {retaBench(0, 0, 2000, 0), retaBench(2000, 0, 2000, 1000), retaBench(2000, 1000, 0, 1000),
                    retaBench(0, 1000, 0, 0)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     p.tipoHachura = 1;
     p.passoHachura = 1;
     for (auto _ : estado) {
         calcularLinhasHachura(p);
-        benchmark::DoNotOptimize(p.numAuxiliares);
+        benchmark::DoNotOptimize(p.auxiliaresAtivos);
     }
-    estado.counters["linhas"] = p.numAuxiliares;
+    estado.counters["linhas"] = p.auxiliaresAtivos;
 }
 BENCHMARK(BM_HachuraChapa)->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,7 @@ void medirCantos(benchmark::State& estado, const std::string& linha) {
         guardarPerfil(1, copia, "PF");
         estado.ResumeTiming();
         benchmark::DoNotOptimize(executarLinha(linha, ModoLinha::executar));
-        elementos = documentoAtual.tabelaPerfis[1].numElementos;
+        elementos = documentoAtual.tabelaPerfis[1].elementosAtivos;
     }
     estado.counters["elementos"] = elementos;
     estado.SetComplexityN(n);

@@ -43,7 +43,7 @@ GrupoLinhasISO programa(int n) {
 
 Perfil chapa() {
     Perfil p;
-    p.numElementos = 1;
+    p.elementosAtivos = 1;
     p.xMin = -10, p.yMin = -10, p.xMax = 1010, p.yMax = 1010;
     return p;
 }

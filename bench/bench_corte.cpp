@@ -55,7 +55,7 @@ Perfil retangulo(double x, double y) {
     Perfil p;
     p.elementos = {reta(x, y, x + 20, y), reta(x + 20, y, x + 20, y + 10), reta(x + 20, y + 10, x, y + 10),
                    reta(x, y + 10, x, y)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     return p;
 }
 
@@ -183,7 +183,7 @@ void BM_KerfDasPecas(benchmark::State& estado) {
                     estado.SkipWithError("an offset was impossible");
                     return;
                 }
-                for (const Perfil& l : lacos) elementos += static_cast<size_t>(l.numElementos);
+                for (const Perfil& l : lacos) elementos += static_cast<size_t>(l.elementosAtivos);
             }
         }
         benchmark::DoNotOptimize(elementos);
@@ -201,7 +201,7 @@ void BM_KerfDasPecasClipper(benchmark::State& estado) {
     const int32_t quantidade = static_cast<int32_t>(estado.range(0));
     auto caminho = [](const Perfil& p) {
         ClipperLib::Path c;
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             Elemento inicio;
             obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
             c.push_back({static_cast<ClipperLib::cInt>(std::llround(inicio.x * escala)),
@@ -374,7 +374,7 @@ void BM_LadosProximosDoPoligono(benchmark::State& estado) {
     for (const auto& [x, y] : verticesRegulares(0, 0, 100.2, lados)) pontos.push_back(criarPontoXYZ(x, y, 0));
     double melhor = 0;
     for (auto _ : estado) {
-        LadosProximos perto(contorno, contorno.numElementos);
+        LadosProximos perto(contorno, contorno.elementosAtivos);
         melhor = valorAusente;
         for (int32_t passo = 0; passo < 2; ++passo)
             for (const Elemento& q : pontos) {
@@ -386,7 +386,7 @@ void BM_LadosProximosDoPoligono(benchmark::State& estado) {
             }
         benchmark::DoNotOptimize(melhor);
     }
-    estado.counters["elementos"] = contorno.numElementos;
+    estado.counters["elementos"] = contorno.elementosAtivos;
     estado.SetComplexityN(lados);
 }
 BENCHMARK(BM_LadosProximosDoPoligono)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();

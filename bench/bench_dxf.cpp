@@ -225,8 +225,8 @@ void BM_ExportarDXF(benchmark::State& estado) {
     constexpr int32_t perfis = 2000, metade = 50;
     for (int32_t n = 1; n <= perfis; ++n) {
         Perfil p;
-        p.numElementos = 2 * metade;
-        p.elementos.resize(static_cast<size_t>(p.numElementos));
+        p.elementosAtivos = 2 * metade;
+        p.elementos.resize(static_cast<size_t>(p.elementosAtivos));
         for (int32_t k = 0; k < metade; ++k) {
             Elemento a, b, &r = p.elementos[static_cast<size_t>(2 * k)], &c = p.elementos[static_cast<size_t>(2 * k + 1)];
             a.tipo = b.tipo = 1;

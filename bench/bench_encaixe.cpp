@@ -103,7 +103,7 @@ void BM_PerfilNoCursorCruzaPerfis(benchmark::State& estado) {
     c.raio = 5;
     c.fim = doisPiSistema;
     anel.elementos = {c};
-    anel.numElementos = 1;
+    anel.elementosAtivos = 1;
     calcularCaixaPerfil(anel);
     modoMoverAplicar = 1;
     int32_t cruzado = 0;

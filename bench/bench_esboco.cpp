@@ -53,7 +53,7 @@ void prepararDesenho(bool perfis) {
         Perfil& p = d.tabelaPerfis[k];
         p.nome = "PF" + std::to_string(k);
         p.cor = 0x800080;
-        p.numElementos = 10;
+        p.elementosAtivos = 10;
         p.elementos.clear();
         const double x = pos(gerador), y = pos(gerador) * 0.6, r = tam(gerador) / 2;
         for (int i = 0; i < 5; ++i) {

@@ -89,11 +89,11 @@ void BM_EscreverProgramaISO(benchmark::State& estado) {
     escreverArquivos(pecas);
     estadoCorte.clComConteudo = true;
     for (auto _ : estado) {
-        estadoSaidaNC.linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
         escreverProgramaISO(paraArquivo ? DestinoISO::arquivo : DestinoISO::listagem);
-        benchmark::DoNotOptimize(estadoSaidaNC.linhasISO[0].numLinhas);
+        benchmark::DoNotOptimize(estadoSaidaNC.linhasISO[0].linhasEmUso);
     }
-    if (!paraArquivo && estadoSaidaNC.linhasISO[0].numLinhas < 100000) estado.SkipWithError("the program is too short");
+    if (!paraArquivo && estadoSaidaNC.linhasISO[0].linhasEmUso < 100000) estado.SkipWithError("the program is too short");
     estadoCorte.clComConteudo = false;
     limparLinhasISO();
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
@@ -117,7 +117,7 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
     };
     for (auto _ : estado) {
         const auto t0 = Relogio::now();
-        estadoSaidaNC.linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
         escreverProgramaISO(DestinoISO::listagem);
         const auto t1 = Relogio::now();
         DanoLeituraISO dano;
@@ -127,15 +127,15 @@ void BM_LeituraCompletaISO(benchmark::State& estado) {
         const auto t3 = Relogio::now();
         double soma = 0;
         for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
-            for (size_t k = 0; k < static_cast<size_t>(p.numElementos); ++k) soma += p.geometria(k).fim;
+            for (size_t k = 0; k < static_cast<size_t>(p.numElementos()); ++k) soma += p.geometria(k).fim;
         benchmark::DoNotOptimize(soma);
         const auto t4 = Relogio::now();
         gerar += ms(t0, t1), ler += ms(t1, t2), agrupar += ms(t2, t3), percorrer += ms(t3, t4);
         if (dano.linhasDanificadas != 0) estado.SkipWithError("the program read as damaged");
         benchmark::DoNotOptimize(estadoSaidaNC.tempoDeCorte);
     }
-    const int64_t linhas = estadoSaidaNC.linhasISO[0].numLinhas;
-    if (linhas < 1'000'000 || estadoSaidaNC.numPercursos != 1) estado.SkipWithError("not the program of a million lines");
+    const int64_t linhas = estadoSaidaNC.linhasISO[0].linhasEmUso;
+    if (linhas < 1'000'000 || estadoSaidaNC.numPercursos() != 1) estado.SkipWithError("not the program of a million lines");
     const double n = static_cast<double>(estado.iterations());
     estado.counters["generate_ms"] = gerar / n;
     estado.counters["parse_ms"] = ler / n;

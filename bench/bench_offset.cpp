@@ -46,7 +46,7 @@ Perfil engrenagem(int32_t n) {
         polar(raiz, a + passo, x2, y2);
         p.elementos.push_back(retaBench(x1, y1, x2, y2));
     }
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
     return p;
 }
 
@@ -57,8 +57,8 @@ void BM_OffsetEngrenagem(benchmark::State& estado) {
         const bool impossivel = calcularPerfilParalelo(p, 0.1, r, false);
         benchmark::DoNotOptimize(impossivel);
     }
-    estado.counters["elementos"] = p.numElementos;
-    estado.counters["resultado"] = r.numElementos;
+    estado.counters["elementos"] = p.elementosAtivos;
+    estado.counters["resultado"] = r.elementosAtivos;
     estado.SetComplexityN(estado.range(0));
 }
 BENCHMARK(BM_OffsetEngrenagem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -90,7 +90,7 @@ void BM_OffsetPoligonoRegular(benchmark::State& estado) {
         const bool impossivel = calcularPerfilParalelo(p, -1, r, true);
         if (impossivel) estado.SkipWithError("the offset must be possible");
     }
-    estado.counters["resultado"] = r.numElementos;
+    estado.counters["resultado"] = r.elementosAtivos;
     estado.SetComplexityN(estado.range(0));
 }
 BENCHMARK(BM_OffsetPoligonoRegular)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

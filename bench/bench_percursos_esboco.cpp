@@ -71,7 +71,7 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
         }
         redesenhar();
     }
-    if (estadoSaidaNC.numPercursos < 1) estado.SkipWithError("no tool path was drawn");
+    if (estadoSaidaNC.numPercursos() < 1) estado.SkipWithError("no tool path was drawn");
     contextoDesenho.superficie = nullptr;
     estado.SetComplexityN(quantidade);
 }
@@ -88,7 +88,7 @@ void BM_PercursosDoCL(benchmark::State& estado) {
         estado.ResumeTiming();
         atualizarPercursos();
     }
-    if (estadoSaidaNC.numPercursos < 1 && estadoSaidaNC.percursos[0].numElementos < 1) estado.SkipWithError("no tool path was made");
+    if (estadoSaidaNC.numPercursos() < 1 && estadoSaidaNC.percursos[0].numElementos() < 1) estado.SkipWithError("no tool path was made");
     estado.SetComplexityN(quantidade);
 }
 BENCHMARK(BM_PercursosDoCL)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

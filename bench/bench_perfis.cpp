@@ -36,7 +36,7 @@ Perfil perfilFechado(int32_t n) {
             p.elementos.push_back(arco);
         }
     }
-    p.numElementos = n;
+    p.elementosAtivos = n;
     return p;
 }
 

@@ -55,7 +55,7 @@ void BM_ImportarBibliotecaAntiga(benchmark::State& estado) {
         std::string nome = "BENCH", motivo;
         int32_t tipo = 0;
         if (!importarBibliotecaAntiga(nome, tipo, banco, motivo)) estado.SkipWithError(motivo.c_str());
-        benchmark::DoNotOptimize(banco.numEntradas);
+        benchmark::DoNotOptimize(banco.numEntradas());
     }
     estado.SetItemsProcessed(estado.iterations() * n);
 }

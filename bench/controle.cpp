@@ -32,7 +32,7 @@ void BM_PassagensDeUmLaco(benchmark::State& estado) {
         reiniciarPilhaBlocos();
         Programa& programa = documentoAtual.programa;
         for (const std::string& texto : linhas) programa.acrescentarLinha(texto);
-        for (int32_t i = 1; i <= programa.numLinhas; ++i) {
+        for (int32_t i = 1; i <= programa.ultimaLinha; ++i) {
             interpretador.numeroLinhaAtual = i;
             benchmark::DoNotOptimize(executarLinha(linhas[static_cast<size_t>(i - 1)], ModoLinha::gravar));
         }

@@ -12,7 +12,7 @@ void BM_SepararLinhas(benchmark::State& estado) {
     Programa programa;
     for (auto _ : estado) {
         separarLinhasPrograma(texto, programa);
-        benchmark::DoNotOptimize(programa.numLinhas);
+        benchmark::DoNotOptimize(programa.ultimaLinha);
     }
     estado.SetComplexityN(estado.range(0));
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(texto.size()));

@@ -199,7 +199,7 @@ int32_t fecharLaco() {
         for (int32_t i = laco.posicaoInicio + 1; i <= linhaFechamento - 1; ++i) {
             const Programa& programa = documentoAtual.programa;
             // A statement of the body may shorten the store: never read past it.
-            if (i < 0 || i > programa.numLinhas || i >= static_cast<int32_t>(programa.linhas.size())) break;
+            if (i < 0 || i > programa.ultimaLinha || i >= static_cast<int32_t>(programa.linhas.size())) break;
             interpretador.numeroLinhaAtual = i;
             instrucao += programa.linhas[static_cast<size_t>(i)].texto;
             std::string aparada = aparar(instrucao);

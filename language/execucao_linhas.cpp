@@ -62,7 +62,7 @@ CodigoMensagem executarInstrucaoPorPartes(const std::string& instrucao, const Pa
         const CodigoMensagem resultado = executarLinha(peca, ModoLinha::gravar);
         // The next statement of the line is parsed afresh.
         Programa& programa = documentoAtual.programa;
-        if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.numLinhas)
+        if (interpretador.numeroLinhaAtual >= 1 && interpretador.numeroLinhaAtual <= programa.ultimaLinha)
             programa.esquecerAnalise(static_cast<size_t>(interpretador.numeroLinhaAtual));
         if (resultado != 0) return resultado;
     }
@@ -80,7 +80,7 @@ bool progressoInterrompido(int32_t atual, int32_t total, int32_t linha) {
         ultimoErro.numeroErro = 1;
         ultimoErro.textoErro2.clear();
         ultimoErro.textoErro1 =
-            linha >= 1 && linha <= programa.numLinhas ? programa.linhas[static_cast<size_t>(linha)].texto.str() : std::string();
+            linha >= 1 && linha <= programa.ultimaLinha ? programa.linhas[static_cast<size_t>(linha)].texto.str() : std::string();
         return true;
     }
 }
@@ -92,7 +92,7 @@ CodigoMensagem executarLinhas(int32_t modo, const PausaPasso& pausaPasso) {
     std::string instrucao;
     bool blocoComentario = false;
     bool continuacao = false;
-    const int32_t total = documentoAtual.programa.numLinhas;
+    const int32_t total = documentoAtual.programa.ultimaLinha;
     const int32_t ultima = modo >= 1 ? std::min(modo - 1, total) : total;
     for (int32_t i = 1; i <= ultima; ++i) {
         if (progressoInterrompido(i, ultima, i)) return 1;
@@ -107,7 +107,7 @@ CodigoMensagem executarLinhas(int32_t modo, const PausaPasso& pausaPasso) {
         }
         // A statement may change the line store; never read past it.
         Programa& programa = documentoAtual.programa;
-        if (i > programa.numLinhas) break;
+        if (i > programa.ultimaLinha) break;
         if (!continuacao) {
             interpretador.numeroLinhaAtual = i;
             linhaCorrente.linhaDefinicao = i;

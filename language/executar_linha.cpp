@@ -48,7 +48,7 @@ RegistroLinha* entradaDoPrograma(int32_t indice, bool crescer) {
 
 // The next line number in store mode: the objects a statement creates record it.
 void numerarLinhaSeguinte() {
-    interpretador.numeroLinhaAtual = documentoAtual.programa.numLinhas + 1;
+    interpretador.numeroLinhaAtual = documentoAtual.programa.ultimaLinha + 1;
     linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;
     entradaDoPrograma(interpretador.numeroLinhaAtual, true);
 }
@@ -185,10 +185,10 @@ struct Execucao {
         if (gravandoForaDeExecucao()) {
             // Trailing empty lines of the store are dropped.
             Programa& programa = documentoAtual.programa;
-            while (programa.numLinhas > 0) {
-                const RegistroLinha* ultima = entradaDoPrograma(programa.numLinhas, false);
+            while (programa.ultimaLinha > 0) {
+                const RegistroLinha* ultima = entradaDoPrograma(programa.ultimaLinha, false);
                 if (ultima && !ultima->texto.empty()) break;
-                --programa.numLinhas;
+                --programa.ultimaLinha;
             }
             numerarLinhaSeguinte();
         }

@@ -158,7 +158,7 @@ bool ehMarcaDeCorpo(const std::string& t) { return !t.empty() && t[0] == '>'; }
 // Marks the body and replaces the placeholders in the loaded lines.
 void prepararCorpo(Programa& programa, const std::vector<Substituicao>& substituicoes) {
     bool corpo = false;
-    for (int32_t i = 1; i <= programa.numLinhas; ++i) {
+    for (int32_t i = 1; i <= programa.ultimaLinha; ++i) {
         const auto n = static_cast<size_t>(i);
         std::string t = programa.linhas[n].texto;
         const std::string aparada = aparar(t);
@@ -179,7 +179,7 @@ void prepararCorpo(Programa& programa, const std::vector<Substituicao>& substitu
 // Executes the body lines; 0, or the code of the line that failed.
 CodigoMensagem executarCorpo() {
     bool corpo = false;
-    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i) {
+    for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i) {
         // A body line may change the store: never read past it.
         const Programa& programa = documentoAtual.programa;
         if (i >= static_cast<int32_t>(programa.linhas.size())) break;

@@ -30,11 +30,18 @@ struct Perfil {
     double yMin = 0;
     double xMax = 0;
     double yMax = 0;
-    int32_t numElementos = 0;
-    // Entries 0 to numElementos - 1 are in use; the array may be longer while
-    // a profile is built. A stored profile holds exactly numElementos entries.
+    // The elements in force, entries 0 to elementosAtivos - 1: a count of its
+    // own, not the list's size. A profile being built holds more entries, a
+    // deleted profile keeps its elements in its slot with 0 here, and a slot
+    // that holds only the lines of a hatching has -1. A stored profile holds
+    // exactly elementosAtivos entries.
+    int32_t elementosAtivos = 0;
     std::vector<Elemento> elementos = std::vector<Elemento>(1);
-    int32_t numAuxiliares = 0;
+    // The auxiliary elements in force, entries 0 to auxiliaresAtivos - 1: a
+    // count of its own, for the list keeps one empty entry when none is, a
+    // store copies a plain profile's elements in while it is 0, and a
+    // deleted hatching's lines stay in the list with 0 here.
+    int32_t auxiliaresAtivos = 0;
     int32_t tipoHachura = 0;            // 0 = not hatched
     int32_t corHachura = 0;             // RGB; below 16 an index of the standard colours
     double anguloHachura = piSistema / 4;
@@ -57,10 +64,10 @@ struct Perfil {
     double yColocacao = 0;
 };
 
-// The elements of a profile in use: numElementos, never beyond the list (0 for
+// The elements of a profile in use: elementosAtivos, never beyond the list (0 for
 // the hatch profiles' -1).
 inline int32_t emUso(const Perfil& p) {
-    return std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+    return std::clamp<int32_t>(p.elementosAtivos, 0, static_cast<int32_t>(p.elementos.size()));
 }
 
 // The straight-segment approximation of one profile: entries 2k and 2k + 1

@@ -17,7 +17,7 @@ const Token& LinhaPrograma::token(int32_t k) const {
 }
 
 Programa::Programa(const Programa& outro)
-    : numLinhas(outro.numLinhas), linhas(outro.linhas), analises_(outro.analises_),
+    : ultimaLinha(outro.ultimaLinha), linhas(outro.linhas), analises_(outro.analises_),
       deslocamentos_(outro.deslocamentos_), deslocamentoTotal_(outro.deslocamentoTotal_) {
     textos_.adotarFonte(outro.textos_.fonte());
     for (size_t i = 0; i < linhas.size(); ++i) {
@@ -43,7 +43,7 @@ RegistroLinha& Programa::acrescentarLinha(std::string_view texto, int32_t posica
     const int32_t guardada = codificarPosicao(linhas.size(), posicao);
     linhas.emplace_back();
     linhas.back().texto = textos_.guardar(texto, guardada);
-    ++numLinhas;
+    ++ultimaLinha;
     if (textos_.bytesGuardados() >= proximaRevisao_) compactarSeVale();
     return linhas.back();
 }
@@ -53,14 +53,14 @@ RegistroLinha& Programa::acrescentarLinhaDaFonte(std::string_view texto, int32_t
     const size_t n = linhas.size();
     if (vista && posicaoNaFonte(n, textos_.inicioNaFonte(*vista)) == posicao) {
         linhas.emplace_back().texto = *vista;
-        ++numLinhas;
+        ++ultimaLinha;
         return linhas.back();
     }
     return acrescentarLinha(texto, posicao);
 }
 
 void Programa::esvaziar() {
-    numLinhas = 0;
+    ultimaLinha = 0;
     linhas.assign(1, RegistroLinha{});
     textos_.esvaziar();
     analises_.clear();

@@ -60,7 +60,10 @@ static_assert(sizeof(RegistroLinha) == 16);
 // over another leaves the old bytes there until the arena holds more than
 // twice the live texts, when they are packed again.
 struct Programa {
-    int32_t numLinhas = 0;
+    // The number of the last line: a count of its own, not the records'
+    // size, for the editor keeps records 32 ahead of it and a run drops
+    // trailing empty lines from it without letting go of their records.
+    int32_t ultimaLinha = 0;
     std::vector<RegistroLinha> linhas = std::vector<RegistroLinha>(1);
 
     Programa() = default;
@@ -74,7 +77,7 @@ struct Programa {
     // The line keeps its place in the editor's text.
     void definirTexto(size_t n, std::string_view texto);
     // A record with `texto` at place `posicao` after the last record of
-    // `linhas`, counted in numLinhas (which must then equal linhas.size() - 1
+    // `linhas`, counted in ultimaLinha (which must then equal linhas.size() - 1
     // for the numbering to hold).
     RegistroLinha& acrescentarLinha(std::string_view texto, int32_t posicao = 0);
     // The lines of a loaded text are cut from it: `adotarFonte` keeps the

@@ -47,7 +47,7 @@ void ligarLinguagemAGeometria() {
     namespace sv = servicosVariaveis;
     sv::textoLinhaPrograma = [](int32_t numero) {
         const Programa& programa = documentoAtual.programa;
-        if (numero < 1 || numero > programa.numLinhas || static_cast<size_t>(numero) >= programa.linhas.size())
+        if (numero < 1 || numero > programa.ultimaLinha || static_cast<size_t>(numero) >= programa.linhas.size())
             return std::string();
         return programa.linhas[static_cast<size_t>(numero)].texto.str();
     };
@@ -74,5 +74,5 @@ void ligarLinguagemAGeometria() {
     };
     servicosPerfis::progresso = [](int32_t atual, int32_t total) { return atualizarProgresso(atual, total, false); };
     servicosPerfis::verificarInterrupcao = [] { verificarInterrupcao(); };
-    servicosPerfis::executarInstrucao = [](const std::string& texto, int32_t modo) { executarLinha(texto, modoDaLinha(modo)); };
+    servicosPerfis::executarInstrucao = [](const std::string& texto) { executarLinha(texto, ModoLinha::gravar); };
 }

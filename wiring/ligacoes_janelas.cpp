@@ -116,8 +116,8 @@ void ligarSelecao() {
     };
     // The profile inversion picks one profile after another until a pick
     // gives nothing.
-    servicosInversao::apontarReferencia = [](int32_t modo) -> std::string {
-        int32_t mascara = modo;
+    servicosInversao::apontarReferencia = [](int32_t mascaraPedida) -> std::string {
+        int32_t mascara = mascaraPedida;
         if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
     };
@@ -130,7 +130,7 @@ void ligarSelecao() {
         perfilRealcado = Perfil{};
         perfilRealcado.elementos = marcas;
         perfilRealcado.elementos.emplace_back();
-        perfilRealcado.numElementos = static_cast<int32_t>(marcas.size());
+        perfilRealcado.elementosAtivos = static_cast<int32_t>(marcas.size());
         realceAtivo = marcas.empty() ? 0 : 1;
         atualizarTela();
     };

@@ -27,8 +27,8 @@
 #include "texts/ini_sistema.h"
 
 void ligarTecnologia() {
-    servicosPerfis::gravarPerfilPRF3 = [](int32_t modo, const Perfil& perfil, int32_t numero) {
-        gravarRegistrosPerfil(modo, perfil, numero);
+    servicosPerfis::gravarPerfilPRF3 = [](const Perfil& perfil, int32_t numero) {
+        gravarRegistrosPerfil(arquivoPRF3, perfil, numero);
     };
     servicosConjuntos::gravarConjuntoArquivo = [](int32_t numero) { gravarRegistrosConjunto(numero); };
     servicosConjuntos::primeiroRegistroConjunto = [](int32_t numero) {

@@ -120,11 +120,11 @@ void converterContornosEmGeometria(const std::vector<ContornoGlifo>& contornos, 
     };
     bool algumGuardado = false;
     auto emitir = [&](const Elemento& e) {
-        if (perfil.numElementos < 0) perfil.numElementos = 0;
-        const size_t n = static_cast<size_t>(perfil.numElementos);
+        if (perfil.elementosAtivos < 0) perfil.elementosAtivos = 0;
+        const size_t n = static_cast<size_t>(perfil.elementosAtivos);
         if (perfil.elementos.size() <= n) perfil.elementos.resize(n + 1);
         perfil.elementos[n] = e;
-        ++perfil.numElementos;
+        ++perfil.elementosAtivos;
         algumGuardado = true;
     };
     auto reta = [&](const Elemento& a, const Elemento& b) {

@@ -38,7 +38,7 @@ void desenharPublicacao(const Publicacao& publicacao, Esboco& esboco) {
         if (a.numero < 1 || !desenhados.insert(int64_t{a.tipo} << 32 | a.numero).second) continue;
         const size_t n = static_cast<size_t>(a.numero);
         if (a.tipo == alteracaoPerfil) {
-            if (n < d.tabelaPerfis.size() && d.tabelaPerfis[n].numElementos > 0) esboco.desenharPerfil(a.numero);
+            if (n < d.tabelaPerfis.size() && d.tabelaPerfis[n].elementosAtivos > 0) esboco.desenharPerfil(a.numero);
         } else if (a.tipo == alteracaoConjunto) {
             if (n < d.tabelaConjuntos.size() && d.tabelaConjuntos[n].numPontos > 0) esboco.desenharConjunto(a.numero);
         } else if (a.tipo == alteracaoCota) {
@@ -58,7 +58,7 @@ void desenharDaMarca(int32_t marca, servicosGeometria::Esboco& esboco) {
             if (const Elemento* e = elementoDaTabela(tipo, i); e && e->marca == marca) esboco.desenharElemento(*e, 0);
     for (const int32_t i : perfisGuardadosDecrescentes()) {
         const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
-        if (p.marca == marca && p.numElementos > 0) esboco.desenharPerfil(i);
+        if (p.marca == marca && p.elementosAtivos > 0) esboco.desenharPerfil(i);
     }
     const int32_t conjuntos =
         std::min<int32_t>(d.maiorNumeroConjunto, static_cast<int32_t>(d.tabelaConjuntos.size()) - 1);

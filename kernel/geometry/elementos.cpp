@@ -409,7 +409,7 @@ Elemento obterPontoCentralDoElemento(const std::string& referencia) {
         if (dentro(doc.tabelaPerfis.size(), doc.maiorNumeroPerfil)) {
             const Perfil& perfil = std::as_const(doc.tabelaPerfis)[static_cast<size_t>(numero)];
             // An outline of no length has no perimeter centroid.
-            if (perfil.numElementos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
+            if (perfil.elementosAtivos > 0 && calcularPerimetroDoPerfil(perfil) > 0) {
                 const Elemento c = calcularBaricentroPerimetro(perfil);
                 if (std::isfinite(c.x) && std::isfinite(c.y)) return c;
             }

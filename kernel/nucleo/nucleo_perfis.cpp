@@ -303,7 +303,7 @@ bool testarPerfilFechado(Perfil& perfil) {
 Perfil copiarGeometriaPerfil(const Perfil& perfil) {
     Perfil copia;
     const int32_t n = emUso(perfil);
-    copia.numElementos = n;
+    copia.elementosAtivos = n;
     copia.elementos.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -330,7 +330,7 @@ Perfil copiarGeometriaPerfil(const Perfil& perfil) {
 
 double calcularAreaPerfil(const Perfil& perfil) {
     Perfil copia = copiarGeometriaPerfil(perfil);
-    const int32_t n = copia.numElementos;
+    const int32_t n = copia.elementosAtivos;
     if (!testarPerfilFechado(copia)) return 0;
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
     SomaArea soma;
@@ -589,7 +589,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
         // afresh (a record built in place may carry none) and the ray is
         // lengthened by q's distance from the box's centre.
         Perfil caixa;
-        caixa.numElementos = n;
+        caixa.elementosAtivos = n;
         caixa.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
         calcularCaixaPerfil(caixa);
         double diagonal = std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) +

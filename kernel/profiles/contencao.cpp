@@ -209,7 +209,7 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
     Perfil raio;
     raio.elementos.assign(1, Elemento{});
     criarRetaPorPontoEAngulo(ponto(p.x, p.y), anguloRaio, comprimentoRaio, raio.elementos[0]);
-    raio.numElementos = 1;
+    raio.elementosAtivos = 1;
     int32_t n = 0;
     std::vector<Elemento> cruzamentos;
     if (indice) {

@@ -85,8 +85,8 @@ Elemento retaLead(const Elemento& de, const Elemento& ate, double auxiliar) {
 }
 
 void marcarInicioAberto(Perfil& perfil, double comprimento) {
-    if (perfil.numElementos < 1) return;
-    size_t i = perfil.elementos[0].tipo == tipoPonto && perfil.numElementos > 1 ? 1 : 0;
+    if (perfil.elementosAtivos < 1) return;
+    size_t i = perfil.elementos[0].tipo == tipoPonto && perfil.elementosAtivos > 1 ? 1 : 0;
     Elemento& e = perfil.elementos[i];
     Elemento copia = e;
     if (elementoComComprimento(e) && calcularComprimentoDoElemento(copia) > comprimento) {
@@ -94,10 +94,10 @@ void marcarInicioAberto(Perfil& perfil, double comprimento) {
         Elemento primeiro = e, segundo = e;
         ajustarLimiteDoElemento(2, primeiro, corte, true);
         ajustarLimiteDoElemento(1, segundo, corte, true);
-        perfil.elementos.resize(static_cast<size_t>(perfil.numElementos));
+        perfil.elementos.resize(static_cast<size_t>(perfil.elementosAtivos));
         perfil.elementos[i] = primeiro;
         perfil.elementos.insert(perfil.elementos.begin() + static_cast<std::ptrdiff_t>(i + 1), segundo);
-        ++perfil.numElementos;
+        ++perfil.elementosAtivos;
     }
     perfil.elementos[i].marcaEntrada = marcaLead;
 }
@@ -1007,7 +1007,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     // the caller says so (the stored entry then matters no more).
     if (lista.empty()) return EntradaFeita::semLead;
     perfil.elementos = lista;
-    perfil.numElementos = static_cast<int32_t>(lista.size());
+    perfil.elementosAtivos = static_cast<int32_t>(lista.size());
     // A stored entry stays the profile's, also when it was passed over.
     if (guardado == 0 && tipo >= 0) entradaNova = feita.A;
     return recusada ? EntradaFeita::padrao : EntradaFeita::pedida;

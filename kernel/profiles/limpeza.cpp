@@ -23,7 +23,7 @@ void reconstruir(Perfil& perfil, F&& manter) {
         Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (manter(e)) novo.elementos.push_back(std::move(e));
     }
-    novo.numElementos = static_cast<int32_t>(novo.elementos.size());
+    novo.elementosAtivos = static_cast<int32_t>(novo.elementos.size());
     if (novo.elementos.empty()) novo.elementos.resize(1);
     perfil = std::move(novo);
 }
@@ -99,7 +99,7 @@ void removerElementosSobrepostos(Perfil& perfil) {
     mantidos.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
         if (el[static_cast<size_t>(i)].marcaTrabalho != 'x') mantidos.push_back(el[static_cast<size_t>(i)]);
-    perfil.numElementos = static_cast<int32_t>(mantidos.size());
+    perfil.elementosAtivos = static_cast<int32_t>(mantidos.size());
     perfil.elementos = std::move(mantidos);
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }

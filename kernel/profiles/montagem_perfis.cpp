@@ -10,16 +10,16 @@
 #include "kernel/profiles/perfis.h"
 
 void iniciarElementos(Perfil& perfil) {
-    perfil.numElementos = 0;
+    perfil.elementosAtivos = 0;
     perfil.elementos.assign(1, Elemento{});
 }
 
 void anexarElemento(Perfil& perfil, const Elemento& e) {
-    if (perfil.numElementos < 0) perfil.numElementos = 0;
-    const size_t i = static_cast<size_t>(perfil.numElementos);
+    if (perfil.elementosAtivos < 0) perfil.elementosAtivos = 0;
+    const size_t i = static_cast<size_t>(perfil.elementosAtivos);
     if (perfil.elementos.size() <= i) perfil.elementos.resize(i + 1);
     perfil.elementos[i] = e;
-    ++perfil.numElementos;
+    ++perfil.elementosAtivos;
 }
 
 void normalizarArcosPerfil(Perfil& perfil) {
@@ -35,7 +35,7 @@ void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, doub
                                  {x0 + comprimento + folga, y0 - folga},
                                  {x0 + comprimento + folga, y0 + largura + folga},
                                  {x0 - folga, y0 + largura + folga}};
-    perfil.numElementos = 4;
+    perfil.elementosAtivos = 4;
     perfil.elementos.assign(4, Elemento{});
     for (size_t k = 0; k < 4; ++k) {
         const Elemento a = criarPontoXYZ(cantos[k][0], cantos[k][1], 0);
@@ -47,7 +47,7 @@ void criarPerfilRetangulo(Perfil& perfil, double folga, double comprimento, doub
 
 Perfil perfilComElementos(std::vector<Elemento> elementos) {
     Perfil p;
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     p.elementos = std::move(elementos);
     if (p.elementos.empty()) p.elementos.resize(1);
     return p;

@@ -13,7 +13,7 @@ Perfil perfilComElementos(std::vector<Elemento> elementos);
 
 // An empty element list (one spare record, none in use).
 void iniciarElementos(Perfil& perfil);
-// Appends at index numElementos, growing the list when needed.
+// Appends at index elementosAtivos, growing the list when needed.
 void anexarElemento(Perfil& perfil, const Elemento& e);
 // Normalises the angles of every arc of the profile.
 void normalizarArcosPerfil(Perfil& perfil);

@@ -28,7 +28,7 @@ Perfil* perfilGuardado(int32_t numero) {
     if (numero < 1 || numero > d.maiorNumeroPerfil || numero >= static_cast<int32_t>(d.tabelaPerfis.size()))
         return nullptr;
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
-    return p.numElementos > 0 ? &p : nullptr;
+    return p.elementosAtivos > 0 ? &p : nullptr;
 }
 
 // The entries 1..n of a list, bounded by its size.

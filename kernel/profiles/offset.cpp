@@ -1244,7 +1244,7 @@ void removerElementosCurtos(Perfil& perfil) {
                                          (e.tipo == tipoCirculo && std::fabs(e.raio) > tol && comprimento(e) > tol));
                             }),
              el.end());
-    perfil.numElementos = static_cast<int32_t>(el.size());
+    perfil.elementosAtivos = static_cast<int32_t>(el.size());
     if (el.empty()) el.resize(1);
 }
 
@@ -1343,7 +1343,7 @@ namespace {
 // a loop does not close.
 bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::vector<std::vector<Elemento>>& lacos) {
     lacos.clear();
-    p.numElementos = emUso(p);
+    p.elementosAtivos = emUso(p);
     removerPontosPerfil(p);
     removerElementosCurtos(p);
     p = inserirArcosCantoEm(tirarElementos(p), d, fechado);
@@ -1357,7 +1357,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     // shows how far it has come (it tests every piece against the source)
     // and polls the stop key.
     std::vector<Elemento> pedacos = std::move(q.elementos);
-    pedacos.resize(static_cast<size_t>(std::clamp<int32_t>(q.numElementos, 0, static_cast<int32_t>(pedacos.size()))));
+    pedacos.resize(static_cast<size_t>(std::clamp<int32_t>(q.elementosAtivos, 0, static_cast<int32_t>(pedacos.size()))));
     const int32_t total = static_cast<int32_t>(pedacos.size());
     size_t mantidos = 0;
     for (size_t i = 0; i < pedacos.size(); ++i) {
@@ -1416,7 +1416,7 @@ Perfil juntarLacos(std::vector<std::vector<Elemento>>& lacos) {
 bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredondamento, std::vector<Perfil>& saida) {
     saida.clear();
     Perfil p = perfil;
-    p.numElementos = emUso(p);
+    p.elementosAtivos = emUso(p);
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
@@ -1479,12 +1479,12 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
         r = juntarLacos(listas);
         encadearElementosPerfil(r, distanciaEncadeamento);
     } else {
-        r.numElementos = 0;
+        r.elementosAtivos = 0;
         r.elementos.assign(1, Elemento{});
     }
     r.flags = flags;
     resultado = std::move(r);
-    return resultado.numElementos == 0;
+    return resultado.elementosAtivos == 0;
 }
 
 void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double distanciaLaco, double anguloLimite) {
@@ -1527,7 +1527,7 @@ void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double dis
         ++i;  // the walk goes on after the loop
         if (j == 0) break;
     }
-    perfil.numElementos = static_cast<int32_t>(el.size());
+    perfil.elementosAtivos = static_cast<int32_t>(el.size());
     perfil.elementos = std::move(el);
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }

@@ -50,8 +50,8 @@ constexpr std::array<double Perfil::*, 13> duplosPerfil = {
     &Perfil::yMin,        &Perfil::xMax,          &Perfil::yMax,            &Perfil::anguloHachura, &Perfil::passoHachura,
     &Perfil::anguloColocacao, &Perfil::xColocacao, &Perfil::yColocacao};
 constexpr std::array<int32_t Perfil::*, 10> inteirosPerfil = {
-    &Perfil::linhaOrigem, &Perfil::cor,         &Perfil::marca,      &Perfil::layer, &Perfil::numElementos,
-    &Perfil::numAuxiliares, &Perfil::tipoHachura, &Perfil::corHachura, &Perfil::flags, &Perfil::indiceColocacao};
+    &Perfil::linhaOrigem, &Perfil::cor,         &Perfil::marca,      &Perfil::layer, &Perfil::elementosAtivos,
+    &Perfil::auxiliaresAtivos, &Perfil::tipoHachura, &Perfil::corHachura, &Perfil::flags, &Perfil::indiceColocacao};
 
 bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

@@ -38,7 +38,7 @@ namespace {
 constexpr CodigoMensagem erroDefinicao{2};
 
 int32_t auxiliaresEmUso(const Perfil& p) {
-    return std::max<int32_t>(0, std::min<int32_t>(p.numAuxiliares, static_cast<int32_t>(p.auxiliares.size())));
+    return std::max<int32_t>(0, std::min<int32_t>(p.auxiliaresAtivos, static_cast<int32_t>(p.auxiliares.size())));
 }
 
 // The highest number that can be walked: maiorNumeroPerfil, never past the entries
@@ -65,7 +65,7 @@ void apagarPorMarca(int32_t marca) {
     Documento& d = documentoAtual;
     const auto apagar = [&d, marca](int32_t i) {
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
-        if (p.marca != marca || p.numElementos == 0) return;
+        if (p.marca != marca || p.elementosAtivos == 0) return;
         cancelarPerfil(i);
         if (i == d.maiorNumeroPerfil) --d.maiorNumeroPerfil;
     };
@@ -116,7 +116,7 @@ void removerElementosNulos(Perfil& perfil) {
         ++mantidos;
     }
     perfil.elementos.resize(mantidos);
-    perfil.numElementos = static_cast<int32_t>(mantidos);
+    perfil.elementosAtivos = static_cast<int32_t>(mantidos);
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }
 
@@ -191,18 +191,18 @@ void juntarElementosPerfis(Perfil& destino, const Perfil& origem) {
                                            origem.auxiliares.begin() + auxiliaresEmUso(origem));
     destino.elementos.resize(static_cast<size_t>(emUso(destino)));
     destino.elementos.insert(destino.elementos.end(), elementos.begin(), elementos.end());
-    destino.numElementos = static_cast<int32_t>(destino.elementos.size());
+    destino.elementosAtivos = static_cast<int32_t>(destino.elementos.size());
     destino.auxiliares.resize(static_cast<size_t>(auxiliaresEmUso(destino)));
     destino.auxiliares.insert(destino.auxiliares.end(), auxiliares.begin(), auxiliares.end());
-    destino.numAuxiliares = static_cast<int32_t>(destino.auxiliares.size());
+    destino.auxiliaresAtivos = static_cast<int32_t>(destino.auxiliares.size());
     if (destino.elementos.empty()) destino.elementos.resize(1);
     if (destino.auxiliares.empty()) destino.auxiliares.resize(1);
 }
 
 void copiarElementosParaAuxiliares(Perfil& perfil) {
-    if (perfil.numAuxiliares != 0) return;
+    if (perfil.auxiliaresAtivos != 0) return;
     const int32_t n = emUso(perfil);
-    perfil.numAuxiliares = n;
+    perfil.auxiliaresAtivos = n;
     perfil.auxiliares.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
     if (perfil.auxiliares.empty()) perfil.auxiliares.resize(1);
 }
@@ -215,7 +215,7 @@ int32_t obterPrimeiroPerfilLivre() {
     // first held entry without elements, whichever comes first.
     int32_t esperado = std::max<int32_t>(1, numeracao.livreAPartirDe);
     for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(esperado, fim)) {
-        if (i > esperado || p.numElementos == 0) break;
+        if (i > esperado || p.elementosAtivos == 0) break;
         esperado = i + 1;
     }
     if (esperado <= fim) {
@@ -228,7 +228,7 @@ int32_t obterPrimeiroPerfilLivre() {
 
 int32_t obterUltimoPerfilUsado() {
     for (const int32_t i : perfisGuardadosDecrescentes())
-        if (std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)].numElementos != 0) return i + 1;
+        if (std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(i)].elementosAtivos != 0) return i + 1;
     return 1;
 }
 
@@ -240,7 +240,7 @@ bool aceitarValoresDoPerfil(const Perfil& p) {
 
 int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
-    perfil.numElementos = emUso(perfil);
+    perfil.elementosAtivos = emUso(perfil);
     const bool auxiliar = (perfil.flags & 3) != 0;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     if (!auxiliar) copiarElementosParaAuxiliares(perfil);
@@ -266,17 +266,17 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
     const std::string chaveAnterior = p.chave;
-    const bool ocupado = p.numElementos > 0;
+    const bool ocupado = p.elementosAtivos > 0;
     p = std::move(copia);
     // A stored profile holds exactly its counts, so its lists can be handed
     // out whole.
-    p.elementos.resize(static_cast<size_t>(p.numElementos));
-    p.numAuxiliares = auxiliaresEmUso(p);
-    p.auxiliares.resize(static_cast<size_t>(p.numAuxiliares));
+    p.elementos.resize(static_cast<size_t>(p.elementosAtivos));
+    p.auxiliaresAtivos = auxiliaresEmUso(p);
+    p.auxiliares.resize(static_cast<size_t>(p.auxiliaresAtivos));
     if (p.auxiliares.empty()) p.auxiliares.resize(1);
     p.nome = nome.empty() ? "PF" : nome;
     descreverPerfil(numero);
-    if (!auxiliar && p.numAuxiliares > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
+    if (!auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
         servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
     if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
@@ -300,7 +300,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
                          guardado.chave, guardado.nome, guardado.chave);
     d.layersUsados |= 1 << guardado.layer;
     calcularPoligonoPerfil(numero);
-    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(2, d.tabelaPerfis[static_cast<size_t>(numero)], numero);
+    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
     return numero;
 }
 
@@ -319,13 +319,13 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         return;
     }
         // Each element is written as its own statement through the interpreter.
-    auto executarInstrucaoSolta = [](const std::string& texto, int32_t modo) {
-        if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto, modo);
+    auto executarInstrucaoSolta = [](const std::string& texto) {
+        if (servicosPerfis::executarInstrucao) servicosPerfis::executarInstrucao(texto);
     };
     // Writes a point statement and returns the point's name.
     auto escreverPonto = [&](double x, double y) {
         const std::string nome = palavraChave(kw::ELEM_P) + std::to_string(obterPrimeiroIndiceLivre(tipoPonto));
-        executarInstrucaoSolta(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)), -1);
+        executarInstrucaoSolta(nome + ", " + formatarPontoDoElemento(criarPontoXY(x, y)));
         return nome;
     };
     double fxAnterior = 0, fyAnterior = 0;
@@ -342,7 +342,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             p = nomeFimAnterior;
         const std::string q = escreverPonto(fx, fy);
         if (tipoComoReta(e.tipo)) {
-            executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q, -1);
+            executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
             double mx, my;
             obterCoordenadasDoElemento(3, e, mx, my);
@@ -350,8 +350,7 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
             Elemento c;
             if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
                 executarInstrucaoSolta(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
-                                  m + ", " + q,
-                              -1);
+                                  m + ", " + q);
         }
         fxAnterior = fx;
         fyAnterior = fy;
@@ -362,13 +361,13 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
 void cancelarPerfil(int32_t numero) {
     if (numero < 1 || numero > maiorPercorrivel()) return;
     Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(numero)];
-    p.numElementos = 0;
+    p.elementosAtivos = 0;
     p.marca = 0;
     // Its hatch lines go with it: the drawing shows every slot that still
     // holds some.
     if (p.tipoHachura != 0) {
         p.tipoHachura = 0;
-        p.numAuxiliares = 0;
+        p.auxiliaresAtivos = 0;
     }
     anotarNumeroLivre(documentoAtual.numeracao[tipoPerfil], numero);
     if (servicosPerfis::aoCancelarPerfil) servicosPerfis::aoCancelarPerfil(p);
@@ -379,7 +378,7 @@ void apagarPerfil(int32_t numero) { cancelarPerfil(numero); }
 
 namespace {
 // A slot that holds only the lines of a hatching statement (no elements).
-bool soHachura(const Perfil& p) { return p.numElementos < 0 && p.tipoHachura != 0 && p.numAuxiliares > 0; }
+bool soHachura(const Perfil& p) { return p.elementosAtivos < 0 && p.tipoHachura != 0 && p.auxiliaresAtivos > 0; }
 }  // namespace
 
 bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
@@ -398,7 +397,7 @@ bool espelharPerfil(int32_t numero, const Elemento& espelho, bool substituir) {
         e = imagem;
     }
     // The auxiliary list is rebuilt from the mirrored elements.
-    copia.numAuxiliares = 0;
+    copia.auxiliaresAtivos = 0;
     copia.flags = 0;
     const double zTopo = original.zTopo, zBase = original.zBase;
     const int32_t alvo = substituir ? numero : obterPrimeiroPerfilLivre();
@@ -460,7 +459,7 @@ int32_t inverterSentidoPerfil(Perfil& perfil) {
     const bool paralelo = (perfil.flags & 3) != 0;
     // The auxiliary list runs with the elements only when it has one entry
     // for each of them; a shorter list cannot be parallel and is left alone.
-    const bool comAuxiliares = paralelo && perfil.numAuxiliares >= n &&
+    const bool comAuxiliares = paralelo && perfil.auxiliaresAtivos >= n &&
                                static_cast<int32_t>(perfil.auxiliares.size()) >= n;
     const Perfil c = perfil;
     for (int32_t i = 0; i < n; ++i) {

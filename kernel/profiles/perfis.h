@@ -116,13 +116,13 @@ namespace servicosPerfis {
 // Replaces the auxiliary list of stored profile `numero` by its hatch lines
 // when it has a hatch type (profile operations).
 extern std::function<void(int32_t numero)> gerarLinhasHachura;
-// Writes stored profile `numero` to the element work file PRF3 with the
-// given mode (cutting technology).
-extern std::function<void(int32_t modo, const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
-// Executes one statement in store mode (`modo` -1): a profile kept as loose
-// elements is written as point, line and circle statements. Unconnected (no
-// interpreter), nothing is written.
-extern std::function<void(const std::string& texto, int32_t modo)> executarInstrucao;
+// Writes stored profile `numero` to the element work file PRF3 (cutting
+// technology).
+extern std::function<void(const Perfil& perfil, int32_t numero)> gravarPerfilPRF3;
+// Executes one statement and stores it, as a typed line is: a profile kept as
+// loose elements is written as point, line and circle statements. Unconnected
+// (no interpreter), nothing is written.
+extern std::function<void(const std::string& texto)> executarInstrucao;
 // Told of a profile just deleted (its record as it was, element count 0):
 // the nesting takes it out of the placement that holds it. Unconnected:
 // no placement is kept.

@@ -195,14 +195,14 @@ void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {
         pontos.push_back(pontoLigado(x, y, static_cast<int32_t>(pontos.size()), 0));
     });
     resultado = Perfil{};
-    resultado.numElementos = static_cast<int32_t>(pontos.size());
+    resultado.elementosAtivos = static_cast<int32_t>(pontos.size());
     if (!pontos.empty()) resultado.elementos = std::move(pontos);
 }
 
 void montarAneisDoPerfil(const Perfil& perfil, Perfil& aneis, double passoGraus) {
     Perfil copia;
     const int32_t n = emUso(perfil);
-    copia.numElementos = n;
+    copia.elementosAtivos = n;
     copia.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
     aneis = Perfil{};
     if (n == 0) return;
@@ -256,7 +256,7 @@ void montarAneisDoPerfil(const Perfil& perfil, Perfil& aneis, double passoGraus)
             pontos.back().marca = static_cast<int32_t>(inicioAnel);
         }
     }
-    aneis.numElementos = static_cast<int32_t>(pontos.size());
+    aneis.elementosAtivos = static_cast<int32_t>(pontos.size());
     if (!pontos.empty()) aneis.elementos = std::move(pontos);
 }
 
@@ -319,6 +319,6 @@ void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
         k = static_cast<size_t>(seguinte);
     }
     saida.push_back(p[0]);
-    contorno.numElementos = static_cast<int32_t>(saida.size());
+    contorno.elementosAtivos = static_cast<int32_t>(saida.size());
     contorno.elementos = std::move(saida);
 }

@@ -5,9 +5,9 @@
 
 namespace servicosPerfis {
 std::function<void(int32_t)> gerarLinhasHachura;
-std::function<void(int32_t, const Perfil&, int32_t)> gravarPerfilPRF3;
+std::function<void(const Perfil&, int32_t)> gravarPerfilPRF3;
 std::function<void(const Perfil& perfil)> aoCancelarPerfil;
-std::function<void(const std::string&, int32_t)> executarInstrucao;
+std::function<void(const std::string&)> executarInstrucao;
 std::function<bool(int32_t, int32_t)> progresso;
 std::function<void()> verificarInterrupcao;
 

@@ -33,7 +33,7 @@ Elemento pontoEscalado(int32_t qual, const Elemento& e, double fx, double fy) {
 void recalcularCaixa(Elemento& e) {
     Perfil p;
     p.elementos[0] = e;
-    p.numElementos = 1;
+    p.elementosAtivos = 1;
     atualizarCaixasPerfil(p);
     e.xMin = p.elementos[0].xMin;
     e.xMax = p.elementos[0].xMax;
@@ -90,7 +90,7 @@ void transformarPerfil(Perfil& perfil, double angulo, double dx, double dy, doub
     const double xr = perfil.xReferencia, yr = perfil.yReferencia;
     // The counts are bounded by the arrays they describe.
     const int32_t n = emUso(perfil);
-    const int32_t m = std::clamp<int32_t>(perfil.numAuxiliares, 0, static_cast<int32_t>(perfil.auxiliares.size()));
+    const int32_t m = std::clamp<int32_t>(perfil.auxiliaresAtivos, 0, static_cast<int32_t>(perfil.auxiliares.size()));
     for (int32_t i = 0; i < n; ++i) {
         transformarElemento(perfil.elementos[static_cast<size_t>(i)], angulo, xr, yr, dx, dy, escala, escala,
                             espelhoX, espelhoY);

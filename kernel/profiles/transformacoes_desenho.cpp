@@ -31,10 +31,10 @@ void transformarDocumento(Mudar mudar) {
         for (size_t i = 1; i < tabela->size(); ++i) mudarElemento((*tabela)[i]);
     indiceElementos::esquecer();
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
-        if (p.numElementos == 0 && p.numAuxiliares == 0) continue;
-        lista(p.elementos, std::abs(p.numElementos));
-        lista(p.auxiliares, p.numAuxiliares);
-        if (p.numElementos <= 0) continue;
+        if (p.elementosAtivos == 0 && p.auxiliaresAtivos == 0) continue;
+        lista(p.elementos, std::abs(p.elementosAtivos));
+        lista(p.auxiliares, p.auxiliaresAtivos);
+        if (p.elementosAtivos <= 0) continue;
         atualizarCaixasPerfil(p);
         calcularPoligonoPerfil(static_cast<int32_t>(k));
     }
@@ -78,12 +78,12 @@ void transformarCamada(double camada, double angulo, double px, double py) {
     std::vector<int32_t> movidos;
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size()))) {
         if (!daCamada(p.layer)) continue;
-        for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
+        for (int32_t i = 0; i < p.elementosAtivos && i < static_cast<int32_t>(p.elementos.size()); ++i)
             transformar(p.elementos[static_cast<size_t>(i)]);
-        if (p.numElementos > 0) movidos.push_back(static_cast<int32_t>(k));
+        if (p.elementosAtivos > 0) movidos.push_back(static_cast<int32_t>(k));
     }
     for (auto [k, p] : d.tabelaPerfis.faixa(1, static_cast<int64_t>(d.tabelaPerfis.size())))
-        if (p.numElementos > 0) atualizarCaixasPerfil(p);
+        if (p.elementosAtivos > 0) atualizarCaixasPerfil(p);
     // The containment tests (the cut's holes, the nesting) read the
     // polygons: a moved profile's polygon goes with it.
     for (const int32_t k : movidos) calcularPoligonoPerfil(k);

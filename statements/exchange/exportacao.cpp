@@ -127,17 +127,17 @@ const Perfil* perfilDoNumero(int32_t n) {
 }
 
 bool perfilExportavel(const Perfil& p) {
-    return p.numElementos > 0 && p.layer == documentoAtual.numeroLayerAtual && servicosGeometria::visivelNoEsboco(p);
+    return p.elementosAtivos > 0 && p.layer == documentoAtual.numeroLayerAtual && servicosGeometria::visivelNoEsboco(p);
 }
 
 // Writes a named profile's elements; a profile without elements (or none of
 // that number) sets sub-code 14. False when the sub-code stops the export.
 template <typename Escrever>
 bool escreverPerfil(const Perfil* p, Escrever escrever) {
-    if (!p || p->numElementos <= 0) {
+    if (!p || p->elementosAtivos <= 0) {
         estadoErroTecnologia.subCodigoErroTecnologia = subCodigoPerfilVazio;
     } else {
-        for (int32_t k = 0; k < p->numElementos && k < static_cast<int32_t>(p->elementos.size()); ++k)
+        for (int32_t k = 0; k < p->elementosAtivos && k < static_cast<int32_t>(p->elementos.size()); ++k)
             escrever(p->elementos[static_cast<size_t>(k)]);
     }
     return estadoErroTecnologia.subCodigoErroTecnologia == 0;

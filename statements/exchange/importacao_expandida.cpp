@@ -64,7 +64,7 @@ int32_t promoverElementosTemporarios(bool comNos) {
     for (const int32_t i : guardados) {
         atualizarProgresso(++passo, total, false);
         Perfil& velho = d.tabelaPerfis[static_cast<size_t>(i)];
-        if (velho.linhaOrigem != marcaManterNumero || velho.numElementos <= 0) continue;
+        if (velho.linhaOrigem != marcaManterNumero || velho.elementosAtivos <= 0) continue;
         removerNoArvore(velho.chave);
         Perfil copia = velho;
         copia.linhaOrigem = 0;
@@ -72,7 +72,7 @@ int32_t promoverElementosTemporarios(bool comNos) {
         const int32_t numero = guardarPerfil(i + npf, copia, copia.nome);
         // The table may have grown: the old record is found again by its number.
         Perfil& antigo = d.tabelaPerfis[static_cast<size_t>(i)];
-        antigo.numElementos = 0;
+        antigo.elementosAtivos = 0;
         antigo.linhaOrigem = 0;
         if (numero <= 0) continue;
         ++feitos;
@@ -111,7 +111,7 @@ int32_t agruparElementosEmPerfis(int32_t numero, const std::vector<ElementoAgrup
             Perfil perfil;
             perfil.elementos.clear();
             for (const ElementoAgrupado& e : atual) perfil.elementos.push_back(e.elemento);
-            perfil.numElementos = static_cast<int32_t>(perfil.elementos.size());
+            perfil.elementosAtivos = static_cast<int32_t>(perfil.elementos.size());
             perfil.elementos.emplace_back();
             guardarPerfil(999999, perfil, nome);
         }

@@ -322,7 +322,7 @@ CodigoMensagem importarISO(const std::string& arquivo, bool centrosIncrementais)
     }
     // Only lines stored outside a run become program lines.
     Programa& programa = documentoAtual.programa;
-    if (guardando) programa.linhas.reserve(static_cast<size_t>(programa.numLinhas + exame.instrucoes) + 33);
+    if (guardando) programa.linhas.reserve(static_cast<size_t>(programa.ultimaLinha + exame.instrucoes) + 33);
     // The program file is written once for the whole import, and the
     // editor's text changed once; the window catches up at intervals.
     const GrupoDeGravacao gravacao;

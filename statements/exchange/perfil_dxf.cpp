@@ -92,7 +92,7 @@ private:
 
     void polilinha() {
         perfil_ = Perfil{};
-        perfil_.numElementos = 0;
+        perfil_.elementosAtivos = 0;
         fechado_ = false;
         std::string_view l = proxima();
         for (;;) {
@@ -136,7 +136,7 @@ private:
             else if (c == 0) break;
         }
         if (++elementos_ > limiteElementosDXF) throw Danificado{linha_};
-        if (perfil_.numElementos == 0) {
+        if (perfil_.elementosAtivos == 0) {
             acrescentar(p);
             if (fechado_) primeiro_ = p;
         } else {
@@ -149,16 +149,16 @@ private:
     }
 
     void acrescentar(const Elemento& e) {
-        if (perfil_.elementos.size() <= static_cast<size_t>(perfil_.numElementos))
-            perfil_.elementos.resize(static_cast<size_t>(perfil_.numElementos) + 1);
-        perfil_.elementos[static_cast<size_t>(perfil_.numElementos++)] = e;
+        if (perfil_.elementos.size() <= static_cast<size_t>(perfil_.elementosAtivos))
+            perfil_.elementos.resize(static_cast<size_t>(perfil_.elementosAtivos) + 1);
+        perfil_.elementos[static_cast<size_t>(perfil_.elementosAtivos++)] = e;
     }
 
     void terminar() {
-        if (perfil_.numElementos == 0) return;
+        if (perfil_.elementosAtivos == 0) return;
         // A closed polyline of one vertex has nothing to close: no line of
         // zero length is made.
-        if (fechado_ && perfil_.numElementos > 1) {
+        if (fechado_ && perfil_.elementosAtivos > 1) {
             Elemento reta;
             criarRetaPorDoisPontos(anterior_, primeiro_, reta);
             acrescentar(reta);

@@ -168,7 +168,7 @@ CodigoMensagem executarLinhaComposta(const std::string& texto, ModoLinha modo) {
     const int32_t numero = interpretador.numeroLinhaAtual;
     const int32_t definicao = linhaCorrente.linhaDefinicao;
     const bool barrada = interpretador.instrucaoBarrada;
-    const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+    const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
     const bool abortadoAntes = estadoParada.abortado;
     const CodigoMensagem resultado = executarLinha(texto, modo);
     linhaCorrente.linhaAtual = atual;
@@ -177,8 +177,8 @@ CodigoMensagem executarLinhaComposta(const std::string& texto, ModoLinha modo) {
     interpretador.instrucaoBarrada = barrada;
     interpretador.executandoLinha = true;
     Programa& programa = documentoAtual.programa;
-    if (!linhaCorrente.executandoPrograma && programa.numLinhas != linhasAntes) {
-        interpretador.numeroLinhaAtual = programa.numLinhas + 1;
+    if (!linhaCorrente.executandoPrograma && programa.ultimaLinha != linhasAntes) {
+        interpretador.numeroLinhaAtual = programa.ultimaLinha + 1;
         if (static_cast<int32_t>(programa.linhas.size()) <= interpretador.numeroLinhaAtual)
             programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
         linhaCorrente.linhaDefinicao = interpretador.numeroLinhaAtual;

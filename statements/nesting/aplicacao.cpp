@@ -68,11 +68,11 @@ bool lerOpcao(const Token& t, double& escala, double& angulo, int32_t& espelhoX,
 
 // Appends one element to the composite, with an unnamed auxiliary beside it.
 void acrescentar(Perfil& composto, const Elemento& e) {
-    composto.elementos.resize(em(composto.numElementos));
-    composto.auxiliares.resize(em(composto.numElementos));
+    composto.elementos.resize(em(composto.elementosAtivos));
+    composto.auxiliares.resize(em(composto.elementosAtivos));
     composto.elementos.push_back(e);
     composto.auxiliares.emplace_back();
-    ++composto.numElementos;
+    ++composto.elementosAtivos;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
     int32_t espelhoX = 1, espelhoY = 1;
     bool opcoes = false;
     composto = Perfil{};
-    composto.numElementos = 0;
+    composto.elementosAtivos = 0;
     // The runs of the profiles, reversed back to their own sense after a
     // single mirror.
     struct Trecho {
@@ -112,7 +112,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
         } else if (eh(kw::ELEM_PF)) {
             if (!existePerfil(n)) continue;
             Perfil copia = std::as_const(d.tabelaPerfis)[em(n)];
-            copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+            copia.elementosAtivos = std::min<int32_t>(copia.elementosAtivos, static_cast<int32_t>(copia.elementos.size()));
             // A profile named negative is cut clockwise. A single mirror's
             // turn of the sense is undone for every profile below, so the
             // sense is set here as the profile stands, before any mirror:
@@ -124,14 +124,14 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
                 // True when the profile cannot be offset: it is left out.
                 if (calcularPerfilParalelo(copia, offset, paralelo, false)) continue;
                 paralelo.flags = copia.flags;
-                paralelo.numAuxiliares = 0;
+                paralelo.auxiliaresAtivos = 0;
                 paralelo.ordem = copia.ordem;
                 paralelo.chave = copia.chave;
                 copia = paralelo;
             }
-            const int32_t inicio = composto.numElementos;
-            const int32_t auxiliares = std::min<int32_t>(copia.numAuxiliares, static_cast<int32_t>(copia.auxiliares.size()));
-            for (int32_t i = 0; i < copia.numElementos; ++i) {
+            const int32_t inicio = composto.elementosAtivos;
+            const int32_t auxiliares = std::min<int32_t>(copia.auxiliaresAtivos, static_cast<int32_t>(copia.auxiliares.size()));
+            for (int32_t i = 0; i < copia.elementosAtivos; ++i) {
                 Elemento e = copia.elementos[em(i)];
                 e.nome = copia.chave;
                 e.definicao = formatarNumero(copia.ordem, "...9..");
@@ -139,11 +139,11 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
                 if (i < auxiliares) {
                     Elemento a = copia.auxiliares[em(i)];
                     a.nome = std::to_string(copia.flags);
-                    composto.auxiliares[em(composto.numElementos - 1)] = a;
+                    composto.auxiliares[em(composto.elementosAtivos - 1)] = a;
                 }
             }
-            if ((copia.flags & 3) != 0) composto.numAuxiliares = composto.numElementos;
-            trechos.push_back({inicio, composto.numElementos, copia.flags});
+            if ((copia.flags & 3) != 0) composto.auxiliaresAtivos = composto.elementosAtivos;
+            trechos.push_back({inicio, composto.elementosAtivos, copia.flags});
         } else if (eh(kw::ELEM_CONJ)) {
             if (!existeConjunto(n)) continue;
             const ConjuntoPontos& c = d.tabelaConjuntos[em(n)];
@@ -156,12 +156,12 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
     }
     composto.xReferencia = referencia.x;
     composto.yReferencia = referencia.y;
-    const int32_t auxiliares = composto.numAuxiliares;
+    const int32_t auxiliares = composto.auxiliaresAtivos;
     // Every auxiliary beside an element goes with it, whatever the count the
     // composite ends with.
-    composto.numAuxiliares = composto.numElementos;
+    composto.auxiliaresAtivos = composto.elementosAtivos;
     transformarPerfil(composto, girar ? angulo : 0, 0, 0, escala, espelhoX, espelhoY);
-    composto.numAuxiliares = auxiliares;
+    composto.auxiliaresAtivos = auxiliares;
     // One mirror turns each contour's sense round: each profile is taken
     // back on its own, so that the objects keep their order.
     if (espelhoX * espelhoY < 0)
@@ -169,7 +169,7 @@ void lerOpcoesAplicarPerfil(Perfil& composto, const Elemento& referencia, const 
             Perfil trecho;
             trecho.elementos.assign(composto.elementos.begin() + r.inicio, composto.elementos.begin() + r.fim);
             trecho.auxiliares.assign(composto.auxiliares.begin() + r.inicio, composto.auxiliares.begin() + r.fim);
-            trecho.numElementos = trecho.numAuxiliares = r.fim - r.inicio;
+            trecho.elementosAtivos = trecho.auxiliaresAtivos = r.fim - r.inicio;
             trecho.flags = r.flags | 1;  // the auxiliaries beside the elements turn with them
             inverterSentidoPerfil(trecho);
             std::copy(trecho.elementos.begin(), trecho.elementos.end(), composto.elementos.begin() + r.inicio);
@@ -182,7 +182,7 @@ void separarSubperfis(GeometriaPeca& peca, const Perfil& composto) {
     const std::string pf = palavraChave(kw::ELEM_PF);
     peca.numPerfis = 0;
     peca.perfis.assign(1, Perfil{});
-    const int32_t n = std::min<int32_t>(composto.numElementos, static_cast<int32_t>(composto.elementos.size()));
+    const int32_t n = std::min<int32_t>(composto.elementosAtivos, static_cast<int32_t>(composto.elementos.size()));
     for (int32_t i = 0; i < n;) {
         const std::string& rotulo = composto.elementos[em(i)].nome;
         if (rotulo.compare(0, pf.size(), pf) != 0) {
@@ -193,7 +193,7 @@ void separarSubperfis(GeometriaPeca& peca, const Perfil& composto) {
         sub.elementos.clear();
         int32_t j = i;
         while (j < n && composto.elementos[em(j)].nome == rotulo) sub.elementos.push_back(composto.elementos[em(j++)]);
-        sub.numElementos = j - i;
+        sub.elementosAtivos = j - i;
         sub.ordem = static_cast<float>(std::atof(composto.elementos[em(i)].definicao.str().c_str()));
         peca.perfis.push_back(std::move(sub));
         ++peca.numPerfis;
@@ -282,7 +282,7 @@ void prepararGeometriaAplicada(const std::string& texto) {
         if (procurarPerfilNoBanco(e.textoAplicacao, doBanco)) composto = doBanco;
     }
     composto.xReferencia = composto.yReferencia = 0;
-    if (noCentro && composto.numElementos > 0) {
+    if (noCentro && composto.elementosAtivos > 0) {
         const Elemento centro = calcularCentroDoPerfil(composto);
         composto.xReferencia = centro.x;
         composto.yReferencia = centro.y;

@@ -98,7 +98,7 @@ void camposPerfil(Io& io, P& p, bool sobra) {
     io.campo(p.yReferencia);
     io.campo(p.zTopo);
     io.campo(p.zBase);
-    io.campo(p.numAuxiliares);
+    io.campo(p.auxiliaresAtivos);
     io.campo(p.tipoHachura);
     io.campo(p.corHachura);
     io.campo(p.anguloHachura);
@@ -138,14 +138,14 @@ std::string codificarBanco(const BancoPerfis& banco, int32_t tipo) {
     const bool sobra = ehSobra(tipo);
     Escritor w;
     w.texto(cabecalhoBanco, tamanhoCabecalhoBanco);
-    const int32_t n = std::clamp<int32_t>(banco.numEntradas, 0,
+    const int32_t n = std::clamp<int32_t>(banco.numEntradas(), 0,
                                           static_cast<int32_t>(std::min(banco.perfis.size(), banco.nomes.size())));
     w.campo(n);
     for (int32_t i = 0; i < n; ++i) {
         const Perfil& p = banco.perfis[static_cast<size_t>(i)];
         w.texto(aparar(banco.nomes[static_cast<size_t>(i)]), tamanhoNomeBanco);
         camposPerfil(w, p, sobra);
-        const int32_t m = std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+        const int32_t m = std::clamp<int32_t>(p.elementosAtivos, 0, static_cast<int32_t>(p.elementos.size()));
         w.campo(m);
         for (int32_t k = 0; k < m; ++k) camposElemento(w, p.elementos[static_cast<size_t>(k)], sobra);
     }
@@ -203,7 +203,7 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
             motivo = entrada + "element count " + std::to_string(m) + " does not fit the file";
             return LeituraBanco::danificado;
         }
-        p.numElementos = m;
+        p.elementosAtivos = m;
         p.elementos.assign(static_cast<size_t>(m) + 1, Elemento{});
         int32_t contagem[4] = {0, 0, 0, 0};
         for (int32_t k = 0; k < m; ++k) {
@@ -228,7 +228,6 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
         }
         perfis[static_cast<size_t>(i)] = std::move(p);
     }
-    banco.numEntradas = n;
     banco.perfis = std::move(perfis);
     banco.nomes = std::move(nomes);
     return LeituraBanco::lido;
@@ -333,7 +332,7 @@ const IndiceNomes* indiceDoSlot(const BancoPerfis& slot, int32_t n) {
 
 int32_t procurarNomeNaLista(const std::string& nome, const BancoPerfis& slot) {
     const std::string procurado = chaveDoNome(nome);
-    const int32_t n = std::min<int32_t>(slot.numEntradas, static_cast<int32_t>(slot.nomes.size()));
+    const int32_t n = std::min<int32_t>(slot.numEntradas(), static_cast<int32_t>(slot.nomes.size()));
     if (const IndiceNomes* indice = indiceDoSlot(slot, n)) {
         const auto achado = indice->primeira.find(procurado);
         if (achado != indice->primeira.end() && achado->second < n &&
@@ -355,17 +354,16 @@ bool procurarPerfilNoBanco(const std::string& nome, Perfil& perfil) {
 }
 
 bool excluirEntradaDoSlot(int32_t p, BancoPerfis& slot) {
-    if (p < 0 || p >= slot.numEntradas) return false;
+    if (p < 0 || p >= slot.numEntradas()) return false;
     slot.perfis.erase(slot.perfis.begin() + p);
     slot.nomes.erase(slot.nomes.begin() + p);
-    --slot.numEntradas;
     if (&slot == &slotDoBanco(bancoEncaixe)) return true;
     return gravarArquivoBanco(slot);
 }
 
 bool renomearEntradaDoSlot(int32_t p, const std::string& novoNome, BancoPerfis& slot) {
     const std::string nome = aparar(novoNome);
-    if (p < 0 || p >= slot.numEntradas || nome.empty()) return false;
+    if (p < 0 || p >= slot.numEntradas() || nome.empty()) return false;
     if (procurarNomeNaLista(nome, slot) >= 0) {
         reportarErro(mensagemNomeExistente, nome, "", "", true);
         return false;
@@ -412,11 +410,11 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
         } else if (ehPalavraChave(t, kw::ELEM_PF)) {
             const Documento& d = documentoAtual;
             if (n < 1 || n > d.maiorNumeroPerfil || n >= static_cast<int32_t>(d.tabelaPerfis.size()) ||
-                d.tabelaPerfis[static_cast<size_t>(n)].numElementos <= 0)
+                d.tabelaPerfis[static_cast<size_t>(n)].elementosAtivos <= 0)
                 return faltando();
             const Perfil& origem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
             perfil.cor = origem.cor;
-            const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
+            const int32_t m = std::min<int32_t>(origem.elementosAtivos, static_cast<int32_t>(origem.elementos.size()));
             for (int32_t i = 0; i < m; ++i) {
                 Elemento e = origem.elementos[static_cast<size_t>(i)];
                 e.nome = t.nome + std::to_string(n);
@@ -435,8 +433,8 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
             }
         }
     }
-    perfil.numElementos = static_cast<int32_t>(perfil.elementos.size());
-    if (perfil.numElementos == 0) {
+    perfil.elementosAtivos = static_cast<int32_t>(perfil.elementos.size());
+    if (perfil.elementosAtivos == 0) {
         reportarErro(mensagemObjetoInexistente, geometria, "", "", true);
         return false;
     }
@@ -453,14 +451,13 @@ bool montarPerfilDoBanco(const std::string& geometria, const std::string& refere
         rx = ponto.x;
         ry = ponto.y;
     }
-    for (int32_t i = 0; i < perfil.numElementos; ++i) deslocarElemento(perfil.elementos[static_cast<size_t>(i)], -rx, -ry);
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) deslocarElemento(perfil.elementos[static_cast<size_t>(i)], -rx, -ry);
     calcularCaixaPerfil(perfil);
     return true;
 }
 
 void montarBancoEncaixe(BancoPerfis& slot) {
     const Documento& d = documentoAtual;
-    slot.numEntradas = 0;
     slot.perfis.assign(1, Perfil{});
     slot.nomes.assign(1, std::string(tamanhoNomeBanco, ' '));
     const int32_t ultima = std::min<int32_t>(d.numPecas(), static_cast<int32_t>(d.tabelaPecas.size()) - 1);
@@ -476,24 +473,23 @@ void montarBancoEncaixe(BancoPerfis& slot) {
             const int32_t numero = lista[static_cast<size_t>(k)];
             if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) continue;
             const Perfil& origem = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
-            const int32_t m = std::min<int32_t>(origem.numElementos, static_cast<int32_t>(origem.elementos.size()));
+            const int32_t m = std::min<int32_t>(origem.elementosAtivos, static_cast<int32_t>(origem.elementos.size()));
             p.elementos.insert(p.elementos.end(), origem.elementos.begin(), origem.elementos.begin() + m);
         }
-        p.numElementos = static_cast<int32_t>(p.elementos.size());
+        p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
         p.elementos.emplace_back();
         calcularCaixaPerfil(p);
-        const double cx = p.numElementos > 0 ? (p.xMin + p.xMax) / 2 : 0;
-        const double cy = p.numElementos > 0 ? (p.yMin + p.yMax) / 2 : 0;
-        for (int32_t k = 0; k < p.numElementos; ++k) deslocarElemento(p.elementos[static_cast<size_t>(k)], -cx, -cy);
+        const double cx = p.elementosAtivos > 0 ? (p.xMin + p.xMax) / 2 : 0;
+        const double cy = p.elementosAtivos > 0 ? (p.yMin + p.yMax) / 2 : 0;
+        for (int32_t k = 0; k < p.elementosAtivos; ++k) deslocarElemento(p.elementos[static_cast<size_t>(k)], -cx, -cy);
         calcularCaixaPerfil(p);
         p.marca = peca.quantidade;
         p.ordem = static_cast<float>(i);
-        const size_t e = static_cast<size_t>(slot.numEntradas);
+        const size_t e = static_cast<size_t>(slot.numEntradas());
         slot.perfis.resize(e + 2);
         slot.nomes.resize(e + 2, std::string(tamanhoNomeBanco, ' '));
         slot.perfis[e] = std::move(p);
         slot.nomes[e] = ajustarNomeBanco(peca.nome);
-        ++slot.numEntradas;
     }
 }
 
@@ -519,16 +515,14 @@ bool incluirPerfilNoSlot(BancoPerfis& slot, const std::string& nome, const std::
     }
     Perfil perfil;
     if (!montarPerfilDoBanco(geometria, referencia, perfil)) return false;
-    const size_t i = static_cast<size_t>(slot.numEntradas);
+    const size_t i = static_cast<size_t>(slot.numEntradas());
     slot.perfis.resize(i + 2);
     slot.nomes.resize(i + 2, std::string(tamanhoNomeBanco, ' '));
     slot.perfis[i] = std::move(perfil);
     slot.nomes[i] = ajustarNomeBanco(nomeEntrada);
-    ++slot.numEntradas;
     if (gravarArquivoBanco(slot)) return true;
     // The file was not written: the entry leaves memory too, so the bank
     // shown is the bank stored.
-    --slot.numEntradas;
     slot.perfis.resize(i + 1);
     slot.nomes.resize(i + 1);
     return false;
@@ -597,7 +591,7 @@ bool rotuloConjunto(const std::string& r) {
 // its own; `acao` gets the run's label and its first and past-the-end index.
 template <class Acao>
 void percorrerTrechos(const Perfil& perfil, Acao acao) {
-    const int32_t m = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t m = std::min<int32_t>(perfil.elementosAtivos, static_cast<int32_t>(perfil.elementos.size()));
     for (int32_t i = 0; i < m;) {
         const std::string rotulo = rotuloDe(perfil.elementos[static_cast<size_t>(i)]);
         int32_t fim = i + 1;
@@ -619,7 +613,7 @@ Perfil transformarPerfilCatalogo(const Perfil& perfil, double angulo, double esc
         return Ponto2{x * ca - y * sa, x * sa + y * ca};
     };
     const bool inverte = espelhoX * espelhoY < 0;
-    for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos && i < static_cast<int32_t>(p.elementos.size()); ++i) {
         Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (e.tipo == 2) {
             retaPorPontos(e, mover(pontoDaReta(e, e.inicio)), mover(pontoDaReta(e, e.fim)));
@@ -671,7 +665,7 @@ std::string colocarCopiaPerfilCatalogo(double x, double y, const Perfil& perfil,
             sub.zTopo = copia.zTopo;
             sub.zBase = copia.zBase;
             sub.elementos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
-            sub.numElementos = fim - i;
+            sub.elementosAtivos = fim - i;
             sub.elementos.emplace_back();
             int32_t n = numerar(palavraChave(kw::ELEM_PF));
             guardarPerfil(n, sub, "");
@@ -726,7 +720,7 @@ std::string escreverElemento(const Elemento& e) {
 std::string escreverSubperfil(int32_t numero, const Perfil& perfil) {
     std::vector<Elemento> escritos;
     std::vector<std::string> nomes;
-    const int32_t m = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t m = std::min<int32_t>(perfil.elementosAtivos, static_cast<int32_t>(perfil.elementos.size()));
     for (int32_t i = 0; i < m; ++i) {
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
         e.marca = 0;
@@ -778,7 +772,7 @@ void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& p
         if (rotuloPerfil(rotulo)) {
             Perfil sub;
             sub.elementos.assign(copia.elementos.begin() + i, copia.elementos.begin() + fim);
-            sub.numElementos = fim - i;
+            sub.elementosAtivos = fim - i;
             const std::string nome = escreverSubperfil(numero, sub);
             if (!nome.empty()) objetos += ", " + nome;
         } else if (!rotuloConjunto(rotulo)) {

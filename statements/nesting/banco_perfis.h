@@ -1,6 +1,7 @@
 // The profile banks: the binary bank file (one reader and one writer), the
 // bank slots kept in memory per bank kind, look-up by name and the bank statement.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,14 +12,19 @@
 #include "model/elemento.h"
 #include "model/perfil.h"
 
-// One bank in memory: entries 0 to numEntradas - 1 are the pairs
+// One bank in memory: entries 0 to numEntradas() - 1 are the pairs
 // (nomes(i), perfis(i)); both arrays keep one spare record past the last entry.
 struct BancoPerfis {
-    int32_t numEntradas = 0;
     bool carregado = false;      // set by a read: reading again does nothing
     std::string nomeArquivo;     // without folder; the file lies in the DB folder
     std::vector<Perfil> perfis = std::vector<Perfil>(1);
     std::vector<std::string> nomes = std::vector<std::string>(1, std::string(64, ' '));
+
+    // The entries: what both arrays hold, less the spare record.
+    int32_t numEntradas() const {
+        const size_t n = std::min(perfis.size(), nomes.size());
+        return n == 0 ? 0 : static_cast<int32_t>(n - 1);
+    }
 };
 
 // The bank kinds: -1 nesting parts (".nst"), 0 catalogued profiles (".kgf"),
@@ -55,7 +61,7 @@ inline constexpr size_t bytesElementoSobra = bytesElementoBanco + 8 * 3;
 static_assert(bytesEntradaSobra == 260);
 static_assert(bytesElementoSobra == 132);
 
-// The whole file of a bank of `tipo` holding the first numEntradas entries.
+// The whole file of a bank of `tipo` holding its numEntradas() entries.
 std::string codificarBanco(const BancoPerfis& banco, int32_t tipo);
 
 // Reading a file's bytes: entries decoded into `banco` (names blank-padded to

@@ -76,13 +76,12 @@ bool lerPonto(const std::string& pontos, int64_t numero, RegistroPonto& r, std::
 
 
 void fecharPerfil(BancoPerfis& banco, Perfil& perfil, const std::string& nome) {
-    const size_t i = static_cast<size_t>(banco.numEntradas);
+    const size_t i = static_cast<size_t>(banco.numEntradas());
     banco.perfis.resize(i + 2);
     banco.nomes.resize(i + 2, std::string(tamanhoNomeBanco, ' '));
-    perfil.numElementos = static_cast<int32_t>(perfil.elementos.size());
+    perfil.elementosAtivos = static_cast<int32_t>(perfil.elementos.size());
     banco.perfis[i] = perfil;
     banco.nomes[i] = ajustarNomeBanco(nome);
-    ++banco.numEntradas;
     perfil = Perfil{};
     perfil.elementos.clear();
 }

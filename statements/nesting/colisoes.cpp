@@ -294,11 +294,11 @@ void reconstruirContornosPeca(GeometriaPeca& g, int32_t primeiro, double distanc
         if (distancia != 0) {
             Perfil paralelo;
             // An offset that cannot be made leaves the contour as it was.
-            if (!calcularPerfilParalelo(contorno, distancia, paralelo, false) && paralelo.numElementos > 0) {
+            if (!calcularPerfilParalelo(contorno, distancia, paralelo, false) && paralelo.elementosAtivos > 0) {
                 const float ordem = contorno.ordem;
                 const std::string chave = contorno.chave;
                 contorno.elementos = paralelo.elementos;
-                contorno.numElementos = paralelo.numElementos;
+                contorno.elementosAtivos = paralelo.elementosAtivos;
                 contorno.ordem = ordem;
                 contorno.chave = chave;
             }
@@ -317,7 +317,7 @@ void deslocarPecaEncaixe(GeometriaPeca& g, double x, double y) {
     if (dx == 0 && dy == 0) return;
     for (int32_t c = 1, n = contornosEmUso(g); c <= n; ++c) {
         Perfil& p = g.perfis[static_cast<size_t>(c)];
-        for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
+        for (int32_t i = 0; i < p.elementosAtivos && i < static_cast<int32_t>(p.elementos.size()); ++i)
             girarTransladarElemento(p.elementos[static_cast<size_t>(i)], 0, 0, 0, dx, dy);
         p.xMin += dx;
         p.xMax += dx;
@@ -349,9 +349,9 @@ int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b) {
 
 GeometriaPeca geometriaDaChapa() {
     GeometriaPeca g;
-    if (estadoCorte.numContornosChapa < 1) return g;
+    if (estadoCorte.contornosChapaEmUso < 1) return g;
     for (const Perfil& p : estadoCorte.contornosChapa) {
-        if (p.numElementos < 1) continue;
+        if (p.elementosAtivos < 1) continue;
         g.perfis.push_back(p);
         ++g.numPerfis;
     }
@@ -420,7 +420,7 @@ int32_t testarColisaoEncaixe(bool forcar) {
 }
 
 int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
-    if (perfil.numElementos < 1) return 0;
+    if (perfil.elementosAtivos < 1) return 0;
     const std::string exclusao = modoMoverAplicar == 0 ? "," + semBrancos(listaPerfisEncaixe) + "," : "";
     const Documento& d = documentoAtual;
     // The carried profile is moved by its reference without its elements'
@@ -429,7 +429,7 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
     Perfil medido;
     bool medidoPronto = false;
     for (const auto [i, outro] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
-        if (outro.numElementos < 1) continue;
+        if (outro.elementosAtivos < 1) continue;
         if (!(perfil.xMax > outro.xMin && perfil.xMin < outro.xMax && perfil.yMax > outro.yMin &&
               perfil.yMin < outro.yMax))
             continue;
@@ -438,7 +438,7 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
             medido = perfil;
             // A circle whose ends are one angle is a whole one, as the
             // transforms leave it; the meeting test wants its sweep.
-            for (int32_t k = 0; k < medido.numElementos && k < static_cast<int32_t>(medido.elementos.size()); ++k) {
+            for (int32_t k = 0; k < medido.elementosAtivos && k < static_cast<int32_t>(medido.elementos.size()); ++k) {
                 Elemento& e = medido.elementos[static_cast<size_t>(k)];
                 if (e.tipo == tipoCirculo && e.inicio == e.fim) e.fim = e.inicio + (e.raio < 0 ? -1 : 1) * doisPiSistema;
             }
@@ -451,9 +451,9 @@ int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {
 }
 
 bool testarPecaDentroChapa(const Perfil& perfil) {
-    if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) return false;
+    if (estadoCorte.contornosChapaEmUso < 1 || estadoCorte.contornosChapa.empty()) return false;
     const Perfil& c = estadoCorte.contornosChapa[0];
-    for (int32_t i = 0; i < perfil.numElementos && i < static_cast<int32_t>(perfil.elementos.size()); ++i) {
+    for (int32_t i = 0; i < perfil.elementosAtivos && i < static_cast<int32_t>(perfil.elementos.size()); ++i) {
         Elemento fim;
         obterPontoDoElemento(2, perfil.elementos[static_cast<size_t>(i)], fim);
         if (c.xMin < fim.x && fim.x < c.xMax && c.yMin < fim.y && fim.y < c.yMax) return true;
@@ -495,7 +495,7 @@ std::vector<int32_t> perfisAlterados;
 int32_t pecaNaChapa(const Documento& d, const GeometriaPeca& chapa, int32_t pecas, int32_t i) {
     if (i < 1 || i > d.maiorNumeroPerfil || i >= static_cast<int32_t>(d.tabelaPerfis.size())) return 0;
     const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(i)];
-    if (p.numElementos < 1 || p.indiceColocacao == 0) return 0;
+    if (p.elementosAtivos < 1 || p.indiceColocacao == 0) return 0;
     // The part whose number the order value is, when it is one.
     if (!(p.ordem >= 1 && p.ordem <= static_cast<float>(pecas)) || p.ordem != std::trunc(p.ordem)) return 0;
     if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax)
@@ -530,7 +530,7 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
         for (int32_t k = 0; k <= pecas; ++k) contagem[static_cast<size_t>(k)] = contarCopiasNaChapa(k);
         return contagem;
     }
-    if (estadoCorte.numContornosChapa == 0) {
+    if (estadoCorte.contornosChapaEmUso == 0) {
         c.valida = false;
         return contagem;
     }
@@ -562,12 +562,12 @@ std::vector<int32_t> contarCopiasNaChapaPorPeca() {
 }
 
 int32_t contarCopiasNaChapa(int32_t peca) {
-    if (estadoCorte.numContornosChapa == 0 || peca <= 0) return 0;
+    if (estadoCorte.contornosChapaEmUso == 0 || peca <= 0) return 0;
     const GeometriaPeca chapa = geometriaDaChapa();
     const Documento& d = documentoAtual;
     int32_t n = 0;
     for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.numElementos < 1 || p.indiceColocacao == 0 || p.ordem != static_cast<float>(peca)) continue;
+        if (p.elementosAtivos < 1 || p.indiceColocacao == 0 || p.ordem != static_cast<float>(peca)) continue;
         if (chapa.xMin < p.xMin && chapa.xMax > p.xMax && chapa.yMin < p.yMin && chapa.yMax > p.yMax) ++n;
     }
     return n;

@@ -49,9 +49,9 @@ double areaDaPeca(const GeometriaPeca& g, std::vector<double>& areas) {
 
 double comprimentoDosPercursos() {
     double total = 0;
-    for (int32_t k = 1; k <= estadoSaidaNC.numPercursos && static_cast<size_t>(k) < estadoSaidaNC.percursos.size(); ++k) {
+    for (int32_t k = 1; k <= estadoSaidaNC.numPercursos() && static_cast<size_t>(k) < estadoSaidaNC.percursos.size(); ++k) {
         const PercursoFerramenta& p = estadoSaidaNC.percursos[static_cast<size_t>(k)];
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.numElementos(); ++i) {
             Elemento e = p.geometria(static_cast<size_t>(i));
             total += calcularComprimentoDoElemento(e);
         }

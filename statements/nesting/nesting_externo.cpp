@@ -66,13 +66,13 @@ const Perfil* perfilDoNumero(int32_t n) {
 }
 
 bool perfilMostrado(const Perfil& p) {
-    return p.numElementos > 0 && p.layer == documentoAtual.numeroLayerAtual && servicosGeometria::visivelNoEsboco(p);
+    return p.elementosAtivos > 0 && p.layer == documentoAtual.numeroLayerAtual && servicosGeometria::visivelNoEsboco(p);
 }
 
 // A copy of an outline under its name; false (message 2206 reported) when it
 // is open: an open outline has no inside for the nesting program to keep.
 bool acrescentarContorno(std::vector<Perfil>& lista, const Perfil& p, const std::string& nome) {
-    if (p.numElementos <= 0) return true;
+    if (p.elementosAtivos <= 0) return true;
     if (calcularAreaPerfil(p) == 0) {
         reportarErro(mensagemPerfilAberto, "", "", nome, true);
         return false;
@@ -164,8 +164,8 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
     std::vector<Perfil> contornos;
     const EstadoCorte& c = estadoCorte;
     if (c.chapaDePerfil) {
-        const int32_t n = std::min<int32_t>(c.numContornosChapa, static_cast<int32_t>(c.contornosChapa.size()));
-        if (n > 0 && c.contornosChapa[0].numElementos > 0) {
+        const int32_t n = std::min<int32_t>(c.contornosChapaEmUso, static_cast<int32_t>(c.contornosChapa.size()));
+        if (n > 0 && c.contornosChapa[0].elementosAtivos > 0) {
             Perfil borda = c.contornosChapa[0];
             borda.chave = nomeChapa;
             contornos.push_back(std::move(borda));
@@ -192,7 +192,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
             }
         } else if (nome == maiusculas(pf)) {
             const Perfil* p = perfilDoNumero(n);
-            if (!p || p->numElementos <= 0) continue;
+            if (!p || p->elementosAtivos <= 0) continue;
             if (!acrescentarContorno(contornos, *p, pf + std::to_string(n))) return false;
         } else if (nome == "T") {
             for (const auto [i, guardado] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
@@ -216,7 +216,7 @@ bool montarDxfNesting(const LinhaPrograma& escolha, const std::string& nomeProgr
         const std::string camada = proprio == nomeChapa ? sobra : pc + std::to_string(numeroPeca);
         e.linhasPecasNesting.push_back(camada + ", " + contorno.chave);
         ++numeroPeca;
-        if (contorno.numElementos <= 0) continue;
+        if (contorno.elementosAtivos <= 0) continue;
         Perfil cadeia;
         prepararPoligonosPeca(contorno, cadeia);
         const Elemento centro = calcularCentroDoPerfil(contorno);
@@ -350,7 +350,7 @@ int32_t importarResultadoNesting(const std::string& arquivo) {
         const std::string ty = formatarNumero(y, "...3..");
         // Inside the sheet's own outline and not on it, where the statement
         // will read the point.
-        if (c.contornosChapa.size() < 2 || c.contornosChapa[1].numElementos <= 0) continue;
+        if (c.contornosChapa.size() < 2 || c.contornosChapa[1].elementosAtivos <= 0) continue;
         Elemento ponto = criarPontoXY(std::strtod(tx.c_str(), nullptr) * fator,
                                       std::strtod(ty.c_str(), nullptr) * fator);
         bool noContorno = false;

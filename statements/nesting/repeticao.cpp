@@ -62,9 +62,9 @@ void girarEMover(Elemento& e, double angulo, double dx, double dy) {
 }
 
 void transformarTodo(Perfil& p, double angulo, double dx, double dy) {
-    for (int32_t i = 0; i < p.numElementos && i < static_cast<int32_t>(p.elementos.size()); ++i)
+    for (int32_t i = 0; i < p.elementosAtivos && i < static_cast<int32_t>(p.elementos.size()); ++i)
         girarEMover(p.elementos[static_cast<size_t>(i)], angulo, dx, dy);
-    for (int32_t i = 0; i < p.numAuxiliares && i < static_cast<int32_t>(p.auxiliares.size()); ++i)
+    for (int32_t i = 0; i < p.auxiliaresAtivos && i < static_cast<int32_t>(p.auxiliares.size()); ++i)
         girarEMover(p.auxiliares[static_cast<size_t>(i)], angulo, dx, dy);
     calcularCaixaPerfil(p);
 }
@@ -91,7 +91,7 @@ std::vector<Objeto> lerModelo(const LinhaPrograma& linha, const Elemento& refere
         return !palavra.empty() && nome.compare(0, palavra.size(), palavra) == 0;
     };
     std::vector<Objeto> modelo;
-    const int32_t n = std::min<int32_t>(composto.numElementos, static_cast<int32_t>(composto.elementos.size()));
+    const int32_t n = std::min<int32_t>(composto.elementosAtivos, static_cast<int32_t>(composto.elementos.size()));
     for (int32_t i = 0; i < n;) {
         const Elemento& e = composto.elementos[static_cast<size_t>(i)];
         Objeto o;
@@ -114,14 +114,14 @@ std::vector<Objeto> lerModelo(const LinhaPrograma& linha, const Elemento& refere
             if (o.numero >= 1 && o.numero < static_cast<int32_t>(d.tabelaPerfis.size()))
                 o.perfil = d.tabelaPerfis[static_cast<size_t>(o.numero)];
             o.perfil.elementos.assign(composto.elementos.begin() + i, composto.elementos.begin() + j);
-            o.perfil.numElementos = j - i;
+            o.perfil.elementosAtivos = j - i;
             o.perfil.auxiliares.assign(composto.auxiliares.begin() + i, composto.auxiliares.begin() + j);
             int32_t nomeados = 0;
             while (nomeados < j - i && !o.perfil.auxiliares[static_cast<size_t>(nomeados)].nome.empty()) ++nomeados;
             for (Elemento& a : o.perfil.auxiliares)
                 if (!a.nome.empty()) a.nome.clear();
-            o.perfil.numAuxiliares = (o.perfil.flags & 3) != 0 ? j - i : nomeados;
-            if (o.perfil.numAuxiliares == 0) o.perfil.auxiliares.assign(1, Elemento{});
+            o.perfil.auxiliaresAtivos = (o.perfil.flags & 3) != 0 ? j - i : nomeados;
+            if (o.perfil.auxiliaresAtivos == 0) o.perfil.auxiliares.assign(1, Elemento{});
             // The labels were the composite's: each element gets its source's
             // name and definition back.
             const Perfil* fonte = o.numero >= 1 && o.numero < static_cast<int32_t>(d.tabelaPerfis.size())
@@ -129,7 +129,7 @@ std::vector<Objeto> lerModelo(const LinhaPrograma& linha, const Elemento& refere
                                       : nullptr;
             for (int32_t k = 0; k < j - i; ++k) {
                 Elemento& x = o.perfil.elementos[static_cast<size_t>(k)];
-                const bool tem = fonte && k < fonte->numElementos && static_cast<size_t>(k) < fonte->elementos.size();
+                const bool tem = fonte && k < fonte->elementosAtivos && static_cast<size_t>(k) < fonte->elementos.size();
                 x.nome = tem ? fonte->elementos[static_cast<size_t>(k)].nome : "";
                 x.definicao = tem ? fonte->elementos[static_cast<size_t>(k)].definicao : "";
             }
@@ -154,14 +154,14 @@ void caixaDoModelo(const std::vector<Objeto>& modelo, double angulo, double& xMi
     for (const Objeto& o : modelo) {
         if (o.tipo == tipoPerfil)
             todos.elementos.insert(todos.elementos.end(), o.perfil.elementos.begin(),
-                                   o.perfil.elementos.begin() + o.perfil.numElementos);
+                                   o.perfil.elementos.begin() + o.perfil.elementosAtivos);
         else if (o.tipo == tipoConjunto)
             todos.elementos.insert(todos.elementos.end(), o.conjunto.pontos.begin(), o.conjunto.pontos.end());
         else
             todos.elementos.push_back(o.elemento);
     }
     for (Elemento& e : todos.elementos) girarEMover(e, angulo, 0, 0);
-    todos.numElementos = static_cast<int32_t>(todos.elementos.size());
+    todos.elementosAtivos = static_cast<int32_t>(todos.elementos.size());
     calcularCaixaPerfil(todos);
     xMin = todos.xMin;
     yMin = todos.yMin;
@@ -349,7 +349,7 @@ void montarPecaDoModelo(const std::vector<Objeto>& modelo, double a, double marg
 // reported failure, with the placed part given back as `salva` first.
 int32_t acrescentarGrade(const LinhaPrograma& linha, const std::vector<Objeto>& modelo, PedidoRepeticao& r,
                          const GeometriaPeca& salva) {
-    if (estadoCorte.numContornosChapa < 1 || estadoCorte.contornosChapa.empty()) {
+    if (estadoCorte.contornosChapaEmUso < 1 || estadoCorte.contornosChapa.empty()) {
         pecaEncaixeAtual = salva;
         reportarErro(erroGradeSemChapa, linha.texto, "", "", true);
         return 1;

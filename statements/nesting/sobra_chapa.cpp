@@ -33,7 +33,7 @@ constexpr double ausente = 999999;
 
 template <typename Mudar>
 void mudarElementos(Perfil& p, Mudar mudar) {
-    const int32_t n = std::clamp<int32_t>(p.numElementos, 0, static_cast<int32_t>(p.elementos.size()));
+    const int32_t n = std::clamp<int32_t>(p.elementosAtivos, 0, static_cast<int32_t>(p.elementos.size()));
     for (int32_t i = 0; i < n; ++i) mudar(p.elementos[static_cast<size_t>(i)]);
     atualizarCaixasPerfil(p);
 }
@@ -55,7 +55,7 @@ CodigoMensagem rodarRebaterSobra(const LinhaPrograma& linha) {
         reportarErro(erroSintaxe, linha.texto, linha.token(1).texto, "", true);
         return erroSintaxe;
     }
-    const int32_t ultimo = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size())) - 1;
+    const int32_t ultimo = std::min<int32_t>(estadoCorte.contornosChapaEmUso, static_cast<int32_t>(estadoCorte.contornosChapa.size())) - 1;
     if (ultimo < 1) return 0;
     const double angulo = rodar ? graus * piSistema / 180 : 0;
     for (int32_t k = ultimo; k >= 1; --k) {
@@ -128,7 +128,7 @@ Perfil fecharPoligonoSobra(const std::vector<std::pair<double, double>>& pontos,
     anexarElemento(p, retaEntre(xa, y0, x0, y0));
     // A segment of no length (a point on the closing path) would break the loop.
     std::vector<Elemento> mantidos;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         Elemento e = p.elementos[static_cast<size_t>(i)];
         if (calcularComprimentoDoElemento(e) > 1e-9) mantidos.push_back(e);
     }
@@ -139,7 +139,7 @@ Perfil fecharPoligonoSobra(const std::vector<std::pair<double, double>>& pontos,
 
 Perfil limparContornoSobra(Perfil perfil) {
     encadearElementosPerfil(perfil, 0.1);
-    const int32_t n = std::clamp<int32_t>(perfil.numElementos, 0, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t n = std::clamp<int32_t>(perfil.elementosAtivos, 0, static_cast<int32_t>(perfil.elementos.size()));
     std::vector<double> soma(static_cast<size_t>(n), 0.0);
     for (int32_t i = 0; i < n; ++i) soma[static_cast<size_t>(i)] = perfil.elementos[static_cast<size_t>(i)].valorAuxiliar();
     double maior = -1;
@@ -198,13 +198,13 @@ Perfil subtrairPecasDaSobra(const Perfil& contorno) {
     Perfil pecas;
     bool primeira = true;
     for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.numElementos <= 0 || aparar(p.nome) == "BLANK") continue;
+        if (p.elementosAtivos <= 0 || aparar(p.nome) == "BLANK") continue;
         if (!testarPecaDentroChapa(p) || !caixasSeTocam(p, s, margem)) continue;
         // Grown outward: a counter-clockwise outline grows with a positive distance.
         Perfil ccw = p;
         if (calcularAreaPerfil(ccw) < 0) inverterSentidoPerfil(ccw);
         Perfil crescido;
-        if (calcularPerfilParalelo(ccw, margem, crescido, false) || crescido.numElementos <= 0) continue;
+        if (calcularPerfilParalelo(ccw, margem, crescido, false) || crescido.elementosAtivos <= 0) continue;
         crescido.nome.clear();
         // The grown outline is taken with the part's own orientation turned
         // outward: the union counts the region it encloses.
@@ -217,7 +217,7 @@ Perfil subtrairPecasDaSobra(const Perfil& contorno) {
             pecas = combinarDoisPerfis(pecas, crescido, 1, 1);
         }
     }
-    if (primeira || pecas.numElementos <= 0) return s;
+    if (primeira || pecas.elementosAtivos <= 0) return s;
     if ((calcularAreaPerfil(s) > 0) == (calcularAreaPerfil(pecas) > 0)) inverterSentidoPerfil(pecas);
     Perfil r = combinarDoisPerfis(s, pecas, 1, -1);
     calcularCaixaPerfil(r);
@@ -242,7 +242,7 @@ bool guardarSobraNoBanco(Perfil s, const std::string& nome) {
     const std::string limpo = aparar(nome);
     Perfil guardado;
     guardado.elementos = s.elementos;
-    guardado.numElementos = s.numElementos;
+    guardado.elementosAtivos = s.elementosAtivos;
     guardado.xMin = s.xMin;
     guardado.xMax = s.xMax;
     guardado.yMin = s.yMin;
@@ -251,11 +251,10 @@ bool guardarSobraNoBanco(Perfil s, const std::string& nome) {
     nomeSobraAtual = limpo;
     tipoDeBanco = bancoSobras;
     BancoPerfis& slot = slotDoBanco(bancoSobras);
-    const size_t k = static_cast<size_t>(std::max(slot.numEntradas, 0));
+    const size_t k = static_cast<size_t>(std::max(slot.numEntradas(), 0));
     if (slot.perfis.size() < k + 2) slot.perfis.resize(k + 2);
     if (slot.nomes.size() < k + 2) slot.nomes.resize(k + 2, std::string(64, ' '));
     slot.perfis[k] = guardado;
     slot.nomes[k] = ajustarNomeBanco(limpo);
-    ++slot.numEntradas;
     return gravarArquivoBanco(slot);
 }

@@ -495,8 +495,8 @@ void Leitor::lerBlocoComTexto(const PalavraISO* palavras, int32_t quantidade, st
 void Leitor::aplicar(const Lidos& l) {
     if (l.temNumeroFerramenta) {
         const double n = std::nearbyint(l.numeroFerramenta);
-        if (n < 99 && n > grupo.numFerramentas) {
-            grupo.numFerramentas = static_cast<int32_t>(n);
+        if (n < 99 && n > grupo.maiorNumeroFerramenta) {
+            grupo.maiorNumeroFerramenta = static_cast<int32_t>(n);
             grupo.ferramentas.resize(static_cast<size_t>(n) + 1);
         }
     }
@@ -609,7 +609,7 @@ void Leitor::mover() {
 
 double lerMovimentosISO(GrupoLinhasISO& grupo, double espessura, DanoLeituraISO& dano) {
     dano = DanoLeituraISO{};
-    grupo.numFerramentas = 0;
+    grupo.maiorNumeroFerramenta = 0;
     Leitor leitor(grupo, dano, -espessura);
     const int32_t n = grupo.contar();
     grupo.iniciarLeitura(-espessura);
@@ -740,7 +740,6 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
     int64_t restantes = 0;
     for (int32_t i = 0; i < n; ++i)
         if (ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) ++restantes;
-    estadoSaidaNC.numPercursos = 0;
     std::string chave;
     const std::string prefixo = prefixoNomePercurso(), sufixo = sufixoNomePercurso();
     estadoSaidaNC.percursos.assign(1, novoRegistroPercurso("", prefixo, sufixo));
@@ -754,14 +753,13 @@ void montarPercursosISO(const GrupoLinhasISO& grupo) {
             if (atualizarProgresso(i, n, false)) break;
         }
         if (comecaComParentese(grupo.texto(static_cast<size_t>(i)))) chave = estadoCorte.chaveNoFerramenta;
-        if (chave != estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].chave) {
-            ++estadoSaidaNC.numPercursos;
+        if (chave != estadoSaidaNC.percursos.back().chave) {
             estadoSaidaNC.percursos.push_back(novoRegistroPercurso(chave, prefixo, sufixo));
             estadoSaidaNC.percursos.back().reservar(static_cast<size_t>(restantes));
         }
         if (!ehMovimentoDoPercurso(grupo.codigo(static_cast<size_t>(i)))) continue;
         --restantes;
-        estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].acrescentarLinha(
+        estadoSaidaNC.percursos.back().acrescentarLinha(
             grupo, static_cast<size_t>(i));
     }
     // Nothing was shown for an empty program: a run's display stays.
@@ -780,7 +778,7 @@ void lerProgramaISOEmMemoria() {
 void lerPercursoISO() {
     if (!estadoCorte.saidaCLAberta && !estadoSaidaNC.linhasISODesatualizadas) return;
     estadoSaidaNC.tempoDeCorte = 0;
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     estadoSaidaNC.linhasISODesatualizadas = false;
     lerProgramaISOEmMemoria();
@@ -796,7 +794,6 @@ void montarPercursosDoCL() {
     estadoSaidaNC.tempoDeCorte = montador.tempo();
     reportarDano(montador.dano());
     estadoSaidaNC.percursos = std::move(montador.registros());
-    estadoSaidaNC.numPercursos = static_cast<int32_t>(estadoSaidaNC.percursos.size()) - 1;
 }
 
 void atualizarPercursos() {

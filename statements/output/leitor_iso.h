@@ -28,7 +28,7 @@ struct DanoLeituraISO {
     int32_t palavrasDesconhecidas = 0;
 };
 
-// The first pass: reads lines 0 to numLinhas - 1 of `grupo`, storing each
+// The first pass: reads lines 0 to linhasEmUso - 1 of `grupo`, storing each
 // line's move in its elements and its code in `elemento.marca`, the tool
 // entries in the group, and returns the cutting time. `espessura` is the
 // sheet thickness (the lower plane lies at minus it).

@@ -17,9 +17,8 @@ EstadoSaidaNC estadoSaidaNC;
 void limparLinhasISO() {
     estadoSaidaNC.linhasISO[0] = GrupoLinhasISO{};
     estadoSaidaNC.linhasISO[0].acrescentar("");
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     estadoSaidaNC.percursos.assign(1, PercursoFerramenta{});
-    estadoSaidaNC.numPercursos = 0;
     estadoSaidaNC.linhasISODesatualizadas = false;
 }
 
@@ -74,7 +73,7 @@ GrupoLinhasISO::Dados& GrupoLinhasISO::tornarProprias() {
 }
 
 int32_t GrupoLinhasISO::contar() const {
-    return static_cast<int32_t>(std::min<int64_t>(std::max(numLinhas, 0), static_cast<int64_t>(ler().linhas.size())));
+    return static_cast<int32_t>(std::min<int64_t>(std::max(linhasEmUso, 0), static_cast<int64_t>(ler().linhas.size())));
 }
 
 uint64_t GrupoLinhasISO::inicioTexto(size_t i) const {
@@ -88,7 +87,7 @@ uint64_t GrupoLinhasISO::fimTexto(size_t i) const {
 }
 
 void GrupoLinhasISO::acrescentar(std::string_view texto) {
-    const size_t n = static_cast<size_t>(std::max(numLinhas, 0));
+    const size_t n = static_cast<size_t>(std::max(linhasEmUso, 0));
     // A fresh program over lines someone else holds starts lines of its
     // own: theirs are left as they are, and none is copied to be dropped.
     if (n == 0 && dados_ && dados_.use_count() > 1) dados_.reset();
@@ -97,7 +96,7 @@ void GrupoLinhasISO::acrescentar(std::string_view texto) {
         d.textos.truncar(inicioTexto(n));
         d.linhas.truncar(n);
     }
-    // Records past numLinhas were dropped: their kept moves go too.
+    // Records past linhasEmUso were dropped: their kept moves go too.
     if (!d.livres.empty()) d.livres.erase(d.livres.lower_bound(n), d.livres.end());
     if (!d.codigosRaros.empty()) d.codigosRaros.erase(d.codigosRaros.lower_bound(n), d.codigosRaros.end());
     const uint64_t inicio = d.textos.size();
@@ -107,7 +106,7 @@ void GrupoLinhasISO::acrescentar(std::string_view texto) {
     l.inicioTextoAlto = static_cast<uint8_t>(inicio >> 32);
     d.textos.acrescentar(texto.data(), texto.size());
     d.linhas.push_back(l);
-    numLinhas = static_cast<int32_t>(d.linhas.size());
+    linhasEmUso = static_cast<int32_t>(d.linhas.size());
 }
 
 std::string_view GrupoLinhasISO::texto(size_t i) const {
@@ -429,7 +428,6 @@ void PercursoFerramenta::acrescentarRegistro(const MovimentoPercurso& m) {
     if (!marcas_.empty()) marcas_.push_back(0);
     if (quantos() == 0 && reserva_ > 0) movimentos_.reserve(reserva_);
     movimentos_.push_back(m);
-    ++numElementos;
 }
 
 void PercursoFerramenta::acrescentarLinha(const GrupoLinhasISO& programa, size_t i) {
@@ -453,7 +451,6 @@ void PercursoFerramenta::acrescentarLinha(const GrupoLinhasISO& programa, size_t
     }
     lugares_.push_back(static_cast<uint32_t>(i));
     if (!marcas_.empty()) marcas_.push_back(0);
-    ++numElementos;
 }
 
 void PercursoFerramenta::acrescentar(const Elemento& e) {
@@ -560,7 +557,7 @@ Perfil PercursoFerramenta::perfil() const {
     p.nome = nome;
     p.chave = chave;
     p.cor = cor;
-    p.numElementos = numElementos;
+    p.elementosAtivos = numElementos();
     // As the records were built: one empty entry when there is no move.
     if (quantos() > 0) {
         p.elementos.clear();

@@ -131,25 +131,31 @@ private:
 };
 
 // One list of lines. The writer appends to group 0; every consumer sets
-// numLinhas to 0 and asks for a fresh program.
+// linhasEmUso to 0 and asks for a fresh program.
 // A copy shares the lines (texts, records and moves) until either side
 // changes them: the tool paths read back from a program point into its lines
 // instead of holding their moves and texts a second time, and a program made
 // or read afresh leaves the copies with the lines they had.
 class GrupoLinhasISO {
 public:
-    int32_t numLinhas = 0;
-    int32_t numFerramentas = 0;
+    // The lines of the program in force: a count of its own, not the
+    // records', for a consumer sets it to 0 to ask for a fresh program and
+    // the records past it stay until the writer's next line drops them.
+    int32_t linhasEmUso = 0;
+    // The highest tool number the path reader met (below 99): a count of its
+    // own, not the tool list's size, for a tool line cuts the list back to
+    // the tool in force while the number stays.
+    int32_t maiorNumeroFerramenta = 0;
     std::vector<FerramentaISO> ferramentas;
     int32_t reservado = 0;
 
-    // The lines counted and held: min(numLinhas, stored), never negative.
+    // The lines counted and held: min(linhasEmUso, stored), never negative.
     int32_t contar() const;
-    // The records stored (some may lie past numLinhas).
+    // The records stored (some may lie past linhasEmUso).
     size_t guardadas() const { return ler().linhas.size(); }
 
-    // The writer's road: a new line at index numLinhas, every record from
-    // there on dropped first, numLinhas one more.
+    // The writer's road: a new line at index linhasEmUso, every record from
+    // there on dropped first, linhasEmUso one more.
     void acrescentar(std::string_view texto);
     // The text of line i ("" past the records).
     std::string_view texto(size_t i) const;
@@ -243,9 +249,10 @@ public:
     std::string nome;               // "percurso" for the records the reader makes
     std::string chave;              // the tool's tree key
     int32_t cor = 0;
-    int32_t numElementos = 0;       // the moves held
 
     PercursoFerramenta() = default;
+    // The moves held.
+    int32_t numElementos() const { return static_cast<int32_t>(quantos()); }
     // A profile's elements in use taken as the moves of a path.
     PercursoFerramenta(const Perfil& perfil);  // NOLINT: a profile reads as a path
     // The names of the moves: prefixo, the index, sufixo ("(e" 3 ",PFt)").
@@ -275,7 +282,7 @@ private:
     // A move's place: a line of programa_, or, with this bit, a record.
     static constexpr uint32_t emRegistro = uint32_t{1} << 31;
     std::string nomeDoMovimento(size_t k) const;
-    // The moves held (numElementos is the caller's to read).
+    // The moves held.
     size_t quantos() const;
     // The record of move k, or null for a move that is a line.
     const MovimentoPercurso* registro(size_t k) const;
@@ -315,13 +322,13 @@ struct EstadoSaidaNC {
     // making (atualizarPercursos), cleared by a fresh program in memory
     // (gerarProgramaISO, lerPercursoISO) and by limparLinhasISO.
     bool linhasISODesatualizadas = false;
-    // The tool paths: records named "percurso"; numPercursos is the index of
+    // The tool paths: records named "percurso"; numPercursos() is the index of
     // the last record. Made for the sketch from the CL files
     // (montarPercursosDoCL), or read back from the program in memory by the
     // path reader's second pass (montarPercursosISO) for the plot and the
     // simulations; emptied by limparLinhasISO.
     std::vector<PercursoFerramenta> percursos = std::vector<PercursoFerramenta>(1);
-    int32_t numPercursos = 0;
+    int32_t numPercursos() const { return static_cast<int32_t>(percursos.size()) - 1; }
     // The cutting time of the last reading (length over feed, in the feed's
     // time unit), kept for the nesting information window. Written by every
     // reading of the path reader and by the nesting information (from the

@@ -80,7 +80,7 @@ CodigoMensagem executarPFATR(LinhaPrograma& linha) {
         p.zTopo = zTopo;
         p.zBase = zBase;
         if (cor >= 0) p.cor = cor;
-        const size_t total = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+        const size_t total = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
         for (size_t i = 0; i < total; ++i) {
             p.auxiliares[i].definirZ(zTopo);
             p.auxiliares[i].definirValorAuxiliar(zTopo);

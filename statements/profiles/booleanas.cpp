@@ -74,8 +74,8 @@ bool caixaDosElementos(Perfil& c) {
 Perfil preparar(Perfil p, bool caixasProntas, bool& igual) {
     Perfil c = std::move(p);
     const int32_t antes = emUso(c);
-    c.numElementos = emUso(c);
-    c.elementos.resize(static_cast<size_t>(c.numElementos));
+    c.elementosAtivos = emUso(c);
+    c.elementos.resize(static_cast<size_t>(c.elementosAtivos));
     // Nulls and points out; no chaining: the pieces are joined by their
     // ends later, and chaining a long accumulated result at every step of a
     // list would make the list's cost grow with the cube of its length.
@@ -83,7 +83,7 @@ Perfil preparar(Perfil p, bool caixasProntas, bool& igual) {
     c.elementos.erase(std::remove_if(c.elementos.begin(), c.elementos.begin() + emUso(c),
                                      [](const Elemento& e) { return e.tipo == tipoPonto; }),
                       c.elementos.begin() + emUso(c));
-    c.numElementos = static_cast<int32_t>(c.elementos.size());
+    c.elementosAtivos = static_cast<int32_t>(c.elementos.size());
     if (c.elementos.empty()) c.elementos.resize(1);
     // A full circle runs as two halves, so that every piece has two
     // distinct ends whichever way it runs.
@@ -103,7 +103,7 @@ Perfil preparar(Perfil p, bool caixasProntas, bool& igual) {
             elementos.push_back(primeira);
             elementos.push_back(segunda);
         }
-        c.numElementos = static_cast<int32_t>(elementos.size());
+        c.elementosAtivos = static_cast<int32_t>(elementos.size());
         c.elementos = std::move(elementos);
         caixasProntas = false;
     }

@@ -41,7 +41,7 @@ void inserirApos(Perfil& p, int32_t i, int32_t f, const Elemento& novo) {
     p.elementos.resize(static_cast<size_t>(emUso(p)));
     const size_t posicao = f == 0 ? p.elementos.size() : static_cast<size_t>(i) + 1;
     p.elementos.insert(p.elementos.begin() + static_cast<std::ptrdiff_t>(posicao), novo);
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
 }
 
 double comprimento(Elemento e) { return calcularComprimentoDoElemento(e); }
@@ -78,7 +78,7 @@ bool tratarTodosOsCantos(Perfil& p, const std::function<bool(Perfil&, bool, bool
         par.elementos = {atual, ultimo ? saida.front() : p.elementos[static_cast<size_t>(ordem[k + 1])]};
         par.elementos[0].marca = 1;
         par.elementos[1].marca = 0;
-        par.numElementos = 2;
+        par.elementosAtivos = 2;
         const bool mudouAqui = tratar(par, anteriorMudou, ultimo && primeiroMudou);
         if (k == 0) primeiroMudou = mudouAqui;
         anteriorMudou = mudouAqui;
@@ -94,7 +94,7 @@ bool tratarTodosOsCantos(Perfil& p, const std::function<bool(Perfil&, bool, bool
     for (int32_t i = 0; i < n; ++i)
         if (!naCadeia[static_cast<size_t>(i)]) saida.push_back(p.elementos[static_cast<size_t>(i)]);
     p.elementos = std::move(saida);
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
     encadearElementosPerfil(p, distanciaEncadeamento);
     return true;
 }

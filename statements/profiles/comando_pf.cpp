@@ -64,7 +64,7 @@ Perfil copiaDoPerfil(int32_t numero) {
     const auto& tabela = documentoAtual.tabelaPerfis;
     if (n < 1 || n > documentoAtual.maiorNumeroPerfil || n >= static_cast<int64_t>(tabela.size())) return Perfil{};
     Perfil copia = tabela[static_cast<size_t>(n)];
-    copia.elementos.resize(static_cast<size_t>(std::max(copia.numElementos, 0)));
+    copia.elementos.resize(static_cast<size_t>(std::max(copia.elementosAtivos, 0)));
     return copia;
 }
 
@@ -331,13 +331,13 @@ void ListaElementos::itemPerfil(int32_t k) {
     if (!validarParametro(token, coluna, kw::linha(kw::PFEL_P), false)) throw Falha{};
     const int32_t m = arredondarInteiroLimitado(token.valor);
     Perfil copia = copiaDoPerfil(m);
-    if (copia.numElementos <= 0) falhar(mensagemElementoInexistente, token.texto, linha_.texto);
+    if (copia.elementosAtivos <= 0) falhar(mensagemElementoInexistente, token.texto, linha_.texto);
     const Token& seguinte = linha_.token(k + 1);
     int32_t eixo = ehPalavraChave(seguinte, kw::HACH_EX) ? 1 : (ehPalavraChave(seguinte, kw::HACH_EY) ? 2 : 0);
     if (eixo != 0) {
         espelharPerfilNoEixo(copia, eixo);
     }
-    const int32_t total = copia.numElementos;
+    const int32_t total = copia.elementosAtivos;
     auto ehPonto = [&](int32_t i) { return copia.elementos[static_cast<size_t>(i)].tipo == tipoPonto; };
     int32_t primeiro, ultimo;
     const Token& antes = linha_.token(k - 1);
@@ -464,7 +464,7 @@ CodigoMensagem ListaElementos::executar() {
 
     Perfil perfil;
     perfil.elementos = lista_;
-    perfil.numElementos = static_cast<int32_t>(lista_.size());
+    perfil.elementosAtivos = static_cast<int32_t>(lista_.size());
     const int32_t guardado = guardarPerfil(numero_, perfil, "");
     if (guardado == 0 && numero_ >= 1 && estadoErroTecnologia.erroTecnologia != 0) return 1;
 
@@ -495,7 +495,7 @@ CodigoMensagem ListaElementos::executar() {
 // PF n, -PF m: a reversed copy of profile m.
 CodigoMensagem copiarInvertido(LinhaPrograma& linha, int32_t numero) {
     Perfil copia = copiaDoPerfil(arredondarInteiroLimitado(linha.token(2).valor));
-    if (copia.numElementos <= 0) {
+    if (copia.elementosAtivos <= 0) {
         reportarErro(mensagemPerfilNaoDefinido, linha.token(2).texto, linha.texto, "", true);
         return 1;
     }

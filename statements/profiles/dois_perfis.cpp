@@ -61,7 +61,7 @@ struct Trecho {
 
 std::vector<Trecho> trechos(const Perfil& p) {
     std::vector<Trecho> r(1);
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoPonto) {
             r.back().temPonto = true;
@@ -119,13 +119,13 @@ void parearTrecho(std::deque<Elemento> s, std::deque<Elemento> t, const Elemento
 
 int32_t contarPontosPerfil(const Perfil& perfil) {
     int32_t n = 0;
-    for (int32_t i = 0; i < perfil.numElementos; ++i) n += perfil.elementos[static_cast<size_t>(i)].tipo == tipoPonto;
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) n += perfil.elementos[static_cast<size_t>(i)].tipo == tipoPonto;
     return n;
 }
 
 int32_t contarElementosPerfil(const Perfil& perfil) {
     int32_t n = 0;
-    for (int32_t i = 0; i < perfil.numElementos; ++i) n += pareavel(perfil.elementos[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) n += pareavel(perfil.elementos[static_cast<size_t>(i)]);
     return n;
 }
 
@@ -134,8 +134,8 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
     const std::vector<Trecho> a = trechos(superior), b = trechos(inferior);
     r.elementos.clear();
     r.auxiliares.clear();
-    Elemento inicioA = superior.numElementos > 0 ? extremoDoElemento(1, superior.elementos[0]) : Elemento{};
-    Elemento inicioB = inferior.numElementos > 0 ? extremoDoElemento(1, inferior.elementos[0]) : Elemento{};
+    Elemento inicioA = superior.elementosAtivos > 0 ? extremoDoElemento(1, superior.elementos[0]) : Elemento{};
+    Elemento inicioB = inferior.elementosAtivos > 0 ? extremoDoElemento(1, inferior.elementos[0]) : Elemento{};
     for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
         parearTrecho(a[k].pecas, b[k].pecas, inicioA, inicioB, r);
         if (a[k].temPonto && b[k].temPonto) {
@@ -147,8 +147,8 @@ bool emparelharPontoAPonto(const Perfil& superior, const Perfil& inferior, Perfi
     // Both lists end with the end point of their last piece.
     if (!r.elementos.empty() && r.elementos.back().tipo != tipoPonto)
         parear(r, extremoDoElemento(2, r.elementos.back()), extremoDoElemento(2, r.auxiliares.back()));
-    r.numElementos = static_cast<int32_t>(r.elementos.size());
-    r.numAuxiliares = static_cast<int32_t>(r.auxiliares.size());
+    r.elementosAtivos = static_cast<int32_t>(r.elementos.size());
+    r.auxiliaresAtivos = static_cast<int32_t>(r.auxiliares.size());
     return true;
 }
 
@@ -165,14 +165,14 @@ CodigoMensagem definirDoisPerfisPorElementos(const LinhaPrograma& linha, const P
     }
     novo.elementos.clear();
     novo.auxiliares.clear();
-    for (int32_t i = 0; i < superior.numElementos; ++i)
+    for (int32_t i = 0; i < superior.elementosAtivos; ++i)
         if (pareavel(superior.elementos[static_cast<size_t>(i)]))
             novo.elementos.push_back(superior.elementos[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < inferior.numElementos; ++i)
+    for (int32_t i = 0; i < inferior.elementosAtivos; ++i)
         if (pareavel(inferior.elementos[static_cast<size_t>(i)]))
             novo.auxiliares.push_back(inferior.elementos[static_cast<size_t>(i)]);
-    novo.numElementos = static_cast<int32_t>(novo.elementos.size());
-    novo.numAuxiliares = static_cast<int32_t>(novo.auxiliares.size());
+    novo.elementosAtivos = static_cast<int32_t>(novo.elementos.size());
+    novo.auxiliaresAtivos = static_cast<int32_t>(novo.auxiliares.size());
     return 0;
 }
 
@@ -199,12 +199,12 @@ CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
     const int32_t b = std::abs(arredondarInteiroLimitado(linha.token(4).valor));
     const Documento& d = documentoAtual;
     if (!ehPalavraChave(linha.token(3), kw::DEP_PF) || !existePerfil(a) ||
-        d.tabelaPerfis[static_cast<size_t>(a)].numElementos < 1) {
+        d.tabelaPerfis[static_cast<size_t>(a)].elementosAtivos < 1) {
         reportarErro(mensagemSuperiorInexistente, linha.texto, linha.token(3).texto, "", true);
         return mensagemSuperiorInexistente;
     }
     if (!ehPalavraChave(linha.token(4), kw::DEP_PF) || !existePerfil(b) ||
-        d.tabelaPerfis[static_cast<size_t>(b)].numElementos < 1) {
+        d.tabelaPerfis[static_cast<size_t>(b)].elementosAtivos < 1) {
         reportarErro(mensagemInferiorInexistente, linha.texto, linha.token(4).texto, "", true);
         return mensagemInferiorInexistente;
     }
@@ -218,7 +218,7 @@ CodigoMensagem executarDoisPerfis(LinhaPrograma& linha) {
         reportarErro(mensagemPontosDiferentes, linha.texto, "", "", true);
         return mensagemPontosDiferentes;
     }
-    if (novo.numElementos < 1) {
+    if (novo.elementosAtivos < 1) {
         reportarErro(mensagemElementosDiferentes, linha.texto, "", "", true);
         return mensagemElementosDiferentes;
     }

@@ -120,13 +120,13 @@ bool centroNoTrilho(std::span<const Elemento> elementos, double deslocamento, Ve
     return achou;
 }
 std::span<const Elemento> contornoDe(const Perfil& p) {
-    return {p.elementos.data(), std::min(p.elementos.size(), static_cast<size_t>(std::max(p.numElementos, 0)))};
+    return {p.elementos.data(), std::min(p.elementos.size(), static_cast<size_t>(std::max(p.elementosAtivos, 0)))};
 }
 // The other face of an angled profile, element for element; empty when the
 // profile has none or its list does not cover every element.
 std::span<const Elemento> outraFaceDe(const Perfil& p) {
     const size_t n = contornoDe(p).size();
-    if ((p.flags & 3) == 0 || n == 0 || p.auxiliares.size() < n || static_cast<size_t>(p.numAuxiliares) < n) return {};
+    if ((p.flags & 3) == 0 || n == 0 || p.auxiliares.size() < n || static_cast<size_t>(p.auxiliaresAtivos) < n) return {};
     return {p.auxiliares.data(), n};
 }
 
@@ -335,10 +335,10 @@ std::optional<Perfil> construirCaminhoEntrada(const Perfil& perfil, int32_t sina
     Perfil resultado;
     resultado.flags = comFace ? perfil.flags : perfil.flags & ~3;
     resultado.nome = perfil.nome;
-    resultado.numElementos = static_cast<int32_t>(saida.size());
+    resultado.elementosAtivos = static_cast<int32_t>(saida.size());
     resultado.elementos = std::move(saida);
     if (comFace) {
-        resultado.numAuxiliares = static_cast<int32_t>(outra.size());
+        resultado.auxiliaresAtivos = static_cast<int32_t>(outra.size());
         resultado.auxiliares = std::move(outra);
     }
     return resultado;
@@ -452,13 +452,13 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
         {kw::CIRC_E,
          [&](Token& t) {
              recusado = false;
-             if (atual == nullptr || atual->numElementos < 1) {
+             if (atual == nullptr || atual->elementosAtivos < 1) {
                  reportarErro(mensagemErroDefinicao, linha.texto, t.texto, "", true);
                  return 0;
              }
              const int32_t indice = indiceElementoPerfil(std::abs(arredondarInteiroLimitado(t.valor)), *atual);
              // An element the profile does not have is refused, not ignored.
-             if (indice < 0 || indice >= atual->numElementos) {
+             if (indice < 0 || indice >= atual->elementosAtivos) {
                  reportarErro(mensagemErroDefinicao, linha.texto, t.texto, "", true);
                  return 0;
              }
@@ -502,7 +502,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
         Perfil p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(fonte)];
         calcularCaixaPerfil(p);
         // A zero-length element hands its definition on to the next one.
-        for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
+        for (int32_t i = 0; i + 1 < p.elementosAtivos; ++i) {
             Elemento& e = p.elementos[static_cast<size_t>(i)];
             Elemento& seguinte = p.elementos[static_cast<size_t>(i + 1)];
             if (comprimentoElemento(e) <= comprimentoMinimo && !e.definicao.empty() && seguinte.definicao.empty())
@@ -551,7 +551,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
                     if (servicosGeometria::visivelNoEsboco(candidato)) candidatar(candidato, false);
                 }
             if (!inicio) inicio = inicioNoBaricentro(p, pedido, angulo);
-            const bool elementoValido = elementoDado && pedido.elemento >= 0 && pedido.elemento < p.numElementos;
+            const bool elementoValido = elementoDado && pedido.elemento >= 0 && pedido.elemento < p.elementosAtivos;
             if (elementoValido || (!anguloDado && maisProximo >= 0)) {
                 const Elemento& alvo = p.elementos[static_cast<size_t>(elementoValido ? pedido.elemento : maisProximo)];
                 Elemento f;

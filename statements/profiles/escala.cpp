@@ -104,7 +104,7 @@ Perfil escalarPerfil(const Perfil& perfil, double sx, double sy, double flecha) 
         }
     }
     Perfil resultado;
-    resultado.numElementos = static_cast<int32_t>(saida.size());
+    resultado.elementosAtivos = static_cast<int32_t>(saida.size());
     resultado.elementos = saida.empty() ? std::vector<Elemento>(1) : std::move(saida);
     return resultado;
 }

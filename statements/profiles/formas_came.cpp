@@ -93,7 +93,7 @@ CodigoMensagem executarPFCAME(LinhaPrograma& linha) {
     }
     // A source whose every image falls on one point (all at radius 0)
     // leaves no cam; the store would refuse the empty list without a word.
-    if (perfil.numElementos == 0) return falhar(mensagemValoresImpossiveis, linha.texto, "");
+    if (perfil.elementosAtivos == 0) return falhar(mensagemValoresImpossiveis, linha.texto, "");
     normalizarArcosPerfil(perfil);
     return guardarForma(numero, perfil, linha.token(2).nome, linha.texto);
 }

@@ -180,9 +180,9 @@ CodigoMensagem executarElipsePorPontos(LinhaPrograma& linha) {
     std::vector<Elemento> pontos;
     for (int32_t k = 0; k <= n; ++k) pontos.push_back(ponto(k * piSistema / n));
     Perfil metade;
-    if (construirPoliarc(pontos, static_cast<int32_t>(pontos.size()), -1, "", metade) != 0 || metade.numElementos == 0)
+    if (construirPoliarc(pontos, static_cast<int32_t>(pontos.size()), -1, "", metade) != 0 || metade.elementosAtivos == 0)
         return falhar(mensagemValoresImpossiveis, linha.texto, "");
-    const int32_t m = metade.numElementos;
+    const int32_t m = metade.elementosAtivos;
     ajustarLimiteDoElemento(1, metade.elementos[0], ponto(0), true);
     ajustarLimiteDoElemento(2, metade.elementos[static_cast<size_t>(m) - 1], ponto(piSistema), true);
     Elemento eixoMaior;

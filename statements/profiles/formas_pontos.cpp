@@ -139,12 +139,12 @@ CodigoMensagem calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m
         primeiraPassagem = false;
     }
     ajustarLimiteDoElemento(2, k, w, true);
-    if (fechado && k.tipo == tipoCirculo && perfil.numElementos > 0) {
+    if (fechado && k.tipo == tipoCirculo && perfil.elementosAtivos > 0) {
         // The closing fillet: a circle of the last arc's radius tangent to
         // the last element and to the first, running from where it meets the
         // one to where it meets the other; both are trimmed (or extended
         // along their carriers) to those points, so every join is tangent.
-        Elemento& anterior = perfil.elementos[static_cast<size_t>(perfil.numElementos) - 1];
+        Elemento& anterior = perfil.elementos[static_cast<size_t>(perfil.elementosAtivos) - 1];
         Elemento& primeiro = perfil.elementos[0];
         Elemento c;
         if (criarCirculoTangenteDoisElementos(anterior, primeiro, c, k.raio, 1) == 0 && c.tipo == tipoCirculo) {
@@ -174,7 +174,7 @@ CodigoMensagem calcularCurvaCirculosTangentes(std::vector<Elemento> p, int32_t m
     anexarElemento(perfil, k);
     // Far points nearly in a row give circles beyond what the tables hold:
     // refused before the closing element is stored on its own.
-    for (int32_t i = 0; i < perfil.numElementos; ++i)
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i)
         if (!testarValoresGeometricos(perfil.elementos[static_cast<size_t>(i)])) return 51;
     Elemento solto = k;
     solto.definicao.clear();
@@ -221,7 +221,7 @@ CodigoMensagem criarPerfilPorPontos(LinhaPrograma& linha) {
         Elemento r;
         if (criarRetaPorDoisPontos(pontos[i - 1], pontos[i], r) == 0) anexarElemento(perfil, r);
     }
-    if (perfil.numElementos == 0) return 0;
+    if (perfil.elementosAtivos == 0) return 0;
     return guardarForma(numero, perfil, maiusculas(linha.token(2).texto), linha.texto);
 }
 

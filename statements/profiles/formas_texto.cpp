@@ -105,7 +105,7 @@ CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, doub
         }
         anexarElemento(guia, e);
     } else if (afastamento != 0) {
-        if (calcularPerfilParalelo(base, -afastamento, guia, false) || guia.numElementos <= 0)
+        if (calcularPerfilParalelo(base, -afastamento, guia, false) || guia.elementosAtivos <= 0)
             return falhar(mensagemValoresImpossiveis, textoLinha, "");
     } else {
         guia = base;

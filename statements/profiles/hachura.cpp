@@ -171,7 +171,7 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
             noCiclo = (noCiclo + 1) % passada.ciclo.size();
         }
     }
-    perfil.numAuxiliares = static_cast<int32_t>(linhas.size());
+    perfil.auxiliaresAtivos = static_cast<int32_t>(linhas.size());
     perfil.auxiliares = linhas.empty() ? std::vector<Elemento>(1) : std::move(linhas);
     return 0;
 }
@@ -271,7 +271,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     if (deslocamento != 0) {
         Perfil paralelo;
         calcularParaleloDosLacos(borda, deslocamento, false, paralelo);
-        hachura.numElementos = paralelo.numElementos;
+        hachura.elementosAtivos = paralelo.elementosAtivos;
         hachura.elementos = paralelo.elementos;
     }
     hachura.anguloHachura = angulo;
@@ -279,7 +279,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     hachura.tipoHachura = tipo;
     hachura.corHachura = cor;
     calcularLinhasHachura(hachura);
-    hachura.numElementos = -1;
+    hachura.elementosAtivos = -1;
     hachura.elementos.assign(1, Elemento{});
     Documento& d = documentoAtual;
     const int32_t numero = d.maiorNumeroPerfil + 1;

@@ -42,16 +42,16 @@ const Perfil* perfilComElementos(int32_t numero) {
     if (numero < 1 || numero > documentoAtual.maiorNumeroPerfil || numero >= static_cast<int32_t>(tabela.size()))
         return nullptr;
     const Perfil& p = tabela[static_cast<size_t>(numero)];
-    return p.numElementos > 0 ? &p : nullptr;
+    return p.elementosAtivos > 0 ? &p : nullptr;
 }
 
-// A copy trimmed to its counts, so that every index below numElementos and
-// numAuxiliares is in the arrays.
+// A copy trimmed to its counts, so that every index below elementosAtivos and
+// auxiliaresAtivos is in the arrays.
 Perfil copiaAparada(const Perfil& origem) {
     Perfil copia = origem;
-    copia.numElementos = emUso(copia);
-    copia.numAuxiliares =
-        std::clamp<int32_t>(copia.numAuxiliares, 0, static_cast<int32_t>(copia.auxiliares.size()));
+    copia.elementosAtivos = emUso(copia);
+    copia.auxiliaresAtivos =
+        std::clamp<int32_t>(copia.auxiliaresAtivos, 0, static_cast<int32_t>(copia.auxiliares.size()));
     return copia;
 }
 
@@ -107,7 +107,7 @@ CodigoMensagem espelharPerfil(LinhaPrograma& linha) {
     const Perfil* guardado = perfilComElementos(n);
     if (!guardado) return falhar(mensagemPerfilInexistente, linha.texto, primeiro.texto);
     const Perfil original = copiaAparada(*guardado);
-    const int32_t c = original.numElementos;
+    const int32_t c = original.elementosAtivos;
     int32_t k = -1;
     for (int32_t i = 3; i <= linha.tokensEmUso; ++i) {
         const Token& token = linha.token(i);
@@ -137,7 +137,7 @@ CodigoMensagem espelharPerfil(LinhaPrograma& linha) {
     if (lista.empty()) return falhar(mensagemNaoEReta, linha.texto, linha.token(linha.tokensEmUso).texto);
     Perfil novo;
     novo.elementos = lista;
-    novo.numElementos = static_cast<int32_t>(lista.size());
+    novo.elementosAtivos = static_cast<int32_t>(lista.size());
     novo.zTopo = original.zTopo;
     novo.zBase = original.zBase;
     return guardar(n, novo, "PFESP") ? 0 : 1;
@@ -169,9 +169,9 @@ CodigoMensagem refletirPerfilXY(LinhaPrograma& linha) {
 
 void inverterPerfisSelecionados() {
     if (!servicosInversao::apontarReferencia) return;
-    constexpr int32_t modoPerfis = 16;
+    constexpr int32_t mascaraPerfis = 16;
     for (;;) {
-        const std::string referencia = servicosInversao::apontarReferencia(modoPerfis);
+        const std::string referencia = servicosInversao::apontarReferencia(mascaraPerfis);
         if (referencia.empty()) return;
         executarLinha(palavraChave(kw::INV) + ", " + referencia, ModoLinha::gravar);
         if (servicosInversao::limparSelecao) servicosInversao::limparSelecao();

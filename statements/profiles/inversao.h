@@ -33,9 +33,9 @@ void inverterPerfisSelecionados();
 // What the interactive reversal needs of the sketch's picking (windows floor).
 // Unconnected, the tool ends at once without running anything.
 namespace servicosInversao {
-// A pick in the given mode (16: profiles); the picked reference text, empty
-// when the user ends the tool.
-extern std::function<std::string(int32_t modo)> apontarReferencia;
+// A pick of the kinds in the pick mask `mascara` (16: profiles); the picked
+// reference text, empty when the user ends the tool.
+extern std::function<std::string(int32_t mascara)> apontarReferencia;
 // Empties the list of picked elements shown in the selection colour.
 extern std::function<void()> limparSelecao;
 }  // namespace servicosInversao

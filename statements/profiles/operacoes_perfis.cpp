@@ -47,7 +47,7 @@ Perfil* perfilGuardado(int32_t numero) {
     if (numero < 1 || numero > documentoAtual.maiorNumeroPerfil || numero >= static_cast<int32_t>(tabela.size()))
         return nullptr;
     Perfil& p = tabela[static_cast<size_t>(numero)];
-    return p.numElementos > 0 && static_cast<int32_t>(p.elementos.size()) >= p.numElementos ? &p : nullptr;
+    return p.elementosAtivos > 0 && static_cast<int32_t>(p.elementos.size()) >= p.elementosAtivos ? &p : nullptr;
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ CodigoMensagem executarAJUSTAR(LinhaPrograma& linha) {
         return mensagemPerfilInexistente;
     }
     Perfil p = *guardado;
-    p.numElementos = std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size()));
+    p.elementosAtivos = std::min<int32_t>(p.elementosAtivos, static_cast<int32_t>(p.elementos.size()));
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
     ajustarArcosTangentes(p, fechado ? 1 : 0);
@@ -130,7 +130,7 @@ CodigoMensagem executarAJUSTAR(LinhaPrograma& linha) {
     // adjusted elements; the name and heights stay.
     const std::string nome = p.nome;
     const double zTopo = p.zTopo, zBase = p.zBase;
-    p.numAuxiliares = (p.flags & 3) != 0 ? p.numAuxiliares : 0;
+    p.auxiliaresAtivos = (p.flags & 3) != 0 ? p.auxiliaresAtivos : 0;
     if (guardarPerfil(n, p, nome) < 1) return 1;
     Perfil& novo = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
     novo.zTopo = zTopo;

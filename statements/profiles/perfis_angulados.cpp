@@ -92,9 +92,9 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
         // A single full circle stays whole.
         if (fechado && total > 1) juntar(auxiliares.back(), auxiliares.front());
         Perfil novo;
-        novo.numElementos = total;
+        novo.elementosAtivos = total;
         novo.elementos = elementos;
-        novo.numAuxiliares = total;
+        novo.auxiliaresAtivos = total;
         novo.auxiliares = auxiliares;
         novo.flags = 1;
         novo.zTopo = p.zTopo;
@@ -109,7 +109,7 @@ CodigoMensagem processarPerfisAngulados(LinhaPrograma& linha) {
                 e.marcaTrabalho = '=';
                 e.definirValorAuxiliar(0);
             }
-            baixo.numElementos = total;
+            baixo.elementosAtivos = total;
             baixo.zTopo = baixo.zBase = p.zTopo + altura;
             guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), baixo, "");
         }

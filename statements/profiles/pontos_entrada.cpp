@@ -72,7 +72,7 @@ void associarLinhasPontosEntrada() {
     Documento& d = documentoAtual;
     const std::string pe = palavraChave(kw::PE);
     const Programa& programa = d.programa;
-    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+    for (int32_t i = 1; i <= programa.ultimaLinha && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
         const std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
         size_t k = texto.find_first_not_of(" \t");
         if (k == std::string::npos) continue;

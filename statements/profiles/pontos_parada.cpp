@@ -33,7 +33,7 @@ constexpr CodigoMensagem mensagemPontoInexistente{86};
 // no place for a stop.
 constexpr double comprimentoMinimo = 0.001;
 
-bool temGeometriaAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares == p.numElementos; }
+bool temGeometriaAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.auxiliaresAtivos == p.elementosAtivos; }
 
 Elemento marcaParada(double x, double y) {
     Elemento m = criarPontoXYZ(x, y, 0);
@@ -113,8 +113,8 @@ void dividirPeca(Grupo& grupo, IteradorPeca peca, const Elemento& pe, const Elem
 }  // namespace
 
 bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
-    if (perfil.numElementos < 1 || pontos.empty()) return false;
-    const size_t n = static_cast<size_t>(perfil.numElementos);
+    if (perfil.elementosAtivos < 1 || pontos.empty()) return false;
+    const size_t n = static_cast<size_t>(perfil.elementosAtivos);
     if (perfil.elementos.size() < n) return false;
     const bool comAuxiliar = temGeometriaAuxiliar(perfil) && perfil.auxiliares.size() >= n;
     // Splitting keeps the outline, so the side of the profile and each
@@ -191,10 +191,10 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
             elementos.push_back(item.elemento);
             if (comAuxiliar) auxiliares.push_back(item.auxiliar);
         }
-    perfil.numElementos = static_cast<int32_t>(elementos.size());
+    perfil.elementosAtivos = static_cast<int32_t>(elementos.size());
     perfil.elementos = std::move(elementos);
     if (comAuxiliar) {
-        perfil.numAuxiliares = static_cast<int32_t>(auxiliares.size());
+        perfil.auxiliaresAtivos = static_cast<int32_t>(auxiliares.size());
         perfil.auxiliares = std::move(auxiliares);
     }
     return true;
@@ -230,11 +230,11 @@ CodigoMensagem executarPFSTOP(LinhaPrograma& linha) {
     for (const int32_t n : perfis) {
         const Perfil& guardado = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         Perfil w;
-        w.numElementos = guardado.numElementos;
-        w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.numElementos);
+        w.elementosAtivos = guardado.elementosAtivos;
+        w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.elementosAtivos);
         if (temGeometriaAuxiliar(guardado)) {
-            w.numAuxiliares = guardado.numAuxiliares;
-            w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.numAuxiliares);
+            w.auxiliaresAtivos = guardado.auxiliaresAtivos;
+            w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.auxiliaresAtivos);
         }
         w.zTopo = guardado.zTopo;
         w.zBase = guardado.zBase;

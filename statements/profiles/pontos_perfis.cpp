@@ -62,7 +62,7 @@ std::vector<Elemento> inserirPontos(const Perfil& p, int32_t n, const std::vecto
                                     const std::vector<Elemento>& retas, bool eliminar, bool& inserido) {
     std::vector<Elemento> lista;
     bool primeiroArmado = true;
-    for (int32_t k = 0; k < p.numElementos; ++k) {
+    for (int32_t k = 0; k < p.elementosAtivos; ++k) {
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (eliminar && e.tipo < tipoReta) continue;
         if (!elementoComComprimento(e)) {
@@ -131,7 +131,7 @@ std::vector<Elemento> inserirPontos(const Perfil& p, int32_t n, const std::vecto
 
 void removerPontosConsecutivos(Perfil& perfil) {
     std::vector<Elemento>& e = perfil.elementos;
-    e.resize(static_cast<size_t>(std::max(perfil.numElementos, 0)));
+    e.resize(static_cast<size_t>(std::max(perfil.elementosAtivos, 0)));
     for (size_t i = 0; i + 1 < e.size();) {
         if (e[i].tipo == tipoPonto && e[i + 1].tipo == tipoPonto) {
             // The first point's mark survives the removal of its double.
@@ -146,7 +146,7 @@ void removerPontosConsecutivos(Perfil& perfil) {
         if (e.back().marca == marcaPrimeiro) e.front().marca = marcaPrimeiro;
         e.pop_back();
     }
-    perfil.numElementos = static_cast<int32_t>(e.size());
+    perfil.elementosAtivos = static_cast<int32_t>(e.size());
     if (e.empty()) e.resize(1);
 }
 
@@ -185,24 +185,24 @@ CodigoMensagem executarPCPF(LinhaPrograma& linha) {
         bool inserido = false;
         Perfil novo;
         novo.elementos = inserirPontos(guardado, n, pontos, retas, eliminar, inserido);
-        novo.numElementos = static_cast<int32_t>(novo.elementos.size());
+        novo.elementosAtivos = static_cast<int32_t>(novo.elementos.size());
         removerPontosConsecutivos(novo);
         // Begin and end at the first inserted point.
         int32_t m = -1;
-        for (int32_t i = 0; i < novo.numElementos && m < 0; ++i)
+        for (int32_t i = 0; i < novo.elementosAtivos && m < 0; ++i)
             if (novo.elementos[static_cast<size_t>(i)].tipo == tipoPonto &&
                 novo.elementos[static_cast<size_t>(i)].marca == marcaPrimeiro)
                 m = i;
         if (m < 0) {
             // Nothing inserted: the profile stays, unless old points were removed.
-            if (!eliminar || novo.numElementos == guardado.numElementos || novo.numElementos == 0) continue;
+            if (!eliminar || novo.elementosAtivos == guardado.elementosAtivos || novo.elementosAtivos == 0) continue;
         } else {
             std::vector<Elemento>& e = novo.elementos;
             e[static_cast<size_t>(m)].marca = 0;
             std::vector<Elemento> final(e.begin() + m, e.end());
             final.insert(final.end(), e.begin(), e.begin() + m + 1);
             e = final;
-            novo.numElementos = static_cast<int32_t>(e.size());
+            novo.elementosAtivos = static_cast<int32_t>(e.size());
         }
         (void)inserido;
         guardarPerfil(n, novo, linha.token(1).nome);

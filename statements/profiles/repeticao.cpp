@@ -82,7 +82,7 @@ CodigoMensagem juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
         }
     }
     for (int32_t i = 0; i < emUso(proximo); ++i) acumulado.elementos.push_back(proximo.elementos[static_cast<size_t>(i)]);
-    acumulado.numElementos = static_cast<int32_t>(acumulado.elementos.size());
+    acumulado.elementosAtivos = static_cast<int32_t>(acumulado.elementos.size());
     return 0;
 }
 
@@ -264,7 +264,7 @@ CodigoMensagem definirRepeticaoPerfil(LinhaPrograma& linha) {
         } else if (!testarElementosDiferentes(ultimo, primeiro, true, toleranciaMesmoElemento)) {
             primeiro.inicio = ultimo.inicio;
             acumulado.elementos.pop_back();
-            acumulado.numElementos = static_cast<int32_t>(acumulado.elementos.size());
+            acumulado.elementosAtivos = static_cast<int32_t>(acumulado.elementos.size());
         } else {
             reportarErro(mensagemPerfilDescontinuo, linha.texto, "", "", true);
             return mensagemPerfilDescontinuo;

@@ -249,7 +249,7 @@ void gravarRegistrosPerfil(int32_t numeroArquivo, const Perfil& perfil, int32_t 
     // Kinds, numbers and flags are 16-bit fields: larger values are kept
     // cut to 16 bits, the only room the record has.
     RegistroElementoPRF3 r;
-    const size_t total = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
+    const size_t total = std::min(static_cast<size_t>(std::max(perfil.elementosAtivos, 0)), perfil.elementos.size());
     for (size_t i = 0; i < total; ++i) {
         r = registroDoElemento(perfil.elementos[i], perfil.flags, zTopo, zBase);
         if (!gravarRegistroPRF3(arquivoPRF3 == numeroArquivo ? arquivoPRF3 : numeroArquivo, estadoCorte.registroAtualPRF3, r))
@@ -370,7 +370,6 @@ void iniciarArquivosTrabalho() {
     estadoCorte.registroInicioCiclo.assign(limiteCiclosCL + 1, 0);
     estadoCorte.tabelaFerramentas.assign(limitePDEF + 1, 0.0);
     estadoCorte.anguloPDEF.assign(limitePDEF + 1, 0.0);
-    estadoCorte.numListaPDEF = 0;
     interpretador.executandoSubprograma = false;
 
     estadoCorte.proximoRegistroCL = estadoCorte.codigoRegistroCL = estadoCorte.cicloAbertoCL = estadoCorte.movimentoNoCicloCL = estadoCorte.tipoMovimentoCL = 0;
@@ -465,14 +464,13 @@ void iniciarArquivosTrabalho() {
     estadoCorte.processoEmExecucao = false;
     habilitarComandoOrigemCorte(true);
     estadoCorte.tabelaProcessos.assign(1, ProcessoCorte{});
-    estadoCorte.numProcessos = 0;
     estadoCorte.chapaDePerfil = false;
     estadoCorte.chapaDefinida = 0;
     // The distance between parts and the sheet's margin go back to their
     // values at start, so that what a program builds never depends on the
     // program run before it; the nesting dialog's value lasts until then.
     estadoCorte.margemColisao = estadoCorte.margemPadraoChapa = 0;
-    estadoCorte.numContornosChapa = 0;
+    estadoCorte.contornosChapaEmUso = 0;
     estadoCorte.contornosChapa.assign(1, Perfil{});
     estadoCorte.perfilChapa = Perfil{};
     if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();

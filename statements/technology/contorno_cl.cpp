@@ -624,10 +624,8 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
         mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, argumentos.textos[1]);
         return 1;
     }
-    if (estadoCorte.tabelaProcessos.size() <= static_cast<size_t>(k)) {
+    if (estadoCorte.tabelaProcessos.size() <= static_cast<size_t>(k))
         estadoCorte.tabelaProcessos.resize(static_cast<size_t>(k) + 1);
-        estadoCorte.numProcessos = k;
-    }
     estadoCorte.tabelaProcessos[static_cast<size_t>(k)].texto = textoTecnologia(argumentos);
     double numero = ausente, x = ausente, y = ausente, angulo = ausente;
     retirarValorTecnologia(argumentos, kwt::NRTEC, numero);

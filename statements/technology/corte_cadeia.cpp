@@ -55,7 +55,7 @@ void marcar(std::span<const Elemento> elementos, int32_t cor) {
 }
 
 std::span<const Elemento> elementosDe(const Perfil& p) {
-    const size_t n = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+    const size_t n = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
     return {p.elementos.data(), n};
 }
 
@@ -94,7 +94,7 @@ struct ExtremoPonte {
 };
 
 bool cantoVivo(const ContornoCadeia& c, int32_t e) {
-    const int32_t n = c.perfil.numElementos;
+    const int32_t n = c.perfil.elementosAtivos;
     const Elemento& atual = c.perfil.elementos[static_cast<size_t>(e)];
     const Elemento& anterior = c.perfil.elementos[static_cast<size_t>(e > 0 ? e - 1 : n - 1)];
     return std::fabs(calcularAnguloEntreElementos(anterior, atual)) > anguloCanto;
@@ -106,7 +106,7 @@ void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Element
     lerReferenciaPerfilElemento(b.definicao, eb, cb);
     const auto valido = [&](int32_t e, int32_t c) {
         return c >= 0 && static_cast<size_t>(c) < contornos.size() && e >= 0 &&
-               e < contornos[static_cast<size_t>(c)].perfil.numElementos;
+               e < contornos[static_cast<size_t>(c)].perfil.elementosAtivos;
     };
     double l = distancia(a, b);
     if (l == 0) l = 0.01;
@@ -117,8 +117,8 @@ void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Element
     s.elemento = criarPontoXY(a.x, a.y);
     t.elemento = criarPontoXY(b.x, b.y);
     if (valido(ea, ca)) {
-        if (cantoVivo(contornos[static_cast<size_t>(ca)], ea) && cadeia.numElementos > 0) {
-            Elemento& ultimo = cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)];
+        if (cantoVivo(contornos[static_cast<size_t>(ca)], ea) && cadeia.elementosAtivos > 0) {
+            Elemento& ultimo = cadeia.elementos[static_cast<size_t>(cadeia.elementosAtivos - 1)];
             deslocarExtremo(2, ultimo, r);
             obterPontoDoElemento(2, ultimo, s.elemento);
         } else {
@@ -154,10 +154,10 @@ void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Element
     obterPontoDoElemento(1, reta, inicioReta);
     obterPontoDoElemento(2, reta, fimReta);
     const auto acrescentar = [&](const Elemento& e) {
-        if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.numElementos))
-            cadeia.elementos.resize(static_cast<size_t>(cadeia.numElementos) + 1);
-        cadeia.elementos[static_cast<size_t>(cadeia.numElementos++)] = e;
-        cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)].definicao.clear();
+        if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.elementosAtivos))
+            cadeia.elementos.resize(static_cast<size_t>(cadeia.elementosAtivos) + 1);
+        cadeia.elementos[static_cast<size_t>(cadeia.elementosAtivos++)] = e;
+        cadeia.elementos[static_cast<size_t>(cadeia.elementosAtivos - 1)].definicao.clear();
         marcar({&e, 1}, corPecas);
     };
     if (s.circulo) {
@@ -187,7 +187,7 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
     int32_t eb = -1, cb = -1;
     lerReferenciaPerfilElemento(b.definicao, eb, cb);
     if (cb >= 0 && static_cast<size_t>(cb) < contornos.size()) {
-        const int32_t n = contornos[static_cast<size_t>(cb)].perfil.numElementos;
+        const int32_t n = contornos[static_cast<size_t>(cb)].perfil.elementosAtivos;
         int32_t i = eb;
         for (int32_t passo = 0; passo < n && i >= 0 && i < n; ++passo) {
             const std::string texto = contornos[static_cast<size_t>(cb)].perfil.elementos[static_cast<size_t>(i)].definicao;
@@ -199,9 +199,9 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
             // after the branch so that the chain has no gap.
             Elemento e = contornos[static_cast<size_t>(cb)].perfil.elementos[static_cast<size_t>(i)];
             e.definicao.clear();
-            if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.numElementos))
-                cadeia.elementos.resize(static_cast<size_t>(cadeia.numElementos) + 1);
-            cadeia.elementos[static_cast<size_t>(cadeia.numElementos++)] = e;
+            if (cadeia.elementos.size() <= static_cast<size_t>(cadeia.elementosAtivos))
+                cadeia.elementos.resize(static_cast<size_t>(cadeia.elementosAtivos) + 1);
+            cadeia.elementos[static_cast<size_t>(cadeia.elementosAtivos++)] = e;
             marcar({&e, 1}, corPecas);
             i = (i + 1) % n;
         }
@@ -270,7 +270,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
         std::vector<int32_t>& numeros;
         ~Guardados() {
             for (int32_t m : numeros)
-                if (static_cast<size_t>(m) < documentoAtual.tabelaPerfis.size()) documentoAtual.tabelaPerfis[static_cast<size_t>(m)].numElementos = 0;
+                if (static_cast<size_t>(m) < documentoAtual.tabelaPerfis.size()) documentoAtual.tabelaPerfis[static_cast<size_t>(m)].elementosAtivos = 0;
         }
     } guardados{numeros};
     ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
@@ -378,9 +378,9 @@ void montarCadeiasDeCorte(std::vector<ContornoCadeia>& contornos, std::vector<El
             }
         }
         p.elementos = nova;
-        p.numElementos = static_cast<int32_t>(nova.size());
+        p.elementosAtivos = static_cast<int32_t>(nova.size());
         if (p.elementos.empty()) p.elementos.resize(1);
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             const std::string& t = p.elementos[static_cast<size_t>(i)].definicao;
             if (t.empty()) continue;
             const int32_t q = std::stoi(t);
@@ -455,7 +455,7 @@ bool perfilInterno(int32_t n, const Perfil& p) {
     const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
     for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (j == n) continue;
-        if (q.numElementos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
+        if (q.elementosAtivos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
         if (testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j)) return true;
     }
     return false;
@@ -469,7 +469,7 @@ bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vecto
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
-        if (p.nome == "BLANK" || p.numElementos < 1) continue;
+        if (p.nome == "BLANK" || p.elementosAtivos < 1) continue;
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
             if (std::find(foraDaChapa.begin(), foraDaChapa.end(), n) == foraDaChapa.end()) foraDaChapa.push_back(n);
             continue;
@@ -519,7 +519,7 @@ int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& cont
     Elemento primeiroPonto;
     int32_t primeiroElemento = -1;
     for (size_t c = 0; c < contornos.size(); ++c) {
-        if (contornos[c].perfil.numElementos < 1) continue;
+        if (contornos[c].perfil.elementosAtivos < 1) continue;
         double d = valorAusente;
         int32_t e = -1;
         const Elemento q = pontoMaisProximo(entrada, contornos[c].perfil, d, e);
@@ -545,7 +545,7 @@ int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const std::vector<C
     int32_t candidato = -1;
     double melhor = valorAusente;
     for (size_t c = 0; c < contornos.size(); ++c) {
-        if (contornos[c].usado || contornos[c].perfil.numElementos < 1) continue;
+        if (contornos[c].usado || contornos[c].perfil.elementosAtivos < 1) continue;
         if (std::find(exclusao.begin(), exclusao.end(), c) != exclusao.end()) continue;
         double d = valorAusente;
         int32_t e = -1;
@@ -633,7 +633,7 @@ void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std:
         int32_t e = -1, c = -1;
         lerReferenciaPerfilElemento(pontos[k].definicao, e, c);
         if (c < 0 || static_cast<size_t>(c) >= contornos.size() || e < 0 ||
-            e >= contornos[static_cast<size_t>(c)].perfil.numElementos)
+            e >= contornos[static_cast<size_t>(c)].perfil.elementosAtivos)
             continue;
         const auto [lista, nova] = listas.try_emplace({static_cast<size_t>(c), static_cast<size_t>(e)});
         std::string& t = lista->second;
@@ -698,7 +698,7 @@ CodigoMensagem cortarCadeia(int32_t m) {
     acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
     const CodigoMensagem resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
     auto& tabela = documentoAtual.tabelaPerfis;
-    if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].numElementos = 0;
+    if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].elementosAtivos = 0;
     return resultado;
 }
 

@@ -184,9 +184,10 @@ struct EstadoCorte {
     std::vector<double> tabelaFerramentas = std::vector<double>(limitePDEF + 1, 1e9);
     // iniciarArquivosTrabalho and PDEF: the angle of each parameter set (entries 0..50).
     std::vector<double> anguloPDEF = std::vector<double>(limitePDEF + 1, 0.0);
-    // iniciarArquivosTrabalho and PDEF: the parameter sets, entries 1..numListaPDEF.
+    // iniciarArquivosTrabalho (emptied) and PDEF (one appended): the parameter sets, entries
+    // 1..numListaPDEF().
     std::vector<EntradaPDEF> listaPDEF = std::vector<EntradaPDEF>(1);
-    int32_t numListaPDEF = 0;
+    int32_t numListaPDEF() const { return static_cast<int32_t>(listaPDEF.size()) - 1; }
     // iniciarArquivosTrabalho and executarTecnologia: the cut pattern of this and the last statement.
     double padraoCorteAtual = 999999, padraoCorteAnterior = 999999;
     // iniciarArquivosTrabalho and PRI: the PRI statement's kind, profile argument, mirroring,
@@ -222,10 +223,12 @@ struct EstadoCorte {
     bool chapaDePerfil = false;
     int32_t numeroChapa = 0, numeroMesaChapa = 0, quadranteChapa = 1;
     double margemPadraoChapa = 0, margemColisao = 0;
-    // the sheet statement and the remnant: the sheet's outline and its contours.
+    // the sheet statement and the remnant: the sheet's outline and its contours, with the
+    // contours in use: a count of its own, 0 while no sheet is set although the list then keeps
+    // one empty entry, 2 (the frame and the sheet) once one is.
     Perfil perfilChapa;
     std::vector<Perfil> contornosChapa = std::vector<Perfil>(1);
-    int32_t numContornosChapa = 0;
+    int32_t contornosChapaEmUso = 0;
     // the sheet statement: the sheet's Z values for the drawing and for the CL output: Z top,
     // Z base, 0, 0, thickness, 0; the ISO writer puts back the top and the base of each sheet
     // record it reads.
@@ -247,7 +250,6 @@ struct EstadoCorte {
     // iniciarArquivosTrabalho (emptied) and the contour: the process table by cut statement number
     // (0 for a statement without one), grown on demand.
     std::vector<ProcessoCorte> tabelaProcessos = std::vector<ProcessoCorte>(1);
-    int32_t numProcessos = 0;
 
     // ---- Statements the cutting language runs inside its own
     // These four are held by a guard of their one writer for as long as it

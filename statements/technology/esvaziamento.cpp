@@ -83,7 +83,7 @@ Perfil contornoSemEntrada(const Perfil& copia) {
     for (int32_t i = 0; i < emUso(copia); ++i)
         if (copia.elementos[static_cast<size_t>(i)].marcaEntrada != marcaLead) elementos.push_back(copia.elementos[static_cast<size_t>(i)]);
     if (elementos.empty()) elementos.resize(1);
-    contorno.numElementos = elementos.size() == 1 && elementos[0].tipo == 0 ? 0 : static_cast<int32_t>(elementos.size());
+    contorno.elementosAtivos = elementos.size() == 1 && elementos[0].tipo == 0 ? 0 : static_cast<int32_t>(elementos.size());
     contorno.elementos = std::move(elementos);
     return contorno;
 }
@@ -119,7 +119,7 @@ Perfil semElementosCurtos(const Perfil& contorno) {
             elementos.push_back(segunda);
         }
     }
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     p.elementos = std::move(elementos);
     return p;
 }
@@ -137,8 +137,8 @@ bool leadDentroDe(const Perfil& p, Perfil externo) {
     lead.elementos.clear();
     for (int32_t i = 0; i < emUso(p); ++i)
         if (p.elementos[static_cast<size_t>(i)].marcaEntrada == marcaLead) lead.elementos.push_back(p.elementos[static_cast<size_t>(i)]);
-    lead.numElementos = static_cast<int32_t>(lead.elementos.size());
-    return lead.numElementos > 0 && testarPerfilDentroDePerfil(lead, externo, false, true);
+    lead.elementosAtivos = static_cast<int32_t>(lead.elementos.size());
+    return lead.elementosAtivos > 0 && testarPerfilDentroDePerfil(lead, externo, false, true);
 }
 
 // The lead asked for, onto the start of the innermost pass (the last of
@@ -188,7 +188,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     if (passo <= 0) return impossivel(perfil);
     const Perfil origem = semElementosCurtos(contornoSemEntrada(tabela[static_cast<size_t>(perfil)]));
     // An open profile has no inside and would give the same pass for ever.
-    if (origem.numElementos < 1 || sinalArea(origem) == 0 || !umSoContorno(origem)) return impossivel(perfil);
+    if (origem.elementosAtivos < 1 || sinalArea(origem) == 0 || !umSoContorno(origem)) return impossivel(perfil);
     const float zTopo = static_cast<float>(origem.zTopo);
     const float zBase = static_cast<float>(origem.zTopo == origem.zBase ? origem.zTopo - estadoCorte.espessuraChapa : origem.zBase);
 
@@ -211,7 +211,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
         removerElementosCurtos(proximo);
         const double area = calcularAreaPerfil(proximo);
         // An inward offset past the middle vanishes or comes back turned over.
-        const bool sumiu = falhou || proximo.numElementos == 0 ||
+        const bool sumiu = falhou || proximo.elementosAtivos == 0 ||
                            (k > 1 && (area * s <= 0 || std::fabs(area) >= std::fabs(calcularAreaPerfil(atual))));
         if (sumiu) {
             if (k == 1) return impossivel(perfil);
@@ -236,7 +236,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     for (size_t k = passes.size(); k-- > 0;) {
         std::vector<RegistroElementoPRF3> registros;
         const Perfil& p = passes[k];
-        for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
             RegistroElementoPRF3 r = registroDoElemento(p.elementos[static_cast<size_t>(i)], 0, zTopo, zBase);
             r.numeroA = r.numeroB = 0;
             if (temComprimento(r)) registros.push_back(r);

@@ -223,7 +223,7 @@ void expandirComandoMarcacao(ArgumentosCL& argumentos) {
         estadoCorte.padraoCorteAtual = guardado;
     } else {
         bool encontrado = false;
-        for (int32_t k = 1; k <= estadoCorte.numListaPDEF && !encontrado; ++k)
+        for (int32_t k = 1; k <= estadoCorte.numListaPDEF() && !encontrado; ++k)
             encontrado = estadoCorte.listaPDEF[static_cast<size_t>(k)].conjunto == estadoCorte.padraoCorteAtual;
         if (!encontrado) {
             estadoErroTecnologia.erroTecnologia = 1;

@@ -158,7 +158,7 @@ struct AvisosCorte {
 // named in `foraDaChapa`: it is a part the user expects cut.
 void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
     for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.maiorNumeroPerfil)) {
-        if (p.numElementos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
+        if (p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;
         // A statement's numbers stop below 999999, which reads as no number:
@@ -215,7 +215,7 @@ std::pair<int32_t, int32_t> perfisSobrepostos(const ArgumentosCL& argumentos) {
     auto& tabela = documentoAtual.tabelaPerfis;
     std::vector<int32_t> posicoes;
     for (int32_t i : argumentosPerfil(argumentos))
-        if (existePerfil(numeroDe(argumentos.valores[em(i)])) && tabela[em(numeroDe(argumentos.valores[em(i)]))].numElementos > 0)
+        if (existePerfil(numeroDe(argumentos.valores[em(i)])) && tabela[em(numeroDe(argumentos.valores[em(i)]))].elementosAtivos > 0)
             posicoes.push_back(i);
     auto perfil = [&](int32_t i) -> Perfil& { return tabela[em(numeroDe(argumentos.valores[em(i)]))]; };
     std::sort(posicoes.begin(), posicoes.end(), [&](int32_t a, int32_t b) { return perfil(a).xMin < perfil(b).xMin; });
@@ -300,7 +300,7 @@ struct CopiasDeTrabalho {
         Perfil& guardada = d.tabelaPerfis[em(n)];
         if ((guardada.flags & 3) == 0) {
             guardada.auxiliares = std::vector<Elemento>(1);
-            guardada.numAuxiliares = 0;
+            guardada.auxiliaresAtivos = 0;
         }
         if (soNoArquivo) {
             d.tabelaPerfis.apagar(em(n));
@@ -319,7 +319,7 @@ struct CopiasDeTrabalho {
         const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
         while (livre_ < static_cast<int32_t>(ausente)) {
             const int32_t n = livre_++;
-            if (em(n) >= tabela.size() || tabela[em(n)].numElementos == 0) return n;
+            if (em(n) >= tabela.size() || tabela[em(n)].elementosAtivos == 0) return n;
         }
         return 0;
     }
@@ -356,7 +356,7 @@ void montarPerfilDePontos(ArgumentosCL& argumentos, const OpcoesCopia& o, Copias
     if (pontos.empty()) return;
     Perfil perfil;
     perfil.elementos = pontos;
-    perfil.numElementos = static_cast<int32_t>(pontos.size());
+    perfil.elementosAtivos = static_cast<int32_t>(pontos.size());
     if (o.valorPontos < ausente) perfil.zTopo = o.valorPontos;
     perfil.nome = "PF";
     const int32_t n = copias.guardar(perfil);
@@ -480,15 +480,15 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
-        copia.numElementos = std::min<int32_t>(copia.numElementos, static_cast<int32_t>(copia.elementos.size()));
+        copia.elementosAtivos = std::min<int32_t>(copia.elementosAtivos, static_cast<int32_t>(copia.elementos.size()));
         // The drawn profile's element names describe its own elements
         // ("(e1,PF3)", longer than a text kept inside its field): the copy's
         // are written afresh when it is stored, and carried through the
         // offset each would be copied again at every step.
-        for (int32_t k = 0; k < copia.numElementos; ++k)
+        for (int32_t k = 0; k < copia.elementosAtivos; ++k)
             if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
         Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
-        if (copia.numElementos < 1) {
+        if (copia.elementosAtivos < 1) {
             avisos.naoCortados.push_back(c.nome);
             apagar(argumentos, posicao);
             continue;

@@ -146,7 +146,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
             case 9: largura = v; break;
             case 10:
                 if (v == ausente && procurarPerfilNoBanco(textoArg(argumentos, i), perfilDoBanco) &&
-                    perfilDoBanco.numElementos > 0) {
+                    perfilDoBanco.elementosAtivos > 0) {
                     // A name of the current bank: its profile is the sheet.
                     doBanco = true;
                     numeroPerfil = 0;
@@ -191,7 +191,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
     if (doBanco || numeroPerfil < 999999) {
         if (doBanco) {
             contorno = perfilDoBanco;
-            contorno.elementos.resize(static_cast<size_t>(std::max(contorno.numElementos, 0)));
+            contorno.elementos.resize(static_cast<size_t>(std::max(contorno.elementosAtivos, 0)));
         } else {
             // The drawn profile is the sheet from now on: named so, the
             // statements that take every part (ALL, chains, nesting) and the
@@ -239,7 +239,7 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
         estadoCorte.perfilChapa.nome = " ";
         contorno.nome = " ";
         estadoCorte.contornosChapa = {estadoCorte.perfilChapa, contorno};
-        estadoCorte.numContornosChapa = 2;
+        estadoCorte.contornosChapaEmUso = 2;
     }
     estadoCorte.margemPadraoChapa = margem;
     if (estadoErroTecnologia.erroTecnologia != 0) {
@@ -917,10 +917,7 @@ void executarComandoPDEF(ArgumentosCL& argumentos) {
     for (int k = 1; k <= 8; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = 0;
     for (int k = 9; k <= 30; ++k) estadoCorte.parametrosInstrucaoCL[static_cast<size_t>(k)] = ausente;
     estadoCorte.parametrosInstrucaoCL[1] = ausente;
-    ++estadoCorte.numListaPDEF;
-    if (estadoCorte.listaPDEF.size() <= static_cast<size_t>(estadoCorte.numListaPDEF)) estadoCorte.listaPDEF.resize(static_cast<size_t>(estadoCorte.numListaPDEF) + 1);
-    EntradaPDEF& entrada = estadoCorte.listaPDEF[static_cast<size_t>(estadoCorte.numListaPDEF)];
-    entrada = EntradaPDEF{};
+    EntradaPDEF& entrada = estadoCorte.listaPDEF.emplace_back();
     entrada.conjunto = n;
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         localizarPalavraCL(argumentos, i);

@@ -140,11 +140,10 @@ inline bool gravarBancoDeSobras() {
     disco.fim = 6.28318530717958;
     disco.nome = "PF1";
     sobra.elementos = {disco, Elemento{}};
-    sobra.numElementos = 1;
+    sobra.elementosAtivos = 1;
     sobra.nome = "LASER,Steel,Disc,3,0.2";
     banco.perfis.insert(banco.perfis.end() - 1, sobra);
     banco.nomes.insert(banco.nomes.end() - 1, ajustarNomeBanco("Disc"));
-    banco.numEntradas = 1;
     return plataforma::gravarArquivoAtomico(plataforma::caminhoNativo(diretoriosSistema[5]) + "/chapas.blk",
                                             codificarBanco(banco, bancoSobras));
 }

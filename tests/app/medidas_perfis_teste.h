@@ -50,7 +50,7 @@ inline bool deEntrada(const Elemento& e) { return e.marcaEntrada != 0 && e.marca
 // and the length of every element.
 inline double areaComSinal(const Perfil& p) {
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (deEntrada(e)) continue;
         double x1, y1, x2, y2;
@@ -65,7 +65,7 @@ inline double areaComSinal(const Perfil& p) {
 inline double areaDe(const Perfil& p) { return std::fabs(areaComSinal(p)); }
 inline double perimetroDe(const Perfil& p) {
     double soma = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         double x1, y1, x2, y2;
         extremos(e, x1, y1, x2, y2);

@@ -587,7 +587,7 @@ TEST_F(AbaTecnologiaTeste, NewAsksForTechnologyWhenShownAtBeginning) {
     escolha(0);
     janelaPrincipal().arquivoClick("r1");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
     escolha(1);

@@ -95,7 +95,6 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""},  {1, "Profiles", " @", 0, 0, ""}, {2, "Point", " @", 0, 0, ""},
                    {3, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
-        s.numItens = 3;
         refazerPosicaoDoIndice(s);
 
         int elementosNoCursor = -1;
@@ -105,7 +104,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
                                   p.pressionarOk();
                               }});
         roteiro::acrescentar({"selecao", 0, "", [&j, &elementosNoCursor, c] {
-                                  elementosNoCursor = perfilEmMovimento.numElementos;
+                                  elementosNoCursor = perfilEmMovimento.elementosAtivos;
                                   if (c.arvore) {
                                       // The copy picked by its node in the document tree.
                                       plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -142,7 +141,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         // Only the placement hangs the profiles on the cursor while it picks.
         if (c.tipo == '&') EXPECT_GT(elementosNoCursor, 0);
         else EXPECT_EQ(elementosNoCursor, 0);
-        EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+        EXPECT_EQ(perfilEmMovimento.elementosAtivos, 0);
         EXPECT_TRUE(referenciaSelecionada.empty());
         encerrarJanela();
         limparEditorPrograma();
@@ -186,7 +185,6 @@ TEST_F(AcoesCelulaTeste, EachSketchPickKindWritesTheObjectClicked) {
             "escolhas.kvc", std::string(desenho) + "C1 = X170, Y30, R10\r\nSET1 = LIN, (60, 90), NP3, A, D5\r\n"));
         SecaoComandos& s = enquadrarComSecaoVazia();
         s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Picked", std::string(" ") + c.tipo, 0, 0, ""}};
-        s.numItens = 1;
         refazerPosicaoDoIndice(s);
         std::string naLinha;
         roteiro::acrescentar({"parametros", 0, "", [&naLinha] {

@@ -84,8 +84,8 @@ TEST_F(JanelaTeste, DocumentTreeOfAProgramOfEveryKind) {
     EXPECT_EQ(arvore.chave(arvore.selecionado()), "P1");
     EXPECT_EQ(arvore.chave(arvore.ultimoTornadoVisivel()), "P1");
     const Programa& programa = documentoAtual.programa;
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].chaveNo.str(), "P1");
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].chaveNo.str(), "L2");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].chaveNo.str(), "P1");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].chaveNo.str(), "L2");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ protected:
 // The largest radius among an entry's arcs; 0 without an entry arc.
 double raioDaEntrada(const Perfil& p) {
     double r = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (deEntrada(e) && e.tipo == tipoCirculo) r = std::fmax(r, std::fabs(e.raio));
     }
@@ -64,7 +64,7 @@ double raioDaEntrada(const Perfil& p) {
 }
 int32_t elementosDeEntrada(const Perfil& p) {
     int32_t n = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) n += deEntrada(p.elementos[static_cast<size_t>(i)]) ? 1 : 0;
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) n += deEntrada(p.elementos[static_cast<size_t>(i)]) ? 1 : 0;
     return n;
 }
 const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)); }
@@ -79,7 +79,7 @@ int32_t retasEmUso() {
 // The stop marks of a profile: point elements numbered -1, in order.
 std::vector<std::pair<double, double>> marcasDeParada(const Perfil& p) {
     std::vector<std::pair<double, double>> r;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoPonto && e.numero == -1) r.emplace_back(e.x, e.y);
     }
@@ -229,7 +229,7 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
          {"ANGPF21, PF21, E1, A10"},
          [pi] {
              const Perfil& p = perfil(21);
-             ASSERT_EQ(p.numAuxiliares, p.numElementos);
+             ASSERT_EQ(p.auxiliaresAtivos, p.elementosAtivos);
              // The first side's copy on the other face lies 5 tan 10° away.
              EXPECT_NEAR(std::fabs(p.auxiliares[0].raio - p.elementos[0].raio), 5 * std::tan(pi / 18), 1e-9);
          }},
@@ -252,7 +252,7 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
          [] {
              const Perfil& p = perfil(21);
              EXPECT_EQ(aparar(p.nome), "PFSTOP");
-             EXPECT_EQ(p.numElementos, 6);
+             EXPECT_EQ(p.elementosAtivos, 6);
              EXPECT_EQ(marcasDeParada(p), (std::vector<std::pair<double, double>>{{10, 0}}));
              EXPECT_NEAR(perimetroDe(p), 60, 1e-9);
          }},
@@ -262,14 +262,14 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
          {"PFCP, PF21, L9, CP"},
          [] {
              const Perfil& p = perfil(21);
-             ASSERT_GE(p.numElementos, 2);
+             ASSERT_GE(p.elementosAtivos, 2);
              const Elemento& a = p.elementos[0];
-             const Elemento& b = p.elementos[static_cast<size_t>(p.numElementos) - 1];
+             const Elemento& b = p.elementos[static_cast<size_t>(p.elementosAtivos) - 1];
              ASSERT_EQ(a.tipo, tipoPonto);
              ASSERT_EQ(b.tipo, tipoPonto);
              EXPECT_EQ(std::make_pair(a.x, a.y), std::make_pair(b.x, b.y));
              int32_t pontos = 0;
-             for (int32_t i = 0; i < p.numElementos; ++i) {
+             for (int32_t i = 0; i < p.elementosAtivos; ++i) {
                  const Elemento& e = p.elementos[static_cast<size_t>(i)];
                  if (e.tipo != tipoPonto) continue;
                  ++pontos;
@@ -286,13 +286,13 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
          [] {
              ASSERT_TRUE(existePerfil(1));
              const Perfil& p = perfil(1);
-             EXPECT_EQ(p.numElementos, 4);
-             EXPECT_EQ(p.numAuxiliares, 4);
+             EXPECT_EQ(p.elementosAtivos, 4);
+             EXPECT_EQ(p.auxiliaresAtivos, 4);
              EXPECT_EQ(p.flags, 2);
              EXPECT_NEAR(perimetroDe(p), 60, 1e-9);
              Perfil inferior;
              inferior.elementos = p.auxiliares;
-             inferior.numElementos = p.numAuxiliares;
+             inferior.elementosAtivos = p.auxiliaresAtivos;
              EXPECT_NEAR(perimetroDe(inferior), 20, 1e-9);
          }},
         // The cylinder inclined 30 degrees through a sheet 5 thick: its mouth
@@ -305,9 +305,9 @@ TEST_F(BarrasPerfisTeste, ProfilesBarKeysStoreTheirStatements) {
              ASSERT_TRUE(existePerfil(1));
              const Perfil& p = perfil(1);
              const double b = 6 / std::cos(pi / 6), c = 5 * std::tan(pi / 6);
-             EXPECT_EQ(maiorDesvioDaElipse(p.elementos, p.numElementos, 40, 5, b / 2, 3), 0.0);
-             ASSERT_GT(p.numAuxiliares, 0);
-             EXPECT_EQ(maiorDesvioDaElipse(p.auxiliares, p.numAuxiliares, 40 + c, 5, b / 2, 3), 0.0);
+             EXPECT_EQ(maiorDesvioDaElipse(p.elementos, p.elementosAtivos, 40, 5, b / 2, 3), 0.0);
+             ASSERT_GT(p.auxiliaresAtivos, 0);
+             EXPECT_EQ(maiorDesvioDaElipse(p.auxiliares, p.auxiliaresAtivos, 40 + c, 5, b / 2, 3), 0.0);
          }},
         // Adjust: one statement per picked profile, the outline unchanged.
         {2, "r5", "", {}, false, {"PF21", "PF22"}, {"ADJUST, PF21", "ADJUST, PF22"},
@@ -545,7 +545,7 @@ TEST_F(BarrasPerfisTeste, OperationsBarKeysStoreTheirStatements) {
              ASSERT_TRUE(existePerfil(1));
              EXPECT_NEAR(perimetroDe(perfil(1)), 6 * std::sqrt(50.0), 1e-6);
              double x1, y1, x2, y2;
-             extremos(perfil(1).elementos[static_cast<size_t>(perfil(1).numElementos) - 1], x1, y1, x2, y2);
+             extremos(perfil(1).elementos[static_cast<size_t>(perfil(1).elementosAtivos) - 1], x1, y1, x2, y2);
              EXPECT_NEAR(x2, 30, 1e-6);
              EXPECT_NEAR(y2, 0, 1e-6);
          }},
@@ -608,7 +608,7 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
          [] {
              EXPECT_NEAR(perimetroDe(perfil(5)), 8 * std::sqrt(50.0), 1e-6);
              double x1, y1, x2, y2;
-             extremos(perfil(5).elementos[static_cast<size_t>(perfil(5).numElementos) - 1], x1, y1, x2, y2);
+             extremos(perfil(5).elementos[static_cast<size_t>(perfil(5).elementosAtivos) - 1], x1, y1, x2, y2);
              EXPECT_NEAR(x2, 40, 1e-6);
          }},
         {"PF9, REP, PF20, RP2, X10 'teeth", {"PF20", "(0,0)", "2", "", "10", "", ""}, {},
@@ -637,7 +637,7 @@ TEST_F(BarrasPerfisTeste, StoredLinesReopenTheirDialogs) {
              ASSERT_TRUE(existePerfil(5));
              Perfil inferior;
              inferior.elementos = perfil(5).auxiliares;
-             inferior.numElementos = perfil(5).numAuxiliares;
+             inferior.elementosAtivos = perfil(5).auxiliaresAtivos;
              EXPECT_NEAR(perimetroDe(inferior), 60, 1e-9);
          }},
         {"SET1 = LIN, (0, 0), NP3, A, D5 'row", {"(0,0)", "3", "", "5", "", ""}, {{2, "4"}},

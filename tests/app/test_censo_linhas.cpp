@@ -23,7 +23,7 @@ TEST_F(JanelaTeste, NoRowOfAnyParameterTableAnswersNotEnabled) {
     JanelaPrincipal& j = iniciar(escreverPrograma("censo.kvc"));
     // The cutting tables come after the general ones.
     montarTabelaComandos();
-    const int32_t gerais = tabelaComandos.numSecoes;
+    const int32_t gerais = tabelaComandos.numSecoes();
     montarTabelaComandosCorte();
     // Every window a row opens is cancelled; a pick ends with Esc; the panel
     // shown again after a pick is left with ESC.
@@ -41,14 +41,14 @@ TEST_F(JanelaTeste, NoRowOfAnyParameterTableAnswersNotEnabled) {
     ASSERT_FALSE(aparar(naoHabilitada).empty());
     int32_t tabelas = 0, linhas = 0;
     std::vector<std::string> falhas;
-    for (int32_t s = 1; s <= tabelaComandos.numSecoes; ++s) {
+    for (int32_t s = 1; s <= tabelaComandos.numSecoes(); ++s) {
         const SecaoComandos secao = tabelaComandos.secoes.at(static_cast<size_t>(s));
         // Menu sections carry no type codes: they are no parameter tables.
         bool parametros = false;
-        for (int32_t i = 1; i <= secao.numItens; ++i) parametros = parametros || secao.itens.at(static_cast<size_t>(i)).tipo.size() >= 2;
+        for (int32_t i = 1; i <= secao.numItens(); ++i) parametros = parametros || secao.itens.at(static_cast<size_t>(i)).tipo.size() >= 2;
         if (!parametros) continue;
         ++tabelas;
-        for (int32_t i = 1; i <= secao.numItens; ++i) {
+        for (int32_t i = 1; i <= secao.numItens(); ++i) {
             const ItemSecao& item = secao.itens.at(static_cast<size_t>(i));
             if (item.indice < 0 || item.tipo.size() < 2) continue;  // never edited
             ++linhas;

@@ -160,13 +160,13 @@ TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
     j.janela.arvore().clicarNo(no("l"));
     EXPECT_EQ(g.texto(0, 1), "");
     EXPECT_EQ(j.janela.textoStatus(1), "");
-    EXPECT_EQ(perfilRealcado.numElementos, 0);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 0);
     EXPECT_FALSE(j.janela.botaoOk().habilitado());
     EXPECT_FALSE(j.janela.botaoListar().habilitado());
     j.janela.arvore().clicarNo(no("L1"));
     j.janela.arvore().clicarNo(no("geo"));
     EXPECT_EQ(g.texto(0, 1), "L1");
-    EXPECT_EQ(perfilRealcado.numElementos, 1);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 1);
     EXPECT_TRUE(roteiro::registros().empty());
 }
 
@@ -249,20 +249,20 @@ TEST_F(ComandosArvoreTeste, NodeClicksEmphasiseTheirObjectOnTheSketch) {
         SCOPED_TRACE(c.chave);
         ASSERT_GE(no(c.chave), 0);
         j.janela.arvore().clicarNo(no(c.chave));
-        if (c.elementos) EXPECT_EQ(perfilRealcado.numElementos, c.elementos);
-        EXPECT_EQ(realceAtivo != 0, perfilRealcado.numElementos != 0);
+        if (c.elementos) EXPECT_EQ(perfilRealcado.elementosAtivos, c.elementos);
+        EXPECT_EQ(realceAtivo != 0, perfilRealcado.elementosAtivos != 0);
     }
     // The layer gathers every point, line and circle on it, then the
     // profile's elements, then the set's points and circles.
-    EXPECT_EQ(perfilRealcado.numElementos, 2 + 1 + 1 + 4 + 4);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 2 + 1 + 1 + 4 + 4);
     // A layer that may not be picked is not emphasised.
     documentoAtual.layersSelecionaveis = ~1;
     j.janela.arvore().clicarNo(no("layer0"));
-    EXPECT_EQ(perfilRealcado.numElementos, 0);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 0);
     // A set with a radius: each point, then a full circle per point.
     documentoAtual.tabelaConjuntos[1].raioFuro = 3;
     j.janela.arvore().clicarNo(no("SET1"));
-    ASSERT_EQ(perfilRealcado.numElementos, 8);
+    ASSERT_EQ(perfilRealcado.elementosAtivos, 8);
     EXPECT_EQ(perfilRealcado.elementos[3].tipo, tipoPonto);
     EXPECT_EQ(perfilRealcado.elementos[7].tipo, tipoCirculo);
     EXPECT_DOUBLE_EQ(perfilRealcado.elementos[7].raio, 3);
@@ -326,7 +326,7 @@ TEST_F(ComandosArvoreTeste, GeometryNodeMenuShowsHidesCentresAndEdits) {
     EXPECT_TRUE(desenhadoPerto(*s, 25, 40, fundo));
     menu(j, "L1", 4);
     EXPECT_FALSE(arvore.marcado(no("L1")));
-    EXPECT_EQ(perfilRealcado.numElementos, 0);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 0);
     EXPECT_FALSE(desenhadoPerto(*s, 25, 40, fundo));
     EXPECT_TRUE(roteiro::vazio());
 }
@@ -450,7 +450,7 @@ TEST_F(ComandosArvoreTeste, DimensionNodesListMarkAndDelete) {
     EXPECT_TRUE(j.janela.arvore().pressionarTecla(46, 0, 0));
     EXPECT_LT(no("DIM1"), 0);
     EXPECT_TRUE(documentoAtual.tabelaCotas[1].nome.empty());
-    EXPECT_EQ(linhaPrograma(documentoAtual.programa.numLinhas), "DEL, DIM1");
+    EXPECT_EQ(linhaPrograma(documentoAtual.programa.ultimaLinha), "DEL, DIM1");
     j.redesenharEsboco();
     EXPECT_EQ(s->corPixel(px, py), parametrosSistema.coresSistema[0]);
     EXPECT_TRUE(registrosDe("caixa").empty());

@@ -85,7 +85,7 @@ protected:
     static std::vector<std::string> novas() {
         std::vector<std::string> t;
         const auto& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
         return t.size() > 7 ? std::vector<std::string>(t.begin() + 7, t.end()) : std::vector<std::string>{};
     }

@@ -64,13 +64,13 @@ const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_c
 
 // Every element starts where the one before ends, the last where the first starts.
 bool fechado(const Perfil& p) {
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         double x1, y1, x2, y2, u1, v1, u2, v2;
         extremos(p.elementos[static_cast<size_t>(i)], x1, y1, x2, y2);
-        extremos(p.elementos[static_cast<size_t>((i + 1) % p.numElementos)], u1, v1, u2, v2);
+        extremos(p.elementos[static_cast<size_t>((i + 1) % p.elementosAtivos)], u1, v1, u2, v2);
         if (std::hypot(x2 - u1, y2 - v1) > 1e-6) return false;
     }
-    return p.numElementos > 0;
+    return p.elementosAtivos > 0;
 }
 
 // The profiles of the table, every one closed: how many have the outline's
@@ -79,7 +79,7 @@ std::pair<int, int> contarContornosEFuros(double areaContorno, double areaFuro) 
     int contornos = 0, furos = 0;
     for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n) {
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
-        if (p.numElementos == 0) continue;
+        if (p.elementosAtivos == 0) continue;
         SCOPED_TRACE(n);
         EXPECT_TRUE(fechado(p));
         const double area = areaComSinal(p);
@@ -243,7 +243,7 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
          {"PF1, PFC, L1, L2, -C1, -L3"},
          [pi] {
              const Perfil& p = perfil(1);
-             ASSERT_EQ(p.numElementos, 4);
+             ASSERT_EQ(p.elementosAtivos, 4);
              EXPECT_TRUE(fechado(p));
              EXPECT_NEAR(areaComSinal(p), 200 - 100 * (pi / 2 - 1), 1e-6);
          }},
@@ -252,7 +252,7 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
          {clique(1, 1), esc(), menu(1), esc()},
          {"PF1, L1, L2"},
          [] {
-             EXPECT_EQ(perfil(1).numElementos, 2);
+             EXPECT_EQ(perfil(1).elementosAtivos, 2);
              EXPECT_NEAR(perimetroDe(perfil(1)), 2 * std::sqrt(50.0), 1e-9);
          }},
         // A full circle picked twice is a profile of its own.
@@ -267,7 +267,7 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
          {"PF1, L1, R2, L2"},
          [pi] {
              const Perfil& p = perfil(1);
-             ASSERT_EQ(p.numElementos, 3);
+             ASSERT_EQ(p.elementosAtivos, 3);
              EXPECT_NEAR(perimetroDe(p), 18 + 18 + pi, 1e-6);
          }},
         // Esc at the first pick stores nothing.

@@ -113,7 +113,7 @@ protected:
     }
     static std::string ultimaLinha() {
         const auto& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
+        return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
 
     PastaTemporaria pasta_;
@@ -158,7 +158,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     EXPECT_EQ(parametrosSistema.passoGradeX, 0.5);
     EXPECT_EQ(parametrosSistema.passoGradeY, 1);
     EXPECT_EQ(parametrosSistema.largurasSistema[2], 5);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 3);  // the program's two lines and the unit's
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 3);  // the program's two lines and the unit's
     EXPECT_EQ(ultimaLinha(), "SYS, INCH");
     EXPECT_NE(lerArquivo(programa_).find("SYS, INCH\r\n"), std::string::npos);
     plataforma::SuperficieRaster* esboco = janelaPrincipal().j0(0);
@@ -171,7 +171,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
     EXPECT_EQ(lerArquivo(arquivo_), antes_);  // OK alone writes no file
 
     // Opened again: the fields show what is in force; OK changing nothing stores nothing.
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     abrir([](plataforma::JanelaAbas& d) {
         EXPECT_TRUE(d.campo(campo(C::polegadas)).marcado);
         EXPECT_EQ(d.campo(campo(C::passoX)).valor, "0.5");
@@ -179,7 +179,7 @@ TEST_F(DialogoConfiguracaoTeste, ChangesTakeEffectAtOkAndSaveWritesExactlyThem) 
         d.pressionar(botaoSalvar);
         d.pressionar(botaoOk);
     });
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
     const std::vector<std::string> obtido =
         diferencas(valoresDoArquivo(antes_), valoresDoArquivo(lerArquivo(arquivo_)));
     const std::vector<std::string> esperado = {"Background: C0C0C0;1; -> 203040;1;",
@@ -238,14 +238,14 @@ TEST_F(DialogoConfiguracaoTeste, OkStoresTheChangedSettingsAsStatements) {
          {"O0"}, [&d] { return d.origemAtual == 0 && d.maiorNumeroOrigem == 1; }},
     };
     for (const Caso& caso : casos) {
-        const int32_t antes = documentoAtual.programa.numLinhas;
+        const int32_t antes = documentoAtual.programa.ultimaLinha;
         abrir([&caso](plataforma::JanelaAbas& j) {
             caso.acao(j);
             j.pressionar(botaoOk);
         });
         EXPECT_TRUE(caixas().empty()) << caso.nome << ": " << caixas().front();
         std::vector<std::string> guardadas;
-        for (int32_t k = antes + 1; k <= documentoAtual.programa.numLinhas; ++k)
+        for (int32_t k = antes + 1; k <= documentoAtual.programa.ultimaLinha; ++k)
             guardadas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(k)].texto);
         EXPECT_EQ(guardadas, caso.linhas) << caso.nome;
         EXPECT_TRUE(caso.emVigor()) << caso.nome;
@@ -381,7 +381,7 @@ TEST_F(DialogoConfiguracaoTeste, FolderRowsAskTheFolderChooser) {
 // the program stay exactly as they were.
 TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
     const ParametrosSistema antes = parametrosSistema;
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     abrir([](plataforma::JanelaAbas& d) {
         corEscolhida(fundoNovo);
         d.clicar(campo(C::corGrade));
@@ -398,7 +398,7 @@ TEST_F(DialogoConfiguracaoTeste, EscapeWritesBackEverything) {
     EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
     EXPECT_EQ(parametrosSistema.passoGradeY, antes.passoGradeY);
     EXPECT_FALSE(parametrosSistema.fonteTexto.negrito);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
     EXPECT_EQ(lerArquivo(arquivo_), antes_);
     // The dialog stood at the top-left corner of the drawing area.
     const AreaNaTela area = areaTrabalho();

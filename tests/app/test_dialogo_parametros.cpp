@@ -78,7 +78,6 @@ protected:
         s = SecaoComandos{};
         s.figura = std::move(figura);
         s.itens = std::move(itens);
-        s.numItens = static_cast<int32_t>(s.itens.size()) - 1;
         refazerPosicaoDoIndice(s);
     }
     void clicarConjunto(const std::string& chave) { clicar(4, chave); }
@@ -166,8 +165,8 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
         EXPECT_TRUE(roteiro::vazio()) << caso.chave;
         EXPECT_TRUE(mostrados("caixa").empty()) << caso.chave;
         const auto& programa = documentoAtual.programa;
-        ASSERT_GE(programa.numLinhas, 1) << caso.chave;
-        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+        ASSERT_GE(programa.ultimaLinha, 1) << caso.chave;
+        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, caso.instrucao);
         EXPECT_NE(lerArquivo(programa_).find(caso.instrucao + "\r\n"), std::string::npos) << caso.chave;
         const Pontos esperados = caso.pontos.empty() ? retangulo : caso.pontos;
         const Pontos obtidos = pontosOrdenados(numero);
@@ -204,11 +203,11 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
 
 // ESC leaves the program, the sets and the message boxes as they were.
 TEST_F(DialogoParametrosTeste, CancelStoresNothingAndSaysNothing) {
-    const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+    const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
     passo({{1, "5"}, {3, "10"}}, false);
     clicarConjunto("r1");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhasAntes);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhasAntes);
     EXPECT_EQ(lerArquivo(programa_), "");
     EXPECT_FALSE(existeConjunto(1));
     EXPECT_TRUE(mostrados("caixa").empty());
@@ -248,7 +247,7 @@ TEST_F(DialogoParametrosTeste, OkWithARequiredRowEmptyKeepsThePanelOpen) {
         ASSERT_EQ(paineis.size(), 2u) << caso.chave;
         EXPECT_NE(paineis[1].texto.find(caso.mostrado), std::string::npos) << paineis[1].texto;
         const auto& programa = documentoAtual.programa;
-        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, caso.instrucao);
     }
     EXPECT_EQ(pontosOrdenados(1), (Pontos{{0, 0}, {2.5, 0}, {5, 0}}));
 }
@@ -286,7 +285,7 @@ TEST_F(DialogoParametrosTeste, RefusedValuesShowTheirMessageAndThePanelAgain) {
         const auto paineis = mostrados("parametros");
         ASSERT_FALSE(paineis.empty());
         EXPECT_NE(paineis.back().texto.find(caso.mostrado), std::string::npos) << paineis.back().texto;
-        EXPECT_EQ(documentoAtual.programa.numLinhas, 0) << caso.chave;
+        EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0) << caso.chave;
         EXPECT_FALSE(existeConjunto(1)) << caso.chave;
     }
 }
@@ -343,8 +342,8 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
     EXPECT_EQ(aposEsc, "5");
     EXPECT_EQ(modoCalculadora(), "");
     const Programa& programa = documentoAtual.programa;
-    ASSERT_GT(programa.numLinhas, 0);
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "SET1 = LIN, (20, 30), NP(2+1), A, D5");
+    ASSERT_GT(programa.ultimaLinha, 0);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, "SET1 = LIN, (20, 30), NP(2+1), A, D5");
     ASSERT_TRUE(existeConjunto(1));
     EXPECT_EQ(documentoAtual.tabelaConjuntos[1].numPontos, 3);
 }
@@ -378,7 +377,7 @@ TEST_F(DialogoParametrosTeste, PointRowIsPickedOnTheSketch) {
         clicarConjunto("r1");
         EXPECT_TRUE(roteiro::vazio());
         const Programa& programa = documentoAtual.programa;
-        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, c.instrucao);
+        EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, c.instrucao);
     }
     EXPECT_TRUE(mostrados("caixa").empty());
 }
@@ -398,7 +397,7 @@ TEST_F(DialogoParametrosTeste, RemovePointsArePickedOnTheSketch) {
     clicarConjunto("r1");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(mostrados("caixa").empty());
-    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, 1);
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "SET1=LIN, (0, 0), NP3, A, D5, OUT2");
     EXPECT_EQ(pontosOrdenados(1), (Pontos{{0, 0}, {10, 0}}));
 }
@@ -440,7 +439,7 @@ TEST_F(DialogoParametrosTeste, MacroMenuCommandsStoreTheirStatement) {
         EXPECT_EQ(lerArquivo(programa_), arquivoAntes + (caso.instrucao.empty() ? "" : caso.instrucao + "\r\n"))
             << caso.chave;
         if (!caso.instrucao.empty())
-            EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, caso.instrucao);
+            EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, caso.instrucao);
     }
     EXPECT_NE(lerArquivo(programa_).find("FOR, I1 , TO10, STEP1\r\nNEXT\r\nIF(1>0)\r\nELSE\r\nENDIF\r\n"),
               std::string::npos);
@@ -463,8 +462,8 @@ TEST_F(DialogoParametrosTeste, TheForDialogsControlVariableIsTyped) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(roteiro::registros().size() == 1u && roteiro::registros()[0].tipo == "parametros");
     const auto& programa = documentoAtual.programa;
-    ASSERT_GE(programa.numLinhas, 1);
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "FOR, K2 , TO6, STEP2");
+    ASSERT_GE(programa.ultimaLinha, 1);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, "FOR, K2 , TO6, STEP2");
 }
 
 // "Edit macro": the chosen macro file shown in the text window; a change

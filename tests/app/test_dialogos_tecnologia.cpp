@@ -539,7 +539,7 @@ TEST_F(DialogosTecnologiaTeste, TheCutsNodeNamesTheCutsOwnLine) {
     };
     const auto numeroDaLinha = [](const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) return i;
         return 0;
     };
@@ -751,7 +751,7 @@ TEST_F(DialogosTecnologiaTeste, EditOnATechnologyNodeRewritesItsLine) {
         ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     const auto numeroDaLinha = [](const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) return i;
         return 0;
     };
@@ -833,7 +833,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
     const auto linhasDeCorte = [] {
         std::vector<std::string> cortes;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i) {
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i) {
             const std::string& t = p.linhas[static_cast<size_t>(i)].texto;
             if (t.rfind("CUT", 0) == 0) cortes.push_back(t.substr(0, t.find(' ')));
         }
@@ -858,7 +858,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
         // link names the line).
         int32_t linha = 0;
         const Programa& programa = documentoAtual.programa;
-        for (int32_t i = 1; i <= programa.numLinhas && linha == 0; ++i)
+        for (int32_t i = 1; i <= programa.ultimaLinha && linha == 0; ++i)
             if (programa.linhas[static_cast<size_t>(i)].texto.rfind(std::string(passo.editado) + " ", 0) == 0)
                 linha = i;
         ASSERT_GT(linha, 0);
@@ -873,7 +873,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
     recomecarRoteiro();
     const Programa& programa = documentoAtual.programa;
     int32_t entrada = 0;
-    for (int32_t i = 1; i <= programa.numLinhas && entrada == 0; ++i)
+    for (int32_t i = 1; i <= programa.ultimaLinha && entrada == 0; ++i)
         if (programa.linhas[static_cast<size_t>(i)].texto.rfind("EP", 0) == 0) entrada = i;
     ASSERT_GT(entrada, 0);
     const std::string antes = lerArquivo(programa_);
@@ -896,7 +896,7 @@ TEST_F(DialogosTecnologiaPortuguesTeste, EditOnARepetitionNodeOpensItsDialog) {
     const auto editar = [](const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
         int32_t n = 0;
-        for (int32_t i = 1; i <= p.numLinhas && n == 0; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha && n == 0; ++i)
             if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) n = i;
         plataforma::Arvore& arvore = estadoJanela().TreeView1;
         for (int k = 1; k <= 20 && n > 0; ++k) {
@@ -1016,7 +1016,6 @@ TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsV
     s.itens = {{0, "Title", "", 0, 0, ""},    {1, "Profile", " w", 0, 0, ""}, {2, "Note", " &", 0, 0, ""},
                {3, "Bank", " v", 0, 0, ""},   {4, "Post", " J", 0, 0, ""},    {5, "Standard", " H", 0, 0, ""},
                {6, "Cut", " U", 0, 0, ""},    {7, "Element", " K", 0, 0, ""}, {8, "Outline", " B", 0, 0, ""}};
-    s.numItens = 8;
     refazerPosicaoDoIndice(s);
     JanelaPrincipal& j = janelaPrincipal();
     // One showing of the panel: each row's editor in turn, then OK.

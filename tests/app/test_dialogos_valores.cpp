@@ -315,7 +315,7 @@ TEST_F(DialogosValoresTeste, PerElementValuesFromThePanelRow) {
     iniciar(escreverPrograma("elementos.kvc",
                              "P1 = X0, Y0\r\nP2 = X40, Y0\r\nP3 = X40, Y30\r\nP4 = X0, Y30\r\n"
                              "L1 = P1, P2\r\nL2 = P2, P3\r\nL3 = P3, P4\r\nL4 = P4, P1\r\nPF2, L1, L2, L3, L4\r\n"));
-    ASSERT_EQ(documentoAtual.tabelaPerfis.at(2).numElementos, 4);
+    ASSERT_EQ(documentoAtual.tabelaPerfis.at(2).elementosAtivos, 4);
     PainelParametros& p = painelParametros();
     JanelaGrade& g = janelaValoresElementos();
     std::string valor, cancelado, primeira;

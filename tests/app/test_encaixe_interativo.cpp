@@ -55,7 +55,7 @@ struct Caixa {
 // The box of a stored profile of lines from its elements' end points.
 Caixa caixaDe(const Perfil& p) {
     Caixa c{1e300, 1e300, -1e300, -1e300};
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         for (int32_t qual : {1, 2}) {
             Elemento ponto;
             obterPontoDoElemento(qual, p.elementos[static_cast<size_t>(i)], ponto);
@@ -125,7 +125,7 @@ protected:
     }
     static std::string ultimaLinha() {
         const Programa& p = documentoAtual.programa;
-        return p.linhas[static_cast<size_t>(p.numLinhas)].texto;
+        return p.linhas[static_cast<size_t>(p.ultimaLinha)].texto;
     }
     virtual const char* programa() const { return programaEncaixe; }
     JanelaPrincipal* janela_ = nullptr;
@@ -167,7 +167,7 @@ TEST_F(EncaixeSemDistanciaTeste, CtrlTurnsTheCopyUntilItTouchesThePart) {
     using Ponto = std::array<double, 2>;
     const auto cantos = [](const Perfil& p) {
         std::vector<Ponto> r;
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             Elemento inicio;
             obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
             r.push_back({inicio.x, inicio.y});
@@ -258,7 +258,7 @@ TEST_F(EncaixeTeste, MoveAndDeleteStoreTheirStatements) {
     janela_->janela.superficie().simularTecla(0, 0, "d");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(ultimaLinha(), "DEL, PF1");
-    EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).numElementos, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis.at(1).elementosAtivos, 0);
 }
 
 // "Repeat application": the REPNEST dialog proposes the grid from the part
@@ -325,8 +325,8 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     // The placement, then the separator the nesting edit's part making stores.
     const Programa& p = documentoAtual.programa;
-    ASSERT_GE(p.numLinhas, 2);
-    EXPECT_EQ(p.linhas[static_cast<size_t>(p.numLinhas - 1)].texto, "APL1, (150, 100), A0, PF1");
+    ASSERT_GE(p.ultimaLinha, 2);
+    EXPECT_EQ(p.linhas[static_cast<size_t>(p.ultimaLinha - 1)].texto, "APL1, (150, 100), A0, PF1");
     EXPECT_EQ(ultimaLinha(), "'-------------------");
     const Caixa c = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
     EXPECT_NEAR(c.xMin, 130, 1e-9);
@@ -583,7 +583,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
             std::vector<int32_t> n;
             const Documento& d = documentoAtual;
             for (int32_t k = 1; k <= d.maiorNumeroPerfil; ++k)
-                if (d.tabelaPerfis.at(static_cast<size_t>(k)).numElementos > 0) n.push_back(k);
+                if (d.tabelaPerfis.at(static_cast<size_t>(k)).elementosAtivos > 0) n.push_back(k);
             return n;
         };
         const std::vector<int32_t> antes = vivos();
@@ -634,7 +634,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
 // The corners of a stored profile of four lines, in element order.
 std::vector<Elemento> cantosDe(const Perfil& p) {
     std::vector<Elemento> cantos;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         Elemento a;
         obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
         cantos.push_back(a);
@@ -667,7 +667,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
                               anguloNoCursor = estadoAplicacao.anguloAplicacao;
                               // The first side of the outline on the cursor.
                               const Perfil& p = perfilEmMovimento;
-                              if (p.numElementos > 0) {
+                              if (p.elementosAtivos > 0) {
                                   Elemento a, b;
                                   obterPontoDoElemento(1, p.elementos[0], a);
                                   obterPontoDoElemento(2, p.elementos[0], b);
@@ -689,7 +689,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     EXPECT_NEAR(inclinacaoNoCursor, 30, 1e-9);
     const Programa& prog = documentoAtual.programa;
     std::vector<std::string> textos;
-    for (int32_t i = 1; i <= prog.numLinhas; ++i) textos.push_back(prog.linhas[static_cast<size_t>(i)].texto);
+    for (int32_t i = 1; i <= prog.ultimaLinha; ++i) textos.push_back(prog.linhas[static_cast<size_t>(i)].texto);
     EXPECT_NE(std::find(textos.begin(), textos.end(), "CPF = PFRET, B100, H50, A30"), textos.end());
     const std::string rapl = ultimaLinha();
     EXPECT_EQ(rapl, "RAPL2, (100, 120), DX120, NX2, DY100, NY1, A0, MRG4, NR2, PF2");
@@ -700,7 +700,7 @@ TEST_F(EncaixeTeste, RepeatedParametricPartKeepsTheAngleItsStatementNamed) {
     std::vector<std::pair<double, double>> centros;
     for (int32_t k = n - 1; k <= n; ++k) {
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(k));
-        ASSERT_EQ(p.numElementos, 4) << k;
+        ASSERT_EQ(p.elementosAtivos, 4) << k;
         const std::vector<Elemento> c = cantosDe(p);
         double cx = 0, cy = 0;
         std::vector<double> lados;
@@ -896,7 +896,7 @@ TEST_F(EncaixeTeste, ARefusedPlacementTakesItsPositionBackAndTheNextIsListed) {
     const std::string arquivo = arquivosSessao().nomePROG;
     const std::string texto = lerArquivo(arquivo);
     const size_t posicoes = d.posicoesColocacoes.size();
-    const int32_t linhas = d.programa.numLinhas, perfis = d.maiorNumeroPerfil;
+    const int32_t linhas = d.programa.ultimaLinha, perfis = d.maiorNumeroPerfil;
     editorPrograma().somenteLeitura = true;
     passoEscolherPF1();
     passoTeclasDesde(200, 120, {13});
@@ -907,7 +907,7 @@ TEST_F(EncaixeTeste, ARefusedPlacementTakesItsPositionBackAndTheNextIsListed) {
     ASSERT_FALSE(caixas.empty());
     EXPECT_NE(caixas[0].find(arquivo), std::string::npos) << caixas[0];
     EXPECT_EQ(d.posicoesColocacoes.size(), posicoes);
-    EXPECT_EQ(d.programa.numLinhas, linhas);
+    EXPECT_EQ(d.programa.ultimaLinha, linhas);
     EXPECT_EQ(d.maiorNumeroPerfil, perfis);
     EXPECT_EQ(lerArquivo(arquivo), texto);
 

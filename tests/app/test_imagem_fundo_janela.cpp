@@ -42,7 +42,7 @@ protected:
     bool pressionado(const std::string& chave) { return j().tb(22).valor(j().tb(22).indice(chave)); }
     std::string ultimaLinha() const {
         const Programa& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
+        return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
     JanelaPrincipal* janela_ = nullptr;
 };
@@ -86,10 +86,10 @@ TEST_F(BarraImagemTeste, ReadImageStoresTheStatementAndTheSwitchesChooseHowItSho
     EXPECT_TRUE(pressionado("r5"));
 
     // A cancelled dialog stores nothing.
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     roteiro::acrescentar({"parametros", 0, "", nullptr});
     clicar(22, "r1");
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
 }
 
 // A picture of 40 x 20 pixels at 25.4 points per inch (40 x 20 mm about the
@@ -147,12 +147,12 @@ TEST_F(AlinhamentoImagemTeste, OriginScaleAndAngleKeysStoreTheirStatements) {
     EXPECT_NEAR(imagemFundo.milimetrosPorPixelImagem, 2, 1e-9);
 
     // P1 to P2 points straight to the right: nothing to turn.
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     escolher(0, 0);
     escolher(80, 0);
     clicar(22, "r3");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
     // P2 to P1 points left (180 degrees): the drawing turns by -180.
     escolher(80, 0);
     escolher(0, 0);
@@ -175,7 +175,7 @@ TEST_F(AlinhamentoImagemTeste, MovePointsRewritesTheirLines) {
     clicar(22, "r4");
     EXPECT_TRUE(roteiro::vazio());
     const Programa& p = documentoAtual.programa;
-    ASSERT_GE(p.numLinhas, 3);
+    ASSERT_GE(p.ultimaLinha, 3);
     // The lines name the picked places (to the pixel: a tenth of a unit).
     EXPECT_EQ(p.linhas[2].texto.rfind("P1=(", 0), 0u) << p.linhas[2].texto;
     EXPECT_EQ(p.linhas[3].texto.rfind("P2=(", 0), 0u) << p.linhas[3].texto;

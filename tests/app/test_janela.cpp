@@ -294,7 +294,7 @@ TEST_F(JanelaTeste, MissingFileRunsNeitherTheProgramNorNew) {
     EXPECT_EQ(j.arquivoLinhaComando, ausente);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
     EXPECT_TRUE(filhos("p").empty());
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
 TEST_F(JanelaTeste, NoArgumentRunsNewWithTheUntitledProgram) {
@@ -706,7 +706,7 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
     EXPECT_FALSE(fs::exists(novo));
     EXPECT_EQ(lerArquivo(antigo), linhas);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
 // New from a named program: no question, and an untitled program with lines
@@ -753,7 +753,7 @@ TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
         JanelaPrincipal& j = iniciar("");
         const std::string antigo = arquivosSessao().nomePROG;
         j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
-        ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+        ASSERT_EQ(documentoAtual.programa.ultimaLinha, 1);
         roteiro::limpar();
         responderComoUsuario();
         roteiro::responderCaixa(plataforma::respostaSim);
@@ -766,7 +766,7 @@ TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
         if (c.salvo) {
             EXPECT_TRUE(caixas.empty());
             EXPECT_NE(lerArquivo(bom).find("P1, X1, Y1"), std::string::npos);
-            EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+            EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
             EXPECT_NE(arquivosSessao().nomePROG, bom);
             encerrarJanela();
             limparEditorPrograma();
@@ -781,7 +781,7 @@ TEST_F(JanelaTeste, ASaveBeforeNewThatDoesNotHappenLeavesTheProgramAsItWas) {
         EXPECT_FALSE(fs::exists(pasta_ / "missing"));
         EXPECT_EQ(arquivosSessao().nomePROG, antigo);
         EXPECT_EQ(j.janela.titulo(), "Orvane - " + antigo);
-        EXPECT_EQ(documentoAtual.programa.numLinhas, 1);
+        EXPECT_EQ(documentoAtual.programa.ultimaLinha, 1);
         EXPECT_EQ(documentoAtual.numPontos, 1);
         EXPECT_EQ(diretorioPROG.find("missing"), std::string::npos) << diretorioPROG;
         // The program goes on where it was.
@@ -968,7 +968,7 @@ TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
     roteiro::responderCaixa(plataforma::respostaNao);
     j.arquivoClick("r1");
     EXPECT_FALSE(plataforma::existeArquivo(semNome));
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
 // New on an untitled program whose file may not be written: Yes saves under a
@@ -987,7 +987,7 @@ TEST_F(JanelaTeste, NewKeepsTheTextWhenTheUntitledFileCannotBeSaved) {
     j.arquivoClick("r1");
     ASSERT_TRUE(plataforma::existeArquivo(novo));
     EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
     EXPECT_TRUE(roteiro::vazio());
 }
 
@@ -1012,13 +1012,13 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaOk, caso.arquivo, nullptr});
         roteiro::acrescentar({"parametros", 1, "", nullptr});  // the options as they come
-        const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+        const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", caso.linha));
         EXPECT_TRUE(roteiro::vazio()) << caso.arquivo;
         EXPECT_TRUE(caixasMostradas().empty()) << caso.arquivo;
-        ASSERT_GT(documentoAtual.programa.numLinhas, linhasAntes) << caso.arquivo;
+        ASSERT_GT(documentoAtual.programa.ultimaLinha, linhasAntes) << caso.arquivo;
         bool guardada = false;
-        for (int32_t i = linhasAntes + 1; i <= documentoAtual.programa.numLinhas; ++i)
+        for (int32_t i = linhasAntes + 1; i <= documentoAtual.programa.ultimaLinha; ++i)
             guardada = guardada || documentoAtual.programa.linhas[static_cast<size_t>(i)].texto == caso.instrucao;
         EXPECT_TRUE(guardada) << caso.instrucao;
         EXPECT_NE(lerArquivo(plataforma::caminhoNativo(untitled())).find(caso.instrucao), std::string::npos);
@@ -1046,7 +1046,7 @@ TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
     programaConversorDWG = antes;
     EXPECT_TRUE(caixasMostradas().empty());
-    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, 1);
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "DXF, \"" + (pasta_ / "peca.DXF") + "\", " + palavraChave(kw::NCT));
     EXPECT_EQ(documentoAtual.numLinhas, 1);
 }
@@ -1111,7 +1111,7 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
                               }});
     };
     const auto ultima = [] {
-        return documentoAtual.programa.linhas[static_cast<size_t>(documentoAtual.programa.numLinhas)].texto;
+        return documentoAtual.programa.linhas[static_cast<size_t>(documentoAtual.programa.ultimaLinha)].texto;
     };
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
@@ -1123,11 +1123,11 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 6));
     EXPECT_EQ(ultima(), "ISOPF \"" + iso + "\",Incre-1");
     // Cancelled options: nothing stored.
-    const int32_t antes = documentoAtual.programa.numLinhas;
+    const int32_t antes = documentoAtual.programa.ultimaLinha;
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
     passoPainel({}, false);
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
-    EXPECT_EQ(documentoAtual.programa.numLinhas, antes);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, antes);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
 
@@ -1143,7 +1143,7 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     EXPECT_TRUE(roteiro::vazio());
     for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
     std::string programa;
-    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i)
+    for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
     // One comment naming the drawing, then the statements of its objects,
     // numbered after what the read held for a while.
@@ -1224,7 +1224,7 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
     for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
     EXPECT_EQ(vistos, "0022");
     std::string programa;
-    for (int32_t i = 1; i <= documentoAtual.programa.numLinhas; ++i)
+    for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
     EXPECT_EQ(programa.rfind("'", 0), 0u) << programa;
     EXPECT_NE(programa.find("(0, 0), (30, 40)"), std::string::npos) << programa;
@@ -1300,24 +1300,24 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
 // nothing said.
 TEST_F(JanelaTeste, ExchangeMenuCancelDoesNothing) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     for (int32_t linha : {1, 2, 6}) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", linha));
         EXPECT_TRUE(roteiro::vazio()) << linha;
         EXPECT_TRUE(caixasMostradas().empty()) << linha;
-        EXPECT_EQ(documentoAtual.programa.numLinhas, linhas) << linha;
+        EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas) << linha;
     }
     // The drawing-program export, once there is a profile to write.
     j.janela.caixaTeclado().digitarEConfirmar("PF1, L1");
-    const int32_t comPerfil = documentoAtual.programa.numLinhas;
+    const int32_t comPerfil = documentoAtual.programa.ultimaLinha;
     roteiro::limpar();
     roteiro::acrescentar({"arquivo", plataforma::respostaCancelar, "", nullptr});
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF0", 1));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
-    EXPECT_EQ(documentoAtual.programa.numLinhas, comPerfil);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, comPerfil);
     // Only the program's own file is in its folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta_ / ""), fs::directory_iterator{}), 1);
 }
@@ -1511,7 +1511,7 @@ TEST_F(JanelaTeste, CuttingLinesHangUnderTheirToolWhoseCheckShowsItsPaths) {
     GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t2");
     j.redesenharEsboco();
     plataforma::SuperficieRaster* s = j.j0(0);

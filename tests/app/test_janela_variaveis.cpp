@@ -39,7 +39,7 @@ protected:
     }
     static std::string linhaPrograma(int n) {
         const Programa& p = documentoAtual.programa;
-        return n >= 1 && n <= p.numLinhas ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
+        return n >= 1 && n <= p.ultimaLinha ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
     }
     static const Variavel* variavel(const std::string& nome) { return procurarVariavel(nome); }
     // The variables window opened on a grid of the program's variables, with
@@ -330,7 +330,6 @@ TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
     s = SecaoComandos{};
     s.itens = {{0, "Title", "", 0, 0, ""}, {1, "Number", " F", 0, 0, ""}, {2, "Colour", " k", 0, 0, ""},
                {3, "Flag", "  ", 0, 0, ""}, {4, "Sub", tipoSubtabela, 0, 0, ""}, {5, "Whole", " I", 0, 0, ""}};
-    s.numItens = 5;
     refazerPosicaoDoIndice(s);
 
     struct Abas {

@@ -405,7 +405,7 @@ TEST_F(Kerf, DepthBufferedSegmentsAndTheTorchProfile) {
     acrescentarSegmentoSimulacao(1, 0, 20, 50);
     acrescentarSegmentoSimulacao(3, 3, 3, 3);
     acrescentarSegmentoSimulacao(20, 50, 20, 148);
-    ASSERT_EQ(perfilFerramenta.numElementos, 2);
+    ASSERT_EQ(perfilFerramenta.elementosAtivos, 2);
     // The second line runs along the axis' parallel r = 20.
     const Elemento& reta = perfilFerramenta.elementos[1];
     EXPECT_EQ(reta.tipo, tipoReta);

@@ -54,10 +54,10 @@ protected:
 
 const Perfil& perfil(int32_t n) { return documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)); }
 void conferirInicioFim(const Perfil& p, double xi, double yi, double xf, double yf) {
-    ASSERT_GT(p.numElementos, 0);
+    ASSERT_GT(p.elementosAtivos, 0);
     double x1, y1, x2, y2, x3, y3, x4, y4;
     extremos(p.elementos[0], x1, y1, x2, y2);
-    extremos(p.elementos[static_cast<size_t>(p.numElementos) - 1], x3, y3, x4, y4);
+    extremos(p.elementos[static_cast<size_t>(p.elementosAtivos) - 1], x3, y3, x4, y4);
     EXPECT_NEAR(x1, xi, 1e-3);
     EXPECT_NEAR(y1, yi, 1e-3);
     EXPECT_NEAR(x4, xf, 1e-3);
@@ -84,14 +84,14 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
     const CasoForma casos[] = {
         {"r1", {{10, 20}, {40, 60}}, {}, ", PFRET, B30, H40, A0, P1",
          [](const Perfil& p) {
-             EXPECT_EQ(p.numElementos, 4);
+             EXPECT_EQ(p.elementosAtivos, 4);
              EXPECT_NEAR(areaDe(p), 1200, 1e-6);
              EXPECT_NEAR(perimetroDe(p), 140, 1e-6);
              conferirInicioFim(p, 10, 20, 10, 20);
          }},
         {"r14", {{10, 20}, {40, 60}}, {{4, "5"}}, ", RET, B60, H80, A0, P1, R5",
          [pi](const Perfil& p) {
-             EXPECT_EQ(p.numElementos, 8);
+             EXPECT_EQ(p.elementosAtivos, 8);
              EXPECT_NEAR(areaDe(p), 4800 - (4 - pi) * 25, 1e-6);
              EXPECT_NEAR(perimetroDe(p), 280 - 8 * 5 + 2 * pi * 5, 1e-6);
          }},
@@ -112,7 +112,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
          [pi](const Perfil& p) { EXPECT_NEAR(areaDe(p), pi * 30 * 40, pi * 1200 * 0.005); }},
         {"r5", {}, {{0, "60"}, {2, "6"}}, ", POLIG, D60, NL6, (0, 0), A0",
          [](const Perfil& p) {
-             EXPECT_EQ(p.numElementos, 6);
+             EXPECT_EQ(p.elementosAtivos, 6);
              EXPECT_NEAR(areaDe(p), 1.5 * std::sqrt(3.0) * 900, 1e-6);
              EXPECT_NEAR(perimetroDe(p), 180, 1e-6);
          }},
@@ -136,7 +136,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
          }},
         {"r10", {{10, 20}, {40, 60}}, {}, ", PFI, B30, H40, LB7.5, LH10, A0, P1",
          [](const Perfil& p) {
-             EXPECT_EQ(p.numElementos, 12);
+             EXPECT_EQ(p.elementosAtivos, 12);
              EXPECT_NEAR(areaDe(p), 2 * 30 * 10 + 7.5 * 20, 1e-6);
          }},
         {"r11", {{10, 20}, {40, 60}}, {}, ", PFT, B30, H40, LB7.5, LH10, A0, P1",
@@ -146,7 +146,7 @@ TEST_F(MenuFormasTeste, EveryStandardShapeKeyStoresItsStatementAndBuildsTheProfi
         // From one end through the apex at the first pick's base to the other.
         {"r13", {{10, 20}, {40, 60}}, {}, ", PARABOLA, B30, H40, A0, P1, NL16",
          [](const Perfil& p) {
-             EXPECT_EQ(p.numElementos, 31);
+             EXPECT_EQ(p.elementosAtivos, 31);
              conferirInicioFim(p, 10, 60, 40, 60);
          }},
         {"r15", {}, {{0, "10"}, {1, "60"}, {2, "0"}, {3, "1080"}, {4, "15"}}, ", SPI, IR10, RF60, AI0, AF1080, IA15, (0, 0)",
@@ -574,7 +574,7 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     const auto alturaMaxima = [](const std::vector<int32_t>& perfis) {
         double topo = -1e9;
         for (int32_t n : perfis)
-            for (int32_t i = 0; i < perfil(n).numElementos; ++i) {
+            for (int32_t i = 0; i < perfil(n).elementosAtivos; ++i) {
                 double x1, y1, x2, y2;
                 extremos(perfil(n).elementos[static_cast<size_t>(i)], x1, y1, x2, y2);
                 EXPECT_GE(x1, -0.5);

@@ -74,13 +74,13 @@ protected:
     }
     static std::string ultimaLinha() {
         const auto& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
+        return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
     // The program's statements, blank lines left out.
     static std::vector<std::string> textos() {
         std::vector<std::string> t;
         const auto& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
         return t;
     }
@@ -735,7 +735,7 @@ TEST_F(ModificarTeste, ApplyGeometryHangsTheObjectsOnTheCursor) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixas().empty()) << caixas().front();
     EXPECT_EQ(copiaMovelAtiva, 0);
-    EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+    EXPECT_EQ(perfilEmMovimento.elementosAtivos, 0);
     // About the cursor at (30, 20), to the pixel.
     EXPECT_NEAR(x1, 25, 0.1);
     EXPECT_NEAR(x2, 35, 0.1);
@@ -806,7 +806,7 @@ TEST_F(ModificarTeste, ApplyGeometryTurningKeysTurnAndMirrorTheObjects) {
     EXPECT_NEAR((copia.xMax + copia.xMin) / 2, 50, 1e-6);
     // The sense by the shoelace formula over the copy's corners.
     double area = 0;
-    for (int32_t i = 0; i < copia.numElementos; ++i) {
+    for (int32_t i = 0; i < copia.elementosAtivos; ++i) {
         const Elemento& e = copia.elementos[static_cast<size_t>(i)];
         Elemento p, q;
         obterPontoDoElemento(1, e, p);
@@ -876,7 +876,7 @@ TEST_F(ModificarTeste, ApplyGeometryCtrlTurnsTheObjectsUntilTheyTouchAPart) {
                                   yc = cursorElementos[0].y;
                                   j.janela.superficie().simularTecla(33, 2);
                                   const Perfil& p = perfilEmMovimento;
-                                  for (int32_t i = 0; i < p.numElementos; ++i) {
+                                  for (int32_t i = 0; i < p.elementosAtivos; ++i) {
                                       Elemento inicio;
                                       obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], inicio);
                                       copia.push_back({inicio.x, inicio.y});

@@ -64,11 +64,11 @@ protected:
     }
     static std::string linha(int32_t n) {
         const Programa& p = documentoAtual.programa;
-        return n >= 1 && n <= p.numLinhas ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
+        return n >= 1 && n <= p.ultimaLinha ? p.linhas[static_cast<size_t>(n)].texto.str() : std::string();
     }
     static int32_t linhaDe(const std::string& inicio) {
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (p.linhas[static_cast<size_t>(i)].texto.rfind(inicio, 0) == 0) return i;
         return 0;
     }
@@ -117,7 +117,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
         roteiro::acrescentar({"selecao", 0, "", [&j, &contorno] {
                                   // The contour the lead starts from, 2 outside the copy
                                   // (its corners rounded with a radius of 2.0001).
-                                  contorno = copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0 &&
+                                  contorno = copiaMovelAtiva != 0 && perfilEmMovimento.elementosAtivos > 0 &&
                                              std::fabs(perfilEmMovimento.xMax - 62) < 1e-3 &&
                                              std::fabs(perfilEmMovimento.yMin - 13) < 1e-3;
                                   if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
@@ -179,13 +179,13 @@ TEST_F(MoverEntradasTeste, ALooseEntryTakesThePickedPoint) {
 TEST_F(MoverEntradasTeste, NoEntryPointsIsSaid) {
     JanelaPrincipal& j = abrir("P1 = X40, Y20\r\n");
     roteiro::limpar();
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     roteiro::responderCaixa(plataforma::respostaOk);
     menuMoverEntradas(j);
     EXPECT_TRUE(roteiro::vazio());
     ASSERT_EQ(caixas().size(), 1u);
     EXPECT_NE(caixas()[0].find("no entry points to move"), std::string::npos) << caixas()[0];
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
 }
 
 }  // namespace

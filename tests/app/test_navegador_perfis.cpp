@@ -95,7 +95,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
     // No arcs: the radius rows stay empty.
     for (int linha : {4, 5})
         for (int coluna : {0, 1}) EXPECT_EQ(g.texto(linha, coluna), "") << linha << "," << coluna;
-    EXPECT_EQ(perfilRealcado.numElementos, 4);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 4);
     EXPECT_NE(realceAtivo, 0);
 
     Elemento marcador;
@@ -111,7 +111,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
         SCOPED_TRACE(v);
         b.passo(1);
         ASSERT_EQ(b.valor(), v);
-        ASSERT_EQ(perfilRealcado.numElementos, 1);
+        ASSERT_EQ(perfilRealcado.elementosAtivos, 1);
         const Elemento& e = perfil.elementos[static_cast<size_t>(v)];
         EXPECT_EQ(perfilRealcado.elementos[0].nome, e.nome);
         EXPECT_NE(g.texto(0, 1).find(e.nome), std::string::npos) << g.texto(0, 1);
@@ -142,7 +142,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughAProfilesElements) {
 
     // Back to the summary: the whole profile again.
     ASSERT_TRUE(b.definirValor(-1));
-    EXPECT_EQ(perfilRealcado.numElementos, 4);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 4);
     EXPECT_EQ(g.texto(1, 0), "per");
 
     // A point's node hides the bar.
@@ -207,7 +207,7 @@ TEST_F(NavegadorTeste, PlacedPartsAndPathsHaveTheirOwnSummary) {
     j.janela.arvore().clicarNo(no("PF1"));
     for (int linha = 0; linha < g.linhas(); ++linha)
         for (int coluna = 0; coluna < 2; ++coluna) EXPECT_EQ(g.texto(linha, coluna), "") << linha << "," << coluna;
-    EXPECT_EQ(perfilRealcado.numElementos, 4);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, 4);
     EXPECT_NE(realceAtivo, 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(NavegadorTeste, TheBarStepsThroughASetsPoints) {
     for (int v = 0; v < 4; ++v) {
         SCOPED_TRACE(v);
         b.passo(1);
-        ASSERT_EQ(perfilRealcado.numElementos, 1);
+        ASSERT_EQ(perfilRealcado.elementosAtivos, 1);
         EXPECT_EQ(perfilRealcado.elementos[0].tipo, tipoPonto);
         EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].x, 25.0 * v);
         EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].y, 100);
@@ -288,7 +288,7 @@ TEST_F(NavegadorTeste, ThePerElementGridStepsTheBrowser) {
     EXPECT_NE(editarValoresElementos("pf3"), "");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(tag, "PF3");
-    EXPECT_EQ(maximo, perfil.numElementos - 1);
+    EXPECT_EQ(maximo, perfil.elementosAtivos - 1);
     ASSERT_EQ(marcados.size(), 3u);
     EXPECT_EQ(marcados[0], perfil.elementos[0].nome);
     EXPECT_EQ(marcados[1], perfil.elementos[4].nome);
@@ -346,10 +346,10 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     GrupoLinhasISO& grupo = estadoSaidaNC.linhasISO[0];
     for (const char* texto : {"TOOLNAME LASER", "G00 X10 Y10", "(CUT1)", "G00 X20 Y25", "G01 X80 Y25", "G01 X80 Y40"}) grupo.acrescentar(texto);
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     j.redesenharEsboco();
     const Perfil percurso = estadoSaidaNC.percursos[1].perfil();
-    const int32_t n = percurso.numElementos;
+    const int32_t n = percurso.elementosAtivos;
     ASSERT_GE(n, 3);
     // The element of the path through (50, 25), found here on its own.
     int32_t meio = -1;
@@ -376,12 +376,12 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     EXPECT_EQ(b.maximo(), n - 1);
     EXPECT_EQ(b.valor(), meio);
     EXPECT_EQ(g.texto(0, 1), "G1");
-    ASSERT_EQ(perfilRealcado.numElementos, 1);
+    ASSERT_EQ(perfilRealcado.elementosAtivos, 1);
     EXPECT_DOUBLE_EQ(perfilRealcado.elementos[0].x, percurso.elementos[static_cast<size_t>(meio)].x);
     // One step back: the rapid before it.
     b.definirValor(meio - 1);
     EXPECT_EQ(g.texto(0, 1), "G0");
-    ASSERT_EQ(perfilRealcado.numElementos, 1);
+    ASSERT_EQ(perfilRealcado.elementosAtivos, 1);
     Elemento fim;
     obterPontoDoElemento(2, perfilRealcado.elementos[0], fim);
     EXPECT_DOUBLE_EQ(fim.x, 20);
@@ -389,7 +389,7 @@ TEST_F(NavegadorTeste, AToolPathHitOnTheSketchIsSteppedThrough) {
     // The summary: nothing written for a tool path, the whole path emphasised.
     b.definirValor(-1);
     EXPECT_EQ(g.texto(1, 1), "");
-    EXPECT_EQ(perfilRealcado.numElementos, n);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, n);
     limparLinhasISO();
 }
 

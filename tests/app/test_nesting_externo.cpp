@@ -79,7 +79,7 @@ protected:
     }
     std::vector<std::string> linhasDesde(int32_t primeira) const {
         std::vector<std::string> linhas;
-        for (int32_t i = primeira; i <= documentoAtual.programa.numLinhas; ++i)
+        for (int32_t i = primeira; i <= documentoAtual.programa.ultimaLinha; ++i)
             linhas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(i)].texto);
         return linhas;
     }
@@ -122,7 +122,7 @@ TEST_F(NestingExterno, TheResultOfEachStandInBecomesTheStoredLines) {
         roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
         escolher(j, {{-350, -300}, {-375, -280}});
         dialogo("4", caso.preencher);
-        const int32_t antes = documentoAtual.programa.numLinhas;
+        const int32_t antes = documentoAtual.programa.ultimaLinha;
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 5));
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(caixasMostradas(), caso.caixas);
@@ -163,7 +163,7 @@ TEST_F(NestingExterno, ASheetFromAProfileGoesFirstAndIsNotPlaced) {
     roteiro::responderSempre("processo", {});
     escolher(j, {{-350, -300}, {-375, -280}});
     dialogo("4", false);
-    const int32_t antes = documentoAtual.programa.numLinhas;
+    const int32_t antes = documentoAtual.programa.ultimaLinha;
     // Through the nesting bar's key this time.
     plataforma::BarraFerramentas& barra = j.tb(14);
     ASSERT_GT(barra.indice("r14"), 0);
@@ -216,11 +216,11 @@ TEST_F(NestingExterno, ACommandThatCannotExportSaysWhyAndStoresNothing) {
             escolher(j, {{-350, -300}, {-375, -280}, {-75, -300}});
             dialogo("4", false, caso.dialogoOk);
         }
-        const int32_t antes = documentoAtual.programa.numLinhas;
+        const int32_t antes = documentoAtual.programa.ultimaLinha;
         j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 5));
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(caixasMostradas(), caso.caixas);
-        EXPECT_EQ(documentoAtual.programa.numLinhas, antes);
+        EXPECT_EQ(documentoAtual.programa.ultimaLinha, antes);
         EXPECT_FALSE(plataforma::existeArquivo(pastaTroca() + "/Koskar.txt"));
         if (caso.escolhe) EXPECT_EQ(lerArquivo(pastaTroca() + "/Koskar.dxf"), "");
         encerrarJanela();

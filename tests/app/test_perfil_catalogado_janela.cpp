@@ -45,7 +45,7 @@ protected:
     static std::vector<std::string> linhas() {
         std::vector<std::string> t;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i)
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
             if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
         return t;
     }

@@ -89,7 +89,7 @@ struct Previa {
 
 Previa lerPrevia() {
     Previa p;
-    p.ativa = previaAtiva != 0 && perfilEmDefinicao.numElementos > 0;
+    p.ativa = previaAtiva != 0 && perfilEmDefinicao.elementosAtivos > 0;
     if (p.ativa) p.e = perfilEmDefinicao.elementos[0];
     p.cursor = cursorElementos[0];
     return p;
@@ -439,7 +439,7 @@ TEST_F(PreviaCursorTeste, ShapeKeysMoveTheBaseOrTurnTheShape) {
     // moved base and the second click.
     const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(documentoAtual.maiorNumeroPerfil));
     double xMin = 1e9, yMin = 1e9, xMax = -1e9, yMax = -1e9;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         for (int qual : {1, 2}) {
             const Elemento e = extremo(p.elementos[static_cast<size_t>(i)], qual);
             xMin = std::min(xMin, e.x), xMax = std::max(xMax, e.x);

@@ -87,7 +87,7 @@ TEST_F(PreviaTextoJanela, TheTypedPreviewIsStoredAsTypedAndShowsTheOutlineAtTheF
     EXPECT_EQ(caixasMostradas(), std::vector<std::string>{});
     EXPECT_EQ(caixa.texto(), "");
     const Programa& p = documentoAtual.programa;
-    ASSERT_EQ(p.numLinhas, 2);
+    ASSERT_EQ(p.ultimaLinha, 2);
     EXPECT_EQ(p.linhas[2].texto.vista(), linha);
     EXPECT_EQ(lerArquivo(programa), "P1, X10, Y20\r\n" + linha + "\r\n");
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes);

@@ -343,7 +343,7 @@ TEST_F(SelecaoTeste, ProfileInversionPicksUntilCancelled) {
     // Twice the signed area from the elements' end points (shoelace).
     const auto area2 = [](const Perfil& p) {
         double soma = 0;
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             Elemento a, b;
             obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
             obterPontoDoElemento(2, p.elementos[static_cast<size_t>(i)], b);
@@ -362,7 +362,7 @@ TEST_F(SelecaoTeste, ProfileInversionPicksUntilCancelled) {
     EXPECT_NE(texto.find("INV, PF1"), std::string::npos) << texto;
     // The same outline, the other way round.
     const Perfil& depois = documentoAtual.tabelaPerfis[1];
-    ASSERT_EQ(depois.numElementos, antes.numElementos);
+    ASSERT_EQ(depois.elementosAtivos, antes.elementosAtivos);
     EXPECT_NEAR(area2(antes), 400, 1e-9);
     EXPECT_NEAR(area2(depois), -400, 1e-9);
     EXPECT_TRUE(caixasMostradas().empty());

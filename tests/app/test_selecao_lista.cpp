@@ -129,7 +129,7 @@ TEST_F(SelecaoListaTeste, PicksBuildTheListTheUserMeans) {
         // The keys are released and the marking put back.
         EXPECT_FALSE(j.tb(8).valor(j.tb(8).indice("r27")));
         EXPECT_FALSE(j.tb(8).valor(j.tb(8).indice("r28")));
-        EXPECT_EQ(perfilRealcado.numElementos, 0);
+        EXPECT_EQ(perfilRealcado.elementosAtivos, 0);
         encerrarJanela();
         limparEditorPrograma();
         roteiro::limpar();
@@ -147,7 +147,7 @@ TEST_F(SelecaoListaTeste, ListedObjectsStayMarkedWhileTheListGrows) {
     passoCliqueNoEsboco(j, 10, 20);
     roteiro::acrescentar({"selecao", 0, "", [&] {
                               marcados.assign(perfilRealcado.elementos.begin(),
-                                              perfilRealcado.elementos.begin() + perfilRealcado.numElementos);
+                                              perfilRealcado.elementos.begin() + perfilRealcado.elementosAtivos);
                               j.janela.superficie().simularTecla(27, 0);
                           }});
     int32_t mascara = 3;
@@ -240,9 +240,9 @@ TEST_F(SelecaoListaTeste, MarkingFollowsItemsAndRanges) {
         std::string t = c.texto;
         definirPTE(t, false);
         std::vector<std::string> nomes;
-        for (int32_t i = 0; i < perfilRealcado.numElementos; ++i) nomes.push_back(perfilRealcado.elementos[static_cast<size_t>(i)].nome);
+        for (int32_t i = 0; i < perfilRealcado.elementosAtivos; ++i) nomes.push_back(perfilRealcado.elementos[static_cast<size_t>(i)].nome);
         if (c.texto == ",PF2") {
-            ASSERT_EQ(perfilRealcado.numElementos, 4);
+            ASSERT_EQ(perfilRealcado.elementosAtivos, 4);
             // The square's corners, from (40, 0).
             EXPECT_EQ(perfilRealcado.elementos[0].tipo, tipoReta);
             continue;

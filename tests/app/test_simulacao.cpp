@@ -49,7 +49,7 @@ struct MovimentosTexto {
 MovimentosTexto lerMovimentosDoTexto() {
     MovimentosTexto m;
     const std::regex movimento(R"(\bG0[0-3]\b)"), palavra(R"(\b([XY])(-?[0-9.]+))");
-    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].numLinhas; ++i) {
+    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].linhasEmUso; ++i) {
         const std::string t(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i)));
         if (!std::regex_search(t, movimento)) continue;
         bool temXY = false;
@@ -285,7 +285,7 @@ TEST_F(Simulacao, CorrectorOffsetsCompensatedMovesToTheirSide) {
         GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : programa) g.acrescentar(t);
-        g.numLinhas = static_cast<int32_t>(programa.size());
+        g.linhasEmUso = static_cast<int32_t>(programa.size());
         lerProgramaISOEmMemoria();
         estadoSimulacao2D().valorCorretor = c.corretor;
         bool base = false, cantoOposto = false;
@@ -326,7 +326,7 @@ TEST_F(Simulacao, PiercingStopIsMarkedAtTheEndOfTheRapidMove) {
         GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
         g = GrupoLinhasISO{};
         for (const std::string& t : programa) g.acrescentar(t);
-        g.numLinhas = static_cast<int32_t>(programa.size());
+        g.linhasEmUso = static_cast<int32_t>(programa.size());
         lerProgramaISOEmMemoria();
         std::vector<int32_t> marcas, esperadas;
         std::vector<int> intervalos;

@@ -68,9 +68,9 @@ TEST_F(TabelaComandosTeste, RowsSplitByTheirCommaCount) {
         const std::string linha = caso.linha;
         linhasGerais = {linha.substr(0, linha.find(',')) + ",00,Title", linha};
         lerSecoesGerais();
-        ASSERT_EQ(tabelaComandos.numSecoes, 1) << caso.linha;
+        ASSERT_EQ(tabelaComandos.numSecoes(), 1) << caso.linha;
         const SecaoComandos& s = tabelaComandos.secoes[1];
-        ASSERT_EQ(s.numItens, 1) << caso.linha;
+        ASSERT_EQ(s.numItens(), 1) << caso.linha;
         const ItemSecao& item = s.itens[1];
         EXPECT_EQ(item.indice, caso.indice) << caso.linha;
         EXPECT_EQ(item.rotulo, caso.rotulo) << caso.linha;
@@ -106,13 +106,13 @@ TEST_F(TabelaComandosTeste, SectionsOpenAtEveryNewKey) {
     EXPECT_EQ(tiques, static_cast<int>(linhas));  // ignored rows tick too
     EXPECT_TRUE(linhasGerais.empty());
 
-    ASSERT_EQ(tabelaComandos.numSecoes, 6);
+    ASSERT_EQ(tabelaComandos.numSecoes(), 6);
     ASSERT_EQ(tabelaComandos.secoes.size(), 7u);
     const SecaoComandos& top = tabelaComandos.secoes[1];
     EXPECT_EQ(top.chave, "TOP");
     EXPECT_EQ(top.itens[0].rotulo, "Top.");
     EXPECT_EQ(top.figura, "");
-    EXPECT_EQ(top.numItens, 1);
+    EXPECT_EQ(top.numItens(), 1);
 
     const SecaoComandos& dois = tabelaComandos.secoes[2];
     EXPECT_EQ(dois.figura, "pxy.wmf");
@@ -122,12 +122,12 @@ TEST_F(TabelaComandosTeste, SectionsOpenAtEveryNewKey) {
     const SecaoComandos& ponto = tabelaComandos.secoes[3];
     EXPECT_EQ(ponto.chave, "PONTO");
     EXPECT_EQ(ponto.figura, "");
-    ASSERT_EQ(ponto.numItens, 2);
+    ASSERT_EQ(ponto.numItens(), 2);
     EXPECT_EQ(ponto.itens[1].rotulo, "&Point");
     EXPECT_EQ(ponto.itens[2].rotulo, "Line");
 
     // Separators are items of their section.
-    EXPECT_EQ(tabelaComandos.secoes[4].numItens, 1);
+    EXPECT_EQ(tabelaComandos.secoes[4].numItens(), 1);
     EXPECT_EQ(tabelaComandos.secoes[4].itens[1].rotulo, "-");
     EXPECT_EQ(tabelaComandos.secoes[5].figura, "cnjlin.wmf");
     EXPECT_EQ(tabelaComandos.secoes[5].itens[0].rotulo, "Conjunto linear");
@@ -167,7 +167,7 @@ TEST_F(TabelaComandosTeste, PositionMapsFollowAbsoluteNumbers) {
     EXPECT_EQ(posicaoDoNumero(cir, -2147483647 - 1), 0);
 
     const SecaoComandos& so = tabelaComandos.secoes[2];
-    EXPECT_EQ(so.numItens, 0);
+    EXPECT_EQ(so.numItens(), 0);
     EXPECT_EQ(so.posicaoPorNumero, std::vector<int16_t>{0});
 }
 
@@ -189,12 +189,12 @@ TEST_F(TabelaComandosTeste, CuttingSectionsFollowTheGeneralOnes) {
     EXPECT_EQ(tiques, 0);
     EXPECT_TRUE(linhasCorte.empty());
 
-    ASSERT_EQ(tabelaComandos.numSecoes, 4);
+    ASSERT_EQ(tabelaComandos.numSecoes(), 4);
     EXPECT_EQ(tabelaComandos.secoes[1], geralAntes);
     // Same key as the last general section, still a section of its own.
-    EXPECT_EQ(tabelaComandos.secoes[2].numItens, 0);
+    EXPECT_EQ(tabelaComandos.secoes[2].numItens(), 0);
     EXPECT_EQ(tabelaComandos.secoes[3].chave, "TEC");
-    EXPECT_EQ(tabelaComandos.secoes[3].numItens, 2);
+    EXPECT_EQ(tabelaComandos.secoes[3].numItens(), 2);
     EXPECT_EQ(tabelaComandos.secoes[3].posicaoPorNumero[20], 2);
     EXPECT_EQ(tabelaComandos.secoes[4].itens[1].dica, "Stop on piercing.");
     EXPECT_EQ(localizarTabelaParametros("tec"), 2);
@@ -205,10 +205,10 @@ TEST_F(TabelaComandosTeste, EmptyKeyRowsNeverJoinAnotherTablesSection) {
     lerSecoesGerais();
     linhasCorte = {",00,No key", ",01,Still no key,"};
     lerSecoesCorte();
-    ASSERT_EQ(tabelaComandos.numSecoes, 2);
-    EXPECT_EQ(tabelaComandos.secoes[1].numItens, 1);
+    ASSERT_EQ(tabelaComandos.numSecoes(), 2);
+    EXPECT_EQ(tabelaComandos.secoes[1].numItens(), 1);
     EXPECT_EQ(tabelaComandos.secoes[2].chave, "");
-    EXPECT_EQ(tabelaComandos.secoes[2].numItens, 1);
+    EXPECT_EQ(tabelaComandos.secoes[2].numItens(), 1);
     EXPECT_EQ(localizarTabelaParametros(""), 2);
 }
 
@@ -216,7 +216,7 @@ TEST_F(TabelaComandosTeste, TheTableHoldsEveryItemButTheOpeningRowsAndTheWindowI
     int fins = 0;
     ligacaoComandos.fimCorte = [&] {
         // The window builds from the whole table: both parts are in.
-        EXPECT_EQ(tabelaComandos.numSecoes, 2);
+        EXPECT_EQ(tabelaComandos.numSecoes(), 2);
         ++fins;
     };
     linhasGerais = {"EGEO,00,Geometry", "EGEO,00,-,", "EGEO,01,&Point,Point."};
@@ -225,9 +225,9 @@ TEST_F(TabelaComandosTeste, TheTableHoldsEveryItemButTheOpeningRowsAndTheWindowI
     linhasCorte = {"SIMU,00,Simulation", "SIMU,-01,Show tool path    ,Show tool path."};
     lerSecoesCorte();
     std::vector<std::string> vistos;
-    for (int32_t s = 1; s <= tabelaComandos.numSecoes; ++s) {
+    for (int32_t s = 1; s <= tabelaComandos.numSecoes(); ++s) {
         const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
-        for (int32_t i = 1; i <= secao.numItens; ++i)
+        for (int32_t i = 1; i <= secao.numItens(); ++i)
             vistos.push_back(secao.chave + " " + std::to_string(i) + " " + secao.itens[static_cast<size_t>(i)].rotulo);
     }
     EXPECT_EQ(vistos, (std::vector<std::string>{"EGEO 1 -", "EGEO 2 &Point", "SIMU 1 Show tool path"}));
@@ -245,7 +245,6 @@ TEST_F(TabelaComandosTeste, RebuildingGivesTheSameTable) {
 
         // Section 0 is filled at run time and the panel keeps its own index.
         tabelaComandos.secoes[0].chave = "RUNTIME";
-        tabelaComandos.secoes[0].numItens = 1;
         tabelaComandos.secoes[0].itens.resize(2);
         tabelaComandos.indiceTabelaComandos = 7;
         montarTabelaComandos();
@@ -260,7 +259,7 @@ TEST_F(TabelaComandosTeste, RebuildingGivesTheSameTable) {
 TEST_F(TabelaComandosTeste, EmptyRowListsLeaveAnEmptyTable) {
     lerSecoesGerais();
     lerSecoesCorte();
-    EXPECT_EQ(tabelaComandos.numSecoes, 0);
+    EXPECT_EQ(tabelaComandos.numSecoes(), 0);
     EXPECT_EQ(tabelaComandos.secoes.size(), 1u);
     EXPECT_EQ(localizarTabelaParametros("TOP"), 0);
 }

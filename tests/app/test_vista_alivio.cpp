@@ -29,7 +29,7 @@ protected:
     }
     static std::string ultimaLinha() {
         const auto& p = documentoAtual.programa;
-        return p.numLinhas > 0 ? p.linhas[static_cast<size_t>(p.numLinhas)].texto.str() : std::string();
+        return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
     static void marcar(const std::string& chave, bool marcado) {
         plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -210,9 +210,9 @@ TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
     // (the result is the next free one, 6) and are gone again.
     const Documento& d = documentoAtual;
     ASSERT_EQ(d.maiorNumeroPerfil, 6);
-    for (size_t k = 2; k <= 5; ++k) EXPECT_EQ(d.tabelaPerfis[k].numElementos, 0) << k;
+    for (size_t k = 2; k <= 5; ++k) EXPECT_EQ(d.tabelaPerfis[k].elementosAtivos, 0) << k;
     const Perfil& p = d.tabelaPerfis[6];
-    EXPECT_GT(p.numElementos, 8);
+    EXPECT_GT(p.elementosAtivos, 8);
     // Each corner circle (radius 3, centre 2 from the corner on the bisector)
     // reaches 1 beyond the corner: 3 - sqrt(2) beyond each side's line.
     const double alem = 3 - std::sqrt(2.0);
@@ -220,7 +220,7 @@ TEST_F(VistaAlivioTeste, ReliefDialogStoresTheCornerStatement) {
     EXPECT_NEAR(p.yMin, -alem, 1e-4);
     EXPECT_NEAR(p.xMax, 20 + alem, 1e-4);
     EXPECT_NEAR(p.yMax, 10 + alem, 1e-4);
-    EXPECT_EQ(d.tabelaPerfis[1].numElementos, 4);
+    EXPECT_EQ(d.tabelaPerfis[1].elementosAtivos, 4);
 }
 
 }  // namespace

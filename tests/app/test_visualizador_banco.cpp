@@ -61,11 +61,10 @@ BancoPerfis bancoDeAneis(int n, bool sobras = false) {
     for (int k = 0; k < n; ++k) {
         Perfil p;
         p.elementos = {anel(5 + k), Elemento{}};
-        p.numElementos = 1;
+        p.elementosAtivos = 1;
         if (sobras) p.nome = "MAQ1,Aco " + std::to_string(k) + ",Sobra " + std::to_string(k) + ",3.5,1,2";
         b.perfis.insert(b.perfis.end() - 1, p);
         b.nomes.insert(b.nomes.end() - 1, ajustarNomeBanco((sobras ? "S" : "E") + std::to_string(k)));
-        ++b.numEntradas;
     }
     return b;
 }
@@ -246,7 +245,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
     EXPECT_EQ(mostrados("parametros").size(), 3u);
     // The file holds both entries about their reference points.
     const BancoPerfis b = lerBanco("BAN_PF_P.kgf", bancoCatalogo);
-    ASSERT_EQ(b.numEntradas, 4);
+    ASSERT_EQ(b.numEntradas(), 4);
     const struct {
         const char* nome;
         double xMin, yMin, xMax, yMax;
@@ -271,7 +270,7 @@ TEST_F(VisualizadorTeste, IncludeStoresTheNamedGeometryAroundItsReference) {
     clicar(2, "r10");
     EXPECT_TRUE(depois);
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas, 4);
+    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas(), 4);
 }
 
 TEST_F(VisualizadorTeste, DeleteAsksFirstAndRenameRefusesANameInTheBank) {
@@ -301,7 +300,7 @@ TEST_F(VisualizadorTeste, DeleteAsksFirstAndRenameRefusesANameInTheBank) {
     EXPECT_NE(caixas[0].texto.find("\"E1\""), std::string::npos);
     EXPECT_NE(caixas[2].texto.find(obterMensagemGeral(831)), std::string::npos);
     const BancoPerfis b = lerBanco("BAN_PF_P.kgf", bancoCatalogo);
-    ASSERT_EQ(b.numEntradas, 3);
+    ASSERT_EQ(b.numEntradas(), 3);
     EXPECT_EQ(aparar(b.nomes[0]), "Primeiro");
     EXPECT_EQ(aparar(b.nomes[1]), "E2");
     EXPECT_EQ(aparar(b.nomes[2]), "E3");
@@ -331,8 +330,8 @@ TEST_F(VisualizadorTeste, NewAndOpenSwitchTheBankShown) {
     });
     clicar(2, "r10");
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(lerBanco("novo.kgf", bancoCatalogo).numEntradas, 0);
-    EXPECT_EQ(lerBanco("outro.kgf", bancoCatalogo).numEntradas, 7);
+    EXPECT_EQ(lerBanco("novo.kgf", bancoCatalogo).numEntradas(), 0);
+    EXPECT_EQ(lerBanco("outro.kgf", bancoCatalogo).numEntradas(), 7);
 }
 
 // Save as writes the bank shown under the chosen name, which the viewer then
@@ -357,9 +356,9 @@ TEST_F(VisualizadorTeste, SaveAsWritesTheBankShownUnderTheChosenName) {
     EXPECT_TRUE(mostrados("caixa").empty());
     EXPECT_EQ(slotDoBanco(bancoCatalogo).nomeArquivo, "copia.kgf");
     const BancoPerfis copia = lerBanco("copia.kgf", bancoCatalogo);
-    ASSERT_EQ(copia.numEntradas, 4);
+    ASSERT_EQ(copia.numEntradas(), 4);
     EXPECT_EQ(aparar(copia.nomes[3]), "E3");
-    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas, 4);
+    EXPECT_EQ(lerBanco("BAN_PF_P.kgf", bancoCatalogo).numEntradas(), 4);
 }
 
 TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
@@ -380,14 +379,14 @@ TEST_F(VisualizadorTeste, ConfirmingAnEntryAppliesItAtEachPick) {
     const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     abrirBancoSobreORetangulo();
     const Programa& programa = documentoAtual.programa;
-    ASSERT_GE(programa.numLinhas, 2);
+    ASSERT_GE(programa.ultimaLinha, 2);
     // Each stored line is the statement with what it created noted after it.
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto.rfind("PFCAT2 = \"E2\", P1", 0), 0u);
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto.rfind("PFCAT3 = \"E2\", P3", 0), 0u);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].texto.rfind("PFCAT2 = \"E2\", P1", 0), 0u);
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto.rfind("PFCAT3 = \"E2\", P3", 0), 0u);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 2);
     // The ring of radius 7 about each picked point.
     const Perfil& p = documentoAtual.tabelaPerfis.at(3);
-    ASSERT_EQ(p.numElementos, 1);
+    ASSERT_EQ(p.elementosAtivos, 1);
     EXPECT_NEAR(p.elementos[0].x, 300, 1e-9);
     EXPECT_NEAR(std::fabs(p.elementos[0].raio), 7, 1e-9);
 }
@@ -418,7 +417,7 @@ TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnl
                                   clicarNoEsboco(j, 300, 100);  // a corner, no Shift: refused
                               }});
         roteiro::acrescentar({"selecao", 0, "", [&] {
-                                  linhasAntesDoCanto = documentoAtual.programa.numLinhas;
+                                  linhasAntesDoCanto = documentoAtual.programa.ultimaLinha;
                                   clicarNoEsboco(j, 250, 125);
                               }});
         passoCliqueNoEsboco(j, 300, 150, 1, 1);
@@ -426,15 +425,15 @@ TEST_F(VisualizadorTeste, TheCarriedRingIsRefusedWhereItCrossesAStoredProfileUnl
         jb().clicarBotao("ok");
         jb().clicarBotao("esc");
     });
-    const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+    const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
     abrirBancoSobreORetangulo();
     EXPECT_EQ(ponteiros, (std::vector<std::string>{"pencil", "forbidden", "pencil"}));
     // The refused corner stored nothing; the two placements stored one line each.
     EXPECT_EQ(linhasAntesDoCanto, linhasAntes);
     const Programa& programa = documentoAtual.programa;
-    ASSERT_GE(programa.numLinhas, 2);
-    const std::string penultima(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto);
-    const std::string ultima(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto);
+    ASSERT_GE(programa.ultimaLinha, 2);
+    const std::string penultima(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].texto);
+    const std::string ultima(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto);
     EXPECT_EQ(penultima.rfind("PFCAT2 = \"E0\", (", 0), 0u) << penultima;
     EXPECT_EQ(ultima.rfind("PFCAT3 = \"E0\", P3", 0), 0u) << ultima;
     // The two rings stand where they were put: about (250, 125), within the
@@ -489,11 +488,11 @@ TEST_F(VisualizadorTeste, ApplyParametersTurnAndMirrorThePlacedEntry) {
     EXPECT_EQ(rotulos[1], "Angle=0");
     EXPECT_EQ(rotulos[3], "X pitch=10");
     const Programa& programa = documentoAtual.programa;
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto.rfind("PFCAT2 = \"E0\", P1, A90, MX", 0),
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto.rfind("PFCAT2 = \"E0\", P1, A90, MX", 0),
               0u)
-        << programa.linhas[static_cast<size_t>(programa.numLinhas)].texto;
+        << programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto;
     const Perfil& p = documentoAtual.tabelaPerfis.at(2);
-    ASSERT_EQ(p.numElementos, 1);
+    ASSERT_EQ(p.elementosAtivos, 1);
     EXPECT_NEAR(p.elementos[0].x, 200, 1e-9);
     EXPECT_NEAR(p.elementos[0].y, 90, 1e-9);
 }
@@ -532,7 +531,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     vistas[0].altura = 200;
     redesenhar();
     const Programa& programa = documentoAtual.programa;
-    const auto ultima = [&programa] { return programa.linhas[static_cast<size_t>(programa.numLinhas)].texto; };
+    const auto ultima = [&programa] { return programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto; };
 
     const int32_t perfis = documentoAtual.maiorNumeroPerfil, circulos = obterUltimoIndiceUsado(3);
     colocar("No PF");
@@ -540,12 +539,12 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis);
     EXPECT_EQ(obterUltimoIndiceUsado(3), circulos + 1);
 
-    const int32_t linhas = programa.numLinhas;
+    const int32_t linhas = programa.ultimaLinha;
     colocar("Expand");
     // The ring as a circle statement round (210, 100) and a profile over it.
     std::string escritas;
-    for (int32_t i = linhas + 1; i <= programa.numLinhas; ++i) escritas += programa.linhas[static_cast<size_t>(i)].texto + "|";
-    ASSERT_EQ(programa.numLinhas, linhas + 2) << escritas;
+    for (int32_t i = linhas + 1; i <= programa.ultimaLinha; ++i) escritas += programa.linhas[static_cast<size_t>(i)].texto + "|";
+    ASSERT_EQ(programa.ultimaLinha, linhas + 2) << escritas;
     EXPECT_EQ(programa.linhas[static_cast<size_t>(linhas + 1)].texto.rfind("C2, (210, 100), R", 0), 0u)
         << programa.linhas[static_cast<size_t>(linhas + 1)].texto;
     EXPECT_EQ(ultima(), "PF2, C2");
@@ -554,7 +553,7 @@ TEST_F(VisualizadorTeste, NoProfileAndExpandChangeWhatAPlacementStores) {
     // the statements it wrote, so a run does not make the copy twice.
     ASSERT_EQ(executarLinha("PFCAT1 = \"E0\", P1, EXP", ModoLinha::gravar), 0);
     EXPECT_EQ(ultima(), "'PFCAT1 = \"E0\", P1, EXP");
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas - 1)].texto, "PF3, C3");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha - 1)].texto, "PF3, C3");
     const Perfil& anel = documentoAtual.tabelaPerfis.at(2);
     EXPECT_NEAR((anel.xMin + anel.xMax) / 2, 210, 1e-6) << escritas;
     EXPECT_NEAR((anel.yMin + anel.yMax) / 2, 100, 1e-6);
@@ -638,7 +637,7 @@ TEST_F(VisualizadorTeste, NestingBankShowsThePartsWithTheirTotals) {
     ASSERT_EQ(caixas.size(), 2u);
     EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(2204)), std::string::npos);
     const Programa& programa = documentoAtual.programa;
-    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.numLinhas)].texto, "PRT1, PF1, NP3");
+    EXPECT_EQ(programa.linhas[static_cast<size_t>(programa.ultimaLinha)].texto, "PRT1, PF1, NP3");
 }
 
 }  // namespace
@@ -663,7 +662,7 @@ TEST_F(VisualizadorTeste, CancelLeftoverBankDeletesTheChosenFileAfterAsking) {
     ASSERT_EQ(caixas.size(), 2u);
     EXPECT_NE(caixas[1].texto.find(obterMensagemGeral(718)), std::string::npos);
     EXPECT_NE(caixas[1].texto.find("chapas.blk"), std::string::npos);
-    EXPECT_EQ(slotDoBanco(bancoSobras).numEntradas, 2);
+    EXPECT_EQ(slotDoBanco(bancoSobras).numEntradas(), 2);
     EXPECT_EQ(tipoDeBanco, bancoSobras);
     // Cancelling the chooser asks nothing and deletes nothing.
     roteiro::acrescentar({"banco", 0, "", nullptr});
@@ -707,13 +706,13 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     ASSERT_EQ(caixas.size(), 2u);
     EXPECT_EQ(caixas[1].texto, "\"R1\" - " + obterMensagemGeral(2199));
     const BancoPerfis b = lerBanco("sobras.blk", bancoSobras);
-    ASSERT_EQ(b.numEntradas, 1);
+    ASSERT_EQ(b.numEntradas(), 1);
     EXPECT_EQ(aparar(b.nomes[0]), "R1");
     const Perfil& p = b.perfis[0];
     EXPECT_NEAR(p.xMin, 0, 1e-9);
     EXPECT_NEAR(p.yMin, 0, 1e-9);
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, c;
         obterPontoDoElemento(1, e, a);
@@ -729,7 +728,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
     clicar(14, "r2");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_NE(mostrados("caixa").back().texto.find(obterMensagemGeral(831)), std::string::npos);
-    EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas, 1);
+    EXPECT_EQ(lerBanco("sobras.blk", bancoSobras).numEntradas(), 1);
 }
 
 // The area of a stored remnant from its elements: the polygon of their end
@@ -738,7 +737,7 @@ TEST_F(VisualizadorTeste, SaveLeftoverStoresTheSheetLessThePartsAfterAsking) {
 double areaDaSobra(const Perfil& p) {
     const double pi = std::acos(-1.0);
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, c;
         obterPontoDoElemento(1, e, a);
@@ -814,9 +813,9 @@ TEST_F(VisualizadorTeste, RectangularAndPolygonalRemnantsFollowThePicks) {
         clicar(14, "r2");
         EXPECT_TRUE(roteiro::vazio()) << c.nome;
         const BancoPerfis b = lerBanco("sobras.blk", bancoSobras);
-        ASSERT_GE(b.numEntradas, 1) << c.nome;
-        EXPECT_EQ(aparar(b.nomes[static_cast<size_t>(b.numEntradas - 1)]), c.nome);
-        const Perfil& p = b.perfis[static_cast<size_t>(b.numEntradas - 1)];
+        ASSERT_GE(b.numEntradas(), 1) << c.nome;
+        EXPECT_EQ(aparar(b.nomes[static_cast<size_t>(b.numEntradas() - 1)]), c.nome);
+        const Perfil& p = b.perfis[static_cast<size_t>(b.numEntradas() - 1)];
         EXPECT_NEAR(areaDaSobra(p), c.area, 0.05) << c.nome;
         EXPECT_NEAR(p.xMin, 0, 1e-9) << c.nome;
         EXPECT_NEAR(p.yMin, 0, 1e-9) << c.nome;
@@ -851,17 +850,17 @@ TEST_F(VisualizadorTeste, OpeningTheProfileBankConvertsTheOldLibraries) {
     EXPECT_TRUE(mostrados("caixa").empty());
     for (const char* velho : {"PLACAS.IPF", "PLACAS.PPF", "ANEIS.IPF", "ANEIS.PPF"})
         EXPECT_FALSE(plataforma::existeArquivo(arquivoDB(velho))) << velho;
-    EXPECT_EQ(lerBanco("ANEIS.kgf", bancoCatalogo).numEntradas, 1);
+    EXPECT_EQ(lerBanco("ANEIS.kgf", bancoCatalogo).numEntradas(), 1);
     for (const char* arquivo : {"PLACAS.kgf", "ANEIS_2.kgf"}) {
         SCOPED_TRACE(arquivo);
         const BancoPerfis b = lerBanco(arquivo, bancoCatalogo);
-        ASSERT_EQ(b.numEntradas, 3);
+        ASSERT_EQ(b.numEntradas(), 3);
         EXPECT_EQ(aparar(b.nomes[0]), "SQUARE");
         EXPECT_EQ(aparar(b.nomes[1]), "DISC");
         EXPECT_EQ(aparar(b.nomes[2]), "SQUARE");
         const Perfil& quadrado = b.perfis[0];
         // Count 4 gives five elements; the hole's record one more.
-        ASSERT_EQ(quadrado.numElementos, 6);
+        ASSERT_EQ(quadrado.elementosAtivos, 6);
         const std::vector<std::string> nomes = {"PF1", "PF1", "PF1", "PF1", "PF1", "PF2"};
         // The closing line read twice: it starts and ends at its own end (0, 0);
         // then the square's sides one after the other.
@@ -883,10 +882,10 @@ TEST_F(VisualizadorTeste, OpeningTheProfileBankConvertsTheOldLibraries) {
         EXPECT_EQ(furo.tipo, 3);
         EXPECT_NEAR(furo.x, 50, 1e-12);
         EXPECT_NEAR(furo.raio, -10, 1e-12);
-        ASSERT_EQ(b.perfis[1].numElementos, 1);
+        ASSERT_EQ(b.perfis[1].elementosAtivos, 1);
         EXPECT_EQ(b.perfis[1].elementos[0].nome, "PF3");
         EXPECT_NEAR(b.perfis[1].elementos[0].raio, 25, 1e-12);
-        ASSERT_EQ(b.perfis[2].numElementos, 1);
+        ASSERT_EQ(b.perfis[2].elementosAtivos, 1);
         EXPECT_EQ(b.perfis[2].elementos[0].nome, "PF4");
     }
 }

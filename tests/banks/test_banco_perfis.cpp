@@ -37,7 +37,6 @@ Elemento elemento(int32_t tipo, double x, double y, double raio, double inicio, 
 // Two entries: "Flange" of a point, a line and an arc, and an empty "vazio".
 BancoPerfis bancoDeDois(const std::string& rotulo = "W=10") {
     BancoPerfis b;
-    b.numEntradas = 2;
     b.nomes = {ajustarNomeBanco("Flange"), ajustarNomeBanco("vazio"), ajustarNomeBanco("")};
     Perfil p;
     p.cor = 255;
@@ -45,7 +44,7 @@ BancoPerfis bancoDeDois(const std::string& rotulo = "W=10") {
     p.yReferencia = -3.5;
     p.zTopo = 10;
     p.zBase = -1;
-    p.numAuxiliares = 2;
+    p.auxiliaresAtivos = 2;
     p.tipoHachura = 3;
     p.corHachura = 9;
     p.anguloHachura = 0.1;
@@ -53,9 +52,9 @@ BancoPerfis bancoDeDois(const std::string& rotulo = "W=10") {
     p.nome = rotulo;
     p.elementos = {elemento(1, 5, 6, 0, 0, 0, "P9"), elemento(2, 0, 1, 0, 0, 100, "PF3"),
                    elemento(3, 50, 50, 25, 0, 3.14159, "C2"), Elemento{}};
-    p.numElementos = 3;
+    p.elementosAtivos = 3;
     b.perfis = {p, Perfil{}, Perfil{}};
-    b.perfis[1].numElementos = 0;
+    b.perfis[1].elementosAtivos = 0;
     b.perfis[1].nome = "";
     return b;
 }
@@ -166,26 +165,26 @@ TEST_F(Bancos, WrittenBankReadsBackRenumberedAndCut) {
     slot.nomeArquivo = "sobras.blk";
     ASSERT_FALSE(lerArquivoBanco(slot));
     EXPECT_TRUE(slot.carregado);
-    ASSERT_EQ(slot.numEntradas, 2);
+    ASSERT_EQ(slot.numEntradas(), 2);
     EXPECT_EQ(slot.nomes[1], std::string(64, 'n'));
     const Perfil& p = slot.perfis[0];
     EXPECT_EQ(p.nome, std::string(128, 'r'));
     EXPECT_EQ(p.cor, 255);
     EXPECT_EQ(p.passoHachura, 4);
-    ASSERT_EQ(p.numElementos, 3);
+    ASSERT_EQ(p.elementosAtivos, 3);
     EXPECT_EQ(p.elementos[0].numero, 1);  // each kind counts from 1
     EXPECT_EQ(p.elementos[1].numero, 1);
     EXPECT_EQ(p.elementos[2].numero, 1);
     EXPECT_EQ(p.elementos[2].nome, "C2");
     EXPECT_EQ(p.elementos[2].zFim(), -2.25);
-    EXPECT_EQ(slot.perfis[1].numElementos, 0);
+    EXPECT_EQ(slot.perfis[1].elementosAtivos, 0);
     EXPECT_EQ(procurarNomeNaLista("  FLANGE ", slot), 0);
     EXPECT_EQ(procurarNomeNaLista("Flang", slot), -1);
 
     // The entry deleted last leaves a bank of no entries on disk.
     ASSERT_TRUE(excluirEntradaDoSlot(0, slot));
     ASSERT_TRUE(excluirEntradaDoSlot(0, slot));
-    EXPECT_EQ(slot.numEntradas, 0);
+    EXPECT_EQ(slot.numEntradas(), 0);
     EXPECT_EQ(ler("sobras.blk").size(), 68u);
     EXPECT_FALSE(excluirEntradaDoSlot(0, slot));
 }
@@ -246,8 +245,8 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
         limparErro("");
         EXPECT_TRUE(lerArquivoBanco(slot));
         EXPECT_EQ(ultimoErro.numeroErro, 2203);
-        EXPECT_EQ(slot.numEntradas, 2);
-        EXPECT_EQ(slot.perfis[0].numElementos, 3);
+        EXPECT_EQ(slot.numEntradas(), 2);
+        EXPECT_EQ(slot.perfis[0].elementosAtivos, 3);
         EXPECT_FALSE(slot.carregado);
     }
     // The message names the kind as the file holds it.
@@ -263,7 +262,7 @@ TEST_F(Bancos, DamagedFilesAreRefusedAndTheSlotKept) {
     limparBanco(slot);
     slot.nomeArquivo = "cauda.kgf";
     EXPECT_FALSE(lerArquivoBanco(slot));
-    EXPECT_EQ(slot.numEntradas, 2);
+    EXPECT_EQ(slot.numEntradas(), 2);
 }
 
 class Inclusao : public Bancos {
@@ -301,13 +300,13 @@ TEST_F(Inclusao, GeometryIsStoredAroundItsReferencePoint) {
         BancoPerfis lido;
         std::string motivo;
         ASSERT_EQ(decodificarBanco(ler("cat.kgf"), bancoCatalogo, lido, motivo), LeituraBanco::lido) << motivo;
-        ASSERT_EQ(lido.numEntradas, n);
+        ASSERT_EQ(lido.numEntradas(), n);
         const Perfil& p = lido.perfis[static_cast<size_t>(n - 1)];
         EXPECT_NEAR(p.xMin, c.xMin, 1e-9);
         EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
         EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
         EXPECT_NEAR(p.yMax, c.yMax, 1e-9);
-        EXPECT_EQ(p.numElementos, 4);
+        EXPECT_EQ(p.elementosAtivos, 4);
     }
     // The profile's elements carry its name, heights and colour.
     const Perfil& pf = slot.perfis[2];
@@ -344,26 +343,60 @@ TEST_F(Inclusao, RefusalsAddNothingAndWriteNothing) {
         limparErro("");
         EXPECT_FALSE(incluirPerfilNoSlot(slot, c.nome, c.geometria, ""));
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
-        EXPECT_EQ(slot.numEntradas, 1);
+        EXPECT_EQ(slot.numEntradas(), 1);
         EXPECT_EQ(ler("cat.kgf"), antes);
     }
+}
+
+// The number of entries is the lists' own: after each change it is the count
+// the file gives and the names the file holds, with the spare record kept.
+TEST_F(Inclusao, TheEntryCountFollowsTheFileThroughEveryChange) {
+    BancoPerfis& slot = slotDoBanco(bancoCatalogo);
+    auto conferir = [&](const char* passo, std::vector<std::string> nomes) {
+        SCOPED_TRACE(passo);
+        const std::string arquivo = ler("cat.kgf");
+        const Bytes b{arquivo};
+        ASSERT_EQ(slot.numEntradas(), static_cast<int32_t>(nomes.size()));
+        EXPECT_EQ(b.inteiro(64), slot.numEntradas());
+        EXPECT_EQ(slot.perfis.size(), nomes.size() + 1);
+        EXPECT_EQ(slot.nomes.size(), nomes.size() + 1);
+        for (size_t i = 0; i < nomes.size(); ++i) EXPECT_EQ(aparar(slot.nomes[i]), nomes[i]) << i;
+        // The first entry's name follows the header and the count.
+        if (!nomes.empty()) EXPECT_EQ(b.texto(68, 64), preenchido(nomes[0], 64));
+    };
+    ASSERT_TRUE(incluirPerfilNoSlot(slot, "a", "L1, L2, L3, L4", ""));
+    conferir("included", {"a"});
+    ASSERT_TRUE(incluirPerfilNoSlot(slot, "b", "PF3", "P3"));
+    conferir("included again", {"a", "b"});
+    ASSERT_TRUE(excluirEntradaDoSlot(0, slot));
+    conferir("deleted", {"b"});
+    // A file that cannot be written takes the entry back out of memory.
+    slot.nomeArquivo.clear();
+    EXPECT_FALSE(incluirPerfilNoSlot(slot, "c", "PF3", ""));
+    slot.nomeArquivo = "cat.kgf";
+    conferir("not written", {"b"});
+    limparBanco(slot);
+    EXPECT_EQ(slot.numEntradas(), 0);
+    slot.nomeArquivo = "cat.kgf";
+    ASSERT_FALSE(lerArquivoBanco(slot));
+    conferir("read again", {"b"});
 }
 
 TEST_F(Bancos, BankStatementLoadsFromTheDbFolder) {
     escrever("b.kgf", codificarBanco(bancoDeDois(), bancoCatalogo));
     ASSERT_EQ(executarLinha("BANPF = \"C:\\dados\\b.kgf\"", ModoLinha::executar), 0);
     EXPECT_EQ(tipoDeBanco, bancoCatalogo);
-    EXPECT_EQ(slotDoBanco(bancoCatalogo).numEntradas, 2);
+    EXPECT_EQ(slotDoBanco(bancoCatalogo).numEntradas(), 2);
     EXPECT_EQ(arquivoBancoPerfis, "B.KGF");
     Perfil p;
     EXPECT_TRUE(procurarPerfilNoBanco("flange", p));
-    EXPECT_EQ(p.numElementos, 3);
+    EXPECT_EQ(p.elementosAtivos, 3);
 
     EXPECT_NE(executarLinha("BANPF = \"falta.kgf\"", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 610);
     EXPECT_NE(executarLinha("BANPF = \"b.txt\"", ModoLinha::executar), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 610);
-    EXPECT_EQ(slotDoBanco(bancoCatalogo).numEntradas, 2);
+    EXPECT_EQ(slotDoBanco(bancoCatalogo).numEntradas(), 2);
     EXPECT_EQ(arquivoBancoPerfis, "B.KGF");
 }
 
@@ -398,7 +431,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
         const int32_t n = 20 + static_cast<int32_t>(&c - casos);
         ASSERT_GE(documentoAtual.maiorNumeroPerfil, n);
         const Perfil& p = documentoAtual.tabelaPerfis.at(static_cast<size_t>(n));
-        EXPECT_EQ(p.numElementos, 4);
+        EXPECT_EQ(p.elementosAtivos, 4);
         EXPECT_NEAR(p.xMin, c.xMin, 1e-9);
         EXPECT_NEAR(p.yMin, c.yMin, 1e-9);
         EXPECT_NEAR(p.xMax, c.xMax, 1e-9);
@@ -411,7 +444,7 @@ TEST_F(Inclusao, ApplyStatementPlacesCopiesAndRefusesCleanly) {
     ASSERT_EQ(executarLinha("PFCAT25 = placa, P9, EXP", ModoLinha::executar), 0);
     ASSERT_GE(documentoAtual.tabelaPerfis.size(), static_cast<size_t>(livre) + 1);
     const Perfil& escrito = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
-    EXPECT_EQ(escrito.numElementos, 4);
+    EXPECT_EQ(escrito.elementosAtivos, 4);
     EXPECT_NEAR(escrito.xMin, 1000, 1e-9);
     EXPECT_NEAR(escrito.yMin, 2000, 1e-9);
     EXPECT_NEAR(escrito.xMax, 1100, 1e-9);
@@ -463,11 +496,11 @@ TEST_F(Inclusao, TheNestingBankHoldsOnePartPerEntryAboutItsCentre) {
     BancoPerfis& slot = slotDoBanco(bancoEncaixe);
     montarBancoEncaixe(slot);
     // The part without profiles has no entry.
-    ASSERT_EQ(slot.numEntradas, 1);
+    ASSERT_EQ(slot.numEntradas(), 1);
     EXPECT_EQ(aparar(slot.nomes[0]), "PRT1");
     const Perfil& p = slot.perfis[0];
     // The rectangle (200..300, 100..150) and its hole, centred on the origin.
-    EXPECT_EQ(p.numElementos, 4 + documentoAtual.tabelaPerfis.at(4).numElementos);
+    EXPECT_EQ(p.elementosAtivos, 4 + documentoAtual.tabelaPerfis.at(4).elementosAtivos);
     EXPECT_NEAR(p.xMin, -50, 1e-9);
     EXPECT_NEAR(p.yMin, -25, 1e-9);
     EXPECT_NEAR(p.xMax, 50, 1e-9);
@@ -479,7 +512,7 @@ TEST_F(Inclusao, TheNestingBankHoldsOnePartPerEntryAboutItsCentre) {
     EXPECT_EQ(p.ordem, 1);
     // Built again, the slot is not doubled.
     montarBancoEncaixe(slot);
-    EXPECT_EQ(slot.numEntradas, 1);
+    EXPECT_EQ(slot.numEntradas(), 1);
 }
 
 }  // namespace
@@ -495,7 +528,7 @@ TEST_F(Bancos, LookUpByNameFollowsEveryChangeOfTheList) {
     auto porLeitura = [&slot](const std::string& nome) {
         std::string procurado = aparar(nome);
         std::transform(procurado.begin(), procurado.end(), procurado.begin(), ::toupper);
-        for (int32_t i = 0; i < slot.numEntradas; ++i) {
+        for (int32_t i = 0; i < slot.numEntradas(); ++i) {
             std::string s = aparar(slot.nomes[static_cast<size_t>(i)]);
             std::transform(s.begin(), s.end(), s.begin(), ::toupper);
             if (s == procurado) return i;
@@ -507,13 +540,11 @@ TEST_F(Bancos, LookUpByNameFollowsEveryChangeOfTheList) {
         SCOPED_TRACE(passo);
         for (const std::string& p : perguntas) EXPECT_EQ(procurarNomeNaLista(p, slot), porLeitura(p)) << p;
     };
-    slot.numEntradas = 0;
     slot.nomes.assign(1, std::string(64, ' '));
     slot.perfis.assign(1, Perfil{});
     for (const char* nome : {"A1", "b2", "Dup", "B3", "DUP", "c"}) {
         slot.nomes.insert(slot.nomes.end() - 1, ajustarNomeBanco(nome));
         slot.perfis.insert(slot.perfis.end() - 1, Perfil{});
-        ++slot.numEntradas;
     }
     conferir("filled");
     EXPECT_EQ(procurarNomeNaLista("dup", slot), 2);
@@ -524,11 +555,12 @@ TEST_F(Bancos, LookUpByNameFollowsEveryChangeOfTheList) {
     ASSERT_TRUE(excluirEntradaDoSlot(2, slot));
     conferir("deleted");
     EXPECT_EQ(procurarNomeNaLista("DUP", slot), 3);
-    --slot.numEntradas;  // the last entry no longer counts
+    // The last entry leaves the lists behind the routines' back.
+    slot.nomes.erase(slot.nomes.end() - 2);
+    slot.perfis.erase(slot.perfis.end() - 2);
     conferir("count lowered");
     slot.nomes = {ajustarNomeBanco("zz"), ajustarNomeBanco("C"), std::string(64, ' ')};
     slot.perfis.assign(3, Perfil{});
-    slot.numEntradas = 2;
     conferir("replaced");
     // A slot that is not one of the bank slots is read the same way.
     const BancoPerfis copia = slot;

@@ -52,7 +52,7 @@ std::vector<Ponto> posicoes() {
         for (size_t i = 1; i < tabela->size(); ++i)
             if ((*tabela)[i].numero != 0) elemento((*tabela)[i]);
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, static_cast<int64_t>(d.tabelaPerfis.size())))
-        for (int32_t i = 0; i < p.numElementos; ++i) elemento(p.elementos[static_cast<size_t>(i)]);
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) elemento(p.elementos[static_cast<size_t>(i)]);
     for (size_t k = 1; k < d.tabelaConjuntos.size(); ++k)
         for (int32_t i = 0; i < d.tabelaConjuntos[k].numPontos; ++i) elemento(d.tabelaConjuntos[k].pontos[static_cast<size_t>(i)]);
     for (size_t k = 1; k < d.tabelaCotas.size(); ++k) {

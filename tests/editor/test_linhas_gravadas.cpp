@@ -18,7 +18,7 @@ TEST_F(ProgramaTeste, TheEditorKeepsTheStoredLinesItIsHanded) {
     const std::string esperado = "P1\r\nP2\r\nP3\r\nC4\r\n";
     EXPECT_EQ(editorPrograma().rtb.texto(), esperado);
     EXPECT_EQ(lerPrograma(), esperado);
-    ASSERT_EQ(documentoAtual.programa.numLinhas, 4);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, 4);
     EXPECT_EQ(documentoAtual.programa.linhas[4].texto, "C4");
 
     std::string editada = "P20";

@@ -80,14 +80,14 @@ TEST_F(ListagemISO, LinhasESelecaoDoNo) {
 
 TEST_F(ListagemISO, PedidoPelaSaidaNCSemConteudoCLMostraJanelaVazia) {
     // Lines of an earlier listing are cleared before the program is generated.
-    estadoSaidaNC.linhasISO[0].numLinhas = 1;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 1;
     estadoSaidaNC.linhasISO[0].definirTexto(0, "N1 M05");
     estadoCorte.clComConteudo = false;
     listar("", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].tipo, "texto");
     EXPECT_EQ(janelaDeTexto().rtb.texto(), "");
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
 }
 
 TEST(ListagemISOSemLigacao, PedidoSemJanelaFalhaComMensagem) {

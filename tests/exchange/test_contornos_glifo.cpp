@@ -64,7 +64,7 @@ Perfil converter(const std::vector<uint8_t>& bytes, double fator = 1, double ang
     int32_t total = 0;
     EXPECT_EQ(lerContornosDoBuffer(bytes, contornos, total), 0);
     Perfil p;
-    p.numElementos = 0;
+    p.elementosAtivos = 0;
     converterContornosEmGeometria(contornos, fator, angulo, origem, DestinoContornos::perfil, p);
     return p;
 }
@@ -139,7 +139,7 @@ TEST(ConversaoContornos, PolylinesClosingLinesAndTheReversedOrder) {
     Escritor aberto;
     aberto.contorno(0, 0, {{1, {{0, 10}, {10, 10}, {10, 0}}}});
     Perfil p = converter(aberto.b);
-    ASSERT_EQ(p.numElementos, 4);
+    ASSERT_EQ(p.elementosAtivos, 4);
     Extremos e = extremos(p.elementos[0]);
     EXPECT_NEAR(e.x1, 0, 1e-12);
     EXPECT_NEAR(e.y1, 0, 1e-12);
@@ -147,7 +147,7 @@ TEST(ConversaoContornos, PolylinesClosingLinesAndTheReversedOrder) {
     EXPECT_NEAR(e.y2, 0, 1e-12);
     // Clockwise outlines come out counter-clockwise.
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Extremos s = extremos(p.elementos[static_cast<size_t>(i)]);
         area += (s.x1 * s.y2 - s.x2 * s.y1) / 2;
     }
@@ -156,7 +156,7 @@ TEST(ConversaoContornos, PolylinesClosingLinesAndTheReversedOrder) {
     // Back at its start: no closing line; a repeated point gives no line.
     Escritor fechado;
     fechado.contorno(0, 0, {{1, {{0, 10}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}}});
-    EXPECT_EQ(converter(fechado.b).numElementos, 4);
+    EXPECT_EQ(converter(fechado.b).elementosAtivos, 4);
 }
 
 TEST(ConversaoContornos, QuadraticPiecesBecomeThreeArcsOrThreeLines) {
@@ -165,7 +165,7 @@ TEST(ConversaoContornos, QuadraticPiecesBecomeThreeArcsOrThreeLines) {
     Escritor curva;
     curva.contorno(0, 0, {{2, {{5, 10}, {10, 0}}}});
     const Perfil p = converter(curva.b);
-    ASSERT_EQ(p.numElementos, 4);  // the closing line and three arcs
+    ASSERT_EQ(p.elementosAtivos, 4);  // the closing line and three arcs
     auto q = [](double t) { return std::pair{2 * t * (1 - t) * 5 + t * t * 10, 2 * t * (1 - t) * 10}; };
     // Reversed: elements 1, 2, 3 are the arcs from the end back to the start.
     for (int32_t k = 0; k < 3; ++k) {
@@ -189,14 +189,14 @@ TEST(ConversaoContornos, QuadraticPiecesBecomeThreeArcsOrThreeLines) {
     plana.contorno(0, 0, {{2, {{5, 0.001}, {10, 0}}}, {1, {{10, 5}}}});
     for (const Escritor* e : {&reta, &plana}) {
         const Perfil r = converter(e->b);
-        ASSERT_EQ(r.numElementos, 5);
-        for (int32_t i = 0; i < r.numElementos; ++i) EXPECT_EQ(r.elementos[static_cast<size_t>(i)].tipo, tipoReta);
+        ASSERT_EQ(r.elementosAtivos, 5);
+        for (int32_t i = 0; i < r.elementosAtivos; ++i) EXPECT_EQ(r.elementos[static_cast<size_t>(i)].tipo, tipoReta);
     }
     // A spline of three points: two pieces joined at the midpoint of the
     // control points, six arcs.
     Escritor dupla;
     dupla.contorno(0, 0, {{2, {{0, 10}, {10, 10}, {10, 0}}}});
-    EXPECT_EQ(converter(dupla.b).numElementos, 7);
+    EXPECT_EQ(converter(dupla.b).elementosAtivos, 7);
 }
 
 TEST(ConversaoContornos, ScaleTurnMoveAndThePreviewInTheFontsOrder) {
@@ -214,11 +214,11 @@ TEST(ConversaoContornos, ScaleTurnMoveAndThePreviewInTheFontsOrder) {
     int32_t total = 0;
     ASSERT_EQ(lerContornosDoBuffer(e.b, c, total), 0);
     Perfil previa;
-    previa.numElementos = 0;
+    previa.elementosAtivos = 0;
     converterContornosEmGeometria(c, 1, 0, criarPontoXY(0, 0), DestinoContornos::previa, previa);
     const Perfil perfil = converter(e.b);
-    ASSERT_EQ(previa.numElementos, 4);
-    ASSERT_EQ(perfil.numElementos, 4);
+    ASSERT_EQ(previa.elementosAtivos, 4);
+    ASSERT_EQ(perfil.elementosAtivos, 4);
     // The font's contour: from its start (0, 0) up to (0, 10) first.
     const Extremos primeiro = extremos(previa.elementos[0]);
     EXPECT_NEAR(primeiro.x1, 0, 1e-12);
@@ -262,19 +262,19 @@ TEST_F(CaracteresReais, TheLetterLIsTheFilePolygonCounterClockwise) {
         areaArquivo += (a.x * b.y - b.x * a.y) / 2;
     }
     Perfil p;
-    p.numElementos = 0;
+    p.elementosAtivos = 0;
     ASSERT_EQ(converterTextoEmGeometria(fonteCriada, "Lx", fonte, 0, criarPontoXY(0, 0), DestinoContornos::perfil, p,
                                         0.001),
               0);
-    ASSERT_EQ(p.numElementos, static_cast<int32_t>(pts.size()));
+    ASSERT_EQ(p.elementosAtivos, static_cast<int32_t>(pts.size()));
     double area = 0, xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Extremos s = extremos(p.elementos[static_cast<size_t>(i)]);
         area += (s.x1 * s.y2 - s.x2 * s.y1) / 2;
         xMin = std::min(xMin, s.x1), xMax = std::max(xMax, s.x1);
         yMin = std::min(yMin, s.y1), yMax = std::max(yMax, s.y1);
         // Closed: each element starts where the one before ends.
-        const Extremos antes = extremos(p.elementos[static_cast<size_t>((i + p.numElementos - 1) % p.numElementos)]);
+        const Extremos antes = extremos(p.elementos[static_cast<size_t>((i + p.elementosAtivos - 1) % p.elementosAtivos)]);
         EXPECT_NEAR(antes.x2, s.x1, 1e-9);
         EXPECT_NEAR(antes.y2, s.y1, 1e-9);
     }
@@ -289,17 +289,17 @@ TEST_F(CaracteresReais, TheLetterLIsTheFilePolygonCounterClockwise) {
 
 TEST_F(CaracteresReais, BlankEmptyAndWithoutFont) {
     Perfil p;
-    p.numElementos = 0;
+    p.elementosAtivos = 0;
     auto converterTexto = [&](const char* texto) {
         return converterTextoEmGeometria(fonteCriada, texto, fonte, 0, criarPontoXY(0, 0), DestinoContornos::perfil, p,
                                          0.001);
     };
     EXPECT_EQ(converterTexto(" "), 0);
-    EXPECT_EQ(p.numElementos, 0);
+    EXPECT_EQ(p.elementosAtivos, 0);
     EXPECT_EQ(converterTexto(""), 1);
     liberarFonte();
     EXPECT_EQ(converterTexto("L"), 1);
-    EXPECT_EQ(p.numElementos, 0);
+    EXPECT_EQ(p.elementosAtivos, 0);
 }
 
 TEST_F(CaracteresReais, FontHeightsWidthsAndTextWidths) {

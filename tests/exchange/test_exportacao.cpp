@@ -38,7 +38,7 @@ using teste_nucleo::reta;
 // Stores a profile of these elements under `numero` on `layer`.
 void guardar(int32_t numero, std::vector<Elemento> elementos, int32_t layer = 0) {
     Perfil p;
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     p.elementos = std::move(elementos);
     p.layer = layer;
     ASSERT_EQ(guardarPerfil(numero, p, ""), numero);

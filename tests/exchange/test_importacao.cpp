@@ -209,7 +209,7 @@ std::string retratoDoPrograma(const plataforma::Arvore& arvore) {
     plataforma::lerArquivoBytes(plataforma::caminhoNativo(arquivosSessao().nomePROG), arquivo);
     s << "file " << arquivo << '\n';
     const Programa& programa = documentoAtual.programa;
-    for (int32_t k = 1; k <= programa.numLinhas; ++k) {
+    for (int32_t k = 1; k <= programa.ultimaLinha; ++k) {
         const RegistroLinha& l = programa.linhas[static_cast<size_t>(k)];
         s << k << ' ' << l.texto << " | " << l.chaveNo << " | " << programa.posicao(static_cast<size_t>(k)) << '\n';
     }
@@ -323,7 +323,7 @@ TEST_F(Importacao, PfdxfPolylineCases) {
         ASSERT_EQ(lerPerfilDXF("PFDXF, \"" + arquivo + "\""), 0);
         ASSERT_EQ(documentoAtual.maiorNumeroPerfil, static_cast<int32_t>(caso.elementos.size()));
         for (size_t k = 0; k < caso.elementos.size(); ++k)
-            EXPECT_EQ(documentoAtual.tabelaPerfis[k + 1].numElementos, caso.elementos[k]);
+            EXPECT_EQ(documentoAtual.tabelaPerfis[k + 1].elementosAtivos, caso.elementos[k]);
         const Perfil& p = documentoAtual.tabelaPerfis[1];
         EXPECT_EQ(p.elementos[0].tipo, tipoPonto);
         if (caso.elementos[0] == 4) {
@@ -528,17 +528,17 @@ TEST_F(Importacao, ElementsInFileOrderGroupIntoChainsWrittenAsComments) {
         lista.push_back({obterElementoPLC(circulo ? 3 : 2, l[1] - '0', false), l});
     }
     // The circle starts at angle 0, at (65, 55): not where L3 ends.
-    const int32_t antes = documentoAtual.programa.numLinhas;
+    const int32_t antes = documentoAtual.programa.ultimaLinha;
     EXPECT_EQ(agruparElementosEmPerfis(7, lista, "pfDXF", true), 3);
     std::vector<std::string> escritas;
-    for (int32_t i = antes + 1; i <= documentoAtual.programa.numLinhas; ++i)
+    for (int32_t i = antes + 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         escritas.push_back(documentoAtual.programa.linhas[static_cast<size_t>(i)].texto);
     EXPECT_EQ(escritas, (std::vector<std::string>{"'PF7,L1,L2", "'PF8,L3", "'PF9,C1"}));
     // Stored as profiles instead: one per chain, each named as asked.
     const int32_t perfisAntes = documentoAtual.maiorNumeroPerfil;
     EXPECT_EQ(agruparElementosEmPerfis(0, lista, "pfDXF", false), 3);
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, perfisAntes + 3);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].numElementos, 2);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].elementosAtivos, 2);
     EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(perfisAntes + 1)].nome, "pfDXF");
 }
 

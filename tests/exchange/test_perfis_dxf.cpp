@@ -102,7 +102,7 @@ protected:
     static std::vector<const Perfil*> perfis() {
         std::vector<const Perfil*> r;
         for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
-            if (documentoAtual.tabelaPerfis[static_cast<size_t>(n)].numElementos > 0)
+            if (documentoAtual.tabelaPerfis[static_cast<size_t>(n)].elementosAtivos > 0)
                 r.push_back(&documentoAtual.tabelaPerfis[static_cast<size_t>(n)]);
         return r;
     }
@@ -134,9 +134,9 @@ TEST_F(PerfisDeDesenho, OutlinesOfManyShortSidesBecomeOneClosedProfileEach) {
                 ASSERT_EQ(feitos.size(), 1u);
                 const Perfil& p = *feitos[0];
                 std::vector<Vertice> inicios;
-                for (int32_t i = 0; i < p.numElementos; ++i) {
+                for (int32_t i = 0; i < p.elementosAtivos; ++i) {
                     const Elemento& e = p.elementos[static_cast<size_t>(i)];
-                    const Elemento& anterior = p.elementos[static_cast<size_t>((i + p.numElementos - 1) % p.numElementos)];
+                    const Elemento& anterior = p.elementos[static_cast<size_t>((i + p.elementosAtivos - 1) % p.elementosAtivos)];
                     const Elemento a = ponto(1, e), b = ponto(2, anterior);
                     ASSERT_LT(std::hypot(a.x - b.x, a.y - b.y), 1e-6) << "element " << i;
                     inicios.push_back({a.x, a.y});
@@ -183,7 +183,7 @@ TEST_F(PerfisDeDesenho, ChainsLeftOutAreNamedWithTheReason) {
 // between its chord and the arc, signed by the arc's turn.
 double areaDosElementos(const Perfil& p) {
     double a = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         const Elemento s = ponto(1, e), f = ponto(2, e);
         a += (s.x * f.y - f.x * s.y) / 2;

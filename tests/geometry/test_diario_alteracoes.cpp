@@ -109,7 +109,7 @@ TEST_F(DiarioAlteracoes, AFailingLinePublishesWhatItStored) {
     EXPECT_TRUE(plataforma::roteiro::vazio());
     ASSERT_EQ(publicacoes.size(), 1u);
     EXPECT_EQ(deObjetos(publicacoes[0]), (std::vector<std::string>{"made 6 1 PF1", "made 7 1 SET1", "made 9 1 DIM1"}));
-    EXPECT_EQ(std::as_const(documentoAtual.tabelaPerfis)[1].numElementos, 4);
+    EXPECT_EQ(std::as_const(documentoAtual.tabelaPerfis)[1].elementosAtivos, 4);
     EXPECT_EQ(documentoAtual.tabelaConjuntos.at(1).numPontos, 3);
     EXPECT_EQ(documentoAtual.tabelaCotas.at(1).nome, "DIM1");
 }

@@ -233,7 +233,7 @@ TEST_F(Elementos, RegisteredTablesAreDeletedAndEveryTableIsDrawnByMark) {
     d.maiorNumeroPerfil = 7;
     d.tabelaPerfis.crescer(8);
     for (const size_t n : {2, 5, 7}) {
-        d.tabelaPerfis[n].numElementos = 1;
+        d.tabelaPerfis[n].elementosAtivos = 1;
         d.tabelaPerfis[n].marca = n == 5 ? 4 : 5;
     }
     d.maiorNumeroConjunto = 3;

@@ -611,7 +611,7 @@ TEST_F(Construcoes, EveryConstructionRefusesADeletedPoint) {
 TEST_F(AmbienteInstrucoes, VariablesWindowWritesIntoTheStoredProgram) {
     ASSERT_EQ(executarLinha("[A] = 5", ModoLinha::gravar), 0);
     ASSERT_EQ(executarLinha("P1 = X(A), Y0", ModoLinha::gravar), 0);
-    ASSERT_EQ(documentoAtual.programa.numLinhas, 2);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, 2);
     EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(2), "P1 = X(A), Y0");
     EXPECT_EQ(servicosVariaveis::textoLinhaPrograma(3), "");
     int execucoes = 0;

@@ -285,7 +285,7 @@ TEST_F(Operacoes, DelOfALayerTakesEverythingOnIt) {
     Perfil perfil;
     perfil.elementos.resize(1);
     ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXY(0, 0), criarPontoXY(1, 1), perfil.elementos[0]), 0);
-    perfil.numElementos = 1;
+    perfil.elementosAtivos = 1;
     ASSERT_EQ(guardarPerfil(3, perfil, "PF"), 3);
     ASSERT_TRUE(existePerfil(3));
     // Numbers that hold nothing (DIM1, DET4, APL1) are passed over.

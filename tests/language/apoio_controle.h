@@ -41,7 +41,7 @@ protected:
         linhaCorrente.executandoPrograma = true;
         CodigoMensagem resultado = 0;
         std::string instrucao;
-        for (int32_t i = 1; i <= programa.numLinhas && resultado == 0; ++i) {
+        for (int32_t i = 1; i <= programa.ultimaLinha && resultado == 0; ++i) {
             if (instrucao.empty()) interpretador.numeroLinhaAtual = i;
             instrucao += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto;
             if (instrucao.back() == '+') {

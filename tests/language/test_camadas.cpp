@@ -66,7 +66,7 @@ protected:
     static std::vector<std::string> linhasGravadas() {
         std::vector<std::string> linhas;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i) linhas.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i) linhas.push_back(p.linhas[static_cast<size_t>(i)].texto);
         return linhas;
     }
 };
@@ -328,7 +328,7 @@ TEST_F(Camadas, ProfilesMoveAndCopyThroughTheProfileTable) {
     ASSERT_TRUE(existePerfil(livre));
     const Perfil& copia = documentoAtual.tabelaPerfis.at(static_cast<size_t>(livre));
     EXPECT_EQ(copia.layer, 0);
-    EXPECT_EQ(copia.numElementos, documentoAtual.tabelaPerfis.at(1).numElementos);
+    EXPECT_EQ(copia.elementosAtivos, documentoAtual.tabelaPerfis.at(1).elementosAtivos);
 }
 
 // The all form copies, by definitions stored in the program, the imported

@@ -126,18 +126,18 @@ TEST_F(Controle, TypedLoopRunsItsBodyAsEnteredAndRepeatsFromTheStore) {
     // Each stored line is indented by the blocks open after it ran.
     const Programa& programa = documentoAtual.programa;
     std::vector<std::string> guardadas;
-    for (int32_t i = 1; i <= programa.numLinhas; ++i) guardadas.push_back(programa.linhas[i].texto);
+    for (int32_t i = 1; i <= programa.ultimaLinha; ++i) guardadas.push_back(programa.linhas[i].texto);
     EXPECT_EQ(guardadas, (Linhas{"[S]=0", "FOR, I1, 3", "    [S]=(S*10+I)", "NEXT"}));
     EXPECT_EQ(digitar({"[T]=0", "FOR, J5, 1, 1", "[T]=(T*10+J)", "NEXT"}), 0);
     EXPECT_EQ(numero("T"), 5);
     EXPECT_EQ(numero("J"), 6);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 8);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 8);
     EXPECT_EQ(profundidadeBlocos, 0);
 
     // A false condition: the typed lines are stored without being executed.
     EXPECT_EQ(digitar({"IF0", "[S]=1", "ENDIF"}), 0);
     EXPECT_EQ(numero("S"), 123);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 11);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 11);
     EXPECT_EQ(documentoAtual.programa.linhas[10].texto, "    [S]=1");
 }
 
@@ -172,12 +172,12 @@ TEST(ControlePortugues, TheKeywordsOfTheLanguageInUse) {
     linhaCorrente.executandoPrograma = true;
     for (const char* linha : {"[S]=0", "REP, I1, ATE3, INC1", "SE(I<>2)", "[S]=(S*10+I)", "SENAO", "[S]=(S*10)",
                               "FSE"}) {
-        interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
+        interpretador.numeroLinhaAtual = ++documentoAtual.programa.ultimaLinha;
         documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
         documentoAtual.programa.definirTexto(documentoAtual.programa.linhas.size() - 1, linha);
         ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
     }
-    interpretador.numeroLinhaAtual = ++documentoAtual.programa.numLinhas;
+    interpretador.numeroLinhaAtual = ++documentoAtual.programa.ultimaLinha;
     documentoAtual.programa.linhas.resize(static_cast<size_t>(interpretador.numeroLinhaAtual) + 1);
     EXPECT_EQ(executarLinha("FREP", ModoLinha::gravar), 0);
     linhaCorrente.executandoPrograma = false;

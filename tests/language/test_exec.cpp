@@ -67,7 +67,7 @@ TEST_F(Exec, OnlyTheFileNameRunsOnceInPlaceWithShiftedNumbers) {
     EXPECT_EQ(documentoAtual.maiorNumeroOrigem, 0);
     esperarEstadoLivre();
     // The line is stored whole, like any other.
-    EXPECT_EQ(documentoAtual.programa.linhas[documentoAtual.programa.numLinhas].texto, "[Q]=1; EXEC, SUB");
+    EXPECT_EQ(documentoAtual.programa.linhas[documentoAtual.programa.ultimaLinha].texto, "[Q]=1; EXEC, SUB");
 }
 
 TEST_F(Exec, PlacementsAtPointsAndAtTheSetsPointsEachMakeTheirOwnElements) {

@@ -183,7 +183,7 @@ TEST_F(ProgramaTeste, LoaderGivesLinePositionsForCrLfAndLf) {
         Programa programa;
         plataforma::TextoRico caixa;
         ASSERT_EQ(carregarPrograma(arquivo(), programa, caixa), 0);
-        ASSERT_EQ(programa.numLinhas, static_cast<int32_t>(caso.linhas.size()));
+        ASSERT_EQ(programa.ultimaLinha, static_cast<int32_t>(caso.linhas.size()));
         ASSERT_EQ(programa.linhas.size(), caso.linhas.size() + 1);
         for (size_t i = 0; i < caso.linhas.size(); ++i) {
             EXPECT_EQ(programa.linhas[i + 1].texto, caso.linhas[i]);
@@ -195,7 +195,7 @@ TEST_F(ProgramaTeste, LoaderGivesLinePositionsForCrLfAndLf) {
     Programa programa;
     plataforma::TextoRico caixa;
     EXPECT_EQ(carregarPrograma(pasta / "nenhum.kvc", programa, caixa), 0);
-    EXPECT_EQ(programa.numLinhas, 0);
+    EXPECT_EQ(programa.ultimaLinha, 0);
     EXPECT_EQ(programa.linhas.size(), 1u);
 }
 
@@ -207,7 +207,7 @@ TEST_F(ProgramaTeste, LoaderReadsRtfFirst) {
     plataforma::TextoRico caixa;
     ASSERT_EQ(carregarPrograma(arquivo(), programa, caixa), 0);
     EXPECT_EQ(caixa.texto(), "P1\r\nP2\r\n");
-    ASSERT_EQ(programa.numLinhas, 3);
+    ASSERT_EQ(programa.ultimaLinha, 3);
     EXPECT_EQ(programa.linhas[2].texto, "P2");
     EXPECT_EQ(programa.posicao(2), 5);
 }

@@ -60,7 +60,7 @@ protected:
     static std::vector<std::string> guardadas() {
         std::vector<std::string> textos;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i) textos.push_back(p.linhas[i].texto);
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i) textos.push_back(p.linhas[i].texto);
         return textos;
     }
     std::vector<std::string> textosChamados() const {
@@ -360,7 +360,7 @@ TEST_F(Interpretador, StoredTokensAreReusedDuringARun) {
     documentoAtual.programa.linhas.resize(3);
     documentoAtual.programa.definirTexto(2, guardada.texto);
     documentoAtual.programa.guardarAnalise(2, guardada);
-    documentoAtual.programa.numLinhas = 2;
+    documentoAtual.programa.ultimaLinha = 2;
     linhaCorrente.executandoPrograma = true;
     interpretador.numeroLinhaAtual = 2;
     executarLinha("P1", ModoLinha::gravar);

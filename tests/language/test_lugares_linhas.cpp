@@ -68,7 +68,7 @@ struct Sessao {
 
     // A line typed at the end, into records the editor adds 32 at a time.
     void digitar(const std::string& linha) {
-        const auto n = static_cast<size_t>(++programa.numLinhas);
+        const auto n = static_cast<size_t>(++programa.ultimaLinha);
         if (programa.linhas.size() - 1 < n + 2) programa.linhas.resize(n + 32);
         textos.resize(programa.linhas.size());
         lugares.resize(programa.linhas.size());

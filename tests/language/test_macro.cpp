@@ -65,11 +65,11 @@ TEST_F(Macro, ParametersAndPlaceholdersReachTheBodyAndTheCallerStateComesBack) {
     EXPECT_FALSE(interpretador.executandoSubprograma);
     EXPECT_EQ(profundidadeBlocos, profundidade);
     EXPECT_EQ(pilhaBlocos.size(), static_cast<size_t>(profundidade) + 1);
-    ASSERT_EQ(documentoAtual.programa.numLinhas, antes.numLinhas + 1);
-    for (int32_t i = 1; i <= antes.numLinhas; ++i)
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, antes.ultimaLinha + 1);
+    for (int32_t i = 1; i <= antes.ultimaLinha; ++i)
         EXPECT_EQ(documentoAtual.programa.linhas[i].texto, antes.linhas[i].texto);
-    EXPECT_EQ(documentoAtual.programa.linhas[antes.numLinhas + 1].texto, "    " + linha);  // inside the IF
-    EXPECT_EQ(interpretador.numeroLinhaAtual, antes.numLinhas + 1);
+    EXPECT_EQ(documentoAtual.programa.linhas[antes.ultimaLinha + 1].texto, "    " + linha);  // inside the IF
+    EXPECT_EQ(interpretador.numeroLinhaAtual, antes.ultimaLinha + 1);
 }
 
 TEST_F(Macro, TheBodyStartsAfterTheMarkLine) {
@@ -148,7 +148,7 @@ TEST_F(Macro, AFailingBodyLineStopsTheMacro) {
     EXPECT_EQ(valor("A"), "1");
     EXPECT_EQ(valor("B"), "");
     EXPECT_FALSE(interpretador.executandoSubprograma);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
 TEST_F(Macro, ALineStoppedByTheStopKeyStopsTheMacro) {

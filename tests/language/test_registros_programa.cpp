@@ -62,7 +62,7 @@ TEST(RegistrosPrograma, TextsReadBackThroughRewritesAndPacking) {
         maiorVivos = std::max(maiorVivos, vivos);
     }
     conferir(p, esperado);
-    EXPECT_EQ(p.numLinhas, 2000);
+    EXPECT_EQ(p.ultimaLinha, 2000);
     // Dead texts are packed away: counted each time the arena doubles, it
     // holds at most twice the live bytes after a count and twice that before
     // the next one.
@@ -81,7 +81,7 @@ TEST(RegistrosPrograma, TextsReadBackThroughRewritesAndPacking) {
     conferir(movida, esperado);
 
     movida.esvaziar();
-    EXPECT_EQ(movida.numLinhas, 0);
+    EXPECT_EQ(movida.ultimaLinha, 0);
     EXPECT_EQ(movida.linhas.size(), 1u);
     EXPECT_EQ(movida.textos().bytesGuardados(), 0u);
 }
@@ -150,7 +150,7 @@ TEST(RegistrosPrograma, LinesViewTheLoadedTextAndOutliveItsChanges) {
         separarLinhasPrograma(editor->textoCompartilhado(), visto);
         std::vector<std::string> esperado = linhasDe(texto);
         conferir(visto, esperado);
-        ASSERT_EQ(visto.numLinhas, copiado.numLinhas);
+        ASSERT_EQ(visto.ultimaLinha, copiado.ultimaLinha);
         for (size_t i = 1; i < esperado.size(); ++i) EXPECT_EQ(visto.posicao(i), copiado.posicao(i));
         EXPECT_EQ(visto.textos().bytesGuardados(), texto.find(longa) != std::string::npos ? ArenaTextos::tamanhoGuardado(longa.size()) : 0u);
 

@@ -85,7 +85,7 @@ void verificarTabelas(const std::string& entrada) {
         ASSERT_FALSE(d.tabelaVariaveis[v].valores.empty()) << "variable " << v << " after <<" << entrada << ">>";
         ASSERT_FALSE(d.tabelaVariaveis[v].valores[0].empty()) << "variable " << v << " after <<" << entrada << ">>";
     }
-    ASSERT_LE(d.programa.numLinhas + 1, static_cast<int32_t>(d.programa.linhas.size()));
+    ASSERT_LE(d.programa.ultimaLinha + 1, static_cast<int32_t>(d.programa.linhas.size()));
 }
 
 // The numeric texts the evaluator writes never carry infinity or NaN.
@@ -296,9 +296,9 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
             if (r == 0 && modo != ModoLinha::executar && aparar(linha).rfind(palavraChave(kw::SIST_ID), 0) == 0) continue;
             const Programa& depois = documentoAtual.programa;
             // Trailing empty lines are no content: a store drops them.
-            int32_t guardadas = antes.numLinhas;
+            int32_t guardadas = antes.ultimaLinha;
             while (guardadas > 0 && antes.linhas[guardadas].texto.empty()) --guardadas;
-            ASSERT_GE(depois.numLinhas, guardadas) << linha;
+            ASSERT_GE(depois.ultimaLinha, guardadas) << linha;
             for (int32_t k = 1; k <= guardadas; ++k)
                 ASSERT_EQ(depois.linhas[k].texto, antes.linhas[k].texto) << "line " << k << " after <<" << linha << ">>";
             EXPECT_FALSE(interpretador.executandoLinha);
@@ -329,8 +329,8 @@ TEST_F(Robustez, ProgramFilesOfAnyContentLoadAndRun) {
         vigia.inicio("carregarPrograma", conteudo);
         const int32_t r = carregarPrograma(arquivosSessao().nomePROG, programa, caixa);
         if (r == 0) {
-            ASSERT_LE(programa.numLinhas + 1, static_cast<int32_t>(programa.linhas.size()));
-            for (int32_t k = 1; k <= programa.numLinhas; ++k) {
+            ASSERT_LE(programa.ultimaLinha + 1, static_cast<int32_t>(programa.linhas.size()));
+            for (int32_t k = 1; k <= programa.ultimaLinha; ++k) {
                 ASSERT_GE(programa.posicao(static_cast<size_t>(k)), 1);
                 ASSERT_LE(programa.posicao(static_cast<size_t>(k)), static_cast<int32_t>(caixa.texto().size()) + 1);
             }

@@ -66,7 +66,7 @@ TEST(InstrucaoSistema, ToleranceNeedsAValue) {
     EXPECT_EQ(parametrosSistema.fatorUnidade, 1);
     EXPECT_EQ(ultimoErro.numeroErro, 113);
     EXPECT_EQ(ultimoErro.textoErro2, "TOL");
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
 TEST(InstrucaoSistema, TextAndDimensionStyles) {

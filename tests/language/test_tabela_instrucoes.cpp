@@ -37,7 +37,7 @@ protected:
             return 0;
         };
     }
-    static int32_t linhasGuardadas() { return documentoAtual.programa.numLinhas; }
+    static int32_t linhasGuardadas() { return documentoAtual.programa.ultimaLinha; }
 
     SistemaTeste sistema;  // English keywords
     std::vector<std::string> alcancados;

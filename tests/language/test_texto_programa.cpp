@@ -62,7 +62,7 @@ TEST_F(ProgramaTeste, AppendFillsTheLineRecordWithItsPlace) {
     acrescentarLinhaPrograma("P1");
     acrescentarLinhaPrograma("P22");
     Programa& programa = documentoAtual.programa;
-    ASSERT_EQ(programa.numLinhas, 2);
+    ASSERT_EQ(programa.ultimaLinha, 2);
     EXPECT_EQ(programa.linhas[2].texto, "P22");
     EXPECT_EQ(programa.posicao(2), 5);
     EXPECT_GE(programa.linhas.size(), 5u);
@@ -114,7 +114,7 @@ TEST_F(ProgramaTeste, NothingIsAppendedDuringARun) {
     linhaCorrente.executandoPrograma = true;
     acrescentarLinhaPrograma("B");
     EXPECT_EQ(lerPrograma(), "A\r\n");
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 0);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
 TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
@@ -122,7 +122,7 @@ TEST_F(ProgramaTeste, IdLineGoesToTheTopAndTheProgramRunsAgain) {
     acrescentarLinhaPrograma("ID=Flange 12");
     EXPECT_EQ(lerPrograma(), "ID=Flange 12\r\n\r\nP1\r\n");
     EXPECT_EQ(executadas, (std::vector<std::string>{"ID=Flange 12", "P1"}));
-    EXPECT_EQ(documentoAtual.programa.numLinhas, 4);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, 4);
     EXPECT_FALSE(editorPrograma().modificado);
 }
 
@@ -197,7 +197,7 @@ void conferirLugares(const std::string& passo) {
         inicio = lf + 1;
     }
     const Programa& programa = documentoAtual.programa;
-    for (int32_t k = 1; k <= programa.numLinhas; ++k) {
+    for (int32_t k = 1; k <= programa.ultimaLinha; ++k) {
         const std::string linha = programa.linhas[static_cast<size_t>(k)].texto;
         const int32_t p = programa.posicao(static_cast<size_t>(k));
         if (linha.empty()) continue;

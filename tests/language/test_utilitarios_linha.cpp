@@ -29,7 +29,7 @@ protected:
     static std::vector<std::string> guardadas() {
         std::vector<std::string> textos;
         const Programa& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.numLinhas; ++i) textos.push_back(p.linhas[i].texto);
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i) textos.push_back(p.linhas[i].texto);
         return textos;
     }
     SistemaTeste sistema;

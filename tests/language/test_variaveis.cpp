@@ -131,7 +131,7 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
     // The new row went through the interpreter in store mode: defined and stored.
     ASSERT_EQ(documentoAtual.numVariaveis(), 3);
     EXPECT_EQ(variavel(3).valores, (std::vector<std::string>{"N", "9"}));
-    ASSERT_EQ(documentoAtual.programa.numLinhas, 1);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, 1);
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "[N] = 9");
     EXPECT_EQ(execucoes, 1);
 }

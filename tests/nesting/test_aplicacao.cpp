@@ -139,8 +139,8 @@ TEST_F(Aplicacao, CompositeOfOffsetProfiles) {
     programa({"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1"});
     Perfil c;
     lerOpcoesAplicarPerfil(c, Elemento{}, analisada("NEST, P1, SCA1, PF1"), 2);
-    ASSERT_GT(c.numElementos, 4);
-    for (int32_t i = 0; i < c.numElementos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, "PF1") << i;
+    ASSERT_GT(c.elementosAtivos, 4);
+    for (int32_t i = 0; i < c.elementosAtivos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, "PF1") << i;
     EXPECT_NEAR(c.xMin, -2, 1e-3);
     EXPECT_NEAR(c.yMin, -2, 1e-3);
     EXPECT_NEAR(c.xMax, 22, 1e-3);
@@ -157,18 +157,18 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
     d.tabelaPerfis[1].ordem = 3;
     d.tabelaPerfis[2].flags = 1;
     d.tabelaPerfis[2].auxiliares = d.tabelaPerfis[2].elementos;
-    d.tabelaPerfis[2].numAuxiliares = 4;
+    d.tabelaPerfis[2].auxiliaresAtivos = 4;
     Elemento referencia = pontoPerfil(10, 0);
     Perfil c;
     lerOpcoesAplicarPerfil(c, referencia, analisada("NEST, P1, PF2, SCA2, PF1, PF2, L1, SET1"), 0);
-    ASSERT_EQ(c.numElementos, 4 + 4 + 1 + 2);
+    ASSERT_EQ(c.elementosAtivos, 4 + 4 + 1 + 2);
     const std::vector<std::string> rotulos = {"PF1", "PF1", "PF1", "PF1", "PF2", "PF2",
                                               "PF2", "PF2", "L1",  "SET1", "SET1"};
-    for (int32_t i = 0; i < c.numElementos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, rotulos[static_cast<size_t>(i)]) << i;
+    for (int32_t i = 0; i < c.elementosAtivos; ++i) EXPECT_EQ(c.elementos[static_cast<size_t>(i)].nome, rotulos[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(std::atof(c.elementos[0].definicao.str().c_str()), 3);
     EXPECT_EQ(c.auxiliares[4].nome, "1");
     EXPECT_TRUE(c.auxiliares[8].nome.empty());  // a line has no auxiliary
-    EXPECT_EQ(c.numAuxiliares, 8);  // PF2's flags make the list parallel
+    EXPECT_EQ(c.auxiliaresAtivos, 8);  // PF2's flags make the list parallel
     // PF1's first corner (0, 0): 2 * ((0, 0) - (10, 0)).
     Elemento p;
     obterPontoDoElemento(1, c.elementos[0], p);
@@ -184,11 +184,11 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
     // negative is taken reversed, and mirrored back again by one mirror.
     lerOpcoesAplicarPerfil(c, Elemento{}, analisada("NEST, P1, MX, PF1"), 0);
     Perfil so = perfilDe(c.elementos);
-    so.numElementos = 4;
+    so.elementosAtivos = 4;
     EXPECT_NEAR(areaExata(so), 200, 1e-9);
     lerOpcoesAplicarPerfil(c, Elemento{}, analisada("NEST, P1, A0, -PF1"), 0);
     so = perfilDe(c.elementos);
-    so.numElementos = 4;
+    so.elementosAtivos = 4;
     EXPECT_NEAR(areaExata(so), -200, 1e-9);
     // A mirrored copy of a profile named negative keeps that clockwise sense,
     // whichever mirror and wherever the mirror word stands.
@@ -196,7 +196,7 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
                               "NEST, P1, MX, MY, -PF1"}) {
         lerOpcoesAplicarPerfil(c, Elemento{}, analisada(texto), 0);
         so = perfilDe(c.elementos);
-        so.numElementos = 4;
+        so.elementosAtivos = 4;
         EXPECT_NEAR(areaExata(so), -200, 1e-9) << texto;
     }
     // The sub-profiles are the runs of profile labels.
@@ -209,14 +209,14 @@ TEST_F(Aplicacao, CompositeLabelsOrderAuxiliariesAndTransform) {
         e.definicao = r[2] == '4' ? "2.1" : "";
         rotulado.elementos.push_back(e);
     }
-    rotulado.numElementos = 5;
+    rotulado.elementosAtivos = 5;
     rotulado.xReferencia = 7;
     separarSubperfis(g, rotulado);
     ASSERT_EQ(g.numPerfis, 3);
-    EXPECT_EQ(g.perfis[1].numElementos, 2);
-    EXPECT_EQ(g.perfis[2].numElementos, 1);
+    EXPECT_EQ(g.perfis[1].elementosAtivos, 2);
+    EXPECT_EQ(g.perfis[2].elementosAtivos, 1);
     EXPECT_FLOAT_EQ(g.perfis[2].ordem, 2.1f);
-    EXPECT_EQ(g.perfis[3].numElementos, 1);
+    EXPECT_EQ(g.perfis[3].elementosAtivos, 1);
     EXPECT_EQ(g.x, 7);
 }
 
@@ -239,13 +239,13 @@ TEST_F(Aplicacao, AppliedGeometryAboutTheCentreWithItsParameters) {
     EXPECT_NEAR(perfilEmMovimento.yMin, -20, 1e-9);
     EXPECT_NEAR(perfilEmMovimento.yMax, 20, 1e-9);
     esvaziarGeometriaAplicada();
-    EXPECT_EQ(perfilEmMovimento.numElementos, 0);
+    EXPECT_EQ(perfilEmMovimento.elementosAtivos, 0);
     // A profile named negative hangs as it is stored (counter-clockwise),
     // and the object list keeps it as written.
     prepararGeometriaAplicada("NEST, P1, SCA1, -PF1");
     EXPECT_EQ(estadoAplicacao.perfilAplicado.nome, "-PF1");
     Perfil so = perfilDe(estadoAplicacao.perfilAplicado.elementos);
-    so.numElementos = 4;
+    so.elementosAtivos = 4;
     EXPECT_NEAR(areaExata(so), 200, 1e-9);
 }
 
@@ -359,7 +359,7 @@ TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
         std::vector<int32_t> copias;
         for (int32_t k = 1; k <= d.maiorNumeroPerfil; ++k) {
             const Perfil& q = std::as_const(d.tabelaPerfis)[static_cast<size_t>(k)];
-            if (q.numElementos > 0 && q.indiceColocacao != 0) copias.push_back(k);
+            if (q.elementosAtivos > 0 && q.indiceColocacao != 0) copias.push_back(k);
         }
         const uint32_t sorte = gerador() % 10;
         std::string linha;

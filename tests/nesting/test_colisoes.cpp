@@ -40,7 +40,7 @@ Perfil perfilRetangulo(const Retangulo& r, const std::string& chave = "PF1", flo
     else
         p.elementos = {retaDe(r.x0, r.y0, r.x1, r.y0), retaDe(r.x1, r.y0, r.x1, r.y1),
                        retaDe(r.x1, r.y1, r.x0, r.y1), retaDe(r.x0, r.y1, r.x0, r.y0)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     for (int i = 0; i < 4; ++i) {
         p.elementos[static_cast<size_t>(i)].linhaOrigem = (i + 3) % 4;
         p.elementos[static_cast<size_t>(i)].marca = (i + 1) % 4;
@@ -85,13 +85,13 @@ protected:
         listaPerfisEncaixe.clear();
         modoMoverAplicar = 0;
         estadoCorte.contornosChapa.assign(1, Perfil{});
-        estadoCorte.numContornosChapa = 0;
+        estadoCorte.contornosChapaEmUso = 0;
     }
     // A sheet 0..100 x 0..50 with a frame 5 wider all round, as the sheet
     // statement leaves it: the frame counter-clockwise, the sheet reversed.
     static void definirChapa() {
         estadoCorte.contornosChapa = {perfilRetangulo({-5, -5, 105, 55}, "t1"), perfilRetangulo({0, 0, 100, 50}, "", 0, true)};
-        estadoCorte.numContornosChapa = 2;
+        estadoCorte.contornosChapaEmUso = 2;
     }
 };
 
@@ -295,7 +295,7 @@ int32_t colisaoPelaRegra(const GeometriaPeca& g, const GeometriaPeca& chapa, con
 // moved placement's profiles left out: the answer is the rule's every time.
 TEST_F(Colisoes, PlacingTestFollowsTheRuleAcrossACrowdedSheet) {
     estadoCorte.contornosChapa = {perfilRetangulo({-5, -5, 125, 65}, "t1"), perfilRetangulo({0, 0, 120, 60}, "", 0, true)};
-    estadoCorte.numContornosChapa = 2;
+    estadoCorte.contornosChapaEmUso = 2;
     Documento& d = documentoAtual;
     std::vector<const GeometriaPeca*> outras;
     d.pecasEncaixadas.resize(1);
@@ -344,7 +344,7 @@ TEST_F(Colisoes, PlacingTestFollowsTheRuleAcrossACrowdedSheet) {
 // answers as the rule does over the placements as they now are.
 TEST_F(Colisoes, PlacingTestFollowsPlacementsThatMoveAndANewDocument) {
     estadoCorte.contornosChapa = {perfilRetangulo({-5, -5, 205, 105}, "t1"), perfilRetangulo({0, 0, 200, 100}, "", 0, true)};
-    estadoCorte.numContornosChapa = 2;
+    estadoCorte.contornosChapaEmUso = 2;
     auto colocar = [](const std::vector<Retangulo>& rs) {
         Documento& d = documentoAtual;
         d.pecasEncaixadas.resize(1);
@@ -442,7 +442,7 @@ TEST_F(Colisoes, PointsInTheMarginAPartOrAPlacementAreInAnArea) {
     }
     // Without a sheet, only the parts count.
     estadoCorte.contornosChapa.assign(1, Perfil{});
-    estadoCorte.numContornosChapa = 0;
+    estadoCorte.contornosChapaEmUso = 0;
     Elemento p;
     p.tipo = tipoPonto;
     p.x = -2, p.y = 20;

@@ -29,7 +29,6 @@ protected:
         estadoCorte.chapaDefinida = 0;
         estadoCorte.perfilChapa = Perfil{};
         estadoSaidaNC.percursos.assign(1, PercursoFerramenta{});
-        estadoSaidaNC.numPercursos = 0;
         estadoCorte.avancoFerramenta = 0;
         estadoSaidaNC.tempoDeCorte = 0;
         tabelaCorte = TabelaMaquinas{};
@@ -73,7 +72,6 @@ TEST_F(InformacaoEncaixeTeste, AreasUseLengthTimeAndWeightsOfTheSheet) {
     ASSERT_DOUBLE_EQ(pecas / (3000.0 * 1500), 0.5);
     estadoSaidaNC.percursos.assign(2, PercursoFerramenta{});
     estadoSaidaNC.percursos[1] = poligonoFechado({{0, 0}, {67850, 0}});  // there and back: 135700 mm
-    estadoSaidaNC.numPercursos = 1;
     estadoCorte.avancoFerramenta = 1000;
     InformacaoEncaixe info = calcularInformacaoEncaixe();
     ASSERT_TRUE(info.comChapa);

@@ -138,8 +138,8 @@ TEST_F(PerfilCatalogado, TheEllipseLiesOnItsCurveAroundTheOrigin) {
     EXPECT_EQ(resultadoPerfilCatalogado, ",A 20,PF1");
     semConstrucao();
     const Perfil& p = perfil(1);
-    ASSERT_GT(p.numElementos, 4);
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    ASSERT_GT(p.elementosAtivos, 4);
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const auto [x, y] = ponto(p.elementos[static_cast<size_t>(i)], 1);
         EXPECT_NEAR(x * x / 2500 + y * y / 625, 1, 5e-4) << i;
     }
@@ -158,7 +158,7 @@ TEST_F(PerfilCatalogado, TheLugsFlanksTouchItsHeadAndTheHoleSitsAtItsCentre) {
     EXPECT_EQ(resultadoPerfilCatalogado, ",A 30,PF1,PF2");
     semConstrucao();
     const Perfil& contorno = perfil(1);
-    ASSERT_EQ(contorno.numElementos, 6);
+    ASSERT_EQ(contorno.elementosAtivos, 6);
     const std::vector<Elemento>& e = contorno.elementos;
     EXPECT_EQ(ponto(e[0], 1), std::make_pair(0.0, 0.0));
     EXPECT_NEAR(ponto(e[1], 2).first, 100, 1e-9);
@@ -188,7 +188,7 @@ TEST_F(PerfilCatalogado, TheLugsFlanksTouchItsHeadAndTheHoleSitsAtItsCentre) {
     documentoAtual = Documento{};
     ASSERT_EQ(executar("CPF = LUG, B100, H100, R20, A0"), 0);
     EXPECT_EQ(resultadoPerfilCatalogado, ",A 0,PF1");
-    EXPECT_EQ(perfil(1).numElementos, 4);
+    EXPECT_EQ(perfil(1).elementosAtivos, 4);
     semConstrucao();
 }
 

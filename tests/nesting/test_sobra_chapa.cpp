@@ -48,7 +48,7 @@ double areaPoligono(const std::vector<std::pair<double, double>>& v) {
 TEST_F(SobraChapa, RectangleAndPolygonAreDrawnFromThePicks) {
     // Corners given in any order: a counter-clockwise rectangle from the lower left.
     const Perfil r = montarRetanguloSobra(30, 40, 10, 5);
-    ASSERT_EQ(r.numElementos, 4);
+    ASSERT_EQ(r.elementosAtivos, 4);
     EXPECT_NEAR(areaExata(r), 20 * 35, 1e-9);
     Elemento a;
     obterPontoDoElemento(1, r.elementos[0], a);
@@ -57,7 +57,7 @@ TEST_F(SobraChapa, RectangleAndPolygonAreDrawnFromThePicks) {
     // A cut line from (100, 50) left to (40, 60) closes 10 beyond the
     // sheet's right edge at 200, also when the last point lies left of the first.
     const Perfil p = fecharPoligonoSobra({{100, 50}, {40, 60}}, 200);
-    ASSERT_EQ(p.numElementos, 4);
+    ASSERT_EQ(p.elementosAtivos, 4);
     EXPECT_NEAR(areaExata(p), areaPoligono({{100, 50}, {40, 60}, {210, 60}, {210, 50}}), 1e-9);
     EXPECT_NEAR(p.xMax, 210, 1e-9);
     // One point alone: the closing path is the whole polygon.
@@ -70,9 +70,9 @@ TEST_F(SobraChapa, RectangleAndPolygonAreDrawnFromThePicks) {
 TEST_F(SobraChapa, TheCleanUpKeepsTheOuterLoopAndItsHoles) {
     std::vector<Elemento> e;
     for (const Perfil& q : {quadrado(100, 0, 10), quadrado(0, 0, 40), quadrado(10, 10, 5, true)})
-        for (int32_t i = 0; i < q.numElementos; ++i) e.push_back(q.elementos[static_cast<size_t>(i)]);
+        for (int32_t i = 0; i < q.elementosAtivos; ++i) e.push_back(q.elementos[static_cast<size_t>(i)]);
     const Perfil limpo = limparContornoSobra(perfilDe(e));
-    ASSERT_EQ(limpo.numElementos, 8);
+    ASSERT_EQ(limpo.elementosAtivos, 8);
     EXPECT_NEAR(areaExata(limpo), 40 * 40 - 5 * 5, 1e-9);
     EXPECT_NEAR(limpo.xMax, 40, 1e-9);
     for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(limpo.elementos[static_cast<size_t>(i)].valorAuxiliar(), 160, 1e-9);
@@ -87,7 +87,7 @@ TEST_F(SobraChapa, PartsOnTheSheetAreTakenOffGrownByTwenty) {
     ASSERT_EQ(executar("PF1, PFRET, B50, H50, (100,50)"), 0);
     ASSERT_EQ(executar("PF2, PFRET, B50, H50, (900,900)"), 0);
     ASSERT_EQ(executar("BLANK, W300, H200, DP2"), 0);
-    ASSERT_EQ(estadoCorte.numContornosChapa, 2);
+    ASSERT_EQ(estadoCorte.contornosChapaEmUso, 2);
     Perfil s = estadoCorte.contornosChapa[1];
     inverterSentidoPerfil(s);
     ASSERT_NEAR(areaExata(s), 300 * 200, 1e-6);
@@ -106,7 +106,7 @@ TEST_F(SobraChapa, TheRemnantIsStoredFromTheOriginWithItsParameters) {
     ASSERT_TRUE(plataforma::lerArquivoBytes(caminhoBanco("sobras.blk"), bytes));
     BancoPerfis lido;
     ASSERT_EQ(decodificarBanco(bytes, bancoSobras, lido, motivo), LeituraBanco::lido) << motivo;
-    ASSERT_EQ(lido.numEntradas, 1);
+    ASSERT_EQ(lido.numEntradas(), 1);
     EXPECT_EQ(aparar(lido.nomes[0]), "Resto 1");
     const Perfil& p = lido.perfis[0];
     EXPECT_NEAR(p.xMin, 0, 1e-9);

@@ -354,7 +354,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
     // The first straight cut of the second part.
     int32_t marcada = -1, cortes = 0;
-    for (int32_t i = 0; i < g.numLinhas && marcada < 0; ++i)
+    for (int32_t i = 0; i < g.linhasEmUso && marcada < 0; ++i)
         if (g.texto(static_cast<size_t>(i)).find("G01") != std::string::npos && ++cortes == 7) marcada = i;
     ASSERT_GT(marcada, 0);
     const std::string& texto = f.caixa.texto.texto();
@@ -399,7 +399,7 @@ TEST_F(Simulacao3D, TheRunStopsAtAMarkAndTheListDialogAndProgressFollow) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(estadoListaFerramentas().indice, 2);
     int32_t linhasFerramenta = 0;
-    for (int32_t i = 0; i < g.numLinhas; ++i)
+    for (int32_t i = 0; i < g.linhasEmUso; ++i)
         linhasFerramenta += g.texto(static_cast<size_t>(i)).find("TOOLNAME") != std::string::npos;
     ASSERT_EQ(lista.size(), static_cast<size_t>(linhasFerramenta));
     ASSERT_GE(lista.size(), 1u);

@@ -165,7 +165,7 @@ protected:
     }
     std::vector<std::string> lista() const {
         std::vector<std::string> l;
-        for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].numLinhas; ++i) l.push_back(std::string(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i))));
+        for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].linhasEmUso; ++i) l.push_back(std::string(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i))));
         return l;
     }
     size_t caixas() const {
@@ -208,7 +208,7 @@ TEST_F(EscritorISOTeste, HandWrittenWorkFilesGiveTheirPrograms) {
         }
         // The file: every line ended by CR LF; the list is not touched.
         EXPECT_EQ(separar(lerArquivo(caminho("EDM.ISO")), "\r\n"), esperado);
-        EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+        EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
         // The list: the same lines, and nothing on disk changes.
         std::remove(caminho("EDM.ISO").c_str());
         escreverProgramaISO(DestinoISO::listagem);
@@ -242,7 +242,7 @@ TEST_F(EscritorISOTeste, WithoutCLContentNothingIsWritten) {
     escreverProgramaISO(DestinoISO::arquivo);
     gerarProgramaISO(DestinoISO::listagem);
     EXPECT_FALSE(plataforma::existeArquivo(caminho("EDM.ISO")));
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
 }
 
 TEST_F(EscritorISOTeste, AfterWritingTheCLStreamGoesOn) {
@@ -253,7 +253,7 @@ TEST_F(EscritorISOTeste, AfterWritingTheCLStreamGoesOn) {
     estadoCorte.saidaCLAberta = true;
     gerarProgramaISO(DestinoISO::listagem);
     EXPECT_FALSE(estadoCorte.saidaCLAberta);
-    EXPECT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_GT(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
     ASSERT_TRUE(plataforma::gravarBytesNumerados(arquivoCLFN, "XYZ"));
     EXPECT_EQ(lerArquivo(caminho("CLFN")), antes + "XYZ");
 }

@@ -80,7 +80,7 @@ std::vector<std::string> executar(const std::string& passos, bool paraArquivo, s
     }
     if (texto) *texto = f.texto();
     std::vector<std::string> linhas;
-    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].numLinhas; ++i) linhas.push_back(std::string(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i))));
+    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].linhasEmUso; ++i) linhas.push_back(std::string(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i))));
     return linhas;
 }
 
@@ -221,7 +221,7 @@ TEST_F(FormatadorBlocos, WithoutTextEachBlockArrivesAsTheWordsItsTextReadsBack) 
         for (const auto& [i, tamanho] : recebido.tamanhosComTexto)
             if (i < c.linhas.size()) EXPECT_EQ(tamanho, c.linhas[i].size()) << c.nome << " line " << i;
         EXPECT_EQ(f.linhasEscritas(), static_cast<int64_t>(c.linhas.size())) << c.nome;
-        EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0) << c.nome;
+        EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0) << c.nome;
         EXPECT_TRUE(f.texto().empty()) << c.nome;
     }
 }
@@ -304,7 +304,7 @@ TEST_F(FormatadorBlocos, ForgettingWordsRewritesAllButN) {
     f.definir(ColunaISO::X, 1);
     f.definir(ColunaISO::T, 2);
     f.emitirBloco();
-    ASSERT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 2);
+    ASSERT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 2);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].texto(1), "N2 X1 T2");
 }
 
@@ -322,7 +322,7 @@ TEST_F(FormatadorBlocos, ReusedRecordsStartEmpty) {
         uv.definicao = "G01 X5";
         g.definirMovimento(static_cast<size_t>(k), e, uv);
     }
-    g.numLinhas = 0;
+    g.linhasEmUso = 0;
     EXPECT_EQ(executar("X=1 E M=3 E", false), (std::vector<std::string>{"N1 X1", "N2 M03"}));
     // The third record, past the new program, is gone with its move.
     ASSERT_EQ(g.guardadas(), 2u);
@@ -336,7 +336,7 @@ TEST_F(FormatadorBlocos, ReusedRecordsStartEmpty) {
 TEST_F(FormatadorBlocos, AFileTargetLeavesTheListAlone) {
     std::string texto;
     EXPECT_TRUE(executar("X=1 E S=M30 E", true, &texto).empty());
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
     EXPECT_EQ(texto, "N1 X1\r\nN2 M30\r\n");
 }
 

@@ -200,7 +200,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     ASSERT_TRUE(estadoCorte.saidaCLAberta);
     lerPercursoISO();
     std::vector<std::string> emMemoria;
-    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].numLinhas; ++i) emMemoria.emplace_back(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i)));
+    for (int32_t i = 0; i < estadoSaidaNC.linhasISO[0].linhasEmUso; ++i) emMemoria.emplace_back(estadoSaidaNC.linhasISO[0].texto(static_cast<size_t>(i)));
     const double tempoEmMemoria = estadoSaidaNC.tempoDeCorte;
 
     // END writes the program file: the golden one, line for line the program
@@ -216,10 +216,10 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
     for (const std::string& t : programaISO) {
         grupo.acrescentar(t);
     }
-    grupo.numLinhas = static_cast<int32_t>(programaISO.size());
+    grupo.linhasEmUso = static_cast<int32_t>(programaISO.size());
     lerProgramaISOEmMemoria();
     EXPECT_EQ(caixas(), 0u);
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
 
     // Every move starts where the one before ended, from the pierce point of
@@ -238,7 +238,7 @@ TEST_F(IsoIdaEVolta, TheToolPathReadBackRunsAtTheKerfBesideEveryContour) {
         std::string linha;
     } pior, lado, lead;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        for (int32_t k = 0; k < p.numElementos(); ++k) {
             const Elemento e = p.elemento(static_cast<size_t>(k));
             if (e.tipo == tipoVazio) continue;
             const Movimento m = movimento(e);

@@ -52,7 +52,7 @@ protected:
         for (const std::string& t : textos) {
             g.acrescentar(t);
         }
-        g.numLinhas = static_cast<int32_t>(textos.size());
+        g.linhasEmUso = static_cast<int32_t>(textos.size());
     }
     static Elemento elemento(size_t i) { return estadoSaidaNC.linhasISO[0].elemento(i); }
 };
@@ -164,7 +164,7 @@ TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
     DanoLeituraISO dano;
     lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
     const GrupoLinhasISO& g = estadoSaidaNC.linhasISO[0];
-    EXPECT_EQ(g.numFerramentas, 5);
+    EXPECT_EQ(g.maiorNumeroFerramenta, 5);
     ASSERT_EQ(g.ferramentas.size(), 1u);  // the tool line re-created the entries
     EXPECT_EQ(g.ferramentas[0].nome, "PLASMA ");
     EXPECT_EQ(g.ferramentas[0].diametro, 0.5);
@@ -173,7 +173,7 @@ TEST_F(LeitorISO, ToolEntriesAndTheirTable) {
     EXPECT_EQ(g.ferramentas[0].avanco, 100);  // a zero feed becomes 100
     carregar({"T5 D1"});
     lerMovimentosISO(estadoSaidaNC.linhasISO[0], 0, dano);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numFerramentas, 5);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].maiorNumeroFerramenta, 5);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].ferramentas.size(), 6u);
 }
 
@@ -193,17 +193,17 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"G00 X1 Y1", "  (Cut. 1)  ", "G01 X2 Y1", "M12", "G02 X4 Y1 I3 J1"});
     lerProgramaISOEmMemoria();
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     ASSERT_EQ(estadoSaidaNC.percursos.size(), 2u);
     const Perfil zero = estadoSaidaNC.percursos[0].perfil();
     EXPECT_EQ(zero.nome, "percurso");
     EXPECT_EQ(zero.chave, "");
-    ASSERT_EQ(zero.numElementos, 1);
+    ASSERT_EQ(zero.elementosAtivos, 1);
     EXPECT_EQ(zero.elementos[0].nome, "(e0,PFt)");
     const Perfil p = estadoSaidaNC.percursos[1].perfil();
     EXPECT_EQ(p.chave, "t3");
     EXPECT_EQ(p.cor, parametrosSistema.coresSistema[12]);
-    ASSERT_EQ(p.numElementos, 3);
+    ASSERT_EQ(p.elementosAtivos, 3);
     EXPECT_EQ(p.elementos[0].tipo, tipoVazio);  // the comment, read on the modal G0
     EXPECT_EQ(p.elementos[0].definicao, "(Cut. 1)");
     EXPECT_EQ(p.elementos[1].nome, "(e1,PFt)");
@@ -213,16 +213,16 @@ TEST_F(LeitorISO, PathRecordsStartAtTheFirstComment) {
     // Without a tool key everything stays in record 0.
     estadoCorte.chaveNoFerramenta.clear();
     lerProgramaISOEmMemoria();
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 4);
 
     // While the simulation runs the lines are read again but the paths stay.
     estadoSaidaNC.simulacaoAtiva = true;
     estadoCorte.chaveNoFerramenta = "t3";
     carregar({"TOOLNAME PLASMA CODE  35 DIAM. 1 LENG. 50 F. 10", "G01 X10"});
     lerProgramaISOEmMemoria();
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 4);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 4);
     EXPECT_NEAR(estadoSaidaNC.tempoDeCorte, 1, 1e-12);
 }
 
@@ -234,15 +234,15 @@ TEST_F(LeitorISO, RefreshOnlyAfterNewClOutput) {
     // No new CL output: nothing changes.
     lerPercursoISO();
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 7);
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 1);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 2);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 1);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 2);
     // New CL output but nothing to write: an empty program, an empty path.
     estadoCorte.saidaCLAberta = true;
     lerPercursoISO();
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 0);
 }
 
 TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
@@ -265,11 +265,11 @@ TEST_F(LeitorISO, StopKeyEndsThePathPassDuringAStatement) {
     plataforma::roteiro::desativar();
     // What was built so far stays a valid set of records.
     ASSERT_GE(estadoSaidaNC.percursos.size(), 1u);
-    EXPECT_LT(estadoSaidaNC.numPercursos, static_cast<int32_t>(estadoSaidaNC.percursos.size()));
-    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].numElementos, 1000);
+    EXPECT_LT(estadoSaidaNC.numPercursos(), static_cast<int32_t>(estadoSaidaNC.percursos.size()));
+    EXPECT_LT(estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos(), 1000);
     // Without the key the same pass runs through.
     montarPercursosISO(estadoSaidaNC.linhasISO[0]);
-    EXPECT_EQ(estadoSaidaNC.percursos[1].numElementos, 1000);
+    EXPECT_EQ(estadoSaidaNC.percursos[1].numElementos(), 1000);
 }
 
 TEST_F(LeitorISO, DamagedTextIsReportedOnceAndLeftOut) {
@@ -334,7 +334,7 @@ TEST_F(LeitorISO, CleanTextIsNotReported) {
 }  // namespace
 
 // The program in memory keeps each line's text and move compactly: a line
-// written at numLinhas replaces that line and drops the ones after it with
+// written at linhasEmUso replaces that line and drops the ones after it with
 // their moves, an edited line leaves the others' texts alone, a copy holds
 // the same lines, and the lower move after a position set (G92) starts where
 // the lower plane stood, not at the new position.
@@ -381,7 +381,7 @@ TEST(LinhasISOEmMemoria, TextsMovesAndCopies) {
     EXPECT_EQ(g.texto(4), "N5 G02 X70 Y60 I60 J60");
 
     // A fresh program over it: the lines past it are gone, moves and all.
-    g.numLinhas = 1;
+    g.linhasEmUso = 1;
     g.acrescentar("N2 M05");
     EXPECT_EQ(g.contar(), 2);
     EXPECT_EQ(g.guardadas(), 2u);
@@ -447,7 +447,7 @@ TEST(LinhasISOEmMemoria, ACopyKeepsItsLinesWhileTheOriginalChanges) {
          [](const GrupoLinhasISO& g) { EXPECT_EQ(g.elementoUV(4).valorAuxiliar(), -7); }},
         {"a fresh program",
          [](GrupoLinhasISO& g) {
-             g.numLinhas = 0;
+             g.linhasEmUso = 0;
              g.acrescentar("N9 G01 X1 Y1");
          },
          [](const GrupoLinhasISO& g) {
@@ -456,7 +456,7 @@ TEST(LinhasISOEmMemoria, ACopyKeepsItsLinesWhileTheOriginalChanges) {
          }},
         {"lines replaced from the third on",
          [](GrupoLinhasISO& g) {
-             g.numLinhas = 2;
+             g.linhasEmUso = 2;
              g.acrescentar("N9 G01 X1 Y1");
          },
          [](const GrupoLinhasISO& g) {
@@ -515,9 +515,9 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         inteiro.definirZFim(5);
         g.definirMovimento(linhas[definido], inteiro, inteiro);
         montarPercursosISO(g);
-        ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+        ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
         PercursoFerramenta& p = estadoSaidaNC.percursos[1];
-        ASSERT_EQ(p.numElementos, 4);
+        ASSERT_EQ(p.numElementos(), 4);
         // Marks on a move that is a line and on the one set whole.
         p.definirMarcaTrabalho(2, '1');
         p.definirMarcaTrabalho(definido, '2');
@@ -544,10 +544,11 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
         g.definirTexto(linhas[2], "G01 X8 Y7");
         lerProgramaISOEmMemoria();
         estadoSaidaNC.simulacaoAtiva = false;
-        g.numLinhas = 0;
+        g.linhasEmUso = 0;
         for (const char* t : {"G01 X100 Y100", "(Cut. 2)", "G02 X0 Y0 I50 J50"}) g.acrescentar(t);
         lerMovimentosISO(g, 0, dano);
         for (const PercursoFerramenta* q : {static_cast<const PercursoFerramenta*>(&p), &copia}) {
+            EXPECT_EQ(q->numElementos(), 4);
             for (size_t k = 0; k < 4; ++k) {
                 esperarIguais(q->elemento(k), esperados[k], "move " + std::to_string(k));
                 Elemento geometria = esperados[k];
@@ -566,7 +567,7 @@ TEST_F(LeitorISO, PathsKeepTheirMovesWhenTheProgramIsMadeAgain) {
 }
 
 // A line's code comes back as it was set, whether the record holds it or it
-// is one of the rare ones kept beside; a fresh line past numLinhas forgets
+// is one of the rare ones kept beside; a fresh line past linhasEmUso forgets
 // the code of the line it replaces.
 TEST(LinhasISOEmMemoria, EveryCodeComesBack) {
     const int32_t codigos[] = {0, 3, 92, 112, 253, 254, 255, 999999, -1, 70000, INT32_MIN, INT32_MAX};
@@ -590,7 +591,7 @@ TEST(LinhasISOEmMemoria, EveryCodeComesBack) {
         EXPECT_EQ(copia.elemento(i).marca, codigos[i]) << i;
         EXPECT_EQ(g.codigo(i), i == 6 ? 5 : i == 7 ? 70001 : codigos[i]) << i;
     }
-    g.numLinhas = 7;
+    g.linhasEmUso = 7;
     g.acrescentar("N7 again");
     EXPECT_EQ(g.codigo(7), 0);
     EXPECT_EQ(g.codigo(9), 0);

@@ -38,7 +38,7 @@ bool ehMovimentoDaLinhaFerramenta(const Elemento& e) { return e.definicao.rfind(
 Perfil semLinhasFerramenta(const Perfil& p) {
     Perfil q = p;
     q.elementos.clear();
-    for (int32_t k = 0; k < p.numElementos; ++k) {
+    for (int32_t k = 0; k < p.elementosAtivos; ++k) {
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         if (ehMovimentoDaLinhaFerramenta(e)) continue;
         Elemento copia = e;
@@ -46,7 +46,7 @@ Perfil semLinhasFerramenta(const Perfil& p) {
         copia.nome = "(e" + std::to_string(q.elementos.size()) + copia.nome.substr(virgula);
         q.elementos.push_back(copia);
     }
-    q.numElementos = static_cast<int32_t>(q.elementos.size());
+    q.elementosAtivos = static_cast<int32_t>(q.elementos.size());
     // An empty record keeps its one empty entry.
     if (q.elementos.empty()) q.elementos = p.elementos.empty() ? p.elementos : std::vector<Elemento>(1);
     return q;
@@ -77,39 +77,39 @@ protected:
 
         montarPercursosDoCL();
         const std::vector<PercursoFerramenta> doCL = estadoSaidaNC.percursos;
-        const int32_t numDoCL = estadoSaidaNC.numPercursos;
+        const int32_t numDoCL = estadoSaidaNC.numPercursos();
         const double tempoDoCL = estadoSaidaNC.tempoDeCorte;
-        EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0) << "no program was made in memory";
+        EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0) << "no program was made in memory";
 
         // The program made in memory from the same CL files, read back.
-        estadoSaidaNC.linhasISO[0].numLinhas = 0;
+        estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
         gerarProgramaISO(DestinoISO::listagem);
-        ASSERT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+        ASSERT_GT(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
         lerProgramaISOEmMemoria();
         EXPECT_EQ(caixas(), 0u);
 
-        ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos);
+        ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos());
         ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
         EXPECT_TRUE(teste::mesmosBits(tempoDoCL, estadoSaidaNC.tempoDeCorte)) << tempoDoCL << " vs " << estadoSaidaNC.tempoDeCorte;
         int32_t movimentos = 0, movimentosFerramenta = 0;
         for (size_t r = 0; r < doCL.size(); ++r) {
             const Perfil a = doCL[r].perfil();
             const Perfil b = semLinhasFerramenta(estadoSaidaNC.percursos[r].perfil());
-            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos - b.numElementos;
+            movimentosFerramenta += estadoSaidaNC.percursos[r].numElementos() - b.elementosAtivos;
             EXPECT_EQ(a.nome, b.nome);
             EXPECT_EQ(a.chave, b.chave);
             EXPECT_EQ(a.cor, b.cor);
-            ASSERT_EQ(a.numElementos, b.numElementos) << "record " << r;
+            ASSERT_EQ(a.elementosAtivos, b.elementosAtivos) << "record " << r;
             ASSERT_EQ(a.elementos.size(), b.elementos.size()) << "record " << r;
             for (size_t k = 0; k < a.elementos.size(); ++k)
                 compararElementos(a.elementos[k], b.elementos[k], "record " + std::to_string(r) + " element " +
                                                                       std::to_string(k) + " " + b.elementos[k].definicao);
-            movimentos += a.numElementos;
+            movimentos += a.elementosAtivos;
         }
         EXPECT_GT(movimentos, 0);
         EXPECT_EQ(movimentosFerramenta, 0) << "a tool line read from the text made a move";
         for (const PercursoFerramenta& p : doCL)
-            for (int32_t k = 0; k < p.numElementos; ++k)
+            for (int32_t k = 0; k < p.numElementos(); ++k)
                 EXPECT_FALSE(ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k))));
     }
 
@@ -175,7 +175,7 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     const auto abscissas = [](const std::vector<PercursoFerramenta>& registros) {
         std::set<double> xs;
         for (const PercursoFerramenta& p : registros)
-            for (int32_t k = 0; k < p.numElementos; ++k) {
+            for (int32_t k = 0; k < p.numElementos(); ++k) {
                 const Elemento e = p.elemento(static_cast<size_t>(k));
                 if (e.tipo != tipoReta && e.tipo != 4) continue;
                 // The end of a line element from its form (see test_leitor_iso.cpp).
@@ -189,14 +189,14 @@ TEST_F(PercursosDoCL, AWordItsMaskCannotHoldMovesWhereItsTextSays) {
     EXPECT_EQ(xs.count(123400), 0u);
     EXPECT_EQ(xs.count(23500), 1u);  // the far side of the rectangle, 100 on
     // The program in memory holds the same text, and its paths are the same.
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     EXPECT_EQ(caixas(), antes + 2);
     lerProgramaISOEmMemoria();
     ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
     for (size_t r = 0; r < doCL.size(); ++r) {
         const Perfil a = doCL[r].perfil(), b = estadoSaidaNC.percursos[r].perfil();
-        ASSERT_EQ(a.numElementos, b.numElementos) << "record " << r;
+        ASSERT_EQ(a.elementosAtivos, b.elementosAtivos) << "record " << r;
         for (size_t k = 0; k < a.elementos.size(); ++k)
             compararElementos(a.elementos[k], b.elementos[k], "record " + std::to_string(r) + " element " + std::to_string(k));
     }
@@ -212,12 +212,12 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     montarPercursosDoCL();
     std::vector<Perfil> doCL;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos) doCL.push_back(p.perfil());
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     lerProgramaISOEmMemoria();
     int32_t vaziosTexto = 0, movimentosTexto = 0, movimentosCL = 0;
     for (const PercursoFerramenta& p : estadoSaidaNC.percursos)
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        for (int32_t k = 0; k < p.numElementos(); ++k) {
             ++movimentosTexto;
             if (ehMovimentoDaLinhaFerramenta(p.elemento(static_cast<size_t>(k)))) {
                 ++vaziosTexto;
@@ -228,7 +228,7 @@ TEST_F(PercursosDoCL, AToolLineMakesNoMove) {
     // The radii the moves carry: half of each tool's diameter.
     std::set<double> raios;
     for (const Perfil& p : doCL)
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        for (int32_t k = 0; k < p.elementosAtivos; ++k) {
             const Elemento& e = p.elementos[static_cast<size_t>(k)];
             ++movimentosCL;
             if (e.tipo != tipoVazio) raios.insert(e.xMin);
@@ -247,9 +247,9 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
     atualizarPercursos();
     EXPECT_FALSE(estadoCorte.saidaCLAberta);
     EXPECT_TRUE(estadoSaidaNC.linhasISODesatualizadas);
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, 0);
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
-    ASSERT_GT(estadoSaidaNC.percursos[1].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
+    ASSERT_GT(estadoSaidaNC.percursos[1].numElementos(), 0);
 
     // Without new CL output a refresh changes nothing.
     estadoSaidaNC.percursos[1].chave = "kept";
@@ -258,13 +258,13 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
 
     // The simulations' refresh makes the program, once.
     lerPercursoISO();
-    EXPECT_GT(estadoSaidaNC.linhasISO[0].numLinhas, 0);
+    EXPECT_GT(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
     EXPECT_FALSE(estadoSaidaNC.linhasISODesatualizadas);
     EXPECT_EQ(estadoSaidaNC.percursos[1].chave, "t1");
-    const int32_t linhas = estadoSaidaNC.linhasISO[0].numLinhas;
+    const int32_t linhas = estadoSaidaNC.linhasISO[0].linhasEmUso;
     estadoSaidaNC.linhasISO[0].definirTexto(0, "changed");
     lerPercursoISO();
-    EXPECT_EQ(estadoSaidaNC.linhasISO[0].numLinhas, linhas);
+    EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, linhas);
     EXPECT_EQ(estadoSaidaNC.linhasISO[0].texto(0), "changed");
 
     // New CL output: the sketch's refresh makes the paths again.
@@ -279,13 +279,12 @@ TEST_F(PercursosDoCL, TheSketchsRefreshLeavesTheProgramInMemoryToTheSimulations)
 // reading an empty program does, and the flag stays for the next output.
 TEST_F(PercursosDoCL, WithoutCLContentThereIsOnlyTheEmptyRecord) {
     estadoSaidaNC.percursos.assign(3, PercursoFerramenta{});
-    estadoSaidaNC.numPercursos = 2;
     estadoSaidaNC.tempoDeCorte = 5;
     estadoCorte.saidaCLAberta = true;
     atualizarPercursos();
-    EXPECT_EQ(estadoSaidaNC.numPercursos, 0);
+    EXPECT_EQ(estadoSaidaNC.numPercursos(), 0);
     ASSERT_EQ(estadoSaidaNC.percursos.size(), 1u);
-    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos, 0);
+    EXPECT_EQ(estadoSaidaNC.percursos[0].numElementos(), 0);
     EXPECT_EQ(estadoSaidaNC.percursos[0].nome, "percurso");
     EXPECT_EQ(estadoSaidaNC.tempoDeCorte, 0);
     EXPECT_TRUE(estadoCorte.saidaCLAberta);
@@ -323,16 +322,16 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     EXPECT_EQ(registros.size(), 1u);
     EXPECT_TRUE(exibicao.visivel());
     EXPECT_EQ(exibicao.texto(), "");
-    const int32_t parados = estadoSaidaNC.numPercursos < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos)].numElementos;
+    const int32_t parados = estadoSaidaNC.numPercursos() < 0 ? 0 : estadoSaidaNC.percursos[static_cast<size_t>(estadoSaidaNC.numPercursos())].numElementos();
 
     // Without the key the same walk runs through and clears the display.
     montarPercursosDoCL();
     EXPECT_EQ(exibicao.texto(), "");
     EXPECT_EQ(exibicao.fracao(), 0);
     EXPECT_FALSE(progressoTravado);
-    ASSERT_EQ(estadoSaidaNC.numPercursos, 1);
+    ASSERT_EQ(estadoSaidaNC.numPercursos(), 1);
     int32_t movimentos = 0;
-    for (const PercursoFerramenta& p : estadoSaidaNC.percursos) movimentos += p.numElementos;
+    for (const PercursoFerramenta& p : estadoSaidaNC.percursos) movimentos += p.numElementos();
     // 301 cuts of five contours, more than the stopped walk made.
     EXPECT_GT(movimentos, 301 * 5);
     EXPECT_LT(parados, movimentos);
@@ -372,7 +371,7 @@ TEST(PercursoFerramentaCompacto, EveryMoveComesBackBitForBit) {
     for (const Caso& c : casos) mover(c.lado, c.raio, c.tamanhoTexto, ++k);
     // Far more radii than the record indexes: the later ones are kept whole.
     for (int32_t r = 0; r < 70000; ++r) mover(r % 3 - 1, 1.0 + r / 65536.0, r % 40, ++k);
-    ASSERT_EQ(p.numElementos, static_cast<int32_t>(dados.size()));
+    ASSERT_EQ(p.numElementos(), static_cast<int32_t>(dados.size()));
     for (size_t m = 0; m < dados.size(); ++m) {
         const Elemento lido = p.elemento(m);
         compararElementos(dados[m], lido, "move " + std::to_string(m));

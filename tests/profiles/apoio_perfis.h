@@ -65,7 +65,7 @@ inline Elemento pontoPerfil(double x, double y) {
 inline Perfil perfilDe(const std::vector<Elemento>& elementos) {
     Perfil p;
     p.elementos = elementos;
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     if (p.elementos.empty()) p.elementos.resize(1);
     return p;
 }
@@ -94,7 +94,7 @@ inline Perfil quadrado(double x, double y, double lado, bool horario = false) {
 // for each arc, its circular segment.
 inline double areaExata(const Perfil& p) {
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, b;
         obterPontoDoElemento(1, e, a);

@@ -36,7 +36,7 @@ inline constexpr double toleranciaAreaForma = 1e-6;
 // the arc's start, middle and end points.
 inline double areaExataPerfil(const Perfil& p) {
     double area = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         obterCoordenadasDoElemento(1, e, x1, y1);
@@ -66,7 +66,7 @@ inline void conferirForma(const CasoForma& caso, bool fechado = true) {
     ASSERT_EQ(executarLinha(caso.instrucao, ModoLinha::executar), 0);
     ASSERT_TRUE(existePerfil(caso.numero));
     Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(caso.numero)];
-    ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
+    ASSERT_EQ(p.elementosAtivos, static_cast<int32_t>(caso.tipos.size()));
     for (size_t i = 0; i < caso.tipos.size(); ++i) EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
     double x = 0, y = 0;
     obterCoordenadasDoElemento(1, p.elementos[0], x, y);
@@ -100,7 +100,7 @@ inline std::string retratoTabelas() {
         }
         const Perfil& p = d.tabelaPerfis[static_cast<size_t>(i)];
         std::snprintf(area, sizeof area, "%.17g", calcularAreaPerfil(p));
-        r += " | " + std::to_string(p.numElementos) + " " + area;
+        r += " | " + std::to_string(p.elementosAtivos) + " " + area;
     }
     return r;
 }

@@ -16,8 +16,8 @@ TEST_F(Atributos, ProfilesAndSetsTakeHeightsColoursAndHoleSizes) {
         EXPECT_EQ(perfil(n).zBase, 0);
         EXPECT_EQ(perfil(n).cor, 128);
     }
-    ASSERT_GT(perfil(1).numAuxiliares, 0);
-    for (int32_t i = 0; i < perfil(1).numAuxiliares; ++i) EXPECT_EQ(perfil(1).auxiliares[static_cast<size_t>(i)].z(), 5);
+    ASSERT_GT(perfil(1).auxiliaresAtivos, 0);
+    for (int32_t i = 0; i < perfil(1).auxiliaresAtivos; ++i) EXPECT_EQ(perfil(1).auxiliares[static_cast<size_t>(i)].z(), 5);
     ASSERT_EQ(executar("ATT, SET3, ZTOP2, ZBOT-3, D10, COLOR255"), 0);
     const ConjuntoPontos& c = documentoAtual.tabelaConjuntos[3];
     EXPECT_EQ(c.zRebaixo, 2);

@@ -63,7 +63,7 @@ TEST_F(Booleanas, AreasMatchTheAnalyticValuesForSquaresArcsAndTouchingEdges) {
             std::vector<Perfil> lacos;
             if (passo.area == 0) {
                 double total = 0;
-                if (r.numElementos > 0) total = areaExata(r);
+                if (r.elementosAtivos > 0) total = areaExata(r);
                 EXPECT_NEAR(total, 0, 1e-6);
                 continue;
             }
@@ -194,7 +194,7 @@ double distanciaAoElemento(double x, double y, const Elemento& e) {
 // The largest distance from points sampled along p's outline to q's outline.
 double afastamento(const Perfil& p, const Perfil& q) {
     double maior = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, b;
         obterPontoDoElemento(1, e, a);
@@ -209,7 +209,7 @@ double afastamento(const Perfil& p, const Perfil& q) {
                 y = e.y + std::fabs(e.raio) * std::sin(a1 + f * v);
             }
             double menor = 1e300;
-            for (int32_t j = 0; j < q.numElementos; ++j)
+            for (int32_t j = 0; j < q.elementosAtivos; ++j)
                 menor = std::min(menor, distanciaAoElemento(x, y, q.elementos[static_cast<size_t>(j)]));
             maior = std::max(maior, menor);
         }
@@ -224,7 +224,7 @@ int32_t passoAPasso(const std::vector<OperandoBooleano>& lista, Perfil& acumulad
     for (size_t k = 1; k < lista.size(); ++k) {
         Perfil r;
         const CodigoMensagem codigo = aplicarOperacaoBooleana(acumulado, lista[k].perfil, r, lista[0].sinal, lista[k].sinal, false);
-        if (r.numElementos <= 0) {
+        if (r.elementosAtivos <= 0) {
             const int32_t s0 = lista[0].sinal, s = lista[k].sinal;
             return (s0 > 0 && s > 0) ? 107 : (s0 > 0 || s > 0) ? 108 : 109;
         }
@@ -299,7 +299,7 @@ TEST_F(Booleanas, ListsGiveTheRegionOfTheStepsOneByOne) {
         ASSERT_EQ(passoAPasso(c.lista, esperado), c.mensagem);
         ASSERT_EQ(combinarListaBooleana(c.lista, obtido), c.mensagem);
         if (c.mensagem != 0) {
-            EXPECT_EQ(obtido.numElementos, 0);
+            EXPECT_EQ(obtido.elementosAtivos, 0);
             continue;
         }
         std::vector<Perfil> lacos;

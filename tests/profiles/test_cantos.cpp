@@ -23,7 +23,7 @@ protected:
     }
     static std::vector<double> raios(const Perfil& p) {
         std::vector<double> r;
-        for (int32_t i = 0; i < p.numElementos; ++i)
+        for (int32_t i = 0; i < p.elementosAtivos; ++i)
             if (p.elementos[static_cast<size_t>(i)].tipo == tipoCirculo) r.push_back(p.elementos[static_cast<size_t>(i)].raio);
         return r;
     }
@@ -63,7 +63,7 @@ TEST_F(Cantos, FilletsAndChamfersOnRectanglesAndAnLShape) {
         EXPECT_EQ(raios(p), c.raios);
         EXPECT_TRUE(testarPerfilFechado(p));
         EXPECT_NEAR(areaExata(p), c.area, 1e-9);
-        EXPECT_EQ(p.numElementos, c.elementos);
+        EXPECT_EQ(p.elementosAtivos, c.elementos);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(Cantos, CornersThatCannotBeChangedLeaveTheProfileAsItWas) {
     for (const char* linha : {"PF3, RI2", "PF3, RC1, D3", "PF3, CH, D20"}) {
         SCOPED_TRACE(linha);
         ASSERT_EQ(executar(linha), 0);
-        EXPECT_EQ(perfil(3).numElementos, 4);
+        EXPECT_EQ(perfil(3).elementosAtivos, 4);
         EXPECT_EQ(perfil(3).nome, "PFRET");
     }
     plataforma::roteiro::responderCaixa(1);
@@ -92,5 +92,5 @@ TEST_F(Cantos, CornersThatCannotBeChangedLeaveTheProfileAsItWas) {
     plataforma::roteiro::responderCaixa(1);
     EXPECT_NE(executar("PF9, RC2"), 0);
     EXPECT_EQ(ultimoErro.numeroErro, 61);
-    EXPECT_EQ(perfil(3).numElementos, 4);
+    EXPECT_EQ(perfil(3).elementosAtivos, 4);
 }

@@ -79,7 +79,7 @@ TEST_F(ComandoPF, ElementListsBuildTheChainedProfile) {
         SCOPED_TRACE(caso.instrucao);
         ASSERT_EQ(executar(caso.instrucao), 0);
         Perfil p = perfil(1);
-        ASSERT_EQ(p.numElementos, static_cast<int32_t>(caso.tipos.size()));
+        ASSERT_EQ(p.elementosAtivos, static_cast<int32_t>(caso.tipos.size()));
         for (size_t i = 0; i < caso.tipos.size(); ++i) {
             EXPECT_EQ(p.elementos[i].tipo, caso.tipos[i]) << i;
             EXPECT_EQ(p.elementos[i].numero, caso.numeros[i]) << i;
@@ -87,7 +87,7 @@ TEST_F(ComandoPF, ElementListsBuildTheChainedProfile) {
         EXPECT_EQ(testarPerfilFechado(p), caso.fechado);
         EXPECT_NEAR(calcularAreaPerfil(p), caso.area, 1e-3);
         // Consecutive elements meet.
-        for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
+        for (int32_t i = 0; i + 1 < p.elementosAtivos; ++i) {
             double xa, ya, xb, yb;
             obterCoordenadasDoElemento(2, p.elementos[static_cast<size_t>(i)], xa, ya);
             obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>(i + 1)], xb, yb);
@@ -112,7 +112,7 @@ TEST_F(ComandoPF, SecondIntersectionTakesTheOtherCrossing) {
     ASSERT_EQ(executar("PF1, L1, C1"), 0);
     ASSERT_EQ(executar("PF2, L1, SI, C1"), 0);
     auto comprimentoReta = [](const Perfil& p) {
-        for (int32_t i = 0; i < p.numElementos; ++i)
+        for (int32_t i = 0; i < p.elementosAtivos; ++i)
             if (p.elementos[static_cast<size_t>(i)].tipo == tipoReta)
                 return p.elementos[static_cast<size_t>(i)].fim - p.elementos[static_cast<size_t>(i)].inicio;
         return 0.0;
@@ -126,19 +126,19 @@ TEST_F(ComandoPF, SecondIntersectionTakesTheOtherCrossing) {
 TEST_F(ComandoPF, SubProfilesAreCopiedWholeReversedOrBetweenElementBounds) {
     ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
     ASSERT_EQ(executar("PF3, PF2"), 0);
-    EXPECT_EQ(perfil(3).numElementos, 4);
+    EXPECT_EQ(perfil(3).elementosAtivos, 4);
     EXPECT_NEAR(calcularAreaPerfil(perfil(3)), 200, 1e-6);
 
     ASSERT_EQ(executar("PF4, -PF2"), 0);
-    EXPECT_EQ(perfil(4).numElementos, 4);
+    EXPECT_EQ(perfil(4).elementosAtivos, 4);
     EXPECT_NEAR(calcularAreaPerfil(perfil(4)), -200, 1e-6);
-    EXPECT_EQ(perfil(2).numElementos, 4);  // the source stays
+    EXPECT_EQ(perfil(2).elementosAtivos, 4);  // the source stays
     EXPECT_NEAR(calcularAreaPerfil(perfil(2)), 200, 1e-6);
 
     // L7 comes up to L1 at x = 5; elements 2 to 4 of PF2 are L1, L2, L3.
     ASSERT_EQ(executar("PF5, L7, EL2, PF2, EL4"), 0);
     const Perfil& p = perfil(5);
-    ASSERT_EQ(p.numElementos, 4);
+    ASSERT_EQ(p.elementosAtivos, 4);
     EXPECT_EQ(p.elementos[0].numero, 7);
     EXPECT_NEAR(inicioX(p.elementos[1]), 5, 1e-9);
     EXPECT_EQ(p.elementos[3].numero, 3);
@@ -146,7 +146,7 @@ TEST_F(ComandoPF, SubProfilesAreCopiedWholeReversedOrBetweenElementBounds) {
 
 TEST_F(ComandoPF, DeleteWordRemovesTheSourceLinesAfterStoring) {
     ASSERT_EQ(executar("PF3, PFC, L1, L2, L3, L4, DEL"), 0);
-    EXPECT_EQ(perfil(3).numElementos, 4);
+    EXPECT_EQ(perfil(3).elementosAtivos, 4);
     for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(documentoAtual.tabelaLinhas[k].numero, 0) << k;
     EXPECT_EQ(documentoAtual.tabelaLinhas[5].numero, 5);
 }
@@ -154,15 +154,15 @@ TEST_F(ComandoPF, DeleteWordRemovesTheSourceLinesAfterStoring) {
 TEST_F(ComandoPF, ProfileListedWithDeleteIsNotItsOwnVictim) {
     ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
     ASSERT_EQ(executar("PF2, PF2, DEL"), 0);
-    EXPECT_EQ(perfil(2).numElementos, 4);
+    EXPECT_EQ(perfil(2).elementosAtivos, 4);
 }
 
 TEST_F(ComandoPF, FullCircleBecomesTheCircleShape) {
     // A list of one whole circle is the circle shape about that circle.
     ASSERT_EQ(executar("PF4, C1"), 0);
     ASSERT_EQ(executar("PF6, CIR, C1"), 0);
-    ASSERT_EQ(perfil(4).numElementos, perfil(6).numElementos);
-    for (int32_t i = 0; i < perfil(4).numElementos; ++i) {
+    ASSERT_EQ(perfil(4).elementosAtivos, perfil(6).elementosAtivos);
+    for (int32_t i = 0; i < perfil(4).elementosAtivos; ++i) {
         const Elemento& a = perfil(4).elementos[static_cast<size_t>(i)];
         const Elemento& b = perfil(6).elementos[static_cast<size_t>(i)];
         EXPECT_EQ(a.tipo, b.tipo) << i;
@@ -177,7 +177,7 @@ TEST_F(ComandoPF, FullCircleBecomesTheCircleShape) {
 TEST_F(ComandoPF, FullCircleBecomesACircleProfile) {
     ASSERT_EQ(executar("PF4, C1"), 0);
     ASSERT_TRUE(existePerfil(4));
-    EXPECT_EQ(perfil(4).numElementos, 4);
+    EXPECT_EQ(perfil(4).elementosAtivos, 4);
     EXPECT_EQ(perfil(4).nome, "CIR");
     EXPECT_NEAR(perfil(4).xMax, 13, 1e-3);
 }
@@ -221,7 +221,7 @@ TEST_F(ComandoPF, FailuresReportTheirMessageAndStoreNothing) {
         EXPECT_NE(executar(caso.instrucao), 0);
         EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
         EXPECT_FALSE(existePerfil(1));
-        EXPECT_EQ(perfil(2).numElementos, 4);
+        EXPECT_EQ(perfil(2).elementosAtivos, 4);
         ASSERT_EQ(documentoAtual.tabelaLinhas.size(), linhas.size());
         for (size_t k = 1; k < linhas.size(); ++k) EXPECT_EQ(documentoAtual.tabelaLinhas[k].tipo, linhas[k].tipo);
     }
@@ -268,7 +268,7 @@ TEST_F(ComandoPF, SlotEndsThroughThreePointsCloseWhenTheyRunWithTheProfile) {
         }
         ASSERT_EQ(executar(caso.instrucao), 0);
         Perfil p = perfil(11);
-        ASSERT_EQ(p.numElementos, 4);
+        ASSERT_EQ(p.elementosAtivos, 4);
         EXPECT_TRUE(testarPerfilFechado(p));
         // Each arc keeps its half turn; its polygon is within a hundredth of the true area.
         for (const Elemento& e : p.elementos)
@@ -347,8 +347,8 @@ TEST_F(ComandoPF, FilletShortcutIsTheFilletOfTheProfile) {
     ASSERT_EQ(executar("PF6, PFC, L1, L2, L3, L4"), 0);
     EXPECT_EQ(executar("PF2, PF2, RC3"), 0);
     EXPECT_EQ(executar("PF6, RC3"), 0);
-    ASSERT_EQ(perfil(2).numElementos, 8);
-    ASSERT_EQ(perfil(6).numElementos, 8);
+    ASSERT_EQ(perfil(2).elementosAtivos, 8);
+    ASSERT_EQ(perfil(6).elementosAtivos, 8);
     for (int32_t i = 0; i < 8; ++i) {
         const Elemento& a = perfil(2).elementos[static_cast<size_t>(i)];
         const Elemento& b = perfil(6).elementos[static_cast<size_t>(i)];
@@ -379,7 +379,7 @@ TEST_F(ComandoPF, PortugueseKeywords) {
                               "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P1"})
         ASSERT_EQ(executar(linha), 0) << linha;
     ASSERT_EQ(executar("PF1, PFF, L1, ATE, L4"), 0);
-    EXPECT_EQ(perfil(1).numElementos, 4);
+    EXPECT_EQ(perfil(1).elementosAtivos, 4);
     EXPECT_NEAR(calcularAreaPerfil(perfil(1)), 200, 1e-6);
     // EX is the mirror word here: the image about the X axis.
     EXPECT_EQ(executar("PF2, EX, PF1"), 0);
@@ -471,9 +471,9 @@ TEST_F(NiveisContornos, ClassificationMergesHolesIntoTheirOuterContour) {
     classificarContornosPeca(copias, n, 0);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(copias[0].nome, "f");
-    EXPECT_EQ(copias[0].numElementos, 16);
+    EXPECT_EQ(copias[0].elementosAtivos, 16);
     EXPECT_EQ(copias[0].chave, "PF1, PF2, PF3, PF4");
-    EXPECT_EQ(copias[1].numElementos, 4);
+    EXPECT_EQ(copias[1].elementosAtivos, 4);
     EXPECT_EQ(copias[1].chave, "PF5");
 }
 
@@ -498,7 +498,7 @@ TEST_F(NiveisContornos, ClassificationOfManyPartsKeepsEachHoleWithItsOwnOuterCon
         const int j = 3 * i;
         EXPECT_EQ(copias[static_cast<size_t>(i)].chave,
                   "PF" + std::to_string(j + 2) + ", PF" + std::to_string(j + 1) + ", PF" + std::to_string(j + 3));
-        EXPECT_EQ(copias[static_cast<size_t>(i)].numElementos, 12);
+        EXPECT_EQ(copias[static_cast<size_t>(i)].elementosAtivos, 12);
     }
 }
 

@@ -246,11 +246,11 @@ TEST_F(Contencao, CleanUpRebuildsTheRecordFromItsElements) {
     Perfil p = quadrado(0, 0, 10);
     p.elementos.insert(p.elementos.begin() + 2, pontoPerfil(10, 10));
     p.elementos.push_back(pontoPerfil(0, 0));
-    p.numElementos = 6;
+    p.elementosAtivos = 6;
     p.nome = "PFX";
     p.zTopo = 3;
     removerPontosPerfil(p);
-    ASSERT_EQ(p.numElementos, 4);
+    ASSERT_EQ(p.elementosAtivos, 4);
     EXPECT_EQ(p.nome, "");
     EXPECT_EQ(p.zTopo, 0);
     Perfil chain = p;
@@ -259,13 +259,13 @@ TEST_F(Contencao, CleanUpRebuildsTheRecordFromItsElements) {
     Perfil m = perfilDe({reta(0, 0, 10, 0), arco(10, 0.0001, 0.0001, -90, 0), arco(10, 0.0002, 0.0002, -90, 0),
                          reta(10, 0, 10, 10)});
     removerCirculosMarcadores(m);
-    EXPECT_EQ(m.numElementos, 3);
+    EXPECT_EQ(m.elementosAtivos, 3);
     EXPECT_DOUBLE_EQ(m.elementos[1].raio, 0.0002);
 
     Perfil c = perfilDe({reta(0, 0, 10, 0), pontoPerfil(10, 0), reta(10, 0, 10, 10)});
     c.nome = "keep?";
     limparCantosPerfil(c);
-    EXPECT_EQ(c.numElementos, 2);
+    EXPECT_EQ(c.elementosAtivos, 2);
     EXPECT_EQ(c.nome, "");
 }
 

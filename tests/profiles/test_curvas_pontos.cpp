@@ -50,7 +50,7 @@ std::pair<double, double> direcao(const Elemento& e, int32_t qual) {
 // Arcs through points of a cubic follow its tangents only roughly: `folga`
 // bounds the cosine lost at a join (no corner), 1e-3 where the join is exact.
 void esperarCadeiaTangente(const Perfil& p, bool fechado, double folga = 1e-3) {
-    for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
+    for (int32_t i = 0; i + 1 < p.elementosAtivos; ++i) {
         const Elemento& a = p.elementos[static_cast<size_t>(i)];
         const Elemento& b = p.elementos[static_cast<size_t>(i) + 1];
         EXPECT_LT(calcularDistanciaEntrePontos(extremo(a, 2), extremo(b, 1)), 1e-6) << i;
@@ -59,7 +59,7 @@ void esperarCadeiaTangente(const Perfil& p, bool fechado, double folga = 1e-3) {
         EXPECT_NEAR(ax * bx + ay * by, 1, folga) << "join " << i;
     }
     if (fechado) {
-        const Elemento& u = p.elementos[static_cast<size_t>(p.numElementos) - 1];
+        const Elemento& u = p.elementos[static_cast<size_t>(p.elementosAtivos) - 1];
         EXPECT_LT(calcularDistanciaEntrePontos(extremo(u, 2), extremo(p.elementos[0], 1)), 1e-6);
         auto [ax, ay] = direcao(u, 2);
         auto [bx, by] = direcao(p.elementos[0], 1);
@@ -68,14 +68,14 @@ void esperarCadeiaTangente(const Perfil& p, bool fechado, double folga = 1e-3) {
 }
 
 bool passaPor(const Perfil& p, const Elemento& ponto) {
-    for (int32_t i = 0; i < p.numElementos; ++i)
+    for (int32_t i = 0; i < p.elementosAtivos; ++i)
         for (int32_t q : {1, 2})
             if (calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(i)], q), ponto) < 1e-6) return true;
     return false;
 }
 
 bool passaPorPerto(const Perfil& p, const Elemento& ponto) {
-    for (int32_t i = 0; i < p.numElementos; ++i)
+    for (int32_t i = 0; i < p.elementosAtivos; ++i)
         if (calcularDistanciaPontoElemento(ponto, p.elementos[static_cast<size_t>(i)]) < 1e-3) return true;
     return false;
 }
@@ -95,8 +95,8 @@ TEST_F(CurvasPontos, MultiarcPassesThroughEveryPointWithTangentJoins) {
         const size_t antes = pts.size();
         Perfil p;
         ASSERT_EQ(construirPoliarc(pts, static_cast<int32_t>(antes), -1, "", p), 0);
-        EXPECT_GE(p.numElementos, c.minimo);
-        EXPECT_LE(p.numElementos, c.maximo);
+        EXPECT_GE(p.elementosAtivos, c.minimo);
+        EXPECT_LE(p.elementosAtivos, c.maximo);
         EXPECT_EQ(pts.size(), antes + (c.fechado ? 1 : 0));
         for (size_t i = 0; i < antes; ++i) EXPECT_TRUE(passaPor(p, pts[i])) << i;
         EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), pts[0]), 1e-6);
@@ -109,8 +109,8 @@ TEST_F(CurvasPontos, MultiarcOnALineGivesLinesAndStoresWithANumber) {
     std::vector<Elemento> pts = pontosXY({{0, 0}, {5, 0}, {12, 0}, {20, 0}});
     Perfil p;
     ASSERT_EQ(construirPoliarc(pts, 4, 999999, "CCT", p), 0);
-    ASSERT_GE(p.numElementos, 3);
-    for (int32_t i = 0; i < p.numElementos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoReta) << i;
+    ASSERT_GE(p.elementosAtivos, 3);
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoReta) << i;
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
@@ -148,22 +148,22 @@ TEST_F(CurvasPontos, SplineFollowsItsSegmentsWithinTolerance) {
         const std::vector<Elemento> pts = pontosXY(c.xy);
         Perfil p;
         ASSERT_EQ(construirSpline(pts, static_cast<int32_t>(pts.size()), -1, "", p), 0);
-        ASSERT_GE(p.numElementos, 1);
-        EXPECT_LT(p.numElementos, 200);
-        for (int32_t i = 0; i + 1 < p.numElementos; ++i)
+        ASSERT_GE(p.elementosAtivos, 1);
+        EXPECT_LT(p.elementosAtivos, 200);
+        for (int32_t i = 0; i + 1 < p.elementosAtivos; ++i)
             EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(i)], 2),
                                                    extremo(p.elementos[static_cast<size_t>(i) + 1], 1)),
                       1e-6);
         EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), pts[0]), 1e-6);
         const Elemento fim = pts[static_cast<size_t>(3 * c.segmentos)];
-        EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(p.numElementos) - 1], 2), fim),
+        EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(p.elementosAtivos) - 1], 2), fim),
                   1e-6);
         for (int32_t s = 0; s < c.segmentos; ++s)
             for (double t = 0.05; t < 1; t += 0.1) {
                 const size_t b = static_cast<size_t>(3 * s);
                 const Elemento q = calcularPontoBezier(t, pts[b], pts[b + 1], pts[b + 2], pts[b + 3]);
                 double melhor = 1e9;
-                for (int32_t i = 0; i < p.numElementos; ++i)
+                for (int32_t i = 0; i < p.elementosAtivos; ++i)
                     melhor = std::min(melhor, calcularDistanciaPontoElemento(q, p.elementos[static_cast<size_t>(i)]));
                 EXPECT_LT(melhor, 0.01) << t;
             }
@@ -188,9 +188,9 @@ TEST_F(CurvasPontos, PlainEllipseIsAClosedMultiarcChainMirroredAboutItsAxis) {
         ASSERT_TRUE(existePerfil(1));
         Perfil p = perfil(1);
         EXPECT_EQ(p.nome, "PF");
-        EXPECT_GE(p.numElementos, c.elementos);
-        EXPECT_LE(p.numElementos, 4 * c.elementos);
-        EXPECT_EQ(p.numElementos % 2, 0);
+        EXPECT_GE(p.elementosAtivos, c.elementos);
+        EXPECT_LE(p.elementosAtivos, 4 * c.elementos);
+        EXPECT_EQ(p.elementosAtivos % 2, 0);
         EXPECT_TRUE(testarPerfilFechado(p));
         EXPECT_NEAR(calcularAreaPerfil(p), piSistema * c.a * c.b, piSistema * c.a * c.b * 0.01);
         esperarCadeiaTangente(p, true, 0.05);
@@ -221,9 +221,9 @@ TEST_F(CurvasPontos, PointStatementsBuildTheirProfiles) {
         ASSERT_TRUE(existePerfil(1));
         Perfil p = perfil(1);
         EXPECT_EQ(p.nome, c.nome);
-        EXPECT_GE(p.numElementos, c.minimo);
-        EXPECT_LE(p.numElementos, c.maximo);
-        for (int32_t i = 0; i < p.numElementos; ++i)
+        EXPECT_GE(p.elementosAtivos, c.minimo);
+        EXPECT_LE(p.elementosAtivos, c.maximo);
+        for (int32_t i = 0; i < p.elementosAtivos; ++i)
             if (c.tudoRetas) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoReta);
         EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), criarPontoXYZ(0, 0, 0)), 1e-6);
     }
@@ -269,11 +269,11 @@ TEST_F(CurvasPontos, TangentCircleCurvesJoinTangentlyAndCloseWithAFillet) {
     ASSERT_EQ(executar("PF1, TCC, P1, P2, P3, P4"), 0);
     Perfil p = perfil(1);
     EXPECT_EQ(p.nome, "TCC");
-    ASSERT_GE(p.numElementos, 2);
-    for (int32_t i = 0; i < p.numElementos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoCirculo);
+    ASSERT_GE(p.elementosAtivos, 2);
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoCirculo);
     esperarCadeiaTangente(p, false);
     EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[0], 1), criarPontoXYZ(10, 0, 0)), 1e-6);
-    EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(p.numElementos) - 1], 2),
+    EXPECT_LT(calcularDistanciaEntrePontos(extremo(p.elementos[static_cast<size_t>(p.elementosAtivos) - 1], 2),
                                            criarPontoXYZ(0, -10, 0)),
               1e-6);
     // The same list closed: a closed profile, its last element a fillet.
@@ -285,12 +285,12 @@ TEST_F(CurvasPontos, TangentCircleCurvesJoinTangentlyAndCloseWithAFillet) {
     // Three points in a row: one line from the first to the third.
     ASSERT_EQ(executar("PF3, TCC, P5, P1, P6"), 0);
     Perfil r = perfil(3);
-    ASSERT_EQ(r.numElementos, 1);
+    ASSERT_EQ(r.elementosAtivos, 1);
     EXPECT_EQ(r.elementos[0].tipo, tipoReta);
     EXPECT_LT(calcularDistanciaEntrePontos(extremo(r.elementos[0], 2), criarPontoXYZ(20, 0, 0)), 1e-6);
     // A tolerance item changes nothing.
     ASSERT_EQ(executar("PF4, TCC, P1, P2, P3, P4, TI0.05"), 0);
-    EXPECT_EQ(perfil(4).numElementos, p.numElementos);
+    EXPECT_EQ(perfil(4).elementosAtivos, p.elementosAtivos);
 }
 
 // Direction of travel where an element passes through the point `p`, from
@@ -331,12 +331,12 @@ TEST_F(CurvasPontos, ClosedTangentCircleCurvesHaveNoCornerAtAnyJoin) {
         SCOPED_TRACE(linha);
         ASSERT_EQ(executar(linha), 0);
         const Perfil& q = perfil(5);
-        ASSERT_GE(q.numElementos, 3);
+        ASSERT_GE(q.elementosAtivos, 3);
         Perfil copia = q;
         EXPECT_TRUE(testarPerfilFechado(copia));
-        for (int32_t i = 0; i < q.numElementos; ++i) {
+        for (int32_t i = 0; i < q.elementosAtivos; ++i) {
             const Elemento& a = q.elementos[static_cast<size_t>(i)];
-            const Elemento& b = q.elementos[static_cast<size_t>((i + 1) % q.numElementos)];
+            const Elemento& b = q.elementos[static_cast<size_t>((i + 1) % q.elementosAtivos)];
             const Elemento fimA = extremo(a, 2), inicioB = extremo(b, 1);
             EXPECT_LT(calcularDistanciaEntrePontos(fimA, inicioB), 1e-9) << "join " << i;
             // Each end lies on its own element's carrier.

@@ -47,8 +47,8 @@ TEST_F(DoisPerfis, SquareAndCircleSynchronisedAtTheirStarts) {
     const Perfil& p = perfil(9);
     EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
     EXPECT_EQ(p.flags, 2);
-    ASSERT_EQ(p.numElementos, 6);
-    ASSERT_EQ(p.numAuxiliares, 6);
+    ASSERT_EQ(p.elementosAtivos, 6);
+    ASSERT_EQ(p.auxiliaresAtivos, 6);
     // Start and end points pair; each side of the square with a quarter of
     // the circle, the circle's pieces ending where the next begins.
     EXPECT_EQ(p.elementos[0].tipo, tipoPonto);
@@ -91,7 +91,7 @@ TEST_F(DoisPerfis, StretchesAlreadyInProportionGetNoExtraCuts) {
     servicosConjuntos::espessuraChapa = [] { return 8.0; };
     ASSERT_EQ(executar(dpf + "9, PP, PF1, PF4"), 0);
     const Perfil& p = perfil(9);
-    ASSERT_EQ(p.numElementos, 6);
+    ASSERT_EQ(p.elementosAtivos, 6);
     for (size_t i = 1; i <= 4; ++i) EXPECT_NEAR(comprimento(p.auxiliares[i]), 50, 1e-9) << i;
     EXPECT_EQ(p.zTopo, 0);
     EXPECT_EQ(p.zBase, -8);
@@ -105,17 +105,17 @@ TEST_F(DoisPerfis, StretchesAlreadyInProportionGetNoExtraCuts) {
 TEST_F(DoisPerfis, ByElementsLeavesDegenerateArcsOut) {
     ASSERT_EQ(executar(dpf + "9, EE, PF1, PF3"), 0);
     const Perfil& p = perfil(9);
-    EXPECT_EQ(p.numElementos, 4);
-    EXPECT_EQ(p.numAuxiliares, 4);
+    EXPECT_EQ(p.elementosAtivos, 4);
+    EXPECT_EQ(p.auxiliaresAtivos, 4);
     EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
     // A degenerate arc is neither counted nor paired.
     Perfil com = perfil(3);
     com.elementos.insert(com.elementos.begin() + 2, arco(50, 10, 0.001, 0, 90));
-    com.numElementos = 5;
+    com.elementosAtivos = 5;
     EXPECT_EQ(contarElementosPerfil(com), 4);
     documentoAtual.tabelaPerfis[3] = com;
     ASSERT_EQ(executar(dpf + "8, EE, PF3, PF1"), 0);
-    EXPECT_EQ(perfil(8).numElementos, 4);
+    EXPECT_EQ(perfil(8).elementosAtivos, 4);
     for (int32_t i = 0; i < 4; ++i) EXPECT_NE(std::fabs(perfil(8).elementos[static_cast<size_t>(i)].raio), 0.001);
 }
 

@@ -60,7 +60,7 @@ TEST_F(Entradas, ArcEntryIsTangentToContourAndApproachAndRunsOneLap) {
                                                      TipoEntrada::arco);
         ASSERT_TRUE(caminho.has_value());
         const Perfil& p = *caminho;
-        ASSERT_GE(p.numElementos, 5);
+        ASSERT_GE(p.elementosAtivos, 5);
         const Elemento& a1 = p.elementos[1];
         ASSERT_EQ(a1.tipo, tipoCirculo);
         EXPECT_EQ(a1.marcaEntrada, 'G');
@@ -79,12 +79,12 @@ TEST_F(Entradas, ArcEntryIsTangentToContourAndApproachAndRunsOneLap) {
         EXPECT_NEAR((a1.x - c.sx) * std::sin(c.angulo) - (a1.y - c.sy) * std::cos(c.angulo), 0, 1e-9);
         // The contour elements between the arcs cover the outline exactly once.
         double contorno = 0;
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             const Elemento& e = p.elementos[static_cast<size_t>(i)];
             if (e.marcaEntrada == 0 && e.tipo != tipoPonto) contorno += comprimentoIndependente(e);
         }
         EXPECT_NEAR(contorno, c.perimetro, 1e-9);
-        const Elemento& a2 = p.elementos[static_cast<size_t>(p.numElementos - 2)];
+        const Elemento& a2 = p.elementos[static_cast<size_t>(p.elementosAtivos - 2)];
         ASSERT_EQ(a2.tipo, tipoCirculo);
         const Ponto2 t2 = extremo(1, a2);
         EXPECT_NEAR(t2.x, t1.x, 1e-9);
@@ -99,7 +99,7 @@ TEST_F(Entradas, LineEntryFollowsTheApproachAndOverlayPassesTheLanding) {
     const auto caminho = construirCaminhoEntrada(q, 1, criarPontoXYZ(10, 4, 0), angulo, 0, d, TipoEntrada::reta);
     ASSERT_TRUE(caminho.has_value());
     const Perfil& p = *caminho;
-    ASSERT_EQ(p.numElementos, 9);
+    ASSERT_EQ(p.elementosAtivos, 9);
     const Elemento& entrada = p.elementos[1];
     EXPECT_EQ(entrada.marcaEntrada, 'R');
     const Ponto2 s = extremo(1, entrada), t1 = extremo(2, entrada);
@@ -112,7 +112,7 @@ TEST_F(Entradas, LineEntryFollowsTheApproachAndOverlayPassesTheLanding) {
     EXPECT_NEAR(t2.x, 10 + d / 2, 1e-9);
     EXPECT_NEAR(t2.y, 0, 1e-9);
     double contorno = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i)
+    for (int32_t i = 0; i < p.elementosAtivos; ++i)
         if (p.elementos[static_cast<size_t>(i)].marcaEntrada == 0) contorno += comprimentoIndependente(p.elementos[static_cast<size_t>(i)]);
     EXPECT_NEAR(contorno, 80 + d, 1e-9);
     EXPECT_EQ(p.elementos[0].marcaEntrada, 'R');
@@ -192,7 +192,7 @@ TEST_F(Entradas, StartFromTheNearestVisiblePoint) {
         ASSERT_EQ(executar("PF3, PFRET, B20, H10, X0, Y0"), 0);
         for (const char* l : c.linhas) ASSERT_EQ(executar(l), 0) << l;
         ASSERT_EQ(executar(c.entrada), 0);
-        ASSERT_GE(perfil(9).numElementos, 3);
+        ASSERT_GE(perfil(9).elementosAtivos, 3);
         const Elemento& s = perfil(9).elementos[0];
         EXPECT_NEAR(s.x, c.x, 1e-9);
         EXPECT_NEAR(s.y, c.y, 1e-9);
@@ -212,7 +212,7 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
     const Perfil interno = quadrado(recuo, recuo, lado - 2 * recuo);
     base.flags = 1;
     base.auxiliares = interno.elementos;
-    base.numAuxiliares = interno.numElementos;
+    base.auxiliaresAtivos = interno.elementosAtivos;
     calcularCaixaPerfil(base);
     // Distance of a point from the inset square's outline.
     auto foraDoInterno = [&](Ponto2 p) {
@@ -236,13 +236,13 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
         ASSERT_TRUE(caminho.has_value());
         const Perfil& p = *caminho;
         EXPECT_NE(p.flags & 3, 0);
-        ASSERT_GE(p.numAuxiliares, 7);
-        ASSERT_GE(p.auxiliares.size(), static_cast<size_t>(p.numAuxiliares));
+        ASSERT_GE(p.auxiliaresAtivos, 7);
+        ASSERT_GE(p.auxiliares.size(), static_cast<size_t>(p.auxiliaresAtivos));
         const char marca = marcaDoTipoEntrada(c.tipo);
         double contorno = 0;
         bool temAnterior = false;
         Ponto2 anterior{};
-        for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+        for (int32_t i = 0; i < p.auxiliaresAtivos; ++i) {
             const Elemento& e = p.auxiliares[static_cast<size_t>(i)];
             if (e.tipo == tipoPonto) {
                 EXPECT_EQ(e.marcaEntrada, marca);
@@ -277,7 +277,7 @@ TEST_F(Entradas, TheOtherFaceOfAnAngledProfileGetsItsOwnPath) {
     }
     // A face list shorter than the contour is no face: the path claims none.
     Perfil curto = base;
-    curto.numAuxiliares = 2;
+    curto.auxiliaresAtivos = 2;
     const auto semFace = construirCaminhoEntrada(curto, 1, criarPontoXYZ(10, 6, 0), -pi / 2, 2, 0, TipoEntrada::arco);
     ASSERT_TRUE(semFace.has_value());
     EXPECT_EQ(semFace->flags & 3, 0);
@@ -291,11 +291,11 @@ TEST_F(Entradas, AngledProfileThroughTheStatement) {
         ASSERT_EQ(executar(l), 0) << l;
     const Perfil& p = perfil(8);
     EXPECT_NE(p.flags & 3, 0);
-    ASSERT_GE(p.numElementos, 3);
+    ASSERT_GE(p.elementosAtivos, 3);
     // The face lies 10 tan 10 degrees inside: the radius is the way from P7 down to it.
     const double recuo = 10 * std::tan(10 * pi / 180);
     EXPECT_NEAR(std::fabs(p.elementos[1].raio), 4 - recuo, 1e-9);
-    ASSERT_GE(p.numAuxiliares, 3);
+    ASSERT_GE(p.auxiliaresAtivos, 3);
     const Ponto2 naFace = extremo(2, p.auxiliares[1]);
     EXPECT_NEAR(naFace.x, 10, 1e-9);
     EXPECT_NEAR(naFace.y, recuo, 1e-9);

@@ -11,7 +11,7 @@
 class Escala : public AmbientePerfis {
 protected:
     static int32_t contar(const Perfil& p, int32_t tipo) {
-        return static_cast<int32_t>(std::count_if(p.elementos.begin(), p.elementos.begin() + p.numElementos,
+        return static_cast<int32_t>(std::count_if(p.elementos.begin(), p.elementos.begin() + p.elementosAtivos,
                                                    [tipo](const Elemento& e) { return e.tipo == tipo; }));
     }
 };
@@ -22,7 +22,7 @@ TEST_F(Escala, UniformFactorDoublesTheRadiusUnequalFactorsGiveLineChains) {
     ASSERT_EQ(executar("PF6, CIR, D10, X0, Y0"), 0);
     ASSERT_EQ(executar("PFSCA, PF3, XSCA2, YSCA2"), 0);
     EXPECT_EQ(perfil(3).nome, "pfesc");
-    for (int32_t i = 0; i < perfil(3).numElementos; ++i) {
+    for (int32_t i = 0; i < perfil(3).elementosAtivos; ++i) {
         const Elemento& e = perfil(3).elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoCirculo) EXPECT_NEAR(std::fabs(e.raio), 10, 1e-12);
     }
@@ -67,7 +67,7 @@ TEST_F(Escala, BadValuesAndMissingProfilesChangeNothing) {
         if (c.mensagem == 86) plataforma::roteiro::responderCaixa(1);
         EXPECT_NE(executar(c.linha), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.mensagem));
-        EXPECT_EQ(perfil(3).numElementos, antes.numElementos);
+        EXPECT_EQ(perfil(3).elementosAtivos, antes.elementosAtivos);
         EXPECT_EQ(perfil(3).nome, antes.nome);
     }
 }

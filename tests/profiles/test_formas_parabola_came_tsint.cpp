@@ -35,7 +35,7 @@ void pontoDe(int32_t qual, const Elemento& e, double& x, double& y) { obterCoord
 
 // Every element starts where the one before ended.
 void conferirEncadeado(const Perfil& p) {
-    for (int32_t i = 1; i < p.numElementos; ++i) {
+    for (int32_t i = 1; i < p.elementosAtivos; ++i) {
         double x1, y1, x2, y2;
         pontoDe(2, p.elementos[static_cast<size_t>(i) - 1], x1, y1);
         pontoDe(1, p.elementos[static_cast<size_t>(i)], x2, y2);
@@ -73,13 +73,13 @@ TEST_F(FormasParabolaCameTsint, ShapeStatementsBuildOpenChainsOfArcs) {
         ASSERT_EQ(executar(caso.instrucao), 0);
         ASSERT_TRUE(existePerfil(caso.numero));
         Perfil p = documentoAtual.tabelaPerfis[static_cast<size_t>(caso.numero)];
-        ASSERT_EQ(p.numElementos, caso.elementos);
-        for (int32_t i = 0; i < p.numElementos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoCirculo);
+        ASSERT_EQ(p.elementosAtivos, caso.elementos);
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) EXPECT_EQ(p.elementos[static_cast<size_t>(i)].tipo, tipoCirculo);
         double x, y;
         pontoDe(1, p.elementos[0], x, y);
         EXPECT_NEAR(x, caso.x1, 1e-6);
         EXPECT_NEAR(y, caso.y1, 1e-6);
-        pontoDe(2, p.elementos[static_cast<size_t>(p.numElementos) - 1], x, y);
+        pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos) - 1], x, y);
         EXPECT_NEAR(x, caso.x2, 1e-6);
         EXPECT_NEAR(y, caso.y2, 1e-6);
         EXPECT_FALSE(testarPerfilFechado(p));
@@ -96,13 +96,13 @@ TEST_F(FormasParabolaCameTsint, ParabolaArcsTouchTheCurveAndKeepTheFirstArcAsGeo
     const Perfil p = documentoAtual.tabelaPerfis[5];
     // The middle arc is the symmetric one through the apex; every joint lies
     // on y = 50 ((x - 50) / 50)^2, and each arc is tangent to the next.
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         double x, y;
         pontoDe(2, e, x, y);
         EXPECT_NEAR(y, 50 * std::pow((x - 50) / 50, 2), 1e-9) << i;
         EXPECT_GT(e.raio, 0) << i;
-        if (i + 1 < p.numElementos) {
+        if (i + 1 < p.elementosAtivos) {
             const Elemento& f = p.elementos[static_cast<size_t>(i) + 1];
             EXPECT_NEAR(calcularAnguloTangenteNoPonto(e, criarPontoXYZ(x, y, 0)),
                         calcularAnguloTangenteNoPonto(f, criarPontoXYZ(x, y, 0)), 1e-6)
@@ -148,7 +148,7 @@ TEST_F(FormasParabolaCameTsint, OriginTurnsCamAndCurveAndTheUnitScalesTheParabol
     parametrosSistema.fatorUnidade = 25.4;
     ASSERT_EQ(executar("PF5, PARABOLA, B4, H2, NL4, P1"), 0);
     Perfil& p = documentoAtual.tabelaPerfis[5];
-    pontoDe(2, p.elementos[static_cast<size_t>(p.numElementos) - 1], x, y);
+    pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos) - 1], x, y);
     EXPECT_NEAR(x, 101.6, 1e-9);
     EXPECT_NEAR(y, 50.8, 1e-9);
     parametrosSistema.fatorUnidade = 1;

@@ -121,7 +121,7 @@ TEST_F(FormasPoligonoEspiralElipse, SpiralIsAChainOfTangentArcsThroughItsPoints)
         ASSERT_TRUE(existePerfil(1));
         Perfil p = perfil(1);
         EXPECT_EQ(p.nome, "SPI");
-        ASSERT_EQ(p.numElementos, caso.elementos);
+        ASSERT_EQ(p.elementosAtivos, caso.elementos);
         EXPECT_FALSE(testarPerfilFechado(p));
         const int32_t n = caso.elementos;
         double xa = 0, ya = 0;
@@ -221,7 +221,7 @@ TEST_F(FormasPoligonoEspiralElipse, EllipseByQuadrantIsAClosedChainOfArcs) {
         ASSERT_TRUE(existePerfil(caso.numero));
         Perfil p = perfil(caso.numero);
         EXPECT_EQ(p.nome, "ELIP");
-        ASSERT_EQ(p.numElementos, caso.elementos);
+        ASSERT_EQ(p.elementosAtivos, caso.elementos);
         EXPECT_TRUE(testarPerfilFechado(p));
         EXPECT_NEAR(calcularAreaPerfil(p), piSistema * caso.a * caso.b, piSistema * caso.a * caso.b * 0.01);
         const double t = caso.angulo * piSistema / 180;
@@ -229,7 +229,7 @@ TEST_F(FormasPoligonoEspiralElipse, EllipseByQuadrantIsAClosedChainOfArcs) {
         obterCoordenadasDoElemento(1, p.elementos[0], x, y);
         EXPECT_NEAR(x, caso.cx + caso.a * std::cos(t), 1e-6);
         EXPECT_NEAR(y, caso.cy + caso.a * std::sin(t), 1e-6);
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             const Elemento& e = p.elementos[static_cast<size_t>(i)];
             EXPECT_EQ(e.tipo, tipoCirculo) << i;
             EXPECT_GT(e.raio, 0) << i;
@@ -299,7 +299,7 @@ TEST_F(FormasPoligonoEspiralElipse, ComposedStatementsRunAndReadBack) {
     const std::string elipse = comporLinhaElipse(r);
     EXPECT_EQ(elipse, "PF9, ELIP, B100, H50, A0, P1, APQ3");
     ASSERT_EQ(executar(elipse), 0);
-    EXPECT_EQ(perfil(9).numElementos, 17);
+    EXPECT_EQ(perfil(9).elementosAtivos, 17);
     const std::vector<std::string> lidasElipse = lerRespostasELIPSE(elipse);
     ASSERT_EQ(lidasElipse.size(), 22u);
     EXPECT_EQ(lidasElipse[1], "100");

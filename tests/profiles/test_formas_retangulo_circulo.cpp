@@ -90,7 +90,7 @@ TEST_F(Formas, ACircleHasBothHalvesOnItsCentreAndEveryEndOnTheCircle) {
         for (const char* linha : caso.linhas) ASSERT_EQ(executar(linha), 0) << linha;
         const int32_t n = documentoAtual.maiorNumeroPerfil;
         Perfil p = perfil(n);
-        ASSERT_EQ(p.numElementos, 4);
+        ASSERT_EQ(p.elementosAtivos, 4);
         // Ends on the circle to a few units of the last place of the coordinates.
         const double precisao = 1e-14 * (std::fabs(caso.cx) + std::fabs(caso.cy) + caso.r) * 8;
         for (int32_t i = 0; i < 4; ++i) {
@@ -122,7 +122,7 @@ TEST_F(Formas, ACircleHasBothHalvesOnItsCentreAndEveryEndOnTheCircle) {
     // cursor passes the centre.
     Perfil pequeno;
     construirCirculoOblongo(criarPontoXYZ(1, 1, 0), 0.00005, 0.00005, 0, pequeno, 0);
-    ASSERT_EQ(pequeno.numElementos, 4);
+    ASSERT_EQ(pequeno.elementosAtivos, 4);
     for (const Elemento& e : pequeno.elementos)
         for (double v : {e.x, e.y, e.raio, e.inicio, e.fim}) EXPECT_TRUE(std::isfinite(v));
     EXPECT_TRUE(testarPerfilFechado(pequeno));
@@ -193,19 +193,19 @@ TEST_F(Formas, FailuresReportAndLeaveTheTablesUnchanged) {
 TEST_F(Formas, AppendedArcsTakeTheShortWayAndFailedAppendsAddNothing) {
     Perfil p;
     EXPECT_EQ(acrescentarArcoPorCentro(pontoPerfil(0, 0), pontoPerfil(10, 0), pontoPerfil(0, -10), p), 0);
-    ASSERT_EQ(p.numElementos, 1);
+    ASSERT_EQ(p.elementosAtivos, 1);
     EXPECT_NEAR(p.elementos[0].raio, -10, 1e-9);
     EXPECT_TRUE(p.elementos[0].definicao.empty());
     EXPECT_EQ(acrescentarArcoPorCentro(pontoPerfil(0, 0), pontoPerfil(10, 0), pontoPerfil(0, 10), p), 0);
-    ASSERT_EQ(p.numElementos, 2);
+    ASSERT_EQ(p.elementosAtivos, 2);
     EXPECT_NEAR(p.elementos[1].raio, 10, 1e-9);
 
     EXPECT_EQ(acrescentarRetaTangente(pontoPerfil(1, 1), pontoPerfil(1, 1), p), 27);
     EXPECT_EQ(acrescentarArcoTresPontos(pontoPerfil(0, 0), pontoPerfil(1, 1), pontoPerfil(2, 2), p), 26);
-    EXPECT_EQ(p.numElementos, 2);
+    EXPECT_EQ(p.elementosAtivos, 2);
     EXPECT_EQ(acrescentarRetaTangente(pontoPerfil(0, 0), pontoPerfil(5, 0), p), 0);
     EXPECT_EQ(acrescentarArcoTresPontos(pontoPerfil(10, 0), pontoPerfil(0, 10), pontoPerfil(-10, 0), p), 0);
-    ASSERT_EQ(p.numElementos, 4);
+    ASSERT_EQ(p.elementosAtivos, 4);
     double x = 0, y = 0;
     obterCoordenadasDoElemento(2, p.elementos[3], x, y);
     EXPECT_NEAR(x, -10, 1e-9);

@@ -27,7 +27,7 @@ protected:
     // Length of the hatch lines.
     static double comprimentoTotal(const Perfil& p) {
         double total = 0;
-        for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+        for (int32_t i = 0; i < p.auxiliaresAtivos; ++i) {
             double x1, y1, x2, y2;
             obterCoordenadasDoElemento(1, p.auxiliares[static_cast<size_t>(i)], x1, y1);
             obterCoordenadasDoElemento(2, p.auxiliares[static_cast<size_t>(i)], x2, y2);
@@ -40,7 +40,7 @@ protected:
 TEST_F(Hachura, SquareOfTenGivesEightCentredLinesAndThePatternsFollowTheirCycles) {
     const Perfil q = quadrado(0, 0, 10);
     const Perfil p = hachurado(q, 1, 45, 2);
-    ASSERT_EQ(p.numAuxiliares, 8);
+    ASSERT_EQ(p.auxiliaresAtivos, 8);
     // The lines sit 0.0711 + 2k from the corner line through (0, 10): the
     // first cuts a corner triangle of leg 0.0711 * sqrt(2).
     const double margem = (10 * std::sqrt(2.0) - 14) / 2;
@@ -60,27 +60,27 @@ TEST_F(Hachura, SquareOfTenGivesEightCentredLinesAndThePatternsFollowTheirCycles
                           Caso{7, 8, {"0"}}}) {
         SCOPED_TRACE(c.tipo);
         const Perfil h = hachurado(q, c.tipo, 45, 2);
-        EXPECT_EQ(h.numAuxiliares, c.linhas);
+        EXPECT_EQ(h.auxiliaresAtivos, c.linhas);
         std::set<std::string> estilos;
-        for (int32_t i = 0; i < h.numAuxiliares; ++i) estilos.insert(h.auxiliares[static_cast<size_t>(i)].nome);
+        for (int32_t i = 0; i < h.auxiliaresAtivos; ++i) estilos.insert(h.auxiliares[static_cast<size_t>(i)].nome);
         EXPECT_EQ(estilos, c.estilos);
     }
     // Type 6: every third line at 45 degrees and every line at 0 degrees.
     const Perfil seis = hachurado(q, 6, 45, 2);
-    EXPECT_EQ(seis.numAuxiliares, 3 + 5);
-    EXPECT_EQ(hachurado(q, 0, 45, 2).numAuxiliares, 0);
+    EXPECT_EQ(seis.auxiliaresAtivos, 3 + 5);
+    EXPECT_EQ(hachurado(q, 0, 45, 2).auxiliaresAtivos, 0);
 }
 
 TEST_F(Hachura, RingIsHatchedBetweenItsContoursOnly) {
     Perfil anel = quadrado(0, 0, 10);
     const Perfil furo = quadrado(2.5, 2.5, 5, true);
     for (int32_t i = 0; i < 4; ++i) anel.elementos.push_back(furo.elementos[static_cast<size_t>(i)]);
-    anel.numElementos = 8;
+    anel.elementosAtivos = 8;
     const Perfil h = hachurado(anel, 1, 0, 1);
     // Lines at y = 0 to 9 (the one along the top edge crosses nothing), those
     // at 3 to 7 less the 5 of the hole.
     EXPECT_NEAR(comprimentoTotal(h), 100 - 5 * 5, 1e-9);
-    for (int32_t i = 0; i < h.numAuxiliares; ++i) {
+    for (int32_t i = 0; i < h.auxiliaresAtivos; ++i) {
         double x1, y1, x2, y2;
         obterCoordenadasDoElemento(1, h.auxiliares[static_cast<size_t>(i)], x1, y1);
         obterCoordenadasDoElemento(2, h.auxiliares[static_cast<size_t>(i)], x2, y2);
@@ -91,26 +91,26 @@ TEST_F(Hachura, RingIsHatchedBetweenItsContoursOnly) {
 
 TEST_F(Hachura, SpacingsAreBoundedAndNegativeAnglesNormalised) {
     const Perfil q = quadrado(0, 0, 10);
-    EXPECT_EQ(hachurado(q, 1, 45, -2).numAuxiliares, 8);
-    EXPECT_EQ(hachurado(q, 1, 45, 0).numAuxiliares, 8);
+    EXPECT_EQ(hachurado(q, 1, 45, -2).auxiliaresAtivos, 8);
+    EXPECT_EQ(hachurado(q, 1, 45, 0).auxiliaresAtivos, 8);
     // A tiny spacing is raised to the minimum: a bounded count.
     const Perfil fino = hachurado(q, 1, 0, 1e-12);
-    EXPECT_LE(fino.numAuxiliares, 10 / passoMinimoHachura + 1);
-    EXPECT_GT(fino.numAuxiliares, 900);
+    EXPECT_LE(fino.auxiliaresAtivos, 10 / passoMinimoHachura + 1);
+    EXPECT_GT(fino.auxiliaresAtivos, 900);
     // -45 degrees hatches as 135 degrees.
-    EXPECT_EQ(hachurado(q, 1, -45, 2).numAuxiliares, hachurado(q, 1, 135, 2).numAuxiliares);
-    EXPECT_GT(hachurado(q, 1, -45, 2).numAuxiliares, 0);
+    EXPECT_EQ(hachurado(q, 1, -45, 2).auxiliaresAtivos, hachurado(q, 1, 135, 2).auxiliaresAtivos);
+    EXPECT_GT(hachurado(q, 1, -45, 2).auxiliaresAtivos, 0);
     // A huge sheet at the minimum spacing stops at the line cap.
     const Perfil grande = hachurado(quadrado(0, 0, 10000), 1, 0, 0.01);
-    EXPECT_LE(grande.numAuxiliares, limiteLinhasHachura + 1);
+    EXPECT_LE(grande.auxiliaresAtivos, limiteLinhasHachura + 1);
 }
 
 TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
     ASSERT_EQ(executar("PF1, PFRET, B10, H10, X0, Y0"), 0);
     ASSERT_EQ(executar("HACH, PF1"), 0);
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 2);
-    EXPECT_EQ(perfil(2).numElementos, -1);
-    EXPECT_EQ(perfil(2).numAuxiliares, 8);
+    EXPECT_EQ(perfil(2).elementosAtivos, -1);
+    EXPECT_EQ(perfil(2).auxiliaresAtivos, 8);
     EXPECT_EQ(perfil(2).tipoHachura, 1);
     ASSERT_EQ(executar("HACH, PF1, COLOR4, A30, OVT3"), 0);
     EXPECT_EQ(perfil(3).corHachura, 128);
@@ -121,7 +121,7 @@ TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {
     ASSERT_EQ(executar("PF1, HACH, HT3, HC4"), 0);
     EXPECT_EQ(perfil(1).corHachura, 4);
     EXPECT_EQ(perfil(1).tipoHachura, 3);
-    EXPECT_EQ(perfil(1).numAuxiliares, 8);
+    EXPECT_EQ(perfil(1).auxiliaresAtivos, 8);
     struct Falha {
         const char* linha;
         int32_t mensagem;
@@ -159,9 +159,9 @@ TEST_F(Hachura, ManyIslandsAreLeftOutOfEveryLine) {
     }
     ASSERT_EQ(executar(linha + ", A0, OVT0.7"), 0);
     const Perfil& h = perfil(documentoAtual.maiorNumeroPerfil);
-    ASSERT_GT(h.numAuxiliares, 60);
+    ASSERT_GT(h.auxiliaresAtivos, 60);
     std::map<long long, double> porAltura;  // by height in micrometres
-    for (int32_t i = 0; i < h.numAuxiliares; ++i) {
+    for (int32_t i = 0; i < h.auxiliaresAtivos; ++i) {
         double x1, y1, x2, y2;
         obterCoordenadasDoElemento(1, h.auxiliares[static_cast<size_t>(i)], x1, y1);
         obterCoordenadasDoElemento(2, h.auxiliares[static_cast<size_t>(i)], x2, y2);
@@ -209,7 +209,7 @@ TEST_F(Hachura, TouchingNestedAndOutlineIslandsLeaveTheirUnionOut) {
     ASSERT_EQ(executar(linha + ", A0, OVT0.7"), 0);
     const Perfil& h = perfil(documentoAtual.maiorNumeroPerfil);
     std::map<long long, double> porAltura;  // by height in micrometres
-    for (int32_t i = 0; i < h.numAuxiliares; ++i) {
+    for (int32_t i = 0; i < h.auxiliaresAtivos; ++i) {
         double x1, y1, x2, y2;
         obterCoordenadasDoElemento(1, h.auxiliares[static_cast<size_t>(i)], x1, y1);
         obterCoordenadasDoElemento(2, h.auxiliares[static_cast<size_t>(i)], x2, y2);
@@ -240,5 +240,5 @@ TEST_F(Hachura, IslandsCoveringTheProfileLeaveNoLines) {
                               "PF3, PFRET, B4, H4, X30, Y0"})
         ASSERT_EQ(executar(linha), 0) << linha;
     ASSERT_EQ(executar("HACH, PF1, PFI2, PFI3, OVT1"), 0);
-    EXPECT_EQ(perfil(documentoAtual.maiorNumeroPerfil).numAuxiliares, 0);
+    EXPECT_EQ(perfil(documentoAtual.maiorNumeroPerfil).auxiliaresAtivos, 0);
 }

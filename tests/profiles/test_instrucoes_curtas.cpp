@@ -30,7 +30,7 @@ TEST_F(InstrucoesCurtas, RectangleOfLinesIsTheRectangleShapeAsLooseLines) {
     EXPECT_EQ(documentoAtual.numCirculos, 4);
     // The shape itself gives the same elements.
     ASSERT_EQ(executar("PF1, PFRET, B100, H50, P3, R5"), 0);
-    ASSERT_EQ(perfil(1).numElementos, soltas);
+    ASSERT_EQ(perfil(1).elementosAtivos, soltas);
     for (int32_t i = 0; i < soltas; ++i) {
         const Elemento& e = perfil(1).elementos[static_cast<size_t>(i)];
         const Elemento& solto = e.tipo == tipoReta ? documentoAtual.tabelaLinhas[static_cast<size_t>(i / 2 + 1)]
@@ -126,13 +126,13 @@ TEST_F(Cilindro, InclinedHoleIsTheMouthEllipsePairedWithItsCopyAtTheBottom) {
     const Perfil& p = perfil(4);
     EXPECT_EQ(p.nome, palavraChave(kw::TPF) + "2");
     EXPECT_EQ(p.flags, 2);
-    EXPECT_EQ(p.numElementos, p.numAuxiliares);
+    EXPECT_EQ(p.elementosAtivos, p.auxiliaresAtivos);
     // The mouth: an ellipse of axes b (along the guidance) and D around P1;
     // the bottom: the same moved by c along the guidance.
     EXPECT_NEAR(p.xMax - p.xMin, b, 1e-3);
     EXPECT_NEAR(p.yMax - p.yMin, 10, 1e-3);
     double xMin = 1e9, xMax = -1e9;
-    for (int32_t i = 0; i < p.numAuxiliares; ++i) {
+    for (int32_t i = 0; i < p.auxiliaresAtivos; ++i) {
         double x = 0, y = 0;
         obterCoordenadasDoElemento(3, p.auxiliares[static_cast<size_t>(i)], x, y);
         xMin = std::min(xMin, x);

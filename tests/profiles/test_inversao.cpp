@@ -75,11 +75,11 @@ TEST_F(Inversao, ReversalTurnsOrderSensesLinksAreaAndColour) {
     for (const CasoInversao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const Perfil original = caso.perfil;
-        const int32_t n = original.numElementos;
+        const int32_t n = original.elementosAtivos;
         const double area = calcularAreaPerfil(original);
         Perfil p = original;
         ASSERT_EQ(inverterSentidoPerfil(p), 0);
-        ASSERT_EQ(p.numElementos, n);
+        ASSERT_EQ(p.elementosAtivos, n);
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& novo = p.elementos[static_cast<size_t>(i)];
             const Elemento& velho = original.elementos[static_cast<size_t>(n - 1 - i)];
@@ -106,7 +106,7 @@ TEST_F(Inversao, ReversalOfNothingChangesNothing) {
     EXPECT_EQ(vazio.cor, 7);
     // A count beyond the array it claims is bounded by the array.
     Perfil falso = perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10)});
-    falso.numElementos = 50;
+    falso.elementosAtivos = 50;
     EXPECT_EQ(inverterSentidoPerfil(falso), 0);
     esperarPonto(inicio(falso.elementos[0]), 10, 10);
 }
@@ -114,7 +114,7 @@ TEST_F(Inversao, ReversalOfNothingChangesNothing) {
 TEST_F(Inversao, ParallelAuxiliaryListTurnsWithTheElementsOthersStay) {
     Perfil base = encadeado(perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, 20, 10)}));
     base.auxiliares = {reta(0, 1, 10, 1), reta(11, 0, 11, 10), reta(10, 11, 20, 11)};
-    base.numAuxiliares = 3;
+    base.auxiliaresAtivos = 3;
     for (int32_t flags : {0, 1, 2}) {
         SCOPED_TRACE(flags);
         Perfil p = base;
@@ -130,7 +130,7 @@ TEST_F(Inversao, ParallelAuxiliaryListTurnsWithTheElementsOthersStay) {
     // A list shorter than the elements cannot run parallel: it stays.
     Perfil corto = base;
     corto.flags = 1;
-    corto.numAuxiliares = 2;
+    corto.auxiliaresAtivos = 2;
     ASSERT_EQ(inverterSentidoPerfil(corto), 0);
     esperarPonto(inicio(corto.auxiliares[0]), 0, 1);
 }
@@ -268,7 +268,7 @@ TEST_F(EspelhoLinha, MirrorAboutOwnLineCompletesTheProfile) {
         SCOPED_TRACE(instrucao);
         ASSERT_EQ(executar(instrucao), 0);
         const Perfil& p = perfil(5);
-        ASSERT_EQ(p.numElementos, 10);
+        ASSERT_EQ(p.elementosAtivos, 10);
         EXPECT_EQ(p.nome, "PFESP");
         EXPECT_EQ(p.zTopo, 5);
         EXPECT_EQ(p.zBase, -3);
@@ -313,9 +313,9 @@ TEST_F(EspelhoLinha, MirrorFailuresLeaveTheProfile) {
         EXPECT_NE(executar(caso.instrucao), 0);
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(caso.mensagem));
         EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
-        EXPECT_EQ(perfil(5).numElementos, 6);
+        EXPECT_EQ(perfil(5).elementosAtivos, 6);
         EXPECT_EQ(perfil(5).nome, "HALF");
-        EXPECT_EQ(perfil(6).numElementos, 2);
+        EXPECT_EQ(perfil(6).elementosAtivos, 2);
         EXPECT_FALSE(existePerfil(9));
     }
 }
@@ -333,10 +333,10 @@ namespace {
 
 TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
     std::vector<std::string> picks = {"PF3", "PF4", ""};
-    std::vector<int32_t> modos;
+    std::vector<int32_t> mascaras;
     int32_t limpezas = 0;
-    servicosInversao::apontarReferencia = [&](int32_t modo) {
-        modos.push_back(modo);
+    servicosInversao::apontarReferencia = [&](int32_t mascara) {
+        mascaras.push_back(mascara);
         const std::string r = picks.front();
         picks.erase(picks.begin());
         return r;
@@ -346,7 +346,7 @@ TEST_F(InversaoInstrucoes, InteractiveToolReversesEachPickUntilAnEmptyOne) {
     inverterPerfisSelecionados();
     servicosInversao::apontarReferencia = nullptr;
     servicosInversao::limparSelecao = nullptr;
-    EXPECT_EQ(modos, (std::vector<int32_t>{16, 16, 16}));
+    EXPECT_EQ(mascaras, (std::vector<int32_t>{16, 16, 16}));
     EXPECT_EQ(limpezas, 2);
     EXPECT_TRUE(referenciaSelecionada.empty());
     EXPECT_NEAR(area(3), -200, 1e-9);

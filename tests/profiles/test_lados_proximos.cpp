@@ -69,7 +69,7 @@ std::vector<Elemento> pontosDeTeste(const Perfil& p, const std::vector<std::pair
     auto pt = [&](double x, double y) { pontos.push_back(criarPontoXYZ(x, y, 0)); };
     for (const auto& [x, y] : vertices) pt(x, y);
     double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         Elemento a, b, m;
         obterPontoDoElemento(1, e, a);
@@ -154,7 +154,7 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
             const Perfil& p = lacos.front();
             const std::vector<Elemento> pontos = pontosDeTeste(p, forma.vertices);
             for (double alcance : {0.15, 1.5, 6.0, 300.0}) {
-                LadosProximos lados(p, p.numElementos);
+                LadosProximos lados(p, p.elementosAtivos);
                 for (const Elemento& q : pontos) {
                     const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
                                              std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
@@ -190,7 +190,7 @@ TEST_F(LadosProximosTeste, TiesAreBrokenAsTheReadingOfEverySide) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " reach " + std::to_string(c.alcance));
-        LadosProximos lados(p, p.numElementos);
+        LadosProximos lados(p, p.elementosAtivos);
         const Elemento q = criarPontoXYZ(c.x, c.y, 0);
         int32_t i = -7;
         EXPECT_DOUBLE_EQ(std::fabs(lados.inicioMaisProximo(q, c.alcance, i)), c.inicio);
@@ -219,7 +219,7 @@ TEST_F(LadosProximosTeste, PointsBesideAnEndWithinTheToleranceAreFound) {
     int32_t dentro = 0;
     for (const Caso& c : casos)
         for (double alcance : {0.003, 0.0025}) {
-            LadosProximos lados(p, p.numElementos);
+            LadosProximos lados(p, p.elementosAtivos);
             dentro += compararComTodos(p, lados, criarPontoXYZ(c.x, c.y, 0), alcance,
                                        std::to_string(c.x) + "," + std::to_string(c.y) + " reach " + std::to_string(alcance));
         }

@@ -54,7 +54,7 @@ TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
     Perfil marcado = perfil(0);
     marcado.elementos.push_back(reta(0, 10, -5, 15));
     marcado.elementos.back().marcaEntrada = 'G';
-    marcado.numElementos = 5;
+    marcado.elementosAtivos = 5;
     EXPECT_NEAR(calcularAreaSemEncadear(marcado), 100, 1e-9);
 }
 

@@ -71,7 +71,7 @@ double distanciaArco(Ponto2 p, const Elemento& e) {
 
 double distanciaAoPerfil(Ponto2 p, const Perfil& perfil) {
     double menor = 1e300;
-    for (int32_t i = 0; i < perfil.numElementos; ++i) {
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         menor = std::min(menor, e.tipo == tipoCirculo ? distanciaArco(p, e)
                                                       : distanciaSegmento(p, pontoEm(e, 0), pontoEm(e, 1)));
@@ -83,7 +83,7 @@ double distanciaAoPerfil(Ponto2 p, const Perfil& perfil) {
 // signed area whatever the order of the elements.
 double areaGreen(const Perfil& perfil) {
     double soma = 0;
-    for (int32_t i = 0; i < perfil.numElementos; ++i) {
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
         if (e.tipo != tipoCirculo) {
@@ -100,10 +100,10 @@ double areaGreen(const Perfil& perfil) {
 // closed loops. Corner arcs are 0.0001 wider than the distance, so their ends
 // stand that far from the lines they join.
 bool fechadoEmLacos(const Perfil& perfil) {
-    for (int32_t i = 0; i < perfil.numElementos; ++i) {
+    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) {
         const Ponto2 f = pontoEm(perfil.elementos[static_cast<size_t>(i)], 1);
         bool achou = false;
-        for (int32_t j = 0; j < perfil.numElementos && !achou; ++j) {
+        for (int32_t j = 0; j < perfil.elementosAtivos && !achou; ++j) {
             const Ponto2 s = pontoEm(perfil.elementos[static_cast<size_t>(j)], 0);
             achou = std::hypot(f.x - s.x, f.y - s.y) < 1.5e-4;
         }
@@ -204,7 +204,7 @@ protected:
             ASSERT_EQ(executar(linha), 0) << linha;
     }
     static int32_t contar(const Perfil& p, int32_t tipo) {
-        return static_cast<int32_t>(std::count_if(p.elementos.begin(), p.elementos.begin() + p.numElementos,
+        return static_cast<int32_t>(std::count_if(p.elementos.begin(), p.elementos.begin() + p.elementosAtivos,
                                                    [tipo](const Elemento& e) { return e.tipo == tipo; }));
     }
 };
@@ -258,9 +258,9 @@ TEST_F(Offset, ResultLiesAtTheDistanceIsClosedAndHasTheAnalyticArea) {
         SCOPED_TRACE(caso.nome);
         Perfil r;
         ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, r, false));
-        ASSERT_GT(r.numElementos, 0);
+        ASSERT_GT(r.elementosAtivos, 0);
         const double d = std::fabs(caso.distancia);
-        for (int32_t i = 0; i < r.numElementos; ++i)
+        for (int32_t i = 0; i < r.elementosAtivos; ++i)
             for (int k = 0; k <= 20; ++k) {
                 const Ponto2 p = pontoEm(r.elementos[static_cast<size_t>(i)], k / 20.0);
                 // Corner arcs are 0.0001 wider than the distance.
@@ -352,11 +352,11 @@ TEST_F(Offset, OutlinesOfManyShortSidesOffsetAtTheDistanceWithTheirArea) {
                 SCOPED_TRACE(std::string(forma.nome) + (d > 0 ? " out" : " in") + (vivos ? " sharp" : " rounded"));
                 Perfil r;
                 ASSERT_FALSE(calcularPerfilParalelo(poligonoFechado(forma.v), d, r, vivos));
-                ASSERT_GT(r.numElementos, 0);
+                ASSERT_GT(r.elementosAtivos, 0);
                 // A sharp corner stands out to where its sides meet.
                 const double alem = vivos ? std::fabs(d) * (1 / std::cos(maiorGiro / 2) - 1) : 0;
                 double menor = 1e300, maior = 0;
-                for (int32_t i = 0; i < r.numElementos; ++i) {
+                for (int32_t i = 0; i < r.elementosAtivos; ++i) {
                     const Elemento& e = r.elementos[static_cast<size_t>(i)];
                     for (const double t : {0.0, 0.5, 1.0}) {
                         const double dist = distancia(pontoEm(e, t));
@@ -364,7 +364,7 @@ TEST_F(Offset, OutlinesOfManyShortSidesOffsetAtTheDistanceWithTheirArea) {
                         maior = std::max(maior, dist);
                     }
                     const Ponto2 fim = pontoEm(e, 1);
-                    const Ponto2 seguinte = pontoEm(r.elementos[static_cast<size_t>((i + 1) % r.numElementos)], 0);
+                    const Ponto2 seguinte = pontoEm(r.elementos[static_cast<size_t>((i + 1) % r.elementosAtivos)], 0);
                     ASSERT_LT(std::hypot(fim.x - seguinte.x, fim.y - seguinte.y), 1.5e-4) << "gap after element " << i;
                 }
                 EXPECT_NEAR(menor, std::fabs(d), 2e-4);
@@ -436,7 +436,7 @@ TEST_F(Offset, SharpCornersStayClosedAndNeverComeCloserThanTheDistance) {
         ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, r, true));
         EXPECT_TRUE(fechadoEmLacos(r));
         double menor = 1e300;
-        for (int32_t i = 0; i < r.numElementos; ++i)
+        for (int32_t i = 0; i < r.elementosAtivos; ++i)
             for (int k = 0; k <= 20; ++k)
                 menor = std::min(menor, distanciaAoPerfil(pontoEm(r.elementos[static_cast<size_t>(i)], k / 20.0), caso.perfil));
         EXPECT_NEAR(menor, std::fabs(caso.distancia), 2e-4);
@@ -447,7 +447,7 @@ TEST_F(Offset, OpenPolylineEndsOnThePerpendicularsThroughItsEnds) {
     Perfil r;
     ASSERT_FALSE(calcularPerfilParalelo(poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), 2, r, false));
     const Ponto2 inicio = pontoEm(r.elementos[0], 0);
-    const Ponto2 fim = pontoEm(r.elementos[static_cast<size_t>(r.numElementos - 1)], 1);
+    const Ponto2 fim = pontoEm(r.elementos[static_cast<size_t>(r.elementosAtivos - 1)], 1);
     EXPECT_NEAR(inicio.x, 0, 1e-9);
     EXPECT_NEAR(inicio.y, -2, 1e-9);
     EXPECT_NEAR(fim.x, 80, 1e-9);
@@ -464,7 +464,7 @@ TEST_F(Offset, SquareCornersRoundSharpOrTrimmedAndTooDeepIsImpossible) {
         if (e.tipo == tipoCirculo) EXPECT_NEAR(e.raio, 5.0001, 1e-12);
     // Sharp: one line per side, the corners where the sides meet.
     ASSERT_FALSE(calcularPerfilParalelo(q, 5, r, true));
-    ASSERT_EQ(r.numElementos, 4);
+    ASSERT_EQ(r.elementosAtivos, 4);
     EXPECT_EQ(contar(r, tipoReta), 4);
     EXPECT_NEAR(areaGreen(r), 110 * 110, 0.1);
     // The source's flags travel; nothing else does.
@@ -474,11 +474,11 @@ TEST_F(Offset, SquareCornersRoundSharpOrTrimmedAndTooDeepIsImpossible) {
     ASSERT_FALSE(calcularPerfilParalelo(comFlags, -5, r, false));
     EXPECT_EQ(r.flags, 3);
     EXPECT_EQ(r.nome, "");
-    EXPECT_EQ(r.numElementos, 4);
+    EXPECT_EQ(r.elementosAtivos, 4);
     EXPECT_NEAR(areaGreen(r), 8100, 1e-6);
     // Deeper than half the side: every piece is too close, nothing is left.
     EXPECT_TRUE(calcularPerfilParalelo(q, -60, r, false));
-    EXPECT_EQ(r.numElementos, 0);
+    EXPECT_EQ(r.elementosAtivos, 0);
     // Distance 0: a copy.
     EXPECT_FALSE(calcularPerfilParalelo(comFlags, 0, r, false));
     EXPECT_EQ(r.nome, "X");
@@ -490,12 +490,12 @@ TEST_F(Offset, SharpCornersAreChamferedBetween99And178Degrees) {
     Perfil r;
     ASSERT_FALSE(calcularPerfilParalelo(triangulo, 2, r, true));
     // Three sides, the right-angle corner sharp, two tips chamfered.
-    EXPECT_EQ(r.numElementos, 5);
+    EXPECT_EQ(r.elementosAtivos, 5);
     EXPECT_TRUE(fechadoEmLacos(r));
     // Each chamfer touches the circle of radius sqrt(2) (2 + 0.0001) about its tip.
     const double raio = std::sqrt(2.0) * 2.0001;
     int32_t chanfros = 0;
-    for (int32_t i = 0; i < r.numElementos; ++i) {
+    for (int32_t i = 0; i < r.elementosAtivos; ++i) {
         const Elemento& e = r.elementos[static_cast<size_t>(i)];
         for (const Ponto2 tip : {Ponto2{100, 0}, Ponto2{0, 100}}) {
             const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
@@ -526,13 +526,13 @@ TEST_F(Offset, SharpCornersLieExactlyWhereTheSidesMeet) {
             SCOPED_TRACE(std::string(forma.nome) + " at " + std::to_string(d));
             Perfil r;
             ASSERT_FALSE(calcularPerfilParalelo(poligonoFechado(forma.v), d, r, true));
-            EXPECT_EQ(static_cast<size_t>(r.numElementos), forma.elementos);
+            EXPECT_EQ(static_cast<size_t>(r.elementosAtivos), forma.elementos);
             EXPECT_TRUE(fechadoEmLacos(r));
             // Each line of the result runs along a side of the polygon (the
             // same direction) exactly d to its right (outside): of the sides
             // with its direction, the one whose distance comes nearest to d.
             int32_t lados = 0;
-            for (int32_t i = 0; i < r.numElementos; ++i) {
+            for (int32_t i = 0; i < r.elementosAtivos; ++i) {
                 const Elemento& e = r.elementos[static_cast<size_t>(i)];
                 ASSERT_EQ(e.tipo, tipoReta);
                 const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
@@ -594,7 +594,7 @@ TEST_F(Offset, ASplitParallelComesAsSeparateClosedLoops) {
             const double d = std::fabs(caso.distancia);
             for (size_t k = 0; k < lacos.size(); ++k) {
                 const Perfil& laco = lacos[k];
-                const int32_t n = laco.numElementos;
+                const int32_t n = laco.elementosAtivos;
                 for (int32_t i = 0; i < n; ++i) {
                     const Ponto2 f = pontoEm(laco.elementos[static_cast<size_t>(i)], 1);
                     const Ponto2 s = pontoEm(laco.elementos[static_cast<size_t>((i + 1) % n)], 0);
@@ -615,15 +615,15 @@ TEST_F(Offset, ASplitParallelComesAsSeparateClosedLoops) {
             ASSERT_FALSE(calcularPerfilParalelo(caso.perfil, caso.distancia, junto, vivos));
             int32_t total = 0;
             for (const Perfil& l : lacos) {
-                for (int32_t i = 0; i < l.numElementos; ++i) {
+                for (int32_t i = 0; i < l.elementosAtivos; ++i) {
                     const Ponto2 a = pontoEm(l.elementos[static_cast<size_t>(i)], 0);
                     const Ponto2 b = pontoEm(junto.elementos[static_cast<size_t>(total + i)], 0);
                     EXPECT_NEAR(a.x, b.x, 1e-12);
                     EXPECT_NEAR(a.y, b.y, 1e-12);
                 }
-                total += l.numElementos;
+                total += l.elementosAtivos;
             }
-            EXPECT_EQ(junto.numElementos, total);
+            EXPECT_EQ(junto.elementosAtivos, total);
         }
 }
 
@@ -633,7 +633,7 @@ TEST_F(Offset, TheResultMayBeTheSourceRecordAndBadDistancesGiveNothing) {
     EXPECT_NEAR(areaGreen(p), 8100, 1e-6);
     p.flags = 2;
     EXPECT_TRUE(calcularPerfilParalelo(p, std::nan(""), p, false));
-    EXPECT_EQ(p.numElementos, 0);
+    EXPECT_EQ(p.elementosAtivos, 0);
     EXPECT_EQ(p.flags, 2);
 }
 
@@ -690,7 +690,7 @@ TEST_F(Offset, ClearancePassShowsItsProgress) {
     ASSERT_FALSE(chamadas.empty());
     EXPECT_EQ(chamadas.back().total, 0);
     EXPECT_EQ(chamadas.back().texto, "");
-    EXPECT_EQ(perfil(12).numElementos, 2 * lados);
+    EXPECT_EQ(perfil(12).elementosAtivos, 2 * lados);
 }
 
 TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {
@@ -700,7 +700,7 @@ TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {
     EXPECT_EQ(contar(perfil(12), tipoReta), 4);
     EXPECT_EQ(contar(perfil(12), tipoCirculo), 4);
     ASSERT_EQ(executar("PF15, OFF5, PF3, NA"), 0);
-    EXPECT_EQ(perfil(15).numElementos, 4);
+    EXPECT_EQ(perfil(15).elementosAtivos, 4);
     ASSERT_EQ(executar("PF13, OFF-5, PF3"), 0);
     EXPECT_NEAR(calcularAreaPerfil(perfil(13)), 8100, 1e-6);
     // Loose elements: no profile, one line per side and the corner arcs.
@@ -722,12 +722,12 @@ TEST_F(Offset, StatementStoresTheOffsetAndItsFormsFromTheProgramLine) {
 
 TEST_F(Offset, OnlyASuccessfulOffsetEntersTheProgram) {
     definirQuadrado();
-    const int32_t linhas = documentoAtual.programa.numLinhas;
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
     responderCaixa(1);
     EXPECT_NE(executarLinha("PF14, OFF-60, PF3", ModoLinha::gravarComando), 0);
-    EXPECT_EQ(documentoAtual.programa.numLinhas, linhas);
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
     ASSERT_EQ(executarLinha("PF14, OFF-6, PF3", ModoLinha::gravarComando), 0);
-    ASSERT_EQ(documentoAtual.programa.numLinhas, linhas + 1);
+    ASSERT_EQ(documentoAtual.programa.ultimaLinha, linhas + 1);
     EXPECT_EQ(documentoAtual.programa.linhas.at(static_cast<size_t>(linhas + 1)).texto, "PF14, OFF-6, PF3");
 }
 
@@ -758,7 +758,7 @@ TEST_F(Offset, StatementFailuresNameTheirCauseThenOffsetImpossible) {
         const std::string esperada = caso.primeira ? caso.primeira : obterMensagemGeral(40);
         EXPECT_NE(mostradas[0].texto.find(esperada), std::string::npos) << mostradas[0].texto;
         EXPECT_FALSE(existePerfil(12));
-        EXPECT_EQ(perfil(3).numElementos, 4);
+        EXPECT_EQ(perfil(3).elementosAtivos, 4);
     }
 }
 
@@ -766,23 +766,23 @@ TEST_F(Offset, DuplicatedElementsAreOffsetOnce) {
     Perfil q = quadrado(0, 0, 100);
     Perfil duplo = q;
     duplo.elementos.insert(duplo.elementos.begin() + 1, q.elementos[1]);
-    duplo.numElementos = 5;
+    duplo.elementosAtivos = 5;
     removerElementosSobrepostos(duplo);
-    ASSERT_EQ(duplo.numElementos, 4);
+    ASSERT_EQ(duplo.elementosAtivos, 4);
     Perfil inverso = q;
     Elemento volta = q.elementos[0];
     inverterElemento(volta);
     inverso.elementos.push_back(volta);  // the same line the other way
     inverso.elementos.push_back(reta(10, 0, 20, 0));  // a piece of the first side
-    inverso.numElementos = 6;
+    inverso.elementosAtivos = 6;
     removerElementosSobrepostos(inverso);
-    EXPECT_EQ(inverso.numElementos, 4);
+    EXPECT_EQ(inverso.elementosAtivos, 4);
     // The later of two identical elements stays.
     EXPECT_EQ(inverso.elementos[0].marcaTrabalho, '0');
     // Two halves of a circle hold each other's ends but are no duplicates.
     Perfil circulo = perfilDe({arco(0.00004, 0, 10, -90, 90), arco(-0.00004, 0, 10, 90, 270)});
     removerElementosSobrepostos(circulo);
-    EXPECT_EQ(circulo.numElementos, 2);
+    EXPECT_EQ(circulo.elementosAtivos, 2);
 }
 
 TEST_F(Offset, CornerLoopsAndJunctionArcs) {
@@ -790,7 +790,7 @@ TEST_F(Offset, CornerLoopsAndJunctionArcs) {
     // every corner is an outer corner and gets a loop.
     Perfil q = quadrado(0, 0, 100);
     inserirElementosCanto(q, 1, 2, 3, 0.5);
-    ASSERT_EQ(q.numElementos, 8);
+    ASSERT_EQ(q.elementosAtivos, 8);
     for (int32_t i = 1; i < 8; i += 2) {
         const Elemento& laco = q.elementos[static_cast<size_t>(i)];
         ASSERT_EQ(laco.tipo, tipoCirculo);
@@ -808,18 +808,18 @@ TEST_F(Offset, CornerLoopsAndJunctionArcs) {
     // straight loop joins the extended ends.
     Perfil horario = quadrado(0, 0, 100, true);
     inserirElementosCanto(horario, 1, 2, 3, 0.5);
-    EXPECT_EQ(horario.numElementos, 4);
+    EXPECT_EQ(horario.elementosAtivos, 4);
     Perfil raso = quadrado(0, 0, 100);
     inserirElementosCanto(raso, 1, 2, 3, 2.0);
-    EXPECT_EQ(raso.numElementos, 4);
+    EXPECT_EQ(raso.elementosAtivos, 4);
     Perfil reto = quadrado(0, 0, 100);
     inserirElementosCanto(reto, 1, 1, 3, 0.5);
-    ASSERT_EQ(reto.numElementos, 8);
+    ASSERT_EQ(reto.elementosAtivos, 8);
     EXPECT_EQ(reto.elementos[1].tipo, tipoReta);
     // An open path: a loop at its one outer corner, nothing at its ends.
     Perfil aberto = poligonoAberto({{0, 0}, {50, 0}, {50, 50}});
     inserirElementosCanto(aberto, 1, 2, 3, 0.5);
-    EXPECT_EQ(aberto.numElementos, 3);
+    EXPECT_EQ(aberto.elementosAtivos, 3);
 
     const Elemento a = reta(0, 0, 10, 0), b = reta(10, 0, 10, 10);
     const Elemento j = ligarElementos(a, b, 0, true);
@@ -862,8 +862,8 @@ TEST_F(Offset, ATinyParallelCrossingALongOneSplitsIt) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const Perfil r = apararParalelas(perfilDe(caso.paralelas), fonte, 1, false);
-        ASSERT_EQ(r.numElementos, static_cast<int32_t>(caso.esperado.size()));
-        for (int32_t i = 0; i < r.numElementos; ++i) {
+        ASSERT_EQ(r.elementosAtivos, static_cast<int32_t>(caso.esperado.size()));
+        for (int32_t i = 0; i < r.elementosAtivos; ++i) {
             const Ponto2 a = pontoEm(r.elementos[static_cast<size_t>(i)], 0), b = pontoEm(r.elementos[static_cast<size_t>(i)], 1);
             const Trecho& t = caso.esperado[static_cast<size_t>(i)];
             EXPECT_NEAR(a.x, t[0], 1e-9) << i;
@@ -898,8 +898,8 @@ TEST_F(Offset, ACrowdOfCrossingParallelsIsCutOnlyClearOfTheSource) {
         esperado.push_back({x, 0, x, -0.1});
     }
     const Perfil r = apararParalelas(perfilDe(paralelas), fonte, 1, false);
-    ASSERT_EQ(r.numElementos, static_cast<int32_t>(esperado.size()));
-    for (int32_t i = 0; i < r.numElementos; ++i) {
+    ASSERT_EQ(r.elementosAtivos, static_cast<int32_t>(esperado.size()));
+    for (int32_t i = 0; i < r.elementosAtivos; ++i) {
         const Ponto2 a = pontoEm(r.elementos[static_cast<size_t>(i)], 0), b = pontoEm(r.elementos[static_cast<size_t>(i)], 1);
         const auto& t = esperado[static_cast<size_t>(i)];
         EXPECT_NEAR(a.x, t[0], 1e-9) << i;

@@ -45,7 +45,7 @@ std::string diferenca(const Perfil& a, const Perfil& b) {
     for (const auto& [nome, campo] : duplos)
         if (!mesmosBits(a.*campo, b.*campo)) return nome;
     if (a.linhaOrigem != b.linhaOrigem || a.cor != b.cor || a.marca != b.marca || a.layer != b.layer ||
-        a.numElementos != b.numElementos || a.numAuxiliares != b.numAuxiliares || a.tipoHachura != b.tipoHachura ||
+        a.elementosAtivos != b.elementosAtivos || a.auxiliaresAtivos != b.auxiliaresAtivos || a.tipoHachura != b.tipoHachura ||
         a.corHachura != b.corHachura || a.flags != b.flags || a.indiceColocacao != b.indiceColocacao ||
         a.reservado != b.reservado || a.nivel != b.nivel || a.marcaTecnologia != b.marcaTecnologia)
         return "inteiros";
@@ -66,7 +66,7 @@ Perfil placaArredondada() {
     Perfil p;
     p.elementos = {reta(0, 0, 20, 0), reta(20, 0, 20, 10), arco(18, 10, 2, 0, 90), reta(18, 12, 0, 12),
                    reta(0, 12, 0, 0)};
-    p.numElementos = 5;
+    p.elementosAtivos = 5;
     encadearElementosPerfil(p, distanciaEncadeamento);
     atualizarCaixasPerfil(p);
     for (Elemento& e : p.elementos) e.definicao = e.tipo == tipoReta ? "LPP" : "CPR";
@@ -116,7 +116,7 @@ const Caso casos[] = {
          p.anguloHachura = 0;
          p.passoHachura = -0.0;
          p.auxiliares = {reta(1, 1, 2, 2), pontoPerfil(3, 4)};
-         p.numAuxiliares = 2;
+         p.auxiliaresAtivos = 2;
          p.chave = "PF12345678901234567890";
          p.nome = "BLANK";
          p.flags = 3;
@@ -133,7 +133,7 @@ const Caso casos[] = {
     {"lists longer and shorter than their counts", [] {
          Perfil p = placaArredondada();
          p.elementos.resize(9);
-         p.numElementos = -1;
+         p.elementosAtivos = -1;
          p.auxiliares.clear();
          return p;
      }},
@@ -154,7 +154,7 @@ TEST(PerfilCompacto, GivesBackEveryFieldBitForBit) {
 TEST(PerfilCompacto, KeepsAStoredPathInTwoFifthsOfItsRecords) {
     Perfil p = placaArredondada();
     for (int k = 0; k < 15; ++k) p.elementos.push_back(reta(k, 12, k + 1, 12.5));
-    p.numElementos = static_cast<int32_t>(p.elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
     atualizarCaixasPerfil(p);
     const size_t registros = sizeof(Perfil) + (p.elementos.size() + p.auxiliares.size()) * sizeof(Elemento);
     const PerfilCompacto compacto(p);
@@ -203,7 +203,7 @@ TEST_F(ValoresRaros, SurviveEveryCopyAndReadZeroOnceCleared) {
         Perfil p = placaArredondada();
         p.elementos[2] = e;
         p.auxiliares = {e};
-        p.numAuxiliares = 1;
+        p.auxiliaresAtivos = 1;
         const Perfil outro = p;
         EXPECT_TRUE(iguais(outro.elementos[2]) && iguais(outro.auxiliares[0]));
         EXPECT_EQ(diferenca(PerfilCompacto(p).perfil(), p), "");

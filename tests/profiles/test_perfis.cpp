@@ -25,7 +25,7 @@ std::pair<double, double> inicioDe(const Perfil& p, int i) {
 
 // Every link is answered by the link at its other end.
 void esperarLigacoesCoerentes(const Perfil& p) {
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (e.marca >= 0) EXPECT_EQ(p.elementos[static_cast<size_t>(e.marca)].linhaOrigem, i) << i;
         if (e.linhaOrigem >= 0) EXPECT_EQ(p.elementos[static_cast<size_t>(e.linhaOrigem)].marca, i) << i;
@@ -149,7 +149,7 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     EXPECT_EQ(g.layer, 3);
     EXPECT_EQ(documentoAtual.layersUsados & (1 << 3), 1 << 3);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 7);
-    EXPECT_EQ(g.numAuxiliares, 4);  // the auxiliary list is a copy
+    EXPECT_EQ(g.auxiliaresAtivos, 4);  // the auxiliary list is a copy
     EXPECT_EQ(g.elementos.size(), 4u);
     EXPECT_EQ(esboco.perfis, std::vector<int32_t>{7});
     EXPECT_GE(arvore.localizar("PF7"), 0);
@@ -247,7 +247,7 @@ TEST_F(AmbientePerfis, StoringATableEntryWhileTheTableGrowsCopiesItFirst) {
     guardarPerfil(1, p, "A");
     // The entry itself is the caller's record: growing the table moves it.
     EXPECT_EQ(guardarPerfil(500, documentoAtual.tabelaPerfis[1], "B"), 500);
-    EXPECT_EQ(perfil(500).numElementos, 4);
+    EXPECT_EQ(perfil(500).elementosAtivos, 4);
     EXPECT_EQ(perfil(500).elementos[0].nome, "(e1,PF500)");
     EXPECT_DOUBLE_EQ(perfil(500).xMax, 10);
 }
@@ -328,11 +328,11 @@ TEST_F(AmbientePerfis, SharedOperations) {
     Perfil b = perfilDe({arco(5, 5, 2, 0, 360)});
     copiarElementosParaAuxiliares(a);
     juntarElementosPerfis(a, b);
-    EXPECT_EQ(a.numElementos, 5);
-    EXPECT_EQ(a.numAuxiliares, 4);  // b had none
+    EXPECT_EQ(a.elementosAtivos, 5);
+    EXPECT_EQ(a.auxiliaresAtivos, 4);  // b had none
     juntarElementosPerfis(a, a);    // joining a list to itself doubles it
-    EXPECT_EQ(a.numElementos, 10);
-    EXPECT_EQ(a.numAuxiliares, 8);
+    EXPECT_EQ(a.elementosAtivos, 10);
+    EXPECT_EQ(a.auxiliaresAtivos, 8);
 
     EXPECT_EQ(indiceElementoPerfil(3, perfilDe({pontoPerfil(0, 0), reta(0, 0, 1, 0)})), 2);
     EXPECT_EQ(indiceElementoPerfil(3, quadrado(0, 0, 1)), 1);
@@ -424,7 +424,7 @@ TEST_F(AmbientePerfis, TheResetLeavesOneEmptyEntry) {
     guardarPerfil(50, p, "");
     limparDocumento(documentoAtual);
     ASSERT_EQ(documentoAtual.tabelaPerfis.size(), 1u);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[0].numElementos, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementosAtivos, 0);
     EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementos.size(), 1u);
     EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis.size(), 1u);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);

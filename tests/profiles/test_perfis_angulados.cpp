@@ -13,14 +13,14 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
     const double angulo = 10 / 180.0 * piSistema, d = 10 * std::tan(angulo);
     const Perfil& p = perfil(1);
     EXPECT_EQ(p.flags, 1);
-    ASSERT_EQ(p.numAuxiliares, 4);
+    ASSERT_EQ(p.auxiliaresAtivos, 4);
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(p.elementos[static_cast<size_t>(i)].marcaTrabalho, '+');
         EXPECT_NEAR(p.elementos[static_cast<size_t>(i)].valorAuxiliar(), angulo, 1e-15);
     }
     Perfil face;
     face.elementos.assign(p.auxiliares.begin(), p.auxiliares.begin() + 4);
-    face.numElementos = 4;
+    face.elementosAtivos = 4;
     EXPECT_TRUE(testarPerfilFechado(face));
     // Every side moved by the same distance: a rectangle 2d larger or smaller.
     const double area = std::fabs(areaExata(face));
@@ -32,7 +32,7 @@ TEST_F(PerfisAngulados, RectangleGetsAClosedOtherFaceAndAnOpenChainAngledFromIts
                               "ANGPF, PF3, E2, A10"})
         ASSERT_EQ(executar(linha), 0) << linha;
     const Perfil& q = perfil(3);
-    ASSERT_EQ(q.numAuxiliares, 3);
+    ASSERT_EQ(q.auxiliaresAtivos, 3);
     EXPECT_EQ(q.elementos[0].marcaTrabalho, '=');
     EXPECT_EQ(q.elementos[0].valorAuxiliar(), 0);
     EXPECT_EQ(q.elementos[1].marcaTrabalho, '+');
@@ -66,7 +66,7 @@ TEST_F(PerfisAngulados, LowerProfileWordStoresTheOtherFaceAsANewProfile) {
         for (const std::string& linha : linhas) ASSERT_EQ(executar(linha), 0) << linha;
         ASSERT_TRUE(existePerfil(caso.numero + 1));
         const Perfil& baixo = perfil(caso.numero + 1);
-        ASSERT_EQ(baixo.numElementos, 4);
+        ASSERT_EQ(baixo.elementosAtivos, 4);
         EXPECT_EQ(baixo.flags, 0);
         EXPECT_EQ(baixo.zTopo, caso.zFace);
         EXPECT_EQ(baixo.zBase, caso.zFace);
@@ -77,7 +77,7 @@ TEST_F(PerfisAngulados, LowerProfileWordStoresTheOtherFaceAsANewProfile) {
         const double maior = (20 + 2 * d) * (10 + 2 * d), menor = (20 - 2 * d) * (10 - 2 * d);
         EXPECT_TRUE(std::fabs(area - maior) < 1e-9 || std::fabs(area - menor) < 1e-9) << area;
         // The angled profile keeps its own number and its other face.
-        EXPECT_EQ(perfil(caso.numero).numAuxiliares, 4);
+        EXPECT_EQ(perfil(caso.numero).auxiliaresAtivos, 4);
         EXPECT_FALSE(existePerfil(caso.numero + 2));
     }
 }

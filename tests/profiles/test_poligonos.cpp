@@ -127,21 +127,21 @@ TEST_F(AmbientePerfis, ProfileInsideProfile) {
 TEST_F(AmbientePerfis, PointListsAndRings) {
     Perfil lista;
     discretizarPerfil(quadrado(0, 0, 10), lista);
-    ASSERT_EQ(lista.numElementos, 8);
+    ASSERT_EQ(lista.elementosAtivos, 8);
     EXPECT_EQ(lista.elementos[3].linhaOrigem, 2);
     EXPECT_EQ(lista.elementos[3].marca, 4);
     EXPECT_EQ(lista.elementos[3].tipo, tipoPonto);
 
     Perfil aneis;
     montarAneisDoPerfil(perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 10)}), aneis, 15);
-    EXPECT_EQ(aneis.numElementos, 0);  // an open chain
+    EXPECT_EQ(aneis.elementosAtivos, 0);  // an open chain
 
     Perfil placa = quadrado(0, 0, 100);
     juntarElementosPerfis(placa, perfilDe({arco(50, 50, -10, 0, -360)}));
     montarAneisDoPerfil(placa, aneis, 15);
     // 4 corners, then the hole: its start and 24 points at the middles of
     // its 15-degree steps.
-    ASSERT_EQ(aneis.numElementos, 4 + 25);
+    ASSERT_EQ(aneis.elementosAtivos, 4 + 25);
     EXPECT_EQ(aneis.elementos[0].linhaOrigem, 3);
     EXPECT_EQ(aneis.elementos[3].marca, 0);
     EXPECT_EQ(aneis.elementos[4].valorAuxiliar(), 2);
@@ -152,7 +152,7 @@ TEST_F(AmbientePerfis, PointListsAndRings) {
     Perfil contorno;
     prepararPoligonosPeca(placa, contorno);
     // Every ring point, the two bridge copies, and point 0 again at the end.
-    ASSERT_EQ(contorno.numElementos, 29 + 2 + 1);
+    ASSERT_EQ(contorno.elementosAtivos, 29 + 2 + 1);
     EXPECT_EQ(contorno.elementos.front().x, contorno.elementos.back().x);
     EXPECT_EQ(contorno.elementos.front().y, contorno.elementos.back().y);
     for (const Elemento& e : contorno.elementos) EXPECT_EQ(e.valorAuxiliar(), 1);
@@ -165,7 +165,7 @@ TEST_F(AmbientePerfis, PointListsAndRings) {
     EXPECT_EQ(ponte, 1);
 
     montarAneisDoPerfil(Perfil{}, aneis, 0);
-    EXPECT_EQ(aneis.numElementos, 0);
+    EXPECT_EQ(aneis.elementosAtivos, 0);
     prepararPoligonosPeca(Perfil{}, contorno);
-    EXPECT_EQ(contorno.numElementos, 0);
+    EXPECT_EQ(contorno.elementosAtivos, 0);
 }

@@ -37,7 +37,7 @@ protected:
     static std::string lista(const Perfil& p) {
         std::string r;
         char texto[128];
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             const Elemento& e = p.elementos[static_cast<size_t>(i)];
             double x1 = e.x, y1 = e.y, x2 = e.x, y2 = e.y;
             if (e.tipo != tipoPonto) {
@@ -146,7 +146,7 @@ std::vector<Elemento> amostras(const Elemento& e, int32_t n) {
 // of its points.
 bool dentro(const Perfil& contorno, const Elemento& q) {
     std::vector<Elemento> cadeia;
-    for (int32_t i = 0; i < contorno.numElementos; ++i)
+    for (int32_t i = 0; i < contorno.elementosAtivos; ++i)
         for (const Elemento& a : amostras(contorno.elementos[static_cast<size_t>(i)], 200)) cadeia.push_back(a);
     bool impar = false;
     for (size_t k = 0; k < cadeia.size(); ++k) {
@@ -164,7 +164,7 @@ bool dentro(const Perfil& contorno, const Elemento& q) {
 // may lie nearer that one). Answers how many lead elements there are.
 int32_t conferirLeads(const Perfil& contorno, const Perfil& p, bool porDentro, double L, bool longe = true) {
     int32_t leads = 0;
-    for (int32_t i = 0; i < p.numElementos; ++i) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (e.marcaEntrada != 'G') continue;
         ++leads;
@@ -261,7 +261,7 @@ TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
         const Perfil desenhado = perfil(2);
         Perfil contorno = desenhado;
         contorno.elementos.clear();
-        for (int32_t i = 0; i < desenhado.numElementos; ++i) {
+        for (int32_t i = 0; i < desenhado.elementosAtivos; ++i) {
             const Elemento& e = desenhado.elementos[static_cast<size_t>(i)];
             if (e.tipo != tipoReta) {
                 contorno.elementos.push_back(e);
@@ -275,13 +275,13 @@ TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
                 contorno.elementos.push_back(pedaco);
             }
         }
-        contorno.numElementos = static_cast<int32_t>(contorno.elementos.size());
+        contorno.elementosAtivos = static_cast<int32_t>(contorno.elementos.size());
         inverterSentidoPerfil(contorno);
         Perfil p = contorno;
         construirEntradaPerfil(p, 0, 0, 2, 1, -caso.tipo, false);
         const int32_t leads = conferirLeads(contorno, p, true, 2);
         EXPECT_EQ(leads > 0, caso.comLead);
-        if (!caso.comLead) EXPECT_EQ(p.numElementos, contorno.numElementos);
+        if (!caso.comLead) EXPECT_EQ(p.elementosAtivos, contorno.elementosAtivos);
         cancelarPerfil(2);
     }
 }
@@ -377,7 +377,7 @@ TEST_F(PontosEntrada, StatementStoresAndChecksItsNumbers) {
               pe + "4, (50,-2), PF1, R2, " + palavraChave(kw::PFOP_OFFSET) + "0");
     // The program lines that hold the statements.
     documentoAtual.programa.linhas.resize(4);
-    documentoAtual.programa.numLinhas = 3;
+    documentoAtual.programa.ultimaLinha = 3;
     documentoAtual.programa.definirTexto(1, "P5 = X3, Y4");
     documentoAtual.programa.definirTexto(2, "  " + pe + "3, P5, PF1");
     documentoAtual.programa.definirTexto(3, pe + "99, P5");

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double minimo = 0.001;
 
-bool comAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares == p.numElementos; }
+bool comAuxiliar(const Perfil& p) { return (p.flags & 3) != 0 && p.auxiliaresAtivos == p.elementosAtivos; }
 
 void dividirUmaVez(std::vector<Elemento>& lista, int32_t& quantidade, size_t k, const Elemento& pe, bool antes,
                    bool depois) {
@@ -45,14 +45,14 @@ void dividirUmaVez(std::vector<Elemento>& lista, int32_t& quantidade, size_t k, 
 }
 
 bool inserirUmPonto(Perfil& perfil, const Elemento& ponto) {
-    if (perfil.numElementos < 1) return false;
+    if (perfil.elementosAtivos < 1) return false;
     bool noContorno = true;
     double distancia = 0;
     if (!calcularLadoPontoPerfil(ponto, perfil, noContorno, 0, distancia)) return false;
     Elemento q = ponto;
     int32_t k = -1;
     if (procurarElementoMaisProximo(q, perfil, k, valorAusente, -1) >= valorAusente) return false;
-    if (k < 0 || k >= perfil.numElementos) return false;
+    if (k < 0 || k >= perfil.elementosAtivos) return false;
     const Elemento& inicio = perfil.elementos[0];
     if (inicio.tipo == tipoPonto && std::hypot(inicio.x - ponto.x, inicio.y - ponto.y) < minimo) return false;
     const size_t i = static_cast<size_t>(k);
@@ -71,9 +71,9 @@ bool inserirUmPonto(Perfil& perfil, const Elemento& ponto) {
         const double fracao = calcularFracaoNoElemento(perfil.elementos[i], pe);
         const double comprimento = calcularComprimentoDoElemento(auxiliar);
         const Elemento g = calcularPontoADistanciaNoElemento(auxiliar, origem, fracao * comprimento);
-        dividirUmaVez(perfil.auxiliares, perfil.numAuxiliares, i, g, ficaAntes, ficaDepois);
+        dividirUmaVez(perfil.auxiliares, perfil.auxiliaresAtivos, i, g, ficaAntes, ficaDepois);
     }
-    dividirUmaVez(perfil.elementos, perfil.numElementos, i, pe, ficaAntes, ficaDepois);
+    dividirUmaVez(perfil.elementos, perfil.elementosAtivos, i, pe, ficaAntes, ficaDepois);
     return true;
 }
 
@@ -81,11 +81,11 @@ bool inserirUmPonto(Perfil& perfil, const Elemento& ponto) {
 // list when it is the profile's own geometry.
 Perfil copiaDeTrabalho(const Perfil& guardado) {
     Perfil w;
-    w.numElementos = guardado.numElementos;
-    w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.numElementos);
+    w.elementosAtivos = guardado.elementosAtivos;
+    w.elementos.assign(guardado.elementos.begin(), guardado.elementos.begin() + guardado.elementosAtivos);
     if (comAuxiliar(guardado)) {
-        w.numAuxiliares = guardado.numAuxiliares;
-        w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.numAuxiliares);
+        w.auxiliaresAtivos = guardado.auxiliaresAtivos;
+        w.auxiliares.assign(guardado.auxiliares.begin(), guardado.auxiliares.begin() + guardado.auxiliaresAtivos);
     }
     w.flags = guardado.flags;
     return w;
@@ -118,7 +118,7 @@ std::vector<Elemento> pontosAoAcaso(const Perfil& p, uint32_t semente, int32_t q
     const double caixa[4] = {medida.xMin, medida.yMin, medida.xMax, medida.yMax};
     std::vector<Elemento> r;
     for (int32_t i = 0; i < quantidade; ++i) {
-        const Elemento& e = p.elementos[gerador() % static_cast<uint32_t>(p.numElementos)];
+        const Elemento& e = p.elementos[gerador() % static_cast<uint32_t>(p.elementosAtivos)];
         const int32_t forma = static_cast<int32_t>(gerador() % 8);
         double t = unidade(gerador);
         if (forma == 0) t = 0;
@@ -169,7 +169,7 @@ TEST_F(PontosParadaLote, ManyStopsAtOnceGiveTheProfileOneByOneGives) {
         iniciarTabelaOrigens();
         for (const char* l : formas[f]) ASSERT_EQ(executar(l), 0) << l;
         const Perfil& guardado = perfil(1);
-        ASSERT_GT(guardado.numElementos, 0) << f;
+        ASSERT_GT(guardado.elementosAtivos, 0) << f;
         if (formas[f].size() > 2) ASSERT_TRUE(comAuxiliar(guardado)) << f;
         for (uint32_t semente = 1; semente <= 12; ++semente) {
             const std::vector<Elemento> pontos = pontosAoAcaso(guardado, semente * 97 + f, 40);
@@ -178,11 +178,11 @@ TEST_F(PontosParadaLote, ManyStopsAtOnceGiveTheProfileOneByOneGives) {
             for (const Elemento& p : pontos) algum = inserirUmPonto(umAUm, p) || algum;
             Perfil lote = copiaDeTrabalho(guardado);
             EXPECT_EQ(inserirPontosParada(lote, pontos), algum) << f << " " << semente;
-            EXPECT_EQ(diferenca(umAUm.elementos, umAUm.numElementos, lote.elementos, lote.numElementos), "")
+            EXPECT_EQ(diferenca(umAUm.elementos, umAUm.elementosAtivos, lote.elementos, lote.elementosAtivos), "")
                 << "shape " << f << " seed " << semente;
-            EXPECT_EQ(diferenca(umAUm.auxiliares, umAUm.numAuxiliares, lote.auxiliares, lote.numAuxiliares), "")
+            EXPECT_EQ(diferenca(umAUm.auxiliares, umAUm.auxiliaresAtivos, lote.auxiliares, lote.auxiliaresAtivos), "")
                 << "auxiliary, shape " << f << " seed " << semente;
-            marcados += umAUm.numElementos - guardado.numElementos;
+            marcados += umAUm.elementosAtivos - guardado.elementosAtivos;
         }
     }
     // The cases do split: most of the points on the outlines made marks.

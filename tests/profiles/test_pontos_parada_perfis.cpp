@@ -31,7 +31,7 @@ protected:
         std::string r;
         const Perfil& p = perfil(n);
         char texto[96];
-        for (int32_t i = 0; i < p.numElementos; ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
             const Elemento& e = p.elementos[static_cast<size_t>(i)];
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             obterCoordenadasDoElemento(1, e, x1, y1);
@@ -124,10 +124,10 @@ TEST_F(PontosParadaPerfis, CrossingsAndNamedPointsSplitAndReorderTheProfile) {
     ASSERT_EQ(executar("L8 = X10, Y0, X10, Y60"), 0);
     ASSERT_EQ(executar(pcpf + ", PF3, L8"), 0);
     int32_t pontos = 0;
-    for (int32_t i = 0; i < perfil(3).numElementos; ++i)
+    for (int32_t i = 0; i < perfil(3).elementosAtivos; ++i)
         pontos += perfil(3).elementos[static_cast<size_t>(i)].tipo == tipoPonto;
     EXPECT_EQ(pontos, 2) << lista(3);
-    EXPECT_EQ(perfil(3).numElementos, 4 + 1 + 2) << lista(3);
+    EXPECT_EQ(perfil(3).elementosAtivos, 4 + 1 + 2) << lista(3);
 }
 
 TEST_F(PontosParadaPerfis, PointsNamedByTheirElementAndFailures) {

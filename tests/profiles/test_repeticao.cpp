@@ -24,8 +24,8 @@ TEST_F(Repeticao, FourCopiesAlongXAreOneChainAndTheShapeWordGivesTheSame) {
              "PF5, PF3, RP4, DX100", "PF6, REP, PF3, RP4, DX100"});
     for (int32_t n : {5, 6}) {
         const Perfil& p = perfil(n);
-        ASSERT_EQ(p.numElementos, 8);
-        for (int32_t i = 0; i + 1 < p.numElementos; ++i) {
+        ASSERT_EQ(p.elementosAtivos, 8);
+        for (int32_t i = 0; i + 1 < p.elementosAtivos; ++i) {
             const Elemento fim = ponto(2, p.elementos[static_cast<size_t>(i)]);
             const Elemento inicio = ponto(1, p.elementos[static_cast<size_t>(i) + 1]);
             EXPECT_NEAR(std::hypot(fim.x - inicio.x, fim.y - inicio.y), 0, 1e-9);
@@ -40,7 +40,7 @@ TEST_F(Repeticao, TurnedCopiesCloseIntoAStar) {
     definir({"P4 = X10, Y0", "P5 = X3, Y3", "P6 = X5, Y8.660254037844386", "L3 = P4, P5", "L4 = P5, P6",
              "PF7, L3, L4", "PF8, PF7, RP6, A60, PFC"});
     Perfil p = perfil(8);
-    EXPECT_EQ(p.numElementos, 12);
+    EXPECT_EQ(p.elementosAtivos, 12);
     EXPECT_TRUE(testarPerfilFechado(p));
     // Six kites of the triangle (0,0)-(10,0)-(3,3) and (0,0)-(3,3)-(5,8.66).
     const double kite = (10 * 3) / 2.0 + std::fabs(3 * 8.660254037844386 - 3 * 5) / 2;
@@ -86,8 +86,8 @@ TEST_F(Repeticao, LongAndTwiceWoundChainsHoldEveryCopyInPlace) {
         SCOPED_TRACE(c.linha);
         definir({c.linha});
         const Perfil& p = perfil(c.numero);
-        ASSERT_EQ(p.numElementos, 2 * c.copias);
-        for (int32_t k = 0; k < p.numElementos; ++k) {
+        ASSERT_EQ(p.elementosAtivos, 2 * c.copias);
+        for (int32_t k = 0; k < p.elementosAtivos; ++k) {
             const double* b = c.base[k % 2];
             const double a = (k / 2) * c.graus * M_PI / 180, d = (k / 2) * c.dx;
             const double esperado[4] = {b[0] * std::cos(a) - b[1] * std::sin(a) + d,

@@ -110,7 +110,7 @@ TEST_F(SecoesCatalogo, FailuresLeaveTheTablesAsTheyWere) {
         {"PF3, PFL, B100, H0, LB10", 51, ""},
     };
     for (const CasoFalhaForma& caso : casos) conferirFalhaForma(caso);
-    EXPECT_EQ(perfil(2).numElementos, 6);
+    EXPECT_EQ(perfil(2).elementosAtivos, 6);
 }
 
 TEST_F(SecoesCatalogo, StatementFromTheDialogAnswers) {
@@ -132,7 +132,7 @@ TEST_F(SecoesCatalogo, StatementFromTheDialogAnswers) {
     r[20].clear();
     r[0] = "PF4";
     ASSERT_EQ(executar(comporLinhaPfCat(r, 7)), 0);
-    EXPECT_EQ(perfil(4).numElementos, 12);
+    EXPECT_EQ(perfil(4).elementosAtivos, 12);
 }
 
 }  // namespace

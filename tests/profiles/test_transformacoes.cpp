@@ -106,8 +106,8 @@ TEST_F(Transformacoes, ProfileTransformKeepsReferenceAndSkipsUnnamedAuxiliaries)
                     reta(10, 5, 20, 5)};
     p.auxiliares[0].nome = "aux";
     p.auxiliares[4].nome = "aux";  // beyond the elements: left as it is
-    p.numAuxiliares = 5;
-    p.numElementos = 4;
+    p.auxiliaresAtivos = 5;
+    p.elementosAtivos = 4;
     transformarPerfil(p, 0, 0, 0, 1, 1, 1);
     esperarPonto(1, p.elementos[0], 0, 0);
     esperarPonto(2, p.elementos[0], 10, 0);
@@ -130,8 +130,8 @@ TEST_F(Transformacoes, ProfileTransformKeepsReferenceAndSkipsUnnamedAuxiliaries)
     EXPECT_NEAR(q.xMax, 10, 1e-9);
     // A count beyond its array is bounded by it.
     Perfil falso = quadrado(0, 0, 1);
-    falso.numElementos = 40;
-    falso.numAuxiliares = 40;
+    falso.elementosAtivos = 40;
+    falso.auxiliaresAtivos = 40;
     transformarPerfil(falso, 0, 1, 0, 1, 1, 1);
     esperarPonto(1, falso.elementos[0], 1, 0);
 }

@@ -28,7 +28,7 @@ Contagens contar() {
         return n;
     };
     int32_t perfis = 0, conjuntos = 0;
-    for (size_t i = 1; i < d.tabelaPerfis.size(); ++i) perfis += d.tabelaPerfis[i].numElementos > 0;
+    for (size_t i = 1; i < d.tabelaPerfis.size(); ++i) perfis += d.tabelaPerfis[i].elementosAtivos > 0;
     for (size_t i = 1; i < d.tabelaConjuntos.size(); ++i) conjuntos += d.tabelaConjuntos[i].numPontos > 0;
     return {emUso(d.tabelaPontos), emUso(d.tabelaLinhas), emUso(d.tabelaCirculos), perfis, conjuntos};
 }
@@ -43,7 +43,7 @@ void esperarTudoFinito() {
     for (const auto* t : {&d.tabelaPontos, &d.tabelaLinhas, &d.tabelaCirculos})
         for (const Elemento& e : *t) testar(e);
     for (const Perfil& p : d.tabelaPerfis)
-        for (int32_t i = 0; i < p.numElementos; ++i) testar(p.elementos[static_cast<size_t>(i)]);
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) testar(p.elementos[static_cast<size_t>(i)]);
     for (const ConjuntoPontos& c : d.tabelaConjuntos)
         for (const Elemento& e : c.pontos) testar(e);
 }

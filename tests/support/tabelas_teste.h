@@ -12,7 +12,7 @@ inline void guardarPerfilTeste(int32_t m, const std::vector<Elemento>& elementos
     if (d.tabelaPerfis.size() <= static_cast<size_t>(m)) d.tabelaPerfis.resize(static_cast<size_t>(m) + 1);
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(m)];
     p.elementos = elementos;
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     if (d.maiorNumeroPerfil < m) d.maiorNumeroPerfil = m;
 }
 

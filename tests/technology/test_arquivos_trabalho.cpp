@@ -121,7 +121,7 @@ TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     // The slots of set 3 are written again; the sixth of them keeps the old text.
     EXPECT_EQ(arquivo("TEF3").substr(0, 19 * 128), tef.substr(0, 19 * 128));
     EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 1e9);
-    EXPECT_EQ(estadoCorte.numListaPDEF, 0);
+    EXPECT_EQ(estadoCorte.numListaPDEF(), 0);
     int32_t abertos = 0;
     for (int32_t n = 1; n <= plataforma::maiorNumeroArquivo; ++n) abertos += plataforma::arquivoNumeradoAberto(n);
     EXPECT_EQ(abertos, 6);  // PRF3, CONJUNTO, TEF3, CLFN, MSET, PRF3.2
@@ -159,7 +159,7 @@ Elemento reta(double x1, double y1, double x2, double y2, int32_t numero) {
 Perfil retangulo() {
     Perfil p;
     p.elementos = {reta(0, 0, 100, 0, 1), reta(100, 0, 100, 50, 2), reta(100, 50, 0, 50, -3), reta(0, 50, 0, 0, 4)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     p.zTopo = 0;
     p.zBase = -3;
     return p;
@@ -177,7 +177,7 @@ Perfil meioDisco() {
     Elemento diametro = reta(-10, 0, 10, 0, 7);
     diametro.raio = 0;  // through the origin (not the -0 the formula gives)
     p.elementos = {diametro, arco};
-    p.numElementos = 2;
+    p.elementosAtivos = 2;
     p.flags = 1;
     p.zTopo = p.zBase = 2;
     return p;
@@ -226,7 +226,7 @@ TEST_F(ArquivosTrabalho, TheProfileStoreWritesPRF3) {
     ASSERT_GE(estadoCorte.ultimoPerfilPRF3, 1);
     const auto faixa = estadoCorte.registrosPerfisPRF3[1];
     EXPECT_EQ(faixa[0], 1);
-    EXPECT_EQ(faixa[1], documentoAtual.tabelaPerfis[1].numElementos);
+    EXPECT_EQ(faixa[1], documentoAtual.tabelaPerfis[1].elementosAtivos);
     RegistroElementoPRF3 r;
     ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0], r));
     EXPECT_EQ(r.tipoA, documentoAtual.tabelaPerfis[1].elementos[0].tipo);

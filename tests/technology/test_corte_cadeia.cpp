@@ -34,7 +34,7 @@ Perfil quadrado(double x, double y, double lado) {
     for (int i = 0; i < 4; ++i)
         criarRetaPorDoisPontos(ponto(xs[i], ys[i]), ponto(xs[(i + 1) % 4], ys[(i + 1) % 4]),
                                p.elementos[static_cast<size_t>(i)]);
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     return p;
 }
 
@@ -71,24 +71,24 @@ TEST_F(CorteCadeia, TheChainIsOneClosedPathThroughEveryContour) {
         contornos[0].perfil.elementos[1].definicao = "2";
         contornos[1].perfil.elementos[3].definicao = "3";
         montarCadeiasDeCorte(contornos, pontos);
-        EXPECT_EQ(contornos[0].perfil.numElementos, 6);
-        EXPECT_EQ(contornos[1].perfil.numElementos, 5);
+        EXPECT_EQ(contornos[0].perfil.elementosAtivos, 6);
+        EXPECT_EQ(contornos[1].perfil.elementosAtivos, 5);
         EXPECT_EQ(pontos[1].definicao, "(e5, PF0)");
         EXPECT_EQ(pontos[2].definicao, "(e2, PF0)");
         EXPECT_EQ(pontos[3].definicao, "(e4, PF1)");
 
         Perfil cadeia;
         ligarContornosEmCadeia(cadeia, contornos, pontos, 0, caso.parametro);
-        ASSERT_GT(cadeia.numElementos, 11);
+        ASSERT_GT(cadeia.elementosAtivos, 11);
         Elemento inicio, fim, anterior;
         obterPontoDoElemento(1, cadeia.elementos[0], inicio);
-        obterPontoDoElemento(2, cadeia.elementos[static_cast<size_t>(cadeia.numElementos - 1)], fim);
+        obterPontoDoElemento(2, cadeia.elementos[static_cast<size_t>(cadeia.elementosAtivos - 1)], fim);
         EXPECT_NEAR(inicio.x, -5, 1e-9);
         EXPECT_NEAR(inicio.y, 5, 1e-9);
         EXPECT_NEAR(fim.x, -5, 1e-9);
         EXPECT_NEAR(fim.y, 5, 1e-9);
         double comprimentoLados = 0;
-        for (int32_t i = 0; i < cadeia.numElementos; ++i) {
+        for (int32_t i = 0; i < cadeia.elementosAtivos; ++i) {
             const Elemento& e = cadeia.elementos[static_cast<size_t>(i)];
             Elemento a, b;
             obterPontoDoElemento(1, e, a);
@@ -236,7 +236,7 @@ TEST_F(CorteCadeia, APartWhoseKerfPathSplitsIsChainedWithItsPocketCutFirst) {
         EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
         // The loops and the chain stored for the cut hold nothing after it.
         for (int32_t j = 3; j < static_cast<int32_t>(documentoAtual.tabelaPerfis.size()); ++j)
-            EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(j)].numElementos, 0) << j;
+            EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(j)].elementosAtivos, 0) << j;
     }
 }
 

@@ -244,7 +244,7 @@ TEST_F(Esvaziamento, AnArcClosedByAHairlineIsPocketedAsItsArc) {
                                      criarPontoXYZ(100 + 30 * std::cos(2e-5), 100 + 30 * std::sin(2e-5), 0), fio),
               0);
     p.elementos = {arco, fio};
-    p.numElementos = 2;
+    p.elementosAtivos = 2;
     ASSERT_EQ(guardarPerfil(1, p, "PF"), 1);
     executar({"BLANK, W1000, H500, DP5", "TOOL, D10, LASER", "POCK1 = PF1, OFF5"});
     const auto c = percurso();

@@ -79,12 +79,12 @@ TEST_F(InstrucaoCorte, TheArcEntryPathKeepsTheKerfAndLeavesNoCopyBehind) {
     EXPECT_EQ(cantos, 4);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
     for (size_t j = 2; j < documentoAtual.tabelaPerfis.size(); ++j)
-        EXPECT_EQ(documentoAtual.tabelaPerfis[j].numElementos, 0) << j;
+        EXPECT_EQ(documentoAtual.tabelaPerfis[j].elementosAtivos, 0) << j;
     // Nor its polygon, which a cut of many parts would otherwise keep.
     for (size_t j = 2; j < documentoAtual.tabelaPoligonosPerfis.size(); ++j)
         EXPECT_EQ(documentoAtual.tabelaPoligonosPerfis[j].numPontos, 0) << j;
     EXPECT_GT(documentoAtual.tabelaPoligonosPerfis[1].numPontos, 0);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[1].numElementos, 4);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].elementosAtivos, 4);
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
 }
 

@@ -143,7 +143,7 @@ TEST_F(InterpretadorCL, SheetRecordAndOutlines) {
     cl("CHAPA,COMP1000,LARG500,ESP5");
     EXPECT_EQ(clfnAposInicial(), golden("clfn_chapa.bin"));
     EXPECT_EQ(estadoCorte.espessuraChapa, 5);
-    ASSERT_EQ(estadoCorte.numContornosChapa, 2);
+    ASSERT_EQ(estadoCorte.contornosChapaEmUso, 2);
     const Perfil& margem = estadoCorte.contornosChapa[0];
     const Perfil& chapa = estadoCorte.contornosChapa[1];
     EXPECT_EQ((std::array<double, 4>{margem.xMin, margem.yMin, margem.xMax, margem.yMax}),
@@ -168,7 +168,7 @@ TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     cl("PDEF3,A45");
     EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
     EXPECT_EQ(estadoCorte.tabelaFerramentas[3], 45);
-    ASSERT_EQ(estadoCorte.numListaPDEF, 1);
+    ASSERT_EQ(estadoCorte.numListaPDEF(), 1);
     EXPECT_EQ(estadoCorte.listaPDEF[1].angulo, 45 * 3.14159265358979 / 180);
     EXPECT_EQ(estadoCorte.proximoRegistroCL, 0);  // the write position is not moved
     std::string zeros;
@@ -183,6 +183,7 @@ TEST_F(InterpretadorCL, ParameterSetsAndTool) {
     // Without "A" the set is defined with the absent angle.
     cl("PDEF4");
     EXPECT_EQ(estadoCorte.tabelaFerramentas[4], 999999);
+    ASSERT_EQ(estadoCorte.numListaPDEF(), 2);
     EXPECT_EQ(estadoCorte.listaPDEF[2].angulo, 0);
 
     cl("FERR,DIAM0.25");

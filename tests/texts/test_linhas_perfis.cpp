@@ -89,9 +89,9 @@ TEST(LinhasPerfis, OneLayoutInEveryLanguage) {
         for (const std::string& chave : chavesPerfis) {
             const SecaoComandos& a = ingles.at(chave);
             const SecaoComandos& b = outro.at(chave);
-            ASSERT_EQ(a.numItens, b.numItens) << chave << " idioma " << valor;
+            ASSERT_EQ(a.numItens(), b.numItens()) << chave << " idioma " << valor;
             bool lugaresIguais = true;
-            for (int32_t i = 0; i <= a.numItens; ++i) {
+            for (int32_t i = 0; i <= a.numItens(); ++i) {
                 EXPECT_EQ(a.itens[i].indice, b.itens[i].indice) << chave << " " << i;
                 EXPECT_EQ(a.itens[i].tipo, b.itens[i].tipo) << chave << " " << i;
                 EXPECT_FALSE(b.itens[i].rotulo.empty()) << chave << " " << i;
@@ -173,7 +173,7 @@ TEST(LinhasPerfis, GroupsPlacesAndTickBoxes) {
         // internal and external exclude each other; fields in the dialog's order.
         const SecaoComandos& epf = secoes.at("EPF");
         std::vector<int> ordem;
-        for (int32_t i = 1; i <= epf.numItens; ++i) {
+        for (int32_t i = 1; i <= epf.numItens(); ++i) {
             const ItemSecao& it = epf.itens[i];
             ordem.push_back(it.indice);
             const bool grupoA = it.indice >= 1 && it.indice <= 4;

@@ -295,7 +295,7 @@ void responderCaixasComOk() {
 
 // The elements of a profile, one line each.
 void imprimirElementos(std::ostream& saida, const Perfil& p) {
-    const size_t total = std::min(static_cast<size_t>(std::max(p.numElementos, 0)), p.elementos.size());
+    const size_t total = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
     for (size_t i = 0; i < total; ++i) {
         const Elemento& e = p.elementos[i];
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -323,11 +323,11 @@ void imprimirImagemEChapa(std::ostream& saida) {
               << numero(i.deslocamentoImagemX) << " " << numero(i.deslocamentoImagemY) << " mm/pixel "
               << numero(i.milimetrosPorPixelImagem) << " angle " << numero(anguloImagemFundo) << "\n";
     if (!estadoCorte.chapaDePerfil) return;
-    const int32_t n = std::min<int32_t>(estadoCorte.numContornosChapa, static_cast<int32_t>(estadoCorte.contornosChapa.size()));
+    const int32_t n = std::min<int32_t>(estadoCorte.contornosChapaEmUso, static_cast<int32_t>(estadoCorte.contornosChapa.size()));
     saida << "SHEET OUTLINES " << n << " quadrant " << estadoCorte.quadranteChapa << "\n";
     for (int32_t k = 0; k < n; ++k) {
         const Perfil& p = estadoCorte.contornosChapa[static_cast<size_t>(k)];
-        saida << "OUTLINE " << k << " elements " << p.numElementos << " area " << numero(calcularAreaPerfil(p))
+        saida << "OUTLINE " << k << " elements " << p.elementosAtivos << " area " << numero(calcularAreaPerfil(p))
               << " box " << numero(p.xMin) << " " << numero(p.yMin) << " " << numero(p.xMax) << " "
               << numero(p.yMax) << "\n";
         imprimirElementos(saida, p);
@@ -393,12 +393,12 @@ void imprimirTabelas(std::ostream& saida) {
           << "\n";
     int32_t perfis = 0;
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
-        if (p.numElementos > 0) ++perfis;
+        if (p.elementosAtivos > 0) ++perfis;
     saida << "PROFILES " << perfis << "\n";
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
-        if (p.numElementos > 0)
+        if (p.elementosAtivos > 0)
         {
-            saida << "PF" << k << " elements " << p.numElementos << "\n";
+            saida << "PF" << k << " elements " << p.elementosAtivos << "\n";
             Perfil copia = p;
             const bool fechado = testarPerfilFechado(copia);
             saida << "PF" << k << " name " << p.nome << " " << (fechado ? "closed" : "open") << " area "
@@ -444,17 +444,17 @@ void imprimirTabelas(std::ostream& saida) {
         if (textoEmUso(d.tabelaTextos[k])) saida << "GR" << k << " " << d.tabelaTextos[k].texto << "\n";
     }
     // Hatching, only in programs that use it.
-    auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.numAuxiliares > 0 || p.numElementos < 0); };
+    auto hachurado = [](const Perfil& p) { return p.tipoHachura > 0 && (p.auxiliaresAtivos > 0 || p.elementosAtivos < 0); };
     int32_t hachurados = 0;
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (hachurado(p)) ++hachurados;
     if (hachurados != 0) saida << "HATCHES " << hachurados << "\n";
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!hachurado(p)) continue;
-        saida << "PF" << k << " elements " << p.numElementos << " type " << p.tipoHachura << " colour " << p.corHachura
+        saida << "PF" << k << " elements " << p.elementosAtivos << " type " << p.tipoHachura << " colour " << p.corHachura
               << " angle " << numero(p.anguloHachura) << " spacing " << numero(p.passoHachura) << " lines "
-              << p.numAuxiliares << "\n";
-        const size_t total = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+              << p.auxiliaresAtivos << "\n";
+        const size_t total = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
         for (size_t i = 0; i < total; ++i) {
             const Elemento& e = p.auxiliares[i];
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -465,15 +465,15 @@ void imprimirTabelas(std::ostream& saida) {
         }
     }
     // The other face of angled profiles, only in programs that have one.
-    auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.numAuxiliares > 0 && p.numElementos > 0; };
+    auto comFace = [](const Perfil& p) { return (p.flags & 3) != 0 && p.auxiliaresAtivos > 0 && p.elementosAtivos > 0; };
     int32_t faces = 0;
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil))
         if (comFace(p)) ++faces;
     if (faces != 0) saida << "FACES " << faces << "\n";
     for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         if (!comFace(p)) continue;
-        saida << "PF" << k << " face elements " << p.numAuxiliares << "\n";
-        const size_t total = std::min(static_cast<size_t>(p.numAuxiliares), p.auxiliares.size());
+        saida << "PF" << k << " face elements " << p.auxiliaresAtivos << "\n";
+        const size_t total = std::min(static_cast<size_t>(p.auxiliaresAtivos), p.auxiliares.size());
         for (size_t i = 0; i < total; ++i) {
             const Elemento& e = p.auxiliares[i];
             const Elemento& c = p.elementos[std::min(i, p.elementos.size() - 1)];

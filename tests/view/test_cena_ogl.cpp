@@ -35,7 +35,7 @@ protected:
         for (const std::string& t : linhas) {
             g.acrescentar(t);
         }
-        g.numLinhas = static_cast<int32_t>(linhas.size());
+        g.linhasEmUso = static_cast<int32_t>(linhas.size());
         DanoLeituraISO dano;
         lerMovimentosISO(g, espessura, dano);
         EXPECT_EQ(dano.linhasDanificadas, 0);
@@ -187,7 +187,7 @@ TEST_F(CenaOGL, TheModelFollowsTheProgramsMoves) {
                                    "N4 G01 X10 Y60", "N5 M05", "N6 G00 X0 Y0"},
                                   4);
     Perfil chapa;
-    chapa.numElementos = 1;
+    chapa.elementosAtivos = 1;
     chapa.xMin = 0, chapa.yMin = 0, chapa.xMax = 300, chapa.yMax = 200;
     ModeloCena3D m;
     montarModeloCena3D(m, g, &chapa, 4, {}, 0x00FF00);

@@ -57,7 +57,7 @@ protected:
         p.nome = "PF1";
         p.cor = 0x800080;
         p.elementos = {reta(0, 0, 20, 0), reta(20, 0, 20, 20), reta(20, 20, 0, 20), reta(0, 20, 0, 0)};
-        p.numElementos = 4;
+        p.elementosAtivos = 4;
         return p;
     }
 };
@@ -119,7 +119,7 @@ TEST_F(DesenhoPerfis, PathMovesLieAtZeroRapidsDottedAndLongArcsLeftOut) {
     Elemento corte = reta(30, 0, 30, 30);
     corte.definirZ(50);
     caminho.elementos = {rapido, corte, arco(0, 0, 30, 0, 1.5 * pi), arco(0, 0, 30, 0, 269 * pi / 180)};
-    caminho.numElementos = 4;
+    caminho.elementosAtivos = 4;
     contextoDesenho.corCaneta = 0xFF0000;
     desenharPercurso(caminho);
     const auto linhas = superficie.linhas();
@@ -140,7 +140,7 @@ TEST_F(DesenhoPerfis, PathMovesLieAtZeroRapidsDottedAndLongArcsLeftOut) {
     EXPECT_GT(linhas.size() - 2, 3u);
     superficie.limpar();
     caminho.elementos = {arco(0, 0, 30, 0, 1.5 * pi)};
-    caminho.numElementos = 1;
+    caminho.elementosAtivos = 1;
     desenharPercurso(caminho);
     EXPECT_TRUE(superficie.linhas().empty());
 }

@@ -53,15 +53,14 @@ Elemento ponto(double x, double y) {
 
 void acrescentar(BancoPerfis& b, const std::string& nome, std::vector<Elemento> elementos) {
     Perfil p;
-    p.numElementos = static_cast<int32_t>(elementos.size());
+    p.elementosAtivos = static_cast<int32_t>(elementos.size());
     p.elementos = std::move(elementos);
     p.elementos.emplace_back();
-    const size_t i = static_cast<size_t>(b.numEntradas);
+    const size_t i = static_cast<size_t>(b.numEntradas());
     b.perfis.resize(i + 2);
     b.nomes.resize(i + 2, std::string(64, ' '));
     b.perfis[i] = p;
     b.nomes[i] = ajustarNomeBanco(nome);
-    ++b.numEntradas;
 }
 
 // A plate 100 x 50 with a red hole, a long thin bar, a lone point, an entry

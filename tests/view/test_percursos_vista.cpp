@@ -197,7 +197,7 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
         if (!achou) continue;
         ASSERT_EQ(selecaoCroqui.elementosSobCursor.size(), 1u);
         EXPECT_EQ(selecaoCroqui.elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
-        EXPECT_EQ(selecaoCroqui.perfilSobCursor.numElementos, estadoSaidaNC.percursos[1].numElementos);
+        EXPECT_EQ(selecaoCroqui.perfilSobCursor.elementosAtivos, estadoSaidaNC.percursos[1].numElementos());
     }
     limparEstadoSelecao();
     toleranciaSelecao = toleranciaAntes;
@@ -233,7 +233,7 @@ TEST_F(PercursosVista, NodeTextChoosesThePathsByTheNumberAfterTheCutWord) {
             EXPECT_EQ(r, -1) << c.texto;
             EXPECT_EQ(realceAtivo, 0) << c.texto;
             EXPECT_EQ(perfilRealcado.chave, "") << c.texto;
-            EXPECT_EQ(documentoAtual.tabelaPerfis[0].numElementos, 0) << c.texto;
+            EXPECT_EQ(documentoAtual.tabelaPerfis[0].elementosAtivos, 0) << c.texto;
         }
     }
     // By key: only the exact key; another leaves the emphasis as it was.
@@ -245,7 +245,7 @@ TEST_F(PercursosVista, NodeTextChoosesThePathsByTheNumberAfterTheCutWord) {
     EXPECT_TRUE(selecionarPerfilNome("t2"));
     EXPECT_EQ(realceAtivo, 1);
     EXPECT_EQ(perfilRealcado.chave, "t2");
-    EXPECT_EQ(perfilRealcado.numElementos, estadoSaidaNC.percursos[1].numElementos);
+    EXPECT_EQ(perfilRealcado.elementosAtivos, estadoSaidaNC.percursos[1].numElementos());
 }
 
 }  // namespace

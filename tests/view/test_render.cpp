@@ -41,7 +41,7 @@ protected:
         // The sheet: its frame and outline, as the sheet statement leaves them.
         Perfil chapa;
         chapa.nome = "BLANK";
-        chapa.numElementos = 4;
+        chapa.elementosAtivos = 4;
         chapa.elementos.clear();
         const double cantos[5][2] = {{-40, -40}, {100, -40}, {100, 70}, {-40, 70}, {-40, -40}};
         for (int k = 0; k < 4; ++k) {
@@ -67,7 +67,7 @@ protected:
         duplo.flags = 1;
         duplo.zBase = -8;
         duplo.auxiliares = duplo.elementos;
-        duplo.numAuxiliares = duplo.numElementos;
+        duplo.auxiliaresAtivos = duplo.elementosAtivos;
         for (Elemento& e : duplo.auxiliares)
             if (e.tipo == tipoCirculo) e.raio *= 0.6;
         // A detail inset magnifying the circle PF2 twice.

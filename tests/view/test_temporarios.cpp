@@ -86,7 +86,7 @@ Elemento reta(double x1, double y1, double x2, double y2) {
 TEST_F(TemporariosTeste, XorFiguresToggleAndTheEraseClearsTheirFlags) {
     const std::vector<int32_t> antes = pixels();
     perfilEmDefinicao.elementos = {reta(-40, 13, 40, 13)};
-    perfilEmDefinicao.numElementos = 1;
+    perfilEmDefinicao.elementosAtivos = 1;
     previaAtiva = -1;
     cruzCursor = criarPontoXY(20, -20);
     cruzCursor.marca = -1;
@@ -117,14 +117,14 @@ TEST_F(TemporariosTeste, MovingProfileMarksItsNearestPoint) {
     const Caso casos[] = {{10, -3, 10, 0}, {43, 5, 40, 5}, {25, 18, 25, 20}, {-2, 15, 0, 15}};
     Perfil& p = perfilEmMovimento;
     p.elementos = {reta(0, 0, 40, 0), reta(40, 0, 40, 20), reta(40, 20, 0, 20), reta(0, 20, 0, 0)};
-    p.numElementos = 4;
+    p.elementosAtivos = 4;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.x);
         marcarPontoNoPerfilEmMovimento(c.x, c.y);
         EXPECT_EQ(elementoAtual.tipo, tipoPonto);
         EXPECT_NEAR(elementoAtual.x, c.px, 1e-9);
         EXPECT_NEAR(elementoAtual.y, c.py, 1e-9);
-        ASSERT_EQ(perfilEmDefinicao.numElementos, 1);
+        ASSERT_EQ(perfilEmDefinicao.elementosAtivos, 1);
         const Elemento& marca = perfilEmDefinicao.elementos[0];
         EXPECT_EQ(marca.tipo, tipoCirculo);
         EXPECT_NEAR(marca.x, c.px, 1e-9);

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TextosVista, LinesOneTextHeightApartWithOneAlignment) {
     ASSERT_FLOAT_EQ(vistas[0].escala, 0.4f);
-    escreverTextoNaVista(8, -4, 0, 6, 0, "AB\r\nCD\r\nE", fonte, 1, 0, 1);
+    escreverTextoNaVista(8, -4, 0, 6, 0, "AB\r\nCD\r\nE", fonte, true, 0, 1);
     const auto t = textos();
     ASSERT_EQ(t.size(), 3u);
     const int x = converterXParaTela(8), y = converterYParaTela(-4);
@@ -79,7 +79,7 @@ TEST_F(TextosVista, LinesOneTextHeightApartWithOneAlignment) {
     EXPECT_EQ(t[2].texto, "E");
     // Turned a quarter: the lines step along x.
     superficie.limpar();
-    escreverTextoNaVista(0, 0, 0, 6, std::acos(-1) / 2, "AB\r\nCD", fonte, 1, 1, -1);
+    escreverTextoNaVista(0, 0, 0, 6, std::acos(-1) / 2, "AB\r\nCD", fonte, true, 1, -1);
     const auto g = textos();
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[1].x1 - g[0].x1, 15);
@@ -87,7 +87,7 @@ TEST_F(TextosVista, LinesOneTextHeightApartWithOneAlignment) {
     EXPECT_NEAR(g[0].angulo, 90, 1e-9);
     // A tolerance mark in a text of several lines is plain text.
     superficie.limpar();
-    escreverTextoNaVista(0, 0, 0, 6, 0, "A\r\n1^2", fonte, 1, 1, 0);
+    escreverTextoNaVista(0, 0, 0, 6, 0, "A\r\n1^2", fonte, true, 1, 0);
     EXPECT_EQ(textos().at(1).texto, "1^2");
     EXPECT_EQ(alinhamentoTexto.horizontal, 1);
     EXPECT_EQ(alinhamentoTexto.vertical, -1);
@@ -107,7 +107,7 @@ TEST_F(TextosVista, ToleranceAtHalfHeightAfterTheMainText) {
                           Caso{"12^0.1,-0.2", 0, {"12", "0.1", "-0.2"}}}) {
         SCOPED_TRACE(::testing::Message() << c.texto << " " << c.alinhamentoH);
         superficie.limpar();
-        escreverTextoNaVista(0, 0, 0, 8, 0, c.texto, fonte, 1, c.alinhamentoH, 0);
+        escreverTextoNaVista(0, 0, 0, 8, 0, c.texto, fonte, true, c.alinhamentoH, 0);
         const auto t = textos();
         ASSERT_EQ(t.size(), c.pintados.size());
         for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].texto, c.pintados[i]);
@@ -141,7 +141,7 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     };
     // Left and top: the frame runs right of the anchor and down by the
     // number of lines times the height, in the pen colour XOR the background.
-    escreverTextoNaVista(0, 0, 0, 5, 0, "ab\r\nWIDE", fonte, 0, 1, -1);
+    escreverTextoNaVista(0, 0, 0, 5, 0, "ab\r\nWIDE", fonte, false, 1, -1);
     EXPECT_TRUE(textos().empty());
     ASSERT_EQ(superficie.linhas().size(), 4u);
     EXPECT_EQ(superficie.linhas()[0].caneta.cor, 0x0000FF ^ corDeFundo());
@@ -156,25 +156,25 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     // quarters of the height above it; the measuring pass draws frames too.
     superficie.limpar();
     contextoDesenho.calculandoLimites = true;
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 1, -1, 0);
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, true, -1, 0);
     contextoDesenho.calculandoLimites = false;
     EXPECT_TRUE(textos().empty());
     // The print preview: frames 30 % wider, fonts at 80 % of the height.
     superficie.limpar();
     contextoDesenho.previaImpressao = true;
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 0, 1, 1);
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, false, 1, 1);
     const double l8 = largura("WIDE", 4) * 0.4;
     b = caixa();
     EXPECT_NEAR(b[2] - b[0], 1.3 * l8 / 0.4, 1);
     EXPECT_NEAR(b[1], y - 5 / 0.4, 1);  // bottom alignment: the frame stands one height above
     superficie.limpar();
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 1, 1, 1);
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, true, 1, 1);
     EXPECT_EQ(textos().at(0).estilo.alturaCelula, celula(4));
     contextoDesenho.previaImpressao = false;
     // Below one pixel nothing is drawn.
     superficie.limpar();
-    escreverTextoNaVista(0, 0, 0, 0.1, 0, "WIDE", fonte, 1, 1, 1);
-    escreverTextoNaVista(0, 0, 0, 0.1, 0, "WIDE", fonte, 0, 1, 1);
+    escreverTextoNaVista(0, 0, 0, 0.1, 0, "WIDE", fonte, true, 1, 1);
+    escreverTextoNaVista(0, 0, 0, 0.1, 0, "WIDE", fonte, false, 1, 1);
     EXPECT_TRUE(superficie.primitivas().empty());
 }
 
@@ -211,7 +211,7 @@ TEST_F(TextosVista, PaintedOnTheSketchWhereTheAlignmentPutsIt) {
     const double w = largura("HH", 20);
     // Left on the base line: the ink runs right of the anchor and above it
     // by about the capital height (0.73 of the em, the cell being 1.16 em).
-    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, 1, 1, 0);
+    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, true, 1, 0);
     raster.atualizar();
     auto b = tinta(raster, 0x0000FF);
     ASSERT_GE(b[2], 0);
@@ -223,7 +223,7 @@ TEST_F(TextosVista, PaintedOnTheSketchWhereTheAlignmentPutsIt) {
     // Centred and top: the ink is centred on the anchor and hangs below it.
     plataforma::SuperficieRaster centro(800, 600);
     contextoDesenho.superficie = &centro;
-    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, 1, 0, -1);
+    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, true, 0, -1);
     centro.atualizar();
     b = tinta(centro, 0x0000FF);
     ASSERT_GE(b[2], 0);

@@ -480,7 +480,7 @@ TEST_F(VistaTeste, FivePreviousViewsCycleBackToTheNewest) {
 TEST_F(VistaTeste, ScreenOnlyMarksAreDrawnWithAutoRedrawOff) {
     realceAtivo = 1;
     perfilRealcado = Perfil{};
-    perfilRealcado.numElementos = 1;
+    perfilRealcado.elementosAtivos = 1;
     Elemento l;
     l.tipo = tipoReta, l.x = 0, l.y = 1, l.raio = 0, l.inicio = 0, l.fim = 10;
     perfilRealcado.elementos = {l};

@@ -61,7 +61,7 @@ TEST(NaoConstruidos, CadaAmostraDizInstrucaoNaoHabilitada) {
             EXPECT_EQ(d.tabelaPontos[p].y, antes.tabelaPontos[p].y) << e.nome << " P" << p;
         }
         EXPECT_EQ(d.maiorNumeroPerfil, antes.maiorNumeroPerfil) << e.nome;
-        EXPECT_EQ(d.tabelaPerfis[1].numElementos, antes.tabelaPerfis[1].numElementos) << e.nome;
+        EXPECT_EQ(d.tabelaPerfis[1].elementosAtivos, antes.tabelaPerfis[1].elementosAtivos) << e.nome;
     }
 }
 

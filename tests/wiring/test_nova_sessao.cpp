@@ -26,9 +26,9 @@ namespace {
 std::string descreverEstado() {
     const Documento& d = documentoAtual;
     std::ostringstream s;
-    s << d.programa.numLinhas << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
+    s << d.programa.ultimaLinha << ' ' << d.programa.linhas.size() << ' ' << d.numPontos << ' ' << d.tabelaPontos.size()
       << ' ' << d.numLinhas << ' ' << d.tabelaLinhas.size() << ' ' << d.numCirculos << ' ' << d.tabelaCirculos.size()
-      << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].numElementos << ' '
+      << ' ' << d.maiorNumeroPerfil << ' ' << d.tabelaPerfis.size() << ' ' << d.tabelaPerfis[0].elementosAtivos << ' '
       << d.tabelaPerfis[0].elementos.size() << ' ' << d.tabelaPoligonosPerfis.size() << ' ' << d.maiorNumeroConjunto
       << ' ' << d.tabelaConjuntos.size() << ' ' << d.numPecas() << ' ' << d.tabelaPecas.size() << ' ' << d.numTextos()
       << ' ' << d.tabelaTextos.size() << ' ' << d.maiorNumeroCota << ' ' << d.tabelaCotas.size() << ' '
@@ -49,7 +49,7 @@ std::string descreverEstado() {
 // The reset's state after a session that left something in every part.
 void sujarSessao(const SistemaTeste& sistema) {
     Documento& d = documentoAtual;
-    d.programa.numLinhas = 2;
+    d.programa.ultimaLinha = 2;
     d.programa.linhas.resize(40);
     d.numPontos = 3;
     d.tabelaPontos.resize(1025);
@@ -91,7 +91,7 @@ TEST(NovaSessao, LeavesTheEmptyProgramState) {
     iniciarNovaSessao();
 
     const Documento& d = documentoAtual;
-    EXPECT_EQ(d.programa.numLinhas, 0);
+    EXPECT_EQ(d.programa.ultimaLinha, 0);
     EXPECT_EQ(d.programa.linhas.size(), 1u);
     EXPECT_EQ(d.tabelaPontos.size(), 1u);
     EXPECT_EQ(d.tabelaOrigens.size(), 1u);

@@ -42,7 +42,7 @@ void salvarListagemISO(const std::string& listagem) {
 }
 
 void abrirListagemISO(const std::string& textoSelecionado) {
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     mostrarLinhasISO(textoSelecionado);
 }

@@ -184,7 +184,7 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     // Lines executed by a run are already in the text.
     if (linhaCorrente.executandoPrograma) return;
     Programa& programa = documentoAtual.programa;
-    const int32_t n = ++programa.numLinhas;
+    const int32_t n = ++programa.ultimaLinha;
     if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
     EditorPrograma& editor = editorPrograma();
 
@@ -256,7 +256,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     descarregarTextoEmLote();
 
     Programa& programa = documentoAtual.programa;
-    if (numLinha < 1 || numLinha > programa.numLinhas) return;
+    if (numLinha < 1 || numLinha > programa.ultimaLinha) return;
     RegistroLinha& registro = programa.linhas[numLinha];
     EditorPrograma& editor = editorPrograma();
     const std::string& atual = editor.rtb.texto();
@@ -289,7 +289,7 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
 }
 
 void editarUltimaLinha() {
-    if (documentoAtual.programa.numLinhas <= 0) return;
+    if (documentoAtual.programa.ultimaLinha <= 0) return;
     if (recusarSomenteLeitura()) return;
     descarregarTextoEmLote();
     EditorPrograma& editor = editorPrograma();
@@ -356,7 +356,7 @@ int16_t mostrarLinha() {
     const int64_t numero = arvore->vinculo(no).linha;
     Programa& programa = documentoAtual.programa;
     // A node that names no line of the program shows nothing.
-    if (!(numero >= 1 && numero <= programa.numLinhas)) return 0;
+    if (!(numero >= 1 && numero <= programa.ultimaLinha)) return 0;
     std::string texto = programa.linhas[static_cast<size_t>(numero)].texto;
     recomporLinha(texto, false);
     JanelaDeTexto& janela = janelaDeTexto();

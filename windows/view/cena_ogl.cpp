@@ -287,12 +287,12 @@ void montarModeloCena3D(ModeloCena3D& modelo, const GrupoLinhasISO& grupo, const
     modelo.paredes = novaMalha(Tipo::triangulos);
     modelo.cortes = novaMalha(Tipo::linhas, 2);
     modelo.rapidos = novaMalha(Tipo::linhas);
-    if (chapa && chapa->numElementos > 0 && chapa->xMax > chapa->xMin && chapa->yMax > chapa->yMin &&
+    if (chapa && chapa->elementosAtivos > 0 && chapa->xMax > chapa->xMin && chapa->yMax > chapa->yMin &&
         chapa->xMax - chapa->xMin < valorAusente)
         chapaEmCaixa(*modelo.chapa, chapa->xMin, chapa->yMin, chapa->xMax, chapa->yMax, t);
     for (const Perfil* p : pecas) {
         if (!p) continue;
-        const size_t n = std::min(static_cast<size_t>(std::max(p->numElementos, 0)), p->elementos.size());
+        const size_t n = std::min(static_cast<size_t>(std::max(p->elementosAtivos, 0)), p->elementos.size());
         for (size_t k = 0; k < n; ++k) {
             Elemento e = p->elementos[k];
             e.marca = 1;

@@ -54,7 +54,7 @@ void arquivarVistaAtual() {
             if (k == tipoMostradoPerfis) {
                 // Only the numbers the profile table holds.
                 for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, total)) {
-                    if (p.numElementos <= 0) continue;
+                    if (p.elementosAtivos <= 0) continue;
                     const std::string chave = chaveObjetoMostrado(k, n);
                     if (!chave.empty()) visitar(chave, chave);
                 }

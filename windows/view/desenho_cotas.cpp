@@ -67,7 +67,7 @@ void marcarTexto(Cota& c, Vetor t) {
 
 void escrever(const Cota& c, Vetor t, double altura, double angulo, const std::string& texto, const Fonte& fonte,
               int32_t alinhamentoH, int32_t alinhamentoV) {
-    escreverTextoNaVista(t.x, t.y, 0, altura, angulo, texto, fonte, c.marca < 1 ? 0 : 1, alinhamentoH, alinhamentoV);
+    escreverTextoNaVista(t.x, t.y, 0, altura, angulo, texto, fonte, c.marca >= 1, alinhamentoH, alinhamentoV);
 }
 
 // An angle folded so that a text along it reads from the left or from below.

@@ -83,7 +83,7 @@ void desenharTabelaPerfis() {
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
     for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.nome == "BLANK" || p.numElementos <= 0) continue;
+        if (p.nome == "BLANK" || p.elementosAtivos <= 0) continue;
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
         contextoDesenho.corCaneta = p.cor;
         contextoDesenho.larguraCaneta = larguraDoTipo(4, 4);
@@ -116,7 +116,7 @@ void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
     const bool profundidade = !doisContornos && contextoDesenho.modoCaneta != plataforma::modoXor && vistaEmUso().senB != 0;
     double z1 = p.zTopo, z2 = p.zBase;
     const int32_t estilo = p.nivel == 99 ? 2 : 0;
-    const size_t auxiliares = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+    const size_t auxiliares = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
         const Elemento& e = obter(i);
         contextoDesenho.estiloCaneta = estilo;
@@ -213,8 +213,8 @@ void desenharPercurso(const PercursoFerramenta& percurso) {
     cabecalho.nome = percurso.nome;
     cabecalho.chave = percurso.chave;
     cabecalho.cor = percurso.cor;
-    cabecalho.numElementos = percurso.numElementos;
-    desenharCadeia(cabecalho, static_cast<size_t>(std::max(percurso.numElementos, 0)),
+    cabecalho.elementosAtivos = percurso.numElementos();
+    desenharCadeia(cabecalho, static_cast<size_t>(std::max(percurso.numElementos(), 0)),
                    [&percurso](size_t i) { return percurso.geometria(i); });
 }
 
@@ -267,7 +267,7 @@ void desenharHachuras() {
     const Documento& d = documentoAtual;
     for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         // Only a hatched profile's auxiliary list holds hatch lines.
-        if (!daPassagem(p.layer) || p.numAuxiliares <= 0 || p.tipoHachura == 0 || (p.flags & 3) != 0) continue;
+        if (!daPassagem(p.layer) || p.auxiliaresAtivos <= 0 || p.tipoHachura == 0 || (p.flags & 3) != 0) continue;
         aplicarCorElemento(p.layer, p.corHachura);
         desenharHachuraPerfil(p);
     }
@@ -275,7 +275,7 @@ void desenharHachuras() {
 
 void desenharHachuraPerfil(const Perfil& p) {
     if (contextoDesenho.calculandoLimites) return;
-    const size_t n = std::min(static_cast<size_t>(std::max(p.numAuxiliares, 0)), p.auxiliares.size());
+    const size_t n = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
         const Elemento& a = p.auxiliares[i];
         contextoDesenho.estiloCaneta = std::atoi(a.nome.str().c_str());

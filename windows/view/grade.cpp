@@ -41,7 +41,7 @@ void rotulo(Vetor p, double angulo, double altura, const std::string& texto) {
     fonte.negrito = estilo.negrito;
     fonte.italico = estilo.italico;
     fonte.altura = altura;
-    escreverTextoNaVista(p.x, p.y, 0, altura, angulo, texto, fonte, 1, 1, 0);
+    escreverTextoNaVista(p.x, p.y, 0, altura, angulo, texto, fonte, true, 1, 0);
 }
 
 }  // namespace

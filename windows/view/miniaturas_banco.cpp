@@ -21,7 +21,7 @@ constexpr int32_t vistaMiniatura = 6;
 // `contextoDesenho.calculandoLimites` says. Each element shows at its z and at its second
 // level (the first extra value), joined by a vertical edge at its end.
 void desenharElementosMiniatura(const Perfil& perfil) {
-    const int32_t m = std::min<int32_t>(perfil.numElementos, static_cast<int32_t>(perfil.elementos.size()));
+    const int32_t m = std::min<int32_t>(perfil.elementosAtivos, static_cast<int32_t>(perfil.elementos.size()));
     for (int32_t i = 0; i < m; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         contextoDesenho.estiloCaneta = 0;
@@ -93,7 +93,7 @@ std::array<std::string, 6> desenharPaginaBanco(const BancoPerfis& slot, int32_t 
         vistaAtual = vistaMiniatura;
         vistas[vistaMiniatura].altura = 0;
         prepararVista();
-        const int32_t contagem = std::clamp<int32_t>(slot.numEntradas, 0,
+        const int32_t contagem = std::clamp<int32_t>(slot.numEntradas(), 0,
                                                      static_cast<int32_t>(std::min(slot.perfis.size(), slot.nomes.size())));
         for (size_t i = 0; i < celulas.size(); ++i) {
             plataforma::Superficie* s = celulas[i].superficie;

@@ -28,7 +28,7 @@ namespace {
 // tool comment) is neither drawn nor picked here.
 template <typename Acao>
 void paraCadaPercursoMarcado(Acao acao) {
-    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
+    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos(), static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
     for (int32_t i = 1; i <= ultimo; ++i) {
         const PercursoFerramenta& p = estadoSaidaNC.percursos[static_cast<size_t>(i)];
         if (!noArvoreMarcado(p.chave)) continue;
@@ -48,7 +48,7 @@ void desenharPercursoNaVista() {
 void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
     const Elemento& cursor = cursorElementos[0];
     paraCadaPercursoMarcado([&](int32_t i, const PercursoFerramenta& p) {
-        const size_t n = static_cast<size_t>(std::max(p.numElementos, 0));
+        const size_t n = static_cast<size_t>(std::max(p.numElementos(), 0));
         for (size_t k = 0; k < n; ++k) {
             // The test reads the geometry; the find takes the whole move.
             const Elemento e = p.geometria(k);
@@ -75,7 +75,7 @@ void procurarPercursoNoCursor(double& tolerancia, Elemento& achado) {
 void plotarPercursoFerramenta() {
     // The program built afresh, then read at once: the reading is forced,
     // since building it closed the CL output.
-    estadoSaidaNC.linhasISO[0].numLinhas = 0;
+    estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
     gerarProgramaISO(DestinoISO::listagem);
     lerProgramaISOEmMemoria();
 }
@@ -86,7 +86,7 @@ void desenharBackplot() {
     const bool autoRedraw = s->autoRedraw();
     s->definirAutoRedraw(false);
     const int32_t cor = contextoDesenho.corCaneta;
-    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
+    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos(), static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
     for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(estadoSaidaNC.percursos[static_cast<size_t>(i)]);
     contextoDesenho.corCaneta = cor;
     aplicarCaneta(1);
@@ -102,7 +102,7 @@ void realcarPercurso(const Perfil& percurso) {
     atualizarTela();
 }
 
-int32_t ultimoPercurso() { return std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1); }
+int32_t ultimoPercurso() { return std::min<int64_t>(estadoSaidaNC.numPercursos(), static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1); }
 
 }  // namespace
 
@@ -145,7 +145,7 @@ void desenharMarcasCorteNaVista(std::span<const Elemento> elementos, int32_t cor
     superficie->definirAutoRedraw(false);
     Perfil marcas;
     marcas.elementos.assign(elementos.begin(), elementos.end());
-    marcas.numElementos = static_cast<int32_t>(elementos.size());
+    marcas.elementosAtivos = static_cast<int32_t>(elementos.size());
     contextoDesenho.corCaneta = cor;
     contextoDesenho.estiloCaneta = 0;
     aplicarCaneta(1);

@@ -41,7 +41,7 @@ double anguloDaOrigem() {
 // The ellipse of the preview as a polygon of many sides: close enough to
 // the arcs the statement builds, and cheap at every cursor move.
 void construirElipsePrevia(const Elemento& c, double a, double b, double angulo, Perfil& perfil) {
-    perfil.numElementos = 0;
+    perfil.elementosAtivos = 0;
     perfil.elementos.clear();
     const double t = angulo + anguloDaOrigem();
     const double ux = std::cos(t), uy = std::sin(t);
@@ -153,7 +153,7 @@ void seguirCursorComForma(ModoPrevia modo, double x, double y) {
     alturaForma = dy * std::cos(t) - dx * std::sin(t);
     prepararPreviaForma(modo, primeiraEscolhaForma);
     // A zero dimension builds nothing: the last shape stays on show.
-    if (perfilEmDefinicao.numElementos > 0) previaAtiva = -1;
+    if (perfilEmDefinicao.elementosAtivos > 0) previaAtiva = -1;
 }
 
 const Elemento& primeiraEscolhaDaForma() { return primeiraEscolhaForma; }

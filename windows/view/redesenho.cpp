@@ -35,7 +35,7 @@
 bool desenhandoLayerAtual = true;
 int32_t realceAtivo = 0;
 Perfil perfilRealcado;
-int32_t& numElementosRealcados = perfilRealcado.numElementos;
+int32_t& numElementosRealcados = perfilRealcado.elementosAtivos;
 bool desenhandoRealce = false;
 std::array<int32_t, 4> retanguloDesenho{};
 std::vector<Elemento> elementosDestacados;
@@ -43,7 +43,7 @@ int32_t copiaMovelAtiva = 0;
 
 void moverCopiaMovel(double x, double y, bool mostrar) {
     Perfil& p = perfilEmMovimento;
-    if (copiaMovelAtiva == 0 || p.numElementos < 1) return;
+    if (copiaMovelAtiva == 0 || p.elementosAtivos < 1) return;
     if (x == p.xReferencia && y == p.yReferencia) return;
     // Each element's offset from the reference point is kept, put at (x, y).
     transformarPerfil(p, 0, x, y, 1, 1, 1);
@@ -72,7 +72,7 @@ void tracarContornosPecaEncaixe() {
     const GeometriaPeca& g = pecaEncaixeAtual;
     const size_t n = std::min(static_cast<size_t>(std::max(g.numPerfis, 0)), g.poligonos.size() - 1);
     for (size_t c = 1; c <= n; ++c) {
-        if (c < g.perfis.size() && g.perfis[c].numElementos > 0) {
+        if (c < g.perfis.size() && g.perfis[c].elementosAtivos > 0) {
             desenharPercurso(g.perfis[c]);
             continue;
         }
@@ -215,7 +215,7 @@ void atualizarTela() {
         contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
         tracarContornosPecaEncaixe();
-    } else if (copiaMovelAtiva != 0 && perfilEmMovimento.numElementos > 0) {
+    } else if (copiaMovelAtiva != 0 && perfilEmMovimento.elementosAtivos > 0) {
         contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilEmMovimento);
     }

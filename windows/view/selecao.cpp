@@ -236,12 +236,12 @@ bool procurarElementosNoCursor() {
                 }
             if ((m & (bitPonto | bitReta | bitCirculo | bitPerfil)) && noArvoreMarcado("pf"))
                 for (const auto [i, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
-                    if (p.chave.empty() || p.numElementos < 1 || !testarPerfilSelecionavel(p)) continue;
+                    if (p.chave.empty() || p.elementosAtivos < 1 || !testarPerfilSelecionavel(p)) continue;
                     if (!noArvoreMarcado(p.chave)) continue;
                     if (!(p.xMin <= cursor.x + t && p.xMax >= cursor.x - t && p.yMin <= cursor.y + t &&
                           p.yMax >= cursor.y - t))
                         continue;
-                    const size_t n = std::min(static_cast<size_t>(p.numElementos), p.elementos.size());
+                    const size_t n = std::min(static_cast<size_t>(p.elementosAtivos), p.elementos.size());
                     for (size_t k = 0; k < n; ++k) {
                         const Elemento& e = p.elementos[k];
                         const bool quer = (m & bitPerfil) || (e.tipo == tipoPonto && (m & bitPonto)) ||
@@ -371,7 +371,7 @@ void procurarPontosNotaveisPerfis(const std::string& nomes) {
         selecaoCroqui.pontosNotaveis.push_back(n);
     };
     for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
-        const size_t n = std::min(static_cast<size_t>(std::max(perfil.numElementos, 0)), perfil.elementos.size());
+        const size_t n = std::min(static_cast<size_t>(std::max(perfil.elementosAtivos, 0)), perfil.elementos.size());
         if (n < 1 || perfil.chave.empty() || lista.find(maiusculas(perfil.chave)) == std::string::npos) continue;
         // A leading point (a start given apart) is no element of the outline.
         const size_t k0 = perfil.elementos[0].tipo == tipoPonto ? 1 : 0;

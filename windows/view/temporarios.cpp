@@ -24,7 +24,7 @@ int32_t cotaPreviaAtiva = 0;
 namespace {
 
 void desenharElementosPrevia() {
-    for (int32_t i = 0; i < perfilEmDefinicao.numElementos; ++i) {
+    for (int32_t i = 0; i < perfilEmDefinicao.elementosAtivos; ++i) {
         if (static_cast<size_t>(i) >= perfilEmDefinicao.elementos.size()) break;
         bool desenhado = false;
         const Elemento& e = perfilEmDefinicao.elementos[static_cast<size_t>(i)];
@@ -96,7 +96,7 @@ void desenharCruzCursor() {
 
 void marcarPontoNoPerfilEmMovimento(double x, double y) {
     const Perfil& p = perfilEmMovimento;
-    if (p.numElementos < 1) return;
+    if (p.elementosAtivos < 1) return;
     Elemento q;
     q.tipo = tipoPonto;
     q.x = x;
@@ -119,7 +119,7 @@ void marcarPontoNoPerfilEmMovimento(double x, double y) {
     marca.fim = doisPiSistema;
     perfilEmDefinicao = Perfil{};
     perfilEmDefinicao.elementos.assign(1, marca);
-    perfilEmDefinicao.numElementos = 1;
+    perfilEmDefinicao.elementosAtivos = 1;
     previaAtiva = -1;
     apagarTemporarios(-1);
 }

@@ -59,7 +59,7 @@ void definirAlinhamentoTexto(int32_t alinhamentoH, int32_t alinhamentoV) {
 }
 
 void escreverTextoNaVista(double x, double y, double z, double altura, double angulo, const std::string& texto,
-                          const Fonte& fonte, int32_t modo, int32_t alinhamentoH, int32_t alinhamentoV) {
+                          const Fonte& fonte, bool comLetras, int32_t alinhamentoH, int32_t alinhamentoV) {
     const Vista& vista = vistaEmUso();
     const double escala = vista.escala;
     if (!(escala > 0)) return;
@@ -78,7 +78,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
     const double alturaBloco = static_cast<double>(linhas.size()) * altura;
     const double c = std::cos(theta), s = std::sin(theta);
 
-    if (modo < 1 || contextoDesenho.calculandoLimites) {
+    if (!comLetras || contextoDesenho.calculandoLimites) {
         // The frame: where the text would stand, drawn so that a second
         // drawing takes it away. A pen that draws by XOR already holds the
         // background in its colour, and the frame takes the colour of the

@@ -23,11 +23,11 @@ void definirAlinhamentoTexto(int32_t alinhamentoH, int32_t alinhamentoV);
 // the face, weight and slant of `fonte`. Lines are separated by a carriage
 // return and line feed; in a one-line text the part after the first "^" is a
 // tolerance ("upper,lower", or one value for both) written at half height
-// after the main text. `modo` below 1 (and the extents pass) draws only the
-// frame of the text. Alignments as `definirAlinhamentoTexto`. Nothing is
+// after the main text. Without `comLetras` (and in the extents pass) only the
+// frame of the text is drawn. Alignments as `definirAlinhamentoTexto`. Nothing is
 // drawn when the height is below one pixel.
 void escreverTextoNaVista(double x, double y, double z, double altura, double angulo, const std::string& texto,
-                          const Fonte& fonte, int32_t modo, int32_t alinhamentoH, int32_t alinhamentoV);
+                          const Fonte& fonte, bool comLetras, int32_t alinhamentoH, int32_t alinhamentoV);
 
 // One line at a pixel position, left and top aligned, `altura` pixels high,
 // turned by `angulo` radians plus the view's rotation, in the text font of

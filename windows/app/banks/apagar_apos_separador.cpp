@@ -21,7 +21,7 @@ namespace {
 // there is none.
 int32_t linhaDoSeparador(const std::string& separador) {
     const Programa& programa = documentoAtual.programa;
-    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i)
+    for (int32_t i = 1; i <= programa.ultimaLinha && static_cast<size_t>(i) < programa.linhas.size(); ++i)
         if (aparar(programa.linhas[static_cast<size_t>(i)].texto).compare(0, separador.size(), separador) == 0)
             return i;
     return 0;
@@ -51,7 +51,7 @@ bool cortarPrograma(int32_t n) {
     const Programa& programa = documentoAtual.programa;
     for (int32_t i = 1; i < n; ++i) texto += programa.linhas[static_cast<size_t>(i)].texto + "\r\n";
     editor.rtb.definirTexto(texto);
-    documentoAtual.programa.numLinhas = n - 1;
+    documentoAtual.programa.ultimaLinha = n - 1;
     arquivos.nomePROG = nome;
     if (!editor.SalvarArquivo(ModoSalvar::salvar)) {
         // The program file keeps every line (the save said why): so does the

@@ -92,7 +92,7 @@ bool cruzamentosVigiados() { return vigiarCruzamentos && controleColisaoEncaixe;
 // pointer says whether it may be put down there (Shift lets it cross).
 bool testarCruzamentoCursor() {
     cruzamentoVedado = 0;
-    if (copiaMovelAtiva == 0 || perfilEmMovimento.numElementos < 1) return false;
+    if (copiaMovelAtiva == 0 || perfilEmMovimento.elementosAtivos < 1) return false;
     if (testarPerfilCruzaPerfis(perfilEmMovimento) == 0) {
         plataforma::definirCursor(plataforma::Cursor::lapis);
         return false;
@@ -140,8 +140,8 @@ void lerPassosAplicacao(bool angulo) {
 // outline, else none.
 const Perfil* contornoChapa(int32_t i) {
     const EstadoCorte& c = estadoCorte;
-    if (c.numContornosChapa < 1 || c.contornosChapa.empty()) return nullptr;
-    const int32_t n = std::min<int32_t>(c.numContornosChapa, static_cast<int32_t>(c.contornosChapa.size()));
+    if (c.contornosChapaEmUso < 1 || c.contornosChapa.empty()) return nullptr;
+    const int32_t n = std::min<int32_t>(c.contornosChapaEmUso, static_cast<int32_t>(c.contornosChapa.size()));
     return &c.contornosChapa[static_cast<size_t>(i < n ? i : 0)];
 }
 
@@ -954,7 +954,7 @@ void iniciarEncaixe() {
 
 int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
     EstadoAplicacao& e = estadoAplicacao;
-    if (indice < 0 || indice >= slot.numEntradas || static_cast<size_t>(indice) >= slot.perfis.size()) return 0;
+    if (indice < 0 || indice >= slot.numEntradas() || static_cast<size_t>(indice) >= slot.perfis.size()) return 0;
     lerPassosAplicacao(true);
     if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;
     if (e.espelharXAplicacao == 0) e.espelharXAplicacao = 1;

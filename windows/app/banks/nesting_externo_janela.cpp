@@ -35,7 +35,7 @@ constexpr int32_t mascaraEscolhaNesting = 49;
 bool existePerfilMostrado() {
     const Documento& d = documentoAtual;
     for (const auto [n, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.numElementos > 0 && p.layer == d.numeroLayerAtual && testarPerfilVisivel(p)) return true;
+        if (p.elementosAtivos > 0 && p.layer == d.numeroLayerAtual && testarPerfilVisivel(p)) return true;
     }
     return false;
 }
@@ -79,7 +79,7 @@ void encaixarComProgramaNesting() {
     }
     // The table's size and the placements are taken from the sheet.
     if (estadoCorte.chapaDefinida == 0 || estadoCorte.contornosChapa.size() < 2 ||
-        estadoCorte.contornosChapa[1].numElementos <= 0) {
+        estadoCorte.contornosChapa[1].elementosAtivos <= 0) {
         reportarErro(mensagemSemChapa, "", "", "", true);
         return;
     }

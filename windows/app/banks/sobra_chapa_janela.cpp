@@ -34,13 +34,13 @@ constexpr CodigoMensagem mensagemConfirmarRetalho{2199};
 
 // The profile turned to run counter-clockwise (`antiHorario`) or clockwise.
 void orientar(Perfil& p, bool antiHorario) {
-    if (p.numElementos > 0 && (calcularAreaPerfil(p) > 0) != antiHorario) inverterSentidoPerfil(p);
+    if (p.elementosAtivos > 0 && (calcularAreaPerfil(p) > 0) != antiHorario) inverterSentidoPerfil(p);
 }
 
 // The intersection of two regions, counter-clockwise.
 Perfil intersecao(Perfil a, Perfil b) {
-    if (a.numElementos <= 0) return b;
-    if (b.numElementos <= 0) return a;
+    if (a.elementosAtivos <= 0) return b;
+    if (b.elementosAtivos <= 0) return a;
     orientar(a, false);
     orientar(b, false);
     Perfil r = combinarDoisPerfis(a, b, -1, -1);
@@ -53,7 +53,7 @@ int32_t corSobra() { return parametrosSistema.coresSistema[8]; }
 
 void mostrarContorno(const Perfil& p) {
     redesenhar();
-    if (p.numElementos > 0) preencherPerfil(p, corSobra());
+    if (p.elementosAtivos > 0) preencherPerfil(p, corSobra());
 }
 
 }  // namespace
@@ -145,8 +145,8 @@ void arquivarSobraDeChapa() {
             u.cor = corSobra();
             for (;;) {
                 Perfil ret = pedirRetanguloSobra();
-                if (ret.numElementos <= 0) break;
-                if (u.numElementos <= 0) {
+                if (ret.elementosAtivos <= 0) break;
+                if (u.elementosAtivos <= 0) {
                     u = ret;
                 } else {
                     orientar(u, true);

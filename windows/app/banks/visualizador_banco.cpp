@@ -109,7 +109,7 @@ void alterarQuantidadePeca(int32_t peca, int32_t quantidade) {
     Peca& p = d.tabelaPecas[static_cast<size_t>(peca)];
     p.quantidade = quantidade;
     const Programa& programa = d.programa;
-    if (p.linha < 1 || p.linha > programa.numLinhas || static_cast<size_t>(p.linha) >= programa.linhas.size()) return;
+    if (p.linha < 1 || p.linha > programa.ultimaLinha || static_cast<size_t>(p.linha) >= programa.linhas.size()) return;
     std::string texto = textoComQuantidade(programa.linhas[static_cast<size_t>(p.linha)].texto, quantidade);
     substituirLinhaNoEditor(p.linha, texto, false);
 }
@@ -163,7 +163,7 @@ void VisualizadorBanco::esquecerEstado() {
     depois_ = nullptr;
 }
 
-int32_t VisualizadorBanco::numeroDePerfisNoBanco() const { return std::max(0, slotDoBanco(tipoDeBanco).numEntradas); }
+int32_t VisualizadorBanco::numeroDePerfisNoBanco() const { return std::max(0, slotDoBanco(tipoDeBanco).numEntradas()); }
 
 std::string VisualizadorBanco::mostrar() {
     depois_ = nullptr;
@@ -481,7 +481,7 @@ void VisualizadorBanco::desenharBancoDePerfis() {
     for (int i = 0; i < 6; ++i) {
         j.definirDicaCelula(i, nomes[static_cast<size_t>(i)]);
         j.definirNomeCelula(i, nomes[static_cast<size_t>(i)]);
-        if (Pagina * 6 + i >= slot.numEntradas && tipoDeBanco == bancoEncaixe) {
+        if (Pagina * 6 + i >= slot.numEntradas() && tipoDeBanco == bancoEncaixe) {
             j.definirTotalVisivel(i, false);
             j.definirAplicadoVisivel(i, false);
         }
@@ -497,7 +497,7 @@ void VisualizadorBanco::criarPecas() {
     const Documento& d = documentoAtual;
     std::string lista;
     for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
-        if (p.numElementos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
+        if (p.elementosAtivos <= 0 || maiusculas(aparar(p.nome)) == "BLANK" || p.ordem != 0) continue;
         lista += "," + palavraChave(kw::ELEM_PF) + std::to_string(i);
     }
     if (!lista.empty()) lista.erase(0, 1);
@@ -507,7 +507,7 @@ void VisualizadorBanco::criarPecas() {
 
 void VisualizadorBanco::mostrarParametrosDaSobra(int32_t k) {
     const BancoPerfis& slot = slotDoBanco(bancoSobras);
-    if (k < 0 || k >= slot.numEntradas || k >= static_cast<int32_t>(slot.perfis.size())) return;
+    if (k < 0 || k >= slot.numEntradas() || k >= static_cast<int32_t>(slot.perfis.size())) return;
     std::vector<std::string> partes;
     std::string separadores;
     separarPartesLinha(slot.perfis[static_cast<size_t>(k)].nome, partes, separadores);
@@ -523,7 +523,7 @@ void VisualizadorBanco::mostrarTotaisPagina() {
     const Documento& d = documentoAtual;
     for (int k = 0; k < 6; ++k) {
         const int32_t e = Pagina * 6 + k;
-        if (e >= slot.numEntradas) continue;
+        if (e >= slot.numEntradas()) continue;
         j.definirTotalVisivel(k, true);
         j.definirAplicadoVisivel(k, true);
         const int32_t p = static_cast<int32_t>(slot.perfis[static_cast<size_t>(e)].ordem);
@@ -550,7 +550,7 @@ void VisualizadorBanco::guardarTotaisPagina() {
     const Documento& d = documentoAtual;
     for (int k = 0; k < 6; ++k) {
         const int32_t e = Pagina * 6 + k;
-        if (e >= slot.numEntradas) break;
+        if (e >= slot.numEntradas()) break;
         const int32_t p = static_cast<int32_t>(slot.perfis[static_cast<size_t>(e)].ordem);
         if (p == 0 || p >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
         quantidadesGuardadas_[p] = d.tabelaPecas[static_cast<size_t>(p)].quantidade;
@@ -561,7 +561,7 @@ void VisualizadorBanco::restaurarTotais() {
     const BancoPerfis& slot = slotDoBanco(bancoEncaixe);
     for (int k = 0; k < 6; ++k) {
         const int32_t e = Pagina * 6 + k;
-        if (e >= slot.numEntradas) break;
+        if (e >= slot.numEntradas()) break;
         const int32_t p = static_cast<int32_t>(slot.perfis[static_cast<size_t>(e)].ordem);
         const auto guardada = quantidadesGuardadas_.find(p);
         if (p == 0 || guardada == quantidadesGuardadas_.end()) continue;
@@ -679,7 +679,7 @@ void incluirPerfilNoBanco() {
 
 void excluirPerfilDoBanco(int32_t indice) {
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
-    if (indice < 0 || indice >= slot.numEntradas || indice >= static_cast<int32_t>(slot.nomes.size())) return;
+    if (indice < 0 || indice >= slot.numEntradas() || indice >= static_cast<int32_t>(slot.nomes.size())) return;
     const int r = plataforma::mostrarCaixa(
         obterMensagemGeral(600) + "\n\"" + aparar(slot.nomes[static_cast<size_t>(indice)]) + "\"",
         plataforma::Botoes::simNao, plataforma::Icone::pergunta, tituloSistema);
@@ -689,7 +689,7 @@ void excluirPerfilDoBanco(int32_t indice) {
 
 void renomearPerfilDoBanco(int32_t indice) {
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
-    if (indice < 0 || indice >= slot.numEntradas || indice >= static_cast<int32_t>(slot.nomes.size())) return;
+    if (indice < 0 || indice >= slot.numEntradas() || indice >= static_cast<int32_t>(slot.nomes.size())) return;
     while (true) {
         std::string resposta;
         if (!plataforma::mostrarEntrada(obterMensagemGeral(827), tituloBanco(),
@@ -717,7 +717,7 @@ bool editarParametrosAplicacao(const std::string& chave) {
 
 void aplicarPerfilDoBanco(int32_t indice) {
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
-    if (indice < 0 || indice >= slot.numEntradas || indice >= static_cast<int32_t>(slot.nomes.size())) return;
+    if (indice < 0 || indice >= slot.numEntradas() || indice >= static_cast<int32_t>(slot.nomes.size())) return;
     EstadoAplicacao& e = estadoAplicacao;
     if (e.passoAnguloAplicacao == 999999) e.passoAnguloAplicacao = parametrosSistema.passoAngular / 180 * piSistema;
     if (e.escalaAplicacao == 0) e.escalaAplicacao = 1;

@@ -178,7 +178,7 @@ void mostrarLinha(int r) {
 // is disabled.
 std::vector<LinhaGrade> linhasDaSecao(const SecaoComandos& tabela, const std::string& mascara) {
     std::vector<LinhaGrade> linhas;
-    for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
+    for (int32_t i = 1; i <= tabela.numItens() && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
         const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
         LinhaGrade l;
         l.item = i;
@@ -1036,7 +1036,7 @@ void mostrarFiguraSecao(const SecaoComandos& tabela) {
     const bool temFigura = !caminhoFiguraDialogo.empty();
     if (temFigura) {
         std::vector<PainelParametros::Marcador> marcadores;
-        for (int32_t i = 1; i <= tabela.numItens && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
+        for (int32_t i = 1; i <= tabela.numItens() && static_cast<size_t>(i) < tabela.itens.size(); ++i) {
             const ItemSecao& item = tabela.itens[static_cast<size_t>(i)];
             marcadores.push_back({item.xFigura, item.yFigura, item.dica});
         }
@@ -1356,7 +1356,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     if (confirmado) {
         for (size_t k = 0; k < respostas.size(); ++k) respostas[k] = aparar(valoresParametros[k]);
     } else {
-        for (size_t k = 1; k <= static_cast<size_t>(tabela.numItens) && k < respostas.size(); ++k) respostas[k].clear();
+        for (size_t k = 1; k <= static_cast<size_t>(tabela.numItens()) && k < respostas.size(); ++k) respostas[k].clear();
         if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
     }
     if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);
@@ -1372,7 +1372,7 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
     if (chave.empty() || secao != 0) {
         const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
         std::vector<plataforma::ItemMenuFlutuante> itens;
-        for (int32_t i = 1; i <= s.numItens && static_cast<size_t>(i) < s.itens.size(); ++i) {
+        for (int32_t i = 1; i <= s.numItens() && static_cast<size_t>(i) < s.itens.size(); ++i) {
             const ItemSecao& item = s.itens[static_cast<size_t>(i)];
             const bool mascarada = item.indice > 0 && static_cast<size_t>(item.indice) <= mascara.size() &&
                                    mascara[static_cast<size_t>(item.indice) - 1] == '/';
@@ -1381,7 +1381,7 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
         if (interacaoCroqui.pontoCursorTela.x != 0 || interacaoCroqui.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
-        if (posicao > 0 && posicao <= s.numItens) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
+        if (posicao > 0 && posicao <= s.numItens()) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;
     if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);

@@ -214,7 +214,7 @@ void desenharConfigCores() {
         desenharCotaNaVista(c);
         cotaAtual = cotaAntes;
         caneta(9, false);
-        escreverTextoNaVista(-50, 100, 0, 12, 0, "Orvane", parametrosSistema.fonteTexto, 1, 1, 0);
+        escreverTextoNaVista(-50, 100, 0, 12, 0, "Orvane", parametrosSistema.fonteTexto, true, 1, 0);
     });
 }
 

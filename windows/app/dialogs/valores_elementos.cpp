@@ -91,27 +91,27 @@ std::string editarValoresElementos(const std::string& perfil) {
                                   : std::string();
     const long n = verificarNumero(resto) ? arredondarParaPar(lerValorDecimal(resto)) : 0;
     if (n < 1 || !existePerfil(static_cast<int32_t>(n)) ||
-        documentoAtual.tabelaPerfis[static_cast<size_t>(n)].numElementos < 1) {
+        documentoAtual.tabelaPerfis[static_cast<size_t>(n)].elementosAtivos < 1) {
         reportarErro(mensagemPerfilInexistente, perfil, "", "", true);
         return std::string();
     }
     Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
     JanelaGrade& j = g();
     // Every row is rebuilt, so no value of an earlier profile shows again.
-    j.definirTamanho(p.numElementos + 1, 2);
+    j.definirTamanho(p.elementosAtivos + 1, 2);
     j.limpar();
     j.definirTexto(0, 0, "E");
     j.definirTexto(0, 1, "EXTW");
     // A profile that is not a standard shape loses its elements' construction
     // codes: their values are given here instead.
     if (aparar(p.nome).rfind(palavraChave(kw::TPF), 0) != 0)
-        for (int32_t i = 0; i < p.numElementos; ++i) p.elementos[static_cast<size_t>(i)].definicao.clear();
-    for (int32_t i = 0; i < p.numElementos; ++i) j.definirTexto(i + 1, 0, p.elementos[static_cast<size_t>(i)].nome);
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) p.elementos[static_cast<size_t>(i)].definicao.clear();
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) j.definirTexto(i + 1, 0, p.elementos[static_cast<size_t>(i)].nome);
     j.definirTexto(1, 1, "a0");
     // The main window's browser steps through this profile while the grid
     // shows, so that each row's element is marked on the sketch.
     if (janelaPrincipalExiste())
-        janelaPrincipal().mostrarNoNavegador(palavra + std::to_string(n), p.numElementos - 1);
+        janelaPrincipal().mostrarNoNavegador(palavra + std::to_string(n), p.elementosAtivos - 1);
     j.definirCelulaAtual(1, 1);
     navegarParaLinha(1);  // also when row 1 was already current
     tagOk.clear();

@@ -71,21 +71,21 @@ const RegistroLinha* linhaDoVinculo(const plataforma::VinculoNo& vinculo, int32_
     if (vinculo.tipo != TipoNo::linhaGeometria && vinculo.tipo != TipoNo::linhaTecnologia) return nullptr;
     const int64_t n = vinculo.linha;
     const Programa& programa = documentoAtual.programa;
-    if (!(n >= 1 && n <= programa.numLinhas && n < static_cast<int64_t>(programa.linhas.size()))) return nullptr;
+    if (!(n >= 1 && n <= programa.ultimaLinha && n < static_cast<int64_t>(programa.linhas.size()))) return nullptr;
     if (numero) *numero = static_cast<int32_t>(n);
     return &programa.linhas[static_cast<size_t>(n)];
 }
 
 void esvaziarRealce() {
-    perfilRealcado.numElementos = 0;
+    perfilRealcado.elementosAtivos = 0;
     perfilRealcado.flags = 0;
     realceAtivo = 0;
 }
 
 // Shows what the emphasis record holds (nothing once it is empty).
 void mostrarRealce() {
-    perfilRealcado.elementos.resize(static_cast<size_t>(std::max(perfilRealcado.numElementos, 1)));
-    realceAtivo = perfilRealcado.numElementos != 0 ? 1 : 0;
+    perfilRealcado.elementos.resize(static_cast<size_t>(std::max(perfilRealcado.elementosAtivos, 1)));
+    realceAtivo = perfilRealcado.elementosAtivos != 0 ? 1 : 0;
     atualizarTela();
 }
 
@@ -193,7 +193,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
     if (grupo == "p" || grupo == "l" || grupo == "c" || grupo == "layer" || grupo == "v" || grupo == "d")
         navegador.definirVisivel(false);
     if (grupo == "p" || grupo == "l" || grupo == "c") {
-        if (perfilRealcado.numElementos > 0) {
+        if (perfilRealcado.elementosAtivos > 0) {
             const int i = tb(20).indice("r13");
             mostrarInfoElemento(grade, navegado, perfilRealcado.elementos[0], i != 0 && tb(20).valor(i));
         } else {
@@ -208,7 +208,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
         if (!(ultimoCliqueNoCroqui && referenciaSelecionada.find("(e") != std::string::npos)) {
             // A set's range is its points (the emphasis also holds their
             // hole circles).
-            int32_t maximo = perfilRealcado.numElementos - 1;
+            int32_t maximo = perfilRealcado.elementosAtivos - 1;
             if (grupo == "cnj") {
                 const std::string& palavra = palavraChave(kw::ELEM_CONJ);
                 const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
@@ -266,7 +266,7 @@ void JanelaPrincipal::treeNodeClick(int no) {
         interacaoCroqui.estadoSelecao = 1;
     } else if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
-        if ((selecaoCroqui.mascaraTiposSelecao & bit) != 0 && perfilRealcado.numElementos > 0 && !perfilRealcado.elementos.empty()) {
+        if ((selecaoCroqui.mascaraTiposSelecao & bit) != 0 && perfilRealcado.elementosAtivos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
             if (bit >= 16) elementoAtual.nome = chave;
             referenciaSelecionada = elementoAtual.nome;
@@ -293,7 +293,7 @@ void JanelaPrincipal::evidenciarNodo(int no) {
         const auto& tabela = grupo == "p" ? doc.tabelaPontos : grupo == "l" ? doc.tabelaLinhas : doc.tabelaCirculos;
         if (const Elemento* e = elementoDaTabela(tabela, lerNumeroInicial(chave.substr(1)))) {
             perfilRealcado.elementos.push_back(*e);
-            perfilRealcado.numElementos = 1;
+            perfilRealcado.elementosAtivos = 1;
         }
         mostrarRealce();
     } else if (grupo == "pf") {
@@ -308,7 +308,7 @@ void JanelaPrincipal::evidenciarNodo(int no) {
         const double n = lerNumeroInicial(chave.size() > palavra.size() ? chave.substr(palavra.size()) : "");
         if (n >= 1 && n < static_cast<double>(doc.tabelaConjuntos.size())) {
             acrescentarConjunto(perfilRealcado, doc.tabelaConjuntos[static_cast<size_t>(n)]);
-            perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
+            perfilRealcado.elementosAtivos = static_cast<int32_t>(perfilRealcado.elementos.size());
             perfilRealcado.chave = chave;
         }
         mostrarRealce();
@@ -323,17 +323,17 @@ void JanelaPrincipal::evidenciarNodo(int no) {
                     if (e.numero != 0 && e.tipo != tipoVazio && e.layer == layer) perfilRealcado.elementos.push_back(e);
                 }
             for (const auto [i, p] : std::as_const(doc.tabelaPerfis).faixa(1, static_cast<int64_t>(doc.tabelaPerfis.size()))) {
-                if (p.numElementos > 0 && p.layer == layer) {
-                    perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
+                if (p.elementosAtivos > 0 && p.layer == layer) {
+                    perfilRealcado.elementosAtivos = static_cast<int32_t>(perfilRealcado.elementos.size());
                     juntarElementosPerfis(perfilRealcado, p);
-                    perfilRealcado.elementos.resize(static_cast<size_t>(perfilRealcado.numElementos));
+                    perfilRealcado.elementos.resize(static_cast<size_t>(perfilRealcado.elementosAtivos));
                 }
             }
             for (size_t i = 1; i < doc.tabelaConjuntos.size(); ++i) {
                 const ConjuntoPontos& c = doc.tabelaConjuntos[i];
                 if (c.numPontos > 0 && c.layer == layer) acrescentarConjunto(perfilRealcado, c);
             }
-            perfilRealcado.numElementos = static_cast<int32_t>(perfilRealcado.elementos.size());
+            perfilRealcado.elementosAtivos = static_cast<int32_t>(perfilRealcado.elementos.size());
         }
         mostrarRealce();
     } else if (grupo == "d") {

@@ -474,7 +474,7 @@ void JanelaPrincipal::infoGridClick(int linha, int coluna) {
     elemento.nome = grade.texto(linha, 2);
     realceAtivo = 1;
     perfilRealcado.elementos.assign(1, elemento);
-    perfilRealcado.numElementos = 1;
+    perfilRealcado.elementosAtivos = 1;
     atualizarTela();
 }
 

@@ -66,7 +66,7 @@ std::string nomeCurto(const Elemento& e) {
 // their chain links where the line would be).
 std::string textoDefinicao(const Elemento& e, bool deUmConjuntoOuPerfil) {
     const Programa& programa = documentoAtual.programa;
-    if (!deUmConjuntoOuPerfil && e.linhaOrigem >= 1 && e.linhaOrigem <= programa.numLinhas &&
+    if (!deUmConjuntoOuPerfil && e.linhaOrigem >= 1 && e.linhaOrigem <= programa.ultimaLinha &&
         e.linhaOrigem < static_cast<int32_t>(programa.linhas.size()))
         return programa.linhas[static_cast<size_t>(e.linhaOrigem)].texto;
     return e.definicao;

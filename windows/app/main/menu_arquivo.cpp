@@ -158,7 +158,7 @@ void expandirSelecao(const std::string& arquivo, bool semAnotacoes) {
 void agruparImportados(int32_t linhasAntes) {
     std::vector<ElementoAgrupado> lista;
     const Programa& programa = documentoAtual.programa;
-    for (int32_t i = linhasAntes + 1; i <= programa.numLinhas; ++i) {
+    for (int32_t i = linhasAntes + 1; i <= programa.ultimaLinha; ++i) {
         const std::string& texto = programa.linhas[static_cast<size_t>(i)].texto;
         const std::string nome = maiusculas(aparar(texto.substr(0, texto.find(','))));
         for (int32_t tipo : {tipoReta, tipoCirculo}) {
@@ -202,7 +202,7 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
         // The layers other than the import's show in the inactive colour
         // (and stay out of the picks) from here on, as the settings' switch.
         opcoesCores.layersInativos = true;
-        const int32_t linhasAntes = documentoAtual.programa.numLinhas;
+        const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
         if (marcada(r, 2)) expandirDesenho(nome.substr(1, nome.size() - 2), marcada(r, 4));
         else expandirSelecao(nome.substr(1, nome.size() - 2), marcada(r, 4));
         // "Generate profile": the chains of the written elements, named.
@@ -309,7 +309,7 @@ namespace {
 // program stays open as it was rather than be cleared unsaved.
 bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
     descartar = false;
-    if (!ehNomeSemNome(nome) || documentoAtual.programa.numLinhas <= 0) return true;
+    if (!ehNomeSemNome(nome) || documentoAtual.programa.ultimaLinha <= 0) return true;
     const int resposta =
         plataforma::mostrarCaixa(obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
                                  plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);

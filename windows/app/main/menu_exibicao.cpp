@@ -216,7 +216,7 @@ bool JanelaPrincipal::treeKeyDown(int codigo) {
     if (executarLinha(palavraChave(kw::DEL) + ", " + nome, ModoLinha::gravar) == 0) {
         // The emphasis the node's click put on its objects goes with them:
         // drawn over the sketch it would keep the deleted objects in sight.
-        perfilRealcado.numElementos = 0;
+        perfilRealcado.elementosAtivos = 0;
         perfilRealcado.flags = 0;
         realceAtivo = 0;
         atualizarTela();
@@ -268,7 +268,7 @@ void JanelaPrincipal::listarClick() {
         // The technology branch stands for no line: the editor opens at the start.
         const int64_t n = vinculo.linha;
         const Programa& programa = documentoAtual.programa;
-        if (n >= 1 && n <= programa.numLinhas && n < static_cast<int64_t>(programa.linhas.size())) {
+        if (n >= 1 && n <= programa.ultimaLinha && n < static_cast<int64_t>(programa.linhas.size())) {
             editor.ultimaPosicao = programa.posicao(static_cast<size_t>(n)) - 1;
             editor.ultimoEvidenciado = static_cast<int32_t>(programa.linhas[static_cast<size_t>(n)].texto.size());
         } else if (n == 0) {
@@ -306,7 +306,7 @@ void JanelaPrincipal::selecionarTreeView2() {
     procurado = aparar(procurado);
     if (procurado.empty()) return;
     const Programa& p = documentoAtual.programa;
-    const int32_t n = std::min<int32_t>(p.numLinhas, static_cast<int32_t>(p.linhas.size()) - 1);
+    const int32_t n = std::min<int32_t>(p.ultimaLinha, static_cast<int32_t>(p.linhas.size()) - 1);
     std::string chave, ultimaComTexto;
     for (int32_t i = 1; i <= n; ++i) {
         const RegistroLinha& linha = p.linhas[static_cast<size_t>(i)];

@@ -57,11 +57,11 @@ void JanelaPrincipal::ligarTabelaComandos() {
     // Built once both tables are in, from the whole table: a menu may hang
     // under a row of a section that comes later in the rows.
     ligacaoComandos.fimCorte = [this] {
-        for (int32_t s = 1; s <= tabelaComandos.numSecoes && s < static_cast<int32_t>(tabelaComandos.secoes.size());
+        for (int32_t s = 1; s <= tabelaComandos.numSecoes() && s < static_cast<int32_t>(tabelaComandos.secoes.size());
              ++s) {
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
             if (secao.chave != "TOP") continue;
-            for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p) {
+            for (int32_t p = 1; p <= secao.numItens() && p < static_cast<int32_t>(secao.itens.size()); ++p) {
                 const ItemSecao& item = secao.itens[static_cast<size_t>(p)];
                 const int id = janela.adicionarMenu(0, item.rotulo, "r" + std::to_string(std::abs(item.indice)));
                 titulos_[std::to_string(std::abs(item.indice))] = id;
@@ -74,7 +74,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
             const int32_t s = localizarTabelaParametros(m.secao);
             if (s == 0) continue;
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
-            for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p)
+            for (int32_t p = 1; p <= secao.numItens() && p < static_cast<int32_t>(secao.itens.size()); ++p)
                 itemDaTabela(secao, p, false);
         }
         // The 3D export has no geometry file format to write here: its item
@@ -84,7 +84,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
             const int32_t s = localizarTabelaParametros(b.secao);
             if (s == 0) continue;
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
-            for (int32_t p = 1; p <= secao.numItens && p < static_cast<int32_t>(secao.itens.size()); ++p) {
+            for (int32_t p = 1; p <= secao.numItens() && p < static_cast<int32_t>(secao.itens.size()); ++p) {
                 const ItemSecao& item = secao.itens[static_cast<size_t>(p)];
                 if (item.indice == 0 || aparar(item.rotulo) == "*") continue;
                 // Of the technology rows only the output commands 15 to 20
@@ -107,7 +107,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
         // The help title.
         if (const int32_t s = localizarTabelaParametros("HELP")) {
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
-            if (secao.numItens >= 1) {
+            if (secao.numItens() >= 1) {
                 // One command on the menu bar: it opens the manual at once.
                 itemAjuda_ = janela.adicionarComandoTopo(secao.itens[1].rotulo, "r1");
                 linhaDoItem_[itemAjuda_] = {"HELP", 1};

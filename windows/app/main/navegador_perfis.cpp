@@ -69,7 +69,7 @@ int32_t pontosDoConjunto(const ConjuntoPontos& c) {
 }
 
 int32_t elementosDoPerfil(const Perfil& p) {
-    return std::max(0, std::min<int32_t>(p.numElementos, static_cast<int32_t>(p.elementos.size())));
+    return std::max(0, std::min<int32_t>(p.elementosAtivos, static_cast<int32_t>(p.elementos.size())));
 }
 
 void escrever(plataforma::Grade& grade, int linha, const std::string& rotulo, const std::string& valor) {
@@ -158,7 +158,7 @@ void JanelaPrincipal::mudarNavegador() {
             grade.limpar();
             resumirPerfil(grade, *p);
             perfilRealcado = *p;
-            realceAtivo = perfilRealcado.numElementos != 0 ? 1 : 0;
+            realceAtivo = perfilRealcado.elementosAtivos != 0 ? 1 : 0;
             atualizarTela();
         } else if (v < n) {
             // The copy: the handlers below may touch the profile table.
@@ -167,14 +167,14 @@ void JanelaPrincipal::mudarNavegador() {
             desenharPerfilNaVista(perfil);
             barra.definirMaximo(n - 1);
             const Elemento& elemento = perfil.elementos[static_cast<size_t>(v)];
-            perfilRealcado.numElementos = 1;
+            perfilRealcado.elementosAtivos = 1;
             perfilRealcado.cor = parametrosSistema.coresSistema[8];
             perfilRealcado.elementos.assign(1, elemento);
-            perfilRealcado.numAuxiliares = 0;
+            perfilRealcado.auxiliaresAtivos = 0;
             // The auxiliary list runs parallel to the elements; a shorter one
             // has no entry to mark with this element.
-            if ((perfil.flags & 3) != 0 && v < perfil.numAuxiliares && static_cast<size_t>(v) < perfil.auxiliares.size()) {
-                perfilRealcado.numAuxiliares = 1;
+            if ((perfil.flags & 3) != 0 && v < perfil.auxiliaresAtivos && static_cast<size_t>(v) < perfil.auxiliares.size()) {
+                perfilRealcado.auxiliaresAtivos = 1;
                 perfilRealcado.auxiliares.assign(1, perfil.auxiliares[static_cast<size_t>(v)]);
             }
             realceAtivo = 1;
@@ -201,7 +201,7 @@ void JanelaPrincipal::mudarNavegador() {
         } else if (v < pontosDoConjunto(*c)) {
             // Beyond the set's points there is nothing to mark.
             const Elemento ponto = c->pontos[static_cast<size_t>(v)];
-            perfilRealcado.numElementos = 1;
+            perfilRealcado.elementosAtivos = 1;
             perfilRealcado.elementos.assign(1, ponto);
             realceAtivo = 1;
             mostrarInfoElemento(grade, navegado, ponto, marcarExtremos, &barra);

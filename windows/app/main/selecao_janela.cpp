@@ -182,7 +182,7 @@ void escolherCandidato() {
         const Elemento& c = candidatos[static_cast<size_t>(linha - 1)];
         perfilRealcado = Perfil{};
         perfilRealcado.elementos.assign(1, c);
-        perfilRealcado.numElementos = 1;
+        perfilRealcado.elementosAtivos = 1;
         realceAtivo = 1;
         atualizarTela();
     };
@@ -329,7 +329,7 @@ void nomearDono(int32_t mascara, ModoPrevia modo) {
             perfilRealcado.flags = 0;
             perfilRealcado.elementos.assign(c.pontos.begin(), c.pontos.begin() + static_cast<std::ptrdiff_t>(total));
             perfilRealcado.elementos.emplace_back();
-            perfilRealcado.numElementos = static_cast<int32_t>(total);
+            perfilRealcado.elementosAtivos = static_cast<int32_t>(total);
             if (total > 0) perfilRealcado.elementos[0].nome = c.nome;
         }
     }

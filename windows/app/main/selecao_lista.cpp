@@ -91,9 +91,9 @@ bool listado(const std::string& lista, const std::string& nome) { return lista.f
 
 void acrescentarMarca(const Elemento& e) {
     Perfil& r = perfilRealcado;
-    r.elementos.resize(static_cast<size_t>(std::max(r.numElementos, 0)));
+    r.elementos.resize(static_cast<size_t>(std::max(r.elementosAtivos, 0)));
     r.elementos.push_back(e);
-    r.numElementos = static_cast<int32_t>(r.elementos.size());
+    r.elementosAtivos = static_cast<int32_t>(r.elementos.size());
 }
 
 Elemento aneisDaMarca(const Elemento& p) {
@@ -134,11 +134,11 @@ bool marcarItem(const std::string& prefixo, int64_t n) {
         if (!dentro(n, d.tabelaPerfis.size()) || n < 1) return false;
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
         Perfil& r = perfilRealcado;
-        for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
+        for (int32_t i = 0; i < p.elementosAtivos && static_cast<size_t>(i) < p.elementos.size(); ++i) {
             acrescentarMarca(p.elementos[static_cast<size_t>(i)]);
             if (static_cast<size_t>(i) < p.auxiliares.size() && p.auxiliares[static_cast<size_t>(i)].tipo != tipoVazio) {
-                r.auxiliares.resize(static_cast<size_t>(r.numElementos));
-                r.auxiliares[static_cast<size_t>(r.numElementos - 1)] = p.auxiliares[static_cast<size_t>(i)];
+                r.auxiliares.resize(static_cast<size_t>(r.elementosAtivos));
+                r.auxiliares[static_cast<size_t>(r.elementosAtivos - 1)] = p.auxiliares[static_cast<size_t>(i)];
             }
         }
         r.flags = p.flags;
@@ -245,8 +245,8 @@ void seguirCadeia(const Elemento& inicio, int32_t mascara, std::string& lista) {
 void definirPTE(std::string& texto, bool erros) {
     Perfil& r = perfilRealcado;
     r.flags = 0;
-    r.elementos.resize(static_cast<size_t>(std::max(r.numElementos, 0)));
-    r.auxiliares.resize(static_cast<size_t>(std::max(r.numElementos, 1)));
+    r.elementos.resize(static_cast<size_t>(std::max(r.elementosAtivos, 0)));
+    r.auxiliares.resize(static_cast<size_t>(std::max(r.elementosAtivos, 1)));
     const std::vector<std::string> itens = itensDaLista(texto);
     const std::string ate = maiusculas(palavraChave(kw::MOVCONJ_ATE));
     for (size_t k = 1; k < itens.size(); ++k) {
@@ -268,7 +268,7 @@ void definirPTE(std::string& texto, bool erros) {
             break;
         }
     }
-    if (r.numElementos > 0) realceAtivo = 1;
+    if (r.elementosAtivos > 0) realceAtivo = 1;
     atualizarTela();
 }
 
@@ -293,10 +293,10 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
         for (const auto [n, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
-            if (p.numElementos < 1 || maiusculas(p.nome) == "BLANK" || !testarPerfilSelecionavel(p)) continue;
+            if (p.elementosAtivos < 1 || maiusculas(p.nome) == "BLANK" || !testarPerfilSelecionavel(p)) continue;
             if (listado(lista, nomePerfil(n))) continue;
             bool todos = true;
-            for (int32_t i = 0; i < p.numElementos && todos; ++i) todos = w.toma(p.elementos[static_cast<size_t>(i)]);
+            for (int32_t i = 0; i < p.elementosAtivos && todos; ++i) todos = w.toma(p.elementos[static_cast<size_t>(i)]);
             if (todos) lista += nomePerfil(n) + ",";
         }
     if (mascara & 32)
@@ -333,7 +333,7 @@ void completarPecasInteiras(std::string& lista) {
     // The contours a pick may climb to or take in, in number order.
     std::vector<int32_t> contornos;
     for (const auto [n, p] : d.tabelaPerfis.faixa(1, total))
-        if (p.numElementos >= 1 && !folha(n)) contornos.push_back(n);
+        if (p.elementosAtivos >= 1 && !folha(n)) contornos.push_back(n);
     // Each picked contour climbs to the outermost one around it; a profile
     // is never visited twice, so two identical outlines end the climb.
     for (int32_t& item : itens) {

@@ -91,18 +91,15 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
 
         int32_t posicao;
         if (!secaoAberta || lida.chave != chaveAnterior) {
-            ++tabela.numSecoes;
-            tabela.secoes.resize(static_cast<size_t>(tabela.numSecoes) + 1);
+            tabela.secoes.emplace_back();
             SecaoComandos& nova = tabela.secoes.back();
             nova.chave = lida.chave;
             nova.figura = lida.figura;
-            nova.numItens = 0;
             chaveAnterior = lida.chave;
             secaoAberta = true;
             posicao = 0;
         } else {
-            posicao = tabela.secoes.back().numItens + 1;
-            tabela.secoes.back().numItens = posicao;
+            posicao = tabela.secoes.back().numItens() + 1;
         }
         SecaoComandos& secao = tabela.secoes.back();
         secao.itens.resize(static_cast<size_t>(posicao) + 1);
@@ -110,11 +107,8 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
     }
 }
 
-// The last section that both the count and the array hold.
-size_t ultimaSecao() {
-    if (tabelaComandos.numSecoes <= 0 || tabelaComandos.secoes.empty()) return 0;
-    return std::min(static_cast<size_t>(tabelaComandos.numSecoes), tabelaComandos.secoes.size() - 1);
-}
+// The last section filled from rows.
+size_t ultimaSecao() { return static_cast<size_t>(tabelaComandos.numSecoes()); }
 
 void refazerTodosOsMapas() {
     const size_t ultima = ultimaSecao();
@@ -124,7 +118,7 @@ void refazerTodosOsMapas() {
 }  // namespace
 
 void refazerPosicaoDoIndice(SecaoComandos& secao) {
-    const int32_t ultimo = std::min<int32_t>(secao.numItens, static_cast<int32_t>(secao.itens.size()) - 1);
+    const int32_t ultimo = std::min<int32_t>(secao.numItens(), static_cast<int32_t>(secao.itens.size()) - 1);
     int32_t maior = 0;
     for (int32_t i = 1; i <= ultimo; ++i) maior = std::max<int32_t>(maior, std::abs(secao.itens[i].indice));
     secao.posicaoPorNumero.assign(static_cast<size_t>(maior) + 1, 0);
@@ -180,7 +174,7 @@ int32_t mostrarMenuParametro(const std::string& secao) {
     if (s == 0) return 0;
     const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
     std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t p = 1; p <= rows.numItens && p < static_cast<int32_t>(rows.itens.size()); ++p) {
+    for (int32_t p = 1; p <= rows.numItens() && p < static_cast<int32_t>(rows.itens.size()); ++p) {
         const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
         if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
     }

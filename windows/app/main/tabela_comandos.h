@@ -20,23 +20,27 @@ struct ItemSecao {
 
 // One run of rows with the same key.
 struct SecaoComandos {
-    int32_t numItens = 0;            // rows after the opening row
     std::string chave;               // trimmed, upper-cased key
     std::string figura;              // text after the opening row's third comma (the picture)
-    std::vector<ItemSecao> itens;    // 0..numItens; 0 is the opening row
+    std::vector<ItemSecao> itens;    // 0..numItens(); 0 is the opening row
     // For each absolute row number, the position of the item carrying it (the
     // later one when two carry it); 0 where none does. Bounds 0..largest number.
     std::vector<int16_t> posicaoPorNumero;
+
+    // The rows after the opening row.
+    int32_t numItens() const { return itens.empty() ? 0 : static_cast<int32_t>(itens.size()) - 1; }
 
     bool operator==(const SecaoComandos&) const = default;
 };
 
 struct TabelaComandos {
     int32_t indiceTabelaComandos = 0;   // the section the parameter panel works on; its own business
-    int32_t numSecoes = 0;              // sections filled from rows
-    // 0..numSecoes. Section 0 is never filled from rows: it is the slot in which
+    // 0..numSecoes(). Section 0 is never filled from rows: it is the slot in which
     // callers build a section at run time (choice lists, macro parameters).
     std::vector<SecaoComandos> secoes = std::vector<SecaoComandos>(1);
+
+    // The sections filled from rows.
+    int32_t numSecoes() const { return secoes.empty() ? 0 : static_cast<int32_t>(secoes.size()) - 1; }
 
     bool operator==(const TabelaComandos&) const = default;
 };

@@ -169,14 +169,14 @@ void JanelaFolhaProcesso::montarMenus() {
     };
     auto itens = [](const SecaoComandos* s, auto&& fazer) {
         if (!s) return;
-        for (int32_t i = 1; i <= s->numItens && i < static_cast<int32_t>(s->itens.size()); ++i) {
+        for (int32_t i = 1; i <= s->numItens() && i < static_cast<int32_t>(s->itens.size()); ++i) {
             const ItemSecao& item = s->itens[static_cast<size_t>(i)];
             fazer(aparar(item.rotulo), "r" + std::to_string(std::abs(item.indice)));
         }
     };
     const SecaoComandos* titulos = secao("PROCESSO");
     auto titulo = [&](int32_t n, const char* padrao) {
-        if (titulos && n <= titulos->numItens && n < static_cast<int32_t>(titulos->itens.size()))
+        if (titulos && n <= titulos->numItens() && n < static_cast<int32_t>(titulos->itens.size()))
             return aparar(titulos->itens[static_cast<size_t>(n)].rotulo);
         return std::string(padrao);
     };

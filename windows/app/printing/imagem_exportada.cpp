@@ -39,7 +39,7 @@ int32_t escolherDestino(std::string& legenda) {
     if (!secao) return 0;
     const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
     std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t i = 1; i <= s.numItens && i < static_cast<int32_t>(s.itens.size()); ++i)
+    for (int32_t i = 1; i <= s.numItens() && i < static_cast<int32_t>(s.itens.size()); ++i)
         itens.emplace_back(s.itens[static_cast<size_t>(i)].indice, s.itens[static_cast<size_t>(i)].rotulo);
     const int escolha = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
     for (const auto& [numero, rotulo] : itens)

@@ -176,7 +176,7 @@ void montarTipos(plataforma::JanelaImpressao& j) {
     std::vector<plataforma::JanelaImpressao::TipoImpressao> tipos;
     if (const int32_t secao = localizarTabelaParametros("SISPRINT")) {
         const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
-        for (int32_t i = 1; i <= s.numItens && i < static_cast<int32_t>(s.itens.size()); ++i) {
+        for (int32_t i = 1; i <= s.numItens() && i < static_cast<int32_t>(s.itens.size()); ++i) {
             const ItemSecao& item = s.itens[static_cast<size_t>(i)];
             const TipoDeImpressao* t = tipoDeImpressao(std::abs(item.indice));
             if (!t) continue;

@@ -88,7 +88,7 @@ void tracarSegmentoProfundidade(int32_t x0, int32_t y0, int32_t z0, int32_t dx, 
 
 void acrescentarSegmentoSimulacao(double x1, double y1, double x2, double y2) {
     Perfil& p = perfilFerramenta;
-    const size_t n = static_cast<size_t>(std::max(p.numElementos, 0));
+    const size_t n = static_cast<size_t>(std::max(p.elementosAtivos, 0));
     if (p.elementos.size() <= n) p.elementos.resize(n + 1);
     Elemento& e = p.elementos[n];
     e = Elemento{};
@@ -97,7 +97,7 @@ void acrescentarSegmentoSimulacao(double x1, double y1, double x2, double y2) {
     a.tipo = b.tipo = tipoCirculo;
     a.x = x1, a.y = y1, b.x = x2, b.y = y2;
     a.fim = b.fim = 2 * pi;
-    if (criarRetaTangenteDoisCirculos(a, b, e) == 0) ++p.numElementos;
+    if (criarRetaTangenteDoisCirculos(a, b, e) == 0) ++p.elementosAtivos;
 }
 
 void prepararImagemFerramenta() {
@@ -105,11 +105,11 @@ void prepararImagemFerramenta() {
     vistaAtual = 0;
     imagemFerramenta.marca.clear();
     imagemFerramentaPronta = true;
-    perfilFerramenta.numElementos = 0;
+    perfilFerramenta.elementosAtivos = 0;
     for (const auto& s : segmentosTocha) acrescentarSegmentoSimulacao(s[0], s[1], s[2], s[3]);
     // The profile's points: the start of the first segment, every end.
     std::vector<std::pair<double, double>> pontos;
-    for (int32_t k = 0; k < perfilFerramenta.numElementos; ++k) {
+    for (int32_t k = 0; k < perfilFerramenta.elementosAtivos; ++k) {
         const Elemento& e = perfilFerramenta.elementos[static_cast<size_t>(k)];
         Elemento p;
         if (k == 0) {
@@ -144,7 +144,7 @@ void prepararImagemFerramenta() {
     bufferImagemFerramenta.recriar(w, h);
     Elemento atual;
     obterPontoDoElemento(1, perfilFerramenta.elementos[0], atual);
-    for (int32_t k = 0; k < perfilFerramenta.numElementos; ++k) {
+    for (int32_t k = 0; k < perfilFerramenta.elementosAtivos; ++k) {
         const Elemento& e = perfilFerramenta.elementos[static_cast<size_t>(k)];
         Elemento fim;
         obterPontoDoElemento(2, e, fim);

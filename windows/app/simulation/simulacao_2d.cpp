@@ -446,7 +446,7 @@ JanelaSimulacao& janelaSimulacao() {
     if (b.contar() == 0) {
         for (const SecaoComandos& secao : tabelaComandos.secoes) {
             if (secao.chave != "SIMU1") continue;
-            for (int32_t k = 1; k <= secao.numItens && k < static_cast<int32_t>(secao.itens.size()); ++k) {
+            for (int32_t k = 1; k <= secao.numItens() && k < static_cast<int32_t>(secao.itens.size()); ++k) {
                 const ItemSecao& item = secao.itens[static_cast<size_t>(k)];
                 b.adicionar("r" + std::to_string(std::abs(item.indice)), item.rotulo, aparar(item.dica));
             }

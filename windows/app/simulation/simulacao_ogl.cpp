@@ -90,7 +90,7 @@ void mostrarPrograma() {
     std::vector<const Perfil*> pecas;
     const Documento& d = documentoAtual;
     for (const auto [i, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil))
-        if (p.numElementos > 0) pecas.push_back(&p);
+        if (p.elementosAtivos > 0) pecas.push_back(&p);
     montarModeloCena3D(modeloCena3D, g, chapa, estadoCorte.espessuraChapa, pecas, parametrosSistema.coresSistema[12]);
     std::string texto;
     inicioLinhas.clear();
@@ -218,7 +218,7 @@ void mostrarLeituras(int32_t i) {
 }
 
 bool linhaMarcada(int32_t i) {
-    if (i < 0 || i >= programaOGL.numLinhas) return false;
+    if (i < 0 || i >= programaOGL.linhasEmUso) return false;
     const std::string linha = std::string(programaOGL.texto(static_cast<size_t>(i))) + "\r\n";
     return std::find(marcasParadaISO.begin(), marcasParadaISO.end(), linha) != marcasParadaISO.end();
 }
@@ -279,7 +279,7 @@ void adicionarBotao(plataforma::BarraFerramentas& b, const std::string& chave, c
 const ItemSecao* linhaDaSecao(const std::string& secao, int32_t numero) {
     for (const SecaoComandos& s : tabelaComandos.secoes) {
         if (s.chave != secao) continue;
-        for (int32_t k = 1; k <= s.numItens && k < static_cast<int32_t>(s.itens.size()); ++k)
+        for (int32_t k = 1; k <= s.numItens() && k < static_cast<int32_t>(s.itens.size()); ++k)
             if (std::abs(s.itens[static_cast<size_t>(k)].indice) == numero) return &s.itens[static_cast<size_t>(k)];
     }
     return nullptr;

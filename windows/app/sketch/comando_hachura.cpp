@@ -36,6 +36,6 @@ void montarComandoHACH() {
         linha += ", " + palavraChave(kw::TH) + respostas[6];
         executarLinha(linha, ModoLinha::gravar);
     }
-    perfilRealcado.numElementos = 0;
+    perfilRealcado.elementosAtivos = 0;
     perfilRealcado.elementos.assign(1, Elemento{});
 }

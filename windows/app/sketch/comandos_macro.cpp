@@ -136,7 +136,6 @@ void executarMacro() {
     }
     // The dialog of the declared parameters is built at run time in section 0.
     SecaoComandos secao;
-    secao.numItens = static_cast<int32_t>(cabecalho.parametros.size());
     secao.itens.push_back({0, nome, "", 0, 0, ""});
     std::vector<std::string> respostas{""};
     for (const ParametroMacro& p : cabecalho.parametros) {
@@ -229,7 +228,7 @@ void criarProgramaExterno() {
         if (tipo == palavraChave(kw::ELEM_PF)) {
             if (!existePerfil(n)) continue;
             const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
-            for (int32_t i = 0; i < p.numElementos && static_cast<size_t>(i) < p.elementos.size(); ++i)
+            for (int32_t i = 0; i < p.elementosAtivos && static_cast<size_t>(i) < p.elementos.size(); ++i)
                 escrever(p.elementos[static_cast<size_t>(i)]);
         } else if (tipo == palavraChave(kw::ELEM_CONJ)) {
             if (const std::vector<Elemento>* pontos = pontosDoConjunto(n))

@@ -400,7 +400,7 @@ private:
     }
 
     void esvaziarRealce() {
-        perfilRealcado.numElementos = 0;
+        perfilRealcado.elementosAtivos = 0;
         realceAtivo = 0;
     }
 
@@ -433,7 +433,7 @@ private:
 
     void limparPerfilN() {
         Perfil& p = perfilN();
-        p.numElementos = 0;
+        p.elementosAtivos = 0;
         p.elementos.assign(1, Elemento{});
     }
 
@@ -449,8 +449,8 @@ private:
         p.marca = -1;
         if (!janela()) return;
         perfilRealcado = p;
-        realceAtivo = p.numElementos > 0 ? 1 : 0;
-        if (p.numElementos > 0) {
+        realceAtivo = p.elementosAtivos > 0 ? 1 : 0;
+        if (p.elementosAtivos > 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             desenharPonto(inicio.x, inicio.y, 0, 3);
         }
@@ -487,8 +487,8 @@ private:
         CodigoMensagem porque = 0;
         if (calcularAreaPerfil(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
-            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.numElementos - 1))]);
-            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.numElementos > 2
+            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
+            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2
                          ? mensagemSobreSiMesmo
                          : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
         } else if (testarPerfilCruzaASiMesmo(p)) {
@@ -501,7 +501,7 @@ private:
         if (deixadosImportacao_)
             deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
                                  obterMensagemGeral(porque));
-        perfilN().numElementos = 0;
+        perfilN().elementosAtivos = 0;
         perfilN().elementos.assign(1, Elemento{});
         removerNoArvore(nome);
     }
@@ -524,7 +524,7 @@ private:
         if (!janela()) return;
         perfilRealcado = Perfil{};
         perfilRealcado.elementos = {elementoCorrente_, Elemento{}};
-        perfilRealcado.numElementos = 1;
+        perfilRealcado.elementosAtivos = 1;
         perfilRealcado.flags = 0;
         realceAtivo = 1;
         atualizarTela();

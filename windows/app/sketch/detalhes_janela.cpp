@@ -52,7 +52,7 @@ Elemento circuloPrevia(double x, double y, double r) {
 void mostrarPrevia(const Elemento& e) {
     perfilEmDefinicao = Perfil{};
     perfilEmDefinicao.elementos.assign(1, e);
-    perfilEmDefinicao.numElementos = 1;
+    perfilEmDefinicao.elementosAtivos = 1;
 }
 
 void esconderPrevia() {
@@ -162,7 +162,7 @@ void editarDetalhe(int32_t n) {
     }
     Programa& programa = d.programa;
     const int32_t numLinha = v.linhaOrigem;
-    if (numLinha < 1 || numLinha > programa.numLinhas || static_cast<size_t>(numLinha) >= programa.linhas.size()) {
+    if (numLinha < 1 || numLinha > programa.ultimaLinha || static_cast<size_t>(numLinha) >= programa.linhas.size()) {
         reportarErro(erroSintaxe, v.nome, "", "", true);
         return;
     }

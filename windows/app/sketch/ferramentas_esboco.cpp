@@ -225,7 +225,7 @@ void construirCirculoCentroRaio() {
     while (true) {
         perfilEmDefinicao = Perfil{};
         perfilEmDefinicao.elementos.assign(1, circulo);
-        perfilEmDefinicao.numElementos = 1;
+        perfilEmDefinicao.elementosAtivos = 1;
         const int32_t r = pedir(129, ModoPrevia::elementoEmDefinicao);
         perfilEmDefinicao = Perfil{};
         previaAtiva = 0;
@@ -350,7 +350,7 @@ void realcar(const Escolha* escolhas, int n) {
     perfilRealcado = Perfil{};
     for (int i = 0; i < n; ++i) perfilRealcado.elementos.push_back(escolhas[i].e);
     perfilRealcado.elementos.emplace_back();
-    perfilRealcado.numElementos = n;
+    perfilRealcado.elementosAtivos = n;
     perfilRealcado.marca = 1;
     realceAtivo = 1;
     atualizarTela();
@@ -390,7 +390,7 @@ void construirCirculoTritangente(bool arco) {
         const std::string texto = nome + "," + s[0] + e[0].ref + "," + s[1] + e[1].ref + "," + s[2] + e[2].ref + ", " +
                                   formatarPontoDoElemento(centro, -1);
         executarLinha(texto, ModoLinha::gravar);
-        perfilRealcado.numElementos = 0;
+        perfilRealcado.elementosAtivos = 0;
         referenciaSelecionada.clear();
     }
 }
@@ -488,7 +488,7 @@ void construirChanfro() {
                 texto += ", " + palavraChave(kw::PONTO_A) + (obterSentidoTresPontos(f1, x, f2) < 0 ? "-" : "") + angulo;
             else
                 texto += ", " + d2;
-            perfilRealcado.numElementos = 0;
+            perfilRealcado.elementosAtivos = 0;
             executarLinha(texto, ModoLinha::gravar);
         }
         referenciaSelecionada.clear();

@@ -90,7 +90,7 @@ std::string pecaAplicadaNaLista(const std::string& lista) {
 
 // The emphasis record emptied after a change, and the sketch redrawn.
 void esvaziarRealce() {
-    perfilRealcado.numElementos = 0;
+    perfilRealcado.elementosAtivos = 0;
     perfilRealcado.elementos.assign(1, Elemento{});
     redesenhar();
 }
@@ -336,7 +336,7 @@ int32_t dividirElementoInterativo() {
     // The element stays marked while its split points are picked.
     perfilRealcado = Perfil{};
     perfilRealcado.elementos = {e, Elemento{}};
-    perfilRealcado.numElementos = 1;
+    perfilRealcado.elementosAtivos = 1;
     realceAtivo = 1;
     redesenhar();
     std::vector<std::pair<Elemento, std::string>> pontos;

@@ -80,7 +80,7 @@ void reescrever(int32_t n, const Elemento& p, const std::string& texto, bool res
     Documento& d = documentoAtual;
     PontoEntrada& pe = d.pontosEntrada[em(n)];
     const int32_t linha = pe.linha;
-    if (linha >= 1 && linha <= d.programa.numLinhas && em(linha) < d.programa.linhas.size()) {
+    if (linha >= 1 && linha <= d.programa.ultimaLinha && em(linha) < d.programa.linhas.size()) {
         std::string novo = reescreverPontoEntrada(d.programa.linhas[em(linha)].texto, texto, resto);
         substituirLinhaNoEditor(linha, novo, false);
     }

@@ -72,7 +72,7 @@ Elemento pontoDoCursor() {
 void mostrarElemento(const Elemento& e) {
     perfilEmDefinicao = Perfil{};
     perfilEmDefinicao.elementos.assign(1, e);
-    perfilEmDefinicao.numElementos = 1;
+    perfilEmDefinicao.elementosAtivos = 1;
     previaAtiva = -1;
 }
 
@@ -215,7 +215,7 @@ void atualizarPrevia() {
     } else if (modo == ModoPrevia::fimDaReta) {
         previaFimDaReta();
     } else if (modo == ModoPrevia::elementoEmDefinicao) {
-        if (perfilEmDefinicao.numElementos > 0 && !perfilEmDefinicao.elementos.empty()) {
+        if (perfilEmDefinicao.elementosAtivos > 0 && !perfilEmDefinicao.elementos.empty()) {
             perfilEmDefinicao.elementos[0].x = cursor.x;
             perfilEmDefinicao.elementos[0].y = cursor.y;
             previaAtiva = -1;

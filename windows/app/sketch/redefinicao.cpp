@@ -176,7 +176,7 @@ void redefinirLinha(int32_t n) {
     const int32_t paradaAntes = salvo.numeroErro != 0 ? executarSemCaixas(-1, false) : 0;
     for (;;) {
         Programa& programa = documentoAtual.programa;
-        if (n > programa.numLinhas) n = programa.numLinhas;
+        if (n > programa.ultimaLinha) n = programa.ultimaLinha;
         // Empty lines are skipped upwards.
         std::string anterior;
         for (;; --n) {
@@ -218,7 +218,7 @@ void redefinirLinha(int32_t n) {
 
         // The geometry as it was before the line ran.
         if (!painelSomenteInformacao) executarSemCaixas(n, true);
-        if (n <= documentoAtual.programa.numLinhas &&
+        if (n <= documentoAtual.programa.ultimaLinha &&
             documentoAtual.programa.linhas[static_cast<size_t>(n)].texto.empty())
             documentoAtual.programa.definirTexto(static_cast<size_t>(n), anterior);
         if (salvo.numeroErro != 0) ultimoErro = salvo;
@@ -322,12 +322,12 @@ void redefinirLinha(int32_t n) {
 
 std::string juntarLinhasContinuadas(int32_t numLinha) {
     Programa& programa = documentoAtual.programa;
-    if (numLinha < 1 || numLinha > programa.numLinhas) return {};
+    if (numLinha < 1 || numLinha > programa.ultimaLinha) return {};
     std::string texto = programa.linhas[static_cast<size_t>(numLinha)].texto;
     std::string comentario = cortarComentario(texto);
     removerEspacos(texto);
     int32_t k = numLinha;
-    while (!texto.empty() && texto.back() == '+' && k < programa.numLinhas) {
+    while (!texto.empty() && texto.back() == '+' && k < programa.ultimaLinha) {
         texto.pop_back();
         ++k;
         texto += programa.linhas[static_cast<size_t>(k)].texto;
@@ -369,7 +369,7 @@ int32_t redefinirNoSelecionado(int32_t daBarra) {
 
     RedefinicaoEmCurso emCurso;
     if (daBarra != 0) {
-        redefinirLinha(documentoAtual.programa.numLinhas);
+        redefinirLinha(documentoAtual.programa.ultimaLinha);
         return 0;
     }
     plataforma::processarEventos();
@@ -390,7 +390,7 @@ int32_t redefinirNoSelecionado(int32_t daBarra) {
         return 0;
     }
     const int64_t n = vinculo.linha;
-    if (n >= 1 && n <= documentoAtual.programa.numLinhas) redefinirLinha(static_cast<int32_t>(n));
+    if (n >= 1 && n <= documentoAtual.programa.ultimaLinha) redefinirLinha(static_cast<int32_t>(n));
     return 0;
 }
 

@@ -135,7 +135,7 @@ int32_t primeiroCorteLivre() {
     const std::string nome = maiusculas(palavra(kwt::CORTE));
     std::vector<bool> usados(1);
     const Programa& programa = documentoAtual.programa;
-    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+    for (int32_t i = 1; i <= programa.ultimaLinha && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
         if (i == linhaReeditada) continue;
         const std::string texto = textoDaLinha(i);
         if (nome.empty() || texto.compare(0, nome.size(), nome) != 0) continue;
@@ -155,7 +155,7 @@ int32_t primeiroCorteLivre() {
 // such a cut keeps its number when it is re-edited.
 bool processoNomeiaCorte(int32_t n) {
     const Programa& programa = documentoAtual.programa;
-    for (int32_t i = 1; i <= programa.numLinhas && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
+    for (int32_t i = 1; i <= programa.ultimaLinha && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
         const std::string texto = textoDaLinha(i);
         const std::string primeiro = aparar(texto.substr(0, texto.find(',')));
         if (verificarNumero(primeiro) && std::lround(valorLiteralNumerico(primeiro)) == n) return true;
@@ -192,7 +192,7 @@ bool concluir(const std::string& linha, bool reedicao) {
 const Perfil* sobraDoBanco(const std::string& nome) {
     const BancoPerfis& slot = slotDoBanco(bancoSobras);
     const int32_t i = procurarNomeNaLista(nome, slot);
-    if (i < 0 || i >= slot.numEntradas || static_cast<size_t>(i) >= slot.perfis.size()) return nullptr;
+    if (i < 0 || i >= slot.numEntradas() || static_cast<size_t>(i) >= slot.perfis.size()) return nullptr;
     return &slot.perfis[static_cast<size_t>(i)];
 }
 
@@ -238,7 +238,7 @@ const Perfil* contornoEscolhido(std::string& referencia, bool& sobra) {
     const double n = lerNumeroInicial(maiuscula.substr(pf.size()));
     if (!(n >= 1 && n < static_cast<double>(documentoAtual.tabelaPerfis.size()))) return nullptr;
     const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
-    return p.numElementos > 0 ? &p : nullptr;
+    return p.elementosAtivos > 0 ? &p : nullptr;
 }
 
 }  // namespace
@@ -835,7 +835,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
 }  // namespace
 
 void confirmarDialogoTecnologia(int64_t linha) {
-    if (!(linha >= 1 && linha <= documentoAtual.programa.numLinhas)) return;
+    if (!(linha >= 1 && linha <= documentoAtual.programa.ultimaLinha)) return;
     const auto n = static_cast<int32_t>(linha);
     std::string instrucao = juntarLinhasContinuadas(n);
     // A failing run during the edit comes back here instead of opening the
