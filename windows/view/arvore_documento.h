@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kernel/geometry/diario_alteracoes.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 
 // The main window's document tree, with the group nodes "p", "l", "c", "pf",
 // "cnj", "d" and "v". Set by the main window when it builds the tree; while

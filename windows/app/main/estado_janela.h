@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 
 class EstadoJanela {
 public:
