@@ -73,7 +73,7 @@
 #include "windows/app/dialogs/valores_elementos.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/janela_texto.h"
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"

@@ -170,7 +170,7 @@
 #include <vector>
 
 #include "windows/app/main/estado_janela.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/exchange/cotas.h"

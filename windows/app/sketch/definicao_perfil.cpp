@@ -48,7 +48,7 @@
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "kernel/geometry/diario_alteracoes.h"
 
 namespace {

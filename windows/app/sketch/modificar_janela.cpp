@@ -47,7 +47,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
 
