@@ -14,6 +14,7 @@
 #include "statements/display/visibilidade.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "statements/output/fim_cl.h"
+#include "statements/profiles/encadeamento_perfis.h"
 #include "statements/settings/arquivo_configuracao.h"
 #include "statements/settings/arquivo_maquinas.h"
 #include "statements/settings/tabela_maquinas.h"
@@ -107,6 +108,12 @@ void inicializarSistemaSemJanelas() {
     servicosJanelas::nomeDesenho = [] { return nomesSessaoSemJanelas.desenho; };
     servicosSaidaNC::nomeArquivoDialogo = [] { return nomesSessaoSemJanelas.respostaDialogo; };
     servicosDXF::desenhoLido = [](const std::string& arquivo) { nomesSessaoSemJanelas.desenho = arquivo; };
+    // GPF: the drawing just read, cleaned up and chained into profiles, with
+    // no window to press keys on or to pick in.
+    gerarPerfisDaGeometriaDXF = [] {
+        JanelaDefinicaoPerfil semJanela;
+        return encadearGeometriaImportada(semJanela);
+    };
     // The run's own tree, when it keeps one, starts again with each session.
     limparSessaoNaExibicao = [] {
         if (arvoreDocumento) zerarArvoreDocumento(*arvoreDocumento);
