@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/ambiente_bench.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/indice_elementos.h"
 #include "language/carga_programa.h"

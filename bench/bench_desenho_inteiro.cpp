@@ -6,7 +6,7 @@
 #include <string>
 
 #include "windows/app/main/estado_janela.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "bench/ambiente_bench.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "apoio_bench.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "bench/ambiente_bench.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/profiles/perfis.h"

@@ -31,9 +31,23 @@
 #include "wiring/nova_sessao.h"
 #include "texts/texto.h"
 #include "windows/view/percursos_vista.h"
+#include "windows/view/redesenho.h"
+#include "windows/app/main/estado_janela.h"
+#include "windows/app/printing/impressao_desenho.h"
 #include "wiring/ligacoes_esboco.h"
 
 namespace {
+
+// The windows' part of the new-session reset, at its place in the reset.
+void limparSessaoNasJanelas() {
+    // A split point of the last program is no point of the next.
+    elementosDestacados.clear();
+    // The printed drawing's title block is composed afresh for the new program.
+    esquecerLegenda();
+    EstadoJanela& janela = estadoJanela();
+    janela.barrAtual = 11;
+    if (janela.montarTreeView) janela.montarTreeView();
+}
 
 // The cutting routines' working marks go on the sketch.
 void ligarTecnologiaAoEsboco() {
@@ -44,11 +58,6 @@ void ligarTecnologiaAoEsboco() {
 
 }  // namespace
 
-void iniciarArquivoSistema() {
-    lerIniSistema();
-    carregarMensagensPorIdioma();
-}
-
 void definirCoresEFontes() {
     montarTabelaComandos();
     montarTabelaComandosCorte();
@@ -57,25 +66,19 @@ void definirCoresEFontes() {
 
 
 void inicializarSistema() {
-    montarTabelaPalavrasChave();
-    restaurarManipuladores();
+    montarTabelasELigacoes();
+    // What the windows answer on top of it.
     ligarLinguagemAsJanelas();
-    ligarLinguagemAGeometria();
     ligarEsboco();
-    montarTabelaPalavrasTecnologia();
-    ligarTecnologia();
     ligarTecnologiaAoEsboco();
     ligarListagemISO();
-    // Last of re-creating the CL work files the machine table is read again,
-    // so that a run starts from the machine file, not from unsaved edits.
-    servicosTecnologia::lerMaquinas = lerMaquinas;
     servicosExecucao::limparSessao = iniciarNovaSessao;
-    carregarMensagensCortePorIdioma();
-    definirCoresEFontes();
-    iniciarNovaSessao();
+    limparSessaoNaExibicao = limparSessaoNasJanelas;
+    montarTabelaComandos();
+    montarTabelaComandosCorte();
+    iniciarPrimeiraSessao();
     // The sketch's pen and background colour are set by the main window once
     // this is done (definirCorFundoDesenho), so the settings' colour shows.
-    lerArquivoConfiguracao();
     // The dialog help index the parameter panel looks its keys up in.
     montarIndiceNomesComandos();
     // Still to come with their subsystems: the element cursor record and the

@@ -1,5 +1,4 @@
-// The statement families' registrations in the statement table, called in
-// one place, and the connection of the language's hooks to the windows.
+// The connection of the language's hooks to the windows.
 #include "wiring/ligacao_instrucoes.h"
 #include "wiring/ligacoes_janelas.h"
 
@@ -23,35 +22,11 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/janela_principal.h"
 #include "statements/geometry/entrada_pontos.h"
-#include "language/despacho.h"
-#include "statements/documents/registro_instrucoes.h"
-#include "statements/exchange/registro_instrucoes.h"
-#include "statements/geometry/registro_instrucoes.h"
-#include "statements/language/registro_instrucoes.h"
-#include "statements/nesting/registro_instrucoes.h"
-#include "statements/profiles/registro_instrucoes.h"
-#include "statements/technology/registro_instrucoes.h"
-#include "statements/display/registro_instrucoes.h"
 #include "language/publicacao_linhas.h"
 #include "language/servicos_janelas.h"
 #include "statements/output/fim_cl.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "windows/view/redesenho.h"
-
-// The statement table as the program starts: every statement family
-// registers its handlers, here and nowhere else; the interpreter's own
-// statements are in the table already.
-void restaurarManipuladores() {
-    esvaziarTabelaInstrucoes();
-    registrarInstrucoesGeometria();
-    registrarInstrucoesPerfis();
-    registrarInstrucoesEncaixe();
-    registrarInstrucoesIntercambio();
-    registrarInstrucoesLinguagem();
-    registrarInstrucoesDocumentos();
-    registrarInstrucoesTecnologia();
-    registrarInstrucoesExibicao();
-}
 
 void ligarLinguagemAsJanelas() {
     ligarDialogoParametros();

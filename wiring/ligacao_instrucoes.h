@@ -4,8 +4,10 @@
 #pragma once
 
 // The statement table as the program starts: each family's handlers
-// registered, anything else failing clearly. Start-up calls it; tests call it
-// to undo their own registrations.
+// registered, anything else failing clearly. Start-up calls it, with or
+// without windows (defined with the start-up's part without windows,
+// wiring/inicializacao_sem_janelas.cpp); tests call it to undo their own
+// registrations.
 void restaurarManipuladores();
 
 // Connects what the interpreter and the drawing reader ask of the editor, the

@@ -28,8 +28,6 @@
 #include "model/parametros_sistema.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/variaveis.h"
-#include "windows/editor/execucao_programa.h"
-#include "windows/editor/texto_programa.h"
 #include "model/documento.h"
 #include "kernel/profiles/perfis.h"
 #include "language/funcoes_formula.h"
@@ -42,8 +40,8 @@
 
 
 void ligarLinguagemAGeometria() {
-    // The variables window writes edited values back into their bracket
-    // lines of the program and runs it again.
+    // The variables window reads the bracket lines of the program (the editor
+    // writes them back, connected with the window).
     namespace sv = servicosVariaveis;
     sv::textoLinhaPrograma = [](int32_t numero) {
         const Programa& programa = documentoAtual.programa;
@@ -51,11 +49,6 @@ void ligarLinguagemAGeometria() {
             return std::string();
         return programa.linhas[static_cast<size_t>(numero)].texto.str();
     };
-    sv::substituirLinhaNoEditor = [](int32_t numero, const std::string& texto) {
-        std::string novo = texto;
-        substituirLinhaNoEditor(numero, novo, true);
-    };
-    sv::executarPrograma = [] { executarPrograma(-1, true); };
     // The set table joins the searches by mark and the references of
     // expressions.
     ligarConjuntos();

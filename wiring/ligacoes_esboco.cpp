@@ -1,5 +1,6 @@
 // The sketch's answers to the hooks of the subsystems below it.
 #include "wiring/ligacoes_esboco.h"
+#include "wiring/inicializacao.h"
 
 #include "statements/display/servicos_vista.h"
 #include "statements/geometry/instrucoes_geometria.h"
@@ -7,8 +8,6 @@
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/servicos_janelas.h"
 #include "model/documento.h"
-#include "windows/view/arvore_documento.h"
-#include "windows/view/camadas_esboco.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho_cotas.h"
 #include "windows/view/esboco_vista.h"
@@ -16,7 +15,6 @@
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
 #include "windows/app/main/janela_principal.h"
@@ -33,7 +31,6 @@ void ligarEsboco() {
     servicosEsboco::atualizarSuperficie = [] {
         if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
     };
-    servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarCamadasNaArvore(layer); };
     // The display statements' reach into the view, the file dialog and the
     // picture bar.
     servicosVista::recalcularVista = [] { prepararVista(); };
@@ -52,20 +49,10 @@ void ligarEsboco() {
         if (janelaPrincipalExiste()) janelaPrincipal().pressionarMostrarImagemFundo();
     };
     servicosGeometria::esboco = &esbocoDaVista();
-    // The visibility rules read the tree's checks: what the line stored so
-    // far gets its nodes first.
-    servicosGeometria::elementoVisivel = [](const Elemento& e) {
-        publicarAlteracoes();
-        return testarElementoVisivel(e);
-    };
-    servicosGeometria::perfilVisivel = [](const Perfil& p) {
-        publicarAlteracoes();
-        return testarPerfilVisivel(p);
-    };
-    // Each published line's changes reach the document tree, then the
-    // drawing. Each attends only while it has somewhere to show them (a tree
-    // or the main window; a drawing surface, outside a run that draws at its
-    // end), so that a run without windows records no change at all.
-    observarAlteracoes(aplicarAlteracoesNaArvore, [] { return arvoreDocumento != nullptr || janelaPrincipalExiste(); });
+    // The layer nodes, the visibility rules and the tree's observer, as
+    // without windows; then the drawing observes each published line after
+    // the tree, while there is a drawing surface and the line is not part of
+    // a run that draws at its end.
+    ligarArvoreDocumento();
     observarAlteracoes(desenharAlteracoes, [] { return contextoDesenho.superficie != nullptr && !desenhoAdiado(); });
 }

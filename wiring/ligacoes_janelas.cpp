@@ -72,8 +72,10 @@
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/dialogs/valores_elementos.h"
 #include "windows/editor/arquivos_sistema.h"
+#include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
-#include "windows/view/camadas_esboco.h"
+#include "windows/editor/texto_programa.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
@@ -81,6 +83,13 @@
 void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = abrirListagemISO; }
 
 void ligarJanelaVariaveis() {
+    // The window writes edited values back into their bracket lines of the
+    // program through the editor and runs it again.
+    servicosVariaveis::substituirLinhaNoEditor = [](int32_t numero, const std::string& texto) {
+        std::string novo = texto;
+        substituirLinhaNoEditor(numero, novo, true);
+    };
+    servicosVariaveis::executarPrograma = [] { executarPrograma(-1, true); };
     servicosVariaveis::janelaVariaveis = [](std::vector<std::vector<std::string>>& grade) {
         // Without the main window there is no one to ask: nothing changes.
         if (!janelaPrincipalExiste() && !plataforma::roteiro::ativo()) return false;

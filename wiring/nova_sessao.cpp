@@ -1,8 +1,6 @@
 // The new-session reset.
 #include "wiring/nova_sessao.h"
 
-#include "windows/app/printing/impressao_desenho.h"
-#include "windows/app/main/estado_janela.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/origens.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -25,7 +23,8 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/ini_sistema.h"
 #include "model/imagem_fundo.h"
-#include "windows/view/redesenho.h"
+
+std::function<void()> limparSessaoNaExibicao;
 
 // The steps of the reset, in their order.
 void iniciarNovaSessao() {
@@ -34,8 +33,6 @@ void iniciarNovaSessao() {
     reiniciarPilhaBlocos();
     toleranciaCalculo = 0.0001;
     reiniciarImagemFundo();
-    // A split point of the last program is no point of the next.
-    elementosDestacados.clear();
     // The placing tools start from the plain part again and take the angle
     // step from the settings.
     estadoAplicacao.escalaAplicacao = 1;
@@ -43,8 +40,6 @@ void iniciarNovaSessao() {
     estadoAplicacao.espelharXAplicacao = estadoAplicacao.espelharYAplicacao = 1;
     estadoAplicacao.passoAnguloAplicacao = 999999;
     estadoAplicacao.toleranciaColisao = 0.1;
-    // The printed drawing's title block is composed afresh for the new program.
-    esquecerLegenda();
     // The run rebuilds the process sheet from its PROC statements; the
     // deleted items stay for the whole session.
     itensProcesso.clear();
@@ -61,11 +56,9 @@ void iniciarNovaSessao() {
     limparLeituraISO();
     interpretador.executandoSubprograma = false;
 
-    EstadoJanela& janela = estadoJanela();
     estadoParada.abortado = false;
     estadoParada.jaPerguntou = false;
-    janela.barrAtual = 11;
-    if (janela.montarTreeView) janela.montarTreeView();
+    if (limparSessaoNaExibicao) limparSessaoNaExibicao();
 
     parametrosSistema.fatorUnidade = 1;
     parametrosSistema.fatorRaioDiametro = 1;

@@ -1,8 +1,17 @@
 // The new-session reset: the state of an empty program before a run or at
 // start-up.
 #pragma once
+#include <functional>
 
 struct Documento;
+
+// What shows the session is emptied with it, at its place in the reset (after
+// the stop state, before the units): on the desktop the sketch's highlighted
+// points, the printed drawing's title block, the main window's current bar
+// and its document tree; without windows the run's own document tree.
+// Connected by the start-up (wiring/inicializacao.h); unconnected, nothing
+// shows the session.
+extern std::function<void()> limparSessaoNaExibicao;
 
 // Clears the document and the interpreter's line position: every table back to
 // its one entry, the absolute origin alone and in force, layer 0 current and

@@ -12,6 +12,7 @@
 #include "platform/texto_rico.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "texts/erros.h"
+#include "wiring/inicializacao.h"
 #include "wiring/nova_sessao.h"
 
 CodigoMensagem executarProgramaSemJanelas(const std::string& arquivo) {
@@ -25,6 +26,9 @@ CodigoMensagem executarProgramaSemJanelas(const std::string& arquivo) {
     estadoParada.abortado = false;
     estadoParada.jaPerguntou = false;
     manterVista = false;
+    // The session's program is the file run: the statements name it in what
+    // they write (the desktop's file dialog keeps its own names).
+    nomesSessaoSemJanelas.programa = arquivo;
     iniciarNovaSessao();
     iniciarArquivosTrabalho();
     // The program's lines keep the loaded text themselves; no editor holds it.

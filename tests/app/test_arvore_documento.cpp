@@ -5,7 +5,7 @@
 
 #include "language/interpretador.h"
 #include "model/documento.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 
 namespace {
 

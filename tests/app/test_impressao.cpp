@@ -20,7 +20,7 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/listas.h"
 #include "windows/view/caneta.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
 #include "janela_teste.h"

@@ -22,7 +22,7 @@
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/tabela_comandos.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"

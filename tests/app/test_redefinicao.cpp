@@ -24,7 +24,7 @@
 #include "platform/widgets/janela_abas.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "texts/listas.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/widgets/aplicacao.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/janela_ajuda.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "platform/widgets/janela_editor.h"

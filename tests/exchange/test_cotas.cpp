@@ -14,7 +14,7 @@
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
 #include "support/sistema_teste.h"

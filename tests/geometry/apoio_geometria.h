@@ -18,7 +18,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/origens.h"
 #include "kernel/geometry/servicos_geometria.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/roteiro.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"

@@ -6,7 +6,7 @@
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/diario_alteracoes.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/caixas.h"
 #include "support/arvore_teste.h"
 #include "wiring/ligacoes_esboco.h"

@@ -9,7 +9,7 @@
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/profiles/perfis.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 #include "language/servicos_janelas.h"
 

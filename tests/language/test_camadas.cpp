@@ -12,7 +12,7 @@
 #include "language/despacho.h"
 #include "wiring/ligacao_instrucoes.h"
 #include "language/servicos_janelas.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/cursor.h"
 #include "platform/widgets/teclado.h"

@@ -7,7 +7,7 @@
 #include "language/carga_programa.h"
 #include "language/execucao_linhas.h"
 #include "language/interrupcao.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/progresso.h"
 #include "platform/widgets/teclado.h"
 

@@ -9,7 +9,7 @@
 
 #include "windows/editor/janela_texto.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/arquivos.h"
 
 using plataforma::roteiro::registros;

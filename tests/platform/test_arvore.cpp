@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 
 using plataforma::Arvore;
 using plataforma::TipoNo;

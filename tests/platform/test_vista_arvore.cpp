@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/controles.h"
 
 namespace {

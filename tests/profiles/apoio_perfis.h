@@ -19,7 +19,7 @@
 #include "kernel/geometry/origens.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/roteiro.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"

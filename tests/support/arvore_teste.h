@@ -5,7 +5,7 @@
 #include "kernel/geometry/desenho_esboco.h"
 #include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/servicos_geometria.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 
 inline void usarArvoreDocumento(plataforma::Arvore* arvore) {
     arvoreDocumento = arvore;

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Runs every end-to-end program of a folder through two builds of the test
-driver (kvc-run --png) and compares the pictures pixel for pixel, so that a
-change meant to keep the drawing as it was can be shown to keep it.
+driver that draws (kvc-imagem --png; kvc-run links no window and draws
+nothing) and compares the pictures pixel for pixel, so that a change meant to
+keep the drawing as it was can be shown to keep it.
 
-    comparar_imagens.py KVC_RUN_A KVC_RUN_B FOLDER [--size WxH] [--jobs N]
+    comparar_imagens.py KVC_IMAGEM_A KVC_IMAGEM_B FOLDER [--size WxH] [--jobs N]
 
 Prints one line per program whose pictures differ (with the count of pixels
 that differ) and a summary; exits 1 when any picture differs or one build

@@ -1,15 +1,22 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] [--view] PROGRAM.kvc
+//   kvc-run [--language N] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] PROGRAM.kvc
+//   kvc-imagem [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] [--view] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
-// default 2, English) and a temporary install folder, starts the system on
-// Qt's offscreen platform with the modal test script active, copies the
-// program into the install folder (the user's file is never written) and
-// runs it as the editor's run command does (all lines, drawing at the end),
-// through the run without windows: no editor is made or opened. Every message
-// box is answered OK and recorded; a failing statement ends the run.
+// default 2, English) and a temporary install folder, starts the system with
+// the modal test script active, copies the program into the install folder
+// (the user's file is never written) and runs it as the editor's run command
+// does (all lines, drawing at the end), through the run without windows: no
+// editor is made or opened. Every message box is answered OK and recorded; a
+// failing statement ends the run.
+// kvc-run links no window: it starts the start-up's part without windows on
+// the platform floor's application object and keeps the run's document tree
+// itself, so the drawing is neither drawn nor fitted. kvc-imagem is the same
+// driver built with the windows (the whole start-up, Qt's offscreen platform,
+// the main window's tree record): it alone takes --png and --view, which
+// draw and fit the sketch; kvc-run refuses them (status 4).
 // The files of a folder beside the program named like it with the extension
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
 // with ".macro" into the MACRO folder (macro files), those of one with ".pos"
@@ -169,9 +176,7 @@
 #include <utility>
 #include <vector>
 
-#include "windows/app/main/estado_janela.h"
-#include "windows/view/arvore_documento.h"
-#include "windows/editor/arquivos_sistema.h"
+#include "statements/display/arvore_documento.h"
 #include "statements/documents/folha_processo.h"
 #include "statements/exchange/cotas.h"
 #include "statements/exchange/exportacao.h"
@@ -179,26 +184,35 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "wiring/sem_janelas.h"
 #include "language/interpretador.h"
-#include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/arquivos_numerados.h"
-#include "platform/widgets/caixas.h"
+#include "platform/encerramento.h"
+#include "platform/interacao.h"
 #include "platform/roteiro.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
-#include "platform/widgets/superficie.h"
 #include "model/parametros_sistema.h"
+#include "model/imagem_fundo.h"
+#include "model/vistas.h"
+#include "statements/technology/estado_cl.h"
+#include "texts/texto.h"
+
+#ifdef KVC_RUN_IMAGEM
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/superficie.h"
+#include "windows/app/main/estado_janela.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "windows/view/caneta.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
-#include "model/vistas.h"
 #include "windows/view/zoom.h"
-#include "windows/view/imagem_fundo.h"
-#include "statements/technology/estado_cl.h"
-#include "texts/texto.h"
+#else
+#include "platform/aplicacao_sem_janelas.h"
+#include "platform/arvore.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -340,7 +354,7 @@ void imprimirVista(std::ostream& saida) {
     const Vista& v = vistas[0];
     saida << "VIEW centre " << numero(v.centroX) << " " << numero(v.centroY) << " width " << numero(v.largura)
           << " height " << numero(v.altura) << "\n";
-    const plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const plataforma::Arvore& arvore = *arvoreDocumento;
     const auto visitar = [&](auto& proprio, int no) -> void {
         for (int filho : arvore.filhos(no)) {
             saida << "NODE " << arvore.chave(filho) << " checked " << (arvore.marcado(filho) ? "1" : "0") << "\n";
@@ -721,7 +735,7 @@ void imprimirArquivosFinais(std::ostream& saida) {
 
 // The document tree's nodes of the cutting lines.
 void imprimirArvoreTecnologia(std::ostream& saida) {
-    const plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    const plataforma::Arvore& arvore = *arvoreDocumento;
     std::vector<std::string> linhas;
     const auto visitar = [&](auto& proprio, int no) -> void {
         for (int filho : arvore.filhos(no)) {
@@ -787,6 +801,14 @@ int main(int argc, char** argv) {
         }
     }
     if (programa.empty()) return usar();
+#ifndef KVC_RUN_IMAGEM
+    // The picture and the view are the sketch's, which a run without windows
+    // has not got.
+    if (!arquivoPng.empty() || listarVista) {
+        std::cerr << "kvc-run: --png and --view draw the sketch: run kvc-imagem, the same driver with the windows\n";
+        return 4;
+    }
+#endif
     {
         // Its companions are found beside it after the run moves to its folder.
         std::error_code erro;
@@ -844,7 +866,11 @@ int main(int argc, char** argv) {
     }
 
     int argcQt = 1;
+#ifdef KVC_RUN_IMAGEM
     plataforma::iniciarAplicacao(argcQt, argv);
+#else
+    plataforma::iniciarAplicacaoSemJanelas(argcQt, argv);
+#endif
     // The floors below the windows reach the user through the interaction
     // without windows, as a program run without windows does: with the
     // script active their boxes join the same listing as the windows' own,
@@ -871,18 +897,27 @@ int main(int argc, char** argv) {
                     fs::copy_file(arquivo.path(), destino / arquivo.path().filename(),
                                   fs::copy_options::overwrite_existing);
         }
+#ifdef KVC_RUN_IMAGEM
         inicializarSistema();
-        const std::vector<plataforma::roteiro::Registro> registrosInicio = plataforma::roteiro::registros();
         // The document tree the main window keeps, so that the run fills it
         // as on the desktop.
         arvoreDocumento = &estadoJanela().TreeView1;
         estadoJanela().montarTreeView = [] { zerarArvoreDocumento(estadoJanela().TreeView1); };
+#else
+        inicializarSistemaSemJanelas();
+        // The run's own document tree, filled as the desktop fills the main
+        // window's and started again with each session.
+        static plataforma::Arvore arvore;
+        arvoreDocumento = &arvore;
+#endif
+        const std::vector<plataforma::roteiro::Registro> registrosInicio = plataforma::roteiro::registros();
         // No window shows it: nodes are neither selected nor scrolled to.
-        estadoJanela().TreeView1.definirVisivel(false);
+        arvoreDocumento->definirVisivel(false);
         plataforma::roteiro::limpar();
         responderCaixasComOk();
         plataforma::roteiro::responderSempre("processo", {"processo", 0, {}, {}});
 
+#ifdef KVC_RUN_IMAGEM
         std::unique_ptr<plataforma::SuperficieRaster> superficie;
         if (!arquivoPng.empty()) {
             superficie = std::make_unique<plataforma::SuperficieRaster>(larguraPng, alturaPng);
@@ -894,6 +929,7 @@ int main(int argc, char** argv) {
         // The session's program file, which statements name (the CL
         // output's program name, the files beside it).
         arquivosSessao().nomePROG = copia.string();
+#endif
         CodigoMensagem resultado = 0;
         try {
             resultado = executarProgramaSemJanelas(copia.string());
@@ -973,6 +1009,7 @@ int main(int argc, char** argv) {
                 saida = 4;
             }
         }
+#ifdef KVC_RUN_IMAGEM
         if (superficie) {
             enquadrarTudo();
             redesenhar();
@@ -991,6 +1028,7 @@ int main(int argc, char** argv) {
                       << desenhados << "\n";
             contextoDesenho.superficie = nullptr;
         }
+#endif
     } catch (const plataforma::ProgramaEncerrado& fim) {
         relatorio << "ENDED " << fim.codigo << "\n";
         saida = 3;
@@ -999,7 +1037,11 @@ int main(int argc, char** argv) {
     // "<temp>" so that a golden comparison holds (the report's filter does it).
     relatorio.flush();
     std::cout.flush();
+#ifdef KVC_RUN_IMAGEM
     plataforma::finalizarAplicacao();
+#else
+    plataforma::finalizarAplicacaoSemJanelas();
+#endif
     unsetenv("ORVANE_WINDOWS_DIR");
     return saida;
 }

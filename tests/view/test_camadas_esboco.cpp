@@ -14,12 +14,12 @@
 #include "support/sistema_teste.h"
 #include "model/documento.h"
 #include "texts/erros.h"
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/exibicao.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/superficie.h"
 #include "statements/technology/estado_cl.h"
 #include "support/imagem_referencia.h"

@@ -19,6 +19,9 @@
 #include "model/parametros_sistema.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"
+#include "platform/arvore.h"
+#include "statements/display/arvore_documento.h"
+#include "wiring/inicializacao.h"
 
 namespace {
 
@@ -149,4 +152,31 @@ TEST(NovaSessao, KeepsTheUndoList) {
     linhasDesfeitas.clear();
     iniciarNovaSessao();
     EXPECT_TRUE(linhasDesfeitas.empty());
+}
+
+// The start-up without windows: its reset leaves the same empty program as
+// the desktop's, starts the run's own document tree again instead of the
+// main window's, and names the untitled program as the editor does.
+TEST(NovaSessao, WithoutWindowsTheSameStateAndTheRunsOwnTree) {
+    SistemaTeste sistema;
+    const std::string comJanelas = descreverEstado();
+    const std::string semNome = arquivosSessao().nomePROG;
+    plataforma::Arvore arvore;
+    arvore.adicionar("", "x", "X");
+    inicializarSistemaSemJanelas();
+    EXPECT_EQ(descreverEstado(), comJanelas);
+    EXPECT_EQ(nomesSessaoSemJanelas.programa, semNome);
+    EXPECT_EQ(servicosJanelas::nomePrograma(), semNome);
+
+    arvoreDocumento = &arvore;
+    estadoJanela().barrAtual = 3;
+    sujarSessao(sistema);
+    iniciarNovaSessao();
+    arvoreDocumento = nullptr;
+    EXPECT_EQ(descreverEstado().substr(0, comJanelas.rfind(' ')), comJanelas.substr(0, comJanelas.rfind(' ')));
+    EXPECT_EQ(estadoJanela().barrAtual, 3);  // the main window's part did not run
+    EXPECT_FALSE(arvore.existe("x"));
+    for (const char* no : {"geo", "pf", "layer0", "layer1", "tec"}) EXPECT_TRUE(arvore.existe(no)) << no;
+    // The desktop's connections again for whoever comes next.
+    inicializarSistema();
 }

@@ -381,24 +381,6 @@ void ArquivosSessao::colocarNomeESufixo() {
     }
 }
 
-std::string nomeSemNomeLivre(const std::string& pasta) {
-    const std::string base = plataforma::juntarCaminho(pasta, aparar(obterMensagemEditor(3)));
-    for (int n = 0;; ++n) {
-        const std::string nome = base + (n == 0 ? std::string() : std::to_string(n)) + extensaoPrograma;
-        if (!plataforma::existeArquivo(nome)) return nome;
-        // A file that cannot be read or written is passed over as well.
-        std::string conteudo;
-        if (plataforma::lerArquivoBytes(nome, conteudo) && conteudo.find_first_not_of(" \t\r\n") == std::string::npos &&
-            !plataforma::somenteLeitura(nome))
-            return nome;
-    }
-}
-
-std::string pastaProgramasSemNome() {
-    const std::string& prog = diretoriosSistema[1];
-    return !prog.empty() && existeDiretorioSistema(prog) ? prog : diretorioPROG;
-}
-
 bool ehNomeSemNome(const std::string& caminho) {
     const size_t barra = posicaoUltimaBarra(caminho);
     const std::string nome = maiusculas(barra == std::string::npos ? caminho : caminho.substr(barra + 1));

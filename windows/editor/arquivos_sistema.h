@@ -9,6 +9,7 @@
 #include "platform/widgets/dialogo_arquivos.h"
 #include "windows/editor/regras_arquivos.h"
 #include "texts/ini_sistema.h"
+#include "texts/nomes_programa.h"
 
 // File kinds of the requests: "1" program, "2" macro or external program,
 // "3" DXF or DWG drawing, "4" picture, "5" ISO program.
@@ -107,18 +108,6 @@ private:
 // The one file dialog, created on first use.
 ArquivosSessao& arquivosSessao();
 
-inline constexpr const char* extensaoPrograma = ".kvc";
-
-// The untitled program's path in `pasta` that holds nothing the user wrote:
-// the editor's untitled name with the program extension, else that name
-// followed by 1, 2, ... - the first whose file is missing or blank (and
-// writable). An untitled program an earlier session left with lines is never
-// taken over, so a new program never overwrites it.
-std::string nomeSemNomeLivre(const std::string& pasta);
-// Where a start without a program, and a New whose last folder is gone, put
-// the untitled program: the PROG working folder (the remembered program
-// folder only while the working folder is missing).
-std::string pastaProgramasSemNome();
 // Whether the path's file name is an untitled one as nomeSemNomeLivre makes
 // them (the untitled name, digits, the program extension; any letter case).
 bool ehNomeSemNome(const std::string& caminho);

@@ -14,7 +14,7 @@
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "kernel/geometry/elementos.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"

@@ -7,7 +7,7 @@
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/controle.h"
 #include "windows/editor/execucao_programa.h"

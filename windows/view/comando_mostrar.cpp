@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/intervalos.h"
@@ -13,7 +13,7 @@
 #include "model/vistas.h"
 #include "statements/display/instrucao_mostrar.h"
 #include "vocabulary/palavras_chave.h"
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/selecao.h"
 
 namespace {

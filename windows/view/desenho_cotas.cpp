@@ -18,7 +18,7 @@
 #include "windows/view/redesenho.h"
 #include "kernel/geometry/fontes_texto.h"
 #include "windows/view/textos_vista.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "model/vistas.h"
 
 double zTopoChapa = 0;

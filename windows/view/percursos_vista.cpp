@@ -20,7 +20,7 @@
 #include "windows/view/caneta.h"
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "windows/view/percursos_vista.h"
 #include "statements/output/leitor_iso.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "windows/view/selecao.h"
 #include "model/vistas.h"
 #include "kernel/nucleo/nucleo_perfis.h"

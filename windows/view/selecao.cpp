@@ -19,7 +19,7 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/percursos_vista.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 SelecaoCroqui selecaoCroqui;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kernel/nucleo/nucleo_projecoes.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "windows/view/caneta.h"
@@ -145,4 +146,12 @@ void converterVistaParaMundo(double& x, double& y, double& z) {
         detalheSobCursor = k;
         return;
     }
+}
+
+bool testarElementoNaVista(const Elemento& e) {
+    Elemento centro;
+    centro.tipo = tipoPonto;
+    centro.x = circuloVista.x;
+    centro.y = circuloVista.y;
+    return calcularDistanciaPontoElemento(centro, e) < std::fabs(circuloVista.raio);
 }

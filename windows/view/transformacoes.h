@@ -55,3 +55,6 @@ double converterLinhaParaVista(double py);
 // and outside the extents pass, the remap of a point inside an inset to its
 // magnified source.
 void converterVistaParaMundo(double& x, double& y, double& z);
+// True when the element (a point, the carrier line of a line, the full circle
+// of an arc) comes within the circle around the view.
+bool testarElementoNaVista(const Elemento& elemento);

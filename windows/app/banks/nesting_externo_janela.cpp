@@ -20,7 +20,7 @@
 #include "windows/app/main/selecao_lista.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "windows/view/zoom.h"
 
 namespace {

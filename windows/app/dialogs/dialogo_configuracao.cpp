@@ -30,7 +30,7 @@
 #include "statements/settings/arquivo_configuracao.h"
 #include "statements/settings/arquivo_maquinas.h"
 #include "texts/erros.h"
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/exibicao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 
 class EstadoJanela {
 public:
@@ -56,7 +56,3 @@ public:
 // The one main window state, created on first use.
 EstadoJanela& estadoJanela();
 
-// Empties the document tree and creates its fixed nodes: "geo" with the
-// object groups and the layer group (layers 0 and 1, checked as the document
-// shows them), and "tec" for the cutting lines.
-void zerarArvoreDocumento(plataforma::Arvore& arvore);

@@ -31,6 +31,7 @@
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
 #include "language/leitura_valores.h"
+#include "statements/display/arvore_documento.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ std::unique_ptr<JanelaPrincipal>& instancia() {
 }  // namespace
 
 JanelaPrincipal& janelaPrincipal() {
-    if (!instancia()) instancia() = std::make_unique<JanelaPrincipal>();
+    if (!instancia()) {
+        instancia() = std::make_unique<JanelaPrincipal>();
+        arvoreDaJanela = &estadoJanela().TreeView1;
+    }
     return *instancia();
 }
 bool janelaPrincipalExiste() { return instancia() != nullptr; }
@@ -55,6 +59,7 @@ void destruirJanelaPrincipal() {
     // The set-up plan window's captions are of this run's language too.
     destruirJanelaPlanoMontagem();
     if (!instancia()) return;
+    arvoreDaJanela = nullptr;
     hospedeiroOGL = nullptr;
     estadoJanela().montarTreeView = nullptr;
     estadoJanela().aoMudarEstado = nullptr;

@@ -22,7 +22,7 @@
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/tabela_comandos.h"
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/exibicao.h"
 #include "statements/exchange/instrucao_dxf.h"
 #include "windows/view/transformacoes.h"

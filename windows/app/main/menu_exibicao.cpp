@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"

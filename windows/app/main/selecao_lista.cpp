@@ -33,7 +33,7 @@
 #include "windows/view/previa_forma.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "windows/view/grade.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "windows/view/zoom.h"
 #include "language/leitura_valores.h"
 

@@ -21,7 +21,7 @@
 #include "statements/technology/estado_cl.h"
 #include "windows/view/caneta.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 double desvioInferiorX = 0, desvioInferiorY = 0;
 double anguloA = 0, anguloB = 0, anguloAAnterior = 0, anguloBAnterior = 0;

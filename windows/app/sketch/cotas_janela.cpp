@@ -25,7 +25,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/transformacoes.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "model/parametros_sistema.h"

@@ -1,6 +1,7 @@
 // The modify-geometry palette's commands: undo, redo, rerun, zoom scale,
 // zero, mirror and delete compose one statement each and store it.
 #include "windows/app/sketch/modificar_janela.h"
+#include "statements/profiles/encadeamento_perfis.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +48,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
 
@@ -206,30 +207,6 @@ std::string filtrarElementosExistentes(const std::string& lista) {
 }
 
 }  // namespace
-
-std::string listarElementosSelecionaveis() {
-    std::string lista;
-    const auto juntar = [&lista](const TabelaElementos& tabela, int32_t ultimo) {
-        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
-            const Elemento& e = tabela[static_cast<size_t>(i)];
-            if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
-            lista += (lista.empty() ? "" : ", ") + e.nome;
-        }
-    };
-    juntar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
-    juntar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
-    return lista;
-}
-
-void apararGeometriaVisivel(ModoLinha modo) {
-    const std::string lista = listarElementosSelecionaveis();
-    if (lista.empty()) return;
-    // Merged both ways first, so that the trim meets every overlap once.
-    const std::string linha = palavraChave(kw::CLIP) + "5, " + palavraChave(kw::ENT_D) + "0.01, " + lista + ", " +
-                              palavraChave(kw::BD) + "; " + palavraChave(kw::CLIP) + "4, " + lista;
-    if (interpretador.executandoLinha) executarLinhaComposta(linha, modo);
-    else executarLinha(linha, modo);
-}
 
 std::string pedirParametrosDXF3(ModoLinha modo) {
     FerramentaEmCurso emCurso;

@@ -43,12 +43,6 @@ int32_t cancelarAteIntersecaoInterativo();
 // Split: a line or circle, then points on it, each a split point; the
 // element keeps its emphasis. Always 1.
 int32_t dividirElementoInterativo();
-// The names of every selectable line and then circle, joined by ", ".
-std::string listarElementosSelecionaveis();
-// The fixed clean-up after a drawing import: every selectable line and
-// circle merged both ways within 0.01, then their ends trimmed, run in
-// `modo`; nothing when nothing is selectable.
-void apararGeometriaVisivel(ModoLinha modo);
 // Adjust: the merge and the trim of the chosen lines and circles in one
 // line stored in `modo`, and a summary of what changed. The list used.
 std::string pedirParametrosDXF3(ModoLinha modo);

@@ -32,9 +32,9 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 
 namespace {

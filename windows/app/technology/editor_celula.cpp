@@ -7,7 +7,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "platform/widgets/aplicacao.h"
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/dialogos_comuns.h"
 #include "platform/widgets/janela.h"

@@ -1,6 +1,6 @@
 // What the sketch shows and what may be picked: the document tree's checks,
-// the layer masks and the inactive-layer option, and the quick test whether
-// an element comes near the view.
+// the layer masks and the inactive-layer option. The export and the cut of
+// ALL follow the same rules, with or without a window.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -28,6 +28,3 @@ bool testarPerfilVisivel(const Perfil& perfil);
 bool testarPerfilSelecionavel(const Perfil& perfil);
 bool testarConjuntoVisivel(const ConjuntoPontos& conjunto);
 bool testarConjuntoSelecionavel(const ConjuntoPontos& conjunto);
-// True when the element (a point, the carrier line of a line, the full circle
-// of an arc) comes within the circle around the view.
-bool testarElementoNaVista(const Elemento& elemento);

@@ -1,11 +1,16 @@
-// The document tree's nodes from the stores' change journal.
-#include "windows/view/arvore_documento.h"
+// The document tree: its fixed nodes, and its nodes from the stores' change
+// journal.
+#include "statements/display/arvore_documento.h"
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "kernel/geometry/servicos_geometria.h"
-#include "windows/app/main/janela_principal.h"
+#include "statements/display/instrucoes_camadas.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+#include "model/documento.h"
 
 plataforma::Arvore* arvoreDocumento = nullptr;
+plataforma::Arvore* arvoreDaJanela = nullptr;
 
 namespace {
 
@@ -55,7 +60,7 @@ void classificarNo(plataforma::Arvore* arvore, const Alteracao& a) {
     const std::string botao = botaoDoGrupo(a.grupo);
     if (botao.empty()) return;
     if (pressionarBotaoExibicao) pressionarBotaoExibicao(botao);
-    if (janelaPrincipalExiste()) janelaPrincipal().ligarNodes(a.texto, true);
+    if (arvoreDaJanela) ligarNosArvore(*arvoreDaJanela, a.texto, true);
 }
 
 // A cutting line's node: linked to its line, the node and its ancestors up
@@ -146,4 +151,28 @@ void ligarNosArvore(plataforma::Arvore& arvore, const std::string& chave, bool v
         arvore.definirMarcado(filho, valor);
         for (int neto : arvore.filhos(filho)) arvore.definirMarcado(neto, valor);
     }
+}
+
+void zerarArvoreDocumento(plataforma::Arvore& arvore) {
+    arvore.limpar();
+    arvore.adicionar("", "geo", "GEO", "geo");
+    arvore.adicionar("geo", "p", "P", "p");
+    arvore.adicionar("geo", "l", "L", "l");
+    arvore.adicionar("geo", "c", "C", "c");
+    arvore.adicionar("geo", "pf", palavraChave(kw::ELEM_PF), "pf");
+    arvore.adicionar("geo", "cnj", palavraChave(kw::ELEM_CONJ), "cnj");
+    arvore.adicionar("geo", "d", palavraChave(kw::COTA_DIM), "d");
+    arvore.adicionar("geo", "v", "VAR", "var");
+    arvore.adicionar("geo", "layer", palavraChave(kw::ELEM_PAG), "lay");
+    // The branch holds layers 0 and 1 again, and the count says so: a count
+    // left from the last program would keep the next program's layer
+    // statements from making their nodes.
+    numLayers = 1;
+    for (int n = 0; n <= 1; ++n) {
+        const int no = arvore.adicionar("layer", "layer" + std::to_string(n), std::to_string(n), "layer");
+        arvore.definirVinculo(no, {plataforma::TipoNo::linhaGeometria, 0});
+        arvore.definirMarcado(no, (documentoAtual.layersVisiveis >> n) & 1);
+    }
+    arvore.definirImagem(arvore.localizar("layer0"), "layerUsadoAtual");
+    arvore.adicionar("", "tec", "TEC", "tec");
 }

@@ -1,5 +1,5 @@
-// The layer nodes of the document tree as the sketch's window keeps them:
-// their refresh from the layer masks, and the first free layer.
+// The layer nodes of the document tree: their refresh from the layer masks,
+// and the first free layer.
 #pragma once
 #include <cstdint>
 

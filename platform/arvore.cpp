@@ -1,5 +1,5 @@
 // The tree control's node model.
-#include "platform/widgets/arvore.h"
+#include "platform/arvore.h"
 
 #include <cstdint>
 #include <cstring>

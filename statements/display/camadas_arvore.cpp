@@ -1,12 +1,12 @@
 // The refresh of the layer nodes and the first free layer.
-#include "windows/view/camadas_esboco.h"
+#include "statements/display/camadas_arvore.h"
 
 #include <string>
 
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/view/arvore_documento.h"
+#include "statements/display/arvore_documento.h"
 #include "model/documento.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
 int32_t obterPrimeiroLayerLivre() {
     for (int32_t n = 1; n <= numLayers; ++n)

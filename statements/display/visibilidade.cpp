@@ -1,16 +1,13 @@
 // Visibility and selectability of the drawn objects.
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "kernel/geometry/arvore_elementos.h"
-#include "windows/view/arvore_documento.h"
-#include "kernel/nucleo/nucleo_projecoes.h"
+#include "statements/display/arvore_documento.h"
 #include "model/documento.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/transformacoes.h"
+#include "model/opcoes_cores.h"
 
 bool selecaoDeFerramenta = false;
 
@@ -86,12 +83,4 @@ bool testarConjuntoVisivel(const ConjuntoPontos& c) {
 
 bool testarConjuntoSelecionavel(const ConjuntoPontos& c) {
     return testarConjuntoVisivel(c) && !excluidoPelaFerramenta(c.layer);
-}
-
-bool testarElementoNaVista(const Elemento& e) {
-    Elemento centro;
-    centro.tipo = tipoPonto;
-    centro.x = circuloVista.x;
-    centro.y = circuloVista.y;
-    return calcularDistanciaPontoElemento(centro, e) < std::fabs(circuloVista.raio);
 }

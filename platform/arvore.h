@@ -1,6 +1,6 @@
-// The tree control: keyed nodes with text, image key, the statement a node
-// stands for, check box, parent, selection and scroll-into-view, the way the
-// document and layer trees use it.
+// The tree of keyed nodes: text, image key, the statement a node stands for,
+// check box, parent, selection and scroll-into-view, the way the document and
+// layer trees use it. Plain C++: a window that shows it reads the same object.
 #pragma once
 #include <cstdint>
 #include <memory>

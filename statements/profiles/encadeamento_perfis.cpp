@@ -1,0 +1,1179 @@
+// The chaining of elements into profiles, by picks or by a list of names
+// (junction points, directions, automatic continuation, closing), and the PF
+// statement composed from the entries and run: the profile definition
+// command's own logic, which the window that runs it reaches through
+// JanelaDefinicaoPerfil, and the chaining of an imported drawing.
+#include "statements/profiles/encadeamento_perfis.h"
+
+#include <utility>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "kernel/geometry/diario_alteracoes.h"
+#include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_compostas.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/nucleo_projecoes.h"
+#include "kernel/nucleo/nucleo_testes.h"
+#include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/contencao.h"
+#include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/juncao.h"
+#include "kernel/profiles/perfis.h"
+#include "language/funcoes_formula.h"
+#include "language/interpretador.h"
+#include "language/interrupcao.h"
+#include "language/intervalos.h"
+#include "model/angulos.h"
+#include "model/documento.h"
+#include "model/selecao.h"
+#include "platform/interacao.h"
+#include "statements/display/arvore_documento.h"
+#include "statements/display/visibilidade.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+#include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
+
+namespace {
+
+constexpr int32_t mascaraDefinicao = 151;  // points, lines, circles, profile elements
+constexpr CodigoMensagem mensagemContornosDeixados{2209, 1};
+constexpr CodigoMensagem mensagemPontasSoltas{2209, 2};
+constexpr CodigoMensagem mensagemSobreSiMesmo{2209, 3};
+constexpr CodigoMensagem mensagemBifurca{2209, 4};
+
+// Whether two consecutive entries' elements stand for the same piece of
+// the statement (so that the second adds nothing).
+bool mesmoElemento(const Elemento& a, const Elemento& b) {
+    constexpr double t = 0.0001;
+    if (a.tipo != b.tipo) return false;
+    switch (a.tipo) {
+        case tipoVazio: return true;
+        case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+        case tipoCirculo:
+            return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(a.x - b.x) <= t &&
+                   std::fabs(a.y - b.y) <= t;
+        default: break;
+    }
+    if (a.raio != 0 || b.raio != 0) {
+        // The signed distance and the direction together: a line and its
+        // reversed copy have both negated, so they are the same line.
+        const double sa = a.raio < 0 ? -1 : 1, sb = b.raio < 0 ? -1 : 1;
+        return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(sa * a.y - sb * b.y) <= t &&
+               std::fabs(sa * a.x - sb * b.x) <= t;
+    }
+    return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+}
+
+bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
+
+double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Elemento pontoDe(int32_t qual, const Elemento& e) {
+    Elemento p;
+    obterPontoDoElemento(qual, e, p);
+    p.tipo = tipoPonto;
+    return p;
+}
+
+// The intersections of a and b; the count (0 to 2).
+int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Elemento& s1, Elemento& s2) {
+    int32_t mascara = 0;
+    double tol = tolerancia;
+    return calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true);
+}
+
+// The mark that makes the PF statement join a and b at `juncao`: the
+// statement meets them at the point their join code names (for a reversed
+// join, the one nearer a's end), else at the first crossing, and at the
+// other point with SI. Working it out from the elements as they will be
+// written keeps the mark right whichever way either element runs.
+std::string marcaParaJuncao(const Elemento& a, const Elemento& b, const Elemento& juncao) {
+    Elemento s1, s2;
+    int32_t codigo = calcularIntersecaoConcordancia(toleranciaSistema, a, b, s1, s2);
+    if (codigo == 5) codigo = 0;
+    bool segundo = false;
+    if (codigo != 0) {
+        segundo = codigo == 2 || codigo == 4;
+        if (codigo < 0) {
+            const Elemento fimA = pontoDe(2, a);
+            segundo = distanciaPontos(s2, fimA) < distanciaPontos(s1, fimA);
+        }
+    } else if (intersecoes(a, b, toleranciaSistema, s1, s2) < 2) {
+        return "";
+    }
+    const Elemento& padrao = segundo ? s2 : s1;
+    const Elemento& outro = segundo ? s1 : s2;
+    return distanciaPontos(outro, juncao) < distanciaPontos(padrao, juncao) ? "," + palavraChave(kw::PFEL_SI) : "";
+}
+
+constexpr int32_t barraCaptura = 8;
+constexpr int32_t barraVista = 20;
+
+enum class Seguir { passo, proximoPerfil, fimComando };
+
+// The element names a profile statement uses, read as a pending list
+// reads them: its items after the header, ranges written out, blanks gone,
+// a leading "-" ignored.
+std::vector<std::string> nomesDaLinha(const std::string& linhaPerfil) {
+    std::string linha = linhaPerfil;
+    recomporLinha(linha, false);
+    removerEspacos(linha);
+    std::vector<std::string> nomes;
+    size_t inicio = linha.find(',');
+    while (inicio != std::string::npos) {
+        const size_t fim = linha.find(',', inicio + 1);
+        std::string parte = linha.substr(inicio + 1, fim == std::string::npos ? std::string::npos : fim - inicio - 1);
+        inicio = fim;
+        if (!parte.empty() && parte[0] == '-') parte.erase(0, 1);
+        if (!parte.empty()) nomes.push_back(parte);
+    }
+    return nomes;
+}
+
+// The names still to chain in a batch, in their order: the first one alive
+// starts the next chain, a name used by a stored profile leaves (its first
+// occurrence), and whether a name is still there is answered at once, so
+// that a drawing of many thousand elements is chained in time that grows
+// with its size, not with its square.
+class ListaPendente {
+public:
+    void definir(const std::string& lista) {
+        nomes_.clear();
+        vivos_.clear();
+        posicoes_.clear();
+        primeiro_ = 0;
+        total_ = 0;
+        size_t inicio = 0;
+        while (inicio <= lista.size()) {
+            size_t fim = lista.find(',', inicio);
+            if (fim == std::string::npos) fim = lista.size();
+            const std::string nome = aparar(lista.substr(inicio, fim - inicio));
+            if (!nome.empty()) {
+                posicoes_[nome].push_back(nomes_.size());
+                nomes_.push_back(nome);
+                vivos_.push_back(true);
+                ++total_;
+            }
+            inicio = fim + 1;
+        }
+    }
+    bool vazia() const { return total_ == 0; }
+    bool contem(const std::string& nome) const {
+        const auto achado = posicoes_.find(nome);
+        if (achado == posicoes_.end()) return false;
+        for (size_t i : achado->second)
+            if (vivos_[i]) return true;
+        return false;
+    }
+    // The first name alive; "" when none.
+    std::string primeiro() {
+        while (primeiro_ < nomes_.size() && !vivos_[primeiro_]) ++primeiro_;
+        return primeiro_ < nomes_.size() ? nomes_[primeiro_] : std::string();
+    }
+    void retirarPrimeiro() {
+        primeiro();
+        if (primeiro_ < nomes_.size()) matar(primeiro_);
+    }
+    // The first occurrence alive of `nome` leaves.
+    void retirar(const std::string& nome) {
+        const auto achado = posicoes_.find(nome);
+        if (achado == posicoes_.end()) return;
+        std::vector<size_t>& lugares = achado->second;
+        while (!lugares.empty() && !vivos_[lugares.front()]) lugares.erase(lugares.begin());
+        if (lugares.empty()) return;
+        matar(lugares.front());
+        lugares.erase(lugares.begin());
+    }
+    // Every name of a profile statement leaves.
+    void retirarUsados(const std::string& linhaPerfil) {
+        for (const std::string& nome : nomesDaLinha(linhaPerfil)) retirar(nome);
+    }
+    void limpar() { definir(""); }
+
+private:
+    void matar(size_t i) {
+        vivos_[i] = false;
+        --total_;
+    }
+    std::vector<std::string> nomes_;
+    std::vector<bool> vivos_;
+    std::unordered_map<std::string, std::vector<size_t>> posicoes_;
+    size_t primeiro_ = 0;
+    size_t total_ = 0;
+};
+
+// The lines and circles of the document in the box grid, by their boxes
+// grown by `margem`, so that the elements whose box comes near one element
+// are found without walking the tables. Built for the tables as they are;
+// `atual` tells whether they have changed since.
+class GradeElementos {
+public:
+    struct Item {
+        int32_t tabela;  // 0 lines, 1 circles
+        int32_t indice;
+        bool operator<(const Item& o) const { return tabela != o.tabela ? tabela < o.tabela : indice < o.indice; }
+    };
+
+    void construir(double margem) {
+        const Documento& d = documentoAtual;
+        margem_ = margem;
+        numLinhas_ = d.numLinhas;
+        numCirculos_ = d.numCirculos;
+        tamanhoLinhas_ = d.tabelaLinhas.size();
+        tamanhoCirculos_ = d.tabelaCirculos.size();
+        itens_.clear();
+        sempre_.clear();
+        std::vector<CaixaIndice> caixas;
+        const auto juntar = [&](const TabelaElementos& t, int32_t ultimo, int32_t tabela) {
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
+                const Elemento& e = t[static_cast<size_t>(i)];
+                const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
+                // A box the grid cannot hold is looked at every time, as
+                // the walk over the table did.
+                if (!(std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) &&
+                      std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax)) {
+                    sempre_.push_back({tabela, i});
+                    continue;
+                }
+                itens_.push_back({tabela, i});
+                caixas.push_back(c);
+            }
+        };
+        juntar(d.tabelaLinhas, d.numLinhas, 0);
+        juntar(d.tabelaCirculos, d.numCirculos, 1);
+        indice_ = std::make_unique<IndiceCaixas>(caixas);
+    }
+
+    bool atual(double margem) const {
+        const Documento& d = documentoAtual;
+        return indice_ && margem == margem_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
+               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+    }
+
+    // The elements whose grown box may meet the box of `e`, in table order
+    // (lines, then circles, each by number); false when the box of `e`
+    // cannot be asked, and every element must be looked at.
+    bool vizinhos(const Elemento& e, std::vector<Item>& itens) const {
+        const CaixaIndice c{e.xMin, e.yMin, e.xMax, e.yMax};
+        if (!indice_ || !(std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) &&
+                          std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax))
+            return false;
+        itens = sempre_;
+        indice_->consultar(c, [&](int32_t k) { itens.push_back(itens_[static_cast<size_t>(k)]); });
+        std::sort(itens.begin(), itens.end());
+        return true;
+    }
+
+private:
+    std::unique_ptr<IndiceCaixas> indice_;
+    std::vector<Item> itens_, sempre_;
+    double margem_ = 0;
+    int32_t numLinhas_ = -1, numCirculos_ = -1;
+    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+};
+
+class Definicao {
+public:
+    Definicao(ModoDefinicaoPerfil modo, const std::string& lista, JanelaDefinicaoPerfil& janela)
+        : modo_(modo),
+          gravar_(modo == ModoDefinicaoPerfil::listaImportada ? ModoLinha::executar : ModoLinha::gravar),
+          janela_(janela) {
+        if (modo == ModoDefinicaoPerfil::listaImportada) listaPendente_ = lista;
+    }
+
+    int32_t executar() {
+        if (lote()) janela_.habilitarBotao(barraCaptura, "r98", true);
+        janela_.definirBotao(barraCaptura, "r30", true);
+        for (;;) {
+            if (!iniciarPerfil()) break;
+            const Seguir s = lacoPassos();
+            if (s == Seguir::fimComando) break;
+        }
+        janela_.habilitarBotao(barraCaptura, "r98", false);
+        dizerDeixados();
+        return resultado_;
+    }
+
+private:
+    // ------------------------------------------------------------ state
+    ModoDefinicaoPerfil modo_;
+    ModoLinha gravar_;
+    JanelaDefinicaoPerfil& janela_;
+    // The names given to a batch, as given; then, once read, the names
+    // still to chain.
+    std::string listaPendente_;
+    ListaPendente pendentes_;
+    GradeElementos grade_;
+    int32_t resultado_ = 0;
+    bool primeiraSelecaoFeita_ = false;
+    // The elements of a selection left in chains that do not close.
+    std::vector<std::string> deixados_;
+
+    std::vector<EntradaDefinicaoPerfil> entradas_;
+    int32_t n_ = 0;
+    std::string marcaFechado_, marcaSegundaSolucao_, linhaPerfil_;
+    Elemento elementoCorrente_, elementoAnterior_, pontoInicialCadeia_;
+    double toleranciaLigacao_ = 0.01;
+    std::string marcaSentido_;
+    std::string pedidoSegmento_;
+    std::string valorOpcao_, palavraOpcao_;
+    int32_t contagemLigacoes_ = 2;
+    CodigoMensagem resultadoPrevia_ = 0;
+    bool estadoVista_ = false;
+
+    // One box for a selection: how many elements close no profile, and the
+    // first of them by name.
+    void dizerDeixados() {
+        if (deixados_.empty()) return;
+        constexpr size_t nomeados = 20;
+        std::string nomes;
+        for (size_t i = 0; i < deixados_.size() && i < nomeados; ++i) nomes += (i ? ", " : "") + deixados_[i];
+        if (deixados_.size() > nomeados) nomes += ", ...";
+        janela_.informar(obterMensagemGeral(CodigoMensagem{48, 1}) + ": " + std::to_string(deixados_.size()) +
+                         "\n" + nomes);
+        deixados_.clear();
+    }
+
+    bool interativo() const { return modo_ == ModoDefinicaoPerfil::porEscolhas; }
+    bool lote() const { return modo_ != ModoDefinicaoPerfil::porEscolhas; }
+    bool janela() const { return modo_ != ModoDefinicaoPerfil::listaImportada && janela_.existe(); }
+    int32_t contagem() const { return static_cast<int32_t>(entradas_.size()) - 1; }
+    bool continuacaoAutomatica() const { return lote() || janela_.botao(barraCaptura, "r27"); }
+    std::string palavraFechamento() const { return palavraChave(kw::PFF); }
+
+    Perfil& perfilN() {
+        auto& tabela = documentoAtual.tabelaPerfis;
+        if (static_cast<size_t>(n_) >= tabela.size()) tabela.resize(static_cast<size_t>(n_) + 32);
+        if (documentoAtual.tabelaPoligonosPerfis.size() < tabela.size())
+            documentoAtual.tabelaPoligonosPerfis.resize(tabela.size());
+        return tabela[static_cast<size_t>(n_)];
+    }
+
+    void esvaziarRealce() { janela_.esvaziarRealce(); }
+
+    void redesenharSeJanela() {
+        if (janela()) janela_.redesenhar();
+    }
+
+    // ------------------------------------------------------------ the statement
+    void reservarNumero() {
+        n_ = std::max<int32_t>(1, obterPrimeiroIndiceLivre(tipoPerfil));
+        perfilN().marca = -1;
+    }
+
+    void criarLista() {
+        entradas_.assign(1, EntradaDefinicaoPerfil{Elemento{}, palavraChave(kw::ELEM_PF) + std::to_string(n_)});
+    }
+
+    void comporLinha() {
+        if (contagem() < 1) return;
+        linhaPerfil_ = comporLinhaPerfil(entradas_, marcaFechado_);
+    }
+
+    CodigoMensagem executarTexto(const std::string& texto, ModoLinha modo) {
+        if (texto.empty()) return 0;
+        // The drawing import runs inside its DXF statement: its lines are
+        // composed by that statement and leave it as it was.
+        if (interpretador.executandoLinha) return executarLinhaComposta(texto, modo);
+        return executarLinha(texto, modo);
+    }
+
+    void limparPerfilN() {
+        Perfil& p = perfilN();
+        p.numElementos = 0;
+        p.elementos.assign(1, Elemento{});
+    }
+
+    void executarPrevia() {
+        comporLinha();
+        limparPerfilN();
+        if (janela()) janela_.mostrarNoTeclado(linhaPerfil_);
+        resultadoPrevia_ = linhaPerfil_.empty() ? 0 : executarTexto(linhaPerfil_, ModoLinha::executar);
+        Perfil& p = perfilN();
+        p.marca = -1;
+        if (!janela()) return;
+        janela_.realcar(p);
+        if (p.numElementos > 0) {
+            const Elemento inicio = pontoDe(1, p.elementos[0]);
+            janela_.marcarInicio(inicio.x, inicio.y);
+        }
+        janela_.atualizarTela();
+    }
+
+    void gravarPerfilDefinido() {
+        limparPerfilN();
+        esvaziarRealce();
+        if (linhaPerfil_.empty()) return;
+        linhaPerfil_ += marcaSegundaSolucao_;
+        marcaSegundaSolucao_.clear();
+        normalizarLinha(linhaPerfil_);
+        // A selection's chain that does not close is tried without being
+        // stored: an open profile is no part to cut. Its elements are named
+        // once the selection is chained.
+        if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
+            if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
+            if (calcularAreaPerfil(perfilN()) == 0) {
+                for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
+                limparPerfilN();
+                removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
+                return;
+            }
+        }
+        if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
+        // A batch run leaves no closed profile turning clockwise.
+        const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
+        if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
+        // An imported drawing's chain that is no sound outline leaves no
+        // profile, and is named with the reason.
+        if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
+        const Perfil& p = perfilN();
+        CodigoMensagem porque = 0;
+        if (calcularAreaPerfil(p) == 0) {
+            const Elemento inicio = pontoDe(1, p.elementos[0]);
+            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.numElementos - 1))]);
+            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.numElementos > 2
+                         ? mensagemSobreSiMesmo
+                         : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
+        } else if (testarPerfilCruzaASiMesmo(p)) {
+            porque = mensagemSobreSiMesmo;
+        }
+        if (porque == 0) return;
+        std::vector<std::string> nomes;
+        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        if (deixadosImportacao_)
+            deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
+                                 obterMensagemGeral(porque));
+        perfilN().numElementos = 0;
+        perfilN().elementos.assign(1, Elemento{});
+        removerNoArvore(nome);
+    }
+
+    void restaurarPaleta() { janela_.restaurarPaleta(); }
+
+    void inibirPaleta() { janela_.inibirPaleta(); }
+
+    void concluirPerfil() {
+        executarPrevia();
+        gravarPerfilDefinido();
+        esvaziarRealce();
+        restaurarPaleta();
+        resultado_ = 0;
+    }
+
+    // ------------------------------------------------------------ steps
+    void acrescentarEntrada() {
+        entradas_.push_back({elementoCorrente_, marcaSegundaSolucao_ + "," + marcaSentido_ + elementoCorrente_.nome});
+        if (!janela()) return;
+        Perfil realce;
+        realce.elementos = {elementoCorrente_, Elemento{}};
+        realce.numElementos = 1;
+        realce.flags = 0;
+        janela_.realcar(realce);
+        janela_.atualizarTela();
+    }
+
+    void desfazerPasso() {
+        marcaSegundaSolucao_.clear();
+        pedidoSegmento_.clear();
+        if (contagem() >= 1) entradas_.pop_back();
+        if (contagem() >= 1 && ehSegmento(entradas_.back())) entradas_.pop_back();
+        if (contagem() >= 1) {
+            elementoCorrente_ = entradas_.back().elemento;
+            executarPrevia();
+        }
+        janela_.definirBotao(barraCaptura, "r27", false);
+        if (janela()) janela_.atualizarTela();
+    }
+
+    void testarIntervalo() {
+        if (!pedidoSegmento_.empty() || !palavraOpcao_.empty() || toleranciaSistema == 0) return;
+        double dx = 0, dy = 0;
+        const double d = calcularDistanciaEntreElementos(elementoAnterior_, elementoCorrente_, dx, dy, false);
+        if (!(d > toleranciaSistema)) pedidoSegmento_ = "S";
+    }
+
+    void restaurarBotoes() {
+        janela_.definirBotao(barraVista, "r13", estadoVista_);
+        redesenharSeJanela();
+        janela_.definirBotao(barraCaptura, "r27", false);
+        janela_.definirBotao(barraCaptura, "r29", false);
+        if (janela() && arvoreDaJanela) {
+            plataforma::Arvore& arvore = *arvoreDaJanela;
+            for (const char* no : {"l", "c"})
+                if (const int i = arvore.localizar(no); i >= 0) arvore.definirMarcado(i, true);
+        }
+    }
+
+    void reiniciarCadeia() {
+        linhaPerfil_.clear();
+        marcaSentido_.clear();
+        pedidoSegmento_.clear();
+        marcaFechado_.clear();
+        marcaSegundaSolucao_.clear();
+        valorOpcao_.clear();
+        palavraOpcao_.clear();
+        reservarNumero();
+        criarLista();
+        removerNoArvore(entradas_[0].texto);
+        esvaziarRealce();
+        redesenharSeJanela();
+    }
+
+    // The first name still pending starts a chain, in its stored direction;
+    // a statement waiting is stored first.
+    void iniciarCadeia() {
+        if (!linhaPerfil_.empty()) {
+            pendentes_.retirarUsados(linhaPerfil_);
+            comporLinha();
+            gravarPerfilDefinido();
+            reiniciarCadeia();
+        }
+        Elemento e;
+        std::string nome;
+        for (;;) {
+            if (pendentes_.vazia()) return;
+            nome = pendentes_.primeiro();
+            if (lerReferenciaElemento(nome, e, false)) break;
+            // A name that no longer reads (merged away by the clean-up)
+            // leaves the list so that the next one is tried.
+            pendentes_.retirarPrimeiro();
+        }
+        e.nome = nome;
+        elementoCorrente_ = e;
+        marcaSentido_.clear();
+        entradas_.push_back({e, "," + nome});
+        pontoInicialCadeia_ = pontoDe(1, e);
+    }
+
+    // ------------------------------------------------------------ profile start
+    bool iniciarPerfil() {
+        inibirPaleta();
+        // A double click that ended the last profile is no pick of this one.
+        if (janela()) janela_.esquecerDuploClique();
+        estadoVista_ = janela_.botao(barraVista, "r13");
+        redesenharSeJanela();
+        marcaFechado_.clear();
+        pedidoSegmento_.clear();
+        valorOpcao_.clear();
+        palavraOpcao_.clear();
+        marcaSegundaSolucao_.clear();
+        marcaSentido_.clear();
+        toleranciaLigacao_ = toleranciaSistema;
+        reservarNumero();
+        criarLista();
+        linhaPerfil_.clear();
+        estadoParada.abortado = false;
+        resultado_ = 0;
+        if (interativo()) {
+            janela_.definirBotao(barraCaptura, "r27", true);
+            return primeiroElemento();
+        }
+        if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
+            dizerDeixados();
+            listaPendente_ = janela_.selecionarElementos();
+        } else if (primeiraSelecaoFeita_) {
+            listaPendente_.clear();
+        }
+        primeiraSelecaoFeita_ = true;
+        if (!listaPendente_.empty()) {
+            recomporLinha(listaPendente_, false);
+            removerEspacos(listaPendente_);
+        }
+        pendentes_.definir(listaPendente_);
+        listaPendente_.clear();
+        if (pendentes_.vazia()) {
+            restaurarBotoes();
+            restaurarPaleta();
+            return false;
+        }
+        iniciarCadeia();
+        return true;
+    }
+
+    bool pedir() { return janela_.pedir(mascaraDefinicao); }
+
+    bool primeiroElemento() {
+        if (!pedir()) {
+            resultado_ = 1;
+            restaurarBotoes();
+            restaurarPaleta();
+            return false;
+        }
+        elementoCorrente_ = elementoAtual;
+        elementoCorrente_.nome = referenciaSelecionada.empty() ? elementoAtual.nome.str() : referenciaSelecionada;
+        marcaSentido_.clear();
+        if (elementoCorrente_.tipo == tipoPonto) {
+            pontoInicialCadeia_ = elementoCorrente_;
+        } else {
+            const Elemento& clique = cursorElementos[1];
+            if (distanciaPontos(clique, pontoDe(1, elementoCorrente_)) >
+                distanciaPontos(clique, pontoDe(2, elementoCorrente_))) {
+                inverterElemento(elementoCorrente_);
+                marcaSentido_ = "-";
+            }
+            pontoInicialCadeia_ = pontoDe(1, elementoCorrente_);
+        }
+        entradas_.push_back({elementoCorrente_, "," + marcaSentido_ + elementoCorrente_.nome});
+        elementoAnterior_ = elementoCorrente_;
+        referenciaSelecionada.clear();
+        return true;
+    }
+
+    // ------------------------------------------------------------ step loop
+    Seguir lacoPassos() {
+        testarTeclaInterrupcao();
+        const Documento& d = documentoAtual;
+        const int32_t total = d.numPontos + d.numLinhas + d.numCirculos;
+        for (;;) {
+            // Each pass: the palette, flipped open meanwhile by its group
+            // button, is put out of the way again.
+            inibirPaleta();
+            atualizarProgresso(contagem(), total, false);
+            bool abrirMenu = testarTeclaInterrupcao();
+            if (!abrirMenu) {
+                if (contagem() > 2) {
+                    const auto fechou = testesFechamento();
+                    if (fechou == Seguir::passo) continue;
+                    if (fechou) {
+                        atualizarProgresso(0, 0, false);
+                        return *fechou;
+                    }
+                }
+                // Automatic continuation.
+                elementoAnterior_ = elementoCorrente_;
+                contagemLigacoes_ = 0;
+                esvaziarRealce();
+                if (continuacaoAutomatica()) {
+                    marcaSentido_.clear();
+                    marcaSegundaSolucao_.clear();
+                    procurarContinuacao();
+                } else {
+                    contagemLigacoes_ = 2;
+                }
+                if (contagemLigacoes_ == 1) {
+                    acrescentarEntrada();
+                    continue;
+                }
+                if (lote()) {
+                    if (contagem() < 1) {
+                        concluirPerfil();
+                        atualizarProgresso(0, 0, false);
+                        // A selection used up asks for the next one, however
+                        // its last chain ended.
+                        return modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro ? Seguir::proximoPerfil
+                                                                                   : Seguir::fimComando;
+                    }
+                    comporLinha();
+                    bifurcou_ = contagemLigacoes_ >= 2;
+                    gravarPerfilDefinido();
+                    bifurcou_ = false;
+                    esvaziarRealce();
+                    pendentes_.retirarUsados(linhaPerfil_);
+                    reiniciarCadeia();
+                    iniciarCadeia();
+                    continue;
+                }
+                executarPrevia();
+                if (resultadoPrevia_ != 0) desfazerPasso();
+                // A double click on a lone circle is its second pick.
+                if (contagem() == 1 && elementoCorrente_.tipo == tipoCirculo && janela() && janela_.duploClique()) {
+                    janela_.esquecerDuploClique();
+                    elementoAtual = entradas_[1].elemento;
+                    referenciaSelecionada = entradas_[1].elemento.nome;
+                    const std::optional<Seguir> s = processarEscolha();
+                    referenciaSelecionada.clear();
+                    if (s) {
+                        atualizarProgresso(0, 0, false);
+                        return *s;
+                    }
+                    continue;
+                }
+                if (janela_.botao(barraVista, "r13")) janela_.enquadrar(elementoAnterior_);
+                janela_.redesenhar();
+                janela_.marcarInicio(pontoInicialCadeia_.x, pontoInicialCadeia_.y);
+                janela_.atualizarTela();
+                const bool escolheu = pedir();
+                contagemLigacoes_ = 1;
+                abrirMenu = !escolheu;
+                if (escolheu) {
+                    const std::optional<Seguir> s = processarEscolha();
+                    referenciaSelecionada.clear();
+                    if (s) {
+                        atualizarProgresso(0, 0, false);
+                        return *s;
+                    }
+                    continue;
+                }
+            }
+            const std::optional<Seguir> s = menu();
+            referenciaSelecionada.clear();
+            if (s) {
+                atualizarProgresso(0, 0, false);
+                return *s;
+            }
+        }
+    }
+
+    // Closing tests: the chain back at its start, the first element picked
+    // again, or the chain back through its starting point.
+    std::optional<Seguir> testesFechamento() {
+        const EntradaDefinicaoPerfil& primeira = entradas_[1];
+        const Elemento fimCorrente = pontoDe(2, elementoCorrente_);
+        if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_) {
+            Elemento s1, s2;
+            const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
+            marcaSegundaSolucao_.clear();
+            if (k > 1) {
+                const Elemento& juncao =
+                    distanciaPontos(s2, pontoInicialCadeia_) < distanciaPontos(s1, pontoInicialCadeia_) ? s2 : s1;
+                marcaSegundaSolucao_ = marcaParaJuncao(entradas_.back().elemento, primeira.elemento, juncao);
+            }
+            const bool nomesDiferentes = primeira.elemento.nome != entradas_.back().elemento.nome;
+            const bool pontos = primeira.elemento.tipo == tipoPonto && elementoCorrente_.tipo == tipoPonto;
+            if (continuacaoAutomatica() && ((nomesDiferentes && contagemLigacoes_ < 2) || pontos)) {
+                marcaFechado_ = ", " + palavraFechamento();
+                comporLinha();
+                esvaziarRealce();
+                if (interativo()) {
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                }
+                iniciarCadeia();
+                if (pendentes_.vazia()) {
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                }
+                return Seguir::passo;
+            }
+        }
+        if (primeira.elemento.tipo != tipoPonto) {
+            const EntradaDefinicaoPerfil& ultima = entradas_.back();
+            if (ultima.elemento.nome == primeira.elemento.nome &&
+                !testarElementosDiferentes(ultima.elemento, primeira.elemento, false, 0.001)) {
+                const Elemento& antes = entradas_[entradas_.size() - 2].elemento;
+                Elemento s1, s2;
+                const int32_t k = intersecoes(antes, primeira.elemento, 0.01, s1, s2);
+                if (k > 0) {
+                    const Elemento& clique = cursorElementos[1];
+                    const Elemento escolhido =
+                        k > 1 && distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
+                    marcaSegundaSolucao_ = marcaParaJuncao(antes, primeira.elemento, escolhido);
+                    const Elemento fimPrimeira = pontoDe(2, primeira.elemento);
+                    if (obterSinalDoSentido(primeira.elemento, escolhido, fimPrimeira) != "-" &&
+                        obterSinalDoSentido(primeira.elemento, escolhido, clique) != "-") {
+                        fecharNoPrimeiro();
+                        return Seguir::proximoPerfil;
+                    }
+                    marcaSegundaSolucao_.clear();
+                } else if (ehSegmento(entradas_[entradas_.size() - 2])) {
+                    fecharNoPrimeiro();
+                    return Seguir::proximoPerfil;
+                }
+            }
+        } else if (continuacaoAutomatica()) {
+            Elemento pe;
+            projetarPontoNoElemento(pontoInicialCadeia_, elementoCorrente_, pe);
+            if (distanciaPontos(pe, pontoInicialCadeia_) <= 0.001 &&
+                obterSinalDoSentido(elementoCorrente_, pontoDe(1, elementoCorrente_), pontoInicialCadeia_) != "-") {
+                entradas_.push_back({primeira.elemento, "," + primeira.elemento.nome});
+                concluirPerfil();
+                if (lote()) pendentes_.retirarUsados(linhaPerfil_);
+                return Seguir::proximoPerfil;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The first element picked again beyond its junction: the repeated entry
+    // goes and the statement closes at that junction.
+    void fecharNoPrimeiro() {
+        entradas_[0].texto += "," + palavraFechamento();
+        entradas_.pop_back();
+        entradas_.back().texto += marcaSegundaSolucao_;
+        marcaSegundaSolucao_.clear();
+        concluirPerfil();
+        // A batch chain closed here leaves the pending names as a stored one does.
+        if (lote()) pendentes_.retirarUsados(linhaPerfil_);
+    }
+
+    bool naListaPendente(const std::string& nome) const { return !lote() || pendentes_.contem(nome); }
+
+    void retirarDaLista(const std::string& nome) { pendentes_.retirarUsados("X," + nome); }
+
+    // A batch takes the candidate whose end lies nearest the chain's end:
+    // the sides of a curve flattened into sides shorter than the joining
+    // tolerance all lie within it, and only the one that really meets the
+    // chain goes on from it. Candidates that meet it equally near stay a
+    // fork. False when the candidate is farther than one already found.
+    bool preferirJuncao(const Elemento& candidato, bool invertido) {
+        const double folga =
+            distanciaPontos(pontoDe(2, elementoAnterior_), pontoDe(invertido ? 2 : 1, candidato));
+        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        if (contagemLigacoes_ > 0 && folga > melhorFolga_ + margem) return false;
+        if (contagemLigacoes_ > 0 && folga < melhorFolga_ - margem) contagemLigacoes_ = 0;
+        melhorFolga_ = contagemLigacoes_ > 0 ? std::min(melhorFolga_, folga) : folga;
+        return true;
+    }
+    double melhorFolga_ = 0;
+
+public:
+    // Where a batch of an imported drawing names the chains it leaves out.
+    std::vector<std::string>* deixadosImportacao_ = nullptr;
+
+private:
+    bool bifurcou_ = false;  // the chain being stored stopped where it forked
+
+    // The candidates that continue the chain from `elementoAnterior_`.
+    void procurarContinuacao() {
+        const Documento& d = documentoAtual;
+        const bool ignorarCruzamentos = lote() || janela_.botao(barraCaptura, "r29");
+        // The continuations counted so far: a duplicate drawn over one of
+        // them (an outline drawn twice) is the same way on, not a choice.
+        std::vector<Elemento> contados;
+        const auto testar = [&](const Elemento& candidato) {
+            if (candidato.tipo == tipoPonto) return;
+            if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
+            Elemento p1, p2;
+            int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
+            if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            if (c == 1 || c == 2 || c == -1 || c == -2) {
+                const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
+                if (std::any_of(contados.begin(), contados.end(), duplica)) {
+                    // Its name leaves a batch, so it starts no chain of its own.
+                    if (lote()) retirarDaLista(candidato.nome);
+                    return;
+                }
+                contados.push_back(candidato);
+            }
+            if (lote() && c != 0 && c != 3 && c != 4 && c != 5 && !preferirJuncao(candidato, c < 0)) return;
+            if (c == -1 || c == -2) {
+                elementoCorrente_ = candidato;
+                inverterElemento(elementoCorrente_);
+                marcaSentido_ = "-";
+                ++contagemLigacoes_;
+            } else if (c == 1 || c == 2) {
+                elementoCorrente_ = candidato;
+                marcaSentido_.clear();
+                ++contagemLigacoes_;
+            } else if (c == 3 || c == 4) {
+                contagemLigacoes_ += 2;
+            } else if (c == 5) {
+                elementoCorrente_ = candidato;
+                marcaSentido_.clear();
+                if (lote()) retirarDaLista(candidato.nome);
+            }
+            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && (c == 2 || c == -2) &&
+                distanciaPontos(p1, p2) > toleranciaLigacao_)
+                marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, p2);
+        };
+        const auto aceitar = [&](Elemento e) {
+            if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome)) return false;
+            return calcularComprimentoDoElemento(e) > toleranciaGeometrica;
+        };
+        const auto candidato = [&](const Elemento& e, int32_t tipo) {
+            if (e.tipo != tipo || e.numero == 0) return false;
+            if (!aceitar(e) || !testarElementoVisivel(e)) return false;
+            if (!testarCruzamentoCaixas(elementoAnterior_, e, 0.1)) return false;
+            testar(e);
+            return !pedidoSegmento_.empty();
+        };
+        const auto tabela = [&](const TabelaElementos& t, int32_t ultimo, int32_t tipo, const char* no) {
+            if (!noArvoreMarcado(no)) return;
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i)
+                if (candidato(t[static_cast<size_t>(i)], tipo)) return;
+        };
+        // A batch asks the grid for the elements near the last one, in table
+        // order, instead of walking both tables at every step: the same
+        // candidates in the same order.
+        std::vector<GradeElementos::Item> perto;
+        if (lote()) {
+            if (!grade_.atual(0.1)) grade_.construir(0.1);
+        }
+        if (lote() && grade_.vizinhos(elementoAnterior_, perto)) {
+            for (const int32_t t : {0, 1}) {
+                if (!noArvoreMarcado(t == 0 ? "l" : "c")) continue;
+                const TabelaElementos& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                const int32_t ultimo = t == 0 ? d.numLinhas : d.numCirculos;
+                for (const GradeElementos::Item& item : perto) {
+                    if (item.tabela != t || item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
+                    if (candidato(tab[static_cast<size_t>(item.indice)], t == 0 ? tipoReta : tipoCirculo)) break;
+                }
+            }
+        } else {
+            tabela(d.tabelaLinhas, d.numLinhas, tipoReta, "l");
+            tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");
+        }
+        if (modo_ == ModoDefinicaoPerfil::listaImportada || !noArvoreMarcado("pf")) return;
+        for (const auto [k, p] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
+            for (int32_t i = 0; i < emUso(p); ++i) {
+                const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                if (!aceitar(e)) continue;
+                testar(e);
+                if (!pedidoSegmento_.empty()) break;
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ popup menu
+    std::optional<Seguir> menu() {
+        for (;;) {
+            const bool r27 = janela_.botao(barraCaptura, "r27");
+            janela_.definirBotao(barraCaptura, "r27", false);
+            const int32_t escolha = janela_.menu();
+            bool voltar = false;
+            bool manter27Solto = false;
+            switch (escolha) {
+                case 0: voltar = true; break;
+                case 1:
+                    comporLinha();
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                case 2:
+                    desfazerPasso();
+                    janela_.processarEventos();
+                    if (contagem() >= 1) continue;
+                    linhaPerfil_.clear();
+                    concluirPerfil();
+                    restaurarPaleta();
+                    return Seguir::fimComando;
+                case 3:
+                    resultado_ = 1;
+                    restaurarBotoes();
+                    restaurarPaleta();
+                    return Seguir::fimComando;
+                case 4:
+                case 5: {
+                    const EntradaDefinicaoPerfil& ultima = entradas_.back();
+                    const bool anterior = elementoAnterior_.tipo == tipoReta || elementoAnterior_.tipo == tipoCirculo;
+                    const bool ultimoElemento =
+                        ultima.elemento.tipo == tipoReta || ultima.elemento.tipo == tipoCirculo;
+                    const std::string palavra = palavraChave(escolha == 4 ? kw::CIRC_R : kw::PFEL_CH);
+                    if (anterior && ultimoElemento) {
+                        std::string digitado;
+                        pedirValorCalculadora("", palavra, &digitado);
+                        digitado = aparar(digitado);
+                        if (!digitado.empty()) {
+                            valorOpcao_ = digitado;
+                            palavraOpcao_ = palavra;
+                        }
+                    }
+                    pedidoSegmento_.clear();
+                    voltar = true;
+                    break;
+                }
+                case 6:
+                    pedidoSegmento_ = "S";
+                    valorOpcao_.clear();
+                    palavraOpcao_.clear();
+                    voltar = true;
+                    break;
+                case 7: {
+                    const double v = pedirValorCalculadora(formatarNumero(toleranciaSistema, "...9.."), "TOL");
+                    if (v != valorAusente) toleranciaSistema = v;
+                    janela_.definirBotao(barraCaptura, "r27", r27);
+                    continue;
+                }
+                case 8:
+                    marcaFechado_ = ", " + palavraFechamento();
+                    comporLinha();
+                    concluirPerfil();
+                    return Seguir::proximoPerfil;
+                default: janela_.definirBotao(barraCaptura, "r27", r27); continue;
+            }
+            if (voltar) {
+                if (!manter27Solto) janela_.definirBotao(barraCaptura, "r27", r27);
+                janela_.definirBotao(barraCaptura, "r30", true);
+                return std::nullopt;
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ a pick
+    std::optional<Seguir> processarEscolha() {
+        const std::string nome = referenciaSelecionada.empty() ? elementoAtual.nome.str() : referenciaSelecionada;
+        // One full circle picked twice: the profile is that circle.
+        if (contagem() == 1) {
+            const Elemento& c = entradas_[1].elemento;
+            if (c.tipo == tipoCirculo && std::fabs(std::fabs(c.fim - c.inicio) - doisPiSistema) <= 0.0001 &&
+                nome == c.nome) {
+                std::string& texto = entradas_[1].texto;
+                if (const size_t p = texto.find('-'); p != std::string::npos) texto.erase(p, 1);
+                comporLinha();
+                concluirPerfil();
+                return Seguir::proximoPerfil;
+            }
+        }
+        elementoCorrente_ = elementoAtual;
+        elementoCorrente_.nome = nome;
+        bool removida = false;
+        if (contagem() > 1 && entradas_.back().elemento.nome == nome) {
+            entradas_.pop_back();
+            removida = true;
+        }
+        Elemento s1, s2;
+        int32_t k = 0;
+        if (nome != elementoAnterior_.nome) {
+            if (!removida) {
+                marcaSegundaSolucao_.clear();
+                marcaSentido_.clear();
+                k = intersecoes(elementoAnterior_, elementoCorrente_, toleranciaLigacao_, s1, s2);
+                if (k < 1) testarIntervalo();
+            }
+        }
+        if (pedidoSegmento_.empty() && k < 1 && palavraOpcao_.empty()) return std::nullopt;
+        const Elemento& clique = cursorElementos[1];
+        Elemento juncao;
+        bool temJuncao = k > 0;
+        if (!pedidoSegmento_.empty() && k < 1) {
+            temJuncao = true;
+            double distancia = 0;
+            if (elementoCorrente_.tipo == tipoCirculo) {
+                Elemento centro = elementoCorrente_;
+                centro.tipo = tipoPonto;
+                if (testarPontoNoElemento(0, centro, elementoAnterior_, distancia)) {
+                    ajustarLimiteDoElemento(2, elementoAnterior_, centro);
+                    ajustarLimiteDoElemento(2, entradas_.back().elemento, centro);
+                }
+                projetarPontoNoElemento(centro, elementoAnterior_, juncao);
+            } else if (elementoAnterior_.tipo == tipoCirculo) {
+                Elemento centro = elementoAnterior_;
+                centro.tipo = tipoPonto;
+                if (testarPontoNoElemento(0, centro, elementoCorrente_, distancia))
+                    ajustarLimiteDoElemento(1, elementoCorrente_, centro);
+                projetarPontoNoElemento(centro, elementoCorrente_, juncao);
+            } else {
+                juncao = pontoDe(2, elementoAnterior_);
+            }
+        } else if (k > 1) {
+            juncao = distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
+        } else if (k == 1) {
+            juncao = s1;
+        }
+        juncao.tipo = tipoPonto;
+        if (temJuncao) {
+            if (elementoCorrente_.tipo != tipoPonto && obterSinalDoSentido(elementoCorrente_, juncao, clique) == "-") {
+                inverterElemento(elementoCorrente_);
+                marcaSentido_ = "-";
+            }
+            // The crossing nearer the pick, as the statement will see the two
+            // elements (the second one reversed or not).
+            if (k > 1) marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, juncao);
+            if (elementoCorrente_.tipo != tipoPonto) ajustarLimiteDoElemento(1, elementoCorrente_, juncao);
+            Elemento& ultimo = entradas_.back().elemento;
+            if (ultimo.tipo == tipoReta || ultimo.tipo == tipoCirculo) ajustarLimiteDoElemento(2, ultimo, juncao);
+        }
+        if (!palavraOpcao_.empty()) {
+            std::string valor = valorOpcao_;
+            if (temJuncao) {
+                const double sentido = obterSentidoElementosNoPonto(juncao, elementoAnterior_, elementoCorrente_);
+                ajustarSinalReferencia(valor, sentido > 0 ? 1 : -1);
+            }
+            entradas_.push_back({Elemento{}, ", " + palavraOpcao_ + valor});
+            valorOpcao_.clear();
+            palavraOpcao_.clear();
+        }
+        if (!pedidoSegmento_.empty()) {
+            entradas_.push_back({Elemento{}, ", " + palavraChave(kw::S)});
+            pedidoSegmento_.clear();
+        }
+        acrescentarEntrada();
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::string comporLinhaPerfil(const std::vector<EntradaDefinicaoPerfil>& entradas, const std::string& marcaFechado) {
+    if (entradas.size() < 2) return {};
+    std::string linha = entradas[0].texto + marcaFechado;
+    std::vector<bool> participa(entradas.size(), false);
+    for (size_t i = 1; i < entradas.size(); ++i)
+        participa[i] = !mesmoElemento(entradas[i].elemento, entradas[i - 1].elemento);
+    for (size_t i = 1; i < entradas.size(); ++i) {
+        if (!participa[i]) continue;
+        Elemento e = entradas[i].elemento;
+        if (e.tipo > tipoPonto && i + 1 < entradas.size() && entradas[i + 1].elemento.tipo == tipoPonto &&
+            calcularComprimentoDoElemento(e) < 0.001)
+            continue;
+        linha += entradas[i].texto;
+    }
+    return linha;
+}
+
+void retirarUsados(std::string& pendentes, const std::string& linhaPerfil) {
+    for (const std::string& parte : nomesDaLinha(linhaPerfil)) {
+        size_t p = 0;
+        while ((p = pendentes.find(parte, p)) != std::string::npos) {
+            const size_t depois = p + parte.size();
+            const bool inteiro = p == 0 || pendentes[p - 1] == ',';
+            if (inteiro && (depois == pendentes.size() || pendentes[depois] == ',')) {
+                pendentes.erase(p, std::min(parte.size() + 1, pendentes.size() - p));
+                break;
+            }
+            p = depois;
+        }
+    }
+}
+
+int32_t executarDefinicaoPerfil(ModoDefinicaoPerfil modo, const std::string& lista, JanelaDefinicaoPerfil& janela) {
+    Definicao definicao(modo, lista, janela);
+    return definicao.executar();
+}
+
+std::string listarElementosSelecionaveis() {
+    std::string lista;
+    const auto juntar = [&lista](const TabelaElementos& tabela, int32_t ultimo) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(tabela.size()); ++i) {
+            const Elemento& e = tabela[static_cast<size_t>(i)];
+            if (e.tipo == 0 || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
+            lista += (lista.empty() ? "" : ", ") + e.nome;
+        }
+    };
+    juntar(documentoAtual.tabelaLinhas, documentoAtual.numLinhas);
+    juntar(documentoAtual.tabelaCirculos, documentoAtual.numCirculos);
+    return lista;
+}
+
+void apararGeometriaVisivel(ModoLinha modo) {
+    const std::string lista = listarElementosSelecionaveis();
+    if (lista.empty()) return;
+    // Merged both ways first, so that the trim meets every overlap once.
+    const std::string linha = palavraChave(kw::CLIP) + "5, " + palavraChave(kw::ENT_D) + "0.01, " + lista + ", " +
+                              palavraChave(kw::BD) + "; " + palavraChave(kw::CLIP) + "4, " + lista;
+    if (interpretador.executandoLinha) executarLinhaComposta(linha, modo);
+    else executarLinha(linha, modo);
+}
+
+int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
+    // The chaining takes what the tree shows: the import's elements, still
+    // waiting in the journal, get their nodes first.
+    publicarAlteracoes();
+    apararGeometriaVisivel(ModoLinha::executar);
+    const std::string lista = listarElementosSelecionaveis();
+    if (lista.empty()) return 0;
+    std::vector<std::string> deixados;
+    Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
+    definicao.deixadosImportacao_ = &deixados;
+    definicao.executar();
+    if (deixados.empty()) return 0;
+    // Said once, the first ones by name: a drawing of many loose lines
+    // (centre lines, frames) would otherwise fill the screen.
+    constexpr size_t nomeados = 20;
+    std::string texto = obterMensagemGeral(mensagemContornosDeixados);
+    for (size_t i = 0; i < deixados.size() && i < nomeados; ++i) texto += "\n" + deixados[i];
+    if (deixados.size() > nomeados) texto += "\n... (" + std::to_string(deixados.size()) + ")";
+    plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
+    return 0;
+}
