@@ -139,7 +139,7 @@ void escrever(const std::string& texto, size_t cursor) {
 // goes after it less `recuo`.
 void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const std::string& depois = "") {
     const std::string s = j().texto();
-    const size_t p = std::min(static_cast<size_t>(j().cursor()), s.size());
+    const size_t p = std::min(static_cast<size_t>(j().posicaoCursor()), s.size());
     const size_t l = substituirSelecao ? static_cast<size_t>(j().comprimentoSelecao()) : 0;
     escrever(s.substr(0, p) + inserido + depois + s.substr(std::min(s.size(), p + l)), p + inserido.size());
 }
@@ -216,7 +216,7 @@ void ligarJanela(JanelaCalculadora& janela) {
         if (t.empty()) return;
         inserirNoCursor(t, true);
         j().definirAbaAtual(0);
-        j().definirCursor(j().cursor());
+        j().definirCursor(j().posicaoCursor());
     };
 }
 
@@ -283,7 +283,7 @@ void execUndo() {
 void clicarTeclaCalculadora(int indice) {
     if (estado.modo == "calinfo" && indice == 5) indice = 0;
     const std::string s = j().texto();
-    const size_t p = std::min(static_cast<size_t>(j().cursor()), s.size());
+    const size_t p = std::min(static_cast<size_t>(j().posicaoCursor()), s.size());
     const size_t l = static_cast<size_t>(j().comprimentoSelecao());
     switch (indice) {
     case 0: avaliarLinhaCalculadora(); break;

@@ -364,7 +364,7 @@ struct PaletaModificarGeometria {
     // picks, Ctrl on the sketch does not open it.
     void Inibir();
     // Enabled again; it stays hidden until it is flipped open.
-    void Restaurar();
+    void restaurarPaleta();
 };
 PaletaModificarGeometria& paletaModificarGeometria();
 // Destroys it (before the application object goes).

@@ -506,7 +506,7 @@ private:
         removerNoArvore(nome);
     }
 
-    void restaurarPaleta() { paletaModificarGeometria().Restaurar(); }
+    void restaurarPaleta() { paletaModificarGeometria().restaurarPaleta(); }
 
     void inibirPaleta() { paletaModificarGeometria().Inibir(); }
 
