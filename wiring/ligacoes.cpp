@@ -51,7 +51,7 @@ void ligarLinguagemAGeometria() {
             return std::string();
         return programa.linhas[static_cast<size_t>(numero)].texto.str();
     };
-    sv::substituirLinhaNoEditor = [](int32_t numero, const std::string& texto) {
+    sv::substituirLinhaDoPrograma = [](int32_t numero, const std::string& texto) {
         std::string novo = texto;
         substituirLinhaNoEditor(numero, novo, true);
     };
