@@ -173,10 +173,10 @@ void ligarJanelaPrincipal() {
         if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandoOrigemCorteNoMenu(habilitado);
     };
     servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
-        if (janelaPrincipalExiste()) janelaPrincipal().checarRDS(chave, ligar);
+        if (janelaPrincipalExiste()) janelaPrincipal().marcarExibicaoNaArvore(chave, ligar);
     };
     servicosGeometria::pressionarBotaoExibicao = [](const std::string& chaveBotao) {
-        if (janelaPrincipalExiste()) janelaPrincipal().pressionarBotaoExibicao(chaveBotao);
+        if (janelaPrincipalExiste()) janelaPrincipal().marcarBotaoExibicao(chaveBotao);
     };
     // Long work shows its progress on the 3D simulation window while that
     // window is shown, leaving the main window's display alone.
