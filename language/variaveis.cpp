@@ -21,7 +21,7 @@
 namespace servicosVariaveis {
 std::function<bool(std::vector<std::vector<std::string>>&)> janelaVariaveis;
 std::function<std::string(int32_t)> textoLinhaPrograma;
-std::function<void(int32_t, const std::string&)> substituirLinhaNoEditor;
+std::function<void(int32_t, const std::string&)> substituirLinhaDoPrograma;
 std::function<void()> executarPrograma;
 }  // namespace servicosVariaveis
 
@@ -209,8 +209,8 @@ void mostrarVariaveis() {
         const int32_t origem = documentoAtual.tabelaVariaveis[r].linhaOrigem;
         if (origem < 0 || !servicosVariaveis::textoLinhaPrograma) continue;
         if (aparar(servicosVariaveis::textoLinhaPrograma(origem)).rfind('[', 0) != 0) continue;
-        if (servicosVariaveis::substituirLinhaNoEditor) {
-            servicosVariaveis::substituirLinhaNoEditor(origem, texto);
+        if (servicosVariaveis::substituirLinhaDoPrograma) {
+            servicosVariaveis::substituirLinhaDoPrograma(origem, texto);
             substituida = true;
         }
     }

@@ -36,6 +36,6 @@ extern std::function<bool(std::vector<std::vector<std::string>>& grade)> janelaV
 // Program-text services: the text of program line n ("" when none), replacing
 // it in the editor, running the program.
 extern std::function<std::string(int32_t numero)> textoLinhaPrograma;
-extern std::function<void(int32_t numero, const std::string& texto)> substituirLinhaNoEditor;
+extern std::function<void(int32_t numero, const std::string& texto)> substituirLinhaDoPrograma;
 extern std::function<void()> executarPrograma;
 }  // namespace servicosVariaveis

@@ -85,7 +85,7 @@ void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = abrirListagemISO
 void ligarJanelaVariaveis() {
     // The window writes edited values back into their bracket lines of the
     // program through the editor and runs it again.
-    servicosVariaveis::substituirLinhaNoEditor = [](int32_t numero, const std::string& texto) {
+    servicosVariaveis::substituirLinhaDoPrograma = [](int32_t numero, const std::string& texto) {
         std::string novo = texto;
         substituirLinhaNoEditor(numero, novo, true);
     };
@@ -182,10 +182,10 @@ void ligarJanelaPrincipal() {
         if (janelaPrincipalExiste()) janelaPrincipal().mostrarComandoOrigemCorteNoMenu(habilitado);
     };
     servicosGeometria::checarRDS = [](const std::string& chave, bool ligar) {
-        if (janelaPrincipalExiste()) janelaPrincipal().checarRDS(chave, ligar);
+        if (janelaPrincipalExiste()) janelaPrincipal().marcarExibicaoNaArvore(chave, ligar);
     };
     servicosGeometria::pressionarBotaoExibicao = [](const std::string& chaveBotao) {
-        if (janelaPrincipalExiste()) janelaPrincipal().pressionarBotaoExibicao(chaveBotao);
+        if (janelaPrincipalExiste()) janelaPrincipal().marcarBotaoExibicao(chaveBotao);
     };
     // Long work shows its progress on the 3D simulation window while that
     // window is shown, leaving the main window's display alone.

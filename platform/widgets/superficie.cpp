@@ -290,13 +290,13 @@ struct SuperficieRaster::Dados {
             fecharPintor();
             pintor.begin(&imagem);
             alvo = &imagem;
-            aplicarCaneta();
+            aplicarCanetaAoPintor();
             if (temRecorte) pintor.setClipRegion(recorte);
         }
         return pintor;
     }
 
-    void aplicarCaneta() {
+    void aplicarCanetaAoPintor() {
         if (!pintor.isActive()) return;
         pintor.setPen(penQt(caneta));
         pintor.setBrush(Qt::NoBrush);
@@ -336,7 +336,7 @@ void SuperficieRaster::definirCaneta(const Caneta& caneta) {
     if (caneta == dados_->caneta) return;
     dados_->descarregar();
     dados_->caneta = caneta;
-    dados_->aplicarCaneta();
+    dados_->aplicarCanetaAoPintor();
 }
 
 void SuperficieRaster::linha(int x1, int y1, int x2, int y2) {

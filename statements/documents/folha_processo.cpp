@@ -195,8 +195,8 @@ void escreverProcessoNoPrograma() {
     for (const ItemProcesso& item : copia) {
         const std::string instrucao = comporInstrucaoProcesso(item, true);
         if (item.linhaPrograma != 0) {
-            if (servicosVariaveis::substituirLinhaNoEditor)
-                servicosVariaveis::substituirLinhaNoEditor(item.linhaPrograma, instrucao);
+            if (servicosVariaveis::substituirLinhaDoPrograma)
+                servicosVariaveis::substituirLinhaDoPrograma(item.linhaPrograma, instrucao);
         } else {
             executarLinha(instrucao, ModoLinha::gravar);
         }

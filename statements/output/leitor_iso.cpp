@@ -98,7 +98,7 @@ bool temPalavraDesconhecida(std::string_view t) {
     return false;
 }
 
-bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
+bool letraMaiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
 // A run of two capital letters outside comments.
 bool temLetrasSeguidas(std::string_view t) {
@@ -106,7 +106,7 @@ bool temLetrasSeguidas(std::string_view t) {
     for (size_t k = 0; k + 1 < t.size(); ++k) {
         if (t[k] == '(') ++nivel;
         else if (t[k] == ')' && nivel > 0) --nivel;
-        else if (nivel == 0 && maiuscula(t[k]) && maiuscula(t[k + 1])) return true;
+        else if (nivel == 0 && letraMaiuscula(t[k]) && letraMaiuscula(t[k + 1])) return true;
     }
     return false;
 }
@@ -126,8 +126,8 @@ bool ehLinhaDeTexto(std::string_view t) {
 size_t procurarPalavra(std::string_view t, char letra, bool texto) {
     for (size_t pos = t.find(letra); pos != nenhum; pos = t.find(letra, pos + 1)) {
         if (!texto) return pos;
-        const bool antes = pos > 0 && maiuscula(t[pos - 1]);
-        const bool depois = pos + 1 < t.size() && maiuscula(t[pos + 1]);
+        const bool antes = pos > 0 && letraMaiuscula(t[pos - 1]);
+        const bool depois = pos + 1 < t.size() && letraMaiuscula(t[pos + 1]);
         if (!antes && !depois) return pos;
     }
     return nenhum;

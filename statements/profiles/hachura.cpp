@@ -189,7 +189,7 @@ bool lerCor(const LinhaPrograma& linha, const Token& t, bool converter, int32_t&
     return true;
 }
 
-bool validar(Token& t, kw::Celula c) {
+bool validarArgumentoHachura(Token& t, kw::Celula c) {
     int32_t coluna = kw::coluna(c);
     return validarParametro(t, coluna, kw::linha(c), true);
 }
@@ -214,7 +214,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::DEP_PF) || ehPalavraChave(t, kw::DEP_PFI)) {
             const bool ilha = ehPalavraChave(t, kw::DEP_PFI);
-            if (!validar(t, ilha ? kw::DEP_PFI : kw::DEP_PF)) return 1;
+            if (!validarArgumentoHachura(t, ilha ? kw::DEP_PFI : kw::DEP_PF)) return 1;
             const int32_t n = std::abs(arredondarInteiroLimitado(t.valor));
             if (!verificarPerfilExistente(n)) return 1;
             Perfil copia = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
@@ -222,18 +222,18 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
             if (ilha && calcularAreaPerfil(copia) > 0) inverterSentidoPerfil(copia);
             (ilha ? ilhas : principais).push_back(std::move(copia));
         } else if (ehPalavraChave(t, kw::DEP) || ehPalavraChave(t, kw::EH)) {
-            if (!validar(t, kw::DEP)) return 1;
+            if (!validarArgumentoHachura(t, kw::DEP)) return 1;
             passo = t.valor;
         } else if (ehPalavraChave(t, kw::DEP_OFFSET)) {
-            if (!validar(t, kw::DEP_OFFSET)) return 1;
+            if (!validarArgumentoHachura(t, kw::DEP_OFFSET)) return 1;
             deslocamento = t.valor;
         } else if (ehPalavraChave(t, kw::ANG) || ehPalavraChave(t, kw::AH)) {
-            if (!validar(t, kw::ANG)) return 1;
+            if (!validarArgumentoHachura(t, kw::ANG)) return 1;
             angulo = t.valor / 180 * piSistema;
         } else if (ehPalavraChave(t, kw::DEP_COR)) {
-            if (!validar(t, kw::DEP_COR) || !lerCor(linha, t, true, cor)) return 1;
+            if (!validarArgumentoHachura(t, kw::DEP_COR) || !lerCor(linha, t, true, cor)) return 1;
         } else if (ehPalavraChave(t, kw::TH)) {
-            if (!validar(t, kw::TH)) return 1;
+            if (!validarArgumentoHachura(t, kw::TH)) return 1;
             tipo = arredondarInteiroLimitado(t.valor);
         } else {
             reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
@@ -306,18 +306,18 @@ CodigoMensagem definirAtributosHachura(LinhaPrograma& linha) {
     for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (ehPalavraChave(t, kw::AH)) {
-            if (!validar(t, kw::AH)) return 1;
+            if (!validarArgumentoHachura(t, kw::AH)) return 1;
             angulo = t.valor / 180 * piSistema;
         } else if (ehPalavraChave(t, kw::EH)) {
-            if (!validar(t, kw::EH)) return 1;
+            if (!validarArgumentoHachura(t, kw::EH)) return 1;
             passo = t.valor;
         } else if (ehPalavraChave(t, kw::TH)) {
-            if (!validar(t, kw::TH)) return 1;
+            if (!validarArgumentoHachura(t, kw::TH)) return 1;
             tipo = arredondarInteiroLimitado(t.valor);
         } else if (ehPalavraChave(t, kw::HACH_CH)) {
-            if (!validar(t, kw::HACH_CH) || !lerCor(linha, t, false, cor)) return 1;
+            if (!validarArgumentoHachura(t, kw::HACH_CH) || !lerCor(linha, t, false, cor)) return 1;
         } else if (ehPalavraChave(t, kw::HACH_COR)) {
-            if (!validar(t, kw::HACH_COR) || !lerCor(linha, t, true, cor)) return 1;
+            if (!validarArgumentoHachura(t, kw::HACH_COR) || !lerCor(linha, t, true, cor)) return 1;
         } else {
             reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
             return 1;

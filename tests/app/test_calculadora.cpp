@@ -110,7 +110,7 @@ TEST_F(CalculadoraTeste, KeysEditTheLineAtTheCaret) {
             [&c, &cursor] {
                 jc().definirCursor(c.cursor, c.selecao);
                 for (int t : c.teclas) jc().pressionar(t);
-                cursor = jc().cursor();
+                cursor = jc().posicaoCursor();
             },
             &linha);
         EXPECT_EQ(linha, c.linha) << c.inicio;

@@ -317,7 +317,7 @@ TEST_F(DialogoParametrosTeste, NumberRowIsEditedInTheCalculator) {
                               p.acionar(3);
                               abas.push_back(p.abaAtual());
                               linhaInicial = janelaCalculadora().texto().substr(
-                                  static_cast<size_t>(janelaCalculadora().cursor()),
+                                  static_cast<size_t>(janelaCalculadora().posicaoCursor()),
                                   static_cast<size_t>(janelaCalculadora().comprimentoSelecao()));
                               janelaCalculadora().digitar("7");
                               p.pressionarEsc();

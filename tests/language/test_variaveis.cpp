@@ -122,7 +122,7 @@ TEST_F(Variaveis, WindowWritesBackDefiningLines) {
         return true;
     };
     servicosVariaveis::textoLinhaPrograma = [&](int32_t n) { return programa.at(n); };
-    servicosVariaveis::substituirLinhaNoEditor = [&](int32_t n, const std::string& t) { programa.at(n) = t; };
+    servicosVariaveis::substituirLinhaDoPrograma = [&](int32_t n, const std::string& t) { programa.at(n) = t; };
     servicosVariaveis::executarPrograma = [&] { ++execucoes; };
     mostrarVariaveis();
     servicosVariaveis::janelaVariaveis = nullptr;

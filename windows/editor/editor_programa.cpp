@@ -30,12 +30,12 @@ EditorPrograma& editorPrograma() {
 }
 
 EditorPrograma::EditorPrograma() {
-    rtb.aoMudar = [this] { aoMudarTexto(); };
+    rtb.aoMudar = [this] { textoMudou(); };
     int32_t lingua = idioma;
     initLegendasEditor(lingua);
 }
 
-void EditorPrograma::aoMudarTexto() {
+void EditorPrograma::textoMudou() {
     modificado = true;
     salvoSemMudanca = false;
     recemAberto = false;
@@ -322,14 +322,14 @@ void EditorPrograma::atributoFonte() {
     if (!plataforma::escolherFonte(fonte)) return;
     rtb.fonte = fonte;
     rtb.definirSelLength(0);
-    aoMudarTexto();
+    textoMudou();
 }
 
 void EditorPrograma::atributoCor() {
     uint32_t cor = rtb.selColor();
     if (!plataforma::escolherCor(cor)) return;
     rtb.definirSelColor(cor);
-    aoMudarTexto();
+    textoMudou();
 }
 
 void EditorPrograma::imprimirFormatado(bool) { imprimirProgramaDoEditor(); }

@@ -138,7 +138,7 @@ public:
     void initLegendasEditor(int32_t lingua);
 
 private:
-    void aoMudarTexto();
+    void textoMudou();
     void atualizarLegenda();
     void lembrarArquivo(const std::string& nome);
 };

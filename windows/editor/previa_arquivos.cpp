@@ -14,7 +14,7 @@ namespace {
 // A preview never decodes more than this (a larger picture is not shown).
 constexpr int64_t limitePixelsPrevia = 40'000'000;
 
-bool terminaCom(const std::string& texto, const char* fim) {
+bool terminaComExtensao(const std::string& texto, const char* fim) {
     const std::string f = fim;
     return texto.size() >= f.size() && maiusculas(texto.substr(texto.size() - f.size())) == f;
 }
@@ -67,12 +67,12 @@ PreviaArquivo prepararPrevia(const std::string& nome, int largura, int altura) {
         return p;
     }
     const std::string caminho = plataforma::caminhoNativo(nome);
-    if (terminaCom(nome, ".BMP") || terminaCom(nome, ".WMF") || terminaCom(nome, ".JPG") ||
-        terminaCom(nome, ".EXE")) {
+    if (terminaComExtensao(nome, ".BMP") || terminaComExtensao(nome, ".WMF") || terminaComExtensao(nome, ".JPG") ||
+        terminaComExtensao(nome, ".EXE")) {
         p.acao = PreviaArquivo::Acao::figura;
         // A program is never a picture.
         plataforma::Bitmap b;
-        if (!terminaCom(nome, ".EXE") &&
+        if (!terminaComExtensao(nome, ".EXE") &&
             plataforma::carregarBitmap(caminho, b, limitePixelsPrevia) == plataforma::ResultadoBitmap::lido) {
             p.imagem = ajustada(b, largura, altura);
             p.figuraLida = true;
@@ -82,7 +82,7 @@ PreviaArquivo prepararPrevia(const std::string& nome, int largura, int altura) {
     p.acao = PreviaArquivo::Acao::texto;
     p.formato = plataforma::formatoRtf;
     // A device name is never read.
-    if (terminaCom(nome, "CON")) {
+    if (terminaComExtensao(nome, "CON")) {
         p.carregar = false;
         return p;
     }

@@ -111,14 +111,14 @@ void acrescentarCor(plataforma::MalhaGL& m, int32_t cor) {
                                    static_cast<uint8_t>((cor >> 16) & 255), 255});
 }
 
-void vertice(plataforma::MalhaGL& m, double x, double y, double z, int32_t cor) {
+void verticeMalha(plataforma::MalhaGL& m, double x, double y, double z, int32_t cor) {
     m.vertices.insert(m.vertices.end(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     acrescentarCor(m, cor);
 }
 
 void verticeComNormal(plataforma::MalhaGL& m, double x, double y, double z, double nx, double ny, double nz,
                       int32_t cor) {
-    vertice(m, x, y, z, cor);
+    verticeMalha(m, x, y, z, cor);
     m.normais.insert(m.normais.end(), {static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz)});
 }
 
@@ -130,8 +130,8 @@ void quadrilatero(plataforma::MalhaGL& m, const std::array<std::array<double, 3>
 
 void segmentos(plataforma::MalhaGL& m, const std::vector<std::array<double, 2>>& p, double z, int32_t cor) {
     for (size_t k = 1; k < p.size(); ++k) {
-        vertice(m, p[k - 1][0], p[k - 1][1], z, cor);
-        vertice(m, p[k][0], p[k][1], z, cor);
+        verticeMalha(m, p[k - 1][0], p[k - 1][1], z, cor);
+        verticeMalha(m, p[k][0], p[k][1], z, cor);
     }
 }
 
@@ -396,8 +396,8 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
         const double l = vista.altura / 4;
         const std::array<int32_t, 3> cores{0x0000FF, 0x00C000, 0xFF0000};
         for (size_t k = 0; k < 3; ++k) {
-            vertice(*eixos, 0, 0, 0, cores[k]);
-            vertice(*eixos, k == 0 ? l : 0, k == 1 ? l : 0, k == 2 ? l : 0, cores[k]);
+            verticeMalha(*eixos, 0, 0, 0, cores[k]);
+            verticeMalha(*eixos, k == 0 ? l : 0, k == 1 ? l : 0, k == 2 ? l : 0, cores[k]);
         }
         q.malhas.push_back({eixos, eixos->numVertices()});
     }
@@ -406,8 +406,8 @@ plataforma::QuadroGL montarQuadroOGL(const Vista& vista, int largura, int altura
         auto tocha = novaMalha(plataforma::MalhaGL::Tipo::linhas, 3);
         const auto& p = modelo.posicaoFerramenta[static_cast<size_t>(ultimaLinha)];
         const double alto = std::max(modelo.espessura * 3, 10.0);
-        vertice(*tocha, p[0], p[1], 0, 0x0000FF);
-        vertice(*tocha, p[0], p[1], alto, 0x0000FF);
+        verticeMalha(*tocha, p[0], p[1], 0, 0x0000FF);
+        verticeMalha(*tocha, p[0], p[1], alto, 0x0000FF);
         q.malhas.push_back({tocha, tocha->numVertices()});
     }
     return q;

@@ -34,7 +34,7 @@ void segmento(Vetor a, Vetor b) { desenharSegmento(a.x, a.y, 0, b.x, b.y, 0); }
 
 // A value label of an axis: the text starts at the world point p, turned by
 // `angulo` radians, `altura` world units high, in the dimension font.
-void rotulo(Vetor p, double angulo, double altura, const std::string& texto) {
+void rotuloGrade(Vetor p, double angulo, double altura, const std::string& texto) {
     const EstiloCota& estilo = parametrosSistema.estiloCota;
     Fonte fonte;
     fonte.nome = estilo.nome;
@@ -130,11 +130,11 @@ void desenharGrade() {
     const double anguloRotuloX = origem.inicio > 0 ? origem.inicio - pi / 2 : origem.inicio + pi / 2;
     correr(sx, inicioX, fimX, [&](double t, bool principal) {
         segmento(ponto(t, -h), ponto(t, h));
-        if (principal) rotulo(ponto(t, 0), anguloRotuloX, alturaRotulo, formatarComprimento(t));
+        if (principal) rotuloGrade(ponto(t, 0), anguloRotuloX, alturaRotulo, formatarComprimento(t));
     });
     correr(sy, inicioY, fimY, [&](double t, bool principal) {
         segmento(ponto(-h, t), ponto(h, t));
-        if (principal) rotulo(ponto(0, t), origem.inicio, alturaRotulo, formatarComprimento(t));
+        if (principal) rotuloGrade(ponto(0, t), origem.inicio, alturaRotulo, formatarComprimento(t));
     });
 }
 

@@ -16,7 +16,7 @@ AlinhamentoTexto alinhamentoTexto;
 
 namespace {
 
-int32_t pixel(double v) {
+int32_t pixelDoTexto(double v) {
     const double r = std::nearbyint(v);
     return r > 1e9 ? 1000000000 : r < -1e9 ? -1000000000 : static_cast<int32_t>(r);
 }
@@ -109,7 +109,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
     if (linhas.size() > 1) {
         for (size_t i = 0; i < linhas.size(); ++i) {
             const double k = static_cast<double>(i) * passo;
-            pintar(pixel(px + k * s), pixel(py + k * c), linhas[i]);
+            pintar(pixelDoTexto(px + k * s), pixelDoTexto(py + k * c), linhas[i]);
         }
     } else {
         const std::string& linha = linhas[0];
@@ -120,24 +120,24 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
         const std::string superior = tolerancia.substr(0, virgula);
         const std::string inferior = virgula == std::string::npos ? tolerancia : tolerancia.substr(virgula + 1);
         if (chapeu == std::string::npos || superior.empty()) {
-            pintar(pixel(px), pixel(py), principal);
+            pintar(pixelDoTexto(px), pixelDoTexto(py), principal);
         } else {
             const double w = calcularLarguraTexto(principal) / escala;
             if (alinhamentoH < 1) {
-                px = pixel(px - w / 3 * c);
-                py = pixel(py + w / 3 * s);
+                px = pixelDoTexto(px - w / 3 * c);
+                py = pixelDoTexto(py + w / 3 * s);
             }
-            pintar(pixel(px), pixel(py), principal);
+            pintar(pixelDoTexto(px), pixelDoTexto(py), principal);
             h /= 2;
             const double p2 = h / escala;
             definirAlinhamentoTexto(1, alinhamentoV);
             if (criarFonte(h, theta, fonte, escala)) {
                 const double f = alinhamentoH == -1 ? 0 : alinhamentoH == 0 ? 0.5 : 1;
-                px = pixel(px + w * f * c);
-                py = pixel(py - w * f * s);
+                px = pixelDoTexto(px + w * f * c);
+                py = pixelDoTexto(py - w * f * s);
                 const double q = alinhamentoV == 1 ? p2 / 4 : 0;
-                pintar(pixel(px - p2 * s - q * s), pixel(py - p2 * c - q * c), superior);
-                pintar(pixel(px - q * s), pixel(py - q * c), inferior);
+                pintar(pixelDoTexto(px - p2 * s - q * s), pixelDoTexto(py - p2 * c - q * c), superior);
+                pintar(pixelDoTexto(px - q * s), pixelDoTexto(py - q * c), inferior);
             }
         }
     }

@@ -54,7 +54,7 @@ const std::array<TeclaTexto, 23> ff = {{
 }};
 
 // Function keys: the key inserts its text and a closing parenthesis.
-const std::array<TeclaTexto, 12> f = {{
+const std::array<TeclaTexto, 12> teclasDeFuncao = {{
     {"SQR(", "SQR", 370}, {"INT(", "INT", 371}, {"ABS(", "ABS", 372}, {"SGN(", "SGN", 373},
     {"SIN(", "SIN", 374}, {"ASN(", "ASN", 375}, {"COS(", "COS", 376}, {"ACS(", "ACS", 377},
     {"TAN(", "TAN", 378}, {"ATN(", "ATN", 379}, {"mil(", "mm", 380},  {"pol(", "\"", 381},
@@ -78,7 +78,7 @@ std::string tagInformacao(int indice) { return teclasComando[static_cast<size_t>
 std::string dica(int numero) { return numero ? obterMensagemGeral(static_cast<int32_t>(numero)) : std::string(); }
 
 // The layout: columns and rows in twips, each row's keys from left to right.
-std::vector<JanelaCalculadora::Tecla> layout() {
+std::vector<JanelaCalculadora::Tecla> teclasCalculadora() {
     constexpr std::array<int, 13> colunas = {120, 870, 1620, 2040, 2460, 2880, 3300, 3720, 4140, 4560, 4980, 5400, 5820};
     const int F = teclaFuncao, D = teclaDigito;
     const std::array<std::array<int, 13>, 4> linhas = {{
@@ -92,7 +92,7 @@ std::vector<JanelaCalculadora::Tecla> layout() {
         JanelaCalculadora::Tecla t;
         t.id = id;
         if (id >= teclaFuncao) {
-            const TeclaTexto& k = f[static_cast<size_t>(id - teclaFuncao)];
+            const TeclaTexto& k = teclasDeFuncao[static_cast<size_t>(id - teclaFuncao)];
             t.legenda = k.legenda;
             t.dica = dica(k.dica);
         } else if (id >= teclaDigito) {
@@ -139,19 +139,19 @@ void escrever(const std::string& texto, size_t cursor) {
 // goes after it less `recuo`.
 void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const std::string& depois = "") {
     const std::string s = j().texto();
-    const size_t p = std::min(static_cast<size_t>(j().cursor()), s.size());
+    const size_t p = std::min(static_cast<size_t>(j().posicaoCursor()), s.size());
     const size_t l = substituirSelecao ? static_cast<size_t>(j().comprimentoSelecao()) : 0;
     escrever(s.substr(0, p) + inserido + depois + s.substr(std::min(s.size(), p + l)), p + inserido.size());
 }
 
-void encerrar(const std::string& resultado) {
+void encerrarCalculadora(const std::string& resultado) {
     estado.resultado = resultado;
     numElementosRealcados = 0;
     interacaoCroqui.estadoSelecao = 0;
     j().fechar();
 }
 
-void avaliar() {
+void avaliarLinhaCalculadora() {
     std::string e = "(" + j().texto() + ")";
     if (avaliarExpressao(e, true) == 0) escrever(e, e.size());
 }
@@ -172,10 +172,10 @@ void transferir() {
         }
         return;
     }
-    encerrar("-1");
+    encerrarCalculadora("-1");
 }
 
-void aoMudar(const std::string& texto) {
+void aoMudarLinhaCalculadora(const std::string& texto) {
     if (estado.desfazendo) return;
     for (size_t i = 0; i + 1 < estado.historico.size(); ++i) estado.historico[i] = estado.historico[i + 1];
     estado.historico.back() = texto;
@@ -185,16 +185,16 @@ void aoMudar(const std::string& texto) {
 // key puts its text and a closing parenthesis at the caret, the caret
 // between them.
 void ffClick(int indice) { inserirNoCursor(ff[static_cast<size_t>(indice)].tag, true); }
-void fClick(int indice) { inserirNoCursor(f[static_cast<size_t>(indice)].tag, false, ")"); }
+void fClick(int indice) { inserirNoCursor(teclasDeFuncao[static_cast<size_t>(indice)].tag, false, ")"); }
 
 void ligarJanela(JanelaCalculadora& janela) {
-    janela.definirTeclas(layout());
+    janela.definirTeclas(teclasCalculadora());
     janela.aoTecla = [](int id) {
         if (id >= teclaFuncao) fClick(id - teclaFuncao);
         else if (id >= teclaDigito) ffClick(id - teclaDigito);
         else clicarTeclaCalculadora(id);
     };
-    janela.aoMudar = aoMudar;
+    janela.aoMudar = aoMudarLinhaCalculadora;
     janela.aoTeclaLinha = [](int codigo) {
         if (codigo == plataforma::teclaEnter) clicarTeclaCalculadora(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
         else if (codigo == plataforma::teclaEsc) clicarTeclaCalculadora(10);
@@ -202,13 +202,13 @@ void ligarJanela(JanelaCalculadora& janela) {
     };
     janela.aoOk = [] {
         if (estado.modo == "calinfo") {
-            avaliar();
-            encerrar("-1");
+            avaliarLinhaCalculadora();
+            encerrarCalculadora("-1");
         } else {
             transferir();
         }
     };
-    janela.aoEsc = [] { encerrar("0"); };
+    janela.aoEsc = [] { encerrarCalculadora("0"); };
     // A variable clicked on the variables page goes into the line at the
     // caret, in place of the selection; the keys show again.
     janela.aoClicarVariavel = [](int linha, int coluna) {
@@ -216,7 +216,7 @@ void ligarJanela(JanelaCalculadora& janela) {
         if (t.empty()) return;
         inserirNoCursor(t, true);
         j().definirAbaAtual(0);
-        j().definirCursor(j().cursor());
+        j().definirCursor(j().posicaoCursor());
     };
 }
 
@@ -283,10 +283,10 @@ void execUndo() {
 void clicarTeclaCalculadora(int indice) {
     if (estado.modo == "calinfo" && indice == 5) indice = 0;
     const std::string s = j().texto();
-    const size_t p = std::min(static_cast<size_t>(j().cursor()), s.size());
+    const size_t p = std::min(static_cast<size_t>(j().posicaoCursor()), s.size());
     const size_t l = static_cast<size_t>(j().comprimentoSelecao());
     switch (indice) {
-    case 0: avaliar(); break;
+    case 0: avaliarLinhaCalculadora(); break;
     case 1: j().definirCursor(0); break;
     case 2: j().definirCursor(static_cast<int>(s.size())); break;
     case 3:
@@ -308,7 +308,7 @@ void clicarTeclaCalculadora(int indice) {
     case 10:
         if (estado.modo == "par") voltarAbaParametros(abaAntesCalculadora);
         else if (estado.modo == "calinfo" && !s.empty()) escrever("", 0);
-        else encerrar("0");
+        else encerrarCalculadora("0");
         break;
     default:
         if (indice >= 11 && indice <= 25) processarTecla(tagInformacao(indice));

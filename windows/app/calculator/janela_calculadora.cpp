@@ -129,7 +129,7 @@ std::string JanelaCalculadora::legenda() const { return dados_->legenda.texto();
 void JanelaCalculadora::definirTexto(const std::string& texto) { dados_->linha.definirTexto(texto); }
 std::string JanelaCalculadora::texto() const { return dados_->linha.texto(); }
 
-int JanelaCalculadora::cursor() const { return dados_->linha.posicaoCursor(); }
+int JanelaCalculadora::posicaoCursor() const { return dados_->linha.posicaoCursor(); }
 int JanelaCalculadora::comprimentoSelecao() const { return dados_->linha.comprimentoSelecao(); }
 
 void JanelaCalculadora::definirCursor(int posicao, int comprimentoSelecao) {

@@ -34,7 +34,7 @@ public:
     // The line, its caret and selection (characters from 0).
     void definirTexto(const std::string& texto);
     std::string texto() const;
-    int cursor() const;
+    int posicaoCursor() const;
     int comprimentoSelecao() const;
     void definirCursor(int posicao, int comprimentoSelecao = 0);
 

@@ -111,7 +111,7 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     } else if (chave == "r10") {
         // The modify-geometry palette opens or closes; the button shows
         // whether it is open.
-        paletaModificarGeometria().Restaurar();
+        paletaModificarGeometria().restaurarPaleta();
         paletaModificarGeometria().Flip();
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));

@@ -527,7 +527,7 @@ void PaletaModificarGeometria::Inibir() {
     if (janelaPrincipalExiste()) janelaPrincipal().inibirPaleta();
 }
 
-void PaletaModificarGeometria::Restaurar() {
+void PaletaModificarGeometria::restaurarPaleta() {
     if (janelaPrincipalExiste()) janelaPrincipal().restaurarPaleta();
 }
 

@@ -115,12 +115,12 @@ public:
     // ---- Document tree
     void zerarTreeView();
     void montarTreeView();
-    void checarRDS(const std::string& chave, bool marcado);
+    void marcarExibicaoNaArvore(const std::string& chave, bool marcado);
     // Shows the background picture's key pressed (a statement switched it on).
     void pressionarMostrarImagemFundo();
     // Shows the display key `chaveBotao` of the view bar and its menu item
     // checked (a statement switched the display on).
-    void pressionarBotaoExibicao(const std::string& chaveBotao);
+    void marcarBotaoExibicao(const std::string& chaveBotao);
     void ligarNodes(const std::string& chave, bool valor);
     void treeNodeCheck(int no);
     // A left click on a node: the object behind it emphasised on the sketch,
@@ -364,7 +364,7 @@ struct PaletaModificarGeometria {
     // picks, Ctrl on the sketch does not open it.
     void Inibir();
     // Enabled again; it stays hidden until it is flipped open.
-    void Restaurar();
+    void restaurarPaleta();
 };
 PaletaModificarGeometria& paletaModificarGeometria();
 // Destroys it (before the application object goes).

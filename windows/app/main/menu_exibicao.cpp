@@ -87,7 +87,7 @@ void JanelaPrincipal::pressionarMostrarImagemFundo() {
     if (const int i = tb(22).indice("r5")) tb(22).definirValor(i, true);
 }
 
-void JanelaPrincipal::pressionarBotaoExibicao(const std::string& chaveBotao) {
+void JanelaPrincipal::marcarBotaoExibicao(const std::string& chaveBotao) {
     const int i = tb(21).indice(chaveBotao);
     if (i) tb(21).definirValor(i, true);
     const int item = itemMenuDaLinha("RDS", static_cast<int32_t>(lerValorAposNome(chaveBotao)));
@@ -141,7 +141,7 @@ void JanelaPrincipal::montarTreeView() {
     acrescentar(documentoAtual.tabelaCirculos, "c");
 }
 
-void JanelaPrincipal::checarRDS(const std::string& chave, bool marcado) {
+void JanelaPrincipal::marcarExibicaoNaArvore(const std::string& chave, bool marcado) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const int no = arvore.localizar(chave);
     if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
@@ -178,7 +178,7 @@ void JanelaPrincipal::treeNodeCheck(int no) {
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
     const std::string chave = arvore.chave(no);
     const bool marcado = arvore.marcado(no);
-    checarRDS(chave, marcado);
+    marcarExibicaoNaArvore(chave, marcado);
     if (chave != "geo" && chave != "tec" && marcado && arvore.pai(no) >= 0) arvore.definirMarcado(arvore.pai(no), true);
     redesenharEsboco();
 }

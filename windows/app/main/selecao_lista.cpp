@@ -197,7 +197,7 @@ struct Janela {
 
 std::string nomePerfil(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }
 
-bool botao(JanelaPrincipal& j, const char* chave) {
+bool botaoPressionado(JanelaPrincipal& j, const char* chave) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const int i = barra.indice(chave);
     return i && barra.valor(i);
@@ -391,14 +391,14 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
         int32_t m = mascara;
         // Only a window's corners are dragged: a single pick let go a few
         // pixels off is still one pick.
-        j.arrastoFechaJanela = botao(j, "r28");
+        j.arrastoFechaJanela = botaoPressionado(j, "r28");
         j.cantoSoltoPendente = false;
         const int32_t r = pedirSelecao(m, modo);
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
         const bool confirmado = selecaoCroqui.confirmadaPeloOk;
-        if (botao(j, "r28") && !confirmado) {
+        if (botaoPressionado(j, "r28") && !confirmado) {
             if (r >= 0) {
                 const Elemento canto1 = cursorElementos[1];
                 Elemento canto2;
@@ -427,7 +427,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                     atualizarTela();
                 }
             }
-            if (!botao(j, "r27")) soltarBotao(j, "r28");
+            if (!botaoPressionado(j, "r27")) soltarBotao(j, "r28");
             continue;
         }
         if (confirmado) {
@@ -447,12 +447,12 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                 l.erase(p, ref.size() + 1);
                 continue;
             }
-            if (botao(j, "r29")) {
+            if (botaoPressionado(j, "r29")) {
                 soltarBotao(j, "r29");
                 l += palavraChave(kw::MOVCONJ_ATE) + ",";
             }
             l += ref + ",";
-            if (botao(j, "r27") && (elementoAtual.tipo == tipoReta || elementoAtual.tipo == tipoCirculo))
+            if (botaoPressionado(j, "r27") && (elementoAtual.tipo == tipoReta || elementoAtual.tipo == tipoCirculo))
                 seguirCadeia(elementoAtual, mascara, l);
             alargar();
             continue;

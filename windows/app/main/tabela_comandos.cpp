@@ -43,7 +43,7 @@ struct LinhaLida {
 
 // Splits one row; false for rows that are not rows (leading blank or tab,
 // fewer than two commas). Only the first six commas separate fields.
-bool lerLinha(const std::string& linha, LinhaLida& lida) {
+bool lerLinhaComando(const std::string& linha, LinhaLida& lida) {
     if (linha.empty() || linha[0] == ' ' || linha[0] == '\t') return false;
     size_t c[7] = {};  // c[1]..c[6]
     size_t de = 0;
@@ -87,7 +87,7 @@ void lerSecoes(const std::vector<std::string>& linhas, bool tiquePorLinha) {
     LinhaLida lida;
     for (const std::string& linha : linhas) {
         if (tiquePorLinha && tiqueCarregamento) tiqueCarregamento();
-        if (!lerLinha(linha, lida)) continue;
+        if (!lerLinhaComando(linha, lida)) continue;
 
         int32_t posicao;
         if (!secaoAberta || lida.chave != chaveAnterior) {

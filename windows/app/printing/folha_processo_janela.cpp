@@ -155,7 +155,7 @@ JanelaFolhaProcesso::JanelaFolhaProcesso() {
         mostrarFolhaProcesso();
     };
     janela.superficie().aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int,
-                                         double x, double y) { mouse(evento, botao, x, y); };
+                                         double x, double y) { tratarMouseNaFolha(evento, botao, x, y); };
 }
 
 // The menus from the row sections: "PROCESSO" the two titles, "PROCESSO0"
@@ -617,7 +617,7 @@ void JanelaFolhaProcesso::sair() {
 
 // ---------------------------------------------------------------- mouse
 
-void JanelaFolhaProcesso::mouse(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
+void JanelaFolhaProcesso::tratarMouseNaFolha(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
     if (evento == Evento::pressionar) pressionar(botao, x, y);
     else if (evento == Evento::soltar) soltar(botao);

@@ -76,7 +76,7 @@ public:
 private:
     void montarMenus();
     void escolherMenu(int32_t id);
-    void mouse(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y);
+    void tratarMouseNaFolha(plataforma::SuperficieImagem::EventoMouse evento, int botao, double x, double y);
     void pairar(double x, double y);
     void pressionar(int botao, double x, double y);
     void arrastar(double x, double y);

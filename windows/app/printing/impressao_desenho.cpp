@@ -207,7 +207,7 @@ void clicarTipo(int numero) {
     if (!t) return;
     // The display state is the sketch's too: a kind hidden here stays hidden there.
     const bool marcado = janela().marcadoTipo(numero);
-    janelaPrincipal().checarRDS(t->tag, marcado);
+    janelaPrincipal().marcarExibicaoNaArvore(t->tag, marcado);
     if (numero == 7) botoesExibicao.eixos = marcado;
     if (numero == 10) botoesExibicao.hachuras = marcado;
     desenharImpresso();

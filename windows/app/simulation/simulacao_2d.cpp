@@ -80,7 +80,7 @@ void pausar() {
     if (!ativa()) principal.definirTextoStatus(1, "");
 }
 
-void aoTecla(int codigo) {
+void teclaSimulacao2D(int codigo) {
     switch (codigo) {
         case plataforma::teclaEnter:
             definir("r3", false);
@@ -433,7 +433,7 @@ JanelaSimulacao& janelaSimulacao() {
         janela = new JanelaSimulacao();
         janela->definirTitulo(obterMensagemGeral(0));
         janela->barra().aoClicar = aoClicar;
-        janela->aoTecla = aoTecla;
+        janela->aoTecla = teclaSimulacao2D;
         janela->aoPedirFechar = aoPedirFechar;
         janela->aoMudarVelocidade = [](int v) {
             float f = static_cast<float>(v);

@@ -172,7 +172,7 @@ void definirEdicao(bool editavel) {
 
 // A word of a program line outside comments: its letter and the text of its
 // number, in order.
-std::vector<std::pair<char, std::string>> palavras(const std::string& t) {
+std::vector<std::pair<char, std::string>> palavrasDaLinhaISO(const std::string& t) {
     std::vector<std::pair<char, std::string>> r;
     int comentario = 0;
     for (size_t i = 0; i < t.size(); ++i) {
@@ -201,7 +201,7 @@ void mostrarLeituras(int32_t i) {
     j.definirLeitura(0, formatarNumero(p[0], ".1.3.."));
     j.definirLeitura(1, formatarNumero(p[1], ".1.3.."));
     int g = 4;
-    for (const auto& [letra, valor] : palavras(std::string(programaOGL.texto(static_cast<size_t>(i))))) {
+    for (const auto& [letra, valor] : palavrasDaLinhaISO(std::string(programaOGL.texto(static_cast<size_t>(i))))) {
         switch (letra) {
             case 'Z': j.definirLeitura(2, valor); break;
             case 'C': j.definirLeitura(3, valor); break;

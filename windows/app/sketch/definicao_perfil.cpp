@@ -53,7 +53,7 @@ public:
     void redesenhar() override { ::redesenhar(); }
     void enquadrar(const Elemento& elemento) override { enquadrarElemento(elemento); }
     void inibirPaleta() override { paletaModificarGeometria().Inibir(); }
-    void restaurarPaleta() override { paletaModificarGeometria().Restaurar(); }
+    void restaurarPaleta() override { paletaModificarGeometria().restaurarPaleta(); }
     bool duploClique() const override { return janelaPrincipal().duploCliqueAtivo; }
     void esquecerDuploClique() override { janelaPrincipal().duploCliqueAtivo = false; }
     bool pedir(int32_t mascara) override { return pedirSelecao(mascara, ModoPrevia::nenhuma) >= 1; }

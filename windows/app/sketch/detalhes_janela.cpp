@@ -63,7 +63,7 @@ void esconderPrevia() {
 // One point pick in `modo`: the point picked named by its reference, or,
 // when the click picked none, the clicked place named by its coordinates
 // (an inset is mostly put where nothing is drawn). False when cancelled.
-bool pedirPonto(ModoPrevia modo, Elemento& ponto) {
+bool pedirPontoDetalhe(ModoPrevia modo, Elemento& ponto) {
     int32_t mascara = mascaraPontos;
     const int32_t r = pedirSelecao(mascara, modo);
     if (r < 0) return false;
@@ -102,10 +102,10 @@ void criarDetalhe() {
     esconderPrevia();
     [&] {
         Elemento centro, borda, lugar;
-        if (!pedirPonto(ModoPrevia::nenhuma, centro)) return;
+        if (!pedirPontoDetalhe(ModoPrevia::nenhuma, centro)) return;
         // The zone's rim follows the cursor about the centre.
         mostrarPrevia(circuloPrevia(centro.x, centro.y, 0));
-        if (!pedirPonto(ModoPrevia::circulo, borda)) return;
+        if (!pedirPontoDetalhe(ModoPrevia::circulo, borda)) return;
         const double raio = std::hypot(borda.x - centro.x, borda.y - centro.y);
         if (!(raio > 0)) {
             // A zone of no size shows nothing.
@@ -117,7 +117,7 @@ void criarDetalhe() {
         if (escalaTexto.empty()) return;
         // The inset of its true size follows the cursor to its place.
         mostrarPrevia(circuloPrevia(centro.x, centro.y, raio * escala));
-        if (!pedirPonto(ModoPrevia::elementoEmDefinicao, lugar)) return;
+        if (!pedirPontoDetalhe(ModoPrevia::elementoEmDefinicao, lugar)) return;
         esconderPrevia();
         executarLinha(det + ", " + centro.nome + ", " + r + formatarComprimento(raio, 3) + ", " + lugar.nome + ", " +
                           esc + escalaTexto,
@@ -152,7 +152,7 @@ void editarDetalhe(int32_t n) {
     // not carried through them.
     botaoDetalhes(false);
     Elemento lugar;
-    const bool escolhido = pedirPonto(ModoPrevia::elementoEmDefinicao, lugar);
+    const bool escolhido = pedirPontoDetalhe(ModoPrevia::elementoEmDefinicao, lugar);
     esconderPrevia();
     botaoDetalhes(true);
     referenciaSelecionada.clear();

@@ -542,7 +542,7 @@ bool geometriaEstendidaLigada() {
 // crossings on a circle the one nearer `clique` is marked as the second
 // (`marcador`); an element the line misses gives its end nearer `extremo`,
 // its reference wrapped as that end point.
-Elemento limitar(Escolha& e, const Elemento& auxiliar, const Elemento& clique, const Elemento& extremo,
+Elemento limitarAoExtremo(Escolha& e, const Elemento& auxiliar, const Elemento& clique, const Elemento& extremo,
                  std::string& marcador, bool inicio) {
     marcador.clear();
     if (e.e.tipo == tipoPonto) return e.e;
@@ -613,7 +613,7 @@ void construirLinhaEixo(bool eixoY) {
         q.y = eixoY ? 1 : c;
         criarRetaPorDoisPontos(p, q, auxiliar);
         std::string m1, m2;
-        const Elemento inicio = limitar(e1, auxiliar, cursorElementos[1], cursorElementos[1], m1, true);
+        const Elemento inicio = limitarAoExtremo(e1, auxiliar, cursorElementos[1], cursorElementos[1], m1, true);
         cursorElementos[1] = inicio;
         // The line from its first limit follows the cursor to its end.
         elementoEmConstrucao = auxiliar;
@@ -623,7 +623,7 @@ void construirLinhaEixo(bool eixoY) {
             referenciaSelecionada.clear();
             continue;
         }
-        const Elemento fim = limitar(e2, auxiliar, cursorElementos[1], cursorElementos[0], m2, false);
+        const Elemento fim = limitarAoExtremo(e2, auxiliar, cursorElementos[1], cursorElementos[0], m2, false);
         const bool invertida = eixoY ? inicio.y > fim.y : inicio.x > fim.x;
         if (invertida) {
             b = "-" + b;

@@ -20,7 +20,7 @@ namespace {
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 constexpr CodigoMensagem mensagemPecaEncaixada{1900};
 
-void aceitar() {
+void aceitarEscolha() {
     // A zero angle, or a text that is no number, leaves the window open.
     if (lerNumeroInicial(janelaEscolhaAngulo().texto()) == 0) return;
     etiquetaMultiplaEscolha = "ok";
@@ -42,10 +42,10 @@ JanelaEscolha& janelaEscolhaAngulo() {
         for (const char* angulo : {"90", "180", "270"}) j->acrescentar(angulo);
         // A click without moving the mouse cancels.
         j->definirPonteiroNoEsc(10, 10);
-        j->aoOk = aceitar;
+        j->aoOk = aceitarEscolha;
         j->aoEsc = cancelar;
         j->aoTecla = [](int codigo) {
-            if (codigo == plataforma::teclaEnter) aceitar();
+            if (codigo == plataforma::teclaEnter) aceitarEscolha();
             else if (codigo == plataforma::teclaEsc) cancelar();
         };
         return j;

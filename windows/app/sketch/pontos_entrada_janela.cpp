@@ -55,7 +55,7 @@ bool perfilValido(int32_t n) {
 }
 
 // The entry points as pickable marks, named after their statements.
-void mostrarMarcas() {
+void mostrarMarcasEntrada() {
     const Documento& d = documentoAtual;
     selecaoCroqui.marcasPontosEntrada.clear();
     for (int32_t n = 1; n <= d.numPontosEntrada() && em(n) < d.pontosEntrada.size(); ++n) {
@@ -134,7 +134,7 @@ int32_t moverPontosEntrada() {
     const int32_t opcao = !respostas[3].empty() ? 3 : !respostas[2].empty() ? 2 : 1;
     bool movido = false;
     for (;;) {
-        mostrarMarcas();
+        mostrarMarcasEntrada();
         int32_t tipos = mascaraPontos;
         const int32_t r = pedirSelecao(tipos, ModoPrevia::nenhuma);
         if (r < 0) break;

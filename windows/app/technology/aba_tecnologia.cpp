@@ -50,7 +50,7 @@ struct Controles {
 Controles* controles = nullptr;
 
 // The controls live with the dialog, which builds them when it is created.
-Controles& c() {
+Controles& controlesAba() {
     if (!controles) janelaConfiguracao();
     return *controles;
 }
@@ -59,7 +59,7 @@ Controles& c() {
 // and the editors' changes then do nothing.
 bool preenchendoTabela = false;
 
-bool editando() { return c().janela && c().janela->campo(c().campoEditar).marcado; }
+bool editando() { return controlesAba().janela && controlesAba().janela->campo(controlesAba().campoEditar).marcado; }
 
 // An edit of the selected machine's data: the machine and the material
 // edited become part of what SALVAR writes, so that nothing typed is left
@@ -80,7 +80,7 @@ double numeroDaCelula(const std::string& texto) {
 
 // Column 0 numbers the rows; the current thickness's row carries "#".
 void numerarLinhas() {
-    plataforma::Grade& g = c().grade;
+    plataforma::Grade& g = controlesAba().grade;
     for (int r = 1; r < g.linhas(); ++r)
         g.definirTexto(r, 0, (r == tabelaCorte.espessuraAtual + 1 ? "#" : "") + std::to_string(r));
 }
@@ -94,7 +94,7 @@ void escolherEspessura(int linha) {
 }
 
 void moverCelula(int linha, int coluna) {
-    c().grade.definirCelulaAtual(linha, coluna);
+    controlesAba().grade.definirCelulaAtual(linha, coluna);
     posicionarEditorCelula();
 }
 
@@ -125,7 +125,7 @@ void inserirEspessura() {
 
 void celulaAlterada() {
     if (preenchendoTabela) return;
-    plataforma::Grade& g = c().grade;
+    plataforma::Grade& g = controlesAba().grade;
     const int r = g.linhaAtual(), col = g.colunaAtual();
     // The header and the row numbers are not data.
     if (r < 1 || col < 1 || col >= colunasGrade) return;
@@ -144,7 +144,7 @@ void celulaAlterada() {
 }
 
 bool teclaCelula(int codigo, int /*shift*/) {
-    plataforma::Grade& g = c().grade;
+    plataforma::Grade& g = controlesAba().grade;
     plataforma::CaixaEdicao& editor = g.editor();
     const int r = g.linhaAtual(), col = g.colunaAtual();
     switch (codigo) {
@@ -175,7 +175,7 @@ bool teclaCelula(int codigo, int /*shift*/) {
 
 // A number for the cell from the calculator; a cancel keeps the text.
 void calculadoraDaCelula() {
-    plataforma::Grade& g = c().grade;
+    plataforma::Grade& g = controlesAba().grade;
     if (g.colunaAtual() < 1) return;
     plataforma::CaixaEdicao& editor = g.editor();
     const double valor = pedirValorCalculadora(editor.texto(), g.texto(0, g.colunaAtual()));
@@ -186,7 +186,7 @@ void calculadoraDaCelula() {
 
 // The material editor over the selected item of the list.
 void mostrarEditorMaterial(bool focar) {
-    plataforma::ListaItens& lista = c().materiais;
+    plataforma::ListaItens& lista = controlesAba().materiais;
     plataforma::CaixaEdicao& editor = lista.editor();
     const bool antes = preenchendoTabela;
     preenchendoTabela = true;
@@ -201,10 +201,10 @@ void nomeMaterialAlterado() {
     Maquina* m = maquinaSelecionada();
     Material* material = materialSelecionado();
     if (!m || !material) return;
-    const std::string texto = c().materiais.editor().texto();
+    const std::string texto = controlesAba().materiais.editor().texto();
     material->nome = texto;
     if (!texto.empty()) marcarEmUso(true);
-    c().materiais.definirItem(tabelaCorte.materialAtual, texto);
+    controlesAba().materiais.definirItem(tabelaCorte.materialAtual, texto);
 }
 
 // Insert in the material editor: a new, empty material in the current one's
@@ -240,7 +240,7 @@ void removerMaterial() {
 
 bool teclaMaterial(int codigo, int /*shift*/) {
     if (!editando()) return false;
-    plataforma::ListaItens& lista = c().materiais;
+    plataforma::ListaItens& lista = controlesAba().materiais;
     switch (codigo) {
         case teclaEnter: {
             // The new material goes after the current one and becomes current.
@@ -274,7 +274,7 @@ void materialClicado(int indice) {
 }
 
 void tooltipDaColuna() {
-    plataforma::Grade& g = c().grade;
+    plataforma::Grade& g = controlesAba().grade;
     const int x = g.xDoPonteiro();
     for (int col = 0; col < colunasGrade; ++col) {
         const int esquerda = g.esquerdaColuna(col);
@@ -329,7 +329,7 @@ void montarAbaTecnologia(plataforma::JanelaAbas& j, int aba, const std::vector<L
     j.acrescentarControle(aba, k.maquinas.widget(), linha(2).first, linha(2).second);
     k.materiais.aoClicar = materialClicado;
     k.materiais.aoReceberFoco = [] {
-        if (c().materiais.contar() == 0) c().materiais.acrescentarItem("");
+        if (controlesAba().materiais.contar() == 0) controlesAba().materiais.acrescentarItem("");
     };
     plataforma::CaixaEdicao& nome = k.materiais.editor();
     nome.aoAlterar = nomeMaterialAlterado;
@@ -363,12 +363,12 @@ void montarAbaTecnologia(plataforma::JanelaAbas& j, int aba, const std::vector<L
 
 bool alteradoNaAbaTecnologia(int campo) {
     if (!controles) return false;
-    plataforma::JanelaAbas& j = *c().janela;
-    if (campo == c().campoInicio) {
+    plataforma::JanelaAbas& j = *controlesAba().janela;
+    if (campo == controlesAba().campoInicio) {
         mostrarTecnologiaNoInicio = j.campo(campo).marcado ? 1 : 0;
         return true;
     }
-    if (campo == c().campoEditar) {
+    if (campo == controlesAba().campoEditar) {
         mostrarEditores();
         return true;
     }
@@ -378,19 +378,19 @@ bool alteradoNaAbaTecnologia(int campo) {
 void mostrarEditores() {
     if (!controles) return;
     const bool e = editando();
-    c().materiais.editor().definirVisivel(e);
-    c().grade.editor().definirVisivel(e);
-    c().grade.definirSelecaoLinhas(!e);
+    controlesAba().materiais.editor().definirVisivel(e);
+    controlesAba().grade.editor().definirVisivel(e);
+    controlesAba().grade.definirSelecaoLinhas(!e);
 }
 
 void mostrarOpcoesTecnologia() {
     if (!controles) return;
-    c().janela->definirMarcado(c().campoInicio, mostrarTecnologiaNoInicio != 0);
+    controlesAba().janela->definirMarcado(controlesAba().campoInicio, mostrarTecnologiaNoInicio != 0);
 }
 
 void mostrarTabelaCorte() {
     if (!controles) return;
-    Controles& k = c();
+    Controles& k = controlesAba();
     preenchendoTabela = true;
     // The kinds of machine by their names in the program's language.
     for (int32_t i = 0; i < numSlotsMaquinas; ++i) k.maquinas.definirItem(i, nomeDoTipoDeMaquina(i));
@@ -433,7 +433,7 @@ void mostrarTabelaCorte() {
 
 void posicionarEditorCelula() {
     if (!controles) return;
-    plataforma::Grade& g = c().grade;
+    plataforma::Grade& g = controlesAba().grade;
     plataforma::CaixaEdicao& editor = g.editor();
     preenchendoTabela = true;
     editor.definirTexto(g.texto(g.linhaAtual(), g.colunaAtual()));
@@ -449,10 +449,10 @@ std::string textoDouble(double valor) {
     return std::string(texto, r.ptr);
 }
 
-plataforma::ListaItens& listaMaquinas() { return c().maquinas; }
-plataforma::ListaItens& listaMateriais() { return c().materiais; }
-plataforma::Grade& gradeTabelaCorte() { return c().grade; }
-plataforma::Botao& botaoSobras() { return c().sobras; }
-plataforma::Botao& botaoUsarPerfil() { return c().usarPerfil; }
-int campoMostrarNoInicio() { return c().campoInicio; }
-int campoEditar() { return c().campoEditar; }
+plataforma::ListaItens& listaMaquinas() { return controlesAba().maquinas; }
+plataforma::ListaItens& listaMateriais() { return controlesAba().materiais; }
+plataforma::Grade& gradeTabelaCorte() { return controlesAba().grade; }
+plataforma::Botao& botaoSobras() { return controlesAba().sobras; }
+plataforma::Botao& botaoUsarPerfil() { return controlesAba().usarPerfil; }
+int campoMostrarNoInicio() { return controlesAba().campoInicio; }
+int campoEditar() { return controlesAba().campoEditar; }

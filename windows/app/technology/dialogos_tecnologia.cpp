@@ -51,17 +51,17 @@ constexpr CodigoMensagem mensagemFerramentaNaoDefinida{19};
 constexpr CodigoMensagem mensagemChapaJaDefinida{600};
 constexpr const char* separadorCorte = "'=======";
 
-std::vector<std::string>& respostas() {
+std::vector<std::string>& respostasTecnologia() {
     if (respostasDialogo.size() < 51) respostasDialogo.resize(51);
     return respostasDialogo;
 }
 
 void esvaziar(size_t de, size_t ate) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     for (size_t k = de; k <= ate && k < r.size(); ++k) r[k].clear();
 }
 
-std::string palavra(kwt::Celula c) { return obterPalavraTecnologia(c); }
+std::string palavraTecnologia(kwt::Celula c) { return obterPalavraTecnologia(c); }
 
 std::string tresDecimais(double valor) { return formatarNumero(valor, "...3.."); }
 
@@ -132,7 +132,7 @@ std::string textoDaLinha(int32_t i) {
 // The first number no cut statement of the program uses but the line being
 // re-edited, whose own number is free for it again.
 int32_t primeiroCorteLivre() {
-    const std::string nome = maiusculas(palavra(kwt::CORTE));
+    const std::string nome = maiusculas(palavraTecnologia(kwt::CORTE));
     std::vector<bool> usados(1);
     const Programa& programa = documentoAtual.programa;
     for (int32_t i = 1; i <= programa.ultimaLinha && static_cast<size_t>(i) < programa.linhas.size(); ++i) {
@@ -250,19 +250,19 @@ bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao) {
     };
     static constexpr Forma formas[] = {{kwt::ID, 117}, {kwt::BM, 115}, {kwt::CE, 116}};
     const Forma& forma = formas[static_cast<size_t>(tipo)];
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     if (!reedicao && tipo != AtribuicaoTecnologia::comandoEspecial) r[2].clear();
     while (true) {
         std::string resposta;
         if (!plataforma::mostrarEntrada(obterMensagemCorte(forma.mensagem), "Orvane", r[2], resposta)) return false;
         if (aparar(resposta).empty()) return false;
-        if (concluir(palavra(forma.palavra) + " = " + resposta, reedicao)) return true;
+        if (concluir(palavraTecnologia(forma.palavra) + " = " + resposta, reedicao)) return true;
         r[2] = resposta;
     }
 }
 
 bool montarComandoFDEF(bool reedicao) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 1, 20);
     const Tecnologia t = tecnologiaSelecionada();
     // A re-edited tool keeps the technology its process word names.
@@ -274,23 +274,23 @@ bool montarComandoFDEF(bool reedicao) {
     }
     bool aceita = false;
     while (!aceita && pedirParametrosComando("FDEF", r)) {
-        std::string linha = palavra(kwt::FERR) + " = ";
+        std::string linha = palavraTecnologia(kwt::FERR) + " = ";
         // The process follows the technology's name: laser, oxy-fuel,
         // plasma, water-jet; another name gives none.
         static constexpr kwt::Celula processos[] = {kwt::LASER, kwt::FERR_OXI, kwt::PLASMA, kwt::WATER};
         const std::string nome = maiusculas(r[1]);
         for (int i = 0; i < 4; ++i) {
             if (nome == maiusculas(obterMensagemCorte(static_cast<int32_t>(410 + i)))) {
-                linha += palavra(processos[i]);
+                linha += palavraTecnologia(processos[i]);
                 break;
             }
         }
         // The diameter is twice the kerf; a kerf that is no number goes as
         // typed, so that the statement says what is wrong with it.
         const double kerf = lerComprimento(r[5]);
-        linha += " , " + palavra(kwt::DIAM) + " " + (kerf == valorAusente ? r[5] : tresDecimais(2 * kerf));
-        if (!r[6].empty()) linha += ", " + palavra(kwt::FERR_AV) + " " + r[6];
-        if (!r[7].empty()) linha += ", " + palavra(kwt::POT) + " " + r[7];
+        linha += " , " + palavraTecnologia(kwt::DIAM) + " " + (kerf == valorAusente ? r[5] : tresDecimais(2 * kerf));
+        if (!r[6].empty()) linha += ", " + palavraTecnologia(kwt::FERR_AV) + " " + r[6];
+        if (!r[7].empty()) linha += ", " + palavraTecnologia(kwt::POT) + " " + r[7];
         aceita = concluir(linha, reedicao);
     }
     esvaziar(1, 20);
@@ -300,10 +300,10 @@ bool montarComandoFDEF(bool reedicao) {
 namespace {
 // The feed and M-function statements: the keyword and the one value.
 bool montarComandoValor(const char* tabela, kwt::Celula instrucao, bool reedicao) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 20);
     while (pedirParametrosComando(tabela, r))
-        if (concluir(palavra(instrucao) + " " + r[1], reedicao)) return true;
+        if (concluir(palavraTecnologia(instrucao) + " " + r[1], reedicao)) return true;
     return false;
 }
 }  // namespace
@@ -312,7 +312,7 @@ bool montarComandoAVAN(bool reedicao) { return montarComandoValor("AVAN", kwt::A
 bool montarComandoINSM(bool reedicao) { return montarComandoValor("INSM", kwt::M, reedicao); }
 
 bool montarComandoPeca(bool reedicao) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 1, 20);
     Tecnologia t = tecnologiaSelecionada();
     // The sheet's outline chosen in the technology choice: a remnant brings
@@ -349,22 +349,22 @@ bool montarComandoPeca(bool reedicao) {
             esvaziar(1, 20);
             return false;
         }
-        std::string linha = palavra(kwt::CHAPA);
+        std::string linha = palavraTecnologia(kwt::CHAPA);
         if (!r[4].empty()) {
             // A remnant's bank is named first, so that a run finds it again.
             if (!reedicao && sobra && !slotDoBanco(bancoSobras).nomeArquivo.empty() &&
-                !armazenar(palavra(kwt::BANPF) + " = \"" + slotDoBanco(bancoSobras).nomeArquivo + "\""))
+                !armazenar(palavraTecnologia(kwt::BANPF) + " = \"" + slotDoBanco(bancoSobras).nomeArquivo + "\""))
                 continue;
             linha += ", " + palavraChave(kw::ELEM_PF) + " \"" + r[4] + "\"";
         }
         if (!r[6].empty()) linha += ", " + r[6];
-        linha += ", " + palavra(kwt::ESP) + " " + r[1];
-        linha += ", " + palavra(kwt::CHAPA_COMP) + " " + r[2];
-        linha += ", " + palavra(kwt::LARG) + " " + r[3];
+        linha += ", " + palavraTecnologia(kwt::ESP) + " " + r[1];
+        linha += ", " + palavraTecnologia(kwt::CHAPA_COMP) + " " + r[2];
+        linha += ", " + palavraTecnologia(kwt::LARG) + " " + r[3];
         static constexpr std::pair<size_t, kwt::Celula> opcionais[] = {
             {7, kwt::CHAPA_R}, {8, kwt::CHAPA_M}, {9, kwt::Q}, {10, kwt::CHAPA_DEP}};
         for (const auto& [resposta, celula] : opcionais)
-            if (positivo(r[resposta])) linha += ", " + palavra(celula) + " " + r[resposta];
+            if (positivo(r[resposta])) linha += ", " + palavraTecnologia(celula) + " " + r[resposta];
         if (reedicao) {
             // The tool and the refresh after the sheet are lines of their
             // own, already in the program.
@@ -384,28 +384,28 @@ bool montarComandoPeca(bool reedicao) {
 
 bool montarComandoOrigemCorte(bool reedicao) {
     if (!reedicao && !exigirFerramenta()) return false;
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 20);
     while (pedirParametrosComando("ORIGEMCORTE", r)) {
-        std::string linha = palavra(kwt::ORCOR) + ", " + palavra(kwt::PA) + r[1];
-        if (!r[2].empty()) linha += ", " + palavra(kwt::PR) + r[2];
-        if (!r[3].empty()) linha += ", " + palavra(kwt::ORCOR_A) + " " + r[3];
+        std::string linha = palavraTecnologia(kwt::ORCOR) + ", " + palavraTecnologia(kwt::PA) + r[1];
+        if (!r[2].empty()) linha += ", " + palavraTecnologia(kwt::PR) + r[2];
+        if (!r[3].empty()) linha += ", " + palavraTecnologia(kwt::ORCOR_A) + " " + r[3];
         if (concluir(linha, reedicao)) return true;
     }
     return false;
 }
 
 bool montarComandoPDEF(bool reedicao) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 40);
     bool aceita = false;
     while (!aceita && pedirParametrosComando("PDEF", r)) {
-        std::string linha = palavra(kwt::PDEF) + " " + r[1];
-        if (!r[2].empty()) linha += ",  " + palavra(kwt::PDEF_A) + " " + r[2];
+        std::string linha = palavraTecnologia(kwt::PDEF) + " " + r[1];
+        if (!r[2].empty()) linha += ",  " + palavraTecnologia(kwt::PDEF_A) + " " + r[2];
         for (int32_t k = 3; k <= 6; ++k)
             if (!r[static_cast<size_t>(k)].empty())
-                linha += ", " + palavra(kwt::noGrupoDe(kwt::PDEF_A, k - 1)) + " " + r[static_cast<size_t>(k)];
-        if (!r[7].empty()) linha += ", " + palavra(kwt::UEL) + " 1";
+                linha += ", " + palavraTecnologia(kwt::noGrupoDe(kwt::PDEF_A, k - 1)) + " " + r[static_cast<size_t>(k)];
+        if (!r[7].empty()) linha += ", " + palavraTecnologia(kwt::UEL) + " 1";
         aceita = concluir(linha, reedicao);
     }
     esvaziar(0, 40);
@@ -413,14 +413,14 @@ bool montarComandoPDEF(bool reedicao) {
 }
 
 bool montarComandoREPT1(bool reedicao) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 20);
     while (pedirParametrosComando("REPT1", r)) {
-        std::string linha = palavra(kwt::RTEC) + ", " + palavra(kwt::NREP) + r[1];
+        std::string linha = palavraTecnologia(kwt::RTEC) + ", " + palavraTecnologia(kwt::NREP) + r[1];
         if (!r[2].empty()) linha += ", X " + r[2];
         if (!r[3].empty()) linha += ", Y " + r[3];
-        if (!r[4].empty()) linha += ", " + palavra(kwt::ATE) + " " + r[4];
-        if (!r[5].empty()) linha += ", " + palavra(kwt::TAQUE) + " " + r[5];
+        if (!r[4].empty()) linha += ", " + palavraTecnologia(kwt::ATE) + " " + r[4];
+        if (!r[5].empty()) linha += ", " + palavraTecnologia(kwt::TAQUE) + " " + r[5];
         if (concluir(linha, reedicao)) return true;
     }
     return false;
@@ -436,16 +436,16 @@ bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
     std::vector<std::string> r = reedicao ? std::move(respostasMovimento) : std::vector<std::string>{};
     r.resize(8);
     while (pedirParametrosComando(tabela, r)) {
-        std::string linha = palavra(instrucao) + ", " + r[1];
+        std::string linha = palavraTecnologia(instrucao) + ", " + r[1];
         if (!r[2].empty()) linha += ", " + r[2];
-        if (r.size() > 3 && !r[3].empty()) linha += ", " + palavra(kwt::FERR_AV) + r[3];
+        if (r.size() > 3 && !r[3].empty()) linha += ", " + palavraTecnologia(kwt::FERR_AV) + r[3];
         if (concluir(linha, reedicao)) return true;
     }
     return false;
 }
 
 bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     if (!reedicao) {
         esvaziar(1, 40);
         const Tecnologia t = tecnologiaSelecionada();
@@ -467,7 +467,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         std::string perfis = maiusculas(r[1]);
         removerEspacos(perfis);
         if (!perfis.empty()) argumentos += "," + perfis;
-        if (marcada(12)) argumentos += "," + palavra(kwt::TODOS);
+        if (marcada(12)) argumentos += "," + palavraTecnologia(kwt::TODOS);
         // Without a profile there is nothing to cut: the panel asks again.
         if (argumentos.empty()) continue;
         // A continuous cut starts from an entry point of its own, stored
@@ -489,24 +489,24 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
                 entrada = nome;
             }
             r[28] = entrada;
-            argumentos += "," + palavra(kwt::CCONT) + "," + entrada;
+            argumentos += "," + palavraTecnologia(kwt::CCONT) + "," + entrada;
         } else {
-            const std::string ot = palavra(kwt::OT);
+            const std::string ot = palavraTecnologia(kwt::OT);
             if (marcada(21)) argumentos += "," + ot + "0";
             else if (marcada(22)) argumentos += "," + ot + "-1";
             else if (marcada(23)) argumentos += "," + ot + "-2";
             else if (marcada(24))
                 argumentos += "," + ot + tresDecimais(std::abs(std::strtod(r[24].c_str(), nullptr)));
             else if (marcada(25)) argumentos += "," + ot + "-3";
-            else argumentos += "," + palavra(kwt::NOT);
+            else argumentos += "," + palavraTecnologia(kwt::NOT);
         }
-        const std::string cc = palavra(kwt::CC);
+        const std::string cc = palavraTecnologia(kwt::CC);
         if (marcada(31)) argumentos += "," + cc + "1";
         else if (marcada(32)) argumentos += "," + cc + "2";
         else if (marcada(33)) argumentos += "," + cc + "3";
-        if (expressaoPositiva(r[35])) argumentos += "," + palavra(kwt::RC) + comoValor(r[35]);
-        if (expressaoPositiva(r[36])) argumentos += "," + palavra(kwt::AC) + comoValor(r[36]);
-        if (marcada(26)) argumentos += "," + palavra(kwt::TPECA);
+        if (expressaoPositiva(r[35])) argumentos += "," + palavraTecnologia(kwt::RC) + comoValor(r[35]);
+        if (expressaoPositiva(r[36])) argumentos += "," + palavraTecnologia(kwt::AC) + comoValor(r[36]);
+        if (marcada(26)) argumentos += "," + palavraTecnologia(kwt::TPECA);
         argumentos = aparar(argumentos).substr(1);
         normalizarLinha(argumentos);
 
@@ -514,13 +514,13 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         // unless a process statement refers to it by its number.
         const int32_t numero =
             reedicao && numeroReeditado > 0 && processoNomeiaCorte(numeroReeditado) ? numeroReeditado : primeiroCorteLivre();
-        std::string linha = palavra(kwt::CORTE) + std::to_string(numero) + " = " + argumentos;
-        if (marcada(4)) linha += ", " + palavra(kwt::MOV_OFFSET) + " " + r[4];
-        if (marcada(5)) linha += ", " + palavra(kwt::MOV_CORR) + (marcada(6) ? " " + r[6] : "");
-        if (r[7] == "1") linha += ", " + palavra(kwt::MOV_DIR);
+        std::string linha = palavraTecnologia(kwt::CORTE) + std::to_string(numero) + " = " + argumentos;
+        if (marcada(4)) linha += ", " + palavraTecnologia(kwt::MOV_OFFSET) + " " + r[4];
+        if (marcada(5)) linha += ", " + palavraTecnologia(kwt::MOV_CORR) + (marcada(6) ? " " + r[6] : "");
+        if (r[7] == "1") linha += ", " + palavraTecnologia(kwt::MOV_DIR);
         if (marcada(9) || marcada(15))
-            linha += ", " + palavra(kwt::FURA) + " " + r[10] + ", " + palavra(kwt::TAQUE) + " " + r[11];
-        if (marcada(15)) linha += ", " + palavra(kwt::PREFURAR);
+            linha += ", " + palavraTecnologia(kwt::FURA) + " " + r[10] + ", " + palavraTecnologia(kwt::TAQUE) + " " + r[11];
+        if (marcada(15)) linha += ", " + palavraTecnologia(kwt::PREFURAR);
         if (marcada(13) && marcada(45)) {
             static constexpr kw::Celula entradas[] = {kw::ARCO, kw::GOTA, kw::MEIAGOTA, kw::RETA};
             for (size_t i = 0; i < 4; ++i) {
@@ -537,38 +537,38 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
         // program never holds an open separator.
         if (!separado) executarLinha(separadorCorte, ModoLinha::gravar);
         const bool aceita = armazenar(linha);
-        if (aceita && !r[17].empty()) executarLinha(palavra(kwt::EXECPOS) + ", " + r[17], ModoLinha::executar);
+        if (aceita && !r[17].empty()) executarLinha(palavraTecnologia(kwt::EXECPOS) + ", " + r[17], ModoLinha::executar);
         executarLinha(separadorCorte, ModoLinha::gravar);
         if (aceita) return true;
     }
 }
 
 bool montarComandoMarcar() {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     esvaziar(1, 40);
     r[8] = "1";
     while (true) {
         estadoErroTecnologia.subCodigoErroTecnologia = 0;
         if (!pedirParametrosComando("MARCAR", r)) return false;
-        std::string linha = palavra(kwt::MARCA) + " = ";
+        std::string linha = palavraTecnologia(kwt::MARCA) + " = ";
         // The marking kind: pneumatic, else zinc, else the machine's own.
-        if (!r[22].empty()) linha += " " + palavra(kwt::PNEUMA) + ", ";
-        else if (!r[21].empty()) linha += " " + palavra(kwt::MARCA_OXI) + ", ";
+        if (!r[22].empty()) linha += " " + palavraTecnologia(kwt::PNEUMA) + ", ";
+        else if (!r[21].empty()) linha += " " + palavraTecnologia(kwt::MARCA_OXI) + ", ";
         std::string argumentos;
         std::string perfis = maiusculas(r[2]);
         removerEspacos(perfis);
         if (!perfis.empty()) argumentos += "," + perfis;
-        if (!r[9].empty()) argumentos += "," + palavra(kwt::TODOS);
+        if (!r[9].empty()) argumentos += "," + palavraTecnologia(kwt::TODOS);
         if (!aparar(r[10]).empty()) argumentos += "," + aparar(r[10]);
-        if (!r[11].empty()) argumentos += "," + palavra(kwt::TM) + r[11];
+        if (!r[11].empty()) argumentos += "," + palavraTecnologia(kwt::TM) + r[11];
         // Nothing to mark: the panel asks again.
         if (argumentos.empty()) continue;
         argumentos.erase(0, 1);
         normalizarLinha(argumentos);
         linha += argumentos;
-        if (!r[5].empty()) linha += ", " + palavra(kwt::MOV_OFFSET) + " " + r[5];
-        if (!r[6].empty()) linha += ", " + palavra(kwt::MOV_CORR) + (r[7].empty() ? "" : " " + r[7]);
-        if (r[8] == "1") linha += ", " + palavra(kwt::MOV_DIR);
+        if (!r[5].empty()) linha += ", " + palavraTecnologia(kwt::MOV_OFFSET) + " " + r[5];
+        if (!r[6].empty()) linha += ", " + palavraTecnologia(kwt::MOV_CORR) + (r[7].empty() ? "" : " " + r[7]);
+        if (r[8] == "1") linha += ", " + palavraTecnologia(kwt::MOV_DIR);
         if (armazenar(linha)) return true;
     }
 }
@@ -654,7 +654,7 @@ void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
         const Token& t = linha.token(i);
         const std::string& w = t.nome;
         const std::string v = valorEscrito(t);
-        const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavra(c); };
+        const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavraTecnologia(c); };
         if (w == palavraChave(kw::ELEM_PF) || (w.size() > 1 && w[0] == '-' && w.substr(1) == palavraChave(kw::ELEM_PF))) {
             r[1] += aparar(t.texto) + ",";
         } else if (eh(kwt::TODOS)) {
@@ -711,9 +711,9 @@ void respostasDoCorte(const LinhaPrograma& linha, std::vector<std::string>& r) {
 // (X, Y, up to, heating, each once and in that order): false, with the
 // answers empty, for any other form, which the dialog cannot hold.
 bool respostasDaRepeticao(const LinhaPrograma& linha, std::vector<std::string>& r) {
-    if (linha.token(1).valor < valorAusente || linha.tokensEmUso < 2 || linha.token(2).nome != palavra(kwt::NREP))
+    if (linha.token(1).valor < valorAusente || linha.tokensEmUso < 2 || linha.token(2).nome != palavraTecnologia(kwt::NREP))
         return false;
-    const std::string nomes[] = {"X", "Y", palavra(kwt::ATE), palavra(kwt::TAQUE)};
+    const std::string nomes[] = {"X", "Y", palavraTecnologia(kwt::ATE), palavraTecnologia(kwt::TAQUE)};
     size_t proximo = 0;
     r[1] = valorEscrito(linha.token(2));
     for (int32_t i = 3; i <= linha.tokensEmUso; ++i) {
@@ -733,9 +733,9 @@ bool respostasDaRepeticao(const LinhaPrograma& linha, std::vector<std::string>& 
 // The dialog of the statement `linha` (its text `texto`) with its values;
 // the composed statement is left in `comandoReeditado`.
 Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto, bool& semComentario) {
-    auto& r = respostas();
+    auto& r = respostasTecnologia();
     const std::string& w = linha.token(1).nome;
-    const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavra(c); };
+    const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavraTecnologia(c); };
     const auto resultado = [](bool composta) { return composta ? Reedicao::composta : Reedicao::cancelada; };
     const size_t igual = texto.find('=');
     const std::string depoisDoIgual = igual == std::string::npos ? std::string() : aparar(texto.substr(igual + 1));
@@ -761,20 +761,20 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
             const Token& t = linha.token(i);
             bool conhecida = t.nome == palavraChave(kw::ELEM_PF);
             for (int32_t k = 1; k <= kwt::numero(kwt::CHAPA_DEP) && !conhecida; ++k)
-                conhecida = t.nome == palavra(kwt::noGrupoDe(kwt::MAT, k));
+                conhecida = t.nome == palavraTecnologia(kwt::noGrupoDe(kwt::MAT, k));
             if (!conhecida && r[6].empty()) r[6] = aparar(t.texto);
         }
-        preencher({{palavraChave(kw::ELEM_PF), 4}, {palavra(kwt::ESP), 1}, {palavra(kwt::CHAPA_COMP), 2}, {palavra(kwt::LARG), 3},
-                   {palavra(kwt::CHAPA_R), 7}, {palavra(kwt::CHAPA_M), 8}, {palavra(kwt::Q), 9}, {palavra(kwt::CHAPA_DEP), 10}});
+        preencher({{palavraChave(kw::ELEM_PF), 4}, {palavraTecnologia(kwt::ESP), 1}, {palavraTecnologia(kwt::CHAPA_COMP), 2}, {palavraTecnologia(kwt::LARG), 3},
+                   {palavraTecnologia(kwt::CHAPA_R), 7}, {palavraTecnologia(kwt::CHAPA_M), 8}, {palavraTecnologia(kwt::Q), 9}, {palavraTecnologia(kwt::CHAPA_DEP), 10}});
         semComentario = true;
         return resultado(montarComandoPeca(true));
     }
     if (eh(kwt::PDEF)) {
         r[1] = valorEscrito(linha.token(1));
-        preencher({{palavra(kwt::PDEF_A), 2}, {palavra(kwt::PDEF_R), 3}, {palavra(kwt::PDEF_COMP), 4}, {palavra(kwt::AVR), 5}, {palavra(kwt::T), 6},
-                   {palavra(kwt::UEL), 7}});
+        preencher({{palavraTecnologia(kwt::PDEF_A), 2}, {palavraTecnologia(kwt::PDEF_R), 3}, {palavraTecnologia(kwt::PDEF_COMP), 4}, {palavraTecnologia(kwt::AVR), 5}, {palavraTecnologia(kwt::T), 6},
+                   {palavraTecnologia(kwt::UEL), 7}});
         if (!r[7].empty() || std::any_of(linha.tokens.begin(), linha.tokens.end(),
-                                         [](const Token& t) { return t.nome == palavra(kwt::UEL); }))
+                                         [](const Token& t) { return t.nome == palavraTecnologia(kwt::UEL); }))
             r[7] = "#";
         return resultado(montarComandoPDEF(true));
     }
@@ -784,11 +784,11 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         static constexpr kwt::Celula processos[] = {kwt::LASER, kwt::FERR_OXI, kwt::PLASMA, kwt::WATER};
         for (int32_t i = 2; i <= linha.tokensEmUso; ++i)
             for (int k = 0; k < 4; ++k)
-                if (linha.token(i).nome == palavra(processos[k]))
+                if (linha.token(i).nome == palavraTecnologia(processos[k]))
                     r[1] = obterMensagemCorte(static_cast<int32_t>(410 + k));
-        preencher({{palavra(kwt::FERR_AV), 6}, {palavra(kwt::POT), 7}});
+        preencher({{palavraTecnologia(kwt::FERR_AV), 6}, {palavraTecnologia(kwt::POT), 7}});
         for (int32_t i = 2; i <= linha.tokensEmUso; ++i)
-            if (linha.token(i).nome == palavra(kwt::DIAM) && linha.token(i).valor < valorAusente)
+            if (linha.token(i).nome == palavraTecnologia(kwt::DIAM) && linha.token(i).valor < valorAusente)
                 r[5] = tresDecimais(linha.token(i).valor / 2 / parametrosSistema.fatorUnidade);
         return resultado(montarComandoFDEF(true));
     }
@@ -797,7 +797,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         return resultado(eh(kwt::AV) ? montarComandoAVAN(true) : montarComandoINSM(true));
     }
     if (eh(kwt::ORCOR)) {
-        preencher({{palavra(kwt::PA), 1}, {palavra(kwt::PR), 2}, {palavra(kwt::ORCOR_A), 3}});
+        preencher({{palavraTecnologia(kwt::PA), 1}, {palavraTecnologia(kwt::PR), 2}, {palavraTecnologia(kwt::ORCOR_A), 3}});
         return resultado(montarComandoOrigemCorte(true));
     }
     for (kwt::Celula movimento : {kwt::MOVTRA, kwt::MOVRAP, kwt::MOVTI, kwt::MOVRI}) {
@@ -808,7 +808,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         size_t k = 1;
         for (int32_t i = 2; i <= linha.tokensEmUso; ++i) {
             const Token& t = linha.token(i);
-            if (t.nome == palavra(kwt::FERR_AV)) m[3] = valorEscrito(t);
+            if (t.nome == palavraTecnologia(kwt::FERR_AV)) m[3] = valorEscrito(t);
             else if (k <= 2) m[k++] = aparar(t.texto);
         }
         const int32_t tipo = movimento == kwt::MOVTRA || movimento == kwt::MOVTI ? 1 : 0;
