@@ -31,7 +31,7 @@ void ligarEsboco() {
         redesenhar();
     };
     servicosEsboco::atualizarSuperficie = [] {
-        if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
+        if (contextoDesenho().superficie) contextoDesenho().superficie->atualizar();
     };
     servicosEsboco::atualizarArvoreLayers = [](int32_t layer) { atualizarCamadasNaArvore(layer); };
     // The display statements' reach into the view, the file dialog and the
@@ -39,7 +39,7 @@ void ligarEsboco() {
     servicosVista::recalcularVista = [] { prepararVista(); };
     servicosVista::enquadrarDesenho = [] { enquadrarTudo(); };
     servicosVista::proporcaoSuperficie = [] {
-        const plataforma::Superficie* s = contextoDesenho.superficie;
+        const plataforma::Superficie* s = contextoDesenho().superficie;
         if (s && s->largura() > 0 && s->altura() > 0) return static_cast<double>(s->largura()) / s->altura();
         return 4.0 / 3.0;
     };
@@ -67,5 +67,5 @@ void ligarEsboco() {
     // or the main window; a drawing surface, outside a run that draws at its
     // end), so that a run without windows records no change at all.
     observarAlteracoes(aplicarAlteracoesNaArvore, [] { return arvoreDocumento != nullptr || janelaPrincipalExiste(); });
-    observarAlteracoes(desenharAlteracoes, [] { return contextoDesenho.superficie != nullptr && !desenhoAdiado(); });
+    observarAlteracoes(desenharAlteracoes, [] { return contextoDesenho().superficie != nullptr && !desenhoAdiado(); });
 }

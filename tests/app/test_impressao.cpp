@@ -44,9 +44,9 @@ protected:
     void TearDown() override {
         plataforma::documentosImpressos().clear();
         estadoImpressao = EstadoImpressao{};
-        contextoDesenho.largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+        contextoDesenho().largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
         plataforma::esquecerImpressoraConfigurada();
-        contextoDesenho.impressaoFax = false;
+        contextoDesenho().impressaoFax = false;
         JanelaTeste::TearDown();
     }
     // Opens the print window from the menu; `acao` runs while it is open

@@ -216,7 +216,7 @@ void ArquivosSessao::teclaNaPrevia(plataforma::SuperficieImagem& figura, platafo
     // next redraw must not use the preview's view).
     const GuardaContextoDesenho contextoAntes;
     const int32_t vistaAntes = vistaAtual;
-    contextoDesenho.superficie = &vista;
+    contextoDesenho().superficie = &vista;
     vistaAtual = 6;
     figura.mostrarSuperficie(&vista);
     vista.preencherForma(0, 0, vista.largura(), vista.altura(), false, 0xFFFFFF);

@@ -10,9 +10,9 @@
 #include "model/elemento.h"
 #include "platform/widgets/superficie.h"
 
-// The drawing context: one record, `contextoDesenho`, read by every
-// primitive below. A window that draws somewhere else for a while (printing,
-// pictures, thumbnails, previews) saves the whole record with
+// The drawing context: one record, read by every primitive below through
+// `contextoDesenho()`. A window that draws somewhere else for a while
+// (printing, pictures, thumbnails, previews) saves the whole record with
 // `GuardaContextoDesenho` and gets it back, as one value, when it is done.
 struct ContextoDesenho {
     // The pen; set the four, then call `aplicarCaneta`.
@@ -53,7 +53,14 @@ struct ContextoDesenho {
 
     bool operator==(const ContextoDesenho&) const = default;
 };
-extern ContextoDesenho contextoDesenho;
+
+namespace caneta_detalhe {
+// The record the primitives draw with: the sketch's own.
+extern ContextoDesenho* emUso;
+}  // namespace caneta_detalhe
+
+// The drawing context in use.
+inline ContextoDesenho& contextoDesenho() { return *caneta_detalhe::emUso; }
 
 // Saves the drawing context when made and puts it back when it goes. The
 // clip remembered is then forgotten: what was clipped on another surface
@@ -61,10 +68,10 @@ extern ContextoDesenho contextoDesenho;
 // background clips afresh.
 class GuardaContextoDesenho {
 public:
-    GuardaContextoDesenho() : salvo_(contextoDesenho) {}
+    GuardaContextoDesenho() : salvo_(contextoDesenho()) {}
     ~GuardaContextoDesenho() {
-        contextoDesenho = salvo_;
-        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+        contextoDesenho() = salvo_;
+        contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
     }
     GuardaContextoDesenho(const GuardaContextoDesenho&) = delete;
     GuardaContextoDesenho& operator=(const GuardaContextoDesenho&) = delete;

@@ -58,7 +58,7 @@ void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, 
     const int32_t vistaAntes = vistaAtual;
     {
         const GuardaContextoDesenho contextoAntes;
-        contextoDesenho.superficie = &s;
+        contextoDesenho().superficie = &s;
         desenhoNaJanelaPrincipal[0] = false;
         s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
         vistaAtual = vistaPrevia;
@@ -69,8 +69,8 @@ void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, 
         v.centroZ = 0;
         v.anguloA = v.anguloB = 0;
         prepararVista();
-        contextoDesenho.estiloCaneta = 0;
-        contextoDesenho.modoCaneta = 13;
+        contextoDesenho().estiloCaneta = 0;
+        contextoDesenho().modoCaneta = 13;
         conteudo();
         s.atualizar();
     }
@@ -81,8 +81,8 @@ void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, 
 
 // The pen of settings entry `entrada`; its width too when `comLargura`.
 void caneta(int entrada, bool comLargura) {
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
-    if (comLargura) contextoDesenho.larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
+    if (comLargura) contextoDesenho().larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
     aplicarCaneta(1);
 }
 
@@ -227,7 +227,7 @@ void redesenharParametros() {
     vista3DVisivel = estadoSaidaNC.simulacaoAtiva = false;
     {
         const GuardaContextoDesenho contextoAntes;
-        contextoDesenho.superficie = &s;
+        contextoDesenho().superficie = &s;
         desenhoNaJanelaPrincipal[0] = false;
         s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
         vistaAtual = vistaPrevia;

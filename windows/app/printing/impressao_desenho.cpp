@@ -94,8 +94,8 @@ void dimensionarLegenda() {
 // the drawing clipped to that rectangle.
 void prepararPagina(plataforma::Superficie& s) {
     pintarFundo(0, 0, s.largura(), s.altura(), ModoFundo::pintarRetangulo);
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.corCaneta = 0;
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().corCaneta = 0;
     aplicarCaneta();
     const double margemH = s.largura() / 40.0, margemV = s.altura() / 40.0;
     const auto esquerda = static_cast<int32_t>(margemH), topo = static_cast<int32_t>(margemV);
@@ -218,9 +218,9 @@ void clicarTipo(int numero) {
 void lerLargurasImpressao() {
     for (const TipoDeImpressao& t : tiposDeImpressao)
         if (janela().temTipos())
-            contextoDesenho.largurasImpressao[static_cast<size_t>(t.numero)] =
+            contextoDesenho().largurasImpressao[static_cast<size_t>(t.numero)] =
                 static_cast<int32_t>(arredondarParaPar(lerNumeroInicial(janela().larguraTipo(t.numero))));
-    contextoDesenho.impressaoFax = janela().fax();
+    contextoDesenho().impressaoFax = janela().fax();
 }
 
 // The drawing's extents in the orientation of the page's view, as a zoom to
@@ -410,18 +410,18 @@ void desenharPaginaImpressa(plataforma::Superficie& superficie) {
     const GuardaContextoDesenho contextoAntes;
     const int32_t vistaAntes = vistaAtual;
     const auto retanguloAntes = retanguloDesenho;
-    contextoDesenho.superficie = &superficie;
+    contextoDesenho().superficie = &superficie;
     vistaAtual = vistaImpressao;
-    contextoDesenho.previaImpressao = true;
+    contextoDesenho().previaImpressao = true;
     // The clip remembered from another surface says nothing about this one.
-    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+    contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
 
     Vista& v = vistas[vistaImpressao];
     v.altura = static_cast<float>(e.h / e.escala);
     v.anguloA = static_cast<float>(e.anguloDoVideo + (e.paisagem ? 90 : 0));
     prepararVista();
-    contextoDesenho.modoCaneta = plataforma::modoCopiar;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().modoCaneta = plataforma::modoCopiar;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta();
     prepararPagina(superficie);
     desenharTudo();
@@ -440,9 +440,9 @@ bool imprimirPaginaDesenho(plataforma::ImpressoraDesenho& impressora, std::strin
     const double w = e.w, h = e.h;
     e.w = impressora.larguraMm();
     e.h = impressora.alturaMm();
-    contextoDesenho.imprimindo = true;
+    contextoDesenho().imprimindo = true;
     desenharPaginaImpressa(impressora.pagina());
-    contextoDesenho.imprimindo = false;
+    contextoDesenho().imprimindo = false;
     e.w = w;
     e.h = h;
     if (impressora.terminar()) return true;
