@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 #include "platform/widgets/superficie.h"
@@ -12,6 +13,7 @@
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
+#include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
 #include "model/documento.h"
@@ -358,7 +360,7 @@ TEST_F(VistaTeste, ScreenLinesAreClippedAlongTheirLongerAxis) {
     EXPECT_EQ(std::tie(linhas[2].x1, linhas[2].y1, linhas[2].x2, linhas[2].y2), std::make_tuple(32, 0, 37, 100));
 }
 
-TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBack) {
+TEST_F(VistaTeste, DrawingElsewhereThroughItsOwnContextLeavesTheSketchsAsItWas) {
     const auto recortes = [](const plataforma::SuperficieGravacao& s) {
         return std::count_if(s.primitivas().begin(), s.primitivas().end(), [](const auto& p) {
             return p.tipo == plataforma::SuperficieGravacao::Tipo::recorte;
@@ -372,28 +374,38 @@ TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBac
     pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
     pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
     ASSERT_EQ(recortes(superficie), 1);  // the same clip is made once
-    const ContextoDesenho antes = contextoDesenho();
+    ContextoDesenho* const doEsboco = &contextoDesenho();
+    const ContextoDesenho antes = *doEsboco;
 
+    // Another drawing, through a context of its own, fails half-way (as a
+    // print job may, with the printer's pen in force): the sketch's record
+    // is in use again afterwards, as it was.
     plataforma::SuperficieGravacao outra{200, 200};
-    {
-        const GuardaContextoDesenho guarda;
-        contextoDesenho().superficie = &outra;
-        contextoDesenho().corCaneta = 0;
-        contextoDesenho().larguraCaneta = 5;
-        contextoDesenho().estiloCaneta = 0;
-        contextoDesenho().modoCaneta = plataforma::modoCopiar;
-        contextoDesenho().previaImpressao = contextoDesenho().imprimindo = contextoDesenho().impressaoFax = true;
-        contextoDesenho().largurasImpressao[4] = 9;
-        contextoDesenho().calculandoLimites = true;
-        contextoDesenho().saltarArcosForaDaSuperficie = false;
-        pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
-        pintarFundo(0, 0, 50, 50, ModoFundo::recortarElipse);  // an elliptic clip on the other surface
-    }
+    ContextoDesenho outro;
+    outro.superficie = &outra;
+    outro.corCaneta = 0;
+    outro.larguraCaneta = 5;
+    outro.previaImpressao = outro.imprimindo = outro.impressaoFax = true;
+    outro.largurasImpressao[4] = 9;
+    outro.saltarArcosForaDaSuperficie = false;
+    EXPECT_THROW(
+        {
+            const ContextoEmUso emUso(outro);
+            EXPECT_EQ(&contextoDesenho(), &outro);
+            EXPECT_EQ(larguraDoTipo(1, 4), 18);  // the print width, doubled by the fax option
+            pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
+            pintarFundo(0, 0, 50, 50, ModoFundo::recortarElipse);  // an elliptic clip on the other surface
+            contextoDesenho().calculandoLimites = true;
+            throw std::runtime_error("the printer went away");
+        },
+        std::runtime_error);
+    EXPECT_EQ(recortes(outra), 2);
+    EXPECT_EQ(recortes(superficie), 1);  // nothing of it reached the sketch's surface
+    EXPECT_EQ(&contextoDesenho(), doEsboco);
     ContextoDesenho esperado = antes;
     esperado.retanguloRecorte = {-1, -1, -1, -1};
     EXPECT_TRUE(contextoDesenho() == esperado);
-    EXPECT_EQ(contextoDesenho().superficie, &superficie);
-    EXPECT_EQ(contextoDesenho().corCaneta, 0x123456);
+    EXPECT_EQ(larguraDoTipo(1, 4), parametrosSistema.largurasSistema[1]);
     // The sketch's clip is made again: what the other surface did meanwhile
     // says nothing about this one.
     pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);

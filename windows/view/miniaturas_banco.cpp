@@ -87,8 +87,10 @@ std::array<std::string, 6> desenharPaginaBanco(const BancoPerfis& slot, int32_t 
                                                const std::array<CelulaMiniatura, 6>& celulas) {
     std::array<std::string, 6> nomes;
     {
-        // The cells are drawn on; the sketch gets its surface and pen back.
-        const GuardaContextoDesenho contextoAntes;
+        // The cells are drawn on with a context of their own; the sketch's
+        // surface and pen are not written.
+        ContextoDesenho proprio = contextoDesenho();
+        const ContextoEmUso emUso(proprio);
         const int32_t primeiro = std::max(0, pagina) * 6;
         vistaAtual = vistaMiniatura;
         vistas[vistaMiniatura].altura = 0;

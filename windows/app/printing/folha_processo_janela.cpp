@@ -452,19 +452,24 @@ void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& i
 }
 
 // The print job: the printer dialog chooses the printer (or a PDF file);
-// every page is drawn, the document sent, and the sketch's surface restored.
+// every page is drawn through the print's own drawing context (the
+// sketch's is not written), the document sent, and the sketch's surface and
+// view restored.
 void JanelaFolhaProcesso::imprimirProcesso() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (impressora) {
         if (contextoDesenho().superficie != pagina_.get()) superficieAnterior_ = contextoDesenho().superficie;
-        contextoDesenho().superficie = &impressora->pagina();
-        contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
-        vistas[vistaFolha] = vistas[0];
-        vistaAtual = vistaFolha;
-        ampliarJanela(0, 0, contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura());
-        contextoDesenho().imprimindo = true;
-        imprimirFolhaProcesso(*impressora);
-        contextoDesenho().imprimindo = false;
+        ContextoDesenho impressao = contextoDesenho();
+        impressao.superficie = &impressora->pagina();
+        impressao.retanguloRecorte = {-1, -1, -1, -1};
+        impressao.imprimindo = true;
+        {
+            const ContextoEmUso emUso(impressao);
+            vistas[vistaFolha] = vistas[0];
+            vistaAtual = vistaFolha;
+            ampliarJanela(0, 0, impressao.superficie->largura(), impressao.superficie->altura());
+            imprimirFolhaProcesso(*impressora);
+        }
         if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);
     }
     setarJanela0();

@@ -93,8 +93,10 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
     {
-        // The sketch gets its drawing context back on every road out of here.
-        const GuardaContextoDesenho contextoAntes;
+        // A drawing context of its own, from the sketch's pen: the sketch's
+        // is not written, whichever road leads out of here.
+        ContextoDesenho proprio = contextoDesenho();
+        const ContextoEmUso emUso(proprio);
         const auto desenhar = [&](plataforma::Superficie& alvo) {
             alvo.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
             vistas[vistaExportacao] = vistas[0];
