@@ -21,7 +21,6 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/arquivo_configuracao.h"
-#include "statements/settings/arquivo_maquinas.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/arquivos_trabalho.h"
@@ -66,9 +65,6 @@ void inicializarSistema() {
     ligarTecnologia();
     ligarTecnologiaAoEsboco();
     ligarListagemISO();
-    // Last of re-creating the CL work files the machine table is read again,
-    // so that a run starts from the machine file, not from unsaved edits.
-    servicosTecnologia::lerMaquinas = lerMaquinas;
     servicosExecucao::limparSessao = iniciarNovaSessao;
     carregarMensagensCortePorIdioma();
     definirCoresEFontes();
