@@ -69,7 +69,7 @@ void prepararDesenho(bool perfis) {
 
 void redesenharTudo(benchmark::State& estado, bool perfis) {
     plataforma::SuperficieRaster superficie(1600, 1000);
-    contextoDesenho.superficie = &superficie;
+    contextoDesenho().superficie = &superficie;
     botoesExibicao = BotoesExibicao{};
     botoesExibicao.sentidoPerfil = false;
     prepararDesenho(perfis);
@@ -80,7 +80,7 @@ void redesenharTudo(benchmark::State& estado, bool perfis) {
         redesenhar();
         benchmark::DoNotOptimize(superficie.corPixel(800, 500));
     }
-    contextoDesenho.superficie = nullptr;
+    contextoDesenho().superficie = nullptr;
 }
 
 void BM_Redesenho100000LinhasEArcos(benchmark::State& estado) { redesenharTudo(estado, false); }

@@ -49,13 +49,13 @@ void prepararPagina(int n) {
     botoesExibicao = BotoesExibicao{};
     botoesExibicao.grade = botoesExibicao.eixos = false;
     prepararArcos(n);
-    contextoDesenho.previaImpressao = true;
+    contextoDesenho().previaImpressao = true;
 }
 
 // The whole drawing redrawn onto the surface, seen from a view tilted
 // `inclinacao` degrees out of the plan.
 void desenharTudo(plataforma::Superficie& s, float inclinacao) {
-    contextoDesenho.superficie = &s;
+    contextoDesenho().superficie = &s;
     vistaAtual = 0;
     vistas[0] = Vista{};
     vistas[0].anguloB = inclinacao;
@@ -77,8 +77,8 @@ void BM_ImagemSvgArcos(benchmark::State& estado) {
         if (!gravado) estado.SkipWithError("the picture was not written");
     }
     estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
-    contextoDesenho.superficie = nullptr;
-    contextoDesenho.previaImpressao = false;
+    contextoDesenho().superficie = nullptr;
+    contextoDesenho().previaImpressao = false;
     std::filesystem::remove(arquivo);
 }
 
@@ -91,11 +91,11 @@ void BM_PaginaImpressaArcos(benchmark::State& estado) {
     for (auto _ : estado) {
         auto impressora = plataforma::criarImpressoraDesenhoQt("bench", arquivo, 8);
         desenharTudo(impressora->pagina(), 0);
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         if (!impressora->terminar()) estado.SkipWithError("the page was not printed");
     }
     estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
-    contextoDesenho.previaImpressao = false;
+    contextoDesenho().previaImpressao = false;
     std::filesystem::remove(arquivo);
 }
 

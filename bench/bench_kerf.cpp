@@ -17,7 +17,7 @@
 namespace {
 
 void prepararVista0(plataforma::SuperficieRaster& superficie, float inclinacao) {
-    contextoDesenho.superficie = &superficie;
+    contextoDesenho().superficie = &superficie;
     vistaAtual = 0;
     vistas[0] = Vista{};
     vistas[0].altura = 400;  // 0.4 mm per pixel
@@ -32,7 +32,7 @@ void BM_ImagemDaTocha(benchmark::State& estado) {
         prepararImagemFerramenta();
         benchmark::DoNotOptimize(imagemFerramenta.pixels.data());
     }
-    contextoDesenho.superficie = nullptr;
+    contextoDesenho().superficie = nullptr;
 }
 
 void BM_PassoDaFerramenta(benchmark::State& estado) {
@@ -52,7 +52,7 @@ void BM_PassoDaFerramenta(benchmark::State& estado) {
         desenharPosicaoFerramenta(p, 1);
     }
     estadoSaidaNC.simulacaoAtiva = false;
-    contextoDesenho.superficie = nullptr;
+    contextoDesenho().superficie = nullptr;
 }
 
 }  // namespace

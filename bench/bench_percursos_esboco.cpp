@@ -56,7 +56,7 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
     }
     // No document tree: every node reads as checked, the paths included.
     arvoreDocumento = nullptr;
-    contextoDesenho.superficie = &superficie;
+    contextoDesenho().superficie = &superficie;
     botoesExibicao = BotoesExibicao{};
     vistaAtual = 0;
     vistas[0] = Vista{};
@@ -71,8 +71,8 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
         }
         redesenhar();
     }
-    if (estadoSaidaNC.numPercursos() < 1) estado.SkipWithError("no tool path was drawn");
-    contextoDesenho.superficie = nullptr;
+    if (estadoSaidaNC.numPercursos < 1) estado.SkipWithError("no tool path was drawn");
+    contextoDesenho().superficie = nullptr;
     estado.SetComplexityN(quantidade);
 }
 void BM_PercursosDoCL(benchmark::State& estado) {

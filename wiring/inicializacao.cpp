@@ -21,7 +21,6 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "statements/profiles/comando_pf.h"
 #include "statements/settings/arquivo_configuracao.h"
-#include "statements/settings/arquivo_maquinas.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/arquivos_trabalho.h"

@@ -11,7 +11,6 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
-#include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
 
@@ -19,19 +18,19 @@ namespace {
 
 // The normal through `base` of the element `e` (a line: its normal direction;
 // a circle: towards its centre); false when none can be built.
-bool normalDoElemento(const Elemento& e, const Elemento& base, Elemento& normal) {
+bool normalDoElemento(const Elemento& e, const Elemento& base, Elemento& normal, const Tolerancias& tolerancias) {
     if (e.tipo == tipoReta) {
         const Elemento outro = criarPontoXYZ(base.x - e.x, base.y + e.y, 0);
-        return criarRetaPorDoisPontos(base, outro, normal) == 0;
+        return criarRetaPorDoisPontos(base, outro, normal, tolerancias) == 0;
     }
-    if (e.tipo == tipoCirculo) return criarRetaPorDoisPontos(base, criarPontoXYZ(e.x, e.y, 0), normal) == 0;
+    if (e.tipo == tipoCirculo) return criarRetaPorDoisPontos(base, criarPontoXYZ(e.x, e.y, 0), normal, tolerancias) == 0;
     return false;
 }
 
 }  // namespace
 
 int32_t calcularArcoTangenteDoisPontos(const Elemento& p1, const Elemento& tangente,
-                                       const Elemento& p2, Elemento& a) {
+                                       const Elemento& p2, Elemento& a, const Tolerancias& tolerancias) {
     const Elemento q1 = p1, q2 = p2;  // a may be one of the inputs
     // N: the normal to the tangent at p1, from p1 + (sin, -cos) to p1
     Elemento n;
@@ -39,7 +38,7 @@ int32_t calcularArcoTangenteDoisPontos(const Elemento& p1, const Elemento& tange
     double raio = 0, c = 0;
     Elemento f;
     // a tangent without direction gives no normal: the straight line is made
-    if (criarRetaPorDoisPontos(deslocado, q1, n) == 0) {
+    if (criarRetaPorDoisPontos(deslocado, q1, n, tolerancias) == 0) {
         const double b = projetarPontoNoElemento(q2, n, f);
         c = hipot2(f.x - q1.x, f.y - q1.y);
         raio = c > 0 ? (c * c + b * b) / (2 * c) : 0;
@@ -54,20 +53,21 @@ int32_t calcularArcoTangenteDoisPontos(const Elemento& p1, const Elemento& tange
         if (sentido == 0) sentido = 1;
         a.raio = raio * sentido;
     } else {
-        criarRetaTangenteDoisCirculos(q1, q2, a);
+        criarRetaTangenteDoisCirculos(q1, q2, a, tolerancias);
         a.tipo = tipoReta;
         a.marca = 0;
     }
-    ajustarLimiteDoElemento(1, a, q1, true);
-    ajustarLimiteDoElemento(2, a, q2, true);
+    ajustarLimiteDoElemento(1, a, q1, true, tolerancias);
+    ajustarLimiteDoElemento(2, a, q2, true, tolerancias);
     return 0;
 }
 
-Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2, bool geometriaEstendida) {
+Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2, bool geometriaEstendida,
+                                  const Tolerancias& tolerancias) {
     Elemento s1, s2;
     int32_t mascara = 0;
     double tol = 0;
-    if (calcularIntersecaoDeElementos(l1, l2, s1, s2, mascara, tol, true) == 0) {
+    if (calcularIntersecaoDeElementos(l1, l2, s1, s2, mascara, tol, true, false, false, tolerancias) == 0) {
         Elemento media = l1;
         const bool mesmoSinal =
             l1.x == 0 ? sinal(l1.y) == sinal(l2.y) : sinal(l1.x) == sinal(l2.x);
@@ -79,13 +79,13 @@ Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2, bool g
     double dist = 0;
     obterPontoDoElemento(1, l1, inicio);
     obterPontoDoElemento(2, l1, fim);
-    double rMin = testarPontoNoElemento(0, i, l1, dist, geometriaEstendida)
+    double rMin = testarPontoNoElemento(0, i, l1, dist, geometriaEstendida, tolerancias)
                       ? 0
                       : calcularDistanciaEntrePontos(i, inicio);
     double rMax = calcularDistanciaEntrePontos(i, fim);
     obterPontoDoElemento(1, l2, inicio);
     obterPontoDoElemento(2, l2, fim);
-    if (testarPontoNoElemento(0, i, l2, dist, geometriaEstendida))
+    if (testarPontoNoElemento(0, i, l2, dist, geometriaEstendida, tolerancias))
         rMin = 0;
     else
         rMin = std::fmin(rMin, calcularDistanciaEntrePontos(i, inicio));
@@ -99,17 +99,17 @@ Elemento calcularBissetrizDeRetas(const Elemento& l1, const Elemento& l2, bool g
         circulo.raio = raios[k];
         Elemento a, b;
         double t1 = 0, t2 = 0;
-        calcularIntersecaoRetaCirculo(-1, l1, circulo, a, t1);
-        calcularIntersecaoRetaCirculo(-1, l2, circulo, b, t2);
+        calcularIntersecaoRetaCirculo(-1, l1, circulo, a, t1, tolerancias);
+        calcularIntersecaoRetaCirculo(-1, l2, circulo, b, t2, tolerancias);
         medios[k] = calcularPontoMedio(a, b);
     }
     Elemento resultado;
-    if (criarRetaPorDoisPontos(medios[0], medios[1], resultado) != 0) return Elemento{};
+    if (criarRetaPorDoisPontos(medios[0], medios[1], resultado, tolerancias) != 0) return Elemento{};
     return resultado;
 }
 
 CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Elemento& b, const Elemento& c,
-                                                    Elemento& circulo) {
+                                                    Elemento& circulo, const Tolerancias& tolerancias) {
     const Elemento* elementos[3] = {&a, &b, &c};
     Elemento t[3];
     for (int k = 0; k < 3; ++k) {
@@ -121,7 +121,7 @@ CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Ele
             t[k].y = 2 * x.y - t[k].y;
         }
     }
-    if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) {
+    if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo, tolerancias) != 0) {
         auto iguais = [](const Elemento& p, const Elemento& q) {
             return calcularDistanciaEntrePontos(p, q) == 0;
         };
@@ -129,37 +129,37 @@ CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Ele
         if (iguais(t[0], t[1])) {
             if (iguais(t[1], t[2])) return erroTangenciaImpossivel;
             const Elemento& origem = a.tipo == tipoPonto ? b : a;
-            if (!normalDoElemento(origem, t[0], normal)) return erroTangenciaImpossivel;
+            if (!normalDoElemento(origem, t[0], normal, tolerancias)) return erroTangenciaImpossivel;
             const Elemento tc = t[2];
             espelharPonto(tc, normal, t[0]);
         } else {
             if (!iguais(t[1], t[2])) return erroTangenciaImpossivel;
             const Elemento& origem = b.tipo == tipoPonto ? c : b;
-            if (!normalDoElemento(origem, t[2], normal)) return erroTangenciaImpossivel;
+            if (!normalDoElemento(origem, t[2], normal, tolerancias)) return erroTangenciaImpossivel;
             const Elemento ta = t[0];
             espelharPonto(ta, normal, t[2]);
         }
-        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
+        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo, tolerancias) != 0) return erroTangenciaImpossivel;
     }
-    const double limite = toleranciaCalculo * toleranciaCalculo;
+    const double limite = tolerancias.calculo * tolerancias.calculo;
     for (int i = 0;; ++i) {
         double m = 0;
         for (int k = 0; k < 3; ++k) {
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = 0;
-            if (calcularIntersecaoDeElementos(circulo, *elementos[k], s1, s2, mascara, tol, true) > 0) {
+            if (calcularIntersecaoDeElementos(circulo, *elementos[k], s1, s2, mascara, tol, true, false, false, tolerancias) > 0) {
                 projetarPontoNoElemento(calcularPontoMedio(s1, s2), *elementos[k], t[k]);
                 m = std::fmax(m, calcularDistanciaEntrePontos(s1, s2));
             }
         }
         // a circle that cannot be rebuilt has no radius and would meet nothing,
         // which must not read as settled
-        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo) != 0) return erroTangenciaImpossivel;
+        if (criarCirculoPorTresPontos(t[0], t[1], t[2], circulo, tolerancias) != 0) return erroTangenciaImpossivel;
         if (limite > m) {
             circulo.inicio = 0;
             circulo.fim = doisPiSistema;
-            normalizarAngulosArco(circulo);
+            normalizarAngulosArco(circulo, tolerancias);
             return 0;
         }
         if (i > 100) return erroTangenciaImpossivel;
@@ -167,7 +167,8 @@ CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Ele
 }
 
 Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
-                                  double& distancia, int32_t& indice, bool geometriaEstendida) {
+                                  double& distancia, int32_t& indice, bool geometriaEstendida,
+                                  const Tolerancias& tolerancias) {
     double melhor = valorAusente;
     indice = 0;
     Elemento resultado;
@@ -185,7 +186,7 @@ Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Element
         Elemento f;
         const double df = projetarPontoNoElemento(ponto, e, f);
         double d = 0;
-        if (std::fabs(df) < melhor && testarPontoNoElemento(0, ponto, e, d, geometriaEstendida)) {
+        if (std::fabs(df) < melhor && testarPontoNoElemento(0, ponto, e, d, geometriaEstendida, tolerancias)) {
             resultado = f;
             resultado.nome = e.nome;
             indice = static_cast<int32_t>(i);
@@ -217,7 +218,8 @@ void tangenteUnitaria(const Elemento& ponto, const Elemento& e, double& tx, doub
 
 // Probe point 0.01 along the element from the point; false when the point is
 // an arc's centre (no direction).
-bool pontoDeSondagem(const Elemento& ponto, const Elemento& e, Elemento& q, bool estendida) {
+bool pontoDeSondagem(const Elemento& ponto, const Elemento& e, Elemento& q, bool estendida,
+                     const Tolerancias& tolerancias) {
     constexpr double h = 0.01;
     q = Elemento{};
     q.tipo = tipoPonto;
@@ -229,11 +231,11 @@ bool pontoDeSondagem(const Elemento& ponto, const Elemento& e, Elemento& q, bool
     } else if (e.tipo == tipoCirculo) {
         const double vx = ponto.x - e.x, vy = ponto.y - e.y;
         if (std::sqrt(vx * vx + vy * vy) == 0) return false;
-        double a = calcularAnguloDoVetor(vx, vy) + h / e.raio;
+        double a = calcularAnguloDoVetor(vx, vy, tolerancias) + h / e.raio;
         q.x = e.x + std::fabs(e.raio) * std::cos(a);
         q.y = e.y + std::fabs(e.raio) * std::sin(a);
         double dist = 0;
-        if (!testarPontoNoElemento(0, q, e, dist, estendida)) {
+        if (!testarPontoNoElemento(0, q, e, dist, estendida, tolerancias)) {
             a -= 2 * h / e.raio;
             const double s = sinal(e.raio);
             q.x = ponto.x + s * -std::sin(a);
@@ -247,22 +249,22 @@ bool pontoDeSondagem(const Elemento& ponto, const Elemento& e, Elemento& q, bool
 
 double obterSentidoTangentesNoPonto(const Elemento& ponto, const Elemento& primeiro,
                                     const Elemento& segundo, bool decidir,
-                                    bool geometriaEstendida) {
+                                    bool geometriaEstendida, const Tolerancias& tolerancias) {
     double t1x, t1y, t2x, t2y;
     tangenteUnitaria(ponto, primeiro, t1x, t1y);
     tangenteUnitaria(ponto, segundo, t2x, t2y);
     double e = t1x * t2y - t2x * t1y;
-    if (std::fabs(e) < toleranciaGeometrica) {
+    if (std::fabs(e) < tolerancias.geometrica) {
         e = 0;
-        if (decidir) e = obterSentidoElementosNoPonto(ponto, primeiro, segundo, geometriaEstendida);
+        if (decidir) e = obterSentidoElementosNoPonto(ponto, primeiro, segundo, geometriaEstendida, tolerancias);
     }
     return sinal(e);
 }
 
 double obterSentidoElementosNoPonto(const Elemento& ponto, const Elemento& primeiro,
-                                    const Elemento& segundo, bool geometriaEstendida) {
+                                    const Elemento& segundo, bool geometriaEstendida, const Tolerancias& tolerancias) {
     Elemento q1, q2;
-    if (!pontoDeSondagem(ponto, primeiro, q1, geometriaEstendida)) return 0;
-    if (!pontoDeSondagem(ponto, segundo, q2, geometriaEstendida)) return 0;
+    if (!pontoDeSondagem(ponto, primeiro, q1, geometriaEstendida, tolerancias)) return 0;
+    if (!pontoDeSondagem(ponto, segundo, q2, geometriaEstendida, tolerancias)) return 0;
     return obterSentidoTresPontos(ponto, q1, q2);
 }

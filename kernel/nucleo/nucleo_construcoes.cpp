@@ -13,7 +13,6 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
-#include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
 
@@ -35,12 +34,12 @@ Elemento calcularPontoMedio(const Elemento& a, const Elemento& b) {
 }
 
 CodigoMensagem criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
-                                         Elemento& c) {
+                                         Elemento& c, const Tolerancias& tolerancias) {
     const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
     const double m = (x1 - x2) * (y1 - y3);
     const double n = (x1 - x3) * (y1 - y2);
     const double d = m - n;
-    if (toleranciaGeometrica * toleranciaGeometrica > std::fabs(d) || !std::isfinite(d)) {
+    if (tolerancias.geometrica * tolerancias.geometrica > std::fabs(d) || !std::isfinite(d)) {
         c.raio = 0;
         return erroPontosAlinhados;
     }
@@ -57,12 +56,13 @@ CodigoMensagem criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2,
     return 0;
 }
 
-CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r) {
+CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r,
+                                             const Tolerancias& tolerancias) {
     const double ax = a.x, ay = a.y, ar = a.raio, bx = b.x, by = b.y;
     const double dx = bx - ax, dy = by - ay, dr = b.raio - ar;
     const double q = dx * dx + dy * dy;
     const double h2 = q - dr * dr;
-    if (q == 0 || h2 < -toleranciaGeometrica || !std::isfinite(h2)) return erroTangenciaImpossivel;
+    if (q == 0 || h2 < -tolerancias.geometrica || !std::isfinite(h2)) return erroTangenciaImpossivel;
     const double h = h2 <= 0 ? 0 : std::sqrt(h2);
     const double seno = (h * dy - dr * dx) / q;
     const double cosseno = (dr * dy + h * dx) / q;
@@ -76,10 +76,11 @@ CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& 
     return 0;
 }
 
-CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r) {
+CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r,
+                                      const Tolerancias& tolerancias) {
     Elemento a = criarPontoXYZ(p.x, p.y, 0);
     Elemento b = criarPontoXYZ(q.x, q.y, 0);
-    return criarRetaTangenteDoisCirculos(a, b, r);
+    return criarRetaTangenteDoisCirculos(a, b, r, tolerancias);
 }
 
 CodigoMensagem criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r) {
@@ -101,7 +102,8 @@ CodigoMensagem criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double
     return 0;
 }
 
-CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3) {
+CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3,
+                                       const Tolerancias& tolerancias) {
     const double a = calcularDistanciaEntrePontos(p0, p3);
     if (a == 0) return erroPontosCoincidentes;
     auto braco = [a](double alfa) {
@@ -110,8 +112,8 @@ CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Element
         if (std::fabs(piSistema - alfa) <= 0.1) return 2 * a / 3;
         return a / 3;
     };
-    const double e = braco(std::fabs(calcularAnguloEntreTresPontos(p0, p3, c1)));
-    const double f = braco(std::fabs(calcularAnguloEntreTresPontos(p3, p0, c2)));
+    const double e = braco(std::fabs(calcularAnguloEntreTresPontos(p0, p3, c1, tolerancias)));
+    const double f = braco(std::fabs(calcularAnguloEntreTresPontos(p3, p0, c2, tolerancias)));
     const double l1 = calcularDistanciaEntrePontos(c1, p0);
     if (l1 == 0) return erroPontosCoincidentes;
     c1.x = p0.x + e * (c1.x - p0.x) / l1;
@@ -159,7 +161,7 @@ bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentid
     return true;
 }
 
-bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia) {
+bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia, const Tolerancias& tolerancias) {
     if (a.tipo != b.tipo || testarElementosDiferentes(a, b, false, tolerancia)) return false;
     Elemento a1, a2, b1, b2;
     obterPontoDoElemento(1, a, a1);
@@ -171,7 +173,7 @@ bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia) {
     // end to end within it, and are neighbours, not one side drawn twice.
     Elemento ca = a, cb = b;
     const double alcance =
-        std::min(tolerancia, 0.25 * std::min(calcularComprimentoDoElemento(ca), calcularComprimentoDoElemento(cb)));
+        std::min(tolerancia, 0.25 * std::min(calcularComprimentoDoElemento(ca, tolerancias), calcularComprimentoDoElemento(cb, tolerancias)));
     const auto perto = [alcance](const Elemento& p, const Elemento& q) {
         return std::hypot(p.x - q.x, p.y - q.y) <= alcance;
     };
@@ -204,7 +206,7 @@ void transformarPonto(double& x, double& y, double angulo, double xc, double yc,
 }  // namespace
 
 void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double yCentro, double dx,
-                             double dy) {
+                             double dy, const Tolerancias& tolerancias) {
     if (e.tipo == tipoPonto) {
         transformarPonto(e.x, e.y, angulo, xCentro, yCentro, dx, dy);
     } else if (e.tipo == tipoReta) {
@@ -213,7 +215,7 @@ void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double 
         obterPontoDoElemento(2, e, f);
         transformarPonto(s.x, s.y, angulo, xCentro, yCentro, dx, dy);
         transformarPonto(f.x, f.y, angulo, xCentro, yCentro, dx, dy);
-        criarRetaPorDoisPontos(s, f, e);  // a degenerate line keeps its geometry
+        criarRetaPorDoisPontos(s, f, e, tolerancias);  // a degenerate line keeps its geometry
     } else if (e.tipo == tipoCirculo) {
         transformarPonto(e.x, e.y, angulo, xCentro, yCentro, dx, dy);
         const bool completo =
@@ -221,7 +223,7 @@ void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double 
         if (!completo && angulo != 0) {
             e.inicio += angulo;
             e.fim += angulo;
-            normalizarAngulosArco(e);
+            normalizarAngulosArco(e, tolerancias);
         }
     }
 }
@@ -278,9 +280,9 @@ void normalizarVetor3D(double& x, double& y, double& z) {
 }
 
 int32_t calcularAnguloVerticeCoord(double xv, double yv, double xa, double ya, double xb, double yb,
-                                   double& angulo) {
+                                   double& angulo, const Tolerancias& tolerancias) {
     double a = calcularAnguloEntreTresPontos(criarPontoXYZ(xv, yv, 0), criarPontoXYZ(xa, ya, 0),
-                                             criarPontoXYZ(xb, yb, 0));
+                                             criarPontoXYZ(xb, yb, 0), tolerancias);
     if (std::fabs(a) < 0.001 || std::fabs(std::fabs(a) - doisPiSistema) < 0.001)
         a = 0;
     else if (std::fabs(std::fabs(a) - piSistema) < 0.001)
@@ -293,10 +295,10 @@ int32_t calcularAnguloVerticeCoord(double xv, double yv, double xa, double ya, d
 }
 
 void calcularVarreduraArcoCoord(double xc, double yc, double raio, double x1, double y1, double x2,
-                                double y2, double& varredura, double& inicio) {
-    double ini = calcularAnguloDoVetor(x1 - xc, y1 - yc);
-    double fim = calcularAnguloDoVetor(x2 - xc, y2 - yc);
-    normalizarAngulos(ini, fim, raio);
+                                double y2, double& varredura, double& inicio, const Tolerancias& tolerancias) {
+    double ini = calcularAnguloDoVetor(x1 - xc, y1 - yc, tolerancias);
+    double fim = calcularAnguloDoVetor(x2 - xc, y2 - yc, tolerancias);
+    normalizarAngulos(ini, fim, raio, tolerancias);
     varredura = fim - ini;
     inicio = ini;
 }
@@ -305,13 +307,13 @@ double calcularDistanciaEntrePontos(const Elemento& a, const Elemento& b) {
     return hipot2(b.x - a.x, b.y - a.y);
 }
 
-double calcularComprimentoDoElemento(Elemento& e) {
-    if (e.tipo != tipoCirculo) return medirComprimentoDoElemento(e);
-    normalizarAngulosArco(e);
+double calcularComprimentoDoElemento(Elemento& e, const Tolerancias& tolerancias) {
+    if (e.tipo != tipoCirculo) return medirComprimentoDoElemento(e, tolerancias);
+    normalizarAngulosArco(e, tolerancias);
     return std::fabs(e.fim - e.inicio) * std::fabs(e.raio);
 }
 
-double medirComprimentoDoElemento(const Elemento& e) {
+double medirComprimentoDoElemento(const Elemento& e, const Tolerancias& tolerancias) {
     if (e.tipo == tipoReta || e.tipo == 4) {
         // The ends as bare coordinates: a point record would be named too.
         double xs, ys, xf, yf;
@@ -321,7 +323,7 @@ double medirComprimentoDoElemento(const Elemento& e) {
     }
     if (e.tipo == tipoCirculo) {
         double inicio = e.inicio, fim = e.fim;
-        normalizarAngulos(inicio, fim, e.raio);
+        normalizarAngulos(inicio, fim, e.raio, tolerancias);
         return std::fabs(fim - inicio) * std::fabs(e.raio);
     }
     return 0;

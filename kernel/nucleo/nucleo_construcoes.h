@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "model/elemento.h"
 #include "texts/codigo_mensagem.h"
 
@@ -24,16 +25,19 @@ Elemento calcularPontoMedio(const Elemento& a, const Elemento& b);
 // Circle through three points (radius positive when they run counter-clockwise);
 // 0, or 26 with only c.raio set to 0.
 CodigoMensagem criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,
-                                         Elemento& c);
+                                         Elemento& c, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Line tangent to two circles with signed radii (points are radius 0), running
 // the way both circles travel; 0, or 27 with r untouched.
-CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r);
-CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r);
+CodigoMensagem criarRetaTangenteDoisCirculos(const Elemento& a, const Elemento& b, Elemento& r,
+                                             const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+CodigoMensagem criarRetaPorDoisPontos(const Elemento& p, const Elemento& q, Elemento& r,
+                                      const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 CodigoMensagem criarRetaPorPontoEAngulo(const Elemento& p, double angulo, double comprimento, Elemento& r);
 
 // Inner control points of a cubic that follows a circular arc; 0 or 44.
-CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3);
+CodigoMensagem calcularControlesBezier(const Elemento& p0, Elemento& c1, Elemento& c2, const Elemento& p3,
+                                       const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 Elemento calcularPontoBezier(double t, const Elemento& p0, const Elemento& p1, const Elemento& p2,
                              const Elemento& p3);
 
@@ -46,12 +50,13 @@ bool testarElementosDiferentes(const Elemento& a, const Elemento& b, bool sentid
 // True when two lines or arcs cover the same stretch, either way round: the
 // same carrier and the same two ends within `tolerancia` (an outline drawn
 // twice).
-bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia);
+bool testarMesmoTraco(const Elemento& a, const Elemento& b, double tolerancia,
+                      const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 bool testarCruzamentoCaixas(const Elemento& a, const Elemento& b, double margem);
 
 // Moves (xCentro, yCentro) to the origin, turns by angulo, then moves by (dx, dy).
 void girarTransladarElemento(Elemento& e, double angulo, double xCentro, double yCentro, double dx,
-                             double dy);
+                             double dy, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 void rotacionarPonto3D(double x, double y, double z, double anguloX, double anguloY, double anguloZ,
                        double& xr, double& yr, double& zr);
@@ -66,14 +71,15 @@ void normalizarVetor3D(double& x, double& y, double& z);
 
 // Angle at (xv, yv) from a to b in 0..2pi; returns its sense -1, 0 or +1.
 int32_t calcularAnguloVerticeCoord(double xv, double yv, double xa, double ya, double xb, double yb,
-                                   double& angulo);
+                                   double& angulo, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 void calcularVarreduraArcoCoord(double xc, double yc, double raio, double x1, double y1, double x2,
-                                double y2, double& varredura, double& inicio);
+                                double y2, double& varredura, double& inicio,
+                                const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Element measures the kernel relies on.
 double calcularDistanciaEntrePontos(const Elemento& a, const Elemento& b);
 // Length of an element; an arc's angles are normalised in place first.
-double calcularComprimentoDoElemento(Elemento& e);
+double calcularComprimentoDoElemento(Elemento& e, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // The same length without touching the record (an arc's angles normalised
 // on a copy of them): for the walks that only measure.
-double medirComprimentoDoElemento(const Elemento& e);
+double medirComprimentoDoElemento(const Elemento& e, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);

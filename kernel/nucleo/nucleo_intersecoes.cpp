@@ -8,15 +8,14 @@
 #include "kernel/nucleo/nucleo_interno.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
-#include "kernel/nucleo/tolerancias.h"
 #include "model/angulos.h"
 
 using nucleo_interno::hipot2;
 
 namespace {
 
-void usarToleranciaGeometricaSeZero(double& tol) {
-    if (tol == 0) tol = toleranciaGeometrica;
+void usarToleranciaGeometricaSeZero(double& tol, const Tolerancias& tolerancias) {
+    if (tol == 0) tol = tolerancias.geometrica;
 }
 
 void escreverPonto(Elemento& p, double x, double y) {
@@ -50,8 +49,9 @@ bool ehPontoOuCirculo(const Elemento& e) { return e.tipo == tipoPonto || e.tipo 
 
 }  // namespace
 
-CodigoMensagem calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento& c, double& tol) {
-    usarToleranciaGeometricaSeZero(tol);
+CodigoMensagem calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, Elemento& c, double& tol,
+                                       const Tolerancias& tolerancias) {
+    usarToleranciaGeometricaSeZero(tol, tolerancias);
     const double r = c.raio;
     const double e1 = l1.raio - r, e2 = l2.raio - r;
     const double d = l2.y * l1.x - l2.x * l1.y;
@@ -67,8 +67,8 @@ CodigoMensagem calcularIntersecaoRetas(const Elemento& l1, const Elemento& l2, E
 }
 
 CodigoMensagem calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, const Elemento& c, Elemento& p,
-                                             double& tol) {
-    usarToleranciaGeometricaSeZero(tol);
+                                             double& tol, const Tolerancias& tolerancias) {
+    usarToleranciaGeometricaSeZero(tol, tolerancias);
     const double seno = l.x, cosseno = l.y, cx = c.x, cy = c.y, r = c.raio;
     const double a = l.raio - seno * cx + cosseno * cy;
     const double g = std::fabs(r) - std::fabs(a);
@@ -79,11 +79,11 @@ CodigoMensagem calcularIntersecaoRetaCirculo(int32_t sel, const Elemento& l, con
 }
 
 CodigoMensagem calcularIntersecaoCirculos(int32_t sel, const Elemento& a, const Elemento& b, Elemento& p,
-                                          double& tol) {
-    usarToleranciaGeometricaSeZero(tol);
+                                          double& tol, const Tolerancias& tolerancias) {
+    usarToleranciaGeometricaSeZero(tol, tolerancias);
     const double ax = a.x, ay = a.y, ar = a.raio, bx = b.x, by = b.y, br = b.raio;
     const double g = hipot2(bx - ax, by - ay);
-    if (g < toleranciaGeometrica || g == 0) return erroCirculosConcentricos;
+    if (g < tolerancias.geometrica || g == 0) return erroCirculosConcentricos;
     if (g - std::fabs(ar) - std::fabs(br) > tol || g - std::fabs(std::fabs(ar) - std::fabs(br)) < -tol)
         return erroCirculosNaoSecantes;
     if (std::isnan(g)) return erroCirculosNaoSecantes;
@@ -104,7 +104,7 @@ CodigoMensagem criarCirculoCentroTangenteReta(const Elemento& p, const Elemento&
 }
 
 CodigoMensagem calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, const Elemento& c,
-                                               Elemento& r) {
+                                               Elemento& r, const Tolerancias& tolerancias) {
     const double raio = r.raio;
     if (c.raio != 0) {
         const double k = raio == 0 ? 1 : raio;
@@ -118,7 +118,7 @@ CodigoMensagem calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, 
     const Elemento circulo = circuloDe(c.x, c.y, c.raio - raio);
     Elemento p;
     double tol = 0;
-    const CodigoMensagem codigo = calcularIntersecaoRetaCirculo(sel, deslocada, circulo, p, tol);
+    const CodigoMensagem codigo = calcularIntersecaoRetaCirculo(sel, deslocada, circulo, p, tol, tolerancias);
     if (codigo != 0) return codigo;
     r.x = p.x;
     r.y = p.y;
@@ -127,10 +127,11 @@ CodigoMensagem calcularConcordanciaRetaCirculo(int32_t& sel, const Elemento& l, 
     return 0;
 }
 
-CodigoMensagem calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Elemento& r, double sel) {
+CodigoMensagem calcularConcordanciaCirculos(const Elemento& a, const Elemento& b, Elemento& r, double sel,
+                                            const Tolerancias& tolerancias) {
     const double raio = r.raio;
     const double g = hipot2(b.x - a.x, b.y - a.y);
-    if (toleranciaGeometrica * toleranciaGeometrica > g) {
+    if (tolerancias.geometrica * tolerancias.geometrica > g) {
         if (a.raio == 0 && b.raio == 0) return erroPontosCoincidentes;
         if (a.raio == 0 || b.raio == 0) return erroTangenciaImpossivel;
         return erroCirculosConcentricos;
@@ -138,7 +139,7 @@ CodigoMensagem calcularConcordanciaCirculos(const Elemento& a, const Elemento& b
     int32_t s = -static_cast<int32_t>(std::lround(sel));
     const int32_t sa = a.raio >= 0 ? 1 : -1, sb = b.raio >= 0 ? 1 : -1, k = sa * sb;
     if (k * raio < 0) s = -s;
-    if (g - std::fabs(a.raio) - std::fabs(b.raio) > -toleranciaGeometrica)
+    if (g - std::fabs(a.raio) - std::fabs(b.raio) > -tolerancias.geometrica)
         s = s * k;
     else if (g - std::fabs(std::fabs(b.raio) - std::fabs(a.raio)) < 0 && k > 0)
         s = -s;
@@ -146,30 +147,30 @@ CodigoMensagem calcularConcordanciaCirculos(const Elemento& a, const Elemento& b
     const Elemento cb = circuloDe(b.x, b.y, b.raio - raio);
     Elemento p;
     double tol = 0;
-    if (calcularIntersecaoCirculos(s, ca, cb, p, tol) != 0) return erroTangenciaImpossivel;
+    if (calcularIntersecaoCirculos(s, ca, cb, p, tol, tolerancias) != 0) return erroTangenciaImpossivel;
     r.x = p.x;
     r.y = p.y;
     r.raio = raio;
-    r.tipo = std::fabs(raio) <= toleranciaGeometrica ? tipoPonto : tipoCirculo;
+    r.tipo = std::fabs(raio) <= tolerancias.geometrica ? tipoPonto : tipoCirculo;
     return 0;
 }
 
 CodigoMensagem criarCirculoTangenteDoisElementos(const Elemento& a, const Elemento& b, Elemento& r,
-                                                 double raio, double sel) {
+                                                 double raio, double sel, const Tolerancias& tolerancias) {
     const Elemento ea = a, eb = b;  // r may be one of the inputs
     r.raio = raio;
     CodigoMensagem codigo;
     if (ehPontoOuCirculo(ea) && ehPontoOuCirculo(eb)) {
-        codigo = calcularConcordanciaCirculos(ea, eb, r, sel);
+        codigo = calcularConcordanciaCirculos(ea, eb, r, sel, tolerancias);
     } else if (ehPontoOuCirculo(ea) && eb.tipo == tipoReta) {
         int32_t s = -static_cast<int32_t>(std::lround(sel));
-        codigo = calcularConcordanciaRetaCirculo(s, eb, ea, r);
+        codigo = calcularConcordanciaRetaCirculo(s, eb, ea, r, tolerancias);
     } else if (ea.tipo == tipoReta && ehPontoOuCirculo(eb)) {
         int32_t s = static_cast<int32_t>(std::lround(sel));
-        codigo = calcularConcordanciaRetaCirculo(s, ea, eb, r);
+        codigo = calcularConcordanciaRetaCirculo(s, ea, eb, r, tolerancias);
     } else if (ea.tipo == tipoReta && eb.tipo == tipoReta) {
         double tol = 0;
-        codigo = calcularIntersecaoRetas(ea, eb, r, tol);
+        codigo = calcularIntersecaoRetas(ea, eb, r, tol, tolerancias);
     } else {
         // other kinds have no fillet; say so rather than build on garbage
         return erroTangenciaImpossivel;
@@ -180,9 +181,9 @@ CodigoMensagem criarCirculoTangenteDoisElementos(const Elemento& a, const Elemen
         Elemento pa, pb;
         projetarPontoNoElemento(r, ea, pa);
         projetarPontoNoElemento(r, eb, pb);
-        ajustarLimiteDoElemento(1, r, pa);
-        ajustarLimiteDoElemento(2, r, pb);
-        normalizarAngulosArco(r);
+        ajustarLimiteDoElemento(1, r, pa, false, tolerancias);
+        ajustarLimiteDoElemento(2, r, pb, false, tolerancias);
+        normalizarAngulosArco(r, tolerancias);
     } else {
         r.tipo = tipoPonto;
         r.inicio = 0;
@@ -195,34 +196,35 @@ namespace {
 
 // Bisector of two lines: from their crossing to the centre of the circle of
 // radius 0.01 tangent to both.
-CodigoMensagem bissetrizInterna(const Elemento& a, const Elemento& b, Elemento& bissetriz) {
+CodigoMensagem bissetrizInterna(const Elemento& a, const Elemento& b, Elemento& bissetriz,
+                                const Tolerancias& tolerancias) {
     Elemento i, k;
     i.raio = 0;
     k.raio = 0.01;
     double tol = 0;
-    CodigoMensagem codigo = calcularIntersecaoRetas(a, b, i, tol);
+    CodigoMensagem codigo = calcularIntersecaoRetas(a, b, i, tol, tolerancias);
     if (codigo != 0) return codigo;
     tol = 0;
-    codigo = calcularIntersecaoRetas(a, b, k, tol);
+    codigo = calcularIntersecaoRetas(a, b, k, tol, tolerancias);
     if (codigo != 0) return codigo;
     i.raio = 0;
     k.raio = 0;
-    return criarRetaTangenteDoisCirculos(i, k, bissetriz);
+    return criarRetaTangenteDoisCirculos(i, k, bissetriz, tolerancias);
 }
 
 }  // namespace
 
 CodigoMensagem criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& b, const Elemento& c,
-                                             Elemento& r) {
+                                             Elemento& r, const Tolerancias& tolerancias) {
     Elemento bab, bbc;
-    CodigoMensagem codigo = bissetrizInterna(a, b, bab);
+    CodigoMensagem codigo = bissetrizInterna(a, b, bab, tolerancias);
     if (codigo != 0) return codigo;
-    codigo = bissetrizInterna(b, c, bbc);
+    codigo = bissetrizInterna(b, c, bbc, tolerancias);
     if (codigo != 0) return codigo;
     const double bx = b.x, by = b.y, bd = b.raio;
     r.raio = 0;
     double tol = 0;
-    codigo = calcularIntersecaoRetas(bab, bbc, r, tol);
+    codigo = calcularIntersecaoRetas(bab, bbc, r, tol, tolerancias);
     if (codigo != 0) return codigo;
     r.raio = r.y * by - r.x * bx + bd;
     r.tipo = tipoCirculo;
@@ -230,10 +232,11 @@ CodigoMensagem criarCirculoTangenteTresRetas(const Elemento& a, const Elemento& 
 }
 
 int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d1, double s2,
-                                     double c2, double d2, double& x, double& y, CodigoMensagem& codigo) {
+                                     double c2, double d2, double& x, double& y, CodigoMensagem& codigo,
+                                     const Tolerancias& tolerancias) {
     Elemento c = circuloDe(0, 0, raio);
     double tol = 0;
-    codigo = calcularIntersecaoRetas(retaDe(s1, c1, d1), retaDe(s2, c2, d2), c, tol);
+    codigo = calcularIntersecaoRetas(retaDe(s1, c1, d1), retaDe(s2, c2, d2), c, tol, tolerancias);
     if (codigo != 0) return 0;
     x = c.x;
     y = c.y;
@@ -241,9 +244,10 @@ int32_t calcularIntersecaoRetasCoord(double raio, double s1, double c1, double d
 }
 
 int32_t calcularRetaTangenteCoord(double xa, double ya, double ra, double xb, double yb, double rb,
-                                  double& s, double& c, double& d, CodigoMensagem& codigo) {
+                                  double& s, double& c, double& d, CodigoMensagem& codigo,
+                                  const Tolerancias& tolerancias) {
     Elemento r;
-    codigo = criarRetaTangenteDoisCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r);
+    codigo = criarRetaTangenteDoisCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, tolerancias);
     if (codigo != 0) return 0;
     s = r.x;
     c = r.y;
@@ -253,10 +257,10 @@ int32_t calcularRetaTangenteCoord(double xa, double ya, double ra, double xb, do
 
 int32_t calcularConcordanciaCirculosCoord(double raio, double xa, double ya, double ra, double xb,
                                           double yb, double rb, double& x, double& y,
-                                          CodigoMensagem& codigo) {
+                                          CodigoMensagem& codigo, const Tolerancias& tolerancias) {
     Elemento r;
     r.raio = raio;
-    codigo = calcularConcordanciaCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, 1);
+    codigo = calcularConcordanciaCirculos(circuloDe(xa, ya, ra), circuloDe(xb, yb, rb), r, 1, tolerancias);
     if (codigo != 0) return 0;
     x = r.x;
     y = r.y;
@@ -265,10 +269,10 @@ int32_t calcularConcordanciaCirculosCoord(double raio, double xa, double ya, dou
 
 int32_t calcularConcordanciaRetaCirculoCoord(int32_t& sel, double raio, double s, double c, double d,
                                              double xc, double yc, double rc, double& x, double& y,
-                                             CodigoMensagem& codigo) {
+                                             CodigoMensagem& codigo, const Tolerancias& tolerancias) {
     Elemento r;
     r.raio = raio;
-    codigo = calcularConcordanciaRetaCirculo(sel, retaDe(s, c, d), circuloDe(xc, yc, rc), r);
+    codigo = calcularConcordanciaRetaCirculo(sel, retaDe(s, c, d), circuloDe(xc, yc, rc), r, tolerancias);
     if (codigo != 0) return 0;
     x = r.x;
     y = r.y;
@@ -293,23 +297,23 @@ int32_t duasSolucoes(CodigoMensagem primeiro, CodigoMensagem segundo, const Elem
 
 int32_t calcularIntersecaoRetaCirculoCoord(int32_t sel, double s, double c, double d, double xc,
                                            double yc, double rc, double& x1, double& y1, double& x2,
-                                           double& y2, CodigoMensagem& codigo) {
+                                           double& y2, CodigoMensagem& codigo, const Tolerancias& tolerancias) {
     const Elemento l = retaDe(s, c, d), k = circuloDe(xc, yc, rc);
     Elemento p1, p2;
     double t1 = 0, t2 = 0;
-    const CodigoMensagem c1 = calcularIntersecaoRetaCirculo(sel, l, k, p1, t1);
-    const CodigoMensagem c2 = c1 == 0 ? calcularIntersecaoRetaCirculo(-sel, l, k, p2, t2) : c1;
+    const CodigoMensagem c1 = calcularIntersecaoRetaCirculo(sel, l, k, p1, t1, tolerancias);
+    const CodigoMensagem c2 = c1 == 0 ? calcularIntersecaoRetaCirculo(-sel, l, k, p2, t2, tolerancias) : c1;
     return duasSolucoes(c1, c2, p1, p2, x1, y1, x2, y2, codigo);
 }
 
 int32_t calcularIntersecaoCirculosCoord(int32_t sel, double xa, double ya, double ra, double xb,
                                         double yb, double rb, double& x1, double& y1, double& x2,
-                                        double& y2, CodigoMensagem& codigo) {
+                                        double& y2, CodigoMensagem& codigo, const Tolerancias& tolerancias) {
     const Elemento a = circuloDe(xa, ya, ra), b = circuloDe(xb, yb, rb);
     Elemento p1, p2;
     double t1 = 0, t2 = 0;
-    const CodigoMensagem c1 = calcularIntersecaoCirculos(sel, a, b, p1, t1);
-    const CodigoMensagem c2 = c1 == 0 ? calcularIntersecaoCirculos(-sel, a, b, p2, t2) : c1;
+    const CodigoMensagem c1 = calcularIntersecaoCirculos(sel, a, b, p1, t1, tolerancias);
+    const CodigoMensagem c2 = c1 == 0 ? calcularIntersecaoCirculos(-sel, a, b, p2, t2, tolerancias) : c1;
     return duasSolucoes(c1, c2, p1, p2, x1, y1, x2, y2, codigo);
 }
 

@@ -12,7 +12,6 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
-#include "kernel/nucleo/tolerancias.h"
 #include "vocabulary/celulas_palavras.h"
 #include "texts/texto.h"
 #include "vocabulary/palavras_chave.h"
@@ -41,7 +40,7 @@ struct SomaArea {
 // Walks the outline as the centroids sample it: element 0's start, the arcs
 // every pi/32, each element's end point.
 template <typename Passo>
-void percorrerContorno(const Perfil& p, Passo&& passo) {
+void percorrerContorno(const Perfil& p, Passo&& passo, const Tolerancias& tolerancias) {
     const int32_t n = emUso(p);
     if (n == 0) return;
     double cx, cy;
@@ -55,7 +54,7 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
         Elemento e = p.elementos[static_cast<size_t>(i)];
         if (e.tipo <= 0) continue;
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
-            normalizarAngulosArco(e);
+            normalizarAngulosArco(e, tolerancias);
             const double s = sinal(e.raio) * piSistema / 32;
             const double r = std::fabs(e.raio);
             const double varredura = std::fabs(e.fim - e.inicio);
@@ -75,7 +74,7 @@ void percorrerContorno(const Perfil& p, Passo&& passo) {
 
 // The combined centroid of the profiles named by tokens 3 onwards.
 int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, bool perimetro,
-                            Elemento& c) {
+                            Elemento& c, const Tolerancias& tolerancias) {
     double sx = 0, sy = 0, soma = 0;
     for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
@@ -89,13 +88,13 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
         Elemento centro;
         double peso = 0;
         if (perimetro) {
-            centro = calcularBaricentroPerimetro(p);
+            centro = calcularBaricentroPerimetro(p, tolerancias);
             if (centro.tipo == tipoVazio) return 1;
-            peso = calcularPerimetroDoPerfil(p);
+            peso = calcularPerimetroDoPerfil(p, tolerancias);
         } else {
-            centro = calcularBaricentroArea(p);
+            centro = calcularBaricentroArea(p, tolerancias);
             if (centro.tipo == tipoVazio) return 1;
-            peso = calcularAreaPerfil(p);
+            peso = calcularAreaPerfil(p, tolerancias);
             if (token.nome == palavraChave(kw::ELEM_PF)) peso = std::fabs(peso);
             else if (token.nome == palavraChave(kw::DEP_PFI)) peso = -std::fabs(peso);
         }
@@ -126,7 +125,7 @@ bool anguloNoArco(const Elemento& arco, double a) {
 
 // Calls f(x, y) for each point the box of an element takes.
 template <typename F>
-void pontosDaCaixa(const Elemento& original, F&& f) {
+void pontosDaCaixa(const Elemento& original, F&& f, const Tolerancias& tolerancias) {
     const int32_t tipo = original.tipo;
     if (tipo == tipoPonto || tipo == 81) {
         f(original.x, original.y);
@@ -140,7 +139,7 @@ void pontosDaCaixa(const Elemento& original, F&& f) {
     f(x, y);
     if (tipo != tipoCirculo) return;
     Elemento arco = original;
-    normalizarAngulosArco(arco);
+    normalizarAngulosArco(arco, tolerancias);
     const double r = std::fabs(arco.raio);
     const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
     for (const auto& q : quadrantes)
@@ -233,7 +232,7 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
     }
 }
 
-void calcularCaixaPerfil(Perfil& perfil) {
+void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {
     perfil.xMin = perfil.yMin = valorAusente;
     perfil.xMax = perfil.yMax = -valorAusente;
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i)
@@ -242,10 +241,10 @@ void calcularCaixaPerfil(Perfil& perfil) {
             if (x > perfil.xMax) perfil.xMax = x;
             if (y < perfil.yMin) perfil.yMin = y;
             if (y > perfil.yMax) perfil.yMax = y;
-        });
+        }, tolerancias);
 }
 
-void calcularCaixaElemento(Elemento& e) {
+void calcularCaixaElemento(Elemento& e, const Tolerancias& tolerancias) {
     bool algum = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     pontosDaCaixa(e, [&](double x, double y) {
@@ -259,7 +258,7 @@ void calcularCaixaElemento(Elemento& e) {
         xMax = std::max(xMax, x);
         yMin = std::min(yMin, y);
         yMax = std::max(yMax, y);
-    });
+    }, tolerancias);
     if (!algum) return;  // other kinds keep their box
     e.xMin = xMin;
     e.xMax = xMax;
@@ -267,31 +266,32 @@ void calcularCaixaElemento(Elemento& e) {
     e.yMax = yMax;
 }
 
-int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c) {
-    return baricentroDosPerfis(linha, perfilPorNumero, false, c);
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c,
+                                    const Tolerancias& tolerancias) {
+    return baricentroDosPerfis(linha, perfilPorNumero, false, c, tolerancias);
 }
 
 int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero,
-                                             Elemento& c) {
-    return baricentroDosPerfis(linha, perfilPorNumero, true, c);
+                                             Elemento& c, const Tolerancias& tolerancias) {
+    return baricentroDosPerfis(linha, perfilPorNumero, true, c, tolerancias);
 }
 
-double calcularPerimetroDoPerfil(const Perfil& perfil) {
+double calcularPerimetroDoPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
     double soma = 0;
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
-        soma += calcularComprimentoDoElemento(e);
+        soma += calcularComprimentoDoElemento(e, tolerancias);
     }
     return soma;
 }
 
-bool testarPerfilFechado(Perfil& perfil) {
+bool testarPerfilFechado(Perfil& perfil, const Tolerancias& tolerancias) {
     encadearElementosPerfil(perfil, distanciaEncadeamento);
     const int32_t n = emUso(perfil);
     if (n == 0) return false;
     if (n == 1) {
         const Elemento& e = perfil.elementos[0];
-        if (e.tipo == tipoCirculo && std::fabs(e.inicio - e.fim) < toleranciaGeometrica) return true;
+        if (e.tipo == tipoCirculo && std::fabs(e.inicio - e.fim) < tolerancias.geometrica) return true;
     }
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -328,10 +328,10 @@ Perfil copiarGeometriaPerfil(const Perfil& perfil) {
     return copia;
 }
 
-double calcularAreaPerfil(const Perfil& perfil) {
+double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
     Perfil copia = copiarGeometriaPerfil(perfil);
     const int32_t n = copia.elementosAtivos;
-    if (!testarPerfilFechado(copia)) return 0;
+    if (!testarPerfilFechado(copia, tolerancias)) return 0;
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
     SomaArea soma;
     obterCoordenadasDoElemento(1, copia.elementos[0], soma.x, soma.y);
@@ -341,7 +341,7 @@ double calcularAreaPerfil(const Perfil& perfil) {
     for (int32_t passos = 0; passos < n; ++passos) {
         Elemento& e = copia.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
-            normalizarAngulosArco(e);
+            normalizarAngulosArco(e, tolerancias);
             if (std::fabs(e.fim - e.inicio) * std::fabs(e.raio) > 0.001) {
                 const double s = (e.fim - e.inicio) / 32;
                 const double r = std::fabs(e.raio);
@@ -373,7 +373,7 @@ double calcularAreaPerfil(const Perfil& perfil) {
     return soma.area;
 }
 
-double calcularAreaSemEncadear(const Perfil& perfil) {
+double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& tolerancias) {
     const int32_t n = emUso(perfil);
     int32_t primeiro = -1, ultimo = -1;
     for (int32_t i = 0; i < n; ++i)
@@ -391,7 +391,7 @@ double calcularAreaSemEncadear(const Perfil& perfil) {
     for (int32_t i = primeiro; i <= ultimo; ++i) {
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
-            normalizarAngulosArco(e);
+            normalizarAngulosArco(e, tolerancias);
             const double r = std::fabs(e.raio);
             const double varredura = std::fabs(e.fim - e.inicio);
             const int64_t passos = std::isfinite(varredura) ? static_cast<int64_t>(varredura / grau) : 0;
@@ -408,28 +408,28 @@ double calcularAreaSemEncadear(const Perfil& perfil) {
     return soma.area;
 }
 
-Elemento calcularCentroDoPerfil(Perfil& perfil) {
-    calcularCaixaPerfil(perfil);
+Elemento calcularCentroDoPerfil(Perfil& perfil, const Tolerancias& tolerancias) {
+    calcularCaixaPerfil(perfil, tolerancias);
     // An empty profile has the absent box: its centre is the origin rather
     // than a point at 0 built from 999999 and -999999 by chance.
     if (perfil.xMin > perfil.xMax || perfil.yMin > perfil.yMax) return pontoResultado(0, 0);
     return pontoResultado((perfil.xMin + perfil.xMax) / 2, (perfil.yMin + perfil.yMax) / 2);
 }
 
-Elemento calcularBaricentroPerimetro(const Perfil& perfil) {
+Elemento calcularBaricentroPerimetro(const Perfil& perfil, const Tolerancias& tolerancias) {
     double sx = 0, sy = 0, soma = 0;
     percorrerContorno(perfil, [&](double x1, double y1, double x2, double y2) {
         const double l = std::hypot(x2 - x1, y2 - y1);
         sx += (x1 + x2) / 2 * l;
         sy += (y1 + y2) / 2 * l;
         soma += l;
-    });
+    }, tolerancias);
     // An outline without length has no centroid (the division is guarded).
     if (!(soma > 0) || !std::isfinite(soma)) return Elemento{};
     return pontoResultado(sx / soma, sy / soma);
 }
 
-Elemento calcularBaricentroArea(const Perfil& perfil) {
+Elemento calcularBaricentroArea(const Perfil& perfil, const Tolerancias& tolerancias) {
     double sx = 0, sy = 0, soma = 0;
     auto parte = [&](double cx, double cy, double peso) {
         sx += cx * peso;
@@ -446,7 +446,7 @@ Elemento calcularBaricentroArea(const Perfil& perfil) {
             else
                 parte((2 * x1 + x2) / 3, (y1 + 2 * y2) / 3, (x1 - x2) * (y1 - y2) / 2);
         }
-    });
+    }, tolerancias);
     if (soma == 0 || !std::isfinite(soma)) return pontoResultado(0, 0);
     return pontoResultado(sx / soma, sy / soma);
 }
@@ -487,16 +487,16 @@ void calcularCordasDoArco(double desvio, double raio, double angulo, double& rai
     numCordas = 1;
 }
 
-Elemento calcularRetaNormal(const Elemento& e, const Elemento& p) {
+Elemento calcularRetaNormal(const Elemento& e, const Elemento& p, const Tolerancias& tolerancias) {
     Elemento r;
     if (tipoComoReta(e.tipo)) {
         Elemento q = pontoResultado(p.x - e.x, p.y + e.y);
         Elemento a = pontoResultado(p.x, p.y);
-        if (criarRetaPorDoisPontos(a, q, r) != 0) return Elemento{};
+        if (criarRetaPorDoisPontos(a, q, r, tolerancias) != 0) return Elemento{};
     } else if (e.tipo == tipoCirculo) {
         Elemento c = pontoResultado(e.x, e.y);
         Elemento a = pontoResultado(p.x, p.y);
-        if (criarRetaPorDoisPontos(c, a, r) != 0) return Elemento{};
+        if (criarRetaPorDoisPontos(c, a, r, tolerancias) != 0) return Elemento{};
     }
     return r;
 }
@@ -506,7 +506,8 @@ namespace {
 // The nearest start among the elements `visitar` names, in increasing order:
 // the first of equally near ones is kept.
 template <class Visitar>
-double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, Visitar visitar) {
+double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, Visitar visitar,
+                         const Tolerancias& tolerancias) {
     double melhor = valorAusente;
     visitar([&](int32_t i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -515,7 +516,7 @@ double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indic
         double sx, sy;
         obterCoordenadasDoElemento(1, e, sx, sy);
         double lado = 0;
-        testarPontoNoElemento(0, q, e, lado);
+        testarPontoNoElemento(0, q, e, lado, false, tolerancias);
         const double d = std::hypot(sx - q.x, sy - q.y) * (lado < 0 ? -1.0 : 1.0);
         if (std::fabs(d) < std::fabs(melhor)) {
             melhor = d;
@@ -529,14 +530,15 @@ double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indic
 // increasing order, skipping `ignorar`: two equally near on opposite sides
 // cancel each other, and a farther one read after them may still be taken.
 template <class Visitar>
-double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, int32_t ignorar, Visitar visitar) {
+double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, int32_t ignorar, Visitar visitar,
+                           const Tolerancias& tolerancias) {
     double melhor = valorAusente;
     visitar([&](int32_t i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ')) return;
         if (e.tipo == tipoPonto || e.tipo <= 0) return;
         double d = 0;
-        if (!testarPontoNoElemento(toleranciaGeometrica, q, e, d)) return;
+        if (!testarPontoNoElemento(tolerancias.geometrica, q, e, d, false, tolerancias)) return;
         if (std::fabs(d) < std::fabs(melhor)) {
             melhor = d;
             indice = i;
@@ -562,22 +564,23 @@ auto entre(std::span<const int32_t> lista) {
 
 }  // namespace
 
-double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice) {
-    return inicioMaisProximo(q, perfil, indice, indicesAte(emUso(perfil)));
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
+                                 const Tolerancias& tolerancias) {
+    return inicioMaisProximo(q, perfil, indice, indicesAte(emUso(perfil)), tolerancias);
 }
 
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
-                                 std::span<const int32_t> candidatos) {
-    return inicioMaisProximo(q, perfil, indice, entre(candidatos));
+                                 std::span<const int32_t> candidatos, const Tolerancias& tolerancias) {
+    return inicioMaisProximo(q, perfil, indice, entre(candidatos), tolerancias);
 }
 
 double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
-                                            std::span<const int32_t> candidatos) {
-    return elementoMaisProximo(q, perfil, indice, -1, entre(candidatos));
+                                            std::span<const int32_t> candidatos, const Tolerancias& tolerancias) {
+    return elementoMaisProximo(q, perfil, indice, -1, entre(candidatos), tolerancias);
 }
 
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
-                                   int32_t ignorar) {
+                                   int32_t ignorar, const Tolerancias& tolerancias) {
     const int32_t n = emUso(perfil);
     double melhor = valorAusente;
     auto pular = [&](int32_t i, const Elemento& e) {
@@ -591,7 +594,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
         Perfil caixa;
         caixa.elementosAtivos = n;
         caixa.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + n);
-        calcularCaixaPerfil(caixa);
+        calcularCaixaPerfil(caixa, tolerancias);
         double diagonal = std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) +
                           std::hypot(q.x - (caixa.xMin + caixa.xMax) / 2, q.y - (caixa.yMin + caixa.yMax) / 2);
         if (!std::isfinite(diagonal) || diagonal <= 0) diagonal = 1;
@@ -604,13 +607,13 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = 0;
-            const int32_t solucoes = calcularIntersecaoDeElementos(raioBusca, e, s1, s2, mascara, tol, false);
+            const int32_t solucoes = calcularIntersecaoDeElementos(raioBusca, e, s1, s2, mascara, tol, false, false, false, tolerancias);
             for (int32_t k = 1; k <= solucoes; ++k) {
                 const Elemento& s = k == 1 ? s1 : s2;
                 const int32_t ambos = k == 1 ? (mascaraS1EmA | mascaraS1EmB) : (mascaraS2EmA | mascaraS2EmB);
                 if ((mascara & ambos) != ambos) continue;
                 double lado = 0;
-                testarPontoNoElemento(0, q, e, lado);
+                testarPontoNoElemento(0, q, e, lado, false, tolerancias);
                 const double d = std::hypot(s.x - q.x, s.y - q.y) * (lado < 0 ? -1.0 : 1.0);
                 if (std::fabs(d) < std::fabs(melhor)) {
                     melhor = d;
@@ -621,24 +624,25 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
         return melhor;
     }
     Perfil copia = perfil;
-    if (testarPerfilFechado(copia)) indice = 0;
-    return elementoMaisProximo(q, perfil, indice, ignorar, indicesAte(n));
+    if (testarPerfilFechado(copia, tolerancias)) indice = 0;
+    return elementoMaisProximo(q, perfil, indice, ignorar, indicesAte(n), tolerancias);
 }
 
-double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice) {
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice,
+                             const Tolerancias& tolerancias) {
     const int32_t n = emUso(perfil);
-    const double tol = toleranciaGeometrica;
+    const double tol = tolerancias.geometrica;
     double melhor = valorAusente, outro = valorAusente;
-    auto comprimento = [&perfil](int32_t i) {
+    auto comprimento = [&perfil, &tolerancias](int32_t i) {
         Elemento e = perfil.elementos[static_cast<size_t>(i)];
-        return calcularComprimentoDoElemento(e);
+        return calcularComprimentoDoElemento(e, tolerancias);
     };
     auto ehPontoOuVazio = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (ehPontoOuVazio(e) || !(comprimento(i) >= 0.001)) continue;
         double d = 0;
-        if (testarPontoNoElemento(tol, q, e, d)) {
+        if (testarPontoNoElemento(tol, q, e, d, false, tolerancias)) {
             if (std::fabs(d) <= std::fabs(melhor) - tol) {
                 melhor = d;
                 indice = i;
@@ -654,12 +658,12 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
         }
         if (j < 0 || j == i || ehPontoOuVazio(perfil.elementos[static_cast<size_t>(j)])) continue;
         const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
-        const double giro = calcularAnguloEntreElementos(e, seguinte);
+        const double giro = calcularAnguloEntreElementos(e, seguinte, tolerancias);
         if (giro == 0 || !std::isfinite(giro)) continue;
         Elemento concordancia;
-        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinal(giro), 1) != 0) continue;
+        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinal(giro), 1, tolerancias) != 0) continue;
         double dc = 0;
-        if (testarPontoNoElemento(tol, q, concordancia, dc) && std::fabs(dc) < std::fabs(melhor) + tol) {
+        if (testarPontoNoElemento(tol, q, concordancia, dc, false, tolerancias) && std::fabs(dc) < std::fabs(melhor) + tol) {
             melhor = dc;
             indice = i;
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "model/elemento.h"
 #include "vocabulary/token.h"
 #include "model/perfil.h"
@@ -22,22 +23,22 @@ void encadearElementosPerfil(Perfil& perfil, double distancia);
 
 // Recomputes the box from the elements (only the quadrant points an arc
 // passes count).
-void calcularCaixaPerfil(Perfil& perfil);
+void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // The box of one element: a point's own coordinates; a line's end points; an
 // arc's end points widened by the quadrant points it passes. Other kinds
 // keep their box.
-void calcularCaixaElemento(Elemento& elemento);
+void calcularCaixaElemento(Elemento& elemento, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
-double calcularPerimetroDoPerfil(const Perfil& perfil);
+double calcularPerimetroDoPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Chains the profile in place (0.1) and tells whether it is closed: one full
 // circle, or every element has a predecessor and a successor.
-bool testarPerfilFechado(Perfil& perfil);
+bool testarPerfilFechado(Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Signed area, positive counter-clockwise, 0 when open or below 0.001 in
 // magnitude. Every loop of a profile with several loops is summed. Works on
 // a copy.
-double calcularAreaPerfil(const Perfil& perfil);
+double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // The elements in use with their kind, geometry, box, links and marks, but
 // without their texts (name, construction code) and heights: all that the
 // closure test and the area read, copied without an allocation per element
@@ -45,15 +46,15 @@ double calcularAreaPerfil(const Perfil& perfil);
 Perfil copiarGeometriaPerfil(const Perfil& perfil);
 // Signed area of the elements in array order, without chaining; 0 when the
 // first and last unmarked elements do not meet within 0.1.
-double calcularAreaSemEncadear(const Perfil& perfil);
+double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Recomputes the box and returns its centre as a point record.
-Elemento calcularCentroDoPerfil(Perfil& perfil);
+Elemento calcularCentroDoPerfil(Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // Centroid of the outline; an empty record (tipo 0) when the outline has no
 // length.
-Elemento calcularBaricentroPerimetro(const Perfil& perfil);
+Elemento calcularBaricentroPerimetro(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // Centroid of the area ((0, 0) when the area sums to nothing).
-Elemento calcularBaricentroArea(const Perfil& perfil);
+Elemento calcularBaricentroArea(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // The stored profile of a number, or null when there is none: the caller
 // hands over the table the numbers name.
@@ -65,9 +66,10 @@ using PerfilPorNumero = std::function<const Perfil*(int32_t numero)>;
 // +|area| for a PF name, -|area| for a PFI name, else the signed area; or
 // outline centroids weighted by the perimeters. 0 with c written, or 1 with
 // c untouched when a token names no profile or the weights sum to nothing.
-int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c);
+int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c,
+                                    const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero,
-                                             Elemento& c);
+                                             Elemento& c, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Chords and polygon radius with which an arc of `raio` and sweep `angulo`
 // is approximated within the deviation `desvio` (>= 0).
@@ -76,26 +78,30 @@ void calcularCordasDoArco(double desvio, double raio, double angulo, double& rai
 
 // A line through p perpendicular to line e (pointing to e's left), or the
 // line from a circle's centre to p; an empty record for other kinds.
-Elemento calcularRetaNormal(const Elemento& e, const Elemento& p);
+Elemento calcularRetaNormal(const Elemento& e, const Elemento& p, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Nearest start point of the unmarked line and arc elements, signed by q's
 // side; 999999 (indice untouched) when none.
-double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice);
+double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
+                                 const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // The same among the elements listed (in increasing order) only.
 double procurarInicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
-                                 std::span<const int32_t> candidatos);
+                                 std::span<const int32_t> candidatos,
+                                 const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // The nearest of the elements listed (in increasing order) by projection,
 // as procurarElementoMaisProximo measures it along no ray: signed by q's
 // side, 999999 when none or when a tie of sides is left last.
 double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice,
-                                            std::span<const int32_t> candidatos);
+                                            std::span<const int32_t> candidatos,
+                                            const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // Nearest element (by projection, or along a ray from q at `angulo` when it
 // is below 999999), signed by q's side; 999999 when none or a tie of sides.
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
-                                   int32_t ignorar);
+                                   int32_t ignorar, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Signed distance of q from the outline, corners included (each corner is
-// rounded by a fillet of radius toleranciaGeometrica); `fechado` joins the
+// rounded by a fillet of radius `tolerancias.geometrica`); `fechado` joins the
 // last element to the first. 999999 when nothing projects or q is equally
 // far on both sides.
-double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice);
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice,
+                             const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);

@@ -9,7 +9,6 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_interno.h"
 #include "kernel/nucleo/nucleo_testes.h"
-#include "kernel/nucleo/tolerancias.h"
 
 void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& ponto) {
     if (elemento.tipo == tipoPonto) {
@@ -41,7 +40,7 @@ void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& pont
 }
 
 void ajustarLimiteDoElemento(int32_t qual, Elemento& elemento, const Elemento& ponto,
-                             bool normalizar) {
+                             bool normalizar, const Tolerancias& tolerancias) {
     const double px = ponto.x, py = ponto.y;
     if (elemento.tipo == tipoPonto) {
         elemento.inicio = 0;
@@ -50,14 +49,14 @@ void ajustarLimiteDoElemento(int32_t qual, Elemento& elemento, const Elemento& p
         const double t = px * elemento.y + py * elemento.x;
         (qual == 1 ? elemento.inicio : elemento.fim) = t;
     } else if (elemento.tipo == tipoCirculo) {
-        const double a = calcularAnguloDoVetor(px - elemento.x, py - elemento.y);
+        const double a = calcularAnguloDoVetor(px - elemento.x, py - elemento.y, tolerancias);
         (qual == 1 ? elemento.inicio : elemento.fim) = a;
-        if (normalizar) normalizarAngulosArco(elemento);
+        if (normalizar) normalizarAngulosArco(elemento, tolerancias);
     }
 }
 
-double calcularAnguloDoVetor(double dx, double dy) {
-    const double tg2 = toleranciaGeometrica * toleranciaGeometrica;
+double calcularAnguloDoVetor(double dx, double dy, const Tolerancias& tolerancias) {
+    const double tg2 = tolerancias.geometrica * tolerancias.geometrica;
     if (std::fabs(dx) < tg2) {
         if (std::fabs(dy) < tg2) return 0;
         return sinal(dy) * meioPiSistema;
@@ -73,29 +72,30 @@ double calcularAnguloDoVetor(double dx, double dy) {
     return 0;
 }
 
-double calcularAnguloDePontoAPonto(const Elemento& de, const Elemento& para) {
-    return calcularAnguloDoVetor(para.x - de.x, para.y - de.y);
+double calcularAnguloDePontoAPonto(const Elemento& de, const Elemento& para, const Tolerancias& tolerancias) {
+    return calcularAnguloDoVetor(para.x - de.x, para.y - de.y, tolerancias);
 }
 
-double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& ponto) {
-    if (elemento.tipo == tipoReta) return calcularAnguloDoVetor(elemento.y, elemento.x);
+double calcularAnguloTangenteNoPonto(const Elemento& elemento, const Elemento& ponto, const Tolerancias& tolerancias) {
+    if (elemento.tipo == tipoReta) return calcularAnguloDoVetor(elemento.y, elemento.x, tolerancias);
     if (elemento.tipo == tipoCirculo) {
         const double s = sinal(elemento.raio);
-        return calcularAnguloDoVetor(s * (elemento.y - ponto.y), s * (ponto.x - elemento.x));
+        return calcularAnguloDoVetor(s * (elemento.y - ponto.y), s * (ponto.x - elemento.x), tolerancias);
     }
     return 0;
 }
 
 double calcularAnguloTangenteTrecho(int32_t tipo, double d1, double d2, double d3, double d4,
-                                    double d5, ExtremoTrecho extremo) {
-    if (tipo == 2) return calcularAnguloDoVetor(d2, d1);
+                                    double d5, ExtremoTrecho extremo, const Tolerancias& tolerancias) {
+    if (tipo == 2) return calcularAnguloDoVetor(d2, d1, tolerancias);
     if (tipo == 3) return (extremo == ExtremoTrecho::fim ? d5 : d4) + sinal(d3) * meioPiSistema;
     return 0;
 }
 
-double calcularAnguloEntreTresPontos(const Elemento& vertice, const Elemento& a, const Elemento& b) {
-    double d = calcularAnguloDoVetor(b.x - vertice.x, b.y - vertice.y) -
-               calcularAnguloDoVetor(a.x - vertice.x, a.y - vertice.y);
+double calcularAnguloEntreTresPontos(const Elemento& vertice, const Elemento& a, const Elemento& b,
+                                     const Tolerancias& tolerancias) {
+    double d = calcularAnguloDoVetor(b.x - vertice.x, b.y - vertice.y, tolerancias) -
+               calcularAnguloDoVetor(a.x - vertice.x, a.y - vertice.y, tolerancias);
     while (d > piSistema) d -= doisPiSistema;
     while (d < -piSistema) d += doisPiSistema;
     return d;
@@ -105,10 +105,10 @@ double obterSentidoTresPontos(const Elemento& p0, const Elemento& p1, const Elem
     return sinal((p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y));
 }
 
-double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& segundo) {
+double calcularAnguloEntreElementos(const Elemento& primeiro, const Elemento& segundo, const Tolerancias& tolerancias) {
     Elemento p;
     obterPontoDoElemento(2, primeiro, p);
-    double d = calcularAnguloTangenteNoPonto(segundo, p) - calcularAnguloTangenteNoPonto(primeiro, p);
+    double d = calcularAnguloTangenteNoPonto(segundo, p, tolerancias) - calcularAnguloTangenteNoPonto(primeiro, p, tolerancias);
     if (std::fabs(d) > piSistema) d += d > 0 ? -doisPiSistema : doisPiSistema;
     return d;
 }
@@ -130,12 +130,12 @@ void inverterElemento(Elemento& elemento) {
     }
 }
 
-void inverterExtremos(Elemento& elemento) {
+void inverterExtremos(Elemento& elemento, const Tolerancias& tolerancias) {
     std::swap(elemento.inicio, elemento.fim);
-    normalizarAngulosArco(elemento);
+    normalizarAngulosArco(elemento, tolerancias);
 }
 
-void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia) {
+void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia, const Tolerancias& tolerancias) {
     const int32_t qual = extremo == 1 ? 1 : 2;
     const double s = (qual == 1 ? -1.0 : 1.0) * std::fabs(distancia);
     Elemento p;
@@ -159,7 +159,7 @@ void deslocarExtremo(int32_t extremo, Elemento& elemento, double distancia) {
         return;
     }
     if (!std::isfinite(novo.x) || !std::isfinite(novo.y)) return;
-    ajustarLimiteDoElemento(qual, elemento, novo, true);
+    ajustarLimiteDoElemento(qual, elemento, novo, true, tolerancias);
 }
 
 namespace {
@@ -180,7 +180,7 @@ double voltasEmBloco(double excesso) {
 
 }  // namespace
 
-void normalizarAngulos(double& inicio, double& fim, double raio) {
+void normalizarAngulos(double& inicio, double& fim, double raio, const Tolerancias& tolerancias) {
     if (!std::isfinite(inicio) || !std::isfinite(fim)) return;
     const double v = doisPiSistema;
     int guarda = 0;
@@ -211,18 +211,19 @@ void normalizarAngulos(double& inicio, double& fim, double raio) {
         fim -= v;
     }
     if (inicio == 0 && std::fabs(fim) == v) return;  // full circle
-    if (std::fabs(std::fabs(fim - inicio) - v) < toleranciaGeometrica) fim = inicio;
-    if (std::fabs(std::fabs(fim) - v) < toleranciaGeometrica &&
-        std::fabs(fim - inicio) < toleranciaGeometrica) {
+    if (std::fabs(std::fabs(fim - inicio) - v) < tolerancias.geometrica) fim = inicio;
+    if (std::fabs(std::fabs(fim) - v) < tolerancias.geometrica &&
+        std::fabs(fim - inicio) < tolerancias.geometrica) {
         inicio = 0;
         fim = 0;
     }
 }
 
-void normalizarAngulosArco(Elemento& e) { normalizarAngulos(e.inicio, e.fim, e.raio); }
+void normalizarAngulosArco(Elemento& e,
+                           const Tolerancias& tolerancias) { normalizarAngulos(e.inicio, e.fim, e.raio, tolerancias); }
 
-void normalizarAngulosCoord(double raio, double& inicio, double& fim) {
-    normalizarAngulos(inicio, fim, raio);
+void normalizarAngulosCoord(double raio, double& inicio, double& fim, const Tolerancias& tolerancias) {
+    normalizarAngulos(inicio, fim, raio, tolerancias);
 }
 
 double calcularDiferencaAngular(double a, double b) {

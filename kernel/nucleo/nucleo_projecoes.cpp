@@ -10,7 +10,6 @@
 #include "kernel/nucleo/nucleo_interno.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_testes.h"
-#include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
 
@@ -54,7 +53,7 @@ double projetarPontoNoElemento(const Elemento& ponto, const Elemento& elemento, 
 }
 
 Elemento calcularPontoADistanciaNoElemento(const Elemento& elemento, const Elemento& ponto,
-                                           double distancia) {
+                                           double distancia, const Tolerancias& tolerancias) {
     Elemento resultado = ponto;
     if (elemento.tipo == tipoReta) {
         Elemento f;
@@ -67,7 +66,7 @@ Elemento calcularPontoADistanciaNoElemento(const Elemento& elemento, const Eleme
             resultado.x = elemento.x;
             resultado.y = elemento.y;
         } else {
-            const double a = calcularAnguloDoVetor(ponto.x - elemento.x, ponto.y - elemento.y) +
+            const double a = calcularAnguloDoVetor(ponto.x - elemento.x, ponto.y - elemento.y, tolerancias) +
                              distancia / elemento.raio;
             resultado.x = elemento.x + std::fabs(elemento.raio) * std::cos(a);
             resultado.y = elemento.y + std::fabs(elemento.raio) * std::sin(a);
@@ -88,7 +87,8 @@ bool atrasNaReta(const Elemento& l, const Elemento& f1, const Elemento& f2) {
 
 }  // namespace
 
-double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1, const Elemento& p2) {
+double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1, const Elemento& p2,
+                                   const Tolerancias& tolerancias) {
     Elemento f1, f2;
     projetarPontoNoElemento(p1, elemento, f1);
     projetarPontoNoElemento(p2, elemento, f2);
@@ -101,7 +101,7 @@ double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1,
     Elemento r = elemento;
     double direcao = 1;
     if (!(r.inicio == 0 && r.fim == doisPiSistema)) {
-        normalizarAngulosArco(r);
+        normalizarAngulosArco(r, tolerancias);
         const double vao = std::fabs(r.fim - r.inicio);
         const double s = sinal(r.raio);
         const Elemento c = criarPontoXYZ(r.x, r.y, 0);
@@ -119,16 +119,16 @@ double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1,
         }
     }
     if (direcao > 0) {
-        ajustarLimiteDoElemento(1, r, f1, true);
-        ajustarLimiteDoElemento(2, r, f2, true);
+        ajustarLimiteDoElemento(1, r, f1, true, tolerancias);
+        ajustarLimiteDoElemento(2, r, f2, true, tolerancias);
     } else {
-        ajustarLimiteDoElemento(1, r, f2, true);
-        ajustarLimiteDoElemento(2, r, f1, true);
+        ajustarLimiteDoElemento(1, r, f2, true, tolerancias);
+        ajustarLimiteDoElemento(2, r, f1, true, tolerancias);
     }
-    return calcularComprimentoDoElemento(r) * direcao;
+    return calcularComprimentoDoElemento(r, tolerancias) * direcao;
 }
 
-double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto) {
+double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto, const Tolerancias& tolerancias) {
     if (elemento.tipo == tipoReta || elemento.tipo == 4) {
         // The same reckoning as below, on the ends' coordinates alone: the
         // element copies and the ends' reference names cost far more than
@@ -141,12 +141,12 @@ double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto)
         return hipot2(r * ex + t * ey - sx, -r * ey + t * ex - sy) / total;
     }
     Elemento inteiro = elemento;
-    const double total = calcularComprimentoDoElemento(inteiro);
+    const double total = calcularComprimentoDoElemento(inteiro, tolerancias);
     // an element without length has no fractions (and must not divide by zero)
     if (total == 0 || !std::isfinite(total)) return 0;
     Elemento parte = elemento;
-    ajustarLimiteDoElemento(2, parte, ponto, true);
-    return calcularComprimentoDoElemento(parte) / total;
+    ajustarLimiteDoElemento(2, parte, ponto, true, tolerancias);
+    return calcularComprimentoDoElemento(parte, tolerancias) / total;
 }
 
 Elemento obterPontoNaFracaoDoElemento(const Elemento& elemento, double t) {
@@ -165,7 +165,8 @@ Elemento obterPontoNaFracaoDoElemento(const Elemento& elemento, double t) {
     return p;
 }
 
-std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, const Elemento& p2) {
+std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, const Elemento& p2,
+                                const Tolerancias& tolerancias) {
     Elemento f1;
     projetarPontoNoElemento(p1, elemento, f1);
     Elemento referencia = elemento;
@@ -173,7 +174,7 @@ std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, co
         if (elemento.raio == 0) return "";  // a circle without radius counts as a point
         Elemento ponto = criarPontoXYZ(f1.x, f1.y, 0);
         Elemento tangente;
-        if (criarRetaTangenteDoisCirculos(ponto, elemento, tangente) != 0) return "";
+        if (criarRetaTangenteDoisCirculos(ponto, elemento, tangente, tolerancias) != 0) return "";
         tangente.inicio = -100;
         tangente.fim = 100;
         referencia = tangente;
@@ -209,31 +210,31 @@ double calcularDistanciaPontoElemento(const Elemento& ponto, const Elemento& ele
 }
 
 double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, double& dx, double& dy,
-                                       bool somenteSeparados) {
+                                       bool somenteSeparados, const Tolerancias& tolerancias) {
     double d = 0, fi = 0;
     const int32_t ta = a.tipo, tb = b.tipo;
     Elemento f;
     if (ta == tipoPonto && tb == tipoPonto) {
         d = calcularDistanciaEntrePontos(a, b);
-        fi = calcularAnguloDoVetor(b.x - a.x, b.y - a.y);
+        fi = calcularAnguloDoVetor(b.x - a.x, b.y - a.y, tolerancias);
     } else if (ta == tipoPonto && tb == tipoReta) {
         projetarPontoNoElemento(a, b, f);
         d = calcularDistanciaEntrePontos(f, a);
-        fi = calcularAnguloDoVetor(f.x - a.x, f.y - a.y);
+        fi = calcularAnguloDoVetor(f.x - a.x, f.y - a.y, tolerancias);
     } else if (ta == tipoPonto && tb == tipoCirculo) {
         d = std::fabs(calcularDistanciaEntrePontos(b, a) - std::fabs(b.raio));
-        fi = calcularAnguloDoVetor(b.x - a.x, b.y - a.y);
+        fi = calcularAnguloDoVetor(b.x - a.x, b.y - a.y, tolerancias);
     } else if (ta == tipoReta && tb == tipoPonto) {
         projetarPontoNoElemento(b, a, f);
         d = calcularDistanciaEntrePontos(f, b);
-        fi = calcularAnguloDoVetor(f.x - b.x, f.y - b.y);
+        fi = calcularAnguloDoVetor(f.x - b.x, f.y - b.y, tolerancias);
     } else if (ta == tipoReta && tb == tipoReta) {
         const bool paralelas = std::fabs(std::fabs(a.x) - std::fabs(b.x)) < 1e-6 &&
                                std::fabs(std::fabs(a.y) - std::fabs(b.y)) < 1e-6;
         if (paralelas) {
             const bool mesmosSinais = sinal(a.x) == sinal(b.x) && sinal(a.y) == sinal(b.y);
             d = mesmosSinais ? std::fabs(a.raio - b.raio) : std::fabs(a.raio + b.raio);
-            fi = d == 0 ? 0 : calcularAnguloDoVetor(sinal(d) * a.x, -sinal(d) * a.y);
+            fi = d == 0 ? 0 : calcularAnguloDoVetor(sinal(d) * a.x, -sinal(d) * a.y, tolerancias);
         }
     } else if ((ta == tipoReta && tb == tipoCirculo) || (ta == tipoCirculo && tb == tipoReta)) {
         const Elemento& l = ta == tipoReta ? a : b;
@@ -241,10 +242,10 @@ double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, dou
         projetarPontoNoElemento(c, l, f);
         d = calcularDistanciaEntrePontos(f, c) - std::fabs(c.raio);
         if (d < 0 && somenteSeparados) d = 0;
-        fi = calcularAnguloDoVetor(f.x - c.x, f.y - c.y);
+        fi = calcularAnguloDoVetor(f.x - c.x, f.y - c.y, tolerancias);
     } else if (ta == tipoCirculo && tb == tipoPonto) {
         d = calcularDistanciaEntrePontos(a, b) - std::fabs(a.raio);
-        fi = calcularAnguloDoVetor(a.x - b.x, a.y - b.y);
+        fi = calcularAnguloDoVetor(a.x - b.x, a.y - b.y, tolerancias);
     } else if (ta == tipoCirculo && tb == tipoCirculo) {
         const double c = calcularDistanciaEntrePontos(a, b);
         const double t = std::fabs(a.raio) + std::fabs(b.raio);
@@ -255,7 +256,7 @@ double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, dou
             const double menor = std::fmin(std::fabs(a.raio), std::fabs(b.raio));
             d = somenteSeparados && c > maior - menor ? 0 : std::fabs(c + menor - maior);
         }
-        fi = calcularAnguloDoVetor(a.x - b.x, a.y - b.y);
+        fi = calcularAnguloDoVetor(a.x - b.x, a.y - b.y, tolerancias);
     }
     dx = d * std::cos(fi);
     dy = d * std::sin(fi);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "kernel/nucleo/tolerancias.h"
 #include "model/elemento.h"
 #include "texts/codigo_mensagem.h"
 
@@ -15,14 +16,17 @@
 double projetarPontoNoElemento(const Elemento& ponto, const Elemento& elemento, Elemento& pe);
 
 Elemento calcularPontoADistanciaNoElemento(const Elemento& elemento, const Elemento& ponto,
-                                           double distancia);
+                                           double distancia, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // Signed distance along the element from p1 to p2 (positive ahead).
-double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1, const Elemento& p2);
-double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto);
+double calcularDistanciaNoElemento(const Elemento& elemento, const Elemento& p1, const Elemento& p2,
+                                   const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+double calcularFracaoNoElemento(const Elemento& elemento, const Elemento& ponto,
+                                const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 Elemento obterPontoNaFracaoDoElemento(const Elemento& elemento, double t);
 
 // "-" when p2 lies behind p1 along the element, else an empty text.
-std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, const Elemento& p2);
+std::string obterSinalDoSentido(const Elemento& elemento, const Elemento& p1, const Elemento& p2,
+                                const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Makes a reference text positive (sinal > 0) or negative (sinal <= 0) by its
 // leading "-". `avaliar` gives the value of the text (a variable holding a
@@ -32,4 +36,4 @@ void ajustarSinalReferencia(std::string& referencia, int32_t sinal,
 
 double calcularDistanciaPontoElemento(const Elemento& ponto, const Elemento& elemento);
 double calcularDistanciaEntreElementos(const Elemento& a, const Elemento& b, double& dx, double& dy,
-                                       bool somenteSeparados);
+                                       bool somenteSeparados, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);

@@ -12,7 +12,6 @@
 #include "kernel/nucleo/nucleo_interno.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
-#include "kernel/nucleo/tolerancias.h"
 
 using nucleo_interno::hipot2;
 
@@ -20,14 +19,14 @@ namespace {
 
 // The segment test on a line's values, with its start and end points already known.
 bool testarSegmento(double tol, double px, double py, double seno, double cosseno, double d,
-                    double sx, double sy, double ex, double ey, double& dist) {
+                    double sx, double sy, double ex, double ey, double& dist, const Tolerancias& tolerancias) {
     dist = px * seno - py * cosseno - d;
     const double t = px * cosseno + py * seno;
     const double fx = t * cosseno + d * seno, fy = t * seno - d * cosseno;
     const double mx = (sx + ex) / 2, my = (sy + ey) / 2;
     double h = hipot2(ex - sx, ey - sy) / 2;
     const double m = hipot2(fx - mx, fy - my);
-    if (std::fabs(h - m) < toleranciaGeometrica) h = m;
+    if (std::fabs(h - m) < tolerancias.geometrica) h = m;
     return m <= h + tol;
 }
 
@@ -41,7 +40,7 @@ void extremosDaReta(const Elemento& l, double& sx, double& sy, double& ex, doubl
 }  // namespace
 
 bool testarPontoNoElemento(double tolerancia, const Elemento& ponto, const Elemento& elemento,
-                           double& distancia, bool geometriaEstendida) {
+                           double& distancia, bool geometriaEstendida, const Tolerancias& tolerancias) {
     bool dentro = false;
     const int32_t tipo = elemento.tipo;
     if (tipo == tipoPonto) {
@@ -52,14 +51,14 @@ bool testarPontoNoElemento(double tolerancia, const Elemento& ponto, const Eleme
         extremosDaReta(elemento, sx, sy, ex, ey);
         if (hipot2(ex - sx, ey - sy) > 0)
             dentro = testarSegmento(tolerancia, ponto.x, ponto.y, elemento.x, elemento.y,
-                                    elemento.raio, sx, sy, ex, ey, distancia);
+                                    elemento.raio, sx, sy, ex, ey, distancia, tolerancias);
     } else if (tipo == tipoCirculo) {
         // the length is measured on normalised angles, which the test then uses
         double inicio = elemento.inicio, fim = elemento.fim;
-        normalizarAngulos(inicio, fim, elemento.raio);
+        normalizarAngulos(inicio, fim, elemento.raio, tolerancias);
         if (std::fabs(fim - inicio) * std::fabs(elemento.raio) > 0)
             dentro = testarPontoNoArcoCoord(tolerancia, ponto.x, ponto.y, elemento.x, elemento.y,
-                                            elemento.raio, inicio, fim, distancia, true);
+                                            elemento.raio, inicio, fim, distancia, true, tolerancias);
     }
     // kinds above 80 have no length (see calcularComprimentoDoElemento): never within
     if (geometriaEstendida) dentro = true;
@@ -67,12 +66,12 @@ bool testarPontoNoElemento(double tolerancia, const Elemento& ponto, const Eleme
 }
 
 bool testarPontoNoSegmentoCoord(double tol, double px, double py, double x1, double y1, double x2,
-                                double y2, double& dist) {
+                                double y2, double& dist, const Tolerancias& tolerancias) {
     if (x2 - x1 == 0 && y2 - y1 == 0) {
         dist = valorAusente;
         return false;
     }
-    const double fi = calcularAnguloDoVetor(x2 - x1, y2 - y1);
+    const double fi = calcularAnguloDoVetor(x2 - x1, y2 - y1, tolerancias);
     const double c = std::cos(fi), s = std::sin(fi);
     const double up = c * px + s * py, vp = c * py - s * px;
     const double u1 = c * x1 + s * y1, v1 = c * y1 - s * x1;
@@ -83,13 +82,13 @@ bool testarPontoNoSegmentoCoord(double tol, double px, double py, double x1, dou
 }
 
 bool testarPontoNoArcoCoord(double tol, double px, double py, double cx, double cy, double raio,
-                            double a1, double a2, double& dist, bool repetir) {
+                            double a1, double a2, double& dist, bool repetir, const Tolerancias& tolerancias) {
     if (raio == 0 || std::isnan(raio)) {
         // a circle without radius has no extent (and no angle of tol)
         dist = valorAusente;
         return false;
     }
-    normalizarAngulos(a1, a2, raio);
+    normalizarAngulos(a1, a2, raio, tolerancias);
     if (a1 > a2) std::swap(a1, a2);
     a1 -= tol / std::fabs(raio);
     a2 += tol / std::fabs(raio);
@@ -98,7 +97,7 @@ bool testarPontoNoArcoCoord(double tol, double px, double py, double cx, double 
         dist = -raio;
         return true;
     }
-    double fi = calcularAnguloDoVetor(px - cx, py - cy);
+    double fi = calcularAnguloDoVetor(px - cx, py - cy, tolerancias);
     dist = (rho - std::fabs(raio)) * sinal(raio);
     if (std::fabs(dist) < tol) dist = 0;
     if (a1 <= fi && fi <= a2) return true;
@@ -107,16 +106,18 @@ bool testarPontoNoArcoCoord(double tol, double px, double py, double cx, double 
     return a1 <= fi && fi <= a2;
 }
 
-bool testarPontoNoSegmento(double tol, const Elemento& ponto, const Elemento& reta, double& dist) {
+bool testarPontoNoSegmento(double tol, const Elemento& ponto, const Elemento& reta, double& dist,
+                           const Tolerancias& tolerancias) {
     double sx, sy, ex, ey;
     extremosDaReta(reta, sx, sy, ex, ey);
-    return testarSegmento(tol, ponto.x, ponto.y, reta.x, reta.y, reta.raio, sx, sy, ex, ey, dist);
+    return testarSegmento(tol, ponto.x, ponto.y, reta.x, reta.y, reta.raio, sx, sy, ex, ey, dist, tolerancias);
 }
 
-bool testarPontoNoArco(double tol, const Elemento& ponto, const Elemento& arco, double& dist) {
+bool testarPontoNoArco(double tol, const Elemento& ponto, const Elemento& arco, double& dist,
+                       const Tolerancias& tolerancias) {
     if (arco.raio == 0) return false;
     return testarPontoNoArcoCoord(tol, ponto.x, ponto.y, arco.x, arco.y, arco.raio, arco.inicio,
-                                  arco.fim, dist, true);
+                                  arco.fim, dist, true, tolerancias);
 }
 
 Elemento calcularIntersecaoSegmentos(const Elemento& a, const Elemento& b, const Elemento& c,
@@ -154,7 +155,7 @@ std::string nomeIntersecao(std::string_view primeiro, std::string_view segundo,
 
 int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elemento& s1,
                                       Elemento& s2, int32_t& mascara, double& tol, bool semTestes,
-                                      bool geometriaEstendida, bool semNomes) {
+                                      bool geometriaEstendida, bool semNomes, const Tolerancias& tolerancias) {
     auto nomear = [semNomes](Elemento& s, const TextoCompacto& primeiro, const TextoCompacto& segundo,
                              bool invertido = false) {
         if (semNomes) s.nome.clear();
@@ -179,7 +180,7 @@ int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elem
             s2 = s1;
         }
     } else if (ta == tipoReta && tb == tipoReta) {
-        if (calcularIntersecaoRetas(a, b, s1, tol) == 0) {
+        if (calcularIntersecaoRetas(a, b, s1, tol, tolerancias) == 0) {
             n = 1;
             nomear(s1, a.nome, b.nome);
             s2 = s1;
@@ -188,20 +189,20 @@ int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elem
         // the line always comes first in the names
         const Elemento& l = ta == tipoReta ? a : b;
         const Elemento& c = ta == tipoReta ? b : a;
-        if (calcularIntersecaoRetaCirculo(1, l, c, s1, tol) == 0) {
+        if (calcularIntersecaoRetaCirculo(1, l, c, s1, tol, tolerancias) == 0) {
             ++n;
             nomear(s1, l.nome, c.nome);
         }
-        if (calcularIntersecaoRetaCirculo(-1, l, c, s2, tol) == 0) {
+        if (calcularIntersecaoRetaCirculo(-1, l, c, s2, tol, tolerancias) == 0) {
             ++n;
             nomear(s2, l.nome, c.nome, true);
         }
     } else if (ta == tipoCirculo && tb == tipoCirculo) {
-        if (calcularIntersecaoCirculos(1, a, b, s1, tol) == 0) {
+        if (calcularIntersecaoCirculos(1, a, b, s1, tol, tolerancias) == 0) {
             ++n;
             nomear(s1, a.nome, b.nome);
         }
-        if (calcularIntersecaoCirculos(-1, a, b, s2, tol) == 0) {
+        if (calcularIntersecaoCirculos(-1, a, b, s2, tol, tolerancias) == 0) {
             ++n;
             nomear(s2, b.nome, a.nome);
         }
@@ -217,10 +218,10 @@ int32_t calcularIntersecaoDeElementos(const Elemento& a, const Elemento& b, Elem
     mascara = 0;
     if (n > 0) {
         double d = 0;
-        if (testarPontoNoElemento(tt, s1, a, d, geometriaEstendida)) mascara |= mascaraS1EmA;
-        if (n >= 2 && testarPontoNoElemento(tt, s2, a, d, geometriaEstendida)) mascara |= mascaraS2EmA;
-        if (testarPontoNoElemento(tt, s1, b, d, geometriaEstendida)) mascara |= mascaraS1EmB;
-        if (n >= 2 && testarPontoNoElemento(tt, s2, b, d, geometriaEstendida)) mascara |= mascaraS2EmB;
+        if (testarPontoNoElemento(tt, s1, a, d, geometriaEstendida, tolerancias)) mascara |= mascaraS1EmA;
+        if (n >= 2 && testarPontoNoElemento(tt, s2, a, d, geometriaEstendida, tolerancias)) mascara |= mascaraS2EmA;
+        if (testarPontoNoElemento(tt, s1, b, d, geometriaEstendida, tolerancias)) mascara |= mascaraS1EmB;
+        if (n >= 2 && testarPontoNoElemento(tt, s2, b, d, geometriaEstendida, tolerancias)) mascara |= mascaraS2EmB;
     }
     return n;
 }
@@ -233,17 +234,18 @@ double espelharPonto(const Elemento& ponto, const Elemento& espelho, Elemento& r
     return 2 * f;
 }
 
-void espelharReta(const Elemento& reta, const Elemento& espelho, Elemento& resultado) {
+void espelharReta(const Elemento& reta, const Elemento& espelho, Elemento& resultado, const Tolerancias& tolerancias) {
     Elemento s, e;
     obterPontoDoElemento(1, reta, s);
     obterPontoDoElemento(2, reta, e);
     Elemento si, ei;
     espelharPonto(s, espelho, si);
     espelharPonto(e, espelho, ei);
-    criarRetaTangenteDoisCirculos(si, ei, resultado);
+    criarRetaTangenteDoisCirculos(si, ei, resultado, tolerancias);
 }
 
-void espelharCirculo(const Elemento& arco, const Elemento& espelho, Elemento& resultado) {
+void espelharCirculo(const Elemento& arco, const Elemento& espelho, Elemento& resultado,
+                     const Tolerancias& tolerancias) {
     const Elemento a = arco;  // resultado may be the arc itself
     const Elemento m = espelho;
     resultado = a;
@@ -256,29 +258,30 @@ void espelharCirculo(const Elemento& arco, const Elemento& espelho, Elemento& re
         obterPontoDoElemento(2, a, e);
         espelharPonto(s, m, si);
         espelharPonto(e, m, ei);
-        ajustarLimiteDoElemento(1, resultado, si, true);
-        ajustarLimiteDoElemento(2, resultado, ei, true);
+        ajustarLimiteDoElemento(1, resultado, si, true, tolerancias);
+        ajustarLimiteDoElemento(2, resultado, ei, true, tolerancias);
     }
-    normalizarAngulosArco(resultado);
+    normalizarAngulosArco(resultado, tolerancias);
 }
 
-void espelharPorTipo(const Elemento& elemento, const Elemento& espelho, Elemento& resultado) {
+void espelharPorTipo(const Elemento& elemento, const Elemento& espelho, Elemento& resultado,
+                     const Tolerancias& tolerancias) {
     if (elemento.tipo == tipoPonto)
         espelharPonto(elemento, espelho, resultado);
     else if (elemento.tipo == tipoReta)
-        espelharReta(elemento, espelho, resultado);
+        espelharReta(elemento, espelho, resultado, tolerancias);
     else if (elemento.tipo == tipoCirculo)
-        espelharCirculo(elemento, espelho, resultado);
+        espelharCirculo(elemento, espelho, resultado, tolerancias);
 }
 
-Elemento espelharNoEixoX(const Elemento& elemento) {
+Elemento espelharNoEixoX(const Elemento& elemento, const Tolerancias& tolerancias) {
     Elemento eixo;
     eixo.tipo = tipoReta;
     eixo.x = 1;
     eixo.y = 0;
     eixo.raio = 0;
     Elemento resultado = elemento;
-    espelharPorTipo(elemento, eixo, resultado);
+    espelharPorTipo(elemento, eixo, resultado, tolerancias);
     return resultado;
 }
 
@@ -299,11 +302,11 @@ Elemento calcularPontoCurvaQuadratica(double t, const Elemento& p0, const Elemen
     return p;
 }
 
-Elemento calcularPontoDeEncontro(const Elemento& circulo, const Elemento& e) {
+Elemento calcularPontoDeEncontro(const Elemento& circulo, const Elemento& e, const Tolerancias& tolerancias) {
     Elemento s1, s2;
     int32_t mascara = 0;
-    double tol = toleranciaGeometrica;
-    if (calcularIntersecaoDeElementos(circulo, e, s1, s2, mascara, tol, true) > 0) return criarPontoXYZ(s1.x, s1.y, 0);
+    double tol = tolerancias.geometrica;
+    if (calcularIntersecaoDeElementos(circulo, e, s1, s2, mascara, tol, true, false, false, tolerancias) > 0) return criarPontoXYZ(s1.x, s1.y, 0);
     if (e.tipo == tipoPonto) return criarPontoXYZ(e.x, e.y, 0);
     Elemento pe;
     projetarPontoNoElemento(criarPontoXYZ(circulo.x, circulo.y, 0), e, pe);

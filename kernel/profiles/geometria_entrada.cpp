@@ -604,16 +604,17 @@ double LadosProximos::sondar(const Elemento& q, double alcance, Cota cota, Medir
 template <class Cota>
 double LadosProximos::procurar(const Elemento& q, double alcance, int32_t& indice, Cota cota, Leitura ler) {
     alcance = std::fabs(alcance);
+    const Tolerancias tolerancias = toleranciasEmVigor();
     // One element read alone, for the probe.
     auto medirUm = [&](int32_t i) {
         int32_t j = 0;
-        return ler(q, perfil_, j, std::span<const int32_t>(&i, 1));
+        return ler(q, perfil_, j, std::span<const int32_t>(&i, 1), tolerancias);
     };
     double raio = sondar(q, alcance, cota, medirUm);
     for (;;) {
         if (!(raio < alcance)) raio = alcance;
         candidatos(q, raio, cota);
-        const double d = ler(q, perfil_, indice, lista_);
+        const double d = ler(q, perfil_, indice, lista_, tolerancias);
         if ((d < valorAusente && std::fabs(d) <= raio) || !(raio < alcance)) return d;
         raio = raio > 0 ? 2 * raio : passo_ > 0 ? passo_ : alcance;
     }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "model/elemento.h"
 #include "model/perfil.h"
@@ -93,7 +94,7 @@ public:
 private:
     // A reading of the listed elements (procurarInicioMaisProximo,
     // procurarElementoProjetadoMaisProximo).
-    using Leitura = double (*)(const Elemento&, const Perfil&, int32_t&, std::span<const int32_t>);
+    using Leitura = double (*)(const Elemento&, const Perfil&, int32_t&, std::span<const int32_t>, const Tolerancias&);
     template <class Cota>
     double procurar(const Elemento& q, double alcance, int32_t& indice, Cota cota, Leitura ler);
     template <class Cota, class MedirUm>

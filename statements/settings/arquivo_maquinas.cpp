@@ -92,6 +92,9 @@ void ajustarContagem(int32_t& contagem, const std::vector<T>& lista, int32_t lid
 std::string arquivoMaquinas() { return plataforma::juntarCaminho(diretoriosSistema[5], std::string(nomeEdicao) + ".maq"); }
 
 void lerMaquinas() {
+    // Where nothing started the system there is no machine folder, and no
+    // file is looked for in whatever folder the process runs in.
+    if (diretoriosSistema[5].empty()) return;
     const auto rotulos = montarRotulos();
     const std::string arquivo = arquivoMaquinas();
     if (!plataforma::existeArquivo(arquivo)) return;

@@ -13,7 +13,9 @@ std::string arquivoMaquinas();
 // order, the lists growing as needed; the selection is not read. Values or
 // counts that do not fit the table (a fifth machine, a count above the
 // records that follow, a value before its thickness's feed line) are left out
-// and named in one message (2203).
+// and named in one message (2203). Without a machine folder (where nothing
+// started the system) nothing is read and the table stays as it is. Every
+// work-file set-up ends by it (iniciarArquivosTrabalho).
 void lerMaquinas();
 
 // Writes the machine table (the slots in use) and the option to the machine

@@ -19,6 +19,7 @@
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "language/parametros.h"
+#include "statements/settings/arquivo_maquinas.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"
 #include "statements/technology/esvaziamento.h"
@@ -473,6 +474,8 @@ void iniciarArquivosTrabalho() {
     estadoCorte.contornosChapaEmUso = 0;
     estadoCorte.contornosChapa.assign(1, Perfil{});
     estadoCorte.perfilChapa = Perfil{};
-    if (servicosTecnologia::lerMaquinas) servicosTecnologia::lerMaquinas();
+    // Last, the machine table is read again, so that a run starts from the
+    // machine file, not from unsaved edits.
+    lerMaquinas();
 }
 

@@ -34,12 +34,10 @@
 
 namespace servicosTecnologia {
 std::function<void(std::span<const Elemento>, int32_t)> desenharMarcasCorte;
-std::function<void()> lerMaquinas;
 std::function<void(bool comandos, bool posProcessador)> mostrarComandosSaidaNC;
 std::function<void(bool habilitado)> mostrarComandoOrigemCorte;
 void desligarTodos() {
     desenharMarcasCorte = nullptr;
-    lerMaquinas = nullptr;
     mostrarComandosSaidaNC = nullptr;
     mostrarComandoOrigemCorte = nullptr;
 }

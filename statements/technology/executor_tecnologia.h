@@ -29,8 +29,8 @@ void expandirComandoMarcacao(ArgumentosCL& argumentos);
 // A statement whose first argument is a bare number: puts the cut origin back.
 void executarComandoProcesso(ArgumentosCL& argumentos);
 
-// What the executor needs of the floors above it: the sketch, the machine
-// table's reader and the main window.
+// What the executor needs of the floors above it: the sketch and the main
+// window.
 
 namespace servicosTecnologia {
 // The chain cut's working drawing on the sketch: the elements in the pen
@@ -38,9 +38,6 @@ namespace servicosTecnologia {
 // next redraw removes. Unconnected: nothing is drawn, there is no sketch to
 // show them on; the cut does not depend on it.
 extern std::function<void(std::span<const Elemento> elementos, int32_t cor)> desenharMarcasCorte;
-// Reads the machine file again into the machine table; the last step of
-// every work-file set-up (settings). Unconnected: the table stays as it is.
-extern std::function<void()> lerMaquinas;
 // Shows the NC output commands' state (the flags `habilitarComandosSaidaNC`
 // sets) in the main window's menus and post-processing bar. Unconnected
 // (no window): the flags alone hold the state.

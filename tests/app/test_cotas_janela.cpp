@@ -453,14 +453,14 @@ TEST_F(CotasJanelaTeste, DetailToolStoresTheView) {
                               const double px = converterXParaTela(45), py = converterYParaTela(5);
                               s.simularMouse(Evento::mover, 0, 0, px, py);
                               if (pasta)
-                                  dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie)
+                                  dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie)
                                       .salvarPng(std::string(pasta) + "/detalhe_previa.png");
                               s.simularMouse(Evento::pressionar, 1, 0, px, py);
                               s.simularMouse(Evento::soltar, 1, 0, px, py);
                           }});
     botao(j, 7, "r10");
     if (pasta)
-        dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie).salvarPng(std::string(pasta) + "/detalhe.png");
+        dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie).salvarPng(std::string(pasta) + "/detalhe.png");
     // Cancelled at the scale, then at the rim.
     passoClique(j, 10, 20);
     passoClique(j, 15, 20);
@@ -636,7 +636,7 @@ namespace {
 // The pixels of the sketch in the selection colour, the colour the pick's
 // temporaries take on the background.
 int pixelsDaPrevia() {
-    auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie);
+    auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie);
     const int32_t cor = parametrosSistema.coresSistema[8];
     int n = 0;
     for (int y = 0; y < s.altura(); ++y)
@@ -683,7 +683,7 @@ TEST_F(CotasJanelaTeste, EveryPlacedDimensionFollowsTheCursor) {
                                   s.simularMouse(Evento::mover, 0, 0, px, py);
                                   previa = pixelsDaPrevia();
                                   if (pasta)
-                                      dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie)
+                                      dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie)
                                           .salvarPng(std::string(pasta) + "/previa_" + c.chave + ".png");
                                   s.simularMouse(Evento::pressionar, 1, 0, px, py);
                                   s.simularMouse(Evento::soltar, 1, 0, px, py);

@@ -126,7 +126,7 @@ void arrastarNoEsboco(JanelaPrincipal& j, double x, double y, double x2, double 
 }
 
 int pixelsDeSelecao(double x, double y) {
-    auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie);
+    auto& s = dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie);
     const int32_t cor = parametrosSistema.coresSistema[8];
     const int px = converterXParaTela(x), py = converterYParaTela(y);
     int n = 0;
@@ -153,7 +153,7 @@ void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
             roteiro::acrescentar({"selecao", 0, "", [&j, g, proximo] {
                                       EXPECT_GT(pixelsDeSelecao(g.x, g.y), 0);
                                       if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
-                                          dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie)
+                                          dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie)
                                               .salvarPng(std::string(pasta) + "/definicao.png");
                                       clicarNoEsboco(j, proximo.x, proximo.y);
                                   }});

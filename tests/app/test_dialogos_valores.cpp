@@ -184,7 +184,7 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
 TEST_F(DialogosValoresTeste, CancelledTypedEntryErasesTheTemporaries) {
     JanelaPrincipal& j = abrir();
     // The sketch's surface, read afresh (a resize replaces it).
-    const auto esboco = [] { return dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho.superficie); };
+    const auto esboco = [] { return dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho().superficie); };
     // The pixels of the picture shown that differ from the drawing.
     const auto temporarios = [&esboco] {
         plataforma::SuperficieRaster* s = esboco();

@@ -499,7 +499,7 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
 // colour `cor`, "undrawn" when none does, else (or off the sketch) "mixed".
 enum class Tracado { desenhado, apagado, misto };
 Tracado tracadoNoEsboco(const Caixa& c, int32_t cor) {
-    auto* s = dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho.superficie);
+    auto* s = dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho().superficie);
     if (!s) return Tracado::misto;
     prepararVista();
     const double mx = (c.xMin + c.xMax) / 2, my = (c.yMin + c.yMax) / 2;
@@ -523,7 +523,7 @@ Tracado tracadoNoEsboco(const Caixa& c, int32_t cor) {
 // other than the background (inside its box, at the middle) met about the
 // middle of its lower side.
 int32_t corNoEsboco(const Caixa& c) {
-    auto* s = dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho.superficie);
+    auto* s = dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho().superficie);
     if (!s) return -1;
     prepararVista();
     const double mx = (c.xMin + c.xMax) / 2;

@@ -161,7 +161,7 @@ TEST_F(FolhaProcessoJanela, ShowsThePagesOfTheSheetWithLivePictures) {
     EXPECT_EQ(rotuloVolta, "0");
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(contextoDesenho.superficie, j.j0(0));
+    EXPECT_EQ(contextoDesenho().superficie, j.j0(0));
     EXPECT_EQ(vistaAtual, 0);
 }
 
@@ -209,9 +209,9 @@ TEST_F(FolhaProcessoJanela, PrintsEveryPageToAPdf) {
     const plataforma::DocumentoImpresso& doc = plataforma::documentosImpressos()[0];
     EXPECT_EQ(doc.documento, "Orvane: folha.kvc");
     EXPECT_EQ(doc.paginas.size(), 4u);
-    EXPECT_EQ(contextoDesenho.superficie, j.j0(0));
-    EXPECT_FALSE(contextoDesenho.previaImpressao);
-    EXPECT_FALSE(contextoDesenho.imprimindo);
+    EXPECT_EQ(contextoDesenho().superficie, j.j0(0));
+    EXPECT_FALSE(contextoDesenho().previaImpressao);
+    EXPECT_FALSE(contextoDesenho().imprimindo);
 }
 
 // Modify mode: the rectangle dragged 10 mm right on the 5 mm grid, the

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <stdexcept>
 
 #include "windows/app/printing/impressao_desenho.h"
 #include "windows/editor/janela_texto.h"
@@ -20,7 +21,8 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/listas.h"
 #include "windows/view/caneta.h"
-#include "statements/display/visibilidade.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
 #include "janela_teste.h"
@@ -44,9 +46,9 @@ protected:
     void TearDown() override {
         plataforma::documentosImpressos().clear();
         estadoImpressao = EstadoImpressao{};
-        contextoDesenho.largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
+        contextoDesenho().largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
         plataforma::esquecerImpressoraConfigurada();
-        contextoDesenho.impressaoFax = false;
+        contextoDesenho().impressaoFax = false;
         JanelaTeste::TearDown();
     }
     // Opens the print window from the menu; `acao` runs while it is open
@@ -270,6 +272,48 @@ TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
     ASSERT_EQ(caixas.size(), 1u);
     EXPECT_NE(caixas[0].find(aparar(obterMensagemGeral(1099))), std::string::npos) << caixas[0];
     EXPECT_NE(caixas[0].find(impossivel), std::string::npos) << caixas[0];
+}
+
+// A printer whose page fails at its first line, as a printer that goes away
+// in the middle of a job: the sketch keeps its drawing context, view and
+// drawing rectangle, and the print window its paper, as they were.
+TEST_F(ImpressaoTeste, AFailedPrintLeavesTheSketchsDrawingContextAsItWas) {
+    struct PaginaQueFalha : SuperficieGravacao {
+        PaginaQueFalha() : SuperficieGravacao(800, 1148) {}
+        void linha(int, int, int, int) override { throw std::runtime_error("the printer went away"); }
+    };
+    struct ImpressoraQueFalha : plataforma::ImpressoraDesenho {
+        double larguraMm() const override { return 200; }
+        double alturaMm() const override { return 287; }
+        plataforma::Superficie& pagina() override { return pagina_; }
+        void novaPagina() override {}
+        bool terminar() override { return true; }
+        PaginaQueFalha pagina_;
+    };
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        ContextoDesenho* const doEsboco = &contextoDesenho();
+        const ContextoDesenho antes = *doEsboco;
+        const int32_t vistaAntes = vistaAtual;
+        const auto retanguloAntes = retanguloDesenho;
+        const double w = estadoImpressao.w, h = estadoImpressao.h;
+        ImpressoraQueFalha impressora;
+        std::string erro;
+        EXPECT_THROW(imprimirPaginaDesenho(impressora, erro), std::runtime_error);
+        EXPECT_EQ(&contextoDesenho(), doEsboco);
+        ContextoDesenho esperado = antes;
+        esperado.retanguloRecorte = {-1, -1, -1, -1};
+        EXPECT_TRUE(contextoDesenho() == esperado);
+        EXPECT_FALSE(contextoDesenho().imprimindo);
+        EXPECT_FALSE(contextoDesenho().previaImpressao);
+        EXPECT_EQ(vistaAtual, vistaAntes);
+        EXPECT_EQ(retanguloDesenho, retanguloAntes);
+        EXPECT_EQ(estadoImpressao.w, w);
+        EXPECT_EQ(estadoImpressao.h, h);
+        // The page had got as far as its frame, on its own pen.
+        EXPECT_FALSE(impressora.pagina_.primitivas().empty());
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 // The title block's body is composed once and kept until the next

@@ -141,7 +141,7 @@ TEST_F(JanelaTeste, TheExampleIsDrawnInTheDrawingArea) {
     plataforma::processarEventos();
     plataforma::SuperficieRaster* s = j.j0(0);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(contextoDesenho.superficie, s);
+    EXPECT_EQ(contextoDesenho().superficie, s);
     EXPECT_EQ(s->largura(), j.janela.superficie().largura());
     EXPECT_EQ(s->altura(), j.janela.superficie().altura());
     const auto& cores = parametrosSistema.coresSistema;
@@ -270,7 +270,7 @@ TEST_F(JanelaTeste, RepaintShowsTheSurfaceAndResizeRedrawsOnce) {
     j.janela.superficie().aoRedimensionar(320, 240);
     plataforma::SuperficieRaster* nova = j.j0(0);
     ASSERT_NE(nova, nullptr);
-    EXPECT_EQ(contextoDesenho.superficie, nova);
+    EXPECT_EQ(contextoDesenho().superficie, nova);
     EXPECT_EQ(nova->largura(), 320);
     EXPECT_EQ(nova->altura(), 240);
     EXPECT_NE(nova->corPixel(0, 0), marca);

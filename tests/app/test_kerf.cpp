@@ -39,8 +39,8 @@ protected:
         JanelaTeste::SetUp();
         iniciar("");
         for (int k = 0; k < 5; ++k) plataforma::processarEventos();
-        superficieOriginal_ = contextoDesenho.superficie;
-        contextoDesenho.superficie = &gravacao;
+        superficieOriginal_ = contextoDesenho().superficie;
+        contextoDesenho().superficie = &gravacao;
         vistaAnterior_ = vistas[0];
         vistaAtual = 0;
         definirVista(0);
@@ -69,7 +69,7 @@ protected:
         float quatro = 4;
         atualizarPicSlider(quatro);
         vistas[0] = vistaAnterior_;
-        contextoDesenho.superficie = superficieOriginal_;
+        contextoDesenho().superficie = superficieOriginal_;
         JanelaTeste::TearDown();
     }
     // View 0 centred on the origin, 75 mm high, tilted by `inclinacao` degrees.
@@ -231,7 +231,7 @@ TEST_F(Kerf, KerfCircleAxisAndStopCircles) {
     buffersProfundidade[0].recriar(400, 300);
     gravacao.limpar();
     pintarPixelKerf(0, 100, 50, 40, amarelo);
-    contextoDesenho.corCaneta = branco;
+    contextoDesenho().corCaneta = branco;
     desenharLinhaTela(90, 50, 0, 110, 50, 0);
     const auto depois = pixels(branco);
     EXPECT_EQ(depois.size(), 20u);

@@ -25,7 +25,7 @@ protected:
         JanelaTeste::TearDown();
     }
     static plataforma::SuperficieRaster& esboco() {
-        return dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie);
+        return dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie);
     }
     // The pixels within `raio` of the drawing point (x, y) in colour `cor`,
     // on the picture shown or on the persistent drawing.

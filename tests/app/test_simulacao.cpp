@@ -77,7 +77,7 @@ protected:
         JanelaTeste::TearDown();
     }
     static plataforma::SuperficieRaster& sketch() {
-        return dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho.superficie);
+        return dynamic_cast<plataforma::SuperficieRaster&>(*contextoDesenho().superficie);
     }
     // The colour within a pixel of where the world point is shown.
     static bool corPerto(double x, double y, int32_t cor, bool persistente) {

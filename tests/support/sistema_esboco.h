@@ -51,7 +51,7 @@ protected:
         plataforma::fecharTodosArquivosNumerados();
         sistema = std::make_unique<SistemaTeste>(2);
         plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
         vistas[0].altura = 0;
@@ -59,7 +59,7 @@ protected:
         ampliarJanela(janela_[0], janela_[1], janela_[2], janela_[3]);
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         // Every run ends keeping the view.
         manterVista = false;
         plataforma::fecharTodosArquivosNumerados();

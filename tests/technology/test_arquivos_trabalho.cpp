@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -15,6 +16,8 @@
 #include "platform/arquivos_numerados.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
+#include "statements/settings/arquivo_maquinas.h"
+#include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "model/documento.h"
@@ -110,12 +113,8 @@ TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     const std::string tef = arquivo("TEF3"), clfn = arquivo("CLFN");
     const int32_t numero = estadoCorte.numeroArquivoPRF32;
     cl("PDEF3, A45");
-    int leituras = 0;
-    servicosTecnologia::lerMaquinas = [&leituras] { ++leituras; };
     iniciarArquivosTrabalho();
     iniciarArquivosTrabalho();
-    servicosTecnologia::desligarTodos();
-    EXPECT_EQ(leituras, 2);  // the machine file is read again each time
     EXPECT_EQ(estadoCorte.numeroArquivoPRF32, numero);
     EXPECT_EQ(arquivo("CLFN"), clfn);
     // The slots of set 3 are written again; the sixth of them keeps the old text.
@@ -125,6 +124,31 @@ TEST_F(ArquivosTrabalho, SetUpTwiceEqualsOnceWithOnePRF32Handle) {
     int32_t abertos = 0;
     for (int32_t n = 1; n <= plataforma::maiorNumeroArquivo; ++n) abertos += plataforma::arquivoNumeradoAberto(n);
     EXPECT_EQ(abertos, 6);  // PRF3, CONJUNTO, TEF3, CLFN, MSET, PRF3.2
+}
+
+// The set-up ends by reading the machine file again, so a run starts from
+// the file and not from edits left unsaved; where there is no machine folder
+// (nothing started the system) the table stays as it is and no file is
+// looked for in the folder the process runs in.
+TEST_F(ArquivosTrabalho, TheSetUpReadsTheMachineFileAgain) {
+    const TabelaMaquinas antes = tabelaCorte;
+    tabelaCorte.tabelaMaquinas[0].nome = "Plasma 1";
+    const std::string nomeGravado = tabelaCorte.tabelaMaquinas[0].nome;
+    ASSERT_TRUE(gravarMaquinas());
+    tabelaCorte.tabelaMaquinas[0].nome = "unsaved edit";
+    iniciarArquivosTrabalho();
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].nome, nomeGravado);
+
+    const std::string pastaMaquinas = diretoriosSistema[5];
+    diretoriosSistema[5].clear();
+    const std::string noDiretorioDoProcesso = arquivoMaquinas();
+    ASSERT_TRUE(plataforma::gravarArquivoAtomico(noDiretorioDoProcesso, lerArquivo(pastaMaquinas + "/" + noDiretorioDoProcesso)));
+    tabelaCorte.tabelaMaquinas[0].nome = "kept";
+    iniciarArquivosTrabalho();
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].nome, "kept");
+    std::remove(noDiretorioDoProcesso.c_str());
+    diretoriosSistema[5] = pastaMaquinas;
+    tabelaCorte = antes;
 }
 
 TEST_F(ArquivosTrabalho, InchesGiveAGridOfOne) {

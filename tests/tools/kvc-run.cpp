@@ -921,7 +921,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<plataforma::SuperficieRaster> superficie;
         if (!arquivoPng.empty()) {
             superficie = std::make_unique<plataforma::SuperficieRaster>(larguraPng, alturaPng);
-            contextoDesenho.superficie = superficie.get();
+            contextoDesenho().superficie = superficie.get();
             vistaAtual = 0;
             restaurarZoom();
         }
@@ -1026,7 +1026,7 @@ int main(int argc, char** argv) {
             relatorio << "PICTURE " << superficie->largura() << "x" << superficie->altura() << " centre "
                       << numero(v.centroX) << " " << numero(v.centroY) << " height " << numero(v.altura) << " drawn "
                       << desenhados << "\n";
-            contextoDesenho.superficie = nullptr;
+            contextoDesenho().superficie = nullptr;
         }
 #endif
     } catch (const plataforma::ProgramaEncerrado& fim) {

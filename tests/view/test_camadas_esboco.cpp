@@ -120,7 +120,7 @@ TEST_F(CamadasEsboco, InactiveLayersAndUnpickableLayersKeepObjectsOutOfReach) {
 TEST_F(CamadasEsboco, ColourRuleOfLayersOptionsAndSelection) {
     const auto& cores = parametrosSistema.coresSistema;
     plataforma::SuperficieGravacao superficie(10, 10);
-    contextoDesenho.superficie = &superficie;
+    contextoDesenho().superficie = &superficie;
     struct Caso {
         bool inativos, sistema;
         bool passagem;  // the current layer's pass
@@ -136,13 +136,13 @@ TEST_F(CamadasEsboco, ColourRuleOfLayersOptionsAndSelection) {
     for (const Caso& caso : casos) {
         opcoesCores = {caso.inativos, caso.sistema};
         desenhandoLayerAtual = caso.passagem;
-        contextoDesenho.corCaneta = -5;
+        contextoDesenho().corCaneta = -5;
         aplicarCorElemento(3, caso.corTipo);
-        EXPECT_EQ(contextoDesenho.corCaneta, caso.esperada);
+        EXPECT_EQ(contextoDesenho().corCaneta, caso.esperada);
         EXPECT_EQ(superficie.caneta().cor, caso.esperada);
     }
     desenhandoLayerAtual = true;
-    contextoDesenho.superficie = nullptr;
+    contextoDesenho().superficie = nullptr;
 }
 
 TEST_F(CamadasEsboco, ViewStatementShowsExactlyTheListedLayers) {

@@ -36,7 +36,7 @@ protected:
     double a = 0, b = 0;
     void SetUp() override {
         botoesExibicao = BotoesExibicao{};
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
         vistas[0].altura = 120;
@@ -49,9 +49,9 @@ protected:
             EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         parametrosSistema = ParametrosSistema{};
-        contextoDesenho.imprimindo = false;
+        contextoDesenho().imprimindo = false;
     }
     // Runs the statement and draws its dimension alone on a clean surface.
     Cota& desenhar(const std::string& linha) {
@@ -229,11 +229,11 @@ TEST_F(DesenhoCotas, RedrawShowsVisibleDimensionsInTheirPen) {
     EXPECT_EQ(t[1].texto, "free");
     EXPECT_EQ(t[1].caneta.cor, 255);
     // While printing the pen takes the dimensions' print width.
-    contextoDesenho.imprimindo = true;
-    contextoDesenho.largurasImpressao[6] = 3;
+    contextoDesenho().imprimindo = true;
+    contextoDesenho().largurasImpressao[6] = 3;
     contar();
     for (const auto& p : superficie.linhas()) EXPECT_EQ(p.caneta.largura, 3);
-    contextoDesenho.imprimindo = false;
+    contextoDesenho().imprimindo = false;
     // Other layer pass, hidden layer, deleted slot: not drawn.
     desenhandoLayerAtual = false;
     superficie.limpar();

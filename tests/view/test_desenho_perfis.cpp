@@ -44,14 +44,14 @@ protected:
         botoesExibicao = BotoesExibicao{};
         botoesExibicao.sentidoPerfil = false;
         opcoesCores = OpcoesCores{};
-        contextoDesenho.superficie = &superficie;
-        contextoDesenho.modoCaneta = plataforma::modoCopiar;
+        contextoDesenho().superficie = &superficie;
+        contextoDesenho().modoCaneta = plataforma::modoCopiar;
         vistaAtual = 0;
         vistas[0] = Vista{};
         vistas[0].altura = 0;
         prepararVista();
     }
-    void TearDown() override { contextoDesenho.superficie = nullptr; }
+    void TearDown() override { contextoDesenho().superficie = nullptr; }
     Perfil quadrado() {
         Perfil p;
         p.nome = "PF1";
@@ -75,7 +75,7 @@ TEST_F(DesenhoPerfis, BlankAndEmptyProfilesAreNotDrawnByTheTable) {
 TEST_F(DesenhoPerfis, DepthCopyOnlyInATiltedViewAndNeverInXor) {
     Perfil p = quadrado();
     p.zBase = -10;
-    contextoDesenho.corCaneta = p.cor;
+    contextoDesenho().corCaneta = p.cor;
     desenharPerfilNaVista(p);
     EXPECT_EQ(superficie.linhas().size(), 4u);  // plan view: the copy would fall on the chain
     superficie.limpar();
@@ -84,22 +84,22 @@ TEST_F(DesenhoPerfis, DepthCopyOnlyInATiltedViewAndNeverInXor) {
     desenharPerfilNaVista(p);
     EXPECT_EQ(superficie.linhas().size(), 12u);  // chain, base copy, an edge at every end
     superficie.limpar();
-    contextoDesenho.modoCaneta = plataforma::modoXor;
+    contextoDesenho().modoCaneta = plataforma::modoXor;
     desenharPerfilNaVista(p);
     EXPECT_EQ(superficie.linhas().size(), 4u);
-    contextoDesenho.modoCaneta = plataforma::modoCopiar;
+    contextoDesenho().modoCaneta = plataforma::modoCopiar;
 }
 
 TEST_F(DesenhoPerfis, WhitePenStaysWhiteAndLevel99IsDotted) {
     opcoesCores.usarCoresSistema = false;  // the layer colour would replace others
     Perfil p = quadrado();
-    contextoDesenho.corCaneta = 0xFFFFFF;
+    contextoDesenho().corCaneta = 0xFFFFFF;
     desenharPerfilNaVista(p);
     for (const auto& l : superficie.linhas()) EXPECT_EQ(l.caneta.cor, 0xFFFFFF);
-    EXPECT_EQ(contextoDesenho.corCaneta, 0xFFFFFF);
-    EXPECT_EQ(contextoDesenho.larguraCaneta, 1);
+    EXPECT_EQ(contextoDesenho().corCaneta, 0xFFFFFF);
+    EXPECT_EQ(contextoDesenho().larguraCaneta, 1);
     superficie.limpar();
-    contextoDesenho.corCaneta = p.cor;
+    contextoDesenho().corCaneta = p.cor;
     desenharPerfilNaVista(p);
     for (const auto& l : superficie.linhas()) EXPECT_EQ(l.caneta.cor, parametrosSistema.coresLayers[0]);
     superficie.limpar();
@@ -120,7 +120,7 @@ TEST_F(DesenhoPerfis, PathMovesLieAtZeroRapidsDottedAndLongArcsLeftOut) {
     corte.definirZ(50);
     caminho.elementos = {rapido, corte, arco(0, 0, 30, 0, 1.5 * pi), arco(0, 0, 30, 0, 269 * pi / 180)};
     caminho.elementosAtivos = 4;
-    contextoDesenho.corCaneta = 0xFF0000;
+    contextoDesenho().corCaneta = 0xFF0000;
     desenharPercurso(caminho);
     const auto linhas = superficie.linhas();
     ASSERT_GE(linhas.size(), 3u);

@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         zerar();
         botoesExibicao = BotoesExibicao{};
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
     }
     void zerar() {
         documentoAtual = Documento{};
@@ -49,7 +49,7 @@ protected:
         interacaoCroqui.historicoEstadosSelecao = {};
         interacaoCroqui = InteracaoCroqui{};
         interacaoCroqui.estadoSelecao = 0;
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistas[0].altura = 0;
         prepararVista();
     }
@@ -139,7 +139,7 @@ TEST_F(FerramentasVistaTeste, RubberBandIsACrosshairOrARectangleOnTheScreenOnly)
         }
         EXPECT_EQ(linhas, c.linhas) << c.marca;
         EXPECT_TRUE(superficie.autoRedraw());
-        EXPECT_EQ(contextoDesenho.modoCaneta, plataforma::modoCopiar);
+        EXPECT_EQ(contextoDesenho().modoCaneta, plataforma::modoCopiar);
     }
 }
 

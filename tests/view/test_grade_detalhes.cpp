@@ -29,14 +29,14 @@ protected:
     plataforma::SuperficieGravacao superficie{800, 600};
     void SetUp() override {
         botoesExibicao = BotoesExibicao{};
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
         vistas[0].altura = 0;
         prepararVista();
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         estadoCorte.contornosChapa.clear();
     }
     // Lines drawn in the colour of the grid and of the axes.
@@ -171,7 +171,7 @@ TEST_F(GradeTeste, DetailInsetShowsTheZoneMagnifiedInsideItsEllipse) {
 
 TEST_F(GradeTeste, PartsBeyondTheColourListAreLeftUnfilled) {
     plataforma::SuperficieRaster raster(400, 300);
-    contextoDesenho.superficie = &raster;
+    contextoDesenho().superficie = &raster;
     vistas[0] = Vista{};
     for (const char* linha : {"PF1, PFRET, B200, H150, X-100, Y-75", "PF2, PFRET, B40, H40, X-60, Y-20",
                               "PF3, PFRET, B40, H40, X20, Y-20"})

@@ -36,11 +36,11 @@ protected:
         botoesImagemFundo = {};
         vistas = {};
         vistaAtual = 0;
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         prepararVista();
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         botoesImagemFundo = {};
         reiniciarImagemFundo();
         limparErro("");
@@ -192,10 +192,10 @@ TEST_F(ImagemFundoTeste, DrawnAtTheViewsPlaceClippedAtLeftAndTopWithTheBarsOpera
     }
     // The print preview never shows it.
     botoesImagemFundo = {true, false};
-    contextoDesenho.previaImpressao = true;
+    contextoDesenho().previaImpressao = true;
     superficie.limpar();
     desenharImagemFundo();
-    contextoDesenho.previaImpressao = false;
+    contextoDesenho().previaImpressao = false;
     EXPECT_TRUE(esticadas().empty());
 }
 
@@ -206,9 +206,9 @@ TEST_F(ImagemFundoTeste, ExtentsTakeThePictureOnlyWhileShown) {
         Vista& v = vistas[0];
         v.xMin = v.yMin = 1e30;
         v.xMax = v.yMax = -1e30;
-        contextoDesenho.calculandoLimites = true;
+        contextoDesenho().calculandoLimites = true;
         desenharImagemFundo();
-        contextoDesenho.calculandoLimites = false;
+        contextoDesenho().calculandoLimites = false;
         if (mostrar) {
             EXPECT_DOUBLE_EQ(v.xMin, -200);
             EXPECT_DOUBLE_EQ(v.xMax, 200);

@@ -86,18 +86,18 @@ protected:
     void SetUp() override {
         vistas = {};
         vistaAtual = 0;
-        contextoDesenho.larguraCaneta = 1;
-        contextoDesenho.superficie = &esboco;
+        contextoDesenho().larguraCaneta = 1;
+        contextoDesenho().superficie = &esboco;
         for (auto& c : celulas) {
             gravacoes.push_back(std::make_unique<plataforma::SuperficieGravacao>(lado, lado));
             c = {gravacoes.back().get(), 0xF0F0F0};
         }
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         vistas = {};
         vistaAtual = 0;
-        contextoDesenho.larguraCaneta = 1;
+        contextoDesenho().larguraCaneta = 1;
     }
     // The box of the lines recorded on cell i (pixels), and how many there are.
     struct Caixa {
@@ -137,7 +137,7 @@ TEST_F(Miniaturas, PagesPlaceTheirEntriesInOrderAndLeaveTheRestBlank) {
     }
     // The sketch gets its view and surface back.
     EXPECT_EQ(vistaAtual, 0);
-    EXPECT_EQ(contextoDesenho.superficie, &esboco);
+    EXPECT_EQ(contextoDesenho().superficie, &esboco);
 }
 
 TEST_F(Miniaturas, EachEntryIsFittedToItsCellByItsLongerSide) {
@@ -173,11 +173,11 @@ TEST_F(Miniaturas, ElementsTakeTheirColourAndRemnantsAThickerPen) {
     }
     EXPECT_TRUE(vermelho);
     for (auto& g : gravacoes) g->limpar();
-    const int32_t larguraDoEsboco = contextoDesenho.larguraCaneta;
+    const int32_t larguraDoEsboco = contextoDesenho().larguraCaneta;
     desenharPaginaBanco(bancoDeOito(), bancoSobras, 0, celulas);
     for (const auto& l : gravacoes[0]->linhas()) EXPECT_EQ(l.caneta.largura, 2);
     // The thicker pen stays with the thumbnails: the sketch keeps its own.
-    EXPECT_EQ(contextoDesenho.larguraCaneta, larguraDoEsboco);
+    EXPECT_EQ(contextoDesenho().larguraCaneta, larguraDoEsboco);
 }
 
 class MiniaturasRaster : public Miniaturas {

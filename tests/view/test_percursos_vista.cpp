@@ -67,13 +67,13 @@ protected:
         arvore.definirMarcado(arvore.localizar("tec"), true);
         arvore.definirMarcado(arvore.localizar("t2"), true);
         usarArvoreDocumento(&arvore);
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
         cor = parametrosSistema.coresSistema[12];
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         usarArvoreDocumento(nullptr);
         limparLinhasISO();
         limparLeituraISO();

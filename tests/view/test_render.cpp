@@ -81,12 +81,12 @@ protected:
         d.detalhes[1].ponto.x = 30;
         d.detalhes[1].ponto.y = 30;
         d.detalhes[1].ampliacao = 2;
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         estadoCorte.contornosChapa.clear();
     }
 
@@ -127,7 +127,7 @@ TEST_F(RenderTeste, MarksOfTheScreenVanishAtTheNextRefresh) {
     enquadrarTudo();
     redesenhar();
     superficie.definirAutoRedraw(false);
-    contextoDesenho.corCaneta = 0x00FF00;
+    contextoDesenho().corCaneta = 0x00FF00;
     aplicarCaneta(1);
     desenharSegmento(-30, 60, 0, 90, 60, 0);
     superficie.definirAutoRedraw(true);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         for (const char* linha : {"P1 = X10, Y20", "P2 = X50, Y20", "L1 = P1, P2", "C1 = P2, R5", "P12 = X5, Y5"})
             ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistas = {};
         vistaAtual = 0;
         vistas[0].centroX = 30;
@@ -45,7 +45,7 @@ protected:
         limparEstadoSelecao();
         referenciaSelecionada.clear();
         cursorElementos = {};
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
         vistas = {};
     }
     static std::string nomes(const std::vector<Elemento>& lista) {

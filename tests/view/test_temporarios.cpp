@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         zerar();
         botoesExibicao = BotoesExibicao{};
-        contextoDesenho.superficie = nullptr;
+        contextoDesenho().superficie = nullptr;
     }
     void zerar() {
         documentoAtual = Documento{};
@@ -52,7 +52,7 @@ protected:
         cruzCursor = Elemento{};
         cotaPreviaAtiva = 0;
         selecaoCroqui.marcasPontosEntrada.clear();
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         // One unit per pixel about the origin.
         vistas[0].altura = 150;
         prepararVista();

@@ -31,18 +31,18 @@ protected:
     Fonte fonte;
     void SetUp() override {
         if (!teste::LeitorTtf(teste::caminhoDejaVuSans).valido()) GTEST_SKIP() << "DejaVu Sans is not installed";
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistaAtual = 0;
         vistas[0] = Vista{};
         vistas[0].altura = 0;
         prepararVista();  // height 240 on 600 pixels: 0.4 units per pixel
         fonte.nome = "DejaVu Sans";
-        contextoDesenho.corCaneta = 0x0000FF;
+        contextoDesenho().corCaneta = 0x0000FF;
     }
     void TearDown() override {
-        contextoDesenho.superficie = nullptr;
-        contextoDesenho.previaImpressao = false;
-        contextoDesenho.calculandoLimites = false;
+        contextoDesenho().superficie = nullptr;
+        contextoDesenho().previaImpressao = false;
+        contextoDesenho().calculandoLimites = false;
         liberarFonte();
     }
     std::vector<Primitiva> textos() const {
@@ -145,7 +145,7 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     EXPECT_TRUE(textos().empty());
     ASSERT_EQ(superficie.linhas().size(), 4u);
     EXPECT_EQ(superficie.linhas()[0].caneta.cor, 0x0000FF ^ corDeFundo());
-    EXPECT_EQ(contextoDesenho.corCaneta, 0x0000FF);
+    EXPECT_EQ(contextoDesenho().corCaneta, 0x0000FF);
     auto b = caixa();
     const int x = converterXParaTela(0), y = converterYParaTela(0);
     EXPECT_EQ(b[0], x);
@@ -155,14 +155,14 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     // Right and base line: the frame ends at the anchor and stands three
     // quarters of the height above it; the measuring pass draws frames too.
     superficie.limpar();
-    contextoDesenho.calculandoLimites = true;
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, true, -1, 0);
-    contextoDesenho.calculandoLimites = false;
+    contextoDesenho().calculandoLimites = true;
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 1, -1, 0);
+    contextoDesenho().calculandoLimites = false;
     EXPECT_TRUE(textos().empty());
     // The print preview: frames 30 % wider, fonts at 80 % of the height.
     superficie.limpar();
-    contextoDesenho.previaImpressao = true;
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, false, 1, 1);
+    contextoDesenho().previaImpressao = true;
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 0, 1, 1);
     const double l8 = largura("WIDE", 4) * 0.4;
     b = caixa();
     EXPECT_NEAR(b[2] - b[0], 1.3 * l8 / 0.4, 1);
@@ -170,7 +170,7 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     superficie.limpar();
     escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, true, 1, 1);
     EXPECT_EQ(textos().at(0).estilo.alturaCelula, celula(4));
-    contextoDesenho.previaImpressao = false;
+    contextoDesenho().previaImpressao = false;
     // Below one pixel nothing is drawn.
     superficie.limpar();
     escreverTextoNaVista(0, 0, 0, 0.1, 0, "WIDE", fonte, true, 1, 1);
@@ -206,7 +206,7 @@ std::array<int, 4> tinta(const plataforma::SuperficieRaster& s, int32_t cor) {
 
 TEST_F(TextosVista, PaintedOnTheSketchWhereTheAlignmentPutsIt) {
     plataforma::SuperficieRaster raster(800, 600);
-    contextoDesenho.superficie = &raster;
+    contextoDesenho().superficie = &raster;
     const int x = converterXParaTela(0), y = converterYParaTela(0);
     const double w = largura("HH", 20);
     // Left on the base line: the ink runs right of the anchor and above it
@@ -222,8 +222,8 @@ TEST_F(TextosVista, PaintedOnTheSketchWhereTheAlignmentPutsIt) {
     EXPECT_NEAR(y - b[1], alturaMaiuscula, 3);
     // Centred and top: the ink is centred on the anchor and hangs below it.
     plataforma::SuperficieRaster centro(800, 600);
-    contextoDesenho.superficie = &centro;
-    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, true, 0, -1);
+    contextoDesenho().superficie = &centro;
+    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, 1, 0, -1);
     centro.atualizar();
     b = tinta(centro, 0x0000FF);
     ASSERT_GE(b[2], 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 #include "platform/widgets/superficie.h"
@@ -12,6 +13,7 @@
 #include "windows/view/desenho.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
+#include "model/parametros_sistema.h"
 #include "model/vistas.h"
 #include "windows/view/zoom.h"
 #include "model/documento.h"
@@ -29,16 +31,16 @@ protected:
         historicoVistas = {};
         vistaAtual = 0;
         anguloImagemFundo = 0;
-        contextoDesenho.calculandoLimites = false;
-        contextoDesenho.larguraCaneta = 1;
-        contextoDesenho.estiloCaneta = 0;
-        contextoDesenho.modoCaneta = plataforma::modoCopiar;
+        contextoDesenho().calculandoLimites = false;
+        contextoDesenho().larguraCaneta = 1;
+        contextoDesenho().estiloCaneta = 0;
+        contextoDesenho().modoCaneta = plataforma::modoCopiar;
         documentoAtual = Documento{};
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         vistas[0].altura = 0;
         prepararVista();
     }
-    void TearDown() override { contextoDesenho.superficie = nullptr; }
+    void TearDown() override { contextoDesenho().superficie = nullptr; }
 };
 
 TEST_F(VistaTeste, FreshRecordOn800x600GivesTheDefaultView) {
@@ -105,7 +107,7 @@ TEST_F(VistaTeste, PixelRoundTripWithinOnePixelInTurnedAndTiltedViews) {
 
 TEST_F(VistaTeste, ZeroHeightSurfaceKeepsTheLastScale) {
     plataforma::SuperficieGravacao vazia(800, 0);
-    contextoDesenho.superficie = &vazia;
+    contextoDesenho().superficie = &vazia;
     vistas[0].altura = 480;
     prepararVista();
     EXPECT_FLOAT_EQ(vistas[0].escala, 0.4f);
@@ -200,9 +202,9 @@ TEST_F(VistaTeste, EveryArcIsDrawnAlongItsOwnSweep) {
 
         plataforma::SuperficieGravacao vetorial(800, 600);
         vetorial.tomarArcos(true);
-        contextoDesenho.superficie = &vetorial;
+        contextoDesenho().superficie = &vetorial;
         desenharArco(0, 0, 0, c.r, c.a1 * grau, c.a2 * grau);
-        contextoDesenho.superficie = &superficie;
+        contextoDesenho().superficie = &superficie;
         ASSERT_EQ(vetorial.primitivas().size(), 1u);
         const plataforma::ArcoTela& arco = vetorial.primitivas()[0].arco;
         EXPECT_NEAR(std::remainder(arco.inicio - ini, 2 * pi), 0, 1e-9);
@@ -213,9 +215,9 @@ TEST_F(VistaTeste, EveryArcIsDrawnAlongItsOwnSweep) {
         Vista& v = vistas[0];
         v.xMin = v.yMin = 999999;
         v.xMax = v.yMax = -999999;
-        contextoDesenho.calculandoLimites = true;
+        contextoDesenho().calculandoLimites = true;
         desenharArco(0, 0, 0, c.r, c.a1 * grau, c.a2 * grau);
-        contextoDesenho.calculandoLimites = false;
+        contextoDesenho().calculandoLimites = false;
         double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
         for (int k = 0; k <= 3600; ++k) {
             const double a = ini + varr * k / 3600;
@@ -246,7 +248,7 @@ void girarVista(float giroA, float inclinacaoB) {
 TEST_F(VistaTeste, ASurfaceThatKeepsArcsGetsThemWholeInAPlanView) {
     plataforma::SuperficieGravacao vetorial(800, 600);
     vetorial.tomarArcos(true);
-    contextoDesenho.superficie = &vetorial;
+    contextoDesenho().superficie = &vetorial;
     vistas[0].altura = 300;  // 0.5 world units a pixel
     struct Caso {
         double cx, cy, r, a1, a2;
@@ -306,9 +308,9 @@ TEST_F(VistaTeste, ATiltedViewGivesASurfaceThatKeepsArcsTheirEllipse) {
         girarVista(c.giroA, c.inclinacaoB);
         vetorial.limpar();
         pixels.limpar();
-        contextoDesenho.superficie = &vetorial;
+        contextoDesenho().superficie = &vetorial;
         desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
-        contextoDesenho.superficie = &pixels;
+        contextoDesenho().superficie = &pixels;
         desenharArco(c.cx, c.cy, 0, c.r, c.a1, c.a2);
         const auto cordas = pixels.linhas();
         ASSERT_GT(cordas.size(), 10u);
@@ -338,7 +340,7 @@ TEST_F(VistaTeste, ATiltedViewGivesASurfaceThatKeepsArcsTheirEllipse) {
     }
     girarVista(0, 90);
     vetorial.limpar();
-    contextoDesenho.superficie = &vetorial;
+    contextoDesenho().superficie = &vetorial;
     desenharArco(0, 0, 0, 30, 0, pi);
     ASSERT_FALSE(vetorial.primitivas().empty());
     for (const auto& p : vetorial.primitivas()) EXPECT_EQ(p.tipo, plataforma::SuperficieGravacao::Tipo::linha);
@@ -346,7 +348,7 @@ TEST_F(VistaTeste, ATiltedViewGivesASurfaceThatKeepsArcsTheirEllipse) {
 
 TEST_F(VistaTeste, ScreenLinesAreClippedAlongTheirLongerAxis) {
     plataforma::SuperficieGravacao estreita(100, 100);
-    contextoDesenho.superficie = &estreita;
+    contextoDesenho().superficie = &estreita;
     desenharLinhaTela(-50, 10, 0, 50, 10, 0);
     desenharLinhaTela(-50, 10, 0, -5, 12, 0);      // both left: nothing
     desenharLinhaTela(-20, -10, 0, 120, 60, 0);    // across a corner: x clipped only
@@ -358,42 +360,52 @@ TEST_F(VistaTeste, ScreenLinesAreClippedAlongTheirLongerAxis) {
     EXPECT_EQ(std::tie(linhas[2].x1, linhas[2].y1, linhas[2].x2, linhas[2].y2), std::make_tuple(32, 0, 37, 100));
 }
 
-TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBack) {
+TEST_F(VistaTeste, DrawingElsewhereThroughItsOwnContextLeavesTheSketchsAsItWas) {
     const auto recortes = [](const plataforma::SuperficieGravacao& s) {
         return std::count_if(s.primitivas().begin(), s.primitivas().end(), [](const auto& p) {
             return p.tipo == plataforma::SuperficieGravacao::Tipo::recorte;
         });
     };
-    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
-    contextoDesenho.corCaneta = 0x123456;
-    contextoDesenho.larguraCaneta = 3;
-    contextoDesenho.estiloCaneta = 2;
-    contextoDesenho.modoCaneta = plataforma::modoXor;
+    contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
+    contextoDesenho().corCaneta = 0x123456;
+    contextoDesenho().larguraCaneta = 3;
+    contextoDesenho().estiloCaneta = 2;
+    contextoDesenho().modoCaneta = plataforma::modoXor;
     pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
     pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
     ASSERT_EQ(recortes(superficie), 1);  // the same clip is made once
-    const ContextoDesenho antes = contextoDesenho;
+    ContextoDesenho* const doEsboco = &contextoDesenho();
+    const ContextoDesenho antes = *doEsboco;
 
+    // Another drawing, through a context of its own, fails half-way (as a
+    // print job may, with the printer's pen in force): the sketch's record
+    // is in use again afterwards, as it was.
     plataforma::SuperficieGravacao outra{200, 200};
-    {
-        const GuardaContextoDesenho guarda;
-        contextoDesenho.superficie = &outra;
-        contextoDesenho.corCaneta = 0;
-        contextoDesenho.larguraCaneta = 5;
-        contextoDesenho.estiloCaneta = 0;
-        contextoDesenho.modoCaneta = plataforma::modoCopiar;
-        contextoDesenho.previaImpressao = contextoDesenho.imprimindo = contextoDesenho.impressaoFax = true;
-        contextoDesenho.largurasImpressao[4] = 9;
-        contextoDesenho.calculandoLimites = true;
-        contextoDesenho.saltarArcosForaDaSuperficie = false;
-        pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
-        pintarFundo(0, 0, 50, 50, ModoFundo::recortarElipse);  // an elliptic clip on the other surface
-    }
+    ContextoDesenho outro;
+    outro.superficie = &outra;
+    outro.corCaneta = 0;
+    outro.larguraCaneta = 5;
+    outro.previaImpressao = outro.imprimindo = outro.impressaoFax = true;
+    outro.largurasImpressao[4] = 9;
+    outro.saltarArcosForaDaSuperficie = false;
+    EXPECT_THROW(
+        {
+            const ContextoEmUso emUso(outro);
+            EXPECT_EQ(&contextoDesenho(), &outro);
+            EXPECT_EQ(larguraDoTipo(1, 4), 18);  // the print width, doubled by the fax option
+            pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
+            pintarFundo(0, 0, 50, 50, ModoFundo::recortarElipse);  // an elliptic clip on the other surface
+            contextoDesenho().calculandoLimites = true;
+            throw std::runtime_error("the printer went away");
+        },
+        std::runtime_error);
+    EXPECT_EQ(recortes(outra), 2);
+    EXPECT_EQ(recortes(superficie), 1);  // nothing of it reached the sketch's surface
+    EXPECT_EQ(&contextoDesenho(), doEsboco);
     ContextoDesenho esperado = antes;
     esperado.retanguloRecorte = {-1, -1, -1, -1};
-    EXPECT_TRUE(contextoDesenho == esperado);
-    EXPECT_EQ(contextoDesenho.superficie, &superficie);
-    EXPECT_EQ(contextoDesenho.corCaneta, 0x123456);
+    EXPECT_TRUE(contextoDesenho() == esperado);
+    EXPECT_EQ(larguraDoTipo(1, 4), parametrosSistema.largurasSistema[1]);
     // The sketch's clip is made again: what the other surface did meanwhile
     // says nothing about this one.
     pintarFundo(10, 10, 100, 100, ModoFundo::recortarRetangulo);
@@ -402,10 +414,10 @@ TEST_F(VistaTeste, DrawingElsewhereUnderTheGuardGivesTheSketchItsWholeContextBac
 
 TEST_F(VistaTeste, PenWidthIsKeptWithinOneToFive) {
     for (const auto& [pedida, aplicada] : {std::pair{9, 5}, {0, 1}, {-3, 1}, {3, 3}}) {
-        contextoDesenho.larguraCaneta = pedida;
-        contextoDesenho.corCaneta = 0x123456;
-        contextoDesenho.estiloCaneta = 2;
-        contextoDesenho.modoCaneta = plataforma::modoXor;
+        contextoDesenho().larguraCaneta = pedida;
+        contextoDesenho().corCaneta = 0x123456;
+        contextoDesenho().estiloCaneta = 2;
+        contextoDesenho().modoCaneta = plataforma::modoXor;
         aplicarCaneta(1);
         EXPECT_EQ(superficie.caneta(), (plataforma::Caneta{plataforma::modoXor, aplicada, 2, 0x123456}));
     }
@@ -415,11 +427,11 @@ TEST_F(VistaTeste, ExtentsPassGrowsTheBoxInViewOrientation) {
     Vista& v = vistas[0];
     v.xMin = v.yMin = 999999;
     v.xMax = v.yMax = -999999;
-    contextoDesenho.calculandoLimites = true;
+    contextoDesenho().calculandoLimites = true;
     desenharSegmento(10, 20, 0, -30, 5, 0);
     desenharArco(100, 0, 0, 10, 0, pi / 2);
     desenharPonto(0, -40, 0, 2);
-    contextoDesenho.calculandoLimites = false;
+    contextoDesenho().calculandoLimites = false;
     EXPECT_TRUE(superficie.primitivas().empty());
     EXPECT_DOUBLE_EQ(v.xMin, -30);
     EXPECT_DOUBLE_EQ(v.xMax, 110);
@@ -455,7 +467,7 @@ TEST_F(VistaTeste, FramingAnElementZoomsOntoItOrCentresOnAPoint) {
     // Box 0..100 by 0: widened by half on each side to 200 wide, 150 high on 4:3, x 1.2.
     EXPECT_FLOAT_EQ(vistas[0].altura, 180);
     EXPECT_FLOAT_EQ(vistas[0].centroX, 50);
-    EXPECT_FALSE(contextoDesenho.calculandoLimites);
+    EXPECT_FALSE(contextoDesenho().calculandoLimites);
     Elemento ponto;
     ponto.tipo = tipoPonto, ponto.x = -30, ponto.y = 7;
     enquadrarElemento(ponto);
@@ -520,7 +532,7 @@ TEST_F(VistaTeste, OffSurfaceCirclesAndChordsSkippedLoseNoPixel) {
         vistas[0].altura = 96;  // two world units a pixel
         vistas[0].anguloA = angulos.a;
         vistas[0].anguloB = angulos.b;
-        contextoDesenho.superficie = &com;
+        contextoDesenho().superficie = &com;
         prepararVista();
         const Vista& v = vistas[0];
         for (const double z : {0.0, 25.0})
@@ -547,16 +559,16 @@ TEST_F(VistaTeste, OffSurfaceCirclesAndChordsSkippedLoseNoPixel) {
                             const double cy = v.centroY - xs * v.senA + y1 * v.cosA;
                             for (plataforma::SuperficieRaster* s : {&com, &sem}) {
                                 s->preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
-                                contextoDesenho.superficie = s;
-                                contextoDesenho.larguraCaneta = 5;
-                                contextoDesenho.corCaneta = 0;
+                                contextoDesenho().superficie = s;
+                                contextoDesenho().larguraCaneta = 5;
+                                contextoDesenho().corCaneta = 0;
                                 aplicarCaneta(1);
-                                contextoDesenho.saltarArcosForaDaSuperficie = s == &com;
+                                contextoDesenho().saltarArcosForaDaSuperficie = s == &com;
                                 desenharArco(cx, cy, z, raioPixels * v.escala, 0.3, 0.3 + 2 * pi);
                                 // And a part of it, ending where the whole one does not.
                                 desenharArco(cx, cy, z, raioPixels * v.escala, 1.1, 1.1 + 0.8 * pi);
                             }
-                            contextoDesenho.saltarArcosForaDaSuperficie = true;
+                            contextoDesenho().saltarArcosForaDaSuperficie = true;
                             bool tinta = false;
                             for (int x = 0; x < largura; ++x)
                                 for (int y = 0; y < altura; ++y) {
@@ -570,7 +582,7 @@ TEST_F(VistaTeste, OffSurfaceCirclesAndChordsSkippedLoseNoPixel) {
                         }
             }
     }
-    contextoDesenho.superficie = &superficie;
+    contextoDesenho().superficie = &superficie;
     // Both kinds were met: circles reaching into the surface and circles
     // wholly outside it.
     EXPECT_GT(comTinta, 500);

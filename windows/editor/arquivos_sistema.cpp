@@ -211,12 +211,14 @@ void ArquivosSessao::moverMouseNaPrevia(double x, double y) {
 }
 
 void ArquivosSessao::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::SuperficieRaster& vista, int c) {
-    // The picture box becomes the drawing surface and view 6 the current
-    // view while the key works; the sketch gets both back afterwards (its
-    // next redraw must not use the preview's view).
-    const GuardaContextoDesenho contextoAntes;
+    // The picture box is drawn on through a context of its own and view 6
+    // is the current view while the key works; the sketch's context is not
+    // written, and its view comes back afterwards (its next redraw must not
+    // use the preview's view).
+    ContextoDesenho proprio = contextoDesenho();
+    const ContextoEmUso emUso(proprio);
     const int32_t vistaAntes = vistaAtual;
-    contextoDesenho.superficie = &vista;
+    contextoDesenho().superficie = &vista;
     vistaAtual = 6;
     figura.mostrarSuperficie(&vista);
     vista.preencherForma(0, 0, vista.largura(), vista.altura(), false, 0xFFFFFF);

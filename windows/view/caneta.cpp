@@ -16,7 +16,12 @@
 #include "statements/output/leitor_iso.h"
 #include "windows/view/profundidade.h"
 
-ContextoDesenho contextoDesenho;
+namespace {
+// The sketch's own drawing context.
+ContextoDesenho contextoEsboco;
+}  // namespace
+
+ContextoDesenho* caneta_detalhe::emUso = &contextoEsboco;
 
 namespace {
 
@@ -164,32 +169,32 @@ private:
 
 }  // namespace
 
-int32_t corDeFundo() { return contextoDesenho.previaImpressao ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
+int32_t corDeFundo() { return contextoDesenho().previaImpressao ? 0xFFFFFF : parametrosSistema.coresSistema[0]; }
 
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao) {
-    if (contextoDesenho.imprimindo && tipoImpressao >= 0 && tipoImpressao < static_cast<int32_t>(contextoDesenho.largurasImpressao.size()))
-        return contextoDesenho.largurasImpressao[static_cast<size_t>(tipoImpressao)] * (contextoDesenho.impressaoFax ? 2 : 1);
+    if (contextoDesenho().imprimindo && tipoImpressao >= 0 && tipoImpressao < static_cast<int32_t>(contextoDesenho().largurasImpressao.size()))
+        return contextoDesenho().largurasImpressao[static_cast<size_t>(tipoImpressao)] * (contextoDesenho().impressaoFax ? 2 : 1);
     return parametrosSistema.largurasSistema[static_cast<size_t>(indiceSistema)];
 }
 
 void aplicarCaneta(int32_t aplicar) {
-    contextoDesenho.larguraCaneta = std::clamp(contextoDesenho.larguraCaneta, 1, 5);
-    if (botoesImagemFundo.mostrar || botoesImagemFundo.negativo) contextoDesenho.larguraCaneta = 3;
-    if (aplicar != 0 && contextoDesenho.superficie)
-        contextoDesenho.superficie->definirCaneta({contextoDesenho.modoCaneta, contextoDesenho.larguraCaneta, contextoDesenho.estiloCaneta, contextoDesenho.corCaneta});
+    contextoDesenho().larguraCaneta = std::clamp(contextoDesenho().larguraCaneta, 1, 5);
+    if (botoesImagemFundo.mostrar || botoesImagemFundo.negativo) contextoDesenho().larguraCaneta = 3;
+    if (aplicar != 0 && contextoDesenho().superficie)
+        contextoDesenho().superficie->definirCaneta({contextoDesenho().modoCaneta, contextoDesenho().larguraCaneta, contextoDesenho().estiloCaneta, contextoDesenho().corCaneta});
 }
 
 void desenharPonto(double x, double y, double z, int32_t tamanho) {
     if (suspenso()) return;
-    if (contextoDesenho.calculandoLimites) {
+    if (contextoDesenho().calculandoLimites) {
         crescerLimites(x, y, z);
         return;
     }
-    if (!contextoDesenho.superficie) return;
+    if (!contextoDesenho().superficie) return;
     const Pixel p = paraTela(x, y, z);
-    if (p.x < 0 || p.x > contextoDesenho.superficie->largura() || p.y < 0 || p.y > contextoDesenho.superficie->altura()) return;
+    if (p.x < 0 || p.x > contextoDesenho().superficie->largura() || p.y < 0 || p.y > contextoDesenho().superficie->altura()) return;
     const int32_t s = tamanho;
-    LoteLinhas lote(*contextoDesenho.superficie);
+    LoteLinhas lote(*contextoDesenho().superficie);
     lote.adicionar(p.x - s, p.y - s, p.x + s, p.y - s);
     lote.adicionar(p.x + s, p.y - s, p.x + s, p.y + s);
     lote.adicionar(p.x + s, p.y + s, p.x - s, p.y + s);
@@ -198,12 +203,12 @@ void desenharPonto(double x, double y, double z, int32_t tamanho) {
 
 void desenharSegmento(double x1, double y1, double z1, double x2, double y2, double z2) {
     if (suspenso()) return;
-    if (contextoDesenho.calculandoLimites) {
+    if (contextoDesenho().calculandoLimites) {
         crescerLimites(x1, y1, z1);
         crescerLimites(x2, y2, z2);
         return;
     }
-    if (!contextoDesenho.superficie) return;
+    if (!contextoDesenho().superficie) return;
     const Pixel a = paraTela(x1, y1, z1), b = paraTela(x2, y2, z2);
     desenharLinhaTela(a.x, a.y, 0, b.x, b.y, 0);
 }
@@ -219,14 +224,14 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     // its start (300 to 30 degrees counter-clockwise, 30 to 300 clockwise):
     // its sweep goes on round to the end, less than a whole turn more.
     if (fim < inicio) fim = inicio + (2 * pi - std::fmod(inicio - fim, 2 * pi));
-    if (contextoDesenho.calculandoLimites) {
+    if (contextoDesenho().calculandoLimites) {
         // A sweep of absurd size is walked at most once round.
         const double ate = std::min(fim, inicio + 2 * pi);
         for (double a = inicio; a <= ate; a += pi / 6) crescerLimites(cx + raio * std::cos(a), cy + raio * std::sin(a), z);
         crescerLimites(cx + raio * std::cos(fim), cy + raio * std::sin(fim), z);
         return;
     }
-    if (!contextoDesenho.superficie) return;
+    if (!contextoDesenho().superficie) return;
     const int32_t n = converterComprimentoParaTela(raio);
     if (n <= 1) {
         const Pixel c = paraTela(cx, cy, z);
@@ -254,10 +259,10 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     // and of a circle reaching in, the chords out there are not handed on.
     // (The simulation's depth buffer takes every pixel line, so there
     // nothing is skipped.)
-    const bool saltar = contextoDesenho.saltarArcosForaDaSuperficie && !estadoSaidaNC.simulacaoAtiva;
+    const bool saltar = contextoDesenho().saltarArcosForaDaSuperficie && !estadoSaidaNC.simulacaoAtiva;
     constexpr int32_t margem = 16;
     const int32_t xMin = -margem, yMin = -margem;
-    const int32_t xMax = contextoDesenho.superficie->largura() + margem, yMax = contextoDesenho.superficie->altura() + margem;
+    const int32_t xMax = contextoDesenho().superficie->largura() + margem, yMax = contextoDesenho().superficie->altura() + margem;
     if (saltar) {
         // The whole circle projects into an ellipse about the centre's pixel
         // with half-axes |(a11, a12)| across and |(a21, a22)| down, and every
@@ -275,14 +280,14 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
     // axis only turns the angles) it goes as a circle; a view tilted out of
     // the plan shows it as an arc of the ellipse the view's linear map makes
     // of the circle, at the same angles.
-    if (contextoDesenho.superficie->tomaArcos() && !estadoSaidaNC.simulacaoAtiva && fim > inicio) {
+    if (contextoDesenho().superficie->tomaArcos() && !estadoSaidaNC.simulacaoAtiva && fim > inicio) {
         const double varredura = std::min(fim - inicio, 2 * pi);
         const double desde = r > 0 ? inicio : fim, sentido = r > 0 ? varredura : -varredura;
         if (v.senB == 0 && v.cosB > 0) {
             const double giro = std::atan2(static_cast<double>(v.senA), static_cast<double>(v.cosA));
-            contextoDesenho.superficie->arco({baseX, baseY, std::hypot(a11, a12), desde + giro, sentido});
+            contextoDesenho().superficie->arco({baseX, baseY, std::hypot(a11, a12), desde + giro, sentido});
         } else {
-            contextoDesenho.superficie->arcoEliptico({baseX, baseY, a11, a21, a12, a22, desde, sentido});
+            contextoDesenho().superficie->arcoEliptico({baseX, baseY, a11, a21, a12, a22, desde, sentido});
         }
         return;
     }
@@ -308,7 +313,7 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
         if (d <= 1) return 0;
         return std::min<int64_t>(static_cast<int64_t>(static_cast<double>(d - 1) / corda) - 1, 1 << 20);
     };
-    LoteLinhas lote(*contextoDesenho.superficie);
+    LoteLinhas lote(*contextoDesenho().superficie);
     int64_t pular = 0;
     bool anteriorAtrasado = false;  // the last ends were skipped: `anterior` is an earlier one
     // At most one turn of chords, whatever the angles say.
@@ -350,9 +355,9 @@ void desenharArco(double cx, double cy, double z, double r, double a1, double a2
 }
 
 void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2) {
-    if (!contextoDesenho.superficie) return;
+    if (!contextoDesenho().superficie) return;
     int64_t ax = x1, ay = y1, bx = x2, by = y2;
-    if (!recortarNaTela(ax, ay, bx, by, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura())) return;
+    if (!recortarNaTela(ax, ay, bx, by, contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura())) return;
     const auto limitar = limitarPixel;
     if (estadoSaidaNC.simulacaoAtiva) {
         // While a simulation runs, lines are painted pixel by pixel through
@@ -363,7 +368,7 @@ void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y
         const auto pixel = [&](double t) {
             pintarPixelKerf(0, static_cast<int32_t>(std::nearbyint(limitar(ax) + t * dx)),
                             static_cast<int32_t>(std::nearbyint(limitar(ay) + t * dy)),
-                            static_cast<int32_t>(std::nearbyint(z1 + t * dz)), contextoDesenho.corCaneta);
+                            static_cast<int32_t>(std::nearbyint(z1 + t * dz)), contextoDesenho().corCaneta);
         };
         if (l == 0) {
             pixel(0);
@@ -377,38 +382,38 @@ void desenharLinhaTela(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y
         for (double k = 0; k <= n; ++k) pixel(k / n);
         return;
     }
-    contextoDesenho.superficie->linha(limitar(ax), limitar(ay), limitar(bx), limitar(by));
+    contextoDesenho().superficie->linha(limitar(ax), limitar(ay), limitar(bx), limitar(by));
 }
 
 void desenharRetanguloPagina(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t cor) {
-    if (!contextoDesenho.superficie) return;
+    if (!contextoDesenho().superficie) return;
     if (cor == -1) {
-        contextoDesenho.superficie->linha(esquerda, topo, direita, topo);
-        contextoDesenho.superficie->linha(direita, topo, direita, base);
-        contextoDesenho.superficie->linha(direita, base, esquerda, base);
-        contextoDesenho.superficie->linha(esquerda, base, esquerda, topo);
+        contextoDesenho().superficie->linha(esquerda, topo, direita, topo);
+        contextoDesenho().superficie->linha(direita, topo, direita, base);
+        contextoDesenho().superficie->linha(direita, base, esquerda, base);
+        contextoDesenho().superficie->linha(esquerda, base, esquerda, topo);
         return;
     }
-    contextoDesenho.superficie->poligono({{esquerda, topo}, {direita, topo}, {direita, base}, {esquerda, base}}, cor);
+    contextoDesenho().superficie->poligono({{esquerda, topo}, {direita, topo}, {direita, base}, {esquerda, base}}, cor);
 }
 
 void pintarFundo(int32_t esquerda, int32_t topo, int32_t direita, int32_t base, ModoFundo modo) {
-    if (!contextoDesenho.superficie) return;
+    if (!contextoDesenho().superficie) return;
     const bool elipse = modo == ModoFundo::pintarElipseClara || modo == ModoFundo::recortarElipse;
     int32_t cor = corDeFundo();
     if (elipse) cor = (cor == 0xFFFFFF) ? 14540253 : (cor | 1118481);
     const std::array<int32_t, 4> retangulo{esquerda, topo, direita, base};
     if (elipse) {
-        contextoDesenho.superficie->recortar(esquerda, topo, direita, base, true);
+        contextoDesenho().superficie->recortar(esquerda, topo, direita, base, true);
         // The elliptic clip replaces the remembered rectangle's, so the next
         // rectangle must be made again even when it is the same.
-        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
-    } else if (retangulo != contextoDesenho.retanguloRecorte) {
-        contextoDesenho.superficie->recortar(esquerda, topo, direita, base, false);
-        contextoDesenho.retanguloRecorte = retangulo;
+        contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
+    } else if (retangulo != contextoDesenho().retanguloRecorte) {
+        contextoDesenho().superficie->recortar(esquerda, topo, direita, base, false);
+        contextoDesenho().retanguloRecorte = retangulo;
     }
     if (modo == ModoFundo::recortarRetangulo || modo == ModoFundo::recortarElipse) return;
-    contextoDesenho.superficie->preencherForma(esquerda, topo, direita, base, false, cor);
+    contextoDesenho().superficie->preencherForma(esquerda, topo, direita, base, false, cor);
 }
 
 double calcularPassoAngularArco(const Elemento& arco, double tolerancia) {

@@ -10,10 +10,12 @@
 #include "model/elemento.h"
 #include "platform/widgets/superficie.h"
 
-// The drawing context: one record, `contextoDesenho`, read by every
-// primitive below. A window that draws somewhere else for a while (printing,
-// pictures, thumbnails, previews) saves the whole record with
-// `GuardaContextoDesenho` and gets it back, as one value, when it is done.
+// The drawing context: one record read by every primitive below through
+// `contextoDesenho()`. The sketch owns one; a window that draws somewhere
+// else for a while (printing, pictures, thumbnails, previews) makes its own
+// record and draws with it through `ContextoEmUso`, so no other drawing
+// writes the sketch's pen, surface or flags, whatever becomes of it (an
+// exception included).
 struct ContextoDesenho {
     // The pen; set the four, then call `aplicarCaneta`.
     // The raster operation: 13 copy, 7 XOR.
@@ -53,24 +55,35 @@ struct ContextoDesenho {
 
     bool operator==(const ContextoDesenho&) const = default;
 };
-extern ContextoDesenho contextoDesenho;
 
-// Saves the drawing context when made and puts it back when it goes. The
-// clip remembered is then forgotten: what was clipped on another surface
-// meanwhile says nothing about the one drawn on again, so the next
-// background clips afresh.
-class GuardaContextoDesenho {
+namespace caneta_detalhe {
+// The record the primitives draw with: the sketch's own unless a
+// `ContextoEmUso` names another. Written only by `ContextoEmUso`.
+extern ContextoDesenho* emUso;
+}  // namespace caneta_detalhe
+
+// The drawing context in use: the sketch's own record, or the one a living
+// `ContextoEmUso` names.
+inline ContextoDesenho& contextoDesenho() { return *caneta_detalhe::emUso; }
+
+// Makes `contexto` the one the primitives draw with while it lives. When it
+// goes the context in use before comes back, with its clip to be made again:
+// what was clipped on another surface meanwhile says nothing about the one
+// drawn on again, so the next background clips afresh.
+class ContextoEmUso {
 public:
-    GuardaContextoDesenho() : salvo_(contextoDesenho) {}
-    ~GuardaContextoDesenho() {
-        contextoDesenho = salvo_;
-        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+    explicit ContextoEmUso(ContextoDesenho& contexto) : anterior_(caneta_detalhe::emUso) {
+        caneta_detalhe::emUso = &contexto;
     }
-    GuardaContextoDesenho(const GuardaContextoDesenho&) = delete;
-    GuardaContextoDesenho& operator=(const GuardaContextoDesenho&) = delete;
+    ~ContextoEmUso() {
+        caneta_detalhe::emUso = anterior_;
+        anterior_->retanguloRecorte = {-1, -1, -1, -1};
+    }
+    ContextoEmUso(const ContextoEmUso&) = delete;
+    ContextoEmUso& operator=(const ContextoEmUso&) = delete;
 
 private:
-    ContextoDesenho salvo_;
+    ContextoDesenho* anterior_;
 };
 
 // The pen width of a kind of object: its print width while a print job

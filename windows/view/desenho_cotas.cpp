@@ -133,7 +133,7 @@ void desenharChamada(Cota& c, const Estilo& e, const std::string& texto) {
         // being placed keeps the pen of the temporaries, as every moving
         // dimension does.
         if (c.marca >= 1) {
-            contextoDesenho.corCaneta = c.valor2 >= 0 && c.valor2 <= 0xFFFFFF ? static_cast<int32_t>(c.valor2) : 0;
+            contextoDesenho().corCaneta = c.valor2 >= 0 && c.valor2 <= 0xFFFFFF ? static_cast<int32_t>(c.valor2) : 0;
             aplicarCaneta(1);
         }
         escrever(c, t, altura, e.unidirecional ? 0 : c.valor3, texto, fonte, 1, e.alinhamento);
@@ -338,11 +338,11 @@ void desenharLinear(Cota& c, const Estilo& e, const std::string& texto) {
 
 void desenharCotaNaVista(Cota& c) {
     if (desenhoSuspenso) return;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta(1);
     const Estilo e = estiloAtual();
     const std::string texto = obterTextoExibidoDaCota(c);
-    if (!criarFonte(e.h, 0, e.fonte, vistaEmUso().escala) && !contextoDesenho.calculandoLimites) return;
+    if (!criarFonte(e.h, 0, e.fonte, vistaEmUso().escala) && !contextoDesenho().calculandoLimites) return;
     switch (c.tipo) {
         case cotaNota:
         case cotaRaio:
@@ -357,7 +357,7 @@ void desenharCotaNaVista(Cota& c) {
 }
 
 void desenharTodasCotas() {
-    contextoDesenho.larguraCaneta = larguraDoTipo(10, 6);
+    contextoDesenho().larguraCaneta = larguraDoTipo(10, 6);
     if (!noArvoreMarcado("d")) return;
     Documento& d = documentoAtual;
     const int32_t cor = parametrosSistema.coresSistema[10];
@@ -381,16 +381,16 @@ void evidenciarCota(int32_t numero) {
 }
 
 void desenharCotaTemporaria(Cota& c) {
-    plataforma::Superficie* s = contextoDesenho.superficie;
+    plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s) return;
     s->atualizar();
     const bool automatico = s->autoRedraw();
     s->definirAutoRedraw(false);
-    const int32_t cor = contextoDesenho.corCaneta;
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+    const int32_t cor = contextoDesenho().corCaneta;
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
     aplicarCaneta(1);
     desenharCotaNaVista(c);
-    contextoDesenho.corCaneta = cor;
+    contextoDesenho().corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(automatico);
 }

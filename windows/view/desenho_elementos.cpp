@@ -37,8 +37,8 @@ bool daPassagem(int32_t layer) {
 // The common frame of the three table drawers: false when nothing of the
 // table is to be drawn.
 bool prepararTabela(int32_t tipo, const char* no) {
-    contextoDesenho.larguraCaneta = larguraDoTipo(tipo, tipo);
-    if (vista3DVisivel && !contextoDesenho.calculandoLimites) return false;
+    contextoDesenho().larguraCaneta = larguraDoTipo(tipo, tipo);
+    if (vista3DVisivel && !contextoDesenho().calculandoLimites) return false;
     if (!noArvoreMarcado(no) && !interpretador.modoPasso) return false;
     return true;
 }
@@ -48,7 +48,7 @@ int32_t corDoTipo(int32_t tipo) { return parametrosSistema.coresSistema[static_c
 }  // namespace
 
 void aplicarCorElemento(int32_t layer, int32_t corTipo) {
-    if (contextoDesenho.calculandoLimites) return;
+    if (contextoDesenho().calculandoLimites) return;
     const auto& cores = parametrosSistema.coresSistema;
     int32_t cor = corTipo;
     if (corTipo == cores[8]) {
@@ -59,7 +59,7 @@ void aplicarCorElemento(int32_t layer, int32_t corTipo) {
         const auto& layers = parametrosSistema.coresLayers;
         cor = layer >= 0 && layer < static_cast<int32_t>(layers.size()) ? layers[static_cast<size_t>(layer)] : corTipo;
     }
-    contextoDesenho.corCaneta = cor;
+    contextoDesenho().corCaneta = cor;
     aplicarCaneta(1);
 }
 
@@ -71,7 +71,7 @@ void desenharElementoPonto(const Elemento& ponto) {
         plataforma::processarEventosAoIntervalo();
         return;
     }
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
     desenharPonto(ponto.x, ponto.y, ponto.z(), 2);
 }
 
@@ -101,14 +101,14 @@ void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstende
         return;
     }
     if (reta.tipo == 4) {
-        contextoDesenho.estiloCaneta = 2;
+        contextoDesenho().estiloCaneta = 2;
         aplicarCaneta(1);
     }
     double x1, y1, x2, y2;
     if (extremosDaReta(reta, botoesExibicao.geometriaEstendida && !naoEstender, x1, y1, x2, y2))
         desenharSegmento(x1, y1, reta.z(), x2, y2, reta.zFim());
     if (reta.tipo == 4) {
-        contextoDesenho.estiloCaneta = 0;
+        contextoDesenho().estiloCaneta = 0;
         aplicarCaneta(1);
     }
     desenhado = true;
@@ -174,15 +174,15 @@ void desenharTabelaLinhas() {
 
 void desenharTabelaCirculos() {
     if (!prepararTabela(3, "c")) return;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
     percorrerTabela(documentoAtual.tabelaCirculos, documentoAtual.numCirculos, 1, 3,
                     [](const Elemento& e) { return e.raio != 0; }, desenharCirculoDaTabela);
 }
 
 void desenharOrigens() {
-    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho().larguraCaneta = 1;
     if (!botoesExibicao.eixos) return;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
     const Documento& d = documentoAtual;
     const double escala = vistaEmUso().escala;
     const double lx = parametrosSistema.passoGradeX * parametrosSistema.fatorUnidade;
@@ -192,7 +192,7 @@ void desenharOrigens() {
         const Elemento& o = d.tabelaOrigens[i];
         if (!daPassagem(o.layer)) continue;
         aplicarCorElemento(o.layer, corDoTipo(1));
-        if (!contextoDesenho.calculandoLimites) {
+        if (!contextoDesenho().calculandoLimites) {
             const double a = o.inicio;
             desenharSegmento(o.x, o.y, 0, o.x + lx * std::cos(a), o.y + lx * std::sin(a), 0);
             desenharSegmento(o.x, o.y, 0, o.x - ly * std::sin(a), o.y + ly * std::cos(a), 0);
@@ -207,7 +207,7 @@ void enquadrarElemento(const Elemento& elemento) {
     const double comprimento = elemento.tipo == tipoPonto ? 0 : calcularComprimentoDoElemento(copia);
     Vista& v = vistaEmUso();
     if (comprimento >= toleranciaGeometrica) {
-        contextoDesenho.calculandoLimites = true;
+        contextoDesenho().calculandoLimites = true;
         v.xMin = v.yMin = 999999;
         v.xMax = v.yMax = -999999;
         bool desenhado = false;
@@ -215,7 +215,7 @@ void enquadrarElemento(const Elemento& elemento) {
         else if (elemento.tipo == tipoCirculo) desenharElementoCirculo(elemento);
         const double w = v.xMax - v.xMin, h = v.yMax - v.yMin;
         ampliarJanela(v.xMin - w / 2, v.yMin - h / 2, v.xMax + w / 2, v.yMax + h / 2);
-        contextoDesenho.calculandoLimites = false;
+        contextoDesenho().calculandoLimites = false;
         redesenhar();
         return;
     }

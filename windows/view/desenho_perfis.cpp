@@ -78,28 +78,28 @@ void desenharArcoHelicoidal(const Elemento& e) {
 }  // namespace
 
 void desenharTabelaPerfis() {
-    contextoDesenho.larguraCaneta = larguraDoTipo(4, 4);
-    if (vista3DVisivel && !contextoDesenho.calculandoLimites) return;
+    contextoDesenho().larguraCaneta = larguraDoTipo(4, 4);
+    if (vista3DVisivel && !contextoDesenho().calculandoLimites) return;
     if (!noArvoreMarcado("pf") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
     for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
         if (p.nome == "BLANK" || p.elementosAtivos <= 0) continue;
         if (!daPassagem(p.layer) || !testarPerfilVisivel(p)) continue;
-        contextoDesenho.corCaneta = p.cor;
-        contextoDesenho.larguraCaneta = larguraDoTipo(4, 4);
+        contextoDesenho().corCaneta = p.cor;
+        contextoDesenho().larguraCaneta = larguraDoTipo(4, 4);
         desenharPerfilNaVista(p);
         desenharSentidoPerfil(p);
     }
 }
 
 void desenharPerfilNaVista(const Perfil& p) {
-    const int32_t cor = contextoDesenho.corCaneta;
-    contextoDesenho.estiloCaneta = 0;
+    const int32_t cor = contextoDesenho().corCaneta;
+    contextoDesenho().estiloCaneta = 0;
     if (cor != branco) aplicarCorElemento(p.layer, cor);
     else aplicarCaneta(1);
     desenharPercurso(p);
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.corCaneta = cor;
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().corCaneta = cor;
 }
 
 namespace {
@@ -108,19 +108,19 @@ namespace {
 template <typename Obter>
 void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
     const bool doisContornos = (p.flags & 3) != 0;
-    const bool tecnologia = botoesExibicao.perfilTecnologia && contextoDesenho.modoCaneta != plataforma::modoXor && !desenhandoRealce;
+    const bool tecnologia = botoesExibicao.perfilTecnologia && contextoDesenho().modoCaneta != plataforma::modoXor && !desenhandoRealce;
     const bool percurso = p.nome == "percurso";
-    const int32_t corCadeia = percurso ? p.cor : contextoDesenho.corCaneta;
+    const int32_t corCadeia = percurso ? p.cor : contextoDesenho().corCaneta;
     // Without a tilt the copy at the base falls on the chain pixel for pixel
     // and its edges on the ends already drawn: it is left out.
-    const bool profundidade = !doisContornos && contextoDesenho.modoCaneta != plataforma::modoXor && vistaEmUso().senB != 0;
+    const bool profundidade = !doisContornos && contextoDesenho().modoCaneta != plataforma::modoXor && vistaEmUso().senB != 0;
     double z1 = p.zTopo, z2 = p.zBase;
     const int32_t estilo = p.nivel == 99 ? 2 : 0;
     const size_t auxiliares = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
         const Elemento& e = obter(i);
-        contextoDesenho.estiloCaneta = estilo;
-        if (tecnologia || percurso) contextoDesenho.corCaneta = corCadeia;
+        contextoDesenho().estiloCaneta = estilo;
+        if (tecnologia || percurso) contextoDesenho().corCaneta = corCadeia;
         aplicarCaneta(1);
         // An arc's ends cost a sine and cosine each: taken only when used.
         const bool arco = e.tipo == 3 || e.tipo == 5;
@@ -152,18 +152,18 @@ void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
         } else if (e.tipo == 4) {
             if (percurso) {
                 z1 = z2 = 0;
-                contextoDesenho.corCaneta = p.cor;
+                contextoDesenho().corCaneta = p.cor;
             }
-            contextoDesenho.estiloCaneta = 2;
+            contextoDesenho().estiloCaneta = 2;
             aplicarCaneta(1);
             desenharSegmento(a.x, a.y, z1, b.x, b.y, z2);
         } else if (e.tipo > 80) {
             z1 = e.z();
             z2 = e.zFim();
-            contextoDesenho.estiloCaneta = 2;
+            contextoDesenho().estiloCaneta = 2;
             aplicarCaneta(1);
             desenharSegmento(a.x, a.y, z1, b.x, b.y, z1);
-            contextoDesenho.estiloCaneta = estilo;
+            contextoDesenho().estiloCaneta = estilo;
             aplicarCaneta(1);
             desenharSegmento(b.x, b.y, z1, b.x, b.y, z2);
         } else if (e.tipo == 3 || e.tipo == 5) {
@@ -178,7 +178,7 @@ void desenharCadeia(const Perfil& p, size_t n, Obter obter) {
             }
         }
         if (tecnologia) {
-            contextoDesenho.corCaneta = parametrosSistema.coresSistema[1];
+            contextoDesenho().corCaneta = parametrosSistema.coresSistema[1];
             aplicarCaneta(1);
         }
         // The second contour at the base, joined to the first; an element
@@ -237,18 +237,18 @@ void desenharSentidoPerfil(const Perfil& p) {
     if (e.tipo == 2) angulo = std::atan2(e.x, e.y);
     else if (e.tipo == 3) angulo = e.inicio + (e.raio < 0 ? -1 : 1) * pi / 2;
     if (!desenhandoLayerAtual) return;
-    const int32_t cor = contextoDesenho.corCaneta;
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+    const int32_t cor = contextoDesenho().corCaneta;
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
     desenharSeta(ponto, angulo, 3);
-    contextoDesenho.corCaneta = cor;
+    contextoDesenho().corCaneta = cor;
     aplicarCaneta(1);
 }
 
 void desenharSeta(const Elemento& p, double a, int32_t tamanho) {
     const double h = tamanho * static_cast<double>(vistaEmUso().escala);
     const double l = 4 * h;
-    const int32_t largura = contextoDesenho.larguraCaneta;
-    contextoDesenho.larguraCaneta = 2;
+    const int32_t largura = contextoDesenho().larguraCaneta;
+    contextoDesenho().larguraCaneta = 2;
     aplicarCaneta(1);
     const double z = zTopoChapa;
     const double c = std::cos(a), s = std::sin(a);
@@ -257,12 +257,12 @@ void desenharSeta(const Elemento& p, double a, int32_t tamanho) {
     desenharSegmento(p.x, p.y, z, tx, ty, z);
     desenharSegmento(tx - h * c - h * s, ty - h * s + h * c, z, tx, ty, z);
     desenharSegmento(tx - h * c + h * s, ty - h * s - h * c, z, tx, ty, z);
-    contextoDesenho.larguraCaneta = largura;
+    contextoDesenho().larguraCaneta = largura;
 }
 
 void desenharHachuras() {
     // Hatching prints at its kind's print width; on the screen it is thin.
-    contextoDesenho.larguraCaneta = contextoDesenho.imprimindo ? larguraDoTipo(0, tipoImpressaoHachura) : 1;
+    contextoDesenho().larguraCaneta = contextoDesenho().imprimindo ? larguraDoTipo(0, tipoImpressaoHachura) : 1;
     if (!noArvoreMarcado("pf") || !botoesExibicao.hachuras) return;
     const Documento& d = documentoAtual;
     for (const auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
@@ -274,11 +274,11 @@ void desenharHachuras() {
 }
 
 void desenharHachuraPerfil(const Perfil& p) {
-    if (contextoDesenho.calculandoLimites) return;
+    if (contextoDesenho().calculandoLimites) return;
     const size_t n = std::min(static_cast<size_t>(std::max(p.auxiliaresAtivos, 0)), p.auxiliares.size());
     for (size_t i = 0; i < n; ++i) {
         const Elemento& a = p.auxiliares[i];
-        contextoDesenho.estiloCaneta = std::atoi(a.nome.str().c_str());
+        contextoDesenho().estiloCaneta = std::atoi(a.nome.str().c_str());
         aplicarCaneta(1);
         if (a.tipo == 2) {
             const Ponto s = inicioDe(a), e = fimDe(a);
@@ -301,12 +301,12 @@ void desenharHachuraPerfil(const Perfil& p) {
             }
         }
     }
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
 }
 
 void desenharTabelaConjuntos() {
-    contextoDesenho.larguraCaneta = larguraDoTipo(5, 5);
-    if (vista3DVisivel && !contextoDesenho.calculandoLimites) return;
+    contextoDesenho().larguraCaneta = larguraDoTipo(5, 5);
+    if (vista3DVisivel && !contextoDesenho().calculandoLimites) return;
     if (!noArvoreMarcado("cnj") && !interpretador.modoPasso) return;
     const Documento& d = documentoAtual;
     const size_t fim = std::min(static_cast<size_t>(std::max(d.maiorNumeroConjunto, 0)) + 1, d.tabelaConjuntos.size());
@@ -321,7 +321,7 @@ void desenharConjuntoNaVista(int32_t numero) {
     if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaConjuntos.size())) return;
     const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(numero)];
     const double c = 5 * static_cast<double>(vistaEmUso().escala);
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
     const size_t n = std::min(static_cast<size_t>(std::max(conjunto.numPontos, 0)), conjunto.pontos.size());
     auto cruz = [c](double x, double y, double z) {
         desenharSegmento(x - c, y, z, x + c, y, z);
@@ -356,7 +356,7 @@ void desenharConjuntoNaVista(int32_t numero) {
 void desenharContornosChapa() {
     if (!noArvoreMarcado("tec")) return;
     for (size_t k = 0; k < estadoCorte.contornosChapa.size(); ++k) {
-        contextoDesenho.corCaneta = k == 0 ? 0 : 0x0000FF;
+        contextoDesenho().corCaneta = k == 0 ? 0 : 0x0000FF;
         desenharPerfilNaVista(estadoCorte.contornosChapa[k]);
     }
 }
@@ -365,7 +365,7 @@ namespace {
 
 bool vistaPlana() {
     const Vista& v = vistaEmUso();
-    return v.anguloA == 0 && v.anguloB == 0 && !contextoDesenho.calculandoLimites;
+    return v.anguloA == 0 && v.anguloB == 0 && !contextoDesenho().calculandoLimites;
 }
 
 constexpr int32_t corBorda = 0x010101;
@@ -379,10 +379,10 @@ Elemento pontoInternoNoDesenho(const Perfil& p) {
 // Floods the inside of a closed outline drawn in the border colour.
 void inundar(const Perfil& p, int32_t cor) {
     const Elemento interno = pontoInternoNoDesenho(p);
-    if (interno.tipo == 0 || !contextoDesenho.superficie) return;
+    if (interno.tipo == 0 || !contextoDesenho().superficie) return;
     double x, y, z;
     rotacionarParaVista(interno.x, interno.y, 0, x, y, z, 1);
-    contextoDesenho.superficie->preencherAteBorda(converterXParaTela(x), converterYParaTela(y), cor, corBorda);
+    contextoDesenho().superficie->preencherAteBorda(converterXParaTela(x), converterYParaTela(y), cor, corBorda);
 }
 
 }  // namespace
@@ -393,12 +393,12 @@ void colorirPecasDaChapa() {
     std::vector<int32_t> cores(static_cast<size_t>(std::max(d.numGeometriasPecas(), 0)) + 1, 0);
     for (size_t k = 1; k < cores.size(); ++k) cores[k] = gerarCorAleatoria();
     redesenhar();
-    contextoDesenho.corCaneta = corBorda;
-    contextoDesenho.larguraCaneta = 3;
+    contextoDesenho().corCaneta = corBorda;
+    contextoDesenho().larguraCaneta = 3;
     aplicarCaneta(1);
     desenharPercurso(estadoCorte.contornosChapa[1]);
     inundar(estadoCorte.contornosChapa[1], 0x442222);
-    contextoDesenho.larguraCaneta = 3;
+    contextoDesenho().larguraCaneta = 3;
     aplicarCaneta(1);
     const auto perfis = d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil);
     for (const auto [k, p] : perfis)
@@ -410,8 +410,8 @@ void colorirPecasDaChapa() {
         if (parte < 1 || parte >= static_cast<double>(cores.size())) continue;
         inundar(p, cores[static_cast<size_t>(parte)]);
     }
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.corCaneta = 0xCCCCCC;
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().corCaneta = 0xCCCCCC;
     aplicarCaneta(1);
     desenharPercurso(estadoCorte.contornosChapa[1]);
     for (const auto [k, p] : perfis)
@@ -422,18 +422,18 @@ void preencherPerfil(const Perfil& p, int32_t cor) {
     if (!vistaPlana()) return;
     Perfil copia = p;
     if (!testarPerfilFechado(copia)) return;
-    const int32_t largura = contextoDesenho.larguraCaneta;
-    contextoDesenho.corCaneta = cor;
-    contextoDesenho.larguraCaneta = 2;
+    const int32_t largura = contextoDesenho().larguraCaneta;
+    contextoDesenho().corCaneta = cor;
+    contextoDesenho().larguraCaneta = 2;
     aplicarCaneta(1);
     desenharPercurso(p);
     const Elemento interno = pontoInternoNoDesenho(p);
-    if (interno.tipo != 0 && contextoDesenho.superficie) {
+    if (interno.tipo != 0 && contextoDesenho().superficie) {
         double x, y, z;
         rotacionarParaVista(interno.x, interno.y, 0, x, y, z, 1);
-        contextoDesenho.superficie->preencherAteBorda(converterXParaTela(x), converterYParaTela(y), cor, cor);
+        contextoDesenho().superficie->preencherAteBorda(converterXParaTela(x), converterYParaTela(y), cor, cor);
     }
-    contextoDesenho.larguraCaneta = largura;
+    contextoDesenho().larguraCaneta = largura;
 }
 
 int32_t gerarCorAleatoria() {

@@ -28,7 +28,7 @@ public:
         const Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaPerfis.size())) return;
         const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(numero)];
-        contextoDesenho.corCaneta = p.cor;
+        contextoDesenho().corCaneta = p.cor;
         ::desenharPerfilNaVista(p);
     }
     void desenharConjunto(int32_t numero) override {
@@ -40,7 +40,7 @@ public:
         Documento& d = documentoAtual;
         if (numero < 1 || numero >= static_cast<int32_t>(d.tabelaCotas.size())) return;
         Cota& c = d.tabelaCotas[static_cast<size_t>(numero)];
-        contextoDesenho.larguraCaneta = larguraDoTipo(10, 6);
+        contextoDesenho().larguraCaneta = larguraDoTipo(10, 6);
         aplicarCorElemento(c.layer, parametrosSistema.coresSistema[10]);
         ::desenharCotaNaVista(c);
     }
@@ -49,7 +49,7 @@ public:
         v.xMin = v.yMin = 999999;
         v.xMax = v.yMax = -999999;
     }
-    void definirCalculandoLimites(bool calculando) override { contextoDesenho.calculandoLimites = calculando; }
+    void definirCalculandoLimites(bool calculando) override { contextoDesenho().calculandoLimites = calculando; }
     void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const override {
         const Vista& v = vistaEmUso();
         xMin = v.xMin, yMin = v.yMin, xMax = v.xMax, yMax = v.yMax;
@@ -67,9 +67,9 @@ servicosGeometria::Esboco& esbocoDaVista() {
 void desenharAlteracoes(const Publicacao& publicacao) { servicosGeometria::desenharPublicacao(publicacao, esbocoDaVista()); }
 
 bool pontoVisivelNoDesenho(const Elemento& ponto) {
-    if (!contextoDesenho.superficie) return false;
+    if (!contextoDesenho().superficie) return false;
     double x, y, z;
     rotacionarParaVista(ponto.x, ponto.y, 0, x, y, z, 1);
     const int32_t px = converterXParaTela(x), py = converterYParaTela(y);
-    return px >= 0 && py >= 0 && px < contextoDesenho.superficie->largura() && py < contextoDesenho.superficie->altura();
+    return px >= 0 && py >= 0 && px < contextoDesenho().superficie->largura() && py < contextoDesenho().superficie->altura();
 }

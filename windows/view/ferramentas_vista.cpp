@@ -231,18 +231,18 @@ void arrastarAmpliacao() {
 // ---------------------------------------------------------------- rubber band
 
 void desenharElastico(bool desenhar, double x1, double y1, double x2, double y2) {
-    plataforma::Superficie* s = contextoDesenho.superficie;
+    plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s || !s->autoRedraw()) return;
     // The refresh takes the band of the last move away with the other marks
     // of the screen, which it draws again.
     atualizarTela();
     if (!desenhar) return;
-    const int32_t modo = contextoDesenho.modoCaneta, cor = contextoDesenho.corCaneta, largura = contextoDesenho.larguraCaneta, estilo = contextoDesenho.estiloCaneta;
+    const int32_t modo = contextoDesenho().modoCaneta, cor = contextoDesenho().corCaneta, largura = contextoDesenho().larguraCaneta, estilo = contextoDesenho().estiloCaneta;
     s->definirAutoRedraw(false);
-    contextoDesenho.modoCaneta = plataforma::modoXor;
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[8] ^ corDeFundo();
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().modoCaneta = plataforma::modoXor;
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8] ^ corDeFundo();
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta(1);
     const int32_t ax = arredondarPixel(x1), ay = arredondarPixel(y1);
     const int32_t bx = arredondarPixel(x2), by = arredondarPixel(y2);
@@ -255,10 +255,10 @@ void desenharElastico(bool desenhar, double x1, double y1, double x2, double y2)
         s->linha(bx, by, ax, by);
         s->linha(ax, by, ax, ay);
     }
-    contextoDesenho.modoCaneta = modo;
-    contextoDesenho.corCaneta = cor;
-    contextoDesenho.larguraCaneta = largura;
-    contextoDesenho.estiloCaneta = estilo;
+    contextoDesenho().modoCaneta = modo;
+    contextoDesenho().corCaneta = cor;
+    contextoDesenho().larguraCaneta = largura;
+    contextoDesenho().estiloCaneta = estilo;
     aplicarCaneta(1);
     s->definirAutoRedraw(true);
 }

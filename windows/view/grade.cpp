@@ -47,8 +47,8 @@ void rotuloGrade(Vetor p, double angulo, double altura, const std::string& texto
 }  // namespace
 
 void desenharGrade() {
-    contextoDesenho.estiloCaneta = 0;
-    if (vista3DVisivel || contextoDesenho.calculandoLimites) return;
+    contextoDesenho().estiloCaneta = 0;
+    if (vista3DVisivel || contextoDesenho().calculandoLimites) return;
     Vista& v = vistaEmUso();
     const float raio = static_cast<float>(circuloVista.raio);
     if (std::fabs(v.centroX) > raio && std::fabs(v.centroY) > raio) return;
@@ -110,9 +110,9 @@ void desenharGrade() {
     };
 
     if (ps.passoGradeX != 0 && ps.passoGradeY != 0 && botoesExibicao.grade) {
-        contextoDesenho.larguraCaneta = larguraDoTipo(6, 7);
+        contextoDesenho().larguraCaneta = larguraDoTipo(6, 7);
         auto linha = [&](Vetor a, Vetor b, bool principal) {
-            contextoDesenho.corCaneta = ps.coresSistema[principal ? 7 : 6];
+            contextoDesenho().corCaneta = ps.coresSistema[principal ? 7 : 6];
             aplicarCaneta(1);
             segmento(a, b);
         };
@@ -120,8 +120,8 @@ void desenharGrade() {
         correr(gy, inicioY, fimY, [&](double t, bool p) { linha(ponto(inicioX, t), ponto(fimX, t), p); });
     }
     if (!botoesExibicao.eixos) return;
-    contextoDesenho.larguraCaneta = larguraDoTipo(7, 7);
-    contextoDesenho.corCaneta = ps.coresSistema[7];
+    contextoDesenho().larguraCaneta = larguraDoTipo(7, 7);
+    contextoDesenho().corCaneta = ps.coresSistema[7];
     aplicarCaneta(1);
     segmento(ponto(inicioX, 0), ponto(fimX, 0));
     segmento(ponto(0, inicioY), ponto(0, fimY));
@@ -150,7 +150,7 @@ void desenharDetalhe(const Detalhe& detalhe) {
     const Elemento& a = detalhe.circulo;
     const Elemento& b = detalhe.ponto;
     const double r = std::fabs(a.raio);
-    if (contextoDesenho.calculandoLimites) {
+    if (contextoDesenho().calculandoLimites) {
         desenharArco(a.x, a.y, 0, r, 0, 2 * pi);
         return;
     }
@@ -169,8 +169,8 @@ void desenharDetalhe(const Detalhe& detalhe) {
 
     const double rz = r / ampliacao;
     const double distancia = std::hypot(b.x - a.x, b.y - a.y);
-    contextoDesenho.estiloCaneta = 2;
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[7];
+    contextoDesenho().estiloCaneta = 2;
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[7];
     aplicarCaneta(1);
     Elemento zona;
     zona.tipo = tipoCirculo;
@@ -190,7 +190,7 @@ void desenharDetalhe(const Detalhe& detalhe) {
         const double ux = (b.x - a.x) / distancia, uy = (b.y - a.y) / distancia;
         desenharSegmento(a.x + r * ux, a.y + r * uy, 0, b.x - rz * ux, b.y - rz * uy, 0);
     }
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta(1);
 
     vistaAtual = 6;

@@ -20,17 +20,17 @@ double N(double x) { return std::clamp(std::nearbyint(x), -1e9, 1e9); }
 
 void desenharImagemFundo() {
     if (!botoesImagemFundo.mostrar && !botoesImagemFundo.negativo) return;
-    if (contextoDesenho.previaImpressao) return;
+    if (contextoDesenho().previaImpressao) return;
     const EstadoImagemFundo& f = imagemFundo;
     Vista& v = vistaEmUso();
-    if (contextoDesenho.calculandoLimites) {
+    if (contextoDesenho().calculandoLimites) {
         v.xMin = std::min(v.xMin, -f.deslocamentoImagemX);
         v.xMax = std::max(v.xMax, -f.deslocamentoImagemX + f.larguraImagem);
         v.yMin = std::min(v.yMin, -f.deslocamentoImagemY);
         v.yMax = std::max(v.yMax, -f.deslocamentoImagemY + f.alturaImagem);
         return;
     }
-    if (f.alturaImagem == 0 || !contextoDesenho.superficie || v.escala == 0) return;
+    if (f.alturaImagem == 0 || !contextoDesenho().superficie || v.escala == 0) return;
     const double escala = v.escala;
     const double c = f.milimetrosPorPixelImagem / escala;
     const double a = -anguloImagemFundo;
@@ -58,7 +58,7 @@ void desenharImagemFundo() {
                                                 : botoesImagemFundo.mostrar ? plataforma::OperacaoImagem::copiar
                                                                             : plataforma::OperacaoImagem::ouInvertido;
     const auto inteiro = [](double x) { return static_cast<int>(x); };
-    contextoDesenho.superficie->esticarImagem(inteiro(esquerda), inteiro(topo), inteiro(larguraDestino), inteiro(alturaDestino),
+    contextoDesenho().superficie->esticarImagem(inteiro(esquerda), inteiro(topo), inteiro(larguraDestino), inteiro(alturaDestino),
                                      bitmapImagemFundo, inteiro(sx), inteiro(sy), inteiro(larguraOrigem),
                                      inteiro(alturaOrigem), operacao);
 }

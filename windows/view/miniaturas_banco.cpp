@@ -18,15 +18,15 @@ namespace {
 constexpr int32_t vistaMiniatura = 6;
 
 // One pass over the entry's elements: measuring or drawing, as
-// `contextoDesenho.calculandoLimites` says. Each element shows at its z and at its second
+// `contextoDesenho().calculandoLimites` says. Each element shows at its z and at its second
 // level (the first extra value), joined by a vertical edge at its end.
 void desenharElementosMiniatura(const Perfil& perfil) {
     const int32_t m = std::min<int32_t>(perfil.elementosAtivos, static_cast<int32_t>(perfil.elementos.size()));
     for (int32_t i = 0; i < m; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        contextoDesenho.estiloCaneta = 0;
+        contextoDesenho().estiloCaneta = 0;
         const double cor = std::fabs(e.valorAuxiliar());
-        contextoDesenho.corCaneta = std::isfinite(cor) && cor < 16777216 ? static_cast<int32_t>(std::lround(cor)) : 0;
+        contextoDesenho().corCaneta = std::isfinite(cor) && cor < 16777216 ? static_cast<int32_t>(std::lround(cor)) : 0;
         aplicarCaneta(1);
         Elemento s, f;
         switch (e.tipo) {
@@ -65,9 +65,9 @@ void desenharMiniaturaPerfil(const Perfil& perfil, int32_t tipo) {
         v.anguloB = -60;
     }
     prepararVista();
-    contextoDesenho.calculandoLimites = true;
+    contextoDesenho().calculandoLimites = true;
     desenharElementosMiniatura(perfil);
-    contextoDesenho.calculandoLimites = false;
+    contextoDesenho().calculandoLimites = false;
     double x1 = v.xMin, y1 = v.yMin, x2 = v.xMax, y2 = v.yMax;
     // A lone point has no extent: the window is fitted around it instead of
     // falling back on the default view, which may not hold it.
@@ -87,8 +87,10 @@ std::array<std::string, 6> desenharPaginaBanco(const BancoPerfis& slot, int32_t 
                                                const std::array<CelulaMiniatura, 6>& celulas) {
     std::array<std::string, 6> nomes;
     {
-        // The cells are drawn on; the sketch gets its surface and pen back.
-        const GuardaContextoDesenho contextoAntes;
+        // The cells are drawn on with a context of their own; the sketch's
+        // surface and pen are not written.
+        ContextoDesenho proprio = contextoDesenho();
+        const ContextoEmUso emUso(proprio);
         const int32_t primeiro = std::max(0, pagina) * 6;
         vistaAtual = vistaMiniatura;
         vistas[vistaMiniatura].altura = 0;
@@ -97,7 +99,7 @@ std::array<std::string, 6> desenharPaginaBanco(const BancoPerfis& slot, int32_t 
                                                      static_cast<int32_t>(std::min(slot.perfis.size(), slot.nomes.size())));
         for (size_t i = 0; i < celulas.size(); ++i) {
             plataforma::Superficie* s = celulas[i].superficie;
-            contextoDesenho.superficie = s;
+            contextoDesenho().superficie = s;
             vistaAtual = vistaMiniatura;
             prepararVista();
             if (s) {
@@ -107,7 +109,7 @@ std::array<std::string, 6> desenharPaginaBanco(const BancoPerfis& slot, int32_t 
             const int32_t entrada = primeiro + static_cast<int32_t>(i);
             if (entrada < contagem) {
                 nomes[i] = aparar(slot.nomes[static_cast<size_t>(entrada)]);
-                if (tipo == bancoSobras) contextoDesenho.larguraCaneta = 2;
+                if (tipo == bancoSobras) contextoDesenho().larguraCaneta = 2;
                 desenharMiniaturaPerfil(slot.perfis[static_cast<size_t>(entrada)], tipo);
                 // Entries are stored about their reference point: the mark sits on it.
                 desenharPonto(0, 0, 0, 2);

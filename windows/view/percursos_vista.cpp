@@ -81,14 +81,14 @@ void plotarPercursoFerramenta() {
 }
 
 void desenharBackplot() {
-    plataforma::Superficie* s = contextoDesenho.superficie;
+    plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s) return;
     const bool autoRedraw = s->autoRedraw();
     s->definirAutoRedraw(false);
-    const int32_t cor = contextoDesenho.corCaneta;
-    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos(), static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
+    const int32_t cor = contextoDesenho().corCaneta;
+    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
     for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(estadoSaidaNC.percursos[static_cast<size_t>(i)]);
-    contextoDesenho.corCaneta = cor;
+    contextoDesenho().corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(autoRedraw);
 }
@@ -138,20 +138,20 @@ bool selecionarPerfilNome(const std::string& chave) {
 }
 
 void desenharMarcasCorteNaVista(std::span<const Elemento> elementos, int32_t cor) {
-    plataforma::Superficie* superficie = contextoDesenho.superficie;
+    plataforma::Superficie* superficie = contextoDesenho().superficie;
     if (superficie == nullptr || elementos.empty()) return;
     const bool automatico = superficie->autoRedraw();
-    const int32_t corAnterior = contextoDesenho.corCaneta, estiloAnterior = contextoDesenho.estiloCaneta;
+    const int32_t corAnterior = contextoDesenho().corCaneta, estiloAnterior = contextoDesenho().estiloCaneta;
     superficie->definirAutoRedraw(false);
     Perfil marcas;
     marcas.elementos.assign(elementos.begin(), elementos.end());
     marcas.elementosAtivos = static_cast<int32_t>(elementos.size());
-    contextoDesenho.corCaneta = cor;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().corCaneta = cor;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta(1);
     desenharPercurso(marcas);
-    contextoDesenho.corCaneta = corAnterior;
-    contextoDesenho.estiloCaneta = estiloAnterior;
+    contextoDesenho().corCaneta = corAnterior;
+    contextoDesenho().estiloCaneta = estiloAnterior;
     aplicarCaneta(1);
     superficie->definirAutoRedraw(automatico);
 }

@@ -191,5 +191,5 @@ void encerrarPreviaForma() {
     colocandoForma = false;
     previaAtiva = 0;
     perfilEmDefinicao = Perfil{};
-    if (havia && contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
+    if (havia && contextoDesenho().superficie) contextoDesenho().superficie->atualizar();
 }

@@ -25,7 +25,7 @@ void pintarPixelKerf(int32_t, int32_t coluna, int32_t linha, int32_t profundidad
     const int64_t valor = static_cast<int64_t>(profundidade) + 10000;
     if (valor < b.profundidades[i]) return;
     b.profundidades[i] = static_cast<int32_t>(std::clamp<int64_t>(valor, INT32_MIN, INT32_MAX));
-    if (cor < 0 || !contextoDesenho.superficie) return;
-    contextoDesenho.superficie->definirCaneta({plataforma::modoCopiar, 1, 0, cor});
-    contextoDesenho.superficie->linha(coluna, linha, coluna, linha);
+    if (cor < 0 || !contextoDesenho().superficie) return;
+    contextoDesenho().superficie->definirCaneta({plataforma::modoCopiar, 1, 0, cor});
+    contextoDesenho().superficie->linha(coluna, linha, coluna, linha);
 }

@@ -110,22 +110,22 @@ void redesenhar() {
     }
     // Without a surface there is nothing to draw on; only the extents pass
     // has work to do.
-    if (!contextoDesenho.superficie && !contextoDesenho.calculandoLimites) return;
-    if (contextoDesenho.calculandoLimites && realceAtivo != 0) {
+    if (!contextoDesenho().superficie && !contextoDesenho().calculandoLimites) return;
+    if (contextoDesenho().calculandoLimites && realceAtivo != 0) {
         atualizarTela();
         return;
     }
     if (vista3DVisivel) {
         // The 3D view is drawn by its own pass; the extents still come from
         // the 2D drawing.
-        if (contextoDesenho.calculandoLimites) desenharTudo();
+        if (contextoDesenho().calculandoLimites) desenharTudo();
         else desenharCenaOGL();
         return;
     }
     prepararVista();
     toleranciaSelecao = 10.0 * vistaEmUso().escala;
-    if (!contextoDesenho.calculandoLimites && contextoDesenho.superficie) {
-        retanguloDesenho = {0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura()};
+    if (!contextoDesenho().calculandoLimites && contextoDesenho().superficie) {
+        retanguloDesenho = {0, 0, contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura()};
         pintarFundo(retanguloDesenho[0], retanguloDesenho[1], retanguloDesenho[2], retanguloDesenho[3],
                     ModoFundo::pintarRetangulo);
     }
@@ -134,14 +134,14 @@ void redesenhar() {
     desenharImagemFundo();
     // A simulation with its profiles switched off cuts on the bare grid.
     if (estadoSaidaNC.simulacaoAtiva && !botoesExibicao.perfisNaSimulacao) {
-        contextoDesenho.larguraCaneta = 1;
+        contextoDesenho().larguraCaneta = 1;
         desenharGrade();
         return;
     }
     desenharTudo();
     if (botoesExibicao.detalhes) desenharDetalhes();
     if (botoesExibicao.extremidades) desenharExtremidades();
-    if (!contextoDesenho.calculandoLimites) {
+    if (!contextoDesenho().calculandoLimites) {
         atualizarTela();
         aplicarCaneta(0);
     }
@@ -152,7 +152,7 @@ void desenharTudo() {
         plataforma::processarEventos();
         return;
     }
-    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho().larguraCaneta = 1;
     desenharGrade();
     desenharChapaTecnologia();
     if (documentoAtual.layersUsados > 0) {
@@ -164,7 +164,7 @@ void desenharTudo() {
     // The simulation draws the paths itself while it runs.
     if (estadoSaidaNC.simulacaoAtiva) return;
     if (noArvoreMarcado("tec")) {
-        contextoDesenho.corCaneta = parametrosSistema.coresSistema[12];
+        contextoDesenho().corCaneta = parametrosSistema.coresSistema[12];
         desenharPercursoNaVista();
     }
 }
@@ -182,29 +182,29 @@ void desenharGeometria() {
 }
 
 void desenharPontosNotaveis(bool autoRedraw) {
-    plataforma::Superficie* s = contextoDesenho.superficie;
+    plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s || selecaoCroqui.pontosNotaveis.empty()) return;
     const bool antes = s->autoRedraw();
     s->definirAutoRedraw(autoRedraw);
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
     aplicarCaneta(1);
     for (const Elemento& p : selecaoCroqui.pontosNotaveis) desenharElementoPonto(p);
     s->definirAutoRedraw(antes);
 }
 
 void atualizarTela() {
-    plataforma::Superficie* s = contextoDesenho.superficie;
+    plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s || !s->autoRedraw()) return;
     s->atualizar();
-    const int32_t cor = contextoDesenho.corCaneta;
+    const int32_t cor = contextoDesenho().corCaneta;
     desenhandoRealce = true;
     s->definirAutoRedraw(false);
     if (realceAtivo != 0) {
-        contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+        contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilRealcado);
     }
     if (!elementosDestacados.empty()) {
-        contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+        contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
         for (const Elemento& e : elementosDestacados) desenharElementoNaVista(e, -1);
     }
@@ -212,15 +212,15 @@ void atualizarTela() {
     if (selecaoCroqui.selecaoEmCurso && !selecaoCroqui.pontosNotaveis.empty()) desenharPontosNotaveis(false);
     desenharMarcasPontosEntrada();
     if (contornoEncaixeVisivel()) {
-        contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+        contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
         tracarContornosPecaEncaixe();
     } else if (copiaMovelAtiva != 0 && perfilEmMovimento.elementosAtivos > 0) {
-        contextoDesenho.corCaneta = parametrosSistema.coresSistema[8];
+        contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
         desenharPercurso(perfilEmMovimento);
     }
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.corCaneta = cor;
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().corCaneta = cor;
     aplicarCaneta(1);
     s->definirAutoRedraw(true);
     desenhandoRealce = false;
@@ -228,7 +228,7 @@ void atualizarTela() {
 
 void desenharElementoNaVista(const Elemento& e, int32_t cor) {
     if (cor != -1) {
-        contextoDesenho.corCaneta = cor;
+        contextoDesenho().corCaneta = cor;
         aplicarCaneta(1);
     }
     bool desenhado = false;
@@ -248,7 +248,7 @@ void desenharElementoNaVista(const Elemento& e, int32_t cor) {
             if (e.tipo == 7) {
                 desenharConjuntoNaVista(numero);
             } else if (numero >= 1 && numero < static_cast<int32_t>(d.tabelaPerfis.size())) {
-                contextoDesenho.corCaneta = d.tabelaPerfis[static_cast<size_t>(numero)].cor;
+                contextoDesenho().corCaneta = d.tabelaPerfis[static_cast<size_t>(numero)].cor;
                 desenharPerfilNaVista(d.tabelaPerfis[static_cast<size_t>(numero)]);
             }
             break;
@@ -262,18 +262,18 @@ void desenharMarcasPontosEntrada() {
     for (const Elemento& p : selecaoCroqui.marcasPontosEntrada) {
         // A candidate still offered is ringed in cyan, the others in red,
         // each with a red ring inside.
-        contextoDesenho.larguraCaneta = 2;
-        contextoDesenho.corCaneta = p.marca != 0 ? plataforma::corRGB(0, 255, 255) : plataforma::corRGB(255, 0, 0);
+        contextoDesenho().larguraCaneta = 2;
+        contextoDesenho().corCaneta = p.marca != 0 ? plataforma::corRGB(0, 255, 255) : plataforma::corRGB(255, 0, 0);
         aplicarCaneta(1);
         desenharArco(p.x, p.y, 0, 6 * escala, 0, doisPiSistema);
-        contextoDesenho.corCaneta = plataforma::corRGB(255, 0, 0);
+        contextoDesenho().corCaneta = plataforma::corRGB(255, 0, 0);
         aplicarCaneta(1);
         desenharArco(p.x, p.y, 0, 4 * escala, 0, doisPiSistema);
     }
 }
 
 void desenharExtremidades() {
-    contextoDesenho.corCaneta = corDeFundo() == 1 ? 0xFFFFFF : 0;
+    contextoDesenho().corCaneta = corDeFundo() == 1 ? 0xFFFFFF : 0;
     aplicarCaneta(1);
     const Documento& d = documentoAtual;
     for (const auto* tabela : {&d.tabelaLinhas, &d.tabelaCirculos})

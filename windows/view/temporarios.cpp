@@ -57,16 +57,16 @@ void apagarTemporarios(int32_t desenhar) {
         i.linhaTemporariaB.marca = 0;
         return;
     }
-    plataforma::Superficie* s = contextoDesenho.superficie;
-    if (!s || contextoDesenho.calculandoLimites) return;
+    plataforma::Superficie* s = contextoDesenho().superficie;
+    if (!s || contextoDesenho().calculandoLimites) return;
     const bool automatico = s->autoRedraw();
     s->definirAutoRedraw(false);
-    const int32_t modo = contextoDesenho.modoCaneta, cor = contextoDesenho.corCaneta, estilo = contextoDesenho.estiloCaneta;
-    contextoDesenho.modoCaneta = plataforma::modoXor;
+    const int32_t modo = contextoDesenho().modoCaneta, cor = contextoDesenho().corCaneta, estilo = contextoDesenho().estiloCaneta;
+    contextoDesenho().modoCaneta = plataforma::modoXor;
     // Drawn on the background, the figures take the selection colour.
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[8] ^ corDeFundo();
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8] ^ corDeFundo();
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta(1);
     if (previaAtiva != 0) desenharElementosPrevia();
     if (cruzCursor.marca != 0) desenharCruzCursor();
@@ -76,10 +76,10 @@ void apagarTemporarios(int32_t desenhar) {
             aplicarCaneta(1);
             desenharLinhaGuia(*linha);
         }
-    contextoDesenho.modoCaneta = modo;
-    contextoDesenho.corCaneta = cor;
-    contextoDesenho.estiloCaneta = estilo;
-    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho().modoCaneta = modo;
+    contextoDesenho().corCaneta = cor;
+    contextoDesenho().estiloCaneta = estilo;
+    contextoDesenho().larguraCaneta = 1;
     aplicarCaneta(1);
     s->definirAutoRedraw(automatico);
 }

@@ -23,7 +23,7 @@ int32_t pixelDoTexto(double v) {
 
 // Paints one line with the font `criarFonte` made and the alignment in force.
 void pintar(int32_t x, int32_t y, const std::string& linha) {
-    if (!contextoDesenho.superficie || desenhoSuspenso || !fonteCriada.existe || linha.empty()) return;
+    if (!contextoDesenho().superficie || desenhoSuspenso || !fonteCriada.existe || linha.empty()) return;
     plataforma::EstiloTexto estilo;
     estilo.fonte = fonteCriada.descricao.nome;
     estilo.negrito = fonteCriada.descricao.negrito;
@@ -32,7 +32,7 @@ void pintar(int32_t x, int32_t y, const std::string& linha) {
     estilo.alinhamentoH = alinhamentoTexto.horizontal;
     estilo.alinhamentoV = alinhamentoTexto.vertical;
     aplicarCaneta(1);
-    contextoDesenho.superficie->textoFormatado(x, y, fonteCriada.escapamento / 10.0, estilo, linha);
+    contextoDesenho().superficie->textoFormatado(x, y, fonteCriada.escapamento / 10.0, estilo, linha);
 }
 
 // The lines of a text: split at each carriage return, which takes the
@@ -64,7 +64,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
     const double escala = vista.escala;
     if (!(escala > 0)) return;
     const double theta = vista.anguloA / 180.0 * piSistema + angulo;
-    double h = altura * (contextoDesenho.previaImpressao ? 0.8 : 1);
+    double h = altura * (contextoDesenho().previaImpressao ? 0.8 : 1);
     if (!criarFonte(h, theta, fonte, escala)) return;
     const std::vector<std::string> linhas = linhasDoTexto(texto);
     double largura = 0;
@@ -73,18 +73,18 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
         largura = std::max(largura, ultimaComTolerancia ? calcularLarguraSemTolerancia(linhas[i])
                                                         : calcularLarguraTexto(linhas[i]));
     }
-    if (contextoDesenho.previaImpressao) largura *= 1.3;
+    if (contextoDesenho().previaImpressao) largura *= 1.3;
     const double passo = altura / escala;
     const double alturaBloco = static_cast<double>(linhas.size()) * altura;
     const double c = std::cos(theta), s = std::sin(theta);
 
-    if (!comLetras || contextoDesenho.calculandoLimites) {
+    if (modo < 1 || contextoDesenho().calculandoLimites) {
         // The frame: where the text would stand, drawn so that a second
         // drawing takes it away. A pen that draws by XOR already holds the
         // background in its colour, and the frame takes the colour of the
         // other lines drawn with it.
-        const int32_t corAntes = contextoDesenho.corCaneta;
-        if (contextoDesenho.modoCaneta != plataforma::modoXor) contextoDesenho.corCaneta = contextoDesenho.corCaneta ^ corDeFundo();
+        const int32_t corAntes = contextoDesenho().corCaneta;
+        if (contextoDesenho().modoCaneta != plataforma::modoXor) contextoDesenho().corCaneta = contextoDesenho().corCaneta ^ corDeFundo();
         aplicarCaneta(1);
         const double d = alinhamentoH == -1 ? largura : alinhamentoH == 0 ? largura / 2 : 0;
         const double v = alinhamentoV == 0 ? altura * 3 / 4 : alinhamentoV == 1 ? altura : 0;
@@ -96,7 +96,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
         desenharSegmento(x2, y2, 0, x3, y3, 0);
         desenharSegmento(x3, y3, 0, x4, y4, 0);
         desenharSegmento(x4, y4, 0, x1, y1, 0);
-        contextoDesenho.corCaneta = corAntes;
+        contextoDesenho().corCaneta = corAntes;
         aplicarCaneta(1);
         definirAlinhamentoTexto(1, -1);
         return;
@@ -147,7 +147,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
 void escreverTextoRotacionado(int32_t xPixel, int32_t yPixel, double altura, double angulo, const std::string& texto,
                               bool negrito) {
     const double theta = vistaEmUso().anguloA / 180.0 * piSistema + angulo;
-    const double h = altura * (contextoDesenho.previaImpressao ? 0.8 : 1);
+    const double h = altura * (contextoDesenho().previaImpressao ? 0.8 : 1);
     Fonte fonte = parametrosSistema.fonteTexto;
     fonte.negrito = negrito;
     if (!criarFonte(h, theta, fonte, 1)) return;

@@ -54,8 +54,8 @@ void prepararVista() {
     v.distanciaOlho = (v.perto + v.longe) / 2;
     v.aspecto = static_cast<float>(aspectoControle3D);
     v.perspectiva = static_cast<float>(2 * std::atan((v.altura / 2.0) / v.distanciaOlho) * 180 / pi);
-    if (contextoDesenho.superficie && contextoDesenho.superficie->altura() != 0) {
-        const double w = contextoDesenho.superficie->largura(), h = contextoDesenho.superficie->altura();
+    if (contextoDesenho().superficie && contextoDesenho().superficie->altura() != 0) {
+        const double w = contextoDesenho().superficie->largura(), h = contextoDesenho().superficie->altura();
         v.alturaPixels = h;
         v.larguraPixels = w;
         v.largura = static_cast<float>(w * v.altura / h);
@@ -135,7 +135,7 @@ void converterVistaParaMundo(double& x, double& y, double& z) {
     y = v.cosMenosA * dy + v.senMenosA * dx + v.centroY;
     x = v.cosMenosA * dx - v.senMenosA * dy + v.centroX;
     detalheSobCursor = 0;
-    if (contextoDesenho.calculandoLimites || !botoesExibicao.detalhes) return;
+    if (contextoDesenho().calculandoLimites || !botoesExibicao.detalhes) return;
     const Documento& d = documentoAtual;
     for (int32_t k = 1; k <= d.numDetalhes() && k < static_cast<int32_t>(d.detalhes.size()); ++k) {
         const Detalhe& detalhe = d.detalhes[static_cast<size_t>(k)];

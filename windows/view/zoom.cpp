@@ -12,8 +12,8 @@
 
 void ampliarJanela(double x1, double y1, double x2, double y2) {
     double dy = std::fabs(y2 - y1), dx = std::fabs(x2 - x1);
-    const double w = contextoDesenho.superficie ? contextoDesenho.superficie->largura() : 0;
-    const double h = contextoDesenho.superficie ? contextoDesenho.superficie->altura() : 0;
+    const double w = contextoDesenho().superficie ? contextoDesenho().superficie->largura() : 0;
+    const double h = contextoDesenho().superficie ? contextoDesenho().superficie->altura() : 0;
     // Without a surface of some size there are no proportions to keep.
     if (w > 0 && h > 0) {
         if (dx / w > dy / h) dy = h * dx / w;
@@ -75,7 +75,7 @@ void enquadrarTudo() {
     v.yMin = 999999;
     v.yMax = -999999;
     v.centroX = v.centroY = v.centroZ = 0;
-    contextoDesenho.calculandoLimites = true;
+    contextoDesenho().calculandoLimites = true;
     redesenhar();
     v.limiteXMin = v.xMin;
     v.limiteYMin = v.yMin;
@@ -83,7 +83,7 @@ void enquadrarTudo() {
     v.limiteYMax = v.yMax;
     if (v.xMin == 999999) ampliarJanela(-160, -120, 160, 120);
     else ampliarJanela(v.xMin, v.yMin, v.xMax, v.yMax);
-    contextoDesenho.calculandoLimites = false;
+    contextoDesenho().calculandoLimites = false;
 }
 
 void empilharVista() {

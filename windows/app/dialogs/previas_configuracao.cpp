@@ -49,16 +49,17 @@ Previa& previa(PreviaConfiguracao qual) {
     return *p;
 }
 
-// The picture becomes the drawing surface and view 6 the view, of the given
-// visible height about (cx, cy), on the background colour; then the content
-// is drawn and the sketch gets its surface, view and pen back.
+// The picture is drawn on through a drawing context of its own, with view 6
+// of the given visible height about (cx, cy), on the background colour; the
+// sketch's context is not written and its view comes back afterwards.
 void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, const std::function<void()>& conteudo) {
     plataforma::SuperficieRaster& s = previa(qual).superficie;
     const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
     const int32_t vistaAntes = vistaAtual;
     {
-        const GuardaContextoDesenho contextoAntes;
-        contextoDesenho.superficie = &s;
+        ContextoDesenho proprio = contextoDesenho();
+        const ContextoEmUso emUso(proprio);
+        contextoDesenho().superficie = &s;
         desenhoNaJanelaPrincipal[0] = false;
         s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
         vistaAtual = vistaPrevia;
@@ -69,8 +70,8 @@ void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, 
         v.centroZ = 0;
         v.anguloA = v.anguloB = 0;
         prepararVista();
-        contextoDesenho.estiloCaneta = 0;
-        contextoDesenho.modoCaneta = 13;
+        contextoDesenho().estiloCaneta = 0;
+        contextoDesenho().modoCaneta = 13;
         conteudo();
         s.atualizar();
     }
@@ -81,8 +82,8 @@ void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, 
 
 // The pen of settings entry `entrada`; its width too when `comLargura`.
 void caneta(int entrada, bool comLargura) {
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
-    if (comLargura) contextoDesenho.larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[static_cast<size_t>(entrada)];
+    if (comLargura) contextoDesenho().larguraCaneta = parametrosSistema.largurasSistema[static_cast<size_t>(entrada)];
     aplicarCaneta(1);
 }
 
@@ -226,8 +227,9 @@ void redesenharParametros() {
     // The preview is the flat drawing, whatever the main window shows.
     vista3DVisivel = estadoSaidaNC.simulacaoAtiva = false;
     {
-        const GuardaContextoDesenho contextoAntes;
-        contextoDesenho.superficie = &s;
+        ContextoDesenho proprio = contextoDesenho();
+        const ContextoEmUso emUso(proprio);
+        contextoDesenho().superficie = &s;
         desenhoNaJanelaPrincipal[0] = false;
         s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
         vistaAtual = vistaPrevia;

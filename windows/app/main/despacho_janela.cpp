@@ -334,6 +334,6 @@ void JanelaPrincipal::formResize() {
         // The sketch goes back to its starting window.
         ampliarJanela(-160, -120, 160, 120);
         mostrarTree(PainelArvore::comoBotao);
-        if (contextoDesenho.superficie && contextoDesenho.superficie == superficieEsboco_.get()) redesenhar();
+        if (contextoDesenho().superficie && contextoDesenho().superficie == superficieEsboco_.get()) redesenhar();
     }
 }

@@ -286,7 +286,7 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
 
 void JanelaPrincipal::moverNoEsboco(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
-    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
+    if (contextoDesenho().superficie != superficieEsboco_.get() || !contextoDesenho().superficie) return;
     interacaoCroqui.pontoCursorTela = plataforma::posicaoPonteiroTela();
     tratarMouseMoveCroqui(botaoMouse, shift, x, y);
     if (!emSimulacao() && botaoMouse == 0 && !janela.caixaTeclado().visivel() && !tb(10).visivel())

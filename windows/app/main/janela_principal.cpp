@@ -66,7 +66,7 @@ void destruirJanelaPrincipal() {
     estadoJanela().txtTeclado.aoFocar = nullptr;
     ligacaoComandos = LigacaoComandos{};
     // The sketch draws nowhere once its surface goes with the window.
-    if (contextoDesenho.superficie && contextoDesenho.superficie == instancia()->j0(0)) contextoDesenho.superficie = nullptr;
+    if (contextoDesenho().superficie && contextoDesenho().superficie == instancia()->j0(0)) contextoDesenho().superficie = nullptr;
     instancia()->janela.superficie().mostrarSuperficie(nullptr);
     instancia().reset();
 }
@@ -214,14 +214,14 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
 void JanelaPrincipal::prepararSuperficie() {
     // The sketch draws on the drawing area from here on.
     prepararSuperficieEsboco(janela.superficie().largura(), janela.superficie().altura());
-    contextoDesenho.superficie = superficieEsboco_.get();
+    contextoDesenho().superficie = superficieEsboco_.get();
 }
 
 void JanelaPrincipal::definirCorFundoDesenho() {
-    contextoDesenho.modoCaneta = plataforma::modoCopiar;
-    contextoDesenho.estiloCaneta = 0;
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.corCaneta = parametrosSistema.coresSistema[1];
+    contextoDesenho().modoCaneta = plataforma::modoCopiar;
+    contextoDesenho().estiloCaneta = 0;
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[1];
     janela.superficie().definirCorFundo(parametrosSistema.coresSistema[0]);
 }
 
@@ -265,7 +265,7 @@ void JanelaPrincipal::redesenharEsboco() {
     plataforma::SuperficieImagem& area = janela.superficie();
     area.definirCorFundo(parametrosSistema.coresSistema[0]);
     prepararSuperficieEsboco(area.largura(), area.altura());
-    if (!contextoDesenho.superficie) contextoDesenho.superficie = superficieEsboco_.get();
+    if (!contextoDesenho().superficie) contextoDesenho().superficie = superficieEsboco_.get();
     redesenhar();
     janela.arvore().atualizar();
 }
@@ -279,7 +279,7 @@ bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
     auto nova = std::make_unique<plataforma::SuperficieRaster>(largura, altura);
     // The new surface takes the old one's place, also as the surface drawn
     // on, unless another window is drawing elsewhere just now.
-    if (!contextoDesenho.superficie || contextoDesenho.superficie == superficieEsboco_.get()) contextoDesenho.superficie = nova.get();
+    if (!contextoDesenho().superficie || contextoDesenho().superficie == superficieEsboco_.get()) contextoDesenho().superficie = nova.get();
     janela.superficie().mostrarSuperficie(nova.get());
     superficieEsboco_ = std::move(nova);
     return true;
@@ -287,13 +287,13 @@ bool JanelaPrincipal::prepararSuperficieEsboco(int largura, int altura) {
 
 void JanelaPrincipal::redimensionarEsboco(int largura, int altura) {
     if (!prepararSuperficieEsboco(largura, altura)) return;
-    if (contextoDesenho.superficie == superficieEsboco_.get()) redesenhar();
+    if (contextoDesenho().superficie == superficieEsboco_.get()) redesenhar();
 }
 
 void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
                                 double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
-    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie) return;
+    if (contextoDesenho().superficie != superficieEsboco_.get() || !contextoDesenho().superficie) return;
     switch (evento) {
         case Evento::pressionar: pressionarNoEsboco(botao, shift, x, y); break;
         case Evento::mover: moverNoEsboco(botao, shift, x, y); break;
@@ -314,7 +314,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
 }
 
 void JanelaPrincipal::rodaEsboco(double passos, double x, double y) {
-    if (contextoDesenho.superficie != superficieEsboco_.get() || !contextoDesenho.superficie || linhaCorrente.executandoPrograma)
+    if (contextoDesenho().superficie != superficieEsboco_.get() || !contextoDesenho().superficie || linhaCorrente.executandoPrograma)
         return;
     // Each notch away from the user shows the drawing a quarter larger.
     ampliarNoPixel(std::pow(0.8, passos), x, y);

@@ -163,7 +163,7 @@ void JanelaPrincipal::mudarNavegador() {
         } else if (v < n) {
             // The copy: the handlers below may touch the profile table.
             const Perfil perfil = *p;
-            contextoDesenho.corCaneta = perfil.cor;
+            contextoDesenho().corCaneta = perfil.cor;
             desenharPerfilNaVista(perfil);
             barra.definirMaximo(n - 1);
             const Elemento& elemento = perfil.elementos[static_cast<size_t>(v)];
@@ -205,7 +205,7 @@ void JanelaPrincipal::mudarNavegador() {
             perfilRealcado.elementos.assign(1, ponto);
             realceAtivo = 1;
             mostrarInfoElemento(grade, navegado, ponto, marcarExtremos, &barra);
-            if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
+            if (contextoDesenho().superficie) contextoDesenho().superficie->atualizar();
             atualizarTela();
         }
     }

@@ -246,23 +246,23 @@ void JanelaFolhaProcesso::configurarPicProcesso() {
 }
 
 void JanelaFolhaProcesso::setarJanelaProcesso() {
-    if (contextoDesenho.superficie != pagina_.get()) superficieAnterior_ = contextoDesenho.superficie;
-    contextoDesenho.superficie = pagina_.get();
+    if (contextoDesenho().superficie != pagina_.get()) superficieAnterior_ = contextoDesenho().superficie;
+    contextoDesenho().superficie = pagina_.get();
     vistas[vistaFolha] = vistas[0];
     vistaAtual = vistaFolha;
-    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+    contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
     prepararVista();
 }
 
 void JanelaFolhaProcesso::setarJanela0() {
     if (janelaPrincipalExiste() && janelaPrincipal().j0(0))
-        contextoDesenho.superficie = janelaPrincipal().j0(0);
+        contextoDesenho().superficie = janelaPrincipal().j0(0);
     else
-        contextoDesenho.superficie = superficieAnterior_;
+        contextoDesenho().superficie = superficieAnterior_;
     vistaAtual = 0;
-    contextoDesenho.previaImpressao = false;
-    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
-    if (contextoDesenho.superficie) prepararVista();
+    contextoDesenho().previaImpressao = false;
+    contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
+    if (contextoDesenho().superficie) prepararVista();
 }
 
 // ---------------------------------------------------------------- drawers
@@ -271,13 +271,13 @@ namespace {
 
 // What every item drawer does first: the whole surface, the item's pen.
 void prepararCanetaItem(const ItemProcesso& item) {
-    if (!contextoDesenho.superficie) return;
-    pintarFundo(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(),
+    if (!contextoDesenho().superficie) return;
+    pintarFundo(0, 0, contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura(),
                 ModoFundo::recortarRetangulo);
-    contextoDesenho.corCaneta = item.cor;
-    contextoDesenho.estiloCaneta = 0;
-    contextoDesenho.modoCaneta = plataforma::modoCopiar;
-    contextoDesenho.larguraCaneta = 1;
+    contextoDesenho().corCaneta = item.cor;
+    contextoDesenho().estiloCaneta = 0;
+    contextoDesenho().modoCaneta = plataforma::modoCopiar;
+    contextoDesenho().larguraCaneta = 1;
     aplicarCaneta();
 }
 
@@ -334,13 +334,13 @@ void JanelaFolhaProcesso::mostrarClick(int32_t n) {
 
 void JanelaFolhaProcesso::mostrarImagem(int32_t n) {
     const ItemProcesso* item = itemDoNumero(n);
-    if (!item || !contextoDesenho.superficie) return;
+    if (!item || !contextoDesenho().superficie) return;
     prepararCanetaItem(*item);
     const Cantos c = cantos(*item, escala);
     desenharRetanguloPagina(c.L, c.T, c.R, c.B, -1);
     if (item->xJanela2 > item->xJanela1 && item->yJanela2 > item->yJanela1) {
         const ItemProcesso largo =
-            ajustarJanelaImagem(*item, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(), escala);
+            ajustarJanelaImagem(*item, contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura(), escala);
         Vista& v = vistaEmUso();
         const float anguloA = v.anguloA, anguloB = v.anguloB;
         const float alturaAntes = v.altura, cx = v.centroX, cy = v.centroY, cz = v.centroZ;
@@ -359,7 +359,7 @@ void JanelaFolhaProcesso::mostrarImagem(int32_t n) {
         v.centroZ = 0;
         prepararVista();
         pintarFundo(c.L + 2, c.T + 2, c.R - 1, c.B - 1, ModoFundo::recortarRetangulo);
-        contextoDesenho.superficie->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
+        contextoDesenho().superficie->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
         desenharTudo();
         if (botoesExibicao.detalhes) desenharDetalhes();
         v.anguloA = anguloA;
@@ -402,11 +402,11 @@ void JanelaFolhaProcesso::mostrarFolhaProcesso() {
 double JanelaFolhaProcesso::passoEmPixels() const { return (passo == 0 ? 5 : passo) * escala; }
 
 void JanelaFolhaProcesso::mostrarConfig() {
-    if ((modoModificar_ || modoApagar_) && contextoDesenho.superficie) {
-        plataforma::Superficie& s = *contextoDesenho.superficie;
+    if ((modoModificar_ || modoApagar_) && contextoDesenho().superficie) {
+        plataforma::Superficie& s = *contextoDesenho().superficie;
         pintarFundo(0, 0, s.largura(), s.altura(), ModoFundo::recortarRetangulo);
-        contextoDesenho.estiloCaneta = 0;
-        contextoDesenho.larguraCaneta = 1;
+        contextoDesenho().estiloCaneta = 0;
+        contextoDesenho().larguraCaneta = 1;
         aplicarCaneta();
         if (passo == 0) passo = 5;
         const double s0 = passo * escala;
@@ -425,46 +425,51 @@ void JanelaFolhaProcesso::mostrarConfig() {
 // ---------------------------------------------------------------- printing
 
 void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
-    contextoDesenho.previaImpressao = true;
+    contextoDesenho().previaImpressao = true;
     if (itensProcesso.empty()) {
-        contextoDesenho.previaImpressao = false;
+        contextoDesenho().previaImpressao = false;
         return;
     }
-    contextoDesenho.superficie = &impressora.pagina();
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().superficie = &impressora.pagina();
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta();
     prepararVista();
-    escala = escalaDaSuperficie(*contextoDesenho.superficie);
+    escala = escalaDaSuperficie(*contextoDesenho().superficie);
     int32_t ultima = 0;
     for (const ItemProcesso& item : itensProcesso) ultima = std::max(ultima, item.pagina);
     for (int32_t p = 0; p <= ultima; ++p) {
         if (p > 0) impressora.novaPagina();
-        contextoDesenho.superficie = &impressora.pagina();
-        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
-        contextoDesenho.superficie->semRecorte();
-        contextoDesenho.superficie->preencherForma(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura(), false,
+        contextoDesenho().superficie = &impressora.pagina();
+        contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
+        contextoDesenho().superficie->semRecorte();
+        contextoDesenho().superficie->preencherForma(0, 0, contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura(), false,
                                           corBranca);
         for (int32_t n = 1; n <= static_cast<int32_t>(itensProcesso.size()); ++n)
             if (itensProcesso[static_cast<size_t>(n - 1)].pagina == p) desenharItem(n);
-        contextoDesenho.superficie->semRecorte();
+        contextoDesenho().superficie->semRecorte();
     }
-    contextoDesenho.previaImpressao = false;
+    contextoDesenho().previaImpressao = false;
 }
 
 // The print job: the printer dialog chooses the printer (or a PDF file);
-// every page is drawn, the document sent, and the sketch's surface restored.
+// every page is drawn through the print's own drawing context (the
+// sketch's is not written), the document sent, and the sketch's surface and
+// view restored.
 void JanelaFolhaProcesso::imprimirProcesso() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (impressora) {
-        if (contextoDesenho.superficie != pagina_.get()) superficieAnterior_ = contextoDesenho.superficie;
-        contextoDesenho.superficie = &impressora->pagina();
-        contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
-        vistas[vistaFolha] = vistas[0];
-        vistaAtual = vistaFolha;
-        ampliarJanela(0, 0, contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura());
-        contextoDesenho.imprimindo = true;
-        imprimirFolhaProcesso(*impressora);
-        contextoDesenho.imprimindo = false;
+        if (contextoDesenho().superficie != pagina_.get()) superficieAnterior_ = contextoDesenho().superficie;
+        ContextoDesenho impressao = contextoDesenho();
+        impressao.superficie = &impressora->pagina();
+        impressao.retanguloRecorte = {-1, -1, -1, -1};
+        impressao.imprimindo = true;
+        {
+            const ContextoEmUso emUso(impressao);
+            vistas[vistaFolha] = vistas[0];
+            vistaAtual = vistaFolha;
+            ampliarJanela(0, 0, impressao.superficie->largura(), impressao.superficie->altura());
+            imprimirFolhaProcesso(*impressora);
+        }
         if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);
     }
     setarJanela0();
@@ -840,7 +845,7 @@ bool janelaFolhaProcessoExiste() { return static_cast<bool>(instancia()); }
 
 void destruirJanelaFolhaProcesso() {
     if (auto& janela = instancia()) {
-        if (contextoDesenho.superficie == janela->picProcesso()) contextoDesenho.superficie = nullptr;
+        if (contextoDesenho().superficie == janela->picProcesso()) contextoDesenho().superficie = nullptr;
         janela->janela.superficie().mostrarSuperficie(nullptr);
         janela.reset();
     }
@@ -855,7 +860,7 @@ int32_t showProcesso() {
         p->preencherForma(0, 0, p->largura(), p->altura(), false, corBranca);
         p->atualizar();
     }
-    contextoDesenho.imprimindo = false;
+    contextoDesenho().imprimindo = false;
     if (itensProcesso.empty()) abrirFolhaProcesso();
     estadoFolhaProcesso.processoModificado = false;
     f.mostrarFolhaProcesso();

@@ -93,24 +93,26 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
     {
-        // The sketch gets its drawing context back on every road out of here.
-        const GuardaContextoDesenho contextoAntes;
+        // A drawing context of its own, from the sketch's pen: the sketch's
+        // is not written, whichever road leads out of here.
+        ContextoDesenho proprio = contextoDesenho();
+        const ContextoEmUso emUso(proprio);
         const auto desenhar = [&](plataforma::Superficie& alvo) {
             alvo.preencherForma(0, 0, largura, altura, false, 0xFFFFFF);
             vistas[vistaExportacao] = vistas[0];
             vistaAtual = vistaExportacao;
-            contextoDesenho.superficie = &alvo;
-            contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+            contextoDesenho().superficie = &alvo;
+            contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
             ampliarJanela(c1.x, c1.y, c2.x, c2.y);
             redesenhar();
         };
 
         if (modo == 5) {
             // The plan's picture is a printed one: white behind the drawing.
-            const bool previaAntes = contextoDesenho.previaImpressao;
-            contextoDesenho.previaImpressao = true;
+            const bool previaAntes = contextoDesenho().previaImpressao;
+            contextoDesenho().previaImpressao = true;
             desenhar(*alvo);
-            contextoDesenho.previaImpressao = previaAntes;
+            contextoDesenho().previaImpressao = previaAntes;
             alvo->semRecorte();
             alvo->atualizar();
         } else if (modo == 3) {
@@ -119,13 +121,13 @@ void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
             // background colour, no grid and no axes, which belong to the screen.
             std::string nome;
             if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
-                const bool previaAntes = contextoDesenho.previaImpressao;
+                const bool previaAntes = contextoDesenho().previaImpressao;
                 const bool gradeAntes = botoesExibicao.grade, eixosAntes = botoesExibicao.eixos;
-                contextoDesenho.previaImpressao = true;
+                contextoDesenho().previaImpressao = true;
                 botoesExibicao.grade = false;
                 botoesExibicao.eixos = false;
                 const bool gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
-                contextoDesenho.previaImpressao = previaAntes;
+                contextoDesenho().previaImpressao = previaAntes;
                 botoesExibicao.grade = gradeAntes;
                 botoesExibicao.eixos = eixosAntes;
                 if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);

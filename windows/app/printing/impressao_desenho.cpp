@@ -36,6 +36,20 @@ EstadoImpressao estadoImpressao;
 
 namespace {
 
+// Puts a value back as it was when it goes, on every road out of its scope.
+template <class T>
+class Restauracao {
+public:
+    explicit Restauracao(T& valor) : valor_(valor), antes_(valor) {}
+    ~Restauracao() { valor_ = antes_; }
+    Restauracao(const Restauracao&) = delete;
+    Restauracao& operator=(const Restauracao&) = delete;
+
+private:
+    T& valor_;
+    T antes_;
+};
+
 constexpr int32_t vistaImpressao = 5;
 constexpr double escalaMinima = 1e-6, escalaMaxima = 1e6;
 // The preview page's density: an A4 page a little over 600 pixels wide.
@@ -94,8 +108,8 @@ void dimensionarLegenda() {
 // the drawing clipped to that rectangle.
 void prepararPagina(plataforma::Superficie& s) {
     pintarFundo(0, 0, s.largura(), s.altura(), ModoFundo::pintarRetangulo);
-    contextoDesenho.larguraCaneta = 1;
-    contextoDesenho.corCaneta = 0;
+    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().corCaneta = 0;
     aplicarCaneta();
     const double margemH = s.largura() / 40.0, margemV = s.altura() / 40.0;
     const auto esquerda = static_cast<int32_t>(margemH), topo = static_cast<int32_t>(margemV);
@@ -218,9 +232,9 @@ void clicarTipo(int numero) {
 void lerLargurasImpressao() {
     for (const TipoDeImpressao& t : tiposDeImpressao)
         if (janela().temTipos())
-            contextoDesenho.largurasImpressao[static_cast<size_t>(t.numero)] =
+            contextoDesenho().largurasImpressao[static_cast<size_t>(t.numero)] =
                 static_cast<int32_t>(arredondarParaPar(lerNumeroInicial(janela().larguraTipo(t.numero))));
-    contextoDesenho.impressaoFax = janela().fax();
+    contextoDesenho().impressaoFax = janela().fax();
 }
 
 // The drawing's extents in the orientation of the page's view, as a zoom to
@@ -405,23 +419,28 @@ void prepararLegenda() {
 
 void esquecerLegenda() { estadoImpressao.textoLegenda.clear(); }
 
-void desenharPaginaImpressa(plataforma::Superficie& superficie) {
+void desenharPaginaImpressa(plataforma::Superficie& superficie, bool imprimindo) {
     EstadoImpressao& e = estadoImpressao;
-    const GuardaContextoDesenho contextoAntes;
-    const int32_t vistaAntes = vistaAtual;
-    const auto retanguloAntes = retanguloDesenho;
-    contextoDesenho.superficie = &superficie;
-    vistaAtual = vistaImpressao;
-    contextoDesenho.previaImpressao = true;
+    // The page's own drawing context, from the sketch's pen; the sketch's
+    // context is never written, and its view and drawing rectangle come back
+    // on every road out of here.
+    ContextoDesenho pagina = contextoDesenho();
+    pagina.superficie = &superficie;
+    pagina.previaImpressao = true;
+    pagina.imprimindo = imprimindo;
     // The clip remembered from another surface says nothing about this one.
-    contextoDesenho.retanguloRecorte = {-1, -1, -1, -1};
+    pagina.retanguloRecorte = {-1, -1, -1, -1};
+    const ContextoEmUso emUso(pagina);
+    const Restauracao vistaAntes(vistaAtual);
+    const Restauracao retanguloAntes(retanguloDesenho);
+    vistaAtual = vistaImpressao;
 
     Vista& v = vistas[vistaImpressao];
     v.altura = static_cast<float>(e.h / e.escala);
     v.anguloA = static_cast<float>(e.anguloDoVideo + (e.paisagem ? 90 : 0));
     prepararVista();
-    contextoDesenho.modoCaneta = plataforma::modoCopiar;
-    contextoDesenho.estiloCaneta = 0;
+    contextoDesenho().modoCaneta = plataforma::modoCopiar;
+    contextoDesenho().estiloCaneta = 0;
     aplicarCaneta();
     prepararPagina(superficie);
     desenharTudo();
@@ -429,22 +448,17 @@ void desenharPaginaImpressa(plataforma::Superficie& superficie) {
     desenharLegenda(superficie);
     superficie.semRecorte();
     superficie.atualizar();
-
-    retanguloDesenho = retanguloAntes;
-    vistaAtual = vistaAntes;
 }
 
 bool imprimirPaginaDesenho(plataforma::ImpressoraDesenho& impressora, std::string& erro) {
     EstadoImpressao& e = estadoImpressao;
     // The page follows the printer's own paper; the preview keeps its own.
-    const double w = e.w, h = e.h;
-    e.w = impressora.larguraMm();
-    e.h = impressora.alturaMm();
-    contextoDesenho.imprimindo = true;
-    desenharPaginaImpressa(impressora.pagina());
-    contextoDesenho.imprimindo = false;
-    e.w = w;
-    e.h = h;
+    {
+        const Restauracao larguraAntes(e.w), alturaAntes(e.h);
+        e.w = impressora.larguraMm();
+        e.h = impressora.alturaMm();
+        desenharPaginaImpressa(impressora.pagina(), true);
+    }
     if (impressora.terminar()) return true;
     erro = impressora.erro();
     return false;

@@ -46,8 +46,10 @@ inline constexpr double avancoCaractereLegenda = 0.9, passoLinhaLegenda = 1.5;
 
 // Draws the whole page on `superficie` (in its pixels, the paper's
 // printable area): frame, drawing at `estadoImpressao.escala` through view 5,
-// title block. The surface and view in use are put back afterwards.
-void desenharPaginaImpressa(plataforma::Superficie& superficie);
+// title block, with print widths when `imprimindo`. It draws through a
+// drawing context of its own; the view in use is put back afterwards, also
+// when the drawing fails.
+void desenharPaginaImpressa(plataforma::Superficie& superficie, bool imprimindo = false);
 
 // Prints the page on `impressora` (its own page size); false, with the
 // printer or file that failed in `erro`, when the printer failed.

@@ -64,16 +64,16 @@ double diametroDaFerramenta() {
 // The drawing pen set to a solid white copy pen and put back afterwards.
 class CanetaBranca {
 public:
-    CanetaBranca() : modo_(contextoDesenho.modoCaneta), estilo_(contextoDesenho.estiloCaneta), cor_(contextoDesenho.corCaneta) {
-        contextoDesenho.modoCaneta = plataforma::modoCopiar;
-        contextoDesenho.estiloCaneta = 0;
-        contextoDesenho.corCaneta = branco;
+    CanetaBranca() : modo_(contextoDesenho().modoCaneta), estilo_(contextoDesenho().estiloCaneta), cor_(contextoDesenho().corCaneta) {
+        contextoDesenho().modoCaneta = plataforma::modoCopiar;
+        contextoDesenho().estiloCaneta = 0;
+        contextoDesenho().corCaneta = branco;
         aplicarCaneta();
     }
     ~CanetaBranca() {
-        contextoDesenho.modoCaneta = modo_;
-        contextoDesenho.estiloCaneta = estilo_;
-        contextoDesenho.corCaneta = cor_;
+        contextoDesenho().modoCaneta = modo_;
+        contextoDesenho().estiloCaneta = estilo_;
+        contextoDesenho().corCaneta = cor_;
     }
     CanetaBranca(const CanetaBranca&) = delete;
     CanetaBranca& operator=(const CanetaBranca&) = delete;
@@ -240,7 +240,7 @@ void desenharPosicaoFerramenta(const PosicaoFerramenta& p, int32_t codigo) {
     double ux = 0, uy = 0, uz = 0;
     rotacionarParaVista(p.x, p.y, p.z, ux, uy, uz, 1);
     if (!naVista(ux, uy)) return;
-    plataforma::Superficie* s = contextoDesenho.superficie;
+    plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s) return;
     s->definirAutoRedraw(true);
     mostrarPosicao(p.x, p.y);
@@ -299,8 +299,8 @@ void desenharPosicaoFerramenta(const PosicaoFerramenta& p, int32_t codigo) {
 }
 
 void marcarContornoKerf(const PosicaoFerramenta& p) {
-    if (!contextoDesenho.superficie) return;
-    contextoDesenho.superficie->definirAutoRedraw(true);
+    if (!contextoDesenho().superficie) return;
+    contextoDesenho().superficie->definirAutoRedraw(true);
     const CanetaBranca caneta;
     // One pixel inside the kerf's edge.
     const double raio = diametroDaFerramenta() / 2 - vistas[0].escala;
@@ -324,7 +324,7 @@ void mostrarParadaPerfuracao(double x, double y, double v, double u) {
     if (botaoSimulacaoPressionado("r28")) {
         for (const auto& [tempo, elemento] : {std::pair{v, 1}, std::pair{u, 3}}) {
             if (tempo == 0) continue;
-            plataforma::Superficie* s = contextoDesenho.superficie;
+            plataforma::Superficie* s = contextoDesenho().superficie;
             if (!s) return;
             // On the sketch as shown: the mark stays until the tool's
             // refresh passes over it; the caption goes after the wait.
@@ -344,7 +344,7 @@ void mostrarParadaPerfuracao(double x, double y, double v, double u) {
             if (!terminou()) plataforma::esperarModal("simulacao", "Simulation: piercing stop", terminou, intervalo);
             temporizadorLigado = false;
             // The caption hidden, the mark it covered shown again.
-            s = contextoDesenho.superficie;
+            s = contextoDesenho().superficie;
             if (!s) return;
             s->atualizarRetangulo(c - 12, r - 25, 160, alturaLegenda + 4);
             s->definirAutoRedraw(false);
@@ -356,8 +356,8 @@ void mostrarParadaPerfuracao(double x, double y, double v, double u) {
 }
 
 void desenharFerramentaNaParada(double x, double y, double raio) {
-    if (!contextoDesenho.superficie) return;
-    contextoDesenho.superficie->definirAutoRedraw(true);
+    if (!contextoDesenho().superficie) return;
+    contextoDesenho().superficie->definirAutoRedraw(true);
     const CanetaBranca caneta;
     const Vista& v = vistas[static_cast<size_t>(vistaAtual)];
     const double passo = v.anguloB != 0 ? v.escala : 1;

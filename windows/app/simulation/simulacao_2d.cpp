@@ -110,7 +110,7 @@ void teclaSimulacao2D(int codigo) {
 // A sixth of the sketch as it is shown, simulated cut included, on the
 // clipboard.
 void guardarImagemSimulada() {
-    auto* raster = dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho.superficie);
+    auto* raster = dynamic_cast<plataforma::SuperficieRaster*>(contextoDesenho().superficie);
     if (!raster || !plataforma::copiarImagemReduzida(*raster, 6))
         reportarErro(mensagemNaoHabilitada, barra().dica(barra().indice("r99")), "", "", true);
 }
@@ -289,12 +289,12 @@ bool desenharMovimentoAnterior(int32_t codigo, const Movimento& m, double corret
 void preparar() {
     vistas[0] = vistas[4];
     vistaAtual = 0;
-    if (contextoDesenho.superficie) {
-        contextoDesenho.superficie->definirAutoRedraw(true);
-        buffersProfundidade[0].recriar(contextoDesenho.superficie->largura(), contextoDesenho.superficie->altura());
+    if (contextoDesenho().superficie) {
+        contextoDesenho().superficie->definirAutoRedraw(true);
+        buffersProfundidade[0].recriar(contextoDesenho().superficie->largura(), contextoDesenho().superficie->altura());
     }
     redesenhar();
-    if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
+    if (contextoDesenho().superficie) contextoDesenho().superficie->atualizar();
 }
 
 // Waits until Simulate is pressed or the simulation ends.
@@ -490,7 +490,7 @@ void simularCorte2D() {
         resumoSimulacao.concluida = fim == Fim::concluida;
         if (fim == Fim::encerrada) break;
         definir("r2", false);
-        if (contextoDesenho.superficie) contextoDesenho.superficie->atualizar();
+        if (contextoDesenho().superficie) contextoDesenho().superficie->atualizar();
     }
     if (quatroVistas) barra().definirValor(quatroVistas, false);
     preparar();
