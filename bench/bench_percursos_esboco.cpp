@@ -71,7 +71,7 @@ void BM_RedesenhoComPercursos(benchmark::State& estado) {
         }
         redesenhar();
     }
-    if (estadoSaidaNC.numPercursos < 1) estado.SkipWithError("no tool path was drawn");
+    if (estadoSaidaNC.numPercursos() < 1) estado.SkipWithError("no tool path was drawn");
     contextoDesenho().superficie = nullptr;
     estado.SetComplexityN(quantidade);
 }

@@ -49,20 +49,10 @@ void ligarEsboco() {
         if (janelaPrincipalExiste()) janelaPrincipal().pressionarMostrarImagemFundo();
     };
     servicosGeometria::esboco = &esbocoDaVista();
-    // The visibility rules read the tree's checks: what the line stored so
-    // far gets its nodes first.
-    servicosGeometria::elementoVisivel = [](const Elemento& e) {
-        publicarAlteracoes();
-        return testarElementoVisivel(e);
-    };
-    servicosGeometria::perfilVisivel = [](const Perfil& p) {
-        publicarAlteracoes();
-        return testarPerfilVisivel(p);
-    };
-    // Each published line's changes reach the document tree, then the
-    // drawing. Each attends only while it has somewhere to show them (a tree
-    // or the main window; a drawing surface, outside a run that draws at its
-    // end), so that a run without windows records no change at all.
-    observarAlteracoes(aplicarAlteracoesNaArvore, [] { return arvoreDocumento != nullptr || janelaPrincipalExiste(); });
+    // The layer nodes, the visibility rules and the tree's observer, as
+    // without windows; then the drawing observes each published line after
+    // the tree, while there is a drawing surface and the line is not part of
+    // a run that draws at its end.
+    ligarArvoreDocumento();
     observarAlteracoes(desenharAlteracoes, [] { return contextoDesenho().superficie != nullptr && !desenhoAdiado(); });
 }

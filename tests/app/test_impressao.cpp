@@ -22,7 +22,7 @@
 #include "texts/listas.h"
 #include "windows/view/caneta.h"
 #include "windows/view/redesenho.h"
-#include "windows/view/visibilidade.h"
+#include "statements/display/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
 #include "janela_teste.h"

@@ -156,13 +156,13 @@ TEST_F(TextosVista, FrameOnlyAndInTheMeasuringPassAndThePrintPreview) {
     // quarters of the height above it; the measuring pass draws frames too.
     superficie.limpar();
     contextoDesenho().calculandoLimites = true;
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 1, -1, 0);
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, true, -1, 0);
     contextoDesenho().calculandoLimites = false;
     EXPECT_TRUE(textos().empty());
     // The print preview: frames 30 % wider, fonts at 80 % of the height.
     superficie.limpar();
     contextoDesenho().previaImpressao = true;
-    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, 0, 1, 1);
+    escreverTextoNaVista(0, 0, 0, 5, 0, "WIDE", fonte, false, 1, 1);
     const double l8 = largura("WIDE", 4) * 0.4;
     b = caixa();
     EXPECT_NEAR(b[2] - b[0], 1.3 * l8 / 0.4, 1);
@@ -223,7 +223,7 @@ TEST_F(TextosVista, PaintedOnTheSketchWhereTheAlignmentPutsIt) {
     // Centred and top: the ink is centred on the anchor and hangs below it.
     plataforma::SuperficieRaster centro(800, 600);
     contextoDesenho().superficie = &centro;
-    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, 1, 0, -1);
+    escreverTextoNaVista(0, 0, 0, 20, 0, "HH", fonte, true, 0, -1);
     centro.atualizar();
     b = tinta(centro, 0x0000FF);
     ASSERT_GE(b[2], 0);

@@ -86,7 +86,7 @@ void desenharBackplot() {
     const bool autoRedraw = s->autoRedraw();
     s->definirAutoRedraw(false);
     const int32_t cor = contextoDesenho().corCaneta;
-    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos, static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
+    const int32_t ultimo = std::min<int64_t>(estadoSaidaNC.numPercursos(), static_cast<int64_t>(estadoSaidaNC.percursos.size()) - 1);
     for (int32_t i = 0; i <= ultimo; ++i) desenharPercurso(estadoSaidaNC.percursos[static_cast<size_t>(i)]);
     contextoDesenho().corCaneta = cor;
     aplicarCaneta(1);

@@ -78,7 +78,7 @@ void escreverTextoNaVista(double x, double y, double z, double altura, double an
     const double alturaBloco = static_cast<double>(linhas.size()) * altura;
     const double c = std::cos(theta), s = std::sin(theta);
 
-    if (modo < 1 || contextoDesenho().calculandoLimites) {
+    if (!comLetras || contextoDesenho().calculandoLimites) {
         // The frame: where the text would stand, drawn so that a second
         // drawing takes it away. A pen that draws by XOR already holds the
         // background in its colour, and the frame takes the colour of the
