@@ -85,9 +85,6 @@ void montarTabelasELigacoes() {
     ligarLinguagemAGeometria();
     montarTabelaPalavrasTecnologia();
     ligarTecnologia();
-    // Last of re-creating the CL work files the machine table is read again,
-    // so that a run starts from the machine file, not from unsaved edits.
-    servicosTecnologia::lerMaquinas = lerMaquinas;
     carregarMensagensCortePorIdioma();
 }
 

@@ -391,7 +391,7 @@ private:
 
     void limparPerfilN() {
         Perfil& p = perfilN();
-        p.numElementos = 0;
+        p.elementosAtivos = 0;
         p.elementos.assign(1, Elemento{});
     }
 
@@ -404,7 +404,7 @@ private:
         p.marca = -1;
         if (!janela()) return;
         janela_.realcar(p);
-        if (p.numElementos > 0) {
+        if (p.elementosAtivos > 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             janela_.marcarInicio(inicio.x, inicio.y);
         }
@@ -441,8 +441,8 @@ private:
         CodigoMensagem porque = 0;
         if (calcularAreaPerfil(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
-            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.numElementos - 1))]);
-            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.numElementos > 2
+            const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
+            porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2
                          ? mensagemSobreSiMesmo
                          : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
         } else if (testarPerfilCruzaASiMesmo(p)) {
@@ -455,7 +455,7 @@ private:
         if (deixadosImportacao_)
             deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
                                  obterMensagemGeral(porque));
-        perfilN().numElementos = 0;
+        perfilN().elementosAtivos = 0;
         perfilN().elementos.assign(1, Elemento{});
         removerNoArvore(nome);
     }
@@ -478,7 +478,7 @@ private:
         if (!janela()) return;
         Perfil realce;
         realce.elementos = {elementoCorrente_, Elemento{}};
-        realce.numElementos = 1;
+        realce.elementosAtivos = 1;
         realce.flags = 0;
         janela_.realcar(realce);
         janela_.atualizarTela();

@@ -42,10 +42,10 @@ public:
     }
     void realcar(const Perfil& perfil) override {
         perfilRealcado = perfil;
-        realceAtivo = perfil.numElementos > 0 ? 1 : 0;
+        realceAtivo = perfil.elementosAtivos > 0 ? 1 : 0;
     }
     void esvaziarRealce() override {
-        perfilRealcado.numElementos = 0;
+        perfilRealcado.elementosAtivos = 0;
         realceAtivo = 0;
     }
     void marcarInicio(double x, double y) override { desenharPonto(x, y, 0, 3); }
