@@ -692,12 +692,7 @@ private:
                     janela_.esquecerDuploClique();
                     elementoAtual = entradas_[1].elemento;
                     referenciaSelecionada = entradas_[1].elemento.nome;
-                    const std::optional<Seguir> s = processarEscolha();
-                    referenciaSelecionada.clear();
-                    if (s) {
-                        atualizarProgresso(0, 0, false);
-                        return *s;
-                    }
+                    if (const std::optional<Seguir> s = concluirEscolha(processarEscolha())) return *s;
                     continue;
                 }
                 if (janela_.botao(barraVista, "r13")) janela_.enquadrar(elementoAnterior_);
@@ -708,22 +703,21 @@ private:
                 contagemLigacoes_ = 1;
                 abrirMenu = !escolheu;
                 if (escolheu) {
-                    const std::optional<Seguir> s = processarEscolha();
-                    referenciaSelecionada.clear();
-                    if (s) {
-                        atualizarProgresso(0, 0, false);
-                        return *s;
-                    }
+                    if (const std::optional<Seguir> s = concluirEscolha(processarEscolha())) return *s;
                     continue;
                 }
             }
-            const std::optional<Seguir> s = menu();
-            referenciaSelecionada.clear();
-            if (s) {
-                atualizarProgresso(0, 0, false);
-                return *s;
-            }
+            if (const std::optional<Seguir> s = concluirEscolha(menu())) return *s;
         }
+    }
+
+    // What follows a choice, picked or from the menu: the reference picked
+    // is forgotten whatever came of it, and a choice that ends the loop
+    // first clears the progress.
+    std::optional<Seguir> concluirEscolha(std::optional<Seguir> s) {
+        referenciaSelecionada.clear();
+        if (s) atualizarProgresso(0, 0, false);
+        return s;
     }
 
     // Closing tests: the chain back at its start, the first element picked
