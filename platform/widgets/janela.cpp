@@ -38,7 +38,8 @@ namespace plataforma {
 
 namespace {
 struct BotaoBarra {
-    std::string chave, legenda, dica, tag;
+    std::string chave, legenda, dica;
+    PapelBotao papel = PapelBotao::comum;
     bool valor = false, habilitado = true, visivel = true;
     QAction* acao = nullptr;
     std::unique_ptr<Imagem> imagem;
@@ -219,12 +220,12 @@ const Imagem* BarraFerramentas::imagem(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);
     return b ? b->imagem.get() : nullptr;
 }
-std::string BarraFerramentas::tagBotao(int botao) const {
+PapelBotao BarraFerramentas::papelBotao(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);
-    return b ? b->tag : "";
+    return b ? b->papel : PapelBotao::comum;
 }
-void BarraFerramentas::definirTagBotao(int botao, const std::string& tag) {
-    if (BotaoBarra* b = dados_->botao(botao)) b->tag = tag;
+void BarraFerramentas::definirPapelBotao(int botao, PapelBotao papel) {
+    if (BotaoBarra* b = dados_->botao(botao)) b->papel = papel;
 }
 bool BarraFerramentas::valor(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);

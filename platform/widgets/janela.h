@@ -15,8 +15,21 @@ namespace plataforma {
 
 class VistaOpenGL;
 
+// What a tool-bar button is to the code that reads the bar, beyond its key.
+enum class PapelBotao : uint8_t {
+    // An ordinary button.
+    comum,
+    // Pressing it does not cancel the command that runs.
+    naoCancela,
+    // Not one of the group bar's groups: switching the controls off and on
+    // leaves it as it is.
+    foraDeGrupo,
+    // The 3D simulation's shadows switch.
+    sombra,
+};
+
 // A tool bar whose buttons are check buttons addressed by Key or by a 1-based
-// index, each with a Tag, a hint, a pressed state (Value), Enabled and
+// index, each with a role, a hint, a pressed state (Value), Enabled and
 // Visible. The bar keeps these properties itself, so code reads them back
 // whether or not the bar is shown.
 class BarraFerramentas {
@@ -42,8 +55,8 @@ public:
     // and the captions become tool tips where a button has no hint.
     void definirImagem(int botao, const Imagem& imagem);
     const Imagem* imagem(int botao) const;  // null without one
-    std::string tagBotao(int botao) const;
-    void definirTagBotao(int botao, const std::string& tag);
+    PapelBotao papelBotao(int botao) const;  // comum when no such button
+    void definirPapelBotao(int botao, PapelBotao papel);
     bool valor(int botao) const;  // pressed
     void definirValor(int botao, bool pressionado);
     bool habilitado(int botao) const;

@@ -509,6 +509,20 @@ TEST_F(EsbocoTeste, ControlsComeBackOnlyWhenTheLastDisableIsGivenBack) {
     EXPECT_FALSE(ligado());
     EXPECT_EQ(j.habilitarControlesCroqui(true), 0);
     EXPECT_TRUE(ligado());
+    // A button outside the groups is left as it is, off or on.
+    const int fora = grupos.indice("r2");
+    ASSERT_GT(fora, 0);
+    grupos.definirPapelBotao(fora, plataforma::PapelBotao::foraDeGrupo);
+    grupos.definirHabilitado(fora, true);
+    EXPECT_EQ(j.habilitarControlesCroqui(false), 1);
+    EXPECT_FALSE(ligado());
+    EXPECT_TRUE(grupos.habilitado(fora));
+    grupos.definirHabilitado(fora, false);
+    EXPECT_EQ(j.habilitarControlesCroqui(true), 0);
+    EXPECT_TRUE(ligado());
+    EXPECT_FALSE(grupos.habilitado(fora));
+    grupos.definirPapelBotao(fora, plataforma::PapelBotao::comum);
+    grupos.definirHabilitado(fora, true);
     // The view bar: every button but the last one.
     j.habilitarBarraVista(false);
     plataforma::BarraFerramentas& vista = j.tb(20);

@@ -326,7 +326,7 @@ TEST_F(JanelaTeste, MenusAndBarsComeFromTheCommandTables) {
         EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice(chave))) << chave;
         EXPECT_TRUE(j.janela.menuMarcado(j.itemMenuDaLinha("RDS", std::stoi(chave + 1)))) << chave;
     }
-    EXPECT_EQ(j.tb(5).tagBotao(j.tb(5).indice("r8")), "naocancelar");
+    EXPECT_EQ(j.tb(5).papelBotao(j.tb(5).indice("r8")), plataforma::PapelBotao::naoCancela);
     // Menu items carry their row's key; the ISO menu is hidden.
     const int novo = j.itemMenuDaLinha("ARQ", 1);
     EXPECT_EQ(j.janela.tagMenu(novo), "r1");

@@ -496,13 +496,15 @@ TEST_F(Simulacao3D, TheBarShowsPicturesAndShadesSwitchesTheLighting) {
         EXPECT_GT(opacos, 20) << b.chave(i);
         EXPECT_LT(opacos, 24 * 24) << b.chave(i);  // some background left transparent
         imagens.insert(im->pixels);
-        EXPECT_FALSE(b.tagBotao(i).empty()) << b.chave(i);
     }
     EXPECT_EQ(imagens.size(), static_cast<size_t>(b.contar()));  // no two alike
     const int sombras = b.indice("r91");
     ASSERT_NE(sombras, 0);
     EXPECT_EQ(b.dica(sombras), "Shades.");
-    EXPECT_EQ(b.tagBotao(sombras), "sombra");
+    // The shadows switch is the one button of the bar with that role.
+    for (int i = 1; i <= b.contar(); ++i)
+        EXPECT_EQ(b.papelBotao(i), i == sombras ? plataforma::PapelBotao::sombra : plataforma::PapelBotao::comum)
+            << b.chave(i);
     EXPECT_TRUE(b.valor(sombras));
     const std::string capturas = std::getenv("ORVANE_CAPTURA_DIR") ? std::getenv("ORVANE_CAPTURA_DIR") : "";
     if (!capturas.empty()) janelaSimulacaoOGL().gravarCaptura(capturas + "/ogl_barra.png");

@@ -95,7 +95,7 @@ int32_t JanelaPrincipal::habilitarControlesCroqui(bool habilitar) {
         listarAntes_ = janela.botaoListar().habilitado();
     }
     for (const auto& [botao, antes] : estadoControles_)
-        if (grupos.tagBotao(botao) != "-") grupos.definirHabilitado(botao, habilitar && antes);
+        if (grupos.papelBotao(botao) != plataforma::PapelBotao::foraDeGrupo) grupos.definirHabilitado(botao, habilitar && antes);
     for (const auto& [titulo, antes] : estadoMenus_) janela.definirMenuHabilitado(titulo, habilitar && antes);
     janela.botaoOk().definirHabilitado(habilitar && okAntes_);
     janela.botaoListar().definirHabilitado(habilitar && listarAntes_);

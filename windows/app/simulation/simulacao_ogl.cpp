@@ -319,13 +319,12 @@ void montarBarra(plataforma::BarraFerramentas& b) {
     adicionarBotao(b, "r93", obterMensagemGeral(1508), "");
     adicionarBotao(b, "r92", rotulo("SIMU1", 9), dicaOGL(92, dica("SIMU1", 9)));
     adicionarBotao(b, "r94", obterMensagemGeral(1509), "");
-    // Every button shows its picture; its tag names the picture.
+    // Every button shows its picture, named by its image tag.
     for (int i = 1; i <= b.contar(); ++i) {
-        const std::string tag = tagDaImagem(b.chave(i));
-        b.definirTagBotao(i, tag);
-        const plataforma::Imagem imagem = iconeSimulacaoOGL(tag);
+        const plataforma::Imagem imagem = iconeSimulacaoOGL(tagDaImagem(b.chave(i)));
         if (imagem.largura > 0) b.definirImagem(i, imagem);
     }
+    b.definirPapelBotao(b.indice("r91"), plataforma::PapelBotao::sombra);
 }
 
 void aoPedirFechar() { fecharSimulacaoOGL(); }
