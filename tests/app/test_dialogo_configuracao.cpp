@@ -35,7 +35,11 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
+#include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
+#include "model/vistas.h"
 
 namespace {
 
@@ -698,4 +702,46 @@ TEST_F(DialogoConfiguracaoTeste, TheTechnologyChoiceLeavesTheTabItFound) {
     roteiro::acrescentar({"abas", 0, "", [] { janelaConfiguracao().pressionar(botaoEsc); }});
     showTecnologia();
     EXPECT_EQ(janelaConfiguracao().abaAtual(), antes);
+}
+
+// Each preview draws on its own picture under a view of its own: afterwards
+// the sketch draws with its own context (pen, surface and flags as before),
+// under its own view, with the drawing rectangle, the view record and the
+// pick tolerance its last redraw left, and its picture untouched.
+TEST_F(DialogoConfiguracaoTeste, APreviewLeavesTheSketchsSurfaceViewAndRectangleAsTheyWere) {
+    JanelaPrincipal& j = janelaPrincipal();
+    redesenhar();
+    const ContextoDesenho* const doEsboco = &contextoDesenho();
+    ASSERT_EQ(doEsboco->superficie, j.j0(0));
+    ContextoDesenho esperado = *doEsboco;
+    esperado.retanguloRecorte = {-1, -1, -1, -1};
+    const int32_t vistaAntes = vistaAtual;
+    const Vista vistaEsboco = vistas[0];
+    const auto retanguloAntes = retanguloDesenho;
+    const double toleranciaAntes = toleranciaSelecao;
+    // The sketch's persistent picture, every third pixel each way.
+    const auto amostra = [&j] {
+        const plataforma::SuperficieRaster& s = *j.j0(0);
+        std::vector<int32_t> pixels;
+        for (int y = 0; y < s.altura(); y += 3)
+            for (int x = 0; x < s.largura(); x += 3) pixels.push_back(s.corPixel(x, y, true));
+        return pixels;
+    };
+    const std::vector<int32_t> pixelsAntes = amostra();
+    const std::pair<const char*, std::function<void()>> previas[] = {
+        {"grid", [] { desenharConfigGrade(5, 5, 0.5, 10, 10); }},
+        {"dimensions", [] { desenharConfigCotas(parametrosSistema.estiloCota); }},
+        {"colours", [] { desenharConfigCores(); }},
+        {"layers", [] { redesenharParametros(); }},
+    };
+    for (const auto& [nome, desenhar] : previas) {
+        desenhar();
+        EXPECT_EQ(&contextoDesenho(), doEsboco) << nome;
+        EXPECT_TRUE(contextoDesenho() == esperado) << nome;
+        EXPECT_EQ(vistaAtual, vistaAntes) << nome;
+        EXPECT_TRUE(vistas[0] == vistaEsboco) << nome;
+        EXPECT_EQ(retanguloDesenho, retanguloAntes) << nome;
+        EXPECT_EQ(toleranciaSelecao, toleranciaAntes) << nome;
+        EXPECT_TRUE(amostra() == pixelsAntes) << nome;
+    }
 }

@@ -213,13 +213,12 @@ void ArquivosSessao::moverMouseNaPrevia(double x, double y) {
 void ArquivosSessao::teclaNaPrevia(plataforma::SuperficieImagem& figura, plataforma::SuperficieRaster& vista, int c) {
     // The picture box is drawn on through a context of its own and view 6
     // is the current view while the key works; the sketch's context is not
-    // written, and its view comes back afterwards (its next redraw must not
-    // use the preview's view).
+    // written, and its view comes back however the key ends (its next redraw
+    // must not use the preview's view).
+    const VistaEmUso vistaDaPrevia(6);
     ContextoDesenho proprio = contextoDesenho();
     const ContextoEmUso emUso(proprio);
-    const int32_t vistaAntes = vistaAtual;
     contextoDesenho().superficie = &vista;
-    vistaAtual = 6;
     figura.mostrarSuperficie(&vista);
     vista.preencherForma(0, 0, vista.largura(), vista.altura(), false, 0xFFFFFF);
     Vista& v = vistas[6];
@@ -241,7 +240,6 @@ void ArquivosSessao::teclaNaPrevia(plataforma::SuperficieImagem& figura, platafo
         enquadrarGeometriaDaLinha(-3);
     }
     vista.atualizar();
-    vistaAtual = vistaAntes;
 }
 
 std::string ArquivosSessao::GetDirNome(const std::string& tipo) {

@@ -15,6 +15,7 @@
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
 #include "windows/view/profundidade.h"
+#include "windows/view/redesenho.h"
 
 namespace {
 // The sketch's own drawing context.
@@ -22,6 +23,16 @@ ContextoDesenho contextoEsboco;
 }  // namespace
 
 ContextoDesenho* caneta_detalhe::emUso = &contextoEsboco;
+
+VistaEmUso::VistaEmUso(int32_t vista) : anterior_(vistaAtual), retanguloAnterior_(retanguloDesenho) {
+    vistaAtual = vista;
+}
+
+VistaEmUso::~VistaEmUso() {
+    vistaAtual = anterior_;
+    retanguloDesenho = retanguloAnterior_;
+    prepararVista();
+}
 
 namespace {
 

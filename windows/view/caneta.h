@@ -86,6 +86,26 @@ private:
     ContextoDesenho* anterior_;
 };
 
+// Makes view `vista` the current one while it lives, for a picture drawn
+// away from the sketch (a preview, a page of the process sheet). When it
+// goes, the view in use before and the sketch's drawing rectangle come back
+// however the drawing ended (an early return or an exception included), and
+// that view is prepared again for the surface then in use, so the pick
+// tolerance and the view's circle measure the sketch, not the picture. Make
+// it before the picture's `ContextoEmUso`, so that the surface is the
+// sketch's again when the view is prepared.
+class VistaEmUso {
+public:
+    explicit VistaEmUso(int32_t vista);
+    ~VistaEmUso();
+    VistaEmUso(const VistaEmUso&) = delete;
+    VistaEmUso& operator=(const VistaEmUso&) = delete;
+
+private:
+    int32_t anterior_;
+    std::array<int32_t, 4> retanguloAnterior_;
+};
+
 // The pen width of a kind of object: its print width while a print job
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);

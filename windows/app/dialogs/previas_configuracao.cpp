@@ -49,35 +49,51 @@ Previa& previa(PreviaConfiguracao qual) {
     return *p;
 }
 
-// The picture is drawn on through a drawing context of its own, with view 6
-// of the given visible height about (cx, cy), on the background colour; the
-// sketch's context is not written and its view comes back afterwards.
-void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, const std::function<void()>& conteudo) {
-    plataforma::SuperficieRaster& s = previa(qual).superficie;
-    const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
-    const int32_t vistaAntes = vistaAtual;
-    {
-        ContextoDesenho proprio = contextoDesenho();
-        const ContextoEmUso emUso(proprio);
+// A preview being drawn: while it lives the picture, painted in the
+// background colour, is drawn on through a drawing context of its own (the
+// sketch's context is not written) under view 6. When it goes the sketch's
+// context, view and drawing rectangle, and the display switches a preview
+// turns, come back however the drawing ended.
+class DesenhoPrevia {
+public:
+    explicit DesenhoPrevia(plataforma::SuperficieRaster& s) : proprio_(contextoDesenho()), emUso_(proprio_) {
         contextoDesenho().superficie = &s;
         desenhoNaJanelaPrincipal[0] = false;
         s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
-        vistaAtual = vistaPrevia;
-        Vista& v = vistas[vistaPrevia];
-        v.altura = static_cast<float>(altura);
-        v.centroX = static_cast<float>(cx);
-        v.centroY = static_cast<float>(cy);
-        v.centroZ = 0;
-        v.anguloA = v.anguloB = 0;
-        prepararVista();
-        contextoDesenho().estiloCaneta = 0;
-        contextoDesenho().modoCaneta = 13;
-        conteudo();
-        s.atualizar();
     }
-    desenhoNaJanelaPrincipal[0] = naJanelaAntes;
-    vistaAtual = vistaAntes;
+    ~DesenhoPrevia() {
+        desenhoNaJanelaPrincipal[0] = naJanelaAntes_;
+        vista3DVisivel = vista3DAntes_;
+        estadoSaidaNC.simulacaoAtiva = simulacaoAntes_;
+    }
+    DesenhoPrevia(const DesenhoPrevia&) = delete;
+    DesenhoPrevia& operator=(const DesenhoPrevia&) = delete;
+
+private:
+    const bool naJanelaAntes_ = desenhoNaJanelaPrincipal[0];
+    const bool vista3DAntes_ = vista3DVisivel, simulacaoAntes_ = estadoSaidaNC.simulacaoAtiva;
+    // Declared before the context: the view is prepared again once the
+    // sketch's surface is back.
+    const VistaEmUso vista_{vistaPrevia};
+    ContextoDesenho proprio_;
+    const ContextoEmUso emUso_;
+};
+
+// The picture drawn with view 6 of the given visible height about (cx, cy).
+void quadroPrevia(PreviaConfiguracao qual, double altura, double cx, double cy, const std::function<void()>& conteudo) {
+    plataforma::SuperficieRaster& s = previa(qual).superficie;
+    const DesenhoPrevia desenho(s);
+    Vista& v = vistas[vistaPrevia];
+    v.altura = static_cast<float>(altura);
+    v.centroX = static_cast<float>(cx);
+    v.centroY = static_cast<float>(cy);
+    v.centroZ = 0;
+    v.anguloA = v.anguloB = 0;
     prepararVista();
+    contextoDesenho().estiloCaneta = 0;
+    contextoDesenho().modoCaneta = 13;
+    conteudo();
+    s.atualizar();
 }
 
 // The pen of settings entry `entrada`; its width too when `comLargura`.
@@ -221,25 +237,10 @@ void desenharConfigCores() {
 
 void redesenharParametros() {
     plataforma::SuperficieRaster& s = previa(PreviaConfiguracao::layers).superficie;
-    const bool naJanelaAntes = desenhoNaJanelaPrincipal[0];
-    const int32_t vistaAntes = vistaAtual;
-    const bool vista3D = vista3DVisivel, simulacao = estadoSaidaNC.simulacaoAtiva;
+    const DesenhoPrevia desenho(s);
     // The preview is the flat drawing, whatever the main window shows.
     vista3DVisivel = estadoSaidaNC.simulacaoAtiva = false;
-    {
-        ContextoDesenho proprio = contextoDesenho();
-        const ContextoEmUso emUso(proprio);
-        contextoDesenho().superficie = &s;
-        desenhoNaJanelaPrincipal[0] = false;
-        s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
-        vistaAtual = vistaPrevia;
-        enquadrarTudo();
-        redesenhar();
-        s.atualizar();
-    }
-    desenhoNaJanelaPrincipal[0] = naJanelaAntes;
-    vistaAtual = vistaAntes;
-    vista3DVisivel = vista3D;
-    estadoSaidaNC.simulacaoAtiva = simulacao;
-    prepararVista();
+    enquadrarTudo();
+    redesenhar();
+    s.atualizar();
 }
