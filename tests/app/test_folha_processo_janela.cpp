@@ -21,7 +21,10 @@
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/janela_texto.h"
+#include "model/vistas.h"
 #include "windows/view/caneta.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 
 #include "janela_teste.h"
 
@@ -163,6 +166,62 @@ TEST_F(FolhaProcessoJanela, ShowsThePagesOfTheSheetWithLivePictures) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(contextoDesenho().superficie, j.j0(0));
     EXPECT_EQ(vistaAtual, 0);
+}
+
+// A printer whose page fails at its n-th line, as a printer that goes away
+// in the middle of the job: at the first line (the first item's frame),
+// half-way (in the picture item's live drawing of the sketch) and at the
+// last line. However far the sheet got, the sketch draws with its own
+// context, view, view record, drawing rectangle and pick tolerance, as a
+// print that never fails leaves them.
+TEST_F(FolhaProcessoJanela, APrintThatFailsHalfWayLeavesTheSketchAsItWas) {
+    struct PaginaQueFalha : plataforma::SuperficieGravacao {
+        PaginaQueFalha() : SuperficieGravacao(800, 1148) {}
+        void linha(int x1, int y1, int x2, int y2) override {
+            if (++linhas == falharNa) throw std::runtime_error("the printer went away");
+            SuperficieGravacao::linha(x1, y1, x2, y2);
+        }
+        int linhas = 0, falharNa = 0;
+    };
+    struct ImpressoraQueFalha : plataforma::ImpressoraDesenho {
+        double larguraMm() const override { return 200; }
+        double alturaMm() const override { return 287; }
+        plataforma::Superficie& pagina() override { return pagina_; }
+        void novaPagina() override {}
+        bool terminar() override { return true; }
+        PaginaQueFalha pagina_;
+    };
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
+    const ContextoDesenho* const doEsboco = &contextoDesenho();
+    ContextoDesenho esperado = *doEsboco;
+    esperado.retanguloRecorte = {-1, -1, -1, -1};
+    const int32_t vistaAntes = vistaAtual;
+    const Vista vistaEsboco = vistas[0];
+    const auto retanguloAntes = retanguloDesenho;
+    const double toleranciaAntes = toleranciaSelecao;
+    const auto comoAntes = [&](const std::string& caso) {
+        EXPECT_EQ(&contextoDesenho(), doEsboco) << caso;
+        EXPECT_TRUE(contextoDesenho() == esperado) << caso;
+        EXPECT_EQ(vistaAtual, vistaAntes) << caso;
+        EXPECT_TRUE(vistas[0] == vistaEsboco) << caso;
+        EXPECT_EQ(retanguloDesenho, retanguloAntes) << caso;
+        EXPECT_EQ(toleranciaSelecao, toleranciaAntes) << caso;
+    };
+    // The whole print, on a page that never fails, counts the lines.
+    ImpressoraQueFalha inteira;
+    folha().imprimirFolhaProcesso(inteira);
+    comoAntes("whole");
+    const int total = inteira.pagina_.linhas;
+    ASSERT_GT(total, 10);
+    for (const int falharNa : {1, total / 2, total}) {
+        ImpressoraQueFalha impressora;
+        impressora.pagina_.falharNa = falharNa;
+        EXPECT_THROW(folha().imprimirFolhaProcesso(impressora), std::runtime_error) << falharNa;
+        EXPECT_EQ(impressora.pagina_.linhas, falharNa);
+        comoAntes("line " + std::to_string(falharNa));
+    }
+    EXPECT_TRUE(caixasMostradas().empty());
 }
 
 // Print Job List goes through the printer dialog to a PDF file: the sheet

@@ -245,20 +245,36 @@ void JanelaFolhaProcesso::configurarPicProcesso() {
     janela.definirTamanhoImagem(largura, altura);
 }
 
-void JanelaFolhaProcesso::setarJanelaProcesso() {
-    if (contextoDesenho().superficie != pagina_.get()) superficieAnterior_ = contextoDesenho().superficie;
-    contextoDesenho().superficie = pagina_.get();
-    vistas[vistaFolha] = vistas[0];
-    vistaAtual = vistaFolha;
-    contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
-    prepararVista();
-}
+namespace {
+
+// A page drawn on: while it lives `superficie` is drawn on through a drawing
+// context of its own (the sketch's pen copied; the sketch's context is not
+// written) under view 6, a copy of the sketch's view. When it goes the
+// sketch's context, view and drawing rectangle come back however the
+// drawing ended.
+class PaginaEmUso {
+public:
+    PaginaEmUso(plataforma::Superficie& superficie, bool imprimindo) : proprio_(contextoDesenho()), emUso_(proprio_) {
+        proprio_.superficie = &superficie;
+        proprio_.retanguloRecorte = {-1, -1, -1, -1};
+        proprio_.imprimindo = imprimindo;
+        vistas[vistaFolha] = vistas[0];
+    }
+    PaginaEmUso(const PaginaEmUso&) = delete;
+    PaginaEmUso& operator=(const PaginaEmUso&) = delete;
+
+private:
+    // Declared before the context: the view is prepared again once the
+    // sketch's surface is back.
+    const VistaEmUso vista_{vistaFolha};
+    ContextoDesenho proprio_;
+    const ContextoEmUso emUso_;
+};
+
+}  // namespace
 
 void JanelaFolhaProcesso::setarJanela0() {
-    if (janelaPrincipalExiste() && janelaPrincipal().j0(0))
-        contextoDesenho().superficie = janelaPrincipal().j0(0);
-    else
-        contextoDesenho().superficie = superficieAnterior_;
+    if (janelaPrincipalExiste() && janelaPrincipal().j0(0)) contextoDesenho().superficie = janelaPrincipal().j0(0);
     vistaAtual = 0;
     contextoDesenho().previaImpressao = false;
     contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
@@ -387,7 +403,8 @@ void JanelaFolhaProcesso::desenharItem(int32_t n) {
 
 void JanelaFolhaProcesso::mostrarFolhaProcesso() {
     if (itensProcesso.empty() || !pagina_) return;
-    setarJanelaProcesso();
+    const PaginaEmUso naPagina(*pagina_, false);
+    prepararVista();
     pagina_->semRecorte();
     pagina_->preencherForma(0, 0, pagina_->largura(), pagina_->altura(), false, corBranca);
     escala = escalaDaSuperficie(*pagina_);
@@ -396,7 +413,6 @@ void JanelaFolhaProcesso::mostrarFolhaProcesso() {
     mostrarConfig();
     pagina_->semRecorte();
     pagina_->atualizar();
-    setarJanela0();
 }
 
 double JanelaFolhaProcesso::passoEmPixels() const { return (passo == 0 ? 5 : passo) * escala; }
@@ -425,6 +441,8 @@ void JanelaFolhaProcesso::mostrarConfig() {
 // ---------------------------------------------------------------- printing
 
 void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
+    const PaginaEmUso naPagina(impressora.pagina(), true);
+    ampliarJanela(0, 0, impressora.pagina().largura(), impressora.pagina().altura());
     contextoDesenho().previaImpressao = true;
     if (itensProcesso.empty()) {
         contextoDesenho().previaImpressao = false;
@@ -451,25 +469,12 @@ void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& i
     contextoDesenho().previaImpressao = false;
 }
 
-// The print job: the printer dialog chooses the printer (or a PDF file);
-// every page is drawn through the print's own drawing context (the
-// sketch's is not written), the document sent, and the sketch's surface and
-// view restored.
+// The print job: the printer dialog chooses the printer (or a PDF file),
+// every page is drawn and the document sent.
 void JanelaFolhaProcesso::imprimirProcesso() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (impressora) {
-        if (contextoDesenho().superficie != pagina_.get()) superficieAnterior_ = contextoDesenho().superficie;
-        ContextoDesenho impressao = contextoDesenho();
-        impressao.superficie = &impressora->pagina();
-        impressao.retanguloRecorte = {-1, -1, -1, -1};
-        impressao.imprimindo = true;
-        {
-            const ContextoEmUso emUso(impressao);
-            vistas[vistaFolha] = vistas[0];
-            vistaAtual = vistaFolha;
-            ampliarJanela(0, 0, impressao.superficie->largura(), impressao.superficie->altura());
-            imprimirFolhaProcesso(*impressora);
-        }
+        imprimirFolhaProcesso(*impressora);
         if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);
     }
     setarJanela0();
@@ -517,14 +522,14 @@ void JanelaFolhaProcesso::arquivo_Click(const std::string& tag) {
         definirPagina(0);
         itemSobCursor_ = 0;
         if (pagina_) {
-            setarJanelaProcesso();
+            const PaginaEmUso naPagina(*pagina_, false);
+            prepararVista();
             pagina_->semRecorte();
             pagina_->preencherForma(0, 0, pagina_->largura(), pagina_->altura(), false, corBranca);
             escala = escalaDaSuperficie(*pagina_);
             mostrarConfig();
             pagina_->semRecorte();
             pagina_->atualizar();
-            setarJanela0();
         }
     }
 }

@@ -26,11 +26,11 @@ public:
 
     // Redraws the page shown (nothing while the sheet is empty).
     void mostrarFolhaProcesso();
-    // Draws every page, one printer page each, on `impressora`.
+    // Draws every page, one printer page each, on `impressora`, through a
+    // drawing context and view of its own: the sketch's context, view and
+    // drawing rectangle are as they were afterwards, however it ended.
     void imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora);
-    // The drawing surface: the page picture (view 6, a copy of the sketch's
-    // view), and back to the sketch.
-    void setarJanelaProcesso();
+    // Back to the sketch: its surface and view 0, prepared.
     void setarJanela0();
     // One item (number from 1) on the current surface.
     void mostrarClick(int32_t n);
@@ -89,7 +89,6 @@ private:
     void desenharItem(int32_t n);
 
     std::unique_ptr<plataforma::SuperficieRaster> pagina_;
-    plataforma::Superficie* superficieAnterior_ = nullptr;
     int32_t novo_ = 0;
     bool modoModificar_ = false, modoApagar_ = false;
     int32_t zonaCursor_ = 0, itemSobCursor_ = 0, margemAlca_ = 0;
