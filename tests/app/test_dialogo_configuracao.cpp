@@ -35,11 +35,9 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
-#include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "model/vistas.h"
+
+#include "esboco_guardado.h"
 
 namespace {
 
@@ -711,14 +709,8 @@ TEST_F(DialogoConfiguracaoTeste, TheTechnologyChoiceLeavesTheTabItFound) {
 TEST_F(DialogoConfiguracaoTeste, APreviewLeavesTheSketchsSurfaceViewAndRectangleAsTheyWere) {
     JanelaPrincipal& j = janelaPrincipal();
     redesenhar();
-    const ContextoDesenho* const doEsboco = &contextoDesenho();
-    ASSERT_EQ(doEsboco->superficie, j.j0(0));
-    ContextoDesenho esperado = *doEsboco;
-    esperado.retanguloRecorte = {-1, -1, -1, -1};
-    const int32_t vistaAntes = vistaAtual;
-    const Vista vistaEsboco = vistas[0];
-    const auto retanguloAntes = retanguloDesenho;
-    const double toleranciaAntes = toleranciaSelecao;
+    ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
+    const EsbocoGuardado antes;
     // The sketch's persistent picture, every third pixel each way.
     const auto amostra = [&j] {
         const plataforma::SuperficieRaster& s = *j.j0(0);
@@ -736,12 +728,7 @@ TEST_F(DialogoConfiguracaoTeste, APreviewLeavesTheSketchsSurfaceViewAndRectangle
     };
     for (const auto& [nome, desenhar] : previas) {
         desenhar();
-        EXPECT_EQ(&contextoDesenho(), doEsboco) << nome;
-        EXPECT_TRUE(contextoDesenho() == esperado) << nome;
-        EXPECT_EQ(vistaAtual, vistaAntes) << nome;
-        EXPECT_TRUE(vistas[0] == vistaEsboco) << nome;
-        EXPECT_EQ(retanguloDesenho, retanguloAntes) << nome;
-        EXPECT_EQ(toleranciaSelecao, toleranciaAntes) << nome;
+        antes.conferir(nome);
         EXPECT_TRUE(amostra() == pixelsAntes) << nome;
     }
 }

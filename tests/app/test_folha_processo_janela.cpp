@@ -21,11 +21,9 @@
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/janela_texto.h"
-#include "model/vistas.h"
 #include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
 
+#include "esboco_guardado.h"
 #include "janela_teste.h"
 
 namespace {
@@ -175,43 +173,14 @@ TEST_F(FolhaProcessoJanela, ShowsThePagesOfTheSheetWithLivePictures) {
 // context, view, view record, drawing rectangle and pick tolerance, as a
 // print that never fails leaves them.
 TEST_F(FolhaProcessoJanela, APrintThatFailsHalfWayLeavesTheSketchAsItWas) {
-    struct PaginaQueFalha : plataforma::SuperficieGravacao {
-        PaginaQueFalha() : SuperficieGravacao(800, 1148) {}
-        void linha(int x1, int y1, int x2, int y2) override {
-            if (++linhas == falharNa) throw std::runtime_error("the printer went away");
-            SuperficieGravacao::linha(x1, y1, x2, y2);
-        }
-        int linhas = 0, falharNa = 0;
-    };
-    struct ImpressoraQueFalha : plataforma::ImpressoraDesenho {
-        double larguraMm() const override { return 200; }
-        double alturaMm() const override { return 287; }
-        plataforma::Superficie& pagina() override { return pagina_; }
-        void novaPagina() override {}
-        bool terminar() override { return true; }
-        PaginaQueFalha pagina_;
-    };
     JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
     ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
-    const ContextoDesenho* const doEsboco = &contextoDesenho();
-    ContextoDesenho esperado = *doEsboco;
-    esperado.retanguloRecorte = {-1, -1, -1, -1};
-    const int32_t vistaAntes = vistaAtual;
-    const Vista vistaEsboco = vistas[0];
-    const auto retanguloAntes = retanguloDesenho;
-    const double toleranciaAntes = toleranciaSelecao;
-    const auto comoAntes = [&](const std::string& caso) {
-        EXPECT_EQ(&contextoDesenho(), doEsboco) << caso;
-        EXPECT_TRUE(contextoDesenho() == esperado) << caso;
-        EXPECT_EQ(vistaAtual, vistaAntes) << caso;
-        EXPECT_TRUE(vistas[0] == vistaEsboco) << caso;
-        EXPECT_EQ(retanguloDesenho, retanguloAntes) << caso;
-        EXPECT_EQ(toleranciaSelecao, toleranciaAntes) << caso;
-    };
+    const EsbocoGuardado antes;
     // The whole print, on a page that never fails, counts the lines.
     ImpressoraQueFalha inteira;
+    inteira.pagina_.falharNa = 0;
     folha().imprimirFolhaProcesso(inteira);
-    comoAntes("whole");
+    antes.conferir("whole");
     const int total = inteira.pagina_.linhas;
     ASSERT_GT(total, 10);
     for (const int falharNa : {1, total / 2, total}) {
@@ -219,7 +188,7 @@ TEST_F(FolhaProcessoJanela, APrintThatFailsHalfWayLeavesTheSketchAsItWas) {
         impressora.pagina_.falharNa = falharNa;
         EXPECT_THROW(folha().imprimirFolhaProcesso(impressora), std::runtime_error) << falharNa;
         EXPECT_EQ(impressora.pagina_.linhas, falharNa);
-        comoAntes("line " + std::to_string(falharNa));
+        antes.conferir("line " + std::to_string(falharNa));
     }
     EXPECT_TRUE(caixasMostradas().empty());
 }

@@ -25,6 +25,7 @@
 #include "statements/display/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
+#include "esboco_guardado.h"
 #include "janela_teste.h"
 #include "support/caminhos_pdf.h"
 
@@ -278,18 +279,6 @@ TEST_F(ImpressaoTeste, PrintsToPdfAndReportsAPrinterFailure) {
 // in the middle of a job: the sketch keeps its drawing context, view and
 // drawing rectangle, and the print window its paper, as they were.
 TEST_F(ImpressaoTeste, AFailedPrintLeavesTheSketchsDrawingContextAsItWas) {
-    struct PaginaQueFalha : SuperficieGravacao {
-        PaginaQueFalha() : SuperficieGravacao(800, 1148) {}
-        void linha(int, int, int, int) override { throw std::runtime_error("the printer went away"); }
-    };
-    struct ImpressoraQueFalha : plataforma::ImpressoraDesenho {
-        double larguraMm() const override { return 200; }
-        double alturaMm() const override { return 287; }
-        plataforma::Superficie& pagina() override { return pagina_; }
-        void novaPagina() override {}
-        bool terminar() override { return true; }
-        PaginaQueFalha pagina_;
-    };
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     imprimirPeloMenu(j, [&] {
         ContextoDesenho* const doEsboco = &contextoDesenho();
