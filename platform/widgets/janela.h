@@ -21,8 +21,8 @@ enum class PapelBotao : uint8_t {
     comum,
     // Pressing it does not cancel the command that runs.
     naoCancela,
-    // Not one of the group bar's groups: switching the controls off and on
-    // leaves it as it is.
+    // Offered disabled, outside the groups in use: switching the group bar's
+    // controls off and on leaves it as it is.
     foraDeGrupo,
     // The 3D simulation's shadows switch.
     sombra,

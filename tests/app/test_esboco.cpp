@@ -509,10 +509,15 @@ TEST_F(EsbocoTeste, ControlsComeBackOnlyWhenTheLastDisableIsGivenBack) {
     EXPECT_FALSE(ligado());
     EXPECT_EQ(j.habilitarControlesCroqui(true), 0);
     EXPECT_TRUE(ligado());
-    // A button outside the groups is left as it is, off or on.
-    const int fora = grupos.indice("r2");
+    // The one row of the bar numbered below zero (the technology banks)
+    // gives a button outside the groups: left as it is, off or on.
+    for (int b = 1; b <= grupos.contar(); ++b)
+        EXPECT_EQ(grupos.papelBotao(b), grupos.chave(b) == "r32" ? plataforma::PapelBotao::foraDeGrupo
+                                                                  : plataforma::PapelBotao::comum)
+            << grupos.chave(b);
+    const int fora = grupos.indice("r32");
     ASSERT_GT(fora, 0);
-    grupos.definirPapelBotao(fora, plataforma::PapelBotao::foraDeGrupo);
+    EXPECT_FALSE(grupos.habilitado(fora));
     grupos.definirHabilitado(fora, true);
     EXPECT_EQ(j.habilitarControlesCroqui(false), 1);
     EXPECT_FALSE(ligado());
@@ -521,8 +526,6 @@ TEST_F(EsbocoTeste, ControlsComeBackOnlyWhenTheLastDisableIsGivenBack) {
     EXPECT_EQ(j.habilitarControlesCroqui(true), 0);
     EXPECT_TRUE(ligado());
     EXPECT_FALSE(grupos.habilitado(fora));
-    grupos.definirPapelBotao(fora, plataforma::PapelBotao::comum);
-    grupos.definirHabilitado(fora, true);
     // The view bar: every button but the last one.
     j.habilitarBarraVista(false);
     plataforma::BarraFerramentas& vista = j.tb(20);

@@ -97,7 +97,12 @@ void JanelaPrincipal::ligarTabelaComandos() {
                 // hints name them.
                 const bool semLegenda = b.grupo == 8 && aparar(item.rotulo).empty();
                 const int i = barra.adicionar(chave, semLegenda ? aparar(item.dica) : item.rotulo, item.dica);
-                if (item.indice < 0) barra.definirHabilitado(i, false);
+                // A row numbered below zero offers its button disabled, and
+                // switching the controls off and on leaves it as it is.
+                if (item.indice < 0) {
+                    barra.definirHabilitado(i, false);
+                    barra.definirPapelBotao(i, plataforma::PapelBotao::foraDeGrupo);
+                }
             }
         }
         // The technology banks have no command in this edition.
