@@ -123,8 +123,8 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
     EXPECT_TRUE(roteiro::vazio());
     // The request is over: the snap bar is hidden again and nothing waits.
     EXPECT_FALSE(j.tb(8).visivel());
-    EXPECT_FALSE(selecaoCroqui.selecaoEmCurso);
-    EXPECT_EQ(selecaoCroqui.mascaraTiposSelecao, 0);
+    EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+    EXPECT_EQ(estadoJanela().selecao.mascaraTiposSelecao, 0);
 }
 
 // The intersection snap waits for a second element and returns the crossing
@@ -313,11 +313,11 @@ TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
     EXPECT_TRUE(pressionado(j, "r32"));
     // The notable points of the pressed kinds: the line's end points and
     // middle, the circle's start, end and middle points.
-    EXPECT_EQ(selecaoCroqui.pontosNotaveisAtivos, -1);
-    EXPECT_EQ(selecaoCroqui.pontosNotaveis.size(), 6u);
+    EXPECT_EQ(estadoJanela().selecao.pontosNotaveisAtivos, -1);
+    EXPECT_EQ(estadoJanela().selecao.pontosNotaveis.size(), 6u);
     desligarPontosNotaveis(j);
     EXPECT_FALSE(pressionado(j, "r31") || pressionado(j, "r32"));
-    EXPECT_TRUE(selecaoCroqui.pontosNotaveis.empty());
+    EXPECT_TRUE(estadoJanela().selecao.pontosNotaveis.empty());
     barra.clicar(barra.indice("r24"));
 
     // While a pick waits, "E" presses the end-point snap and the click on

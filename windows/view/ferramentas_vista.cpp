@@ -82,13 +82,13 @@ void posicionarCursorTela(void* controle, int x, int y) {
     plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
 }
 
-void confirmarSelecao() {
+void confirmarSelecao(SelecaoCroqui& selecao) {
     interacaoCroqui.estadoSelecao = 0;
     const Elemento& cursor = cursorElementos[0];
-    if (!selecaoCroqui.elementosEscolhidos.empty()) {
-        elementoAtual = selecaoCroqui.elementosEscolhidos[0];
-    } else if (!selecaoCroqui.elementosSobCursor.empty()) {
-        elementoAtual = selecaoCroqui.elementosSobCursor[0];
+    if (!selecao.elementosEscolhidos.empty()) {
+        elementoAtual = selecao.elementosEscolhidos[0];
+    } else if (!selecao.elementosSobCursor.empty()) {
+        elementoAtual = selecao.elementosSobCursor[0];
     } else {
         elementoAtual = cursor;
         if (cursor.marcaTrabalho != '+') elementoAtual.tipo = 0;
@@ -96,7 +96,7 @@ void confirmarSelecao() {
         interacaoCroqui.ySelecao = arredondarYNaGrade(cursor.y);
     }
     // With two or more candidates the list stays for the choice.
-    if (numListaSelecao() < 2) selecaoCroqui.listaSelecao.assign(1, elementoAtual);
+    if (numListaSelecao(selecao) < 2) selecao.listaSelecao.assign(1, elementoAtual);
     // The picked record's name is the reference the tools write.
     referenciaSelecionada = elementoAtual.nome;
     cursorElementos[0].nome = referenciaSelecionada;

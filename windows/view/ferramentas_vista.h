@@ -10,6 +10,7 @@
 
 #include "model/elemento.h"
 #include "platform/widgets/cursor.h"
+#include "windows/view/selecao.h"
 
 // The sketch's interaction record: one instance, `interacaoCroqui`, written
 // by the view-bar commands, the mouse and keys on the sketch and the pick
@@ -77,7 +78,7 @@ void desempilharSelecao();
 // position (kind 0) unless the cursor is locked onto reference points in
 // both coordinates (its first mark '+'). The result's name becomes the
 // reference text.
-void confirmarSelecao();
+void confirmarSelecao(SelecaoCroqui& selecao);
 
 // Puts the pointer on the pixel (x, y) of a control (its widget), and keeps
 // the screen point in `pontoCursorTela`.

@@ -59,6 +59,7 @@
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
 #include "language/leitura_valores.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -528,7 +529,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
     const auto confirmar = [&] {
         Elemento ponto = criarPontoXY(x, y);
         ponto.nome = formatarPontoDoElemento(ponto);
-        selecaoCroqui.elementosEscolhidos.assign(1, ponto);
+        estadoJanela().selecao.elementosEscolhidos.assign(1, ponto);
         elementoAtual = ponto;
         referenciaSelecionada = ponto.nome;
         interacaoCroqui.estadoSelecao = 0;

@@ -51,6 +51,7 @@
 #include "texts/texto.h"
 #include "windows/view/redesenho.h"
 #include "texts/codigo_mensagem.h"
+#include "windows/app/main/estado_janela.h"
 
 std::vector<std::string> valoresParametros;
 bool painelSomenteInformacao = false;
@@ -684,15 +685,15 @@ bool acaoDoKind(int r) {
                                        (valoresParametros.size() > 2 ? valoresParametros[2] : "");
             // Only the points of the profiles named in rows 1 and 2 are
             // offered: the pick keeps them instead of searching its own.
-            procurarPontosNotaveisPerfis(perfis);
+            procurarPontosNotaveisPerfis(estadoJanela().selecao, perfis);
             struct Devolver {
                 ~Devolver() {
-                    selecaoCroqui.pontosNotaveisDoChamador = false;
-                    selecaoCroqui.pontosNotaveis.clear();
-                    selecaoCroqui.pontosNotaveisAtivos = 0;
+                    estadoJanela().selecao.pontosNotaveisDoChamador = false;
+                    estadoJanela().selecao.pontosNotaveis.clear();
+                    estadoJanela().selecao.pontosNotaveisAtivos = 0;
                 }
             } devolver;
-            selecaoCroqui.pontosNotaveisDoChamador = true;
+            estadoJanela().selecao.pontosNotaveisDoChamador = true;
             redesenhar();
             valor.clear();
             valor = escolherLista(128, false);

@@ -227,16 +227,16 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
         interacaoCroqui.ultimoCliqueY = y;
         if (interacaoCroqui.estadoSelecao >= 0) esconderBarraAtual();
         // The click that ends the area test picks nothing either.
-        pressaoDeSelecao = selecaoCroqui.selecaoEmCurso || testeAreasEmCurso;
+        pressaoDeSelecao = estadoJanela().selecao.selecaoEmCurso || testeAreasEmCurso;
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
             procurarNoCursor(*this);
-            confirmarSelecao();
+            confirmarSelecao(estadoJanela().selecao);
         } else {
             alternarLapis();
         }
-        selecaoCroqui.mascaraTiposSelecao = 0;
+        estadoJanela().selecao.mascaraTiposSelecao = 0;
     } else if (botaoMouse == 1) {
         switch (interacaoCroqui.estadoFerramenta) {
             case 0:
@@ -305,7 +305,7 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
         atualizarCursorEsboco(x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // What the waiting pick would build follows the cursor.
-        if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.modoJanela == 0) atualizarPrevia();
+        if (estadoJanela().selecao.selecaoEmCurso && interacaoCroqui.modoJanela == 0) atualizarPrevia();
         // The area test shows at once what lies under the pointer.
         if (testeAreasEmCurso && interacaoCroqui.modoJanela == 0) testarAreasNoCursor();
         if (interacaoCroqui.modoJanela != 0) {
@@ -356,7 +356,7 @@ void JanelaPrincipal::soltarNoEsboco(int botaoMouse, int shift, double x, double
     // button is let go.
     if (botaoMouse == 1 && arrastoFechaJanela && interacaoCroqui.modoJanela == 0 &&
         (std::abs(x - interacaoCroqui.ultimoCliqueX) > 3 || std::abs(y - interacaoCroqui.ultimoCliqueY) > 3)) {
-        if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
+        if (estadoJanela().selecao.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
             atualizarCursorEsboco(x, y);
             tratarMouseDownCroqui(1, shift, x, y);
         } else {
@@ -397,7 +397,7 @@ void JanelaPrincipal::cliqueNoEsboco() {
         // After a click that found something, the right click opens the
         // context menu of its tree node; a right click that cancels a
         // waiting pick is that cancel only.
-        const bool deSelecao = selecaoCroqui.selecaoEmCurso || pressaoDeSelecao;
+        const bool deSelecao = estadoJanela().selecao.selecaoEmCurso || pressaoDeSelecao;
         pressaoDeSelecao = false;
         if (passouEachou && deSelecao) {
             passouEachou = false;
@@ -411,7 +411,7 @@ void JanelaPrincipal::cliqueNoEsboco() {
         return;
     }
     passouEachou = false;
-    if (selecaoCroqui.selecaoEmCurso || pressaoDeSelecao) {
+    if (estadoJanela().selecao.selecaoEmCurso || pressaoDeSelecao) {
         pressaoDeSelecao = false;
         return;
     }

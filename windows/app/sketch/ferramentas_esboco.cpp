@@ -39,6 +39,7 @@
 #include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -458,13 +459,13 @@ void construirChanfro() {
     for (std::string lado : {lado1, lado2})
         if (!lado.empty()) avaliarExpressao(lado, true);
     const auto candidato = [](size_t i) -> Escolha {
-        if (i < selecaoCroqui.listaSelecao.size()) return {selecaoCroqui.listaSelecao[i], selecaoCroqui.listaSelecao[i].nome};
+        if (i < estadoJanela().selecao.listaSelecao.size()) return {estadoJanela().selecao.listaSelecao[i], estadoJanela().selecao.listaSelecao[i].nome};
         return atual();
     };
     while (true) {
         if (pedir(2, ModoPrevia::nenhuma) < 0) return;
         const Escolha l1 = candidato(0);
-        const bool umaSo = numListaSelecao() < 2;
+        const bool umaSo = numListaSelecao(estadoJanela().selecao) < 2;
         const Escolha l2Canto = candidato(1);
         Elemento f1, f2;
         projetarPontoNoElemento(cursorElementos[0], l1.e, f1);

@@ -28,6 +28,7 @@
 #include "windows/app/banks/encaixe_interativo.h"
 #include "statements/nesting/repeticao.h"
 #include "language/leitura_valores.h"
+#include "windows/app/main/estado_janela.h"
 
 Elemento elementoEmConstrucao;
 std::string textoAnguloPrevia;
@@ -199,7 +200,7 @@ void atualizarPrevia() {
         return;
     }
     apagarTemporarios(0);
-    if (botaoEncaixe("r24")) alinharCursorComPontos(selecaoCroqui.pontosNotaveis);
+    if (botaoEncaixe("r24")) alinharCursorComPontos(estadoJanela().selecao.pontosNotaveis);
     if (ehModoPreviaForma(modo)) {
         if (interacaoCroqui.estadoSelecao < 0) {
             if (interacaoCroqui.teclasModificadoras & 2) girarFormaParaCursor();
