@@ -95,7 +95,7 @@ inline void passoCliqueNoEsboco(JanelaPrincipal& j, double x, double y, int bota
 // The pick state, the views and the grid steps back to their start.
 inline void zerarSelecaoEVistas() {
     limparEstadoSelecao(estadoJanela().selecao);
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     elementoAtual = {};
     referenciaSelecionada.clear();
     cursorElementos = {};

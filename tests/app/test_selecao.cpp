@@ -197,17 +197,17 @@ TEST_F(SelecaoTeste, FreePositionSnapsToTheGridWhileItIsShown) {
         const double wx = v.centroX + escala * (converterXParaTela(c.x) - v.larguraPixels / 2.0);
         const double wy = v.centroY - escala * (converterYParaTela(c.y) - v.alturaPixels / 2.0);
         if (c.grade) {
-            EXPECT_EQ(interacaoCroqui.xSelecao, std::nearbyint(wx / 10) * 10) << c.x << " " << wx;
-            EXPECT_EQ(interacaoCroqui.ySelecao, std::nearbyint(wy / 10) * 10) << c.y << " " << wy;
+            EXPECT_EQ(estadoJanela().interacao.xSelecao, std::nearbyint(wx / 10) * 10) << c.x << " " << wx;
+            EXPECT_EQ(estadoJanela().interacao.ySelecao, std::nearbyint(wy / 10) * 10) << c.y << " " << wy;
         } else {
             // To the pixel, and to three decimals.
-            EXPECT_NEAR(interacaoCroqui.xSelecao, wx, escala) << c.x << " " << wx;
-            EXPECT_NEAR(interacaoCroqui.ySelecao, wy, escala) << c.y << " " << wy;
-            EXPECT_EQ(interacaoCroqui.xSelecao, std::nearbyint(interacaoCroqui.xSelecao * 1000) / 1000);
-            EXPECT_NE(interacaoCroqui.xSelecao, std::nearbyint(interacaoCroqui.xSelecao));
+            EXPECT_NEAR(estadoJanela().interacao.xSelecao, wx, escala) << c.x << " " << wx;
+            EXPECT_NEAR(estadoJanela().interacao.ySelecao, wy, escala) << c.y << " " << wy;
+            EXPECT_EQ(estadoJanela().interacao.xSelecao, std::nearbyint(estadoJanela().interacao.xSelecao * 1000) / 1000);
+            EXPECT_NE(estadoJanela().interacao.xSelecao, std::nearbyint(estadoJanela().interacao.xSelecao));
         }
         if (c.grade)
-            EXPECT_EQ(referenciaSelecionada, formatarPar(formatarComprimento(interacaoCroqui.xSelecao), formatarCoordenadaY(interacaoCroqui.ySelecao)));
+            EXPECT_EQ(referenciaSelecionada, formatarPar(formatarComprimento(estadoJanela().interacao.xSelecao), formatarCoordenadaY(estadoJanela().interacao.ySelecao)));
     }
     // Halves go to the even neighbour; the Y step carries the diameter factor.
     mostrarGrade(j, true);
@@ -284,7 +284,7 @@ TEST_F(SelecaoTeste, TreeNodeClickAnswersAWaitingPick) {
                                       const int no = arvore.localizar(chave);
                                       if (direito) j.janela.arvore().clicarNoDireito(no);
                                       else j.janela.arvore().clicarNo(no);
-                                      if (chave == std::string("P12")) EXPECT_EQ(interacaoCroqui.estadoSelecao, -1);
+                                      if (chave == std::string("P12")) EXPECT_EQ(estadoJanela().interacao.estadoSelecao, -1);
                                   }
                               }});
     };

@@ -29,6 +29,8 @@ Elemento ponto(const std::string& nome, double x, double y) {
 class FerramentasVistaTeste : public ::testing::Test {
 protected:
     plataforma::SuperficieGravacao superficie{400, 300};
+    // The tool state the view tools are handed.
+    InteracaoCroqui interacao;
     // The grid is off: coordinates round to the display decimals.
     void SetUp() override {
         zerar();
@@ -45,10 +47,10 @@ protected:
         vistaAtual = 0;
         cursorElementos = {};
         elementoAtual = {};
-        interacaoCroqui.historicoSelecao = {};
-        interacaoCroqui.historicoEstadosSelecao = {};
-        interacaoCroqui = InteracaoCroqui{};
-        interacaoCroqui.estadoSelecao = 0;
+        interacao.historicoSelecao = {};
+        interacao.historicoEstadosSelecao = {};
+        interacao = InteracaoCroqui{};
+        interacao.estadoSelecao = 0;
         contextoDesenho().superficie = &superficie;
         vistas[0].altura = 0;
         prepararVista();
@@ -84,15 +86,15 @@ TEST_F(FerramentasVistaTeste, CursorAlignsWithTheNearestPointsInXAndY) {
         documentoAtual.tabelaPontos = {Elemento{}};
         for (const Elemento& p : c.tabela) documentoAtual.tabelaPontos.push_back(p);
         cursorElementos[0] = ponto("", c.cx, c.cy);
-        interacaoCroqui = InteracaoCroqui{};
-        alinharCursorComPontos(c.notaveis);
+        interacao = InteracaoCroqui{};
+        alinharCursorComPontos(interacao, c.notaveis);
         const Elemento& cursor = cursorElementos[0];
         EXPECT_DOUBLE_EQ(cursor.x, c.x) << c.nome;
         EXPECT_DOUBLE_EQ(cursor.y, c.y) << c.nome;
         EXPECT_EQ(cursor.nome, c.nomeCursor) << c.nome;
         EXPECT_EQ(cursor.marcaTrabalho, c.marca) << c.nome;
-        EXPECT_EQ(interacaoCroqui.linhaTemporariaA.marca == -1, c.linhaA) << c.nome;
-        EXPECT_EQ(interacaoCroqui.linhaTemporariaB.marca == -1, c.linhaB) << c.nome;
+        EXPECT_EQ(interacao.linhaTemporariaA.marca == -1, c.linhaA) << c.nome;
+        EXPECT_EQ(interacao.linhaTemporariaB.marca == -1, c.linhaB) << c.nome;
     }
 }
 
@@ -110,9 +112,9 @@ TEST_F(FerramentasVistaTeste, EdgeOnViewsShowTheHeight) {
         vistas[0].anguloA = c.a;
         vistas[0].anguloB = c.b;
         prepararVista();
-        mostrarCoordenadasCursor(1, 2, 3, 4);
-        EXPECT_EQ(interacaoCroqui.textoCoordenadaX, c.x) << c.a << " " << c.b;
-        EXPECT_EQ(interacaoCroqui.textoCoordenadaY, c.y) << c.a << " " << c.b;
+        mostrarCoordenadasCursor(interacao, 1, 2, 3, 4);
+        EXPECT_EQ(interacao.textoCoordenadaX, c.x) << c.a << " " << c.b;
+        EXPECT_EQ(interacao.textoCoordenadaY, c.y) << c.a << " " << c.b;
     }
 }
 
@@ -147,21 +149,21 @@ TEST_F(FerramentasVistaTeste, RubberBandIsACrosshairOrARectangleOnTheScreenOnly)
 // records move down a level with each save.
 TEST_F(FerramentasVistaTeste, PickHistoryRoundTrip) {
     elementoAtual = ponto("P1", 1, 2);
-    interacaoCroqui.estadoSelecao = -1;
+    interacao.estadoSelecao = -1;
     cursorElementos[0] = ponto("", 5, 6);
-    empilharSelecao();
+    empilharSelecao(interacao);
     EXPECT_EQ(cursorElementos[1].x, 5);
     elementoAtual = ponto("P2", 3, 4);
-    interacaoCroqui.estadoSelecao = 0;
-    empilharSelecao();
+    interacao.estadoSelecao = 0;
+    empilharSelecao(interacao);
     elementoAtual = {};
-    interacaoCroqui.estadoSelecao = 2;
-    desempilharSelecao();
+    interacao.estadoSelecao = 2;
+    desempilharSelecao(interacao);
     EXPECT_EQ(elementoAtual.nome, "P2");
-    EXPECT_EQ(interacaoCroqui.estadoSelecao, 0);
-    desempilharSelecao();
+    EXPECT_EQ(interacao.estadoSelecao, 0);
+    desempilharSelecao(interacao);
     EXPECT_EQ(elementoAtual.nome, "P1");
-    EXPECT_EQ(interacaoCroqui.estadoSelecao, -1);
+    EXPECT_EQ(interacao.estadoSelecao, -1);
 }
 
 }  // namespace

@@ -1300,7 +1300,7 @@ PainelParametros& painelParametros() {
         painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
         painel->aoClicarVariavel = varClick;
-        painel->aoAtivar = [] { posicionarCursorTela(painelParametros().controleEsc(), 35, 10); };
+        painel->aoAtivar = [] { posicionarCursorTela(estadoJanela().interacao, painelParametros().controleEsc(), 35, 10); };
         painel->aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(posicaoCursorAnterior); };
     }
     return *painel;
@@ -1381,7 +1381,7 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
-        if (interacaoCroqui.pontoCursorTela.x != 0 || interacaoCroqui.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
+        if (estadoJanela().interacao.pontoCursorTela.x != 0 || estadoJanela().interacao.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(estadoJanela().interacao.pontoCursorTela);
         if (posicao > 0 && posicao <= s.numItens()) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

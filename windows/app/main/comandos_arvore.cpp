@@ -148,7 +148,7 @@ void JanelaPrincipal::ok1Click() {
         // A pick waits: the object under the cursor ends it, and the flag
         // tells a selection list that the user confirmed that object alone.
         procurarNoCursor(*this);
-        confirmarSelecao(estadoJanela().selecao);
+        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
         estadoJanela().selecao.confirmadaPeloOk = true;
         return;
     }
@@ -261,16 +261,16 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (estadoJanela().selecao.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1 && estadoJanela().selecao.mascaraTiposSelecao == 0) {
+    if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1 && estadoJanela().selecao.mascaraTiposSelecao == 0) {
         // A wait for a node of the tree itself: any node answers it.
-        interacaoCroqui.estadoSelecao = 1;
-    } else if (estadoJanela().selecao.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
+        estadoJanela().interacao.estadoSelecao = 1;
+    } else if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
         if ((estadoJanela().selecao.mascaraTiposSelecao & bit) != 0 && perfilRealcado.elementosAtivos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
             if (bit >= 16) elementoAtual.nome = chave;
             referenciaSelecionada = elementoAtual.nome;
-            interacaoCroqui.estadoSelecao = 1;
+            estadoJanela().interacao.estadoSelecao = 1;
         }
         atualizarTela();
     }
@@ -351,7 +351,7 @@ void JanelaPrincipal::evidenciarNodo(int no) {
 void JanelaPrincipal::treeNodeRightClick(int no) {
     // A right press on the tree cancels a waiting pick, and nothing more.
     if (estadoJanela().selecao.selecaoEmCurso) {
-        interacaoCroqui.estadoSelecao = 2;
+        estadoJanela().interacao.estadoSelecao = 2;
         return;
     }
     // The node under the pointer is the selected one: its object is

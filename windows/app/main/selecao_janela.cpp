@@ -141,7 +141,7 @@ bool avaliarERegistrar(const std::string& texto) {
     ponto.tipo = tipoPonto;
     ponto.nome = texto;
     registrarSelecao(ponto, texto);
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     return true;
 }
 
@@ -151,7 +151,7 @@ constexpr double toleranciaDuplicado = 0.001;
 // The choice list of the candidates under the cursor: the row under the
 // pointer shows its candidate in the emphasis colour.
 void escolherCandidato() {
-    empilharSelecao();
+    empilharSelecao(estadoJanela().interacao);
     // A line or arc drawn over another one (an outline drawn twice) is the
     // same choice: it is offered once, and a single choice is no question.
     std::vector<Elemento> candidatos;
@@ -168,7 +168,7 @@ void escolherCandidato() {
     if (candidatos.size() == 1) {
         estadoJanela().selecao.elementosEscolhidos.assign(1, candidatos[0]);
         estadoJanela().selecao.listaSelecao = candidatos;
-        confirmarSelecao(estadoJanela().selecao);
+        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
         return;
     }
     std::vector<std::string> linhas{"ESC"};
@@ -188,7 +188,7 @@ void escolherCandidato() {
     };
     const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
     if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
-        interacaoCroqui.estadoSelecao = -1;
+        estadoJanela().interacao.estadoSelecao = -1;
         estadoJanela().selecao.listaSelecao.clear();
         elementoAtual.tipo = 0;
         referenciaSelecionada.clear();
@@ -196,41 +196,41 @@ void escolherCandidato() {
     }
     estadoJanela().selecao.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
     estadoJanela().selecao.listaSelecao = candidatos;
-    confirmarSelecao(estadoJanela().selecao);
+    confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
 }
 
 // A wait that came back without an answer (the program is closing) counts
 // as a cancel, so that no request waits for ever.
 void terminarEsperaInterrompida() {
-    if (interacaoCroqui.estadoSelecao == -1) interacaoCroqui.estadoSelecao = 2;
+    if (estadoJanela().interacao.estadoSelecao == -1) estadoJanela().interacao.estadoSelecao = 2;
 }
 
 // The intersection of the pick with a second one; waits for it itself.
 void passoIntersecao(JanelaPrincipal& j, int32_t mascara) {
-    interacaoCroqui.estadoSelecao = -1;
+    estadoJanela().interacao.estadoSelecao = -1;
     const Elemento primeiro = elementoAtual;
     estadoJanela().selecao.mascaraTiposSelecao = mascara;
     atualizarTela();
     plataforma::esperarModal("selecao", "the second element of the intersection on the sketch",
-                             [] { return interacaoCroqui.estadoSelecao != -1; });
+                             [] { return estadoJanela().interacao.estadoSelecao != -1; });
     terminarEsperaInterrompida();
-    if (interacaoCroqui.estadoSelecao < 2) {
+    if (estadoJanela().interacao.estadoSelecao < 2) {
         const Elemento segundo = elementoAtual;
         Elemento p1, p2;
         const int32_t k = calcularIntersecaoSelecionada(primeiro, segundo, p1, p2);
         if (k == 0) {
-            interacaoCroqui.estadoSelecao = -1;
+            estadoJanela().interacao.estadoSelecao = -1;
         } else {
             if (k == 3 && calcularDistanciaEntrePontos(p1, cursorElementos[0]) >
                               calcularDistanciaEntrePontos(p2, cursorElementos[0]))
                 p1 = p2;
             estadoJanela().selecao.elementosEscolhidos.assign(1, p1);
-            confirmarSelecao(estadoJanela().selecao);
+            confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
             cursorElementos[0] = p1;
-            empilharSelecao();
+            empilharSelecao(estadoJanela().interacao);
         }
     }
-    if (interacaoCroqui.estadoSelecao != -1) soltarAposUso(j, "r22");
+    if (estadoJanela().interacao.estadoSelecao != -1) soltarAposUso(j, "r22");
 }
 
 // The snap steps of the pressed buttons on the picked element; false when
@@ -273,7 +273,7 @@ bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
         if (e.tipo == tipoCirculo) {
             if (avaliarERegistrar("(pc," + e.nome + distancia + ")")) soltarAposUso(j, "r23");
         } else if (pressionado(j, "r24")) {
-            interacaoCroqui.estadoSelecao = 0;
+            estadoJanela().interacao.estadoSelecao = 0;
         }
     }
     if (pressionado(j, "r34") && e.tipo == tipoCirculo) {
@@ -375,7 +375,7 @@ void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const std::string chave = barra.chave(botao);
     if (chave.empty()) return;
-    if (pressionado(j, "r25") || pressionado(j, "r26")) interacaoCroqui.estadoSelecao = 0;
+    if (pressionado(j, "r25") || pressionado(j, "r26")) estadoJanela().interacao.estadoSelecao = 0;
     if (!pressionado(j, "r24") && barra.valor(botao) && ehTipoEncaixe(chave))
         for (int i = 1; i <= barra.contar(); ++i)
             if (i != botao && ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
@@ -407,7 +407,7 @@ bool selecaoDeObjeto(int32_t resultado) {
 bool selecaoConcluida() {
     if (!janelaPrincipalExiste()) return false;
     return estadoJanela().selecao.confirmadaPeloOk ||
-           (interacaoCroqui.estadoSelecao == 1 && referenciaSelecionada.empty());
+           (estadoJanela().interacao.estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
 int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
@@ -441,7 +441,7 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
     if (!espera) {
         apagarTemporarios();
         procurarNoCursor(j);
-        confirmarSelecao(estadoJanela().selecao);
+        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
         nomearDono(mascara, modo);
         if (elementoAtual.tipo != 0) resultado = 1;
     } else {
@@ -463,18 +463,18 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         estadoJanela().selecao.confirmadaPeloOk = false;
         ok.definirLegenda("OK");
         ok.definirHabilitado(true);
-        interacaoCroqui.estadoSelecao = -1;
-        while (interacaoCroqui.estadoSelecao == -1) {
+        estadoJanela().interacao.estadoSelecao = -1;
+        while (estadoJanela().interacao.estadoSelecao == -1) {
             estadoJanela().selecao.mascaraTiposSelecao = mascara;
             referenciaSelecionada.clear();
             plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
-                                     [] { return interacaoCroqui.estadoSelecao != -1; });
+                                     [] { return estadoJanela().interacao.estadoSelecao != -1; });
             terminarEsperaInterrompida();
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();
                 if (!digitarCoordenadas(pressionado(j, "r25") ? EntradaCoordenadas::cartesianas : EntradaCoordenadas::polares)) {
                     resultado = -1;
-                    interacaoCroqui.estadoSelecao = 0;
+                    estadoJanela().interacao.estadoSelecao = 0;
                     break;
                 }
                 if (!referenciaSelecionada.empty()) {
@@ -483,31 +483,31 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
                 }
             }
             // A click beside every notable point is ignored while they are shown.
-            if (interacaoCroqui.estadoSelecao == 0 && estadoJanela().selecao.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
-                interacaoCroqui.estadoSelecao = -1;
+            if (estadoJanela().interacao.estadoSelecao == 0 && estadoJanela().selecao.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
+                estadoJanela().interacao.estadoSelecao = -1;
                 continue;
             }
-            if (interacaoCroqui.estadoSelecao == 0) {
+            if (estadoJanela().interacao.estadoSelecao == 0) {
                 if (pressionado(j, "r30")) {
                     if (numListaSelecao(estadoJanela().selecao) > 1) escolherCandidato();
                 } else {
-                    confirmarSelecao(estadoJanela().selecao);
+                    confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
                 }
             }
-            if (interacaoCroqui.estadoSelecao < 2 && interacaoCroqui.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
+            if (estadoJanela().interacao.estadoSelecao < 2 && estadoJanela().interacao.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
                 passoIntersecao(j, mascara);
-            if (interacaoCroqui.estadoSelecao == 2) {
+            if (estadoJanela().interacao.estadoSelecao == 2) {
                 resultado = -1;
                 liberarBotoesPontosNotaveis(j);
-                interacaoCroqui.estadoSelecao = 0;
+                estadoJanela().interacao.estadoSelecao = 0;
                 mascara = 0;
                 break;
             }
-            if (interacaoCroqui.estadoSelecao == -1) continue;
+            if (estadoJanela().interacao.estadoSelecao == -1) continue;
             if (elementoAtual.tipo != 0) resultado = 1;
             if (!pressionado(j, "r28") && (mascara & 0x01) && !passosEncaixe(j, distancia)) {
                 resultado = -1;
-                interacaoCroqui.estadoSelecao = 0;
+                estadoJanela().interacao.estadoSelecao = 0;
                 break;
             }
         }

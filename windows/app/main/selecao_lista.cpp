@@ -407,7 +407,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                 if (j.cantoSoltoPendente) {
                     // Dragged: let go before the second corner was asked.
                     j.cantoSoltoPendente = false;
-                    atualizarCursorEsboco(j.cantoSoltoX, j.cantoSoltoY);
+                    atualizarCursorEsboco(estadoJanela().interacao, j.cantoSoltoX, j.cantoSoltoY);
                     canto2 = cursorElementos[0];
                     temCanto2 = true;
                 } else {
@@ -470,7 +470,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
     soltarBotao(j, "r30");
     soltarBotao(j, "r27");
     soltarBotao(j, "r28");
-    interacaoCroqui.estadoRetangulo = 0;
+    estadoJanela().interacao.estadoRetangulo = 0;
     j.arrastoFechaJanela = false;
     j.cantoSoltoPendente = false;
     j.habilitarControlesCroqui(true);

@@ -88,7 +88,7 @@ bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
 
 void construirPonto() {
     while (true) {
-        interacaoCroqui.estadoSelecao = 0;
+        estadoJanela().interacao.estadoSelecao = 0;
         if (pedir(129, ModoPrevia::nenhuma) < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada);
     }
@@ -142,18 +142,18 @@ void construirPontoProjetado() {
 
 void construirLinha() {
     while (true) {
-        interacaoCroqui.estadoSelecao = 0;
+        estadoJanela().interacao.estadoSelecao = 0;
         Escolha a, b;
         if (pedir(133, ModoPrevia::nenhuma, &a) < 0) return;
         if (pedir(133, ModoPrevia::reta, &b) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoReta);
         // Shift at the second click takes the circle's other side.
-        texto += (a.e.tipo == tipoCirculo && (interacaoCroqui.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
+        texto += (a.e.tipo == tipoCirculo && (estadoJanela().interacao.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
         const double lado = calcularAnguloEntreTresPontos(b.e, a.e, cursorElementos[0]) * sinal(b.e.raio);
         texto += (lado < 0 && b.e.tipo == tipoCirculo) ? ", -" + b.ref : ", " + b.ref;
         // Ctrl at the click: the line at the stepped angle of the preview,
         // on a circle at the crossing nearer the cursor.
-        if ((interacaoCroqui.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+        if ((estadoJanela().interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
             texto += ", " + textoAnguloPrevia;
             if (b.e.tipo == tipoCirculo) {
                 Elemento s1, s2;
@@ -399,7 +399,7 @@ void construirCirculoTritangente(bool arco) {
 // Chained lines from point to point; Shift at a click makes that point the
 // middle of an arc to the next one. Each piece starts at the end of the last.
 void construirPolilinha() {
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     Escolha p;
     if (pedir(129, ModoPrevia::nenhuma, &p) < 0) return;
     std::string inicio, nome;
@@ -407,7 +407,7 @@ void construirPolilinha() {
         Escolha q;
         if (pedir(129, ModoPrevia::reta, &q) < 0) break;
         std::string texto;
-        if (interacaoCroqui.teclasModificadoras & 1) {
+        if (estadoJanela().interacao.teclasModificadoras & 1) {
             Escolha fim;
             if (pedir(129, ModoPrevia::arcoTresPontos, &fim) < 0) break;
             // The arc takes the circle table's next number under the arc word.
@@ -417,7 +417,7 @@ void construirPolilinha() {
         } else {
             nome = gerarNomeAutomaticoElemento(tipoReta);
             texto = nome + ", " + p.ref + ", " + q.ref;
-            if ((interacaoCroqui.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+            if ((estadoJanela().interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
                 // The stepped line of the preview: its end is the pick now.
                 texto += ", " + textoAnguloPrevia;
                 Elemento fim;
@@ -587,7 +587,7 @@ void alternarMarcador(std::string& m, const Elemento& limite) {
 // A line parallel to the X axis (or the Y axis) at a typed coordinate,
 // limited by two picks unless extended geometry is shown.
 void construirLinhaEixo(bool eixoY) {
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     while (true) {
         std::string t;
         double valor = 0;

@@ -72,7 +72,7 @@ void mostrarMarcasEntrada() {
 // The place of the last pick: the picked point, else the clicked position.
 Elemento posicaoEscolhida() {
     if (elementoAtual.tipo == tipoPonto) return criarPontoXYZ(elementoAtual.x, elementoAtual.y, 0);
-    return criarPontoXYZ(interacaoCroqui.xSelecao, interacaoCroqui.ySelecao, 0);
+    return criarPontoXYZ(estadoJanela().interacao.xSelecao, estadoJanela().interacao.ySelecao, 0);
 }
 
 // Entry point n at `p`: its statement rewritten in place (up to the point

@@ -59,11 +59,11 @@ void escolherNoDaArvore(std::string& valor) {
     const std::string corte = maiusculas(obterPalavraTecnologia(kwt::CORTE));
     const std::string bolsa = maiusculas(obterPalavraTecnologia(kwt::ESVA));
     while (true) {
-        interacaoCroqui.estadoSelecao = -1;
+        estadoJanela().interacao.estadoSelecao = -1;
         plataforma::esperarModal("selecao", "a cut or pocketing statement in the document tree",
-                                 [] { return interacaoCroqui.estadoSelecao != -1; });
-        if (interacaoCroqui.estadoSelecao == -1 || interacaoCroqui.estadoSelecao == 2) {
-            interacaoCroqui.estadoSelecao = 0;
+                                 [] { return estadoJanela().interacao.estadoSelecao != -1; });
+        if (estadoJanela().interacao.estadoSelecao == -1 || estadoJanela().interacao.estadoSelecao == 2) {
+            estadoJanela().interacao.estadoSelecao = 0;
             break;
         }
         const plataforma::Arvore& arvore = estadoJanela().TreeView1;
