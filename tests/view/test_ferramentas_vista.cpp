@@ -15,6 +15,7 @@
 #include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/transformacoes.h"
 
@@ -164,6 +165,51 @@ TEST_F(FerramentasVistaTeste, PickHistoryRoundTrip) {
     desempilharSelecao(interacao);
     EXPECT_EQ(elementoAtual.nome, "P1");
     EXPECT_EQ(interacao.estadoSelecao, -1);
+}
+
+// A view-bar command works on the tool state it is handed and on no other:
+// the mouse tools leave their state in it, a one-shot command ends with none
+// and gives the pick state saved at its start back, and the main window's
+// record, which the window hands when the user presses the button, is not
+// touched.
+TEST_F(FerramentasVistaTeste, ViewCommandsWriteTheToolStateTheyAreHanded) {
+    struct Caso {
+        const char* chave;
+        FimComandoVista fim;
+        int32_t ferramenta;  // the tool state left
+        int32_t modoJanela;  // non-zero while a tool owns the mouse
+        int32_t iso;         // the isometric views' counter left
+    };
+    const Caso casos[] = {
+        {"r1", FimComandoVista::ferramenta, 1, 1, 0}, {"r6", FimComandoVista::ferramenta, 3, 1, 0},
+        {"r7", FimComandoVista::ferramenta, 4, 1, 0}, {"r8", FimComandoVista::ferramenta, 5, 1, 0},
+        {"r9", FimComandoVista::soltar, 0, 0, 1},      {"r10", FimComandoVista::soltar, 0, 0, 0},
+        {"r13", FimComandoVista::manter, 0, 0, 0},
+    };
+    vistas[0].altura = 40;
+    prepararVista();
+    const InteracaoCroqui& janela = estadoJanela().interacao;
+    const auto retrato = [](const InteracaoCroqui& i) {
+        return std::array<int32_t, 5>{i.estadoFerramenta, i.modoJanela, i.estadoSelecao, i.contadorVistasIso,
+                                      i.historicoEstadosSelecao[0]};
+    };
+    const std::array<int32_t, 5> janelaAntes = retrato(janela);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        interacao = InteracaoCroqui{};
+        interacao.estadoSelecao = -1;
+        interacao.contadorVistasIso = 0;
+        InteracaoCroqui outro;
+        EXPECT_EQ(executarComandoVista(interacao, c.chave), c.fim);
+        EXPECT_EQ(interacao.estadoFerramenta, c.ferramenta);
+        EXPECT_EQ(interacao.modoJanela, c.modoJanela);
+        EXPECT_EQ(interacao.contadorVistasIso, c.iso);
+        // A tool keeps the pick state saved; a one-shot command took it back.
+        EXPECT_EQ(interacao.estadoSelecao, -1);
+        if (c.fim == FimComandoVista::ferramenta) EXPECT_EQ(interacao.historicoEstadosSelecao[0], -1);
+        EXPECT_EQ(retrato(outro), retrato(InteracaoCroqui{}));
+        EXPECT_EQ(retrato(janela), janelaAntes);
+    }
 }
 
 }  // namespace
