@@ -57,7 +57,7 @@ inline void encerrarJanela() {
     destruirJanelaPrincipal();
     botoesExibicao = BotoesExibicao{};
     botoesImagemFundo = BotoesImagemFundo{};
-    limparEstadoSelecao();
+    limparEstadoSelecao(estadoJanela().selecao);
     usarArvoreDocumento(nullptr);
     estadoJanela().TreeView1.limpar();
     plataforma::roteiro::limpar();
@@ -94,8 +94,8 @@ inline void passoCliqueNoEsboco(JanelaPrincipal& j, double x, double y, int bota
 
 // The pick state, the views and the grid steps back to their start.
 inline void zerarSelecaoEVistas() {
-    limparEstadoSelecao();
-    interacaoCroqui.estadoSelecao = 0;
+    limparEstadoSelecao(estadoJanela().selecao);
+    estadoJanela().interacao.estadoSelecao = 0;
     elementoAtual = {};
     referenciaSelecionada.clear();
     cursorElementos = {};

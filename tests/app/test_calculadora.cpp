@@ -37,7 +37,7 @@ class CalculadoraTeste : public JanelaTeste {
 protected:
     void SetUp() override {
         JanelaTeste::SetUp();
-        limparEstadoSelecao();
+        limparEstadoSelecao(estadoJanela().selecao);
         referenciaSelecionada.clear();
         vistas = {};
         vistaAtual = 0;
@@ -46,7 +46,7 @@ protected:
         ajustarVistaDeTeste(30, 20);
     }
     void TearDown() override {
-        limparEstadoSelecao();
+        limparEstadoSelecao(estadoJanela().selecao);
         referenciaSelecionada.clear();
         JanelaTeste::TearDown();
     }

@@ -40,12 +40,12 @@ protected:
         JanelaTeste::TearDown();
     }
     static void zerarEstado() {
-        interacaoCroqui.estadoFerramenta = interacaoCroqui.modoJanela = interacaoCroqui.estadoRetangulo = interacaoCroqui.estadoSelecao = interacaoCroqui.contadorVistasIso = 0;
-        interacaoCroqui = InteracaoCroqui{};
+        estadoJanela().interacao.estadoFerramenta = estadoJanela().interacao.modoJanela = estadoJanela().interacao.estadoRetangulo = estadoJanela().interacao.estadoSelecao = estadoJanela().interacao.contadorVistasIso = 0;
+        estadoJanela().interacao = InteracaoCroqui{};
         cursorElementos = {};
         elementoAtual = {};
-        interacaoCroqui.historicoSelecao = {};
-        interacaoCroqui.historicoEstadosSelecao = {};
+        estadoJanela().interacao.historicoSelecao = {};
+        estadoJanela().interacao.historicoEstadosSelecao = {};
         historicoVistas = {};
         vistas = {};
         vistaAtual = 0;
@@ -165,8 +165,8 @@ TEST_F(EsbocoTeste, IsoViewsCycleAndPlainViewsRestartTheCycle) {
                                                {0, -90},   {-90, -90}, {0, 0},     {-30, -60}};
     for (const auto& [a, b] : presets) {
         clicarVista(j, "r9");
-        EXPECT_EQ(vistas[0].anguloA, a) << interacaoCroqui.contadorVistasIso;
-        EXPECT_EQ(vistas[0].anguloB, b) << interacaoCroqui.contadorVistasIso;
+        EXPECT_EQ(vistas[0].anguloA, a) << estadoJanela().interacao.contadorVistasIso;
+        EXPECT_EQ(vistas[0].anguloB, b) << estadoJanela().interacao.contadorVistasIso;
     }
     const std::tuple<const char*, float, float> planas[] = {{"r10", 0, 0}, {"r11", 0, -90}, {"r12", -90, -90}};
     for (const auto& [chave, a, b] : planas) {
@@ -174,7 +174,7 @@ TEST_F(EsbocoTeste, IsoViewsCycleAndPlainViewsRestartTheCycle) {
         clicarVista(j, chave);
         EXPECT_EQ(vistas[0].anguloA, a) << chave;
         EXPECT_EQ(vistas[0].anguloB, b) << chave;
-        EXPECT_EQ(interacaoCroqui.contadorVistasIso, 0) << chave;
+        EXPECT_EQ(estadoJanela().interacao.contadorVistasIso, 0) << chave;
     }
     clicarVista(j, "r9");
     EXPECT_EQ(vistas[0].anguloA, -30);
@@ -200,22 +200,22 @@ TEST_F(EsbocoTeste, ZoomWindowByClicksOrDragAndPreviousView) {
         const Vista antes = vistas[0];
         clicarVista(j, "r1");
         EXPECT_TRUE(pressionado(j, "r1")) << c.nome;
-        EXPECT_EQ(interacaoCroqui.estadoFerramenta, 1) << c.nome;
+        EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 1) << c.nome;
         const Ponto a = mundoDoPixel(antes, c.x1, c.y1), b = mundoDoPixel(antes, c.x2, c.y2);
         if (c.arrastando) {
             arrastar(j, c.x1, c.y1, c.x2, c.y2);
         } else {
             area(j).simularMouse(Evento::pressionar, 1, 0, c.x1, c.y1);
             area(j).simularMouse(Evento::soltar, 1, 0, c.x1, c.y1);
-            EXPECT_EQ(interacaoCroqui.estadoFerramenta, 2) << c.nome;
+            EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 2) << c.nome;
             area(j).simularMouse(Evento::mover, 0, 0, c.x2, c.y2);
             area(j).simularMouse(Evento::pressionar, 1, 0, c.x2, c.y2);
             area(j).simularMouse(Evento::soltar, 1, 0, c.x2, c.y2);
         }
         esperarVista(vistas[0], vistaDaJanela(antes, a.x, a.y, b.x, b.y), c.nome);
         EXPECT_FALSE(pressionado(j, "r1")) << c.nome;
-        EXPECT_EQ(interacaoCroqui.estadoFerramenta, 0) << c.nome;
-        EXPECT_EQ(interacaoCroqui.modoJanela, 0) << c.nome;
+        EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 0) << c.nome;
+        EXPECT_EQ(estadoJanela().interacao.modoJanela, 0) << c.nome;
         EXPECT_EQ(historicoVistas[0][0], vistas[0]) << c.nome;
         clicarVista(j, "r5");
         esperarVista(vistas[0], antes, std::string(c.nome) + " previous");
@@ -274,8 +274,8 @@ TEST_F(EsbocoTeste, ToolDragsPanRotateAndZoomByTheirShiftBits) {
         area(j).simularMouse(Evento::pressionar, 2, 0, 10, 10);
         area(j).simularMouse(Evento::soltar, 2, 0, 10, 10);
         EXPECT_FALSE(pressionado(j, c.chave)) << nome;
-        EXPECT_EQ(interacaoCroqui.estadoFerramenta, 0) << nome;
-        EXPECT_EQ(interacaoCroqui.modoJanela, 0) << nome;
+        EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 0) << nome;
+        EXPECT_EQ(estadoJanela().interacao.modoJanela, 0) << nome;
         vistas[0].anguloA = vistas[0].anguloB = 0;
     }
     EXPECT_TRUE(roteiro::registros().empty());
@@ -361,7 +361,7 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
     }
     // While a pick waits, letters press the snap buttons (one snap kind at
     // a time) and do not move the view; Esc cancels the pick.
-    interacaoCroqui.estadoSelecao = -1;
+    estadoJanela().interacao.estadoSelecao = -1;
     struct Encaixe {
         const char* letra;
         const char* botao;
@@ -378,8 +378,8 @@ TEST_F(EsbocoTeste, CommandKeysOfMissingToolsSayNotEnabled) {
         EXPECT_EQ(vistas[0], antes) << e.letra;
     }
     area(j).simularTecla(27, 0);
-    EXPECT_EQ(interacaoCroqui.estadoSelecao, 2);
-    interacaoCroqui.estadoSelecao = 0;
+    EXPECT_EQ(estadoJanela().interacao.estadoSelecao, 2);
+    estadoJanela().interacao.estadoSelecao = 0;
     // Ctrl shows the modify-geometry bar and its release hides it.
     area(j).simularTecla(17, 2);
     EXPECT_FALSE(j.tb(10).visivel());
@@ -432,23 +432,23 @@ TEST_F(EsbocoTeste, PressesEndOrCancelAWaitingPick) {
     };
     const Caso casos[] = {{1, 0, 0, 0}, {1, '+', 0, tipoPonto}, {2, 0, 2, -1}, {4, 0, -1, -1}};
     for (const Caso& c : casos) {
-        interacaoCroqui.estadoSelecao = -1;
+        estadoJanela().interacao.estadoSelecao = -1;
         elementoAtual = {};
         elementoAtual.tipo = -1;
         cursorElementos[0].tipo = tipoPonto;
         cursorElementos[0].marcaTrabalho = c.marca;
         area(j).simularMouse(Evento::pressionar, c.botao, 0, 150, 60);
         area(j).simularMouse(Evento::soltar, c.botao, 0, 150, 60);
-        EXPECT_EQ(interacaoCroqui.estadoSelecao, c.estado) << c.botao << c.marca;
+        EXPECT_EQ(estadoJanela().interacao.estadoSelecao, c.estado) << c.botao << c.marca;
         if (c.botao != 1) continue;
         const Ponto p = mundoDoPixel(vistas[0], 150, 60);
         EXPECT_EQ(elementoAtual.tipo, c.tipo) << c.marca;
         EXPECT_NEAR(elementoAtual.x, p.x, 1e-4);
         EXPECT_NEAR(elementoAtual.y, p.y, 1e-4);
         // The picked position goes to the display decimals.
-        EXPECT_NEAR(interacaoCroqui.xSelecao, p.x, 5e-4 + 1e-9);
+        EXPECT_NEAR(estadoJanela().interacao.xSelecao, p.x, 5e-4 + 1e-9);
     }
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
 }
 
 // ---------------------------------------------------------------- information grid
@@ -556,8 +556,8 @@ TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
     EXPECT_NEAR(a.y, pa.y, 1e-4);
     EXPECT_NEAR(b.x, pb.x, 1e-4);
     EXPECT_NEAR(b.y, pb.y, 1e-4);
-    EXPECT_EQ(interacaoCroqui.estadoRetangulo, 0);
-    EXPECT_EQ(interacaoCroqui.modoJanela, 0);
+    EXPECT_EQ(estadoJanela().interacao.estadoRetangulo, 0);
+    EXPECT_EQ(estadoJanela().interacao.modoJanela, 0);
     // The view was left as it was.
     EXPECT_EQ(vistas[0].altura, v.altura);
     // A right press at the first or the second corner cancels.
@@ -565,8 +565,8 @@ TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
         if (clicksAntes) roteiro::acrescentar({"retangulo", 0, "", clique(1, 100, 100)});
         roteiro::acrescentar({"retangulo", 0, "", clique(2, 150, 150)});
         EXPECT_FALSE(pedirRetangulo(a, b)) << clicksAntes;
-        EXPECT_EQ(interacaoCroqui.estadoRetangulo, 0);
-        EXPECT_EQ(interacaoCroqui.modoJanela, 0);
+        EXPECT_EQ(estadoJanela().interacao.estadoRetangulo, 0);
+        EXPECT_EQ(estadoJanela().interacao.modoJanela, 0);
         EXPECT_TRUE(roteiro::vazio());
     }
     // While it waits, key presses are ignored.

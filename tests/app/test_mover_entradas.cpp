@@ -111,7 +111,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
         opcao(c.opcao);
         bool marcas = false, contorno = false;
         roteiro::acrescentar({"selecao", 0, "", [&j, &marcas] {
-                                  marcas = selecaoCroqui.marcasPontosEntrada.size() == 4;
+                                  marcas = estadoJanela().selecao.marcasPontosEntrada.size() == 4;
                                   clicarNoEsboco(j, 50, 13);
                               }});
         roteiro::acrescentar({"selecao", 0, "", [&j, &contorno] {
@@ -130,7 +130,7 @@ TEST_F(MoverEntradasTeste, MovesThePickedEntryAndTheIdenticalParts) {
         EXPECT_TRUE(caixas().empty()) << caixas().front();
         EXPECT_TRUE(marcas);
         EXPECT_TRUE(contorno);
-        EXPECT_TRUE(selecaoCroqui.marcasPontosEntrada.empty());
+        EXPECT_TRUE(estadoJanela().selecao.marcasPontosEntrada.empty());
         EXPECT_EQ(copiaMovelAtiva, 0);
         // The statements keep their profile, length and offset.
         EXPECT_EQ(linha(l1), "EP1, (62,20), PF2, R2, OFFSET0");

@@ -306,11 +306,11 @@ TEST_F(PreviaCursorTeste, CtrlStepTiesGoToTheEvenStep) {
                                   cursorElementos[1] = criarPontoXY(5, 5);
                                   cursorElementos[0].x = 5 + 20 * std::cos(graus * M_PI / 180);
                                   cursorElementos[0].y = 5 + 20 * std::sin(graus * M_PI / 180);
-                                  interacaoCroqui.teclasModificadoras = 2;
+                                  estadoJanela().interacao.teclasModificadoras = 2;
                                   atualizarPrevia();
                                   texto = textoAnguloPrevia;
                                   if (previaAtiva != 0) angulo = anguloGraus(perfilEmDefinicao.elementos[0]);
-                                  interacaoCroqui.teclasModificadoras = 0;
+                                  estadoJanela().interacao.teclasModificadoras = 0;
                                   j.janela.superficie().simularTecla(27, 0);
                               }});
         int32_t mascara = 129;

@@ -123,8 +123,8 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
     EXPECT_TRUE(roteiro::vazio());
     // The request is over: the snap bar is hidden again and nothing waits.
     EXPECT_FALSE(j.tb(8).visivel());
-    EXPECT_FALSE(selecaoCroqui.selecaoEmCurso);
-    EXPECT_EQ(selecaoCroqui.mascaraTiposSelecao, 0);
+    EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+    EXPECT_EQ(estadoJanela().selecao.mascaraTiposSelecao, 0);
 }
 
 // The intersection snap waits for a second element and returns the crossing
@@ -197,17 +197,17 @@ TEST_F(SelecaoTeste, FreePositionSnapsToTheGridWhileItIsShown) {
         const double wx = v.centroX + escala * (converterXParaTela(c.x) - v.larguraPixels / 2.0);
         const double wy = v.centroY - escala * (converterYParaTela(c.y) - v.alturaPixels / 2.0);
         if (c.grade) {
-            EXPECT_EQ(interacaoCroqui.xSelecao, std::nearbyint(wx / 10) * 10) << c.x << " " << wx;
-            EXPECT_EQ(interacaoCroqui.ySelecao, std::nearbyint(wy / 10) * 10) << c.y << " " << wy;
+            EXPECT_EQ(estadoJanela().interacao.xSelecao, std::nearbyint(wx / 10) * 10) << c.x << " " << wx;
+            EXPECT_EQ(estadoJanela().interacao.ySelecao, std::nearbyint(wy / 10) * 10) << c.y << " " << wy;
         } else {
             // To the pixel, and to three decimals.
-            EXPECT_NEAR(interacaoCroqui.xSelecao, wx, escala) << c.x << " " << wx;
-            EXPECT_NEAR(interacaoCroqui.ySelecao, wy, escala) << c.y << " " << wy;
-            EXPECT_EQ(interacaoCroqui.xSelecao, std::nearbyint(interacaoCroqui.xSelecao * 1000) / 1000);
-            EXPECT_NE(interacaoCroqui.xSelecao, std::nearbyint(interacaoCroqui.xSelecao));
+            EXPECT_NEAR(estadoJanela().interacao.xSelecao, wx, escala) << c.x << " " << wx;
+            EXPECT_NEAR(estadoJanela().interacao.ySelecao, wy, escala) << c.y << " " << wy;
+            EXPECT_EQ(estadoJanela().interacao.xSelecao, std::nearbyint(estadoJanela().interacao.xSelecao * 1000) / 1000);
+            EXPECT_NE(estadoJanela().interacao.xSelecao, std::nearbyint(estadoJanela().interacao.xSelecao));
         }
         if (c.grade)
-            EXPECT_EQ(referenciaSelecionada, formatarPar(formatarComprimento(interacaoCroqui.xSelecao), formatarCoordenadaY(interacaoCroqui.ySelecao)));
+            EXPECT_EQ(referenciaSelecionada, formatarPar(formatarComprimento(estadoJanela().interacao.xSelecao), formatarCoordenadaY(estadoJanela().interacao.ySelecao)));
     }
     // Halves go to the even neighbour; the Y step carries the diameter factor.
     mostrarGrade(j, true);
@@ -284,7 +284,7 @@ TEST_F(SelecaoTeste, TreeNodeClickAnswersAWaitingPick) {
                                       const int no = arvore.localizar(chave);
                                       if (direito) j.janela.arvore().clicarNoDireito(no);
                                       else j.janela.arvore().clicarNo(no);
-                                      if (chave == std::string("P12")) EXPECT_EQ(interacaoCroqui.estadoSelecao, -1);
+                                      if (chave == std::string("P12")) EXPECT_EQ(estadoJanela().interacao.estadoSelecao, -1);
                                   }
                               }});
     };
@@ -313,11 +313,11 @@ TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
     EXPECT_TRUE(pressionado(j, "r32"));
     // The notable points of the pressed kinds: the line's end points and
     // middle, the circle's start, end and middle points.
-    EXPECT_EQ(selecaoCroqui.pontosNotaveisAtivos, -1);
-    EXPECT_EQ(selecaoCroqui.pontosNotaveis.size(), 6u);
+    EXPECT_EQ(estadoJanela().selecao.pontosNotaveisAtivos, -1);
+    EXPECT_EQ(estadoJanela().selecao.pontosNotaveis.size(), 6u);
     desligarPontosNotaveis(j);
     EXPECT_FALSE(pressionado(j, "r31") || pressionado(j, "r32"));
-    EXPECT_TRUE(selecaoCroqui.pontosNotaveis.empty());
+    EXPECT_TRUE(estadoJanela().selecao.pontosNotaveis.empty());
     barra.clicar(barra.indice("r24"));
 
     // While a pick waits, "E" presses the end-point snap and the click on

@@ -204,17 +204,17 @@ TEST_F(SelecaoListaTeste, ConfirmButtonEndsTheListWithWhatWasPicked) {
         EXPECT_EQ(lista, c.lista);
         EXPECT_EQ(legendaNaEspera, "OK");
         EXPECT_EQ(ok.legenda(), legenda);
-        EXPECT_FALSE(selecaoCroqui.selecaoEmCurso);
+        EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
     }
     // Captioned "DEL" the button does nothing at all.
     ok.definirLegenda("DEL");
-    selecaoCroqui.confirmadaPeloOk = true;
+    estadoJanela().selecao.confirmadaPeloOk = true;
     limparErro("");
     j.ok1Click();
-    EXPECT_TRUE(selecaoCroqui.confirmadaPeloOk);
+    EXPECT_TRUE(estadoJanela().selecao.confirmadaPeloOk);
     EXPECT_FALSE(static_cast<bool>(ultimoErro.numeroErro));
     ok.definirLegenda(legenda);
-    selecaoCroqui.confirmadaPeloOk = false;
+    estadoJanela().selecao.confirmadaPeloOk = false;
 }
 
 // The marking of a list: the first item is a statement word and marks
@@ -263,13 +263,13 @@ TEST_F(SelecaoListaTeste, WindowSkipsOnlyWhatIsListed) {
     lista = ",P1,";
     selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",P1,P2,");
-    selecaoCroqui.pontosNotaveis = {criarPontoXY(0, 20)};
+    estadoJanela().selecao.pontosNotaveis = {criarPontoXY(0, 20)};
     lista = ",";
     selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",");
     selecionarPorJanela(129, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",1,");
-    selecaoCroqui.pontosNotaveis.clear();
+    estadoJanela().selecao.pontosNotaveis.clear();
     // The outer contour and a hole of one part give the same whole part.
     lista = ",PF3, PF2,";
     completarPecasInteiras(lista);

@@ -78,7 +78,7 @@ protected:
         botoesCenaOGL = BotoesCenaOGL{};
         modeloCena3D = ModeloCena3D{};
         linhaCenaOGL = -1;
-        interacaoCroqui.estadoFerramenta = 0;
+        estadoJanela().interacao.estadoFerramenta = 0;
         JanelaTeste::TearDown();
     }
     static plataforma::BarraFerramentas& barra() { return janelaSimulacaoOGL().barra(); }
@@ -298,7 +298,7 @@ TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
     prepararVista();
     // Rotate: the view bar's tool through the window's button.
     clicar("r76");
-    EXPECT_EQ(interacaoCroqui.estadoFerramenta, 4);
+    EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 4);
     EXPECT_FALSE(botaoSimOGLPressionado("r76"));
     const double r = circuloVista.raio, escala = v.escala;
     const double passo = 40;  // pixels
@@ -316,7 +316,7 @@ TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
     EXPECT_TRUE(achou);
     // Zoom: a drag down of 30 pixels lowers the height by 30 pixels' worth.
     clicar("r75");
-    EXPECT_EQ(interacaoCroqui.estadoFerramenta, 5);
+    EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 5);
     const double altura = v.altura, escala2 = v.escala;
     ogl.simularMouse(Evento::pressionar, 1, 0, 200, 200);
     ogl.simularMouse(Evento::mover, 1, 0, 200, 230);
@@ -331,7 +331,7 @@ TEST_F(Simulacao3D, MouseTurnsZoomsAndPansTheView) {
     EXPECT_NEAR(v.centroY, cy - 10 * escala3, 1e-3);
     // The right button ends the tool: a left drag then does nothing.
     ogl.simularMouse(Evento::pressionar, 2, 0, 100, 100);
-    EXPECT_EQ(interacaoCroqui.estadoFerramenta, 0);
+    EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 0);
     const Vista antes = v;
     ogl.simularMouse(Evento::pressionar, 1, 0, 100, 100);
     ogl.simularMouse(Evento::mover, 1, 0, 150, 150);

@@ -15,6 +15,7 @@
 #include "platform/widgets/superficie.h"
 #include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/transformacoes.h"
 
@@ -29,6 +30,8 @@ Elemento ponto(const std::string& nome, double x, double y) {
 class FerramentasVistaTeste : public ::testing::Test {
 protected:
     plataforma::SuperficieGravacao superficie{400, 300};
+    // The tool state the view tools are handed.
+    InteracaoCroqui interacao;
     // The grid is off: coordinates round to the display decimals.
     void SetUp() override {
         zerar();
@@ -45,10 +48,10 @@ protected:
         vistaAtual = 0;
         cursorElementos = {};
         elementoAtual = {};
-        interacaoCroqui.historicoSelecao = {};
-        interacaoCroqui.historicoEstadosSelecao = {};
-        interacaoCroqui = InteracaoCroqui{};
-        interacaoCroqui.estadoSelecao = 0;
+        interacao.historicoSelecao = {};
+        interacao.historicoEstadosSelecao = {};
+        interacao = InteracaoCroqui{};
+        interacao.estadoSelecao = 0;
         contextoDesenho().superficie = &superficie;
         vistas[0].altura = 0;
         prepararVista();
@@ -84,15 +87,15 @@ TEST_F(FerramentasVistaTeste, CursorAlignsWithTheNearestPointsInXAndY) {
         documentoAtual.tabelaPontos = {Elemento{}};
         for (const Elemento& p : c.tabela) documentoAtual.tabelaPontos.push_back(p);
         cursorElementos[0] = ponto("", c.cx, c.cy);
-        interacaoCroqui = InteracaoCroqui{};
-        alinharCursorComPontos(c.notaveis);
+        interacao = InteracaoCroqui{};
+        alinharCursorComPontos(interacao, c.notaveis);
         const Elemento& cursor = cursorElementos[0];
         EXPECT_DOUBLE_EQ(cursor.x, c.x) << c.nome;
         EXPECT_DOUBLE_EQ(cursor.y, c.y) << c.nome;
         EXPECT_EQ(cursor.nome, c.nomeCursor) << c.nome;
         EXPECT_EQ(cursor.marcaTrabalho, c.marca) << c.nome;
-        EXPECT_EQ(interacaoCroqui.linhaTemporariaA.marca == -1, c.linhaA) << c.nome;
-        EXPECT_EQ(interacaoCroqui.linhaTemporariaB.marca == -1, c.linhaB) << c.nome;
+        EXPECT_EQ(interacao.linhaTemporariaA.marca == -1, c.linhaA) << c.nome;
+        EXPECT_EQ(interacao.linhaTemporariaB.marca == -1, c.linhaB) << c.nome;
     }
 }
 
@@ -110,9 +113,9 @@ TEST_F(FerramentasVistaTeste, EdgeOnViewsShowTheHeight) {
         vistas[0].anguloA = c.a;
         vistas[0].anguloB = c.b;
         prepararVista();
-        mostrarCoordenadasCursor(1, 2, 3, 4);
-        EXPECT_EQ(interacaoCroqui.textoCoordenadaX, c.x) << c.a << " " << c.b;
-        EXPECT_EQ(interacaoCroqui.textoCoordenadaY, c.y) << c.a << " " << c.b;
+        mostrarCoordenadasCursor(interacao, 1, 2, 3, 4);
+        EXPECT_EQ(interacao.textoCoordenadaX, c.x) << c.a << " " << c.b;
+        EXPECT_EQ(interacao.textoCoordenadaY, c.y) << c.a << " " << c.b;
     }
 }
 
@@ -147,21 +150,66 @@ TEST_F(FerramentasVistaTeste, RubberBandIsACrosshairOrARectangleOnTheScreenOnly)
 // records move down a level with each save.
 TEST_F(FerramentasVistaTeste, PickHistoryRoundTrip) {
     elementoAtual = ponto("P1", 1, 2);
-    interacaoCroqui.estadoSelecao = -1;
+    interacao.estadoSelecao = -1;
     cursorElementos[0] = ponto("", 5, 6);
-    empilharSelecao();
+    empilharSelecao(interacao);
     EXPECT_EQ(cursorElementos[1].x, 5);
     elementoAtual = ponto("P2", 3, 4);
-    interacaoCroqui.estadoSelecao = 0;
-    empilharSelecao();
+    interacao.estadoSelecao = 0;
+    empilharSelecao(interacao);
     elementoAtual = {};
-    interacaoCroqui.estadoSelecao = 2;
-    desempilharSelecao();
+    interacao.estadoSelecao = 2;
+    desempilharSelecao(interacao);
     EXPECT_EQ(elementoAtual.nome, "P2");
-    EXPECT_EQ(interacaoCroqui.estadoSelecao, 0);
-    desempilharSelecao();
+    EXPECT_EQ(interacao.estadoSelecao, 0);
+    desempilharSelecao(interacao);
     EXPECT_EQ(elementoAtual.nome, "P1");
-    EXPECT_EQ(interacaoCroqui.estadoSelecao, -1);
+    EXPECT_EQ(interacao.estadoSelecao, -1);
+}
+
+// A view-bar command works on the tool state it is handed and on no other:
+// the mouse tools leave their state in it, a one-shot command ends with none
+// and gives the pick state saved at its start back, and the main window's
+// record, which the window hands when the user presses the button, is not
+// touched.
+TEST_F(FerramentasVistaTeste, ViewCommandsWriteTheToolStateTheyAreHanded) {
+    struct Caso {
+        const char* chave;
+        FimComandoVista fim;
+        int32_t ferramenta;  // the tool state left
+        int32_t modoJanela;  // non-zero while a tool owns the mouse
+        int32_t iso;         // the isometric views' counter left
+    };
+    const Caso casos[] = {
+        {"r1", FimComandoVista::ferramenta, 1, 1, 0}, {"r6", FimComandoVista::ferramenta, 3, 1, 0},
+        {"r7", FimComandoVista::ferramenta, 4, 1, 0}, {"r8", FimComandoVista::ferramenta, 5, 1, 0},
+        {"r9", FimComandoVista::soltar, 0, 0, 1},      {"r10", FimComandoVista::soltar, 0, 0, 0},
+        {"r13", FimComandoVista::manter, 0, 0, 0},
+    };
+    vistas[0].altura = 40;
+    prepararVista();
+    const InteracaoCroqui& janela = estadoJanela().interacao;
+    const auto retrato = [](const InteracaoCroqui& i) {
+        return std::array<int32_t, 5>{i.estadoFerramenta, i.modoJanela, i.estadoSelecao, i.contadorVistasIso,
+                                      i.historicoEstadosSelecao[0]};
+    };
+    const std::array<int32_t, 5> janelaAntes = retrato(janela);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        interacao = InteracaoCroqui{};
+        interacao.estadoSelecao = -1;
+        interacao.contadorVistasIso = 0;
+        InteracaoCroqui outro;
+        EXPECT_EQ(executarComandoVista(interacao, c.chave), c.fim);
+        EXPECT_EQ(interacao.estadoFerramenta, c.ferramenta);
+        EXPECT_EQ(interacao.modoJanela, c.modoJanela);
+        EXPECT_EQ(interacao.contadorVistasIso, c.iso);
+        // A tool keeps the pick state saved; a one-shot command took it back.
+        EXPECT_EQ(interacao.estadoSelecao, -1);
+        if (c.fim == FimComandoVista::ferramenta) EXPECT_EQ(interacao.historicoEstadosSelecao[0], -1);
+        EXPECT_EQ(retrato(outro), retrato(InteracaoCroqui{}));
+        EXPECT_EQ(retrato(janela), janelaAntes);
+    }
 }
 
 }  // namespace

@@ -189,17 +189,18 @@ TEST_F(PercursosVista, HitTestTakesTheNearestStrictlyWithinTheTolerance) {
     toleranciaSelecao = 1;
     cursorElementos[0].x = 30;
     cursorElementos[0].y = -0.5;
+    SelecaoCroqui selecao;
     for (const int32_t mascara : {0x100, 0x07}) {
-        limparEstadoSelecao();
-        selecaoCroqui.mascaraTiposSelecao = mascara;
-        const bool achou = procurarElementosNoCursor();
+        limparEstadoSelecao(selecao);
+        selecao.mascaraTiposSelecao = mascara;
+        const bool achou = procurarElementosNoCursor(selecao);
         EXPECT_EQ(achou, mascara == 0x100) << mascara;
         if (!achou) continue;
-        ASSERT_EQ(selecaoCroqui.elementosSobCursor.size(), 1u);
-        EXPECT_EQ(selecaoCroqui.elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
-        EXPECT_EQ(selecaoCroqui.perfilSobCursor.elementosAtivos, estadoSaidaNC.percursos[1].numElementos());
+        ASSERT_EQ(selecao.elementosSobCursor.size(), 1u);
+        EXPECT_EQ(selecao.elementosSobCursor[0].nome, estadoSaidaNC.percursos[1].chave);
+        EXPECT_EQ(selecao.perfilSobCursor.elementosAtivos, estadoSaidaNC.percursos[1].numElementos());
     }
-    limparEstadoSelecao();
+    limparEstadoSelecao(selecao);
     toleranciaSelecao = toleranciaAntes;
 }
 

@@ -28,6 +28,8 @@ class SelecaoVista : public ::testing::Test {
 protected:
     SistemaTeste sistema;
     plataforma::SuperficieGravacao superficie{400, 300};
+    // The pick state the hit test and the notable-point searches fill.
+    SelecaoCroqui selecao;
     void SetUp() override {
         for (const char* linha : {"P1 = X10, Y20", "P2 = X50, Y20", "L1 = P1, P2", "C1 = P2, R5", "P12 = X5, Y5"})
             ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
@@ -38,11 +40,11 @@ protected:
         vistas[0].centroY = 20;
         vistas[0].altura = 40;
         prepararVista();
-        limparEstadoSelecao();
+        limparEstadoSelecao(selecao);
         referenciaSelecionada.clear();
     }
     void TearDown() override {
-        limparEstadoSelecao();
+        limparEstadoSelecao(selecao);
         referenciaSelecionada.clear();
         cursorElementos = {};
         contextoDesenho().superficie = nullptr;
@@ -90,15 +92,15 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         {"nothing wanted", 0, 10.2, 20, {}, "", "", ""},
     };
     for (const Caso& c : casos) {
-        selecaoCroqui.botoesCaptura = c.botoes;
+        selecao.botoesCaptura = c.botoes;
         referenciaSelecionada = c.ultimaReferencia;
-        selecaoCroqui.mascaraTiposSelecao = c.mascara;
+        selecao.mascaraTiposSelecao = c.mascara;
         cursorElementos[0].x = c.x;
         cursorElementos[0].y = c.y;
-        const bool achou = procurarElementosNoCursor();
+        const bool achou = procurarElementosNoCursor(selecao);
         EXPECT_EQ(achou, *c.achado != 0) << c.nome;
-        EXPECT_EQ(achou ? selecaoCroqui.elementosSobCursor.at(0).nome.str() : std::string(), c.achado) << c.nome;
-        EXPECT_EQ(nomes(selecaoCroqui.listaSelecao), c.lista) << c.nome;
+        EXPECT_EQ(achou ? selecao.elementosSobCursor.at(0).nome.str() : std::string(), c.achado) << c.nome;
+        EXPECT_EQ(nomes(selecao.listaSelecao), c.lista) << c.nome;
     }
 }
 
@@ -118,19 +120,19 @@ TEST_F(SelecaoVista, NotablePointsFollowTheModeText) {
     };
     for (const Caso& c : casos) {
         double tolerancia = valorAusente;
-        procurarPontosNotaveis(c.modos, tolerancia);
+        procurarPontosNotaveis(selecao, c.modos, tolerancia);
         EXPECT_GT(tolerancia, 0) << c.modos;
         EXPECT_LT(tolerancia, valorAusente) << c.modos;
         std::vector<std::string> achados;
-        for (const Elemento& p : selecaoCroqui.pontosNotaveis) achados.push_back(p.nome);
+        for (const Elemento& p : selecao.pontosNotaveis) achados.push_back(p.nome);
         EXPECT_EQ(achados, c.nomes) << c.modos;
     }
     // The crossing itself, from the two elements' equations.
     double tolerancia = valorAusente;
-    procurarPontosNotaveis("*ps", tolerancia);
-    ASSERT_EQ(selecaoCroqui.pontosNotaveis.size(), 1u);
-    EXPECT_NEAR(selecaoCroqui.pontosNotaveis[0].x, 45, 1e-9);
-    EXPECT_NEAR(selecaoCroqui.pontosNotaveis[0].y, 20, 1e-9);
+    procurarPontosNotaveis(selecao, "*ps", tolerancia);
+    ASSERT_EQ(selecao.pontosNotaveis.size(), 1u);
+    EXPECT_NEAR(selecao.pontosNotaveis[0].x, 45, 1e-9);
+    EXPECT_NEAR(selecao.pontosNotaveis[0].y, 20, 1e-9);
 }
 
 // The points of named profiles: every one the profiles have, seen or not
@@ -151,9 +153,9 @@ TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
     const Caso casos[] = {{"PF1,P1", 9, false}, {"pf12", 9, true}, {"PF3, L1", 0, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nomes);
-        procurarPontosNotaveisPerfis(c.nomes);
+        procurarPontosNotaveisPerfis(selecao, c.nomes);
         std::vector<std::string> achados;
-        for (const Elemento& p : selecaoCroqui.pontosNotaveis) achados.push_back(p.nome);
+        for (const Elemento& p : selecao.pontosNotaveis) achados.push_back(p.nome);
         ASSERT_GE(achados.size(), c.deRetangulo);
         EXPECT_EQ(std::vector<std::string>(achados.begin(), achados.begin() + static_cast<long>(c.deRetangulo)),
                   std::vector<std::string>(retangulo.begin(), retangulo.begin() + static_cast<long>(c.deRetangulo)));
@@ -171,7 +173,7 @@ TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
         } else {
             EXPECT_EQ(achados.size(), c.deRetangulo);
         }
-        for (const Elemento& p : selecaoCroqui.pontosNotaveis) {
+        for (const Elemento& p : selecao.pontosNotaveis) {
             std::string x = "(xp, " + p.nome + ")", y = "(yp, " + p.nome + ")";
             ASSERT_EQ(avaliarExpressao(x, false), 0) << p.nome;
             ASSERT_EQ(avaliarExpressao(y, false), 0) << p.nome;
@@ -180,12 +182,12 @@ TEST_F(SelecaoVista, NotablePointsOfNamedProfilesAreTheirs) {
         }
     }
     // The rectangle's corners and middles, worked by hand.
-    procurarPontosNotaveisPerfis("PF1");
-    ASSERT_EQ(selecaoCroqui.pontosNotaveis.size(), 9u);
+    procurarPontosNotaveisPerfis(selecao, "PF1");
+    ASSERT_EQ(selecao.pontosNotaveis.size(), 9u);
     const double esperados[9][2] = {{0, 0}, {10, 0}, {20, 0}, {20, 5}, {20, 10}, {10, 10}, {0, 10}, {0, 5}, {0, 0}};
     for (size_t i = 0; i < 9; ++i) {
-        EXPECT_NEAR(selecaoCroqui.pontosNotaveis[i].x, esperados[i][0], 1e-9) << i;
-        EXPECT_NEAR(selecaoCroqui.pontosNotaveis[i].y, esperados[i][1], 1e-9) << i;
+        EXPECT_NEAR(selecao.pontosNotaveis[i].x, esperados[i][0], 1e-9) << i;
+        EXPECT_NEAR(selecao.pontosNotaveis[i].y, esperados[i][1], 1e-9) << i;
     }
 }
 

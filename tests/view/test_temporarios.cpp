@@ -21,6 +21,7 @@
 #include "windows/view/exibicao.h"
 #include "windows/view/previa_forma.h"
 #include "windows/view/redesenho.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
 #include "windows/view/transformacoes.h"
@@ -51,7 +52,7 @@ protected:
         previaAtiva = 0;
         cruzCursor = Elemento{};
         cotaPreviaAtiva = 0;
-        selecaoCroqui.marcasPontosEntrada.clear();
+        estadoJanela().selecao.marcasPontosEntrada.clear();
         contextoDesenho().superficie = &superficie;
         // One unit per pixel about the origin.
         vistas[0].altura = 150;
@@ -143,7 +144,7 @@ TEST_F(TemporariosTeste, CandidateEntryPointsAreRingedByTheirState) {
     const int32_t ciano = plataforma::corRGB(0, 255, 255), vermelho = plataforma::corRGB(255, 0, 0);
     Elemento oferecido = criarPontoXY(-30, 0), outro = criarPontoXY(30, 0);
     oferecido.marca = -1;
-    selecaoCroqui.marcasPontosEntrada = {oferecido, outro};
+    estadoJanela().selecao.marcasPontosEntrada = {oferecido, outro};
     atualizarTela();
     // Whether the ring of `raio` pixels about p has colour `cor` at the four
     // points of the compass (within a pixel of the radius: rasterisation).

@@ -22,8 +22,6 @@
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
 
-InteracaoCroqui interacaoCroqui;
-
 namespace {
 
 // Views are kept in single precision; the magnifier and key zoom compare
@@ -57,46 +55,46 @@ void centrarNoCursor() {
 
 // ---------------------------------------------------------------- pick history
 
-void empilharSelecao() {
+void empilharSelecao(InteracaoCroqui& interacao) {
     for (size_t k = 6; k >= 1; --k) {
         cursorElementos[k] = cursorElementos[k - 1];
-        interacaoCroqui.historicoSelecao[k] = interacaoCroqui.historicoSelecao[k - 1];
-        interacaoCroqui.historicoEstadosSelecao[k] = interacaoCroqui.historicoEstadosSelecao[k - 1];
+        interacao.historicoSelecao[k] = interacao.historicoSelecao[k - 1];
+        interacao.historicoEstadosSelecao[k] = interacao.historicoEstadosSelecao[k - 1];
     }
-    interacaoCroqui.historicoSelecao[0] = elementoAtual;
-    interacaoCroqui.historicoEstadosSelecao[0] = interacaoCroqui.estadoSelecao;
+    interacao.historicoSelecao[0] = elementoAtual;
+    interacao.historicoEstadosSelecao[0] = interacao.estadoSelecao;
 }
 
-void desempilharSelecao() {
-    elementoAtual = interacaoCroqui.historicoSelecao[0];
-    interacaoCroqui.estadoSelecao = interacaoCroqui.historicoEstadosSelecao[0];
+void desempilharSelecao(InteracaoCroqui& interacao) {
+    elementoAtual = interacao.historicoSelecao[0];
+    interacao.estadoSelecao = interacao.historicoEstadosSelecao[0];
     for (size_t k = 0; k <= 5; ++k) {
         cursorElementos[k] = cursorElementos[k + 1];
-        interacaoCroqui.historicoSelecao[k] = interacaoCroqui.historicoSelecao[k + 1];
-        interacaoCroqui.historicoEstadosSelecao[k] = interacaoCroqui.historicoEstadosSelecao[k + 1];
+        interacao.historicoSelecao[k] = interacao.historicoSelecao[k + 1];
+        interacao.historicoEstadosSelecao[k] = interacao.historicoEstadosSelecao[k + 1];
     }
 }
 
-void posicionarCursorTela(void* controle, int x, int y) {
-    interacaoCroqui.pontoCursorTela = plataforma::pontoNaTela(controle, x, y);
-    plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
+void posicionarCursorTela(InteracaoCroqui& interacao, void* controle, int x, int y) {
+    interacao.pontoCursorTela = plataforma::pontoNaTela(controle, x, y);
+    plataforma::definirPosicaoPonteiroTela(interacao.pontoCursorTela);
 }
 
-void confirmarSelecao() {
-    interacaoCroqui.estadoSelecao = 0;
+void confirmarSelecao(InteracaoCroqui& interacao, SelecaoCroqui& selecao) {
+    interacao.estadoSelecao = 0;
     const Elemento& cursor = cursorElementos[0];
-    if (!selecaoCroqui.elementosEscolhidos.empty()) {
-        elementoAtual = selecaoCroqui.elementosEscolhidos[0];
-    } else if (!selecaoCroqui.elementosSobCursor.empty()) {
-        elementoAtual = selecaoCroqui.elementosSobCursor[0];
+    if (!selecao.elementosEscolhidos.empty()) {
+        elementoAtual = selecao.elementosEscolhidos[0];
+    } else if (!selecao.elementosSobCursor.empty()) {
+        elementoAtual = selecao.elementosSobCursor[0];
     } else {
         elementoAtual = cursor;
         if (cursor.marcaTrabalho != '+') elementoAtual.tipo = 0;
-        interacaoCroqui.xSelecao = arredondarXNaGrade(cursor.x);
-        interacaoCroqui.ySelecao = arredondarYNaGrade(cursor.y);
+        interacao.xSelecao = arredondarXNaGrade(cursor.x);
+        interacao.ySelecao = arredondarYNaGrade(cursor.y);
     }
     // With two or more candidates the list stays for the choice.
-    if (numListaSelecao() < 2) selecaoCroqui.listaSelecao.assign(1, elementoAtual);
+    if (numListaSelecao(selecao) < 2) selecao.listaSelecao.assign(1, elementoAtual);
     // The picked record's name is the reference the tools write.
     referenciaSelecionada = elementoAtual.nome;
     cursorElementos[0].nome = referenciaSelecionada;
@@ -104,10 +102,10 @@ void confirmarSelecao() {
 
 // ---------------------------------------------------------------- cursor
 
-void mostrarCoordenadasCursor(double u, double v, double w, double z) {
+void mostrarCoordenadasCursor(InteracaoCroqui& interacao, double u, double v, double w, double z) {
     const Vista& vista = vistaEmUso();
-    std::string& x = interacaoCroqui.textoCoordenadaX;
-    std::string& y = interacaoCroqui.textoCoordenadaY;
+    std::string& x = interacao.textoCoordenadaX;
+    std::string& y = interacao.textoCoordenadaY;
     x = formatarComprimento(arredondarXNaGrade(u));
     if (std::fabs(vista.cosMenosB) > 0.0001f) {
         y = formatarCoordenadaY(arredondarYNaGrade(v));
@@ -117,7 +115,7 @@ void mostrarCoordenadasCursor(double u, double v, double w, double z) {
     }
 }
 
-void atualizarCursorEsboco(double x, double y) {
+void atualizarCursorEsboco(InteracaoCroqui& interacao, double x, double y) {
     // The pixel the pointer is on is counted from 1 by the conversion, so the
     // point is the one drawn at that pixel.
     double vx = converterColunaParaVista(std::nearbyint(x) + 1);
@@ -139,13 +137,13 @@ void atualizarCursorEsboco(double x, double y) {
     const double dx = vx - ox, dy = vy - oy;
     const double u = dx * std::cos(a) + dy * std::sin(a);
     const double v = dy * std::cos(a) - dx * std::sin(a);
-    mostrarCoordenadasCursor(u, v, dy, vz);
-    cursor.nome = formatarPar(interacaoCroqui.textoCoordenadaX, interacaoCroqui.textoCoordenadaY);
+    mostrarCoordenadasCursor(interacao, u, v, dy, vz);
+    cursor.nome = formatarPar(interacao.textoCoordenadaX, interacao.textoCoordenadaY);
 }
 
-void alinharCursorComPontos(const std::vector<Elemento>& pontos) {
+void alinharCursorComPontos(InteracaoCroqui& interacao, const std::vector<Elemento>& pontos) {
     Elemento& cursor = cursorElementos[0];
-    InteracaoCroqui& i = interacaoCroqui;
+    InteracaoCroqui& i = interacao;
     i.linhaTemporariaA.marca = 0;
     i.linhaTemporariaB.marca = 0;
     i.pontoAlinhado.x = cursor.x;
@@ -198,14 +196,14 @@ void alinharCursorComPontos(const std::vector<Elemento>& pontos) {
 
 // ---------------------------------------------------------------- drags
 
-void arrastarDeslocamento() {
-    const InteracaoCroqui& i = interacaoCroqui;
+void arrastarDeslocamento(InteracaoCroqui& interacao) {
+    const InteracaoCroqui& i = interacao;
     deslocarVistaPixels(i.xMouse - i.xMouseAnterior, i.yMouse - i.yMouseAnterior);
     redesenhar();
 }
 
-void arrastarRotacao() {
-    const InteracaoCroqui& i = interacaoCroqui;
+void arrastarRotacao(InteracaoCroqui& interacao) {
+    const InteracaoCroqui& i = interacao;
     Vista& v = vistaEmUso();
     const double raio = circuloVista.raio;
     if (!(raio > 0)) return;
@@ -219,8 +217,8 @@ void arrastarRotacao() {
     redesenhar();
 }
 
-void arrastarAmpliacao() {
-    const InteracaoCroqui& i = interacaoCroqui;
+void arrastarAmpliacao(InteracaoCroqui& interacao) {
+    const InteracaoCroqui& i = interacao;
     Vista& v = vistaEmUso();
     const double dy = (i.yMouse - i.yMouseAnterior) * v.escala;
     // The height stays positive: past 0 the view would turn inside out.
@@ -265,33 +263,33 @@ void desenharElastico(bool desenhar, double x1, double y1, double x2, double y2)
 
 // ---------------------------------------------------------------- commands
 
-void concluirJanelaZoom() {
+void concluirJanelaZoom(InteracaoCroqui& interacao) {
     desenharElastico(false, 0, 0, 0, 0);
-    interacaoCroqui.cantoFinal = cursorElementos[0];
-    const Elemento& a = interacaoCroqui.cantoInicial;
-    const Elemento& b = interacaoCroqui.cantoFinal;
+    interacao.cantoFinal = cursorElementos[0];
+    const Elemento& a = interacao.cantoInicial;
+    const Elemento& b = interacao.cantoFinal;
     double ax, ay, az, bx, by, bz;
     rotacionarParaVista(a.x, a.y, 0, ax, ay, az, 1);
     rotacionarParaVista(b.x, b.y, 0, bx, by, bz, 1);
     ampliarJanela(ax, ay, bx, by);
-    interacaoCroqui.modoJanela = 0;
+    interacao.modoJanela = 0;
     redesenhar();
-    interacaoCroqui.estadoFerramenta = 0;
+    interacao.estadoFerramenta = 0;
     cursorElementos[0].marca = 0;
     cursorElementos[0].tipo = 0;
 }
 
-FimComandoVista executarComandoVista(const std::string& chave) {
-    empilharSelecao();
+FimComandoVista executarComandoVista(InteracaoCroqui& interacao, const std::string& chave) {
+    empilharSelecao(interacao);
     apagarTemporarios();
-    interacaoCroqui.modoJanela = 1;
+    interacao.modoJanela = 1;
     cursorElementos[0].tipo = 0;
     cursorElementos[0].marca = 0;
     Vista& v = vistaEmUso();
     FimComandoVista fim = FimComandoVista::soltar;
     // The mouse tools keep the pick state saved until they end.
-    const auto iniciarFerramenta = [](int32_t estado) {
-        interacaoCroqui.estadoFerramenta = estado;
+    const auto iniciarFerramenta = [&interacao](int32_t estado) {
+        interacao.estadoFerramenta = estado;
         return FimComandoVista::ferramenta;
     };
     if (chave == "r1") return iniciarFerramenta(1);
@@ -305,9 +303,9 @@ FimComandoVista executarComandoVista(const std::string& chave) {
     } else if (chave == "r5") {
         voltarVista();
     } else if (chave == "r9") {
-        interacaoCroqui.contadorVistasIso = interacaoCroqui.contadorVistasIso + 1 > 7 ? 1 : interacaoCroqui.contadorVistasIso + 1;
+        interacao.contadorVistasIso = interacao.contadorVistasIso + 1 > 7 ? 1 : interacao.contadorVistasIso + 1;
         v.anguloB = -60;
-        switch (interacaoCroqui.contadorVistasIso) {
+        switch (interacao.contadorVistasIso) {
             case 1: v.anguloA = -30; break;
             case 2: v.anguloA = 30; break;
             case 3: v.anguloA = 150; break;
@@ -317,7 +315,7 @@ FimComandoVista executarComandoVista(const std::string& chave) {
             default: v.anguloA = 0; v.anguloB = 0; break;
         }
     } else if (chave == "r10" || chave == "r11" || chave == "r12") {
-        interacaoCroqui.contadorVistasIso = 0;
+        interacao.contadorVistasIso = 0;
         v.anguloA = chave == "r12" ? -90 : 0;
         v.anguloB = chave == "r10" ? 0 : -90;
         prepararVista();
@@ -326,21 +324,21 @@ FimComandoVista executarComandoVista(const std::string& chave) {
     } else if (chave == "r19") {
         // The fill redraws by itself; the button comes up afterwards.
         colorirPecasDaChapa();
-        interacaoCroqui.modoJanela = 0;
-        desempilharSelecao();
+        interacao.modoJanela = 0;
+        desempilharSelecao(interacao);
         return FimComandoVista::soltar;
     } else if (chave == "r16" || chave == "r20") {
         // The manual is the window's; collision control belongs to nesting,
         // which reads the button as it is left.
-        interacaoCroqui.modoJanela = 0;
-        interacaoCroqui.estadoFerramenta = 0;
-        desempilharSelecao();
+        interacao.modoJanela = 0;
+        interacao.estadoFerramenta = 0;
+        desempilharSelecao(interacao);
         return chave == "r16" ? FimComandoVista::soltar : FimComandoVista::manter;
     }
-    interacaoCroqui.modoJanela = 0;
-    interacaoCroqui.estadoFerramenta = 0;
+    interacao.modoJanela = 0;
+    interacao.estadoFerramenta = 0;
     redesenhar();
-    desempilharSelecao();
+    desempilharSelecao(interacao);
     return fim;
 }
 

@@ -10,10 +10,12 @@
 
 #include "model/elemento.h"
 #include "platform/widgets/cursor.h"
+#include "windows/view/selecao.h"
 
-// The sketch's interaction record: one instance, `interacaoCroqui`, written
-// by the view-bar commands, the mouse and keys on the sketch and the pick
-// request; none of it is reset by a new session.
+// The sketch's interaction record: one instance, owned by the main window's
+// state (`EstadoJanela::interacao`) and handed to the view tools below;
+// written by the view-bar commands, the mouse and keys on the sketch and the
+// pick request; none of it is reset by a new session.
 struct InteracaoCroqui {
     // The state of the view tool: 0 none, 1 zoom window waiting for its first
     // corner, 2 for its second, 3 pan, 4 rotate, 5 dynamic zoom.
@@ -58,45 +60,44 @@ struct InteracaoCroqui {
     // sketch: a pop-up list gives the pointer back there when it closes.
     plataforma::PontoTela pontoCursorTela;
 };
-extern InteracaoCroqui interacaoCroqui;
 
 // Aligns the cursor with the nearest point in x and the nearest in y within
 // the pick tolerance, looking at the snap points first and then at the point
 // table (a point nearer in the other coordinate wins a tie within 0.001).
 // The cursor's name becomes "(xNAME, yNAME)"; locked in both, its first mark
 // is '+', and when both are one point it takes that point's name.
-void alinharCursorComPontos(const std::vector<Elemento>& pontos);
+void alinharCursorComPontos(InteracaoCroqui& interacao, const std::vector<Elemento>& pontos);
 
 // Saves the pick state in the pick history (and shifts the cursor records 0..5 to 1..6).
-void empilharSelecao();
+void empilharSelecao(InteracaoCroqui& interacao);
 // Takes back the pick state saved last.
-void desempilharSelecao();
+void desempilharSelecao(InteracaoCroqui& interacao);
 
 // Ends the pick in progress: the candidate chosen from the list, else what
 // the hit test found under the cursor, else the cursor point, a bare
 // position (kind 0) unless the cursor is locked onto reference points in
 // both coordinates (its first mark '+'). The result's name becomes the
 // reference text.
-void confirmarSelecao();
+void confirmarSelecao(InteracaoCroqui& interacao, SelecaoCroqui& selecao);
 
 // Puts the pointer on the pixel (x, y) of a control (its widget), and keeps
 // the screen point in `pontoCursorTela`.
-void posicionarCursorTela(void* controle, int x, int y);
+void posicionarCursorTela(InteracaoCroqui& interacao, void* controle, int x, int y);
 
 // The cursor point of the sketch from the pointer's pixel (x, y): world
 // coordinates into `cursorElementos`(0), the coordinate texts relative to the
 // origin in force, and the point's name "(x, y)" from them.
-void atualizarCursorEsboco(double x, double y);
+void atualizarCursorEsboco(InteracaoCroqui& interacao, double x, double y);
 // The coordinate texts from the cursor's u, v (relative to the origin and
 // turned by its angle), its unturned y (w) and its z; an edge-on view shows
 // the height instead of the turned y.
-void mostrarCoordenadasCursor(double u, double v, double w, double z);
+void mostrarCoordenadasCursor(InteracaoCroqui& interacao, double u, double v, double w, double z);
 
 // The drags of the view tools, by the step from the previous pointer position
-// to this one (interacaoCroqui); each redraws.
-void arrastarDeslocamento();
-void arrastarRotacao();
-void arrastarAmpliacao();
+// to this one (in the interaction record); each redraws.
+void arrastarDeslocamento(InteracaoCroqui& interacao);
+void arrastarRotacao(InteracaoCroqui& interacao);
+void arrastarAmpliacao(InteracaoCroqui& interacao);
 
 // The rubber band from the pixel (x1, y1) to (x2, y2): a crosshair through
 // (x2, y2) when the cursor record's registration mark is 0, else a rectangle.
@@ -112,10 +113,10 @@ enum class FimComandoVista {
     naoHabilitado  // the command belongs to a part of the system not there yet
 };
 // Runs a view-bar command by its key ("r1" to "r20").
-FimComandoVista executarComandoVista(const std::string& chave);
+FimComandoVista executarComandoVista(InteracaoCroqui& interacao, const std::string& chave);
 
 // The zoom window ends at the cursor point: the view fits the two corners.
-void concluirJanelaZoom();
+void concluirJanelaZoom(InteracaoCroqui& interacao);
 
 // The view keys of the sketch ("Z" in, "X" out, "C" or "\" centre on the
 // cursor, "V" zoom to extents, " " magnifier); the arrows move view 0 by a

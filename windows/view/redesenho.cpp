@@ -8,6 +8,7 @@
 #include <string>
 
 #include "windows/editor/execucao_programa.h"
+#include "windows/app/main/estado_janela.h"
 #include "language/interpretador.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/cores.h"
@@ -181,14 +182,14 @@ void desenharGeometria() {
     desenharTodasCotas();
 }
 
-void desenharPontosNotaveis(bool autoRedraw) {
+void desenharPontosNotaveis(const SelecaoCroqui& selecao, bool autoRedraw) {
     plataforma::Superficie* s = contextoDesenho().superficie;
-    if (!s || selecaoCroqui.pontosNotaveis.empty()) return;
+    if (!s || selecao.pontosNotaveis.empty()) return;
     const bool antes = s->autoRedraw();
     s->definirAutoRedraw(autoRedraw);
     contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
     aplicarCaneta(1);
-    for (const Elemento& p : selecaoCroqui.pontosNotaveis) desenharElementoPonto(p);
+    for (const Elemento& p : selecao.pontosNotaveis) desenharElementoPonto(p);
     s->definirAutoRedraw(antes);
 }
 
@@ -209,8 +210,9 @@ void atualizarTela() {
         for (const Elemento& e : elementosDestacados) desenharElementoNaVista(e, -1);
     }
     // The notable points offered to a waiting pick.
-    if (selecaoCroqui.selecaoEmCurso && !selecaoCroqui.pontosNotaveis.empty()) desenharPontosNotaveis(false);
-    desenharMarcasPontosEntrada();
+    const SelecaoCroqui& selecao = estadoJanela().selecao;
+    if (selecao.selecaoEmCurso && !selecao.pontosNotaveis.empty()) desenharPontosNotaveis(selecao, false);
+    desenharMarcasPontosEntrada(selecao);
     if (contornoEncaixeVisivel()) {
         contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
@@ -257,9 +259,9 @@ void desenharElementoNaVista(const Elemento& e, int32_t cor) {
     }
 }
 
-void desenharMarcasPontosEntrada() {
+void desenharMarcasPontosEntrada(const SelecaoCroqui& selecao) {
     const double escala = vistaEmUso().escala;
-    for (const Elemento& p : selecaoCroqui.marcasPontosEntrada) {
+    for (const Elemento& p : selecao.marcasPontosEntrada) {
         // A candidate still offered is ringed in cyan, the others in red,
         // each with a red ring inside.
         contextoDesenho().larguraCaneta = 2;

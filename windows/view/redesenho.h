@@ -10,6 +10,8 @@
 #include "model/perfil.h"
 #include "windows/view/temporarios.h"
 
+struct SelecaoCroqui;
+
 // The layer pass of `desenharGeometria`: false the other layers, true the
 // current one (and true after a complete redraw).
 extern bool desenhandoLayerAtual;
@@ -57,16 +59,18 @@ void desenharTudo();
 // origins, sets, points.
 void desenharGeometria();
 // Draws the marked picks on the screen only, over the persistent drawing:
-// they vanish at the next refresh of the surface.
+// they vanish at the next refresh of the surface. The pick marks are those of
+// the main window's pick state: every floor asks for a refresh, through its
+// hooks, with no pick state at hand.
 void atualizarTela();
 // The notable points offered to a pick, each as a point mark in the
 // selection colour (the pen stays in that colour), with the surface's
 // persistent image on or off (`autoRedraw`) while they are drawn.
-void desenharPontosNotaveis(bool autoRedraw);
+void desenharPontosNotaveis(const SelecaoCroqui& selecao, bool autoRedraw);
 // One element by its kind; colour -1 keeps the pen colour.
 void desenharElementoNaVista(const Elemento& elemento, int32_t cor);
 // The candidate entry points of a move of entry points: two rings about
 // each, drawn over the shown image with the selection marks.
-void desenharMarcasPontosEntrada();
+void desenharMarcasPontosEntrada(const SelecaoCroqui& selecao);
 // End-point marks of the visible lines and circles.
 void desenharExtremidades();

@@ -21,8 +21,6 @@
 #include "windows/view/transformacoes.h"
 #include "statements/display/visibilidade.h"
 
-SelecaoCroqui selecaoCroqui;
-
 namespace {
 
 constexpr int32_t bitPonto = 1, bitReta = 2, bitCirculo = 4, bitPerfil = 16, bitConjunto = 32, bitNotavel = 128,
@@ -73,6 +71,9 @@ bool tipoDesejado(int32_t tipo, int32_t m) {
 
 // One run of the hit test: the best candidate so far and the list.
 struct Busca {
+    explicit Busca(SelecaoCroqui& s) : selecao(s) {}
+    // The pick state the run fills.
+    SelecaoCroqui& selecao;
     int32_t m = 0;
     double t = 0;       // the tolerance
     double b = 0;       // the best distance so far
@@ -115,8 +116,8 @@ struct Busca {
         if (tipoDesejado(c.tipo, m)) {
             Elemento l = c;
             l.marca = static_cast<int32_t>(std::nearbyint(d));
-            selecaoCroqui.listaSelecao.push_back(l);
-            if (!selecaoCroqui.botoesCaptura.listar) return;
+            selecao.listaSelecao.push_back(l);
+            if (!selecao.botoesCaptura.listar) return;
             // With every find listed, the profile or set that owns the
             // element is offered too, once.
             const auto acrescentarDono = [&](int32_t bit, const std::string& palavra, bool perfil) {
@@ -135,11 +136,11 @@ struct Busca {
                         return;
                     nome = documentoAtual.tabelaConjuntos[static_cast<size_t>(n)].nome;
                 }
-                for (const Elemento& e : selecaoCroqui.listaSelecao)
+                for (const Elemento& e : selecao.listaSelecao)
                     if (e.nome == nome) return;
                 Elemento dono = l;
                 dono.nome = nome;
-                selecaoCroqui.listaSelecao.push_back(dono);
+                selecao.listaSelecao.push_back(dono);
             };
             acrescentarDono(bitPerfil, palavraPerfil, true);
             acrescentarDono(bitConjunto, palavraConjunto, false);
@@ -147,14 +148,14 @@ struct Busca {
     }
 };
 
-void adicionarPontoNotavel(double x, double y, const std::string& nome) {
+void adicionarPontoNotavel(SelecaoCroqui& selecao, double x, double y, const std::string& nome) {
     Elemento p;
     p.tipo = tipoPonto;
     p.x = x;
     p.y = y;
     p.nome = nome;
     if (!testarElementoNaVista(p)) return;
-    selecaoCroqui.pontosNotaveis.push_back(p);
+    selecao.pontosNotaveis.push_back(p);
 }
 
 bool participa(const Elemento& e) {
@@ -166,16 +167,16 @@ bool naSolucao(double tol, const Elemento& p, const Elemento& a, const Elemento&
     return testarPontoNoElemento(tol, p, a, d) && testarPontoNoElemento(tol, p, b, d);
 }
 
-void intersectar(const Elemento& a, const Elemento& b, double tol) {
+void intersectar(SelecaoCroqui& selecao, const Elemento& a, const Elemento& b, double tol) {
     Elemento s1, s2;
     int32_t mascara = 0;
     double t = tol;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, t, true);
     if (n < 1) return;
-    if (naSolucao(tol, s1, a, b)) adicionarPontoNotavel(s1.x, s1.y, "(i," + a.nome + "," + b.nome + ")");
+    if (naSolucao(tol, s1, a, b)) adicionarPontoNotavel(selecao, s1.x, s1.y, "(i," + a.nome + "," + b.nome + ")");
     if (n < 2 || (a.tipo != tipoCirculo && b.tipo != tipoCirculo)) return;
     if (!(calcularDistanciaEntrePontos(s1, s2) > tol) || !naSolucao(tol, s2, a, b)) return;
-    adicionarPontoNotavel(s2.x, s2.y,
+    adicionarPontoNotavel(selecao, s2.x, s2.y,
                           a.tipo == tipoReta ? "(i,-" + a.nome + "," + b.nome + ")"
                                              : "(i," + b.nome + "," + a.nome + ")");
 }
@@ -188,15 +189,15 @@ double arredondarNaGrade(double valor, double passo) {
 
 }  // namespace
 
-void limparEstadoSelecao() { selecaoCroqui = SelecaoCroqui{}; }
+void limparEstadoSelecao(SelecaoCroqui& selecao) { selecao = SelecaoCroqui{}; }
 
-bool procurarElementosNoCursor() {
-    selecaoCroqui.elementosSobCursor.clear();
-    selecaoCroqui.listaSelecao.clear();
-    selecaoCroqui.elementosEscolhidos.clear();
-    const BotoesCaptura& be = selecaoCroqui.botoesCaptura;
-    Busca busca;
-    int32_t m = be.macro ? 0 : selecaoCroqui.mascaraTiposSelecao;
+bool procurarElementosNoCursor(SelecaoCroqui& selecao) {
+    selecao.elementosSobCursor.clear();
+    selecao.listaSelecao.clear();
+    selecao.elementosEscolhidos.clear();
+    const BotoesCaptura& be = selecao.botoesCaptura;
+    Busca busca(selecao);
+    int32_t m = be.macro ? 0 : selecao.mascaraTiposSelecao;
     if (m & bitPonto) {
         if (be.pontoNaLinha || be.extremo || be.medio || be.intersecao) m |= bitReta | bitCirculo;
         if (be.centro || be.quadrante) m |= bitCirculo;
@@ -211,13 +212,13 @@ bool procurarElementosNoCursor() {
     const Elemento& cursor = cursorElementos[0];
     const auto ate = [](int32_t n, size_t tamanho) { return std::min(static_cast<size_t>(std::max(n, 0)) + 1, tamanho); };
     if (!be.xyNotaveis && t > 0) {
-        for (const Elemento& p : selecaoCroqui.marcasPontosEntrada) busca.testar(p);
+        for (const Elemento& p : selecao.marcasPontosEntrada) busca.testar(p);
         if ((m & bitPonto) && noArvoreMarcado("p"))
             for (size_t i = 1; i < ate(d.numPontos, d.tabelaPontos.size()); ++i)
                 if (d.tabelaPontos[i].tipo == tipoPonto && testarElementoSelecionavel(d.tabelaPontos[i]))
                     busca.testar(d.tabelaPontos[i]);
         if (m & (bitPonto | bitNotavel))
-            for (const Elemento& p : selecaoCroqui.pontosNotaveis) busca.testar(p);
+            for (const Elemento& p : selecao.pontosNotaveis) busca.testar(p);
         if (be.listar || busca.b > t / 2) {
             if ((m & bitReta) && noArvoreMarcado("l"))
                 for (size_t i = 1; i < ate(d.numLinhas, d.tabelaLinhas.size()); ++i)
@@ -264,36 +265,36 @@ bool procurarElementosNoCursor() {
         if ((m & bitPercurso) && noArvoreMarcado("tec")) procurarPercursoNoCursor(busca.b, busca.melhor);
     }
     if (!(busca.b < t)) {
-        selecaoCroqui.listaSelecao.clear();
+        selecao.listaSelecao.clear();
         return false;
     }
-    std::stable_sort(selecaoCroqui.listaSelecao.begin(), selecaoCroqui.listaSelecao.end(),
+    std::stable_sort(selecao.listaSelecao.begin(), selecao.listaSelecao.end(),
                      [](const Elemento& a, const Elemento& b) { return std::abs(a.marca) < std::abs(b.marca); });
-    selecaoCroqui.elementosSobCursor.assign(1, selecaoCroqui.listaSelecao.empty() ? Elemento{} : selecaoCroqui.listaSelecao[0]);
-    selecaoCroqui.perfilSobCursor.marca = -1;
+    selecao.elementosSobCursor.assign(1, selecao.listaSelecao.empty() ? Elemento{} : selecao.listaSelecao[0]);
+    selecao.perfilSobCursor.marca = -1;
     const Elemento& melhor = busca.melhor;
     const std::string nome = maiusculas(melhor.nome);
     if (ehPerfilDeTecnologia(melhor.nome, busca.palavraPerfil)) {
         if ((m & bitPercurso) && melhor.marca >= 0 && static_cast<size_t>(melhor.marca) < estadoSaidaNC.percursos.size()) {
             const PercursoFerramenta& percurso = estadoSaidaNC.percursos[static_cast<size_t>(melhor.marca)];
-            const int32_t cor = selecaoCroqui.perfilSobCursor.cor;
-            selecaoCroqui.perfilSobCursor = percurso.perfil();
-            selecaoCroqui.perfilSobCursor.cor = cor;
-            selecaoCroqui.perfilSobCursor.marca = -1;
+            const int32_t cor = selecao.perfilSobCursor.cor;
+            selecao.perfilSobCursor = percurso.perfil();
+            selecao.perfilSobCursor.cor = cor;
+            selecao.perfilSobCursor.marca = -1;
             cursorElementos[0].nome = percurso.chave;
             cursorElementos[0].definicao = melhor.definicao;
-            selecaoCroqui.elementosSobCursor[0].nome = percurso.chave;
+            selecao.elementosSobCursor[0].nome = percurso.chave;
         }
     } else if (const int32_t n = numeroAposPalavra(nome, busca.palavraPerfil);
                (m & bitPerfil) && n >= 1 && n <= d.maiorNumeroPerfil &&
                static_cast<size_t>(n) < d.tabelaPerfis.size()) {
-        const int32_t cor = selecaoCroqui.perfilSobCursor.cor;
-        selecaoCroqui.perfilSobCursor = d.tabelaPerfis[static_cast<size_t>(n)];
-        selecaoCroqui.perfilSobCursor.cor = cor;
-        selecaoCroqui.perfilSobCursor.marca = -1;
-        cursorElementos[0].nome = selecaoCroqui.perfilSobCursor.chave;
-        selecaoCroqui.elementosSobCursor[0].nome = selecaoCroqui.perfilSobCursor.chave;
-        selecaoCroqui.elementosSobCursor[0].marca = melhor.marca;
+        const int32_t cor = selecao.perfilSobCursor.cor;
+        selecao.perfilSobCursor = d.tabelaPerfis[static_cast<size_t>(n)];
+        selecao.perfilSobCursor.cor = cor;
+        selecao.perfilSobCursor.marca = -1;
+        cursorElementos[0].nome = selecao.perfilSobCursor.chave;
+        selecao.elementosSobCursor[0].nome = selecao.perfilSobCursor.chave;
+        selecao.elementosSobCursor[0].marca = melhor.marca;
     }
     if (const int32_t n = numeroAposPalavra(nome, busca.palavraConjunto);
         (m & bitConjunto) && n >= 1 && n <= d.maiorNumeroConjunto &&
@@ -301,17 +302,17 @@ bool procurarElementosNoCursor() {
         const ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(n)];
         const size_t total = std::min(static_cast<size_t>(std::max(c.numPontos, 0)), c.pontos.size());
         if (total > 0) {
-            selecaoCroqui.elementosSobCursor.assign(c.pontos.begin(), c.pontos.begin() + static_cast<std::ptrdiff_t>(total));
-            selecaoCroqui.elementosSobCursor[0].nome = c.nome;
+            selecao.elementosSobCursor.assign(c.pontos.begin(), c.pontos.begin() + static_cast<std::ptrdiff_t>(total));
+            selecao.elementosSobCursor[0].nome = c.nome;
             cursorElementos[0].nome = c.nome;
         }
     }
     return true;
 }
 
-void procurarPontosNotaveis(const std::string& modos, double& tolerancia) {
+void procurarPontosNotaveis(SelecaoCroqui& selecao, const std::string& modos, double& tolerancia) {
     if (tolerancia == valorAusente) tolerancia = parametrosSistema.toleranciaGeometrica;
-    selecaoCroqui.pontosNotaveis.clear();
+    selecao.pontosNotaveis.clear();
     if (modos == "*") return;
     const auto quer = [&modos](const char* codigo) { return modos.empty() || modos.find(codigo) != std::string::npos; };
     const Documento& d = documentoAtual;
@@ -326,22 +327,22 @@ void procurarPontosNotaveis(const std::string& modos, double& tolerancia) {
                 circulos.push_back(&d.tabelaCirculos[i]);
     if (quer("ps")) {
         for (size_t i = 0; i < linhas.size(); ++i) {
-            for (size_t j = i + 1; j < linhas.size(); ++j) intersectar(*linhas[i], *linhas[j], tolerancia);
-            for (const Elemento* c : circulos) intersectar(*linhas[i], *c, tolerancia);
+            for (size_t j = i + 1; j < linhas.size(); ++j) intersectar(selecao, *linhas[i], *linhas[j], tolerancia);
+            for (const Elemento* c : circulos) intersectar(selecao, *linhas[i], *c, tolerancia);
         }
         for (size_t i = 0; i < circulos.size(); ++i)
-            for (size_t j = i + 1; j < circulos.size(); ++j) intersectar(*circulos[i], *circulos[j], tolerancia);
+            for (size_t j = i + 1; j < circulos.size(); ++j) intersectar(selecao, *circulos[i], *circulos[j], tolerancia);
     }
     const auto pontosDoElemento = [&](const Elemento& e) {
         Elemento p;
-        if (quer("pi")) obterPontoDoElemento(1, e, p), adicionarPontoNotavel(p.x, p.y, p.nome);
-        if (quer("pe")) obterPontoDoElemento(2, e, p), adicionarPontoNotavel(p.x, p.y, p.nome);
-        if (quer("pm")) obterPontoDoElemento(3, e, p), adicionarPontoNotavel(p.x, p.y, p.nome);
+        if (quer("pi")) obterPontoDoElemento(1, e, p), adicionarPontoNotavel(selecao, p.x, p.y, p.nome);
+        if (quer("pe")) obterPontoDoElemento(2, e, p), adicionarPontoNotavel(selecao, p.x, p.y, p.nome);
+        if (quer("pm")) obterPontoDoElemento(3, e, p), adicionarPontoNotavel(selecao, p.x, p.y, p.nome);
     };
     for (const Elemento* l : linhas) pontosDoElemento(*l);
     for (const Elemento* c : circulos) {
         pontosDoElemento(*c);
-        if (quer("pc")) adicionarPontoNotavel(c->x, c->y, "(pc," + c->nome + ")");
+        if (quer("pc")) adicionarPontoNotavel(selecao, c->x, c->y, "(pc," + c->nome + ")");
         if (quer("pt")) {
             const double r = std::fabs(c->raio);
             const double qx[] = {c->x + r, c->x, c->x - r, c->x}, qy[] = {c->y, c->y + r, c->y, c->y - r};
@@ -352,23 +353,23 @@ void procurarPontosNotaveis(const std::string& modos, double& tolerancia) {
                 p.y = qy[k];
                 double dist = 0;
                 if (testarPontoNoElemento(0, p, *c, dist))
-                    adicionarPontoNotavel(qx[k], qy[k], "(t" + std::to_string(k) + "," + c->nome + ")");
+                    adicionarPontoNotavel(selecao, qx[k], qy[k], "(t" + std::to_string(k) + "," + c->nome + ")");
             }
         }
     }
 }
 
-void procurarPontosNotaveisPerfis(const std::string& nomes) {
-    selecaoCroqui.pontosNotaveis.clear();
+void procurarPontosNotaveisPerfis(SelecaoCroqui& selecao, const std::string& nomes) {
+    selecao.pontosNotaveis.clear();
     const std::string lista = maiusculas(nomes);
     const Documento& d = documentoAtual;
-    const auto acrescentar = [](const Elemento& p, const std::string& nome) {
+    const auto acrescentar = [&selecao](const Elemento& p, const std::string& nome) {
         Elemento n;
         n.tipo = tipoPonto;
         n.x = p.x;
         n.y = p.y;
         n.nome = nome;
-        selecaoCroqui.pontosNotaveis.push_back(n);
+        selecao.pontosNotaveis.push_back(n);
     };
     for (const auto [i, perfil] : std::as_const(d.tabelaPerfis).faixa(1, d.maiorNumeroPerfil)) {
         const size_t n = std::min(static_cast<size_t>(std::max(perfil.elementosAtivos, 0)), perfil.elementos.size());

@@ -23,8 +23,10 @@ struct BotoesCaptura {
     bool quadrante = false;       // "r34"
 };
 
-// The pick state of the sketch: one record, `selecaoCroqui`; its defaults
-// are the starting state, which `limparEstadoSelecao` puts back.
+// The pick state of the sketch: one record, owned by the main window's state
+// (`EstadoJanela::selecao`) and handed to the routines that pick and draw
+// the picks' marks; its defaults are the starting state, which
+// `limparEstadoSelecao` puts back.
 struct SelecaoCroqui {
     // The kinds a running pick accepts, as bits: 1 points, 2 lines, 4 circles
     // and arcs, 16 profiles, 32 sets of points, 128 notable points, 256 tool
@@ -69,31 +71,30 @@ struct SelecaoCroqui {
     // runs, emptied when it ends.
     std::vector<Elemento> marcasPontosEntrada;
 };
-extern SelecaoCroqui selecaoCroqui;
 
 // The count of the last hit test's candidates.
-inline int32_t numListaSelecao() { return static_cast<int32_t>(selecaoCroqui.listaSelecao.size()); }
+inline int32_t numListaSelecao(const SelecaoCroqui& selecao) { return static_cast<int32_t>(selecao.listaSelecao.size()); }
 
 // The pick state back to its starting state (a new session, the tests).
-void limparEstadoSelecao();
+void limparEstadoSelecao(SelecaoCroqui& selecao);
 
 // The hit test at the cursor point (`cursorElementos`(0)) with
 // `mascaraTiposSelecao` and the snap switches; true when something was
 // accepted within the tolerance (ten pixels of the view in world units).
-bool procurarElementosNoCursor();
+bool procurarElementosNoCursor(SelecaoCroqui& selecao);
 
 // Fills `pontosNotaveis` with the notable points of the taking-part lines and
 // circles that the mode text selects: "*" none, "" all, else the codes it
 // holds ("ps" intersections, "pi" start, "pe" end, "pm" middle, "pc" centres,
 // "pt" quadrant points). A tolerance of 999999 becomes the geometric one.
-void procurarPontosNotaveis(const std::string& modos, double& tolerancia);
+void procurarPontosNotaveis(SelecaoCroqui& selecao, const std::string& modos, double& tolerancia);
 
 // Fills `pontosNotaveis` with the points of the profiles whose names (their
 // keys, PF12) occur anywhere in `nomes`, upper-cased: the start of the first
 // element that is not a point, then of each line its middle and end, of each
 // arc its middle, end and the quadrant points that lie on it. Every point is
 // kept, seen or not; the list then belongs to its caller (below).
-void procurarPontosNotaveisPerfis(const std::string& nomes);
+void procurarPontosNotaveisPerfis(SelecaoCroqui& selecao, const std::string& nomes);
 
 // The intersection of two picked elements, both solutions named by their
 // reference texts: 0 none, 1 one point (or two within 0.001), 3 two points.

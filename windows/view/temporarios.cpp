@@ -17,6 +17,7 @@
 #include "windows/view/previa_forma.h"
 #include "windows/view/redesenho.h"
 #include "windows/view/transformacoes.h"
+#include "windows/app/main/estado_janela.h"
 
 Elemento cruzCursor;
 int32_t cotaPreviaAtiva = 0;
@@ -45,7 +46,7 @@ void desenharLinhaGuia(const Elemento& linha) {
 }  // namespace
 
 void apagarTemporarios(int32_t desenhar) {
-    InteracaoCroqui& i = interacaoCroqui;
+    InteracaoCroqui& i = estadoJanela().interacao;
     if (desenhar == 0) {
         // The refresh puts the persistent drawing back, which takes every
         // XOR figure away at once whatever was drawn since.

@@ -21,7 +21,9 @@ extern int32_t cotaPreviaAtiva;
 // the persistent drawing with the selection marks over it) and every drawn
 // flag is cleared. -1: every temporary whose flag is set is drawn in XOR with
 // the selection colour against the background, so that a second call takes
-// it away again.
+// it away again. The guide lines are the main window's tool state's: the
+// erasing is asked for from every floor, through its hooks, with no tool
+// state at hand.
 void apagarTemporarios(int32_t desenhar = 0);
 
 // The crosshair through `cruzCursor` across the whole view, with the pen

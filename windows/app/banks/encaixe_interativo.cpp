@@ -59,6 +59,7 @@
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
 #include "language/leitura_valores.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ bool testarCruzamentoCursor() {
         plataforma::definirCursor(plataforma::Cursor::lapis);
         return false;
     }
-    const bool shift = (interacaoCroqui.teclasModificadoras & 1) != 0;
+    const bool shift = (estadoJanela().interacao.teclasModificadoras & 1) != 0;
     if (!shift) cruzamentoVedado = -1;
     plataforma::definirCursor(shift ? plataforma::Cursor::lapis : plataforma::Cursor::vedado);
     return true;
@@ -162,7 +163,7 @@ int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) 
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
         // Shift not held over a forbidden crossing: asked again. The keys
         // are those held when the pick was given.
-        interacaoCroqui.teclasModificadoras = interacaoCroqui.teclasDoClique;
+        estadoJanela().interacao.teclasModificadoras = estadoJanela().interacao.teclasDoClique;
         arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
@@ -388,7 +389,7 @@ void pressionarTeclaPad(int i, int botao, int shift) {
         p.definirLargura(p.largura() >= larguraLarga ? larguraEstreita : larguraLarga);
     } else if (i == 13) {
         plataforma::processarEventos();
-        interacaoCroqui.estadoSelecao = 2;
+        estadoJanela().interacao.estadoSelecao = 2;
         teclaSegura = false;
         flipTecladoEncaixe();
         return;
@@ -487,7 +488,7 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
         r = pedirSelecao(t, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
-        interacaoCroqui.teclasModificadoras = interacaoCroqui.teclasDoClique;
+        estadoJanela().interacao.teclasModificadoras = estadoJanela().interacao.teclasDoClique;
         arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
@@ -528,10 +529,10 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
     const auto confirmar = [&] {
         Elemento ponto = criarPontoXY(x, y);
         ponto.nome = formatarPontoDoElemento(ponto);
-        selecaoCroqui.elementosEscolhidos.assign(1, ponto);
+        estadoJanela().selecao.elementosEscolhidos.assign(1, ponto);
         elementoAtual = ponto;
         referenciaSelecionada = ponto.nome;
-        interacaoCroqui.estadoSelecao = 0;
+        estadoJanela().interacao.estadoSelecao = 0;
     };
     switch (codigo) {
         case 37: case 38: case 39: case 40: {
@@ -551,7 +552,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 int32_t s0 = arrastarPecaEncaixe(x, y);
                 lacoTeclaAtivo = true;
                 for (int guarda = 0; guarda < 100000; ++guarda) {
-                    if (interacaoCroqui.estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
+                    if (estadoJanela().interacao.estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
                     const int32_t s = arrastarPecaEncaixe(x, y);
                     if (s != s0) {
                         sx /= 2;
@@ -621,7 +622,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 e.palavraAplicacao = palavra;
                 reconstruir();
             }
-            interacaoCroqui.estadoSelecao = -1;
+            estadoJanela().interacao.estadoSelecao = -1;
             arrastarPecaEncaixe(x, y);
             break;
         case plataforma::teclaEnter:
@@ -639,7 +640,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             break;
         }
         case plataforma::teclaEsc:
-            interacaoCroqui.estadoSelecao = 2;
+            estadoJanela().interacao.estadoSelecao = 2;
             break;
         case 107: case 108: {
             DialogoXY dialogo;
@@ -713,7 +714,7 @@ bool pararLacoTecla() {
 }
 
 bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
-    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || interacaoCroqui.estadoSelecao != -1) return false;
+    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || estadoJanela().interacao.estadoSelecao != -1) return false;
     if (codigo == 16) {
         definirControleColisao(!controleColisaoEncaixe);
         return true;

@@ -25,6 +25,7 @@
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/redesenho.h"
 #include "texts/codigo_mensagem.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const 
 void encerrarCalculadora(const std::string& resultado) {
     estado.resultado = resultado;
     numElementosRealcados = 0;
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     j().fechar();
 }
 

@@ -51,6 +51,7 @@
 #include "texts/texto.h"
 #include "windows/view/redesenho.h"
 #include "texts/codigo_mensagem.h"
+#include "windows/app/main/estado_janela.h"
 
 std::vector<std::string> valoresParametros;
 bool painelSomenteInformacao = false;
@@ -684,15 +685,15 @@ bool acaoDoKind(int r) {
                                        (valoresParametros.size() > 2 ? valoresParametros[2] : "");
             // Only the points of the profiles named in rows 1 and 2 are
             // offered: the pick keeps them instead of searching its own.
-            procurarPontosNotaveisPerfis(perfis);
+            procurarPontosNotaveisPerfis(estadoJanela().selecao, perfis);
             struct Devolver {
                 ~Devolver() {
-                    selecaoCroqui.pontosNotaveisDoChamador = false;
-                    selecaoCroqui.pontosNotaveis.clear();
-                    selecaoCroqui.pontosNotaveisAtivos = 0;
+                    estadoJanela().selecao.pontosNotaveisDoChamador = false;
+                    estadoJanela().selecao.pontosNotaveis.clear();
+                    estadoJanela().selecao.pontosNotaveisAtivos = 0;
                 }
             } devolver;
-            selecaoCroqui.pontosNotaveisDoChamador = true;
+            estadoJanela().selecao.pontosNotaveisDoChamador = true;
             redesenhar();
             valor.clear();
             valor = escolherLista(128, false);
@@ -1299,7 +1300,7 @@ PainelParametros& painelParametros() {
         painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
         painel->aoClicarVariavel = varClick;
-        painel->aoAtivar = [] { posicionarCursorTela(painelParametros().controleEsc(), 35, 10); };
+        painel->aoAtivar = [] { posicionarCursorTela(estadoJanela().interacao, painelParametros().controleEsc(), 35, 10); };
         painel->aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(posicaoCursorAnterior); };
     }
     return *painel;
@@ -1380,7 +1381,7 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
-        if (interacaoCroqui.pontoCursorTela.x != 0 || interacaoCroqui.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(interacaoCroqui.pontoCursorTela);
+        if (estadoJanela().interacao.pontoCursorTela.x != 0 || estadoJanela().interacao.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(estadoJanela().interacao.pontoCursorTela);
         if (posicao > 0 && posicao <= s.numItens()) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

@@ -143,13 +143,13 @@ void JanelaPrincipal::ok1Click() {
     // asked for: it does nothing.
     if (ok.legenda() == "DEL") return;
     esconderBarraAtual();
-    selecaoCroqui.confirmadaPeloOk = false;
-    if (selecaoCroqui.selecaoEmCurso) {
+    estadoJanela().selecao.confirmadaPeloOk = false;
+    if (estadoJanela().selecao.selecaoEmCurso) {
         // A pick waits: the object under the cursor ends it, and the flag
         // tells a selection list that the user confirmed that object alone.
         procurarNoCursor(*this);
-        confirmarSelecao();
-        selecaoCroqui.confirmadaPeloOk = true;
+        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+        estadoJanela().selecao.confirmadaPeloOk = true;
         return;
     }
     // A detail view under the cursor is edited where it was found: its
@@ -261,16 +261,16 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1 && selecaoCroqui.mascaraTiposSelecao == 0) {
+    if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1 && estadoJanela().selecao.mascaraTiposSelecao == 0) {
         // A wait for a node of the tree itself: any node answers it.
-        interacaoCroqui.estadoSelecao = 1;
-    } else if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
+        estadoJanela().interacao.estadoSelecao = 1;
+    } else if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
-        if ((selecaoCroqui.mascaraTiposSelecao & bit) != 0 && perfilRealcado.elementosAtivos > 0 && !perfilRealcado.elementos.empty()) {
+        if ((estadoJanela().selecao.mascaraTiposSelecao & bit) != 0 && perfilRealcado.elementosAtivos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
             if (bit >= 16) elementoAtual.nome = chave;
             referenciaSelecionada = elementoAtual.nome;
-            interacaoCroqui.estadoSelecao = 1;
+            estadoJanela().interacao.estadoSelecao = 1;
         }
         atualizarTela();
     }
@@ -350,8 +350,8 @@ void JanelaPrincipal::evidenciarNodo(int no) {
 
 void JanelaPrincipal::treeNodeRightClick(int no) {
     // A right press on the tree cancels a waiting pick, and nothing more.
-    if (selecaoCroqui.selecaoEmCurso) {
-        interacaoCroqui.estadoSelecao = 2;
+    if (estadoJanela().selecao.selecaoEmCurso) {
+        estadoJanela().interacao.estadoSelecao = 2;
         return;
     }
     // The node under the pointer is the selected one: its object is

@@ -98,7 +98,7 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     }
     if (grupo != 20) {
         // A command of another bar ends the view tool that was running.
-        if (interacaoCroqui.estadoFerramenta != 0) cancelarFerramentaVista();
+        if (estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
         // The collision control stays as the user left it.
         for (int i = 1; i <= tb(20).contar() - 3; ++i)
             if (tb(20).chave(i) != "r20") tb(20).definirValor(i, false);

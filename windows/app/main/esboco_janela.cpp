@@ -52,7 +52,7 @@ constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
 bool emExecucao() { return linhaCorrente.executandoPrograma; }
 bool emSimulacao() { return estadoSaidaNC.simulacaoAtiva; }
-bool selecaoAguardando() { return interacaoCroqui.estadoSelecao == -1; }
+bool selecaoAguardando() { return estadoJanela().interacao.estadoSelecao == -1; }
 
 // The press of the click that answered a waiting pick: its click is not a
 // new pick on the idle sketch.
@@ -113,18 +113,18 @@ void JanelaPrincipal::habilitarBarraVista(bool habilitar) {
 
 void JanelaPrincipal::cancelarFerramentaVista() {
     plataforma::BarraFerramentas& barra = tb(20);
-    if (interacaoCroqui.estadoFerramenta == 1 || interacaoCroqui.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
+    if (estadoJanela().interacao.estadoFerramenta == 1 || estadoJanela().interacao.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
     for (const char* chave : botoesFerramentas)
         if (const int i = barra.indice(chave)) barra.definirValor(i, false);
     comandoVistaEmCurso.clear();
     setarCursorMouse("lapis");
-    const bool ativa = interacaoCroqui.estadoFerramenta != 0;
-    interacaoCroqui.modoJanela = 0;
-    interacaoCroqui.estadoFerramenta = 0;
+    const bool ativa = estadoJanela().interacao.estadoFerramenta != 0;
+    estadoJanela().interacao.modoJanela = 0;
+    estadoJanela().interacao.estadoFerramenta = 0;
     cursorElementos[0].marca = 0;
     cursorElementos[0].tipo = 0;
     // The pick state saved when the tool started comes back.
-    if (ativa) desempilharSelecao();
+    if (ativa) desempilharSelecao(estadoJanela().interacao);
 }
 
 void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
@@ -133,9 +133,9 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
     const bool ferramenta = chave == "r1" || chave == "r6" || chave == "r7" || chave == "r8";
     // One mouse tool at a time: another one ends the one running, and its own
     // button clicked again ends it.
-    if (ferramenta || interacaoCroqui.estadoFerramenta != 0) {
+    if (ferramenta || estadoJanela().interacao.estadoFerramenta != 0) {
         const bool pressionado = botao && barra.valor(botao);
-        if (interacaoCroqui.estadoFerramenta != 0) cancelarFerramentaVista();
+        if (estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
         if (ferramenta && !pressionado) return;
         if (ferramenta && botao) barra.definirValor(botao, true);
     }
@@ -145,7 +145,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
     // The view on screen goes into the history before a mouse tool changes
     // it (unless it is there already), so that Previous view comes back to it.
     if (ferramenta && vistaAtual == 0 && !(historicoVistas[0][0] == vistas[0])) empilharVista();
-    const FimComandoVista fim = executarComandoVista(chave);
+    const FimComandoVista fim = executarComandoVista(estadoJanela().interacao, chave);
     switch (fim) {
         case FimComandoVista::ferramenta:
             setarCursorMouse(chave == "r6" ? "mover" : chave == "r7" ? "girar" : chave == "r8" ? "zio" : "lapis");
@@ -169,7 +169,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
 
 void JanelaPrincipal::setarCursorOgl(int shift) {
     const char* chave = nullptr;
-    switch (interacaoCroqui.estadoFerramenta) {
+    switch (estadoJanela().interacao.estadoFerramenta) {
         case 0: chave = "lapis"; break;
         case 3: chave = shift == 2 ? "zio" : "mover"; break;
         case 4: chave = shift == 1 ? "mover" : shift == 2 ? "zio" : "girar"; break;
@@ -185,10 +185,10 @@ void JanelaPrincipal::alternarLapis() {
         if (const int i = auxiliar.indice(chave)) auxiliar.definirValor(i, false);
     janela.botaoOk().definirHabilitado(false);
     if (emSimulacao()) return;
-    if (interacaoCroqui.modoJanela == 0) {
+    if (estadoJanela().interacao.modoJanela == 0) {
         comandoVistaEmCurso.clear();
         apagarTemporarios();
-        interacaoCroqui.estadoSelecao = 2;
+        estadoJanela().interacao.estadoSelecao = 2;
         setarCursorMouse("lapis");
         realceAtivo = 0;
     }
@@ -199,70 +199,70 @@ void JanelaPrincipal::pressionarNoEsboco(int botaoMouse, int shift, double x, do
     // A right press always ends a view tool before the sketch sees it.
     // (The rectangle request keeps the mouse: there the right press cancels
     // the request.)
-    if (botaoMouse == 2 && interacaoCroqui.estadoFerramenta != 0) cancelarFerramentaVista();
-    if (botaoMouse == 2 && interacaoCroqui.estadoRetangulo == 0) interacaoCroqui.modoJanela = 0;
+    if (botaoMouse == 2 && estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
+    if (botaoMouse == 2 && estadoJanela().interacao.estadoRetangulo == 0) estadoJanela().interacao.modoJanela = 0;
     botao = botaoMouse;
     // The tools read the keys as held at the click.
-    interacaoCroqui.teclasModificadoras = shift;
-    interacaoCroqui.teclasDoClique = shift;
+    estadoJanela().interacao.teclasModificadoras = shift;
+    estadoJanela().interacao.teclasDoClique = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
         habilitarBarraVista(true);
     }
-    pressionouEmModoJanela_ = interacaoCroqui.modoJanela != 0;
+    pressionouEmModoJanela_ = estadoJanela().interacao.modoJanela != 0;
     cantoSoltoPendente = false;
     // A drag measures its first step from the press.
-    interacaoCroqui.xMouse = interacaoCroqui.xMouseAnterior = x;
-    interacaoCroqui.yMouse = interacaoCroqui.yMouseAnterior = y;
+    estadoJanela().interacao.xMouse = estadoJanela().interacao.xMouseAnterior = x;
+    estadoJanela().interacao.yMouse = estadoJanela().interacao.yMouseAnterior = y;
     tratarMouseDownCroqui(botaoMouse, shift, x, y);
 }
 
 void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x, double y) {
     if (botaoMouse == 4) return;
     janela.botaoOk().definirHabilitado(false);
-    atualizarCursorEsboco(x, y);
-    if (interacaoCroqui.modoJanela == 0 && !emSimulacao()) {
-        interacaoCroqui.ultimoCliqueX = x;
-        interacaoCroqui.ultimoCliqueY = y;
-        if (interacaoCroqui.estadoSelecao >= 0) esconderBarraAtual();
+    atualizarCursorEsboco(estadoJanela().interacao, x, y);
+    if (estadoJanela().interacao.modoJanela == 0 && !emSimulacao()) {
+        estadoJanela().interacao.ultimoCliqueX = x;
+        estadoJanela().interacao.ultimoCliqueY = y;
+        if (estadoJanela().interacao.estadoSelecao >= 0) esconderBarraAtual();
         // The click that ends the area test picks nothing either.
-        pressaoDeSelecao = selecaoCroqui.selecaoEmCurso || testeAreasEmCurso;
+        pressaoDeSelecao = estadoJanela().selecao.selecaoEmCurso || testeAreasEmCurso;
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
             procurarNoCursor(*this);
-            confirmarSelecao();
+            confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
         } else {
             alternarLapis();
         }
-        selecaoCroqui.mascaraTiposSelecao = 0;
+        estadoJanela().selecao.mascaraTiposSelecao = 0;
     } else if (botaoMouse == 1) {
-        switch (interacaoCroqui.estadoFerramenta) {
+        switch (estadoJanela().interacao.estadoFerramenta) {
             case 0:
                 // Each corner is kept at its click, so that two clicks
                 // handled in one round of events still give both.
-                if (interacaoCroqui.estadoRetangulo == 1) {
-                    interacaoCroqui.cantoInicial = cursorElementos[0];
-                    interacaoCroqui.estadoRetangulo = 2;
-                } else if (interacaoCroqui.estadoRetangulo == 2) {
-                    interacaoCroqui.cantoFinal = cursorElementos[0];
-                    interacaoCroqui.estadoRetangulo = 0;
+                if (estadoJanela().interacao.estadoRetangulo == 1) {
+                    estadoJanela().interacao.cantoInicial = cursorElementos[0];
+                    estadoJanela().interacao.estadoRetangulo = 2;
+                } else if (estadoJanela().interacao.estadoRetangulo == 2) {
+                    estadoJanela().interacao.cantoFinal = cursorElementos[0];
+                    estadoJanela().interacao.estadoRetangulo = 0;
                 }
                 break;
             case 1:
-                interacaoCroqui.cantoInicial = cursorElementos[0];
+                estadoJanela().interacao.cantoInicial = cursorElementos[0];
                 cursorElementos[0].marca = 1;
-                interacaoCroqui.estadoFerramenta = 2;
+                estadoJanela().interacao.estadoFerramenta = 2;
                 break;
             case 2: {
                 const std::string chave = comandoVistaEmCurso;
-                concluirJanelaZoom();
+                concluirJanelaZoom(estadoJanela().interacao);
                 if (const int i = tb(20).indice(chave)) tb(20).definirValor(i, false);
                 comandoVistaEmCurso.clear();
                 setarCursorMouse("lapis");
-                desempilharSelecao();
-                desempilharSelecao();
+                desempilharSelecao(estadoJanela().interacao);
+                desempilharSelecao(estadoJanela().interacao);
                 habilitarControlesCroqui(true);
                 habilitarBarraVista(true);
                 empilharVista();
@@ -271,68 +271,68 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
             default: break;
         }
     } else {
-        if (interacaoCroqui.estadoFerramenta != 0) {
+        if (estadoJanela().interacao.estadoFerramenta != 0) {
             cancelarFerramentaVista();
             redesenhar();
             empilharVista();
         } else {
-            interacaoCroqui.estadoRetangulo = -1;
+            estadoJanela().interacao.estadoRetangulo = -1;
         }
     }
-    empilharSelecao();
-    interacaoCroqui.ultimoCliqueX = x;
-    interacaoCroqui.ultimoCliqueY = y;
+    empilharSelecao(estadoJanela().interacao);
+    estadoJanela().interacao.ultimoCliqueX = x;
+    estadoJanela().interacao.ultimoCliqueY = y;
 }
 
 void JanelaPrincipal::moverNoEsboco(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
     if (contextoDesenho().superficie != superficieEsboco_.get() || !contextoDesenho().superficie) return;
-    interacaoCroqui.pontoCursorTela = plataforma::posicaoPonteiroTela();
+    estadoJanela().interacao.pontoCursorTela = plataforma::posicaoPonteiroTela();
     tratarMouseMoveCroqui(botaoMouse, shift, x, y);
     if (!emSimulacao() && botaoMouse == 0 && !janela.caixaTeclado().visivel() && !tb(10).visivel())
         janela.superficie().darFoco();
 }
 
 void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, double y) {
-    InteracaoCroqui& i = interacaoCroqui;
+    InteracaoCroqui& i = estadoJanela().interacao;
     i.xMouse = x;
     i.yMouse = y;
     if (botaoMouse == 4) {
-        if (shift == 0) arrastarDeslocamento();
-        else arrastarRotacao();
+        if (shift == 0) arrastarDeslocamento(estadoJanela().interacao);
+        else arrastarRotacao(estadoJanela().interacao);
     } else {
-        interacaoCroqui.teclasModificadoras = shift;
-        atualizarCursorEsboco(x, y);
+        estadoJanela().interacao.teclasModificadoras = shift;
+        atualizarCursorEsboco(estadoJanela().interacao, x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // What the waiting pick would build follows the cursor.
-        if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.modoJanela == 0) atualizarPrevia();
+        if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.modoJanela == 0) atualizarPrevia();
         // The area test shows at once what lies under the pointer.
-        if (testeAreasEmCurso && interacaoCroqui.modoJanela == 0) testarAreasNoCursor();
-        if (interacaoCroqui.modoJanela != 0) {
+        if (testeAreasEmCurso && estadoJanela().interacao.modoJanela == 0) testarAreasNoCursor();
+        if (estadoJanela().interacao.modoJanela != 0) {
             setarCursorOgl(shift);
-            if (botaoMouse == 0 || (botaoMouse == 1 && interacaoCroqui.estadoFerramenta == 2)) {
+            if (botaoMouse == 0 || (botaoMouse == 1 && estadoJanela().interacao.estadoFerramenta == 2)) {
                 // A crosshair before the first corner, a rectangle after it;
                 // the rectangle also follows a drag from the first corner.
-                if (interacaoCroqui.estadoFerramenta == 0 && (interacaoCroqui.estadoRetangulo == 1 || interacaoCroqui.estadoRetangulo == 2)) {
-                    cursorElementos[0].marca = interacaoCroqui.estadoRetangulo - 1;
-                    desenharElastico(true, interacaoCroqui.ultimoCliqueX, interacaoCroqui.ultimoCliqueY, x, y);
-                } else if (interacaoCroqui.estadoFerramenta == 1 || interacaoCroqui.estadoFerramenta == 2) {
-                    desenharElastico(true, interacaoCroqui.ultimoCliqueX, interacaoCroqui.ultimoCliqueY, x, y);
+                if (estadoJanela().interacao.estadoFerramenta == 0 && (estadoJanela().interacao.estadoRetangulo == 1 || estadoJanela().interacao.estadoRetangulo == 2)) {
+                    cursorElementos[0].marca = estadoJanela().interacao.estadoRetangulo - 1;
+                    desenharElastico(true, estadoJanela().interacao.ultimoCliqueX, estadoJanela().interacao.ultimoCliqueY, x, y);
+                } else if (estadoJanela().interacao.estadoFerramenta == 1 || estadoJanela().interacao.estadoFerramenta == 2) {
+                    desenharElastico(true, estadoJanela().interacao.ultimoCliqueX, estadoJanela().interacao.ultimoCliqueY, x, y);
                 }
             } else if (botaoMouse == 1) {
-                switch (interacaoCroqui.estadoFerramenta) {
+                switch (estadoJanela().interacao.estadoFerramenta) {
                     case 3:
-                        if (shift == 0 || shift == 1) arrastarDeslocamento();
-                        else if (shift == 2) arrastarAmpliacao();
+                        if (shift == 0 || shift == 1) arrastarDeslocamento(estadoJanela().interacao);
+                        else if (shift == 2) arrastarAmpliacao(estadoJanela().interacao);
                         break;
                     case 4:
-                        if (shift == 0) arrastarRotacao();
-                        else if (shift == 1) arrastarDeslocamento();
-                        else if (shift == 2) arrastarAmpliacao();
+                        if (shift == 0) arrastarRotacao(estadoJanela().interacao);
+                        else if (shift == 1) arrastarDeslocamento(estadoJanela().interacao);
+                        else if (shift == 2) arrastarAmpliacao(estadoJanela().interacao);
                         break;
                     case 5:
-                        if (shift == 0) arrastarAmpliacao();
-                        else if (shift == 1) arrastarDeslocamento();
+                        if (shift == 0) arrastarAmpliacao(estadoJanela().interacao);
+                        else if (shift == 1) arrastarDeslocamento(estadoJanela().interacao);
                         break;
                     default: break;
                 }
@@ -346,18 +346,18 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
 void JanelaPrincipal::soltarNoEsboco(int botaoMouse, int shift, double x, double y) {
     // A zoom window dragged from its first corner ends where the button is
     // let go, as a second click there would end it.
-    if (botaoMouse == 1 && interacaoCroqui.estadoFerramenta == 2 && interacaoCroqui.modoJanela != 0 &&
-        (std::abs(x - interacaoCroqui.ultimoCliqueX) > 3 || std::abs(y - interacaoCroqui.ultimoCliqueY) > 3)) {
-        atualizarCursorEsboco(x, y);
+    if (botaoMouse == 1 && estadoJanela().interacao.estadoFerramenta == 2 && estadoJanela().interacao.modoJanela != 0 &&
+        (std::abs(x - estadoJanela().interacao.ultimoCliqueX) > 3 || std::abs(y - estadoJanela().interacao.ultimoCliqueY) > 3)) {
+        atualizarCursorEsboco(estadoJanela().interacao, x, y);
         tratarMouseDownCroqui(1, shift, x, y);
         return;
     }
     // A selection window dragged from its first corner ends where the
     // button is let go.
-    if (botaoMouse == 1 && arrastoFechaJanela && interacaoCroqui.modoJanela == 0 &&
-        (std::abs(x - interacaoCroqui.ultimoCliqueX) > 3 || std::abs(y - interacaoCroqui.ultimoCliqueY) > 3)) {
-        if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) {
-            atualizarCursorEsboco(x, y);
+    if (botaoMouse == 1 && arrastoFechaJanela && estadoJanela().interacao.modoJanela == 0 &&
+        (std::abs(x - estadoJanela().interacao.ultimoCliqueX) > 3 || std::abs(y - estadoJanela().interacao.ultimoCliqueY) > 3)) {
+        if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) {
+            atualizarCursorEsboco(estadoJanela().interacao, x, y);
             tratarMouseDownCroqui(1, shift, x, y);
         } else {
             cantoSoltoPendente = true;
@@ -388,7 +388,7 @@ int32_t percursoNoClique(const Elemento& clique) {
 }  // namespace
 
 void JanelaPrincipal::cliqueNoEsboco() {
-    if (botao == 4 || interacaoCroqui.estadoRetangulo != 0 || pressionouEmModoJanela_) return;
+    if (botao == 4 || estadoJanela().interacao.estadoRetangulo != 0 || pressionouEmModoJanela_) return;
     duploCliqueAtivo = false;
     if (emSimulacao()) return;
     janela.grade().limpar();
@@ -397,7 +397,7 @@ void JanelaPrincipal::cliqueNoEsboco() {
         // After a click that found something, the right click opens the
         // context menu of its tree node; a right click that cancels a
         // waiting pick is that cancel only.
-        const bool deSelecao = selecaoCroqui.selecaoEmCurso || pressaoDeSelecao;
+        const bool deSelecao = estadoJanela().selecao.selecaoEmCurso || pressaoDeSelecao;
         pressaoDeSelecao = false;
         if (passouEachou && deSelecao) {
             passouEachou = false;
@@ -411,12 +411,12 @@ void JanelaPrincipal::cliqueNoEsboco() {
         return;
     }
     passouEachou = false;
-    if (selecaoCroqui.selecaoEmCurso || pressaoDeSelecao) {
+    if (estadoJanela().selecao.selecaoEmCurso || pressaoDeSelecao) {
         pressaoDeSelecao = false;
         return;
     }
     realceAtivo = 0;
-    if (interacaoCroqui.modoJanela != 0) return;
+    if (estadoJanela().interacao.modoJanela != 0) return;
     // A click on the idle sketch picks what lies under it, of every kind,
     // and shows it in the document tree and the information grid.
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -488,8 +488,8 @@ void JanelaPrincipal::alternarBarraModificar() {
             // It opens with its lower-right corner at the pointer, inside the
             // drawing area (the bar keeps itself whole inside it), in the
             // place of the open command bar, and takes the keys.
-            barra.mover(std::max(0, static_cast<int>(interacaoCroqui.xMouse) - barra.largura()),
-                        std::max(0, static_cast<int>(interacaoCroqui.yMouse) - barra.altura()));
+            barra.mover(std::max(0, static_cast<int>(estadoJanela().interacao.xMouse) - barra.largura()),
+                        std::max(0, static_cast<int>(estadoJanela().interacao.yMouse) - barra.altura()));
             const int32_t atual = estadoJanela().barrAtual;
             if (atual > 0 && atual != 8 && atual != 10 && atual != 20 && janela.existeBarra(atual))
                 tb(atual).definirVisivel(false);
@@ -545,17 +545,17 @@ void JanelaPrincipal::restaurarPaleta() {
 }
 
 void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
-    if (interacaoCroqui.estadoRetangulo != 0) return;
+    if (estadoJanela().interacao.estadoRetangulo != 0) return;
     if (selecaoAguardando()) {
         // Shift and Ctrl act on the preview at once, without a move.
-        interacaoCroqui.teclasModificadoras = shift;
-        interacaoCroqui.teclasDoClique = shift;
+        estadoJanela().interacao.teclasModificadoras = shift;
+        estadoJanela().interacao.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
-        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && interacaoCroqui.modoJanela == 0) atualizarPrevia();
+        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && estadoJanela().interacao.modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
-        if (codigo == plataforma::teclaEnter) interacaoCroqui.estadoSelecao = 1;
-        else if (codigo == plataforma::teclaEsc) interacaoCroqui.estadoSelecao = 2;
+        if (codigo == plataforma::teclaEnter) estadoJanela().interacao.estadoSelecao = 1;
+        else if (codigo == plataforma::teclaEsc) estadoJanela().interacao.estadoSelecao = 2;
     } else {
         switch (codigo) {
             case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
@@ -564,7 +564,7 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
                 break;
             case plataforma::teclaEsc:
                 if (emExecucao()) break;
-                if (emSimulacao()) interacaoCroqui.estadoSelecao = 2;
+                if (emSimulacao()) estadoJanela().interacao.estadoSelecao = 2;
                 else alternarBarraModificar();
                 break;
             case 112: abrirManual(1, ""); break;
@@ -598,15 +598,15 @@ void JanelaPrincipal::caractereNoEsboco(int caractere) {
         comecarValorXY(c);
         plataforma::BarraFerramentas& auxiliar = tb(8);
         if (const int i = auxiliar.indice("r25")) auxiliar.definirValor(i, true);
-        interacaoCroqui.estadoSelecao = 0;
+        estadoJanela().interacao.estadoSelecao = 0;
     }
 }
 
 void JanelaPrincipal::teclaAcimaNoEsboco(int codigo, int shift) {
     // A part being nested stays where the keys left it.
-    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && interacaoCroqui.modoJanela == 0 &&
+    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && estadoJanela().interacao.modoJanela == 0 &&
         !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {
-        interacaoCroqui.teclasModificadoras = shift;
+        estadoJanela().interacao.teclasModificadoras = shift;
         atualizarPrevia();
     }
     if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) esconderPaleta();
@@ -706,31 +706,31 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
 // ---------------------------------------------------------------- rectangle request
 
 bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
-    interacaoCroqui.estadoFerramenta = 0;
-    interacaoCroqui.estadoRetangulo = 1;
-    interacaoCroqui.modoJanela = 1;
+    estadoJanela().interacao.estadoFerramenta = 0;
+    estadoJanela().interacao.estadoRetangulo = 1;
+    estadoJanela().interacao.modoJanela = 1;
     bool dado = false;
     // The status bar says which corner the next click gives.
     const auto dica = [](const std::string& texto) {
         if (janelaPrincipalExiste()) janelaPrincipal().janela.definirTextoStatus(3, texto);
     };
     dica(obterMensagemGeral(CodigoMensagem{1500, 2}));
-    plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return interacaoCroqui.estadoRetangulo != 1; });
-    if (interacaoCroqui.estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
-    if (interacaoCroqui.estadoRetangulo == 2 || interacaoCroqui.estadoRetangulo == 0) {
-        canto1 = interacaoCroqui.cantoInicial;
-        interacaoCroqui.estadoFerramenta = 0;
-        interacaoCroqui.modoJanela = 1;
-        if (interacaoCroqui.estadoRetangulo == 2)
+    plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return estadoJanela().interacao.estadoRetangulo != 1; });
+    if (estadoJanela().interacao.estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
+    if (estadoJanela().interacao.estadoRetangulo == 2 || estadoJanela().interacao.estadoRetangulo == 0) {
+        canto1 = estadoJanela().interacao.cantoInicial;
+        estadoJanela().interacao.estadoFerramenta = 0;
+        estadoJanela().interacao.modoJanela = 1;
+        if (estadoJanela().interacao.estadoRetangulo == 2)
             plataforma::esperarModal("retangulo", "the second corner on the sketch",
-                                     [] { return interacaoCroqui.estadoRetangulo != 2; });
-        if (interacaoCroqui.estadoRetangulo == 0) {
-            canto2 = interacaoCroqui.cantoFinal;
+                                     [] { return estadoJanela().interacao.estadoRetangulo != 2; });
+        if (estadoJanela().interacao.estadoRetangulo == 0) {
+            canto2 = estadoJanela().interacao.cantoFinal;
             dado = true;
         }
     }
-    interacaoCroqui.estadoRetangulo = 0;
-    interacaoCroqui.modoJanela = 0;
+    estadoJanela().interacao.estadoRetangulo = 0;
+    estadoJanela().interacao.modoJanela = 0;
     dica("");
     desenharElastico(false, 0, 0, 0, 0);
     if (janelaPrincipalExiste()) {

@@ -1,7 +1,8 @@
 // The main window's state that the command language and the model read and
 // write (the keyboard box, the current sub-tool bar, the recent-file entries,
-// the document tree's nodes); the main window (janela_principal.h) shows it
-// and follows it.
+// the document tree's nodes) and the sketch's tool and pick states, which
+// the window hands to its tools; the main window (janela_principal.h) shows
+// it and follows it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "platform/arvore.h"
+#include "windows/view/ferramentas_vista.h"
+#include "windows/view/selecao.h"
 
 class EstadoJanela {
 public:
@@ -51,6 +54,18 @@ public:
     // Rebuilds the document tree at every new-session reset: connected by the
     // main window once it exists; while empty the model keeps no tree.
     std::function<void()> montarTreeView;
+
+    // The sketch's pick state: what a pick accepts, the snap switches, the
+    // hit test's results and the marks offered. The window's pick request,
+    // its mouse and keys and the tools it starts hand it to the view's pick
+    // routines; the refresh draws its marks.
+    SelecaoCroqui selecao;
+    // The sketch's tool state: the view tool and the rectangle request
+    // running, the pick's answer, the pointer, the cursor's coordinate texts
+    // and alignment, the pick history. The window's mouse, keys and view bar
+    // and the tools it starts hand it to the view tools; the erasing of the
+    // temporaries takes its guide lines away.
+    InteracaoCroqui interacao;
 };
 
 // The one main window state, created on first use.

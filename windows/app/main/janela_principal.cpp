@@ -306,7 +306,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
             // The window system gives a double click in place of its second
             // press: a pick still waiting takes it as a press; then the
             // double click itself.
-            if (selecaoCroqui.selecaoEmCurso && interacaoCroqui.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
+            if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
             duploCliqueNoEsboco();
             soltarDuploClique_ = true;
             break;

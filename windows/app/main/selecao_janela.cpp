@@ -86,8 +86,8 @@ void liberarBotoesPontosNotaveis(JanelaPrincipal& j) {
 // The notable points of the pressed snap buttons, searched and shown.
 void mostrarPontosNotaveis(JanelaPrincipal& j) {
     // A caller's own points (of the profiles a row names) are offered as they are.
-    if (selecaoCroqui.pontosNotaveisDoChamador) {
-        selecaoCroqui.pontosNotaveisAtivos = selecaoCroqui.pontosNotaveis.empty() ? 0 : -1;
+    if (estadoJanela().selecao.pontosNotaveisDoChamador) {
+        estadoJanela().selecao.pontosNotaveisAtivos = estadoJanela().selecao.pontosNotaveis.empty() ? 0 : -1;
         atualizarTela();
         return;
     }
@@ -100,9 +100,9 @@ void mostrarPontosNotaveis(JanelaPrincipal& j) {
         if (pressionado(j, "r32")) modos += "pm";
         if (pressionado(j, "r34")) modos += "pt";
     }
-    selecaoCroqui.pontosNotaveisAtivos = modos == "*" ? 0 : -1;
+    estadoJanela().selecao.pontosNotaveisAtivos = modos == "*" ? 0 : -1;
     double tolerancia = valorAusente;
-    procurarPontosNotaveis(modos, tolerancia);
+    procurarPontosNotaveis(estadoJanela().selecao, modos, tolerancia);
     atualizarTela();
 }
 
@@ -141,7 +141,7 @@ bool avaliarERegistrar(const std::string& texto) {
     ponto.tipo = tipoPonto;
     ponto.nome = texto;
     registrarSelecao(ponto, texto);
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     return true;
 }
 
@@ -151,11 +151,11 @@ constexpr double toleranciaDuplicado = 0.001;
 // The choice list of the candidates under the cursor: the row under the
 // pointer shows its candidate in the emphasis colour.
 void escolherCandidato() {
-    empilharSelecao();
+    empilharSelecao(estadoJanela().interacao);
     // A line or arc drawn over another one (an outline drawn twice) is the
     // same choice: it is offered once, and a single choice is no question.
     std::vector<Elemento> candidatos;
-    for (const Elemento& e : selecaoCroqui.listaSelecao) {
+    for (const Elemento& e : estadoJanela().selecao.listaSelecao) {
         // Only elements of one table (two lines, two circles) are merged: a
         // profile's element over its line stays a choice of its own.
         const auto duplica = [&e](const Elemento& c) {
@@ -166,9 +166,9 @@ void escolherCandidato() {
             candidatos.push_back(e);
     }
     if (candidatos.size() == 1) {
-        selecaoCroqui.elementosEscolhidos.assign(1, candidatos[0]);
-        selecaoCroqui.listaSelecao = candidatos;
-        confirmarSelecao();
+        estadoJanela().selecao.elementosEscolhidos.assign(1, candidatos[0]);
+        estadoJanela().selecao.listaSelecao = candidatos;
+        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
         return;
     }
     std::vector<std::string> linhas{"ESC"};
@@ -188,49 +188,49 @@ void escolherCandidato() {
     };
     const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
     if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
-        interacaoCroqui.estadoSelecao = -1;
-        selecaoCroqui.listaSelecao.clear();
+        estadoJanela().interacao.estadoSelecao = -1;
+        estadoJanela().selecao.listaSelecao.clear();
         elementoAtual.tipo = 0;
         referenciaSelecionada.clear();
         return;
     }
-    selecaoCroqui.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
-    selecaoCroqui.listaSelecao = candidatos;
-    confirmarSelecao();
+    estadoJanela().selecao.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
+    estadoJanela().selecao.listaSelecao = candidatos;
+    confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
 }
 
 // A wait that came back without an answer (the program is closing) counts
 // as a cancel, so that no request waits for ever.
 void terminarEsperaInterrompida() {
-    if (interacaoCroqui.estadoSelecao == -1) interacaoCroqui.estadoSelecao = 2;
+    if (estadoJanela().interacao.estadoSelecao == -1) estadoJanela().interacao.estadoSelecao = 2;
 }
 
 // The intersection of the pick with a second one; waits for it itself.
 void passoIntersecao(JanelaPrincipal& j, int32_t mascara) {
-    interacaoCroqui.estadoSelecao = -1;
+    estadoJanela().interacao.estadoSelecao = -1;
     const Elemento primeiro = elementoAtual;
-    selecaoCroqui.mascaraTiposSelecao = mascara;
+    estadoJanela().selecao.mascaraTiposSelecao = mascara;
     atualizarTela();
     plataforma::esperarModal("selecao", "the second element of the intersection on the sketch",
-                             [] { return interacaoCroqui.estadoSelecao != -1; });
+                             [] { return estadoJanela().interacao.estadoSelecao != -1; });
     terminarEsperaInterrompida();
-    if (interacaoCroqui.estadoSelecao < 2) {
+    if (estadoJanela().interacao.estadoSelecao < 2) {
         const Elemento segundo = elementoAtual;
         Elemento p1, p2;
         const int32_t k = calcularIntersecaoSelecionada(primeiro, segundo, p1, p2);
         if (k == 0) {
-            interacaoCroqui.estadoSelecao = -1;
+            estadoJanela().interacao.estadoSelecao = -1;
         } else {
             if (k == 3 && calcularDistanciaEntrePontos(p1, cursorElementos[0]) >
                               calcularDistanciaEntrePontos(p2, cursorElementos[0]))
                 p1 = p2;
-            selecaoCroqui.elementosEscolhidos.assign(1, p1);
-            confirmarSelecao();
+            estadoJanela().selecao.elementosEscolhidos.assign(1, p1);
+            confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
             cursorElementos[0] = p1;
-            empilharSelecao();
+            empilharSelecao(estadoJanela().interacao);
         }
     }
-    if (interacaoCroqui.estadoSelecao != -1) soltarAposUso(j, "r22");
+    if (estadoJanela().interacao.estadoSelecao != -1) soltarAposUso(j, "r22");
 }
 
 // The snap steps of the pressed buttons on the picked element; false when
@@ -273,7 +273,7 @@ bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
         if (e.tipo == tipoCirculo) {
             if (avaliarERegistrar("(pc," + e.nome + distancia + ")")) soltarAposUso(j, "r23");
         } else if (pressionado(j, "r24")) {
-            interacaoCroqui.estadoSelecao = 0;
+            estadoJanela().interacao.estadoSelecao = 0;
         }
     }
     if (pressionado(j, "r34") && e.tipo == tipoCirculo) {
@@ -338,7 +338,7 @@ void nomearDono(int32_t mascara, ModoPrevia modo) {
 }  // namespace
 
 void lerBotoesCaptura(JanelaPrincipal& j) {
-    BotoesCaptura& b = selecaoCroqui.botoesCaptura;
+    BotoesCaptura& b = estadoJanela().selecao.botoesCaptura;
     b.pontoNaLinha = pressionado(j, "r21");
     b.intersecao = pressionado(j, "r22");
     b.centro = pressionado(j, "r23");
@@ -352,30 +352,30 @@ void lerBotoesCaptura(JanelaPrincipal& j) {
 
 bool procurarNoCursor(JanelaPrincipal& j) {
     lerBotoesCaptura(j);
-    if (!procurarElementosNoCursor()) return false;
+    if (!procurarElementosNoCursor(estadoJanela().selecao)) return false;
     plataforma::processarEventos();
     // The grid shows the find without moving the view.
     mostrarInfoElemento(j.janela.grade(), j.navegado,
-                        selecaoCroqui.elementosSobCursor.empty() ? Elemento{} : selecaoCroqui.elementosSobCursor[0], false,
+                        estadoJanela().selecao.elementosSobCursor.empty() ? Elemento{} : estadoJanela().selecao.elementosSobCursor[0], false,
                         &j.janela.barraRolagem());
-    perfilRealcado = selecaoCroqui.perfilSobCursor;
+    perfilRealcado = estadoJanela().selecao.perfilSobCursor;
     return true;
 }
 
 std::string obterNomeDoElementoNoCursor(int32_t mascara) {
-    const int32_t antes = selecaoCroqui.mascaraTiposSelecao;
-    selecaoCroqui.mascaraTiposSelecao = mascara;
+    const int32_t antes = estadoJanela().selecao.mascaraTiposSelecao;
+    estadoJanela().selecao.mascaraTiposSelecao = mascara;
     if (janelaPrincipalExiste()) lerBotoesCaptura(janelaPrincipal());
-    const bool achou = procurarElementosNoCursor();
-    selecaoCroqui.mascaraTiposSelecao = antes;
-    return achou && !selecaoCroqui.elementosSobCursor.empty() ? selecaoCroqui.elementosSobCursor[0].nome.str() : std::string();
+    const bool achou = procurarElementosNoCursor(estadoJanela().selecao);
+    estadoJanela().selecao.mascaraTiposSelecao = antes;
+    return achou && !estadoJanela().selecao.elementosSobCursor.empty() ? estadoJanela().selecao.elementosSobCursor[0].nome.str() : std::string();
 }
 
 void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const std::string chave = barra.chave(botao);
     if (chave.empty()) return;
-    if (pressionado(j, "r25") || pressionado(j, "r26")) interacaoCroqui.estadoSelecao = 0;
+    if (pressionado(j, "r25") || pressionado(j, "r26")) estadoJanela().interacao.estadoSelecao = 0;
     if (!pressionado(j, "r24") && barra.valor(botao) && ehTipoEncaixe(chave))
         for (int i = 1; i <= barra.contar(); ++i)
             if (i != botao && ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
@@ -385,7 +385,7 @@ void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
         j.lerBotoesExibicao();
         redesenhar();
     }
-    selecaoCroqui.pontosNotaveis.clear();
+    estadoJanela().selecao.pontosNotaveis.clear();
     mostrarPontosNotaveis(j);
 }
 
@@ -394,8 +394,8 @@ void desligarPontosNotaveis(JanelaPrincipal& j) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     for (int i = 1; i <= barra.contar(); ++i)
         if (ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
-    selecaoCroqui.pontosNotaveis.clear();
-    selecaoCroqui.pontosNotaveisAtivos = 0;
+    estadoJanela().selecao.pontosNotaveis.clear();
+    estadoJanela().selecao.pontosNotaveisAtivos = 0;
     atualizarTela();
 }
 
@@ -406,8 +406,8 @@ bool selecaoDeObjeto(int32_t resultado) {
 
 bool selecaoConcluida() {
     if (!janelaPrincipalExiste()) return false;
-    return selecaoCroqui.confirmadaPeloOk ||
-           (interacaoCroqui.estadoSelecao == 1 && referenciaSelecionada.empty());
+    return estadoJanela().selecao.confirmadaPeloOk ||
+           (estadoJanela().interacao.estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
 int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
@@ -416,7 +416,7 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
     publicarAlteracoes();
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
-    if (!janelaPrincipalExiste() || selecaoCroqui.selecaoEmCurso) {
+    if (!janelaPrincipalExiste() || estadoJanela().selecao.selecaoEmCurso) {
         plataforma::emitirBip();
         return -1;
     }
@@ -430,8 +430,8 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         j.tb(0).definirVisivel(false);
         auxiliar.definirVisivel(true);
     }
-    selecaoCroqui.mascaraTiposSelecao = mascara;
-    selecaoCroqui.selecaoEmCurso = true;
+    estadoJanela().selecao.mascaraTiposSelecao = mascara;
+    estadoJanela().selecao.selecaoEmCurso = true;
     j.janela.botaoListar().definirHabilitado(false);
     plataforma::Botao& ok = j.janela.botaoOk();
     const std::string legendaOk = ok.legenda();
@@ -441,7 +441,7 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
     if (!espera) {
         apagarTemporarios();
         procurarNoCursor(j);
-        confirmarSelecao();
+        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
         nomearDono(mascara, modo);
         if (elementoAtual.tipo != 0) resultado = 1;
     } else {
@@ -460,21 +460,21 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         j.janela.superficie().definirHabilitada(true);
         // While the request waits the confirm button takes the object under
         // the cursor; the pick record says afterwards whether it did.
-        selecaoCroqui.confirmadaPeloOk = false;
+        estadoJanela().selecao.confirmadaPeloOk = false;
         ok.definirLegenda("OK");
         ok.definirHabilitado(true);
-        interacaoCroqui.estadoSelecao = -1;
-        while (interacaoCroqui.estadoSelecao == -1) {
-            selecaoCroqui.mascaraTiposSelecao = mascara;
+        estadoJanela().interacao.estadoSelecao = -1;
+        while (estadoJanela().interacao.estadoSelecao == -1) {
+            estadoJanela().selecao.mascaraTiposSelecao = mascara;
             referenciaSelecionada.clear();
             plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
-                                     [] { return interacaoCroqui.estadoSelecao != -1; });
+                                     [] { return estadoJanela().interacao.estadoSelecao != -1; });
             terminarEsperaInterrompida();
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();
                 if (!digitarCoordenadas(pressionado(j, "r25") ? EntradaCoordenadas::cartesianas : EntradaCoordenadas::polares)) {
                     resultado = -1;
-                    interacaoCroqui.estadoSelecao = 0;
+                    estadoJanela().interacao.estadoSelecao = 0;
                     break;
                 }
                 if (!referenciaSelecionada.empty()) {
@@ -483,36 +483,36 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
                 }
             }
             // A click beside every notable point is ignored while they are shown.
-            if (interacaoCroqui.estadoSelecao == 0 && selecaoCroqui.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
-                interacaoCroqui.estadoSelecao = -1;
+            if (estadoJanela().interacao.estadoSelecao == 0 && estadoJanela().selecao.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
+                estadoJanela().interacao.estadoSelecao = -1;
                 continue;
             }
-            if (interacaoCroqui.estadoSelecao == 0) {
+            if (estadoJanela().interacao.estadoSelecao == 0) {
                 if (pressionado(j, "r30")) {
-                    if (numListaSelecao() > 1) escolherCandidato();
+                    if (numListaSelecao(estadoJanela().selecao) > 1) escolherCandidato();
                 } else {
-                    confirmarSelecao();
+                    confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
                 }
             }
-            if (interacaoCroqui.estadoSelecao < 2 && interacaoCroqui.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
+            if (estadoJanela().interacao.estadoSelecao < 2 && estadoJanela().interacao.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
                 passoIntersecao(j, mascara);
-            if (interacaoCroqui.estadoSelecao == 2) {
+            if (estadoJanela().interacao.estadoSelecao == 2) {
                 resultado = -1;
                 liberarBotoesPontosNotaveis(j);
-                interacaoCroqui.estadoSelecao = 0;
+                estadoJanela().interacao.estadoSelecao = 0;
                 mascara = 0;
                 break;
             }
-            if (interacaoCroqui.estadoSelecao == -1) continue;
+            if (estadoJanela().interacao.estadoSelecao == -1) continue;
             if (elementoAtual.tipo != 0) resultado = 1;
             if (!pressionado(j, "r28") && (mascara & 0x01) && !passosEncaixe(j, distancia)) {
                 resultado = -1;
-                interacaoCroqui.estadoSelecao = 0;
+                estadoJanela().interacao.estadoSelecao = 0;
                 break;
             }
         }
     }
-    selecaoCroqui.mascaraTiposSelecao = 0;
+    estadoJanela().selecao.mascaraTiposSelecao = 0;
     for (int painel = 2; painel <= 4; ++painel) j.janela.definirTextoStatus(painel, "");
     cursorElementos[0].tipo = 0;
     // The preview of the pick goes with it.
@@ -524,7 +524,7 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         ok.definirHabilitado(okHabilitado);
     }
     habilitarPontosNotaveis(j, true);
-    selecaoCroqui.selecaoEmCurso = false;
+    estadoJanela().selecao.selecaoEmCurso = false;
     plataforma::definirCursor(plataforma::Cursor::lapis);
     if (referenciaSelecionada.empty() || referenciaSelecionada[0] != 't') desligarPontosNotaveis(j);
     if (pressionado(j, "r99")) {

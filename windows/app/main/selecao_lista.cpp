@@ -34,6 +34,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "statements/display/visibilidade.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ bool marcarItem(const std::string& prefixo, int64_t n) {
     const auto dentro = [](int64_t k, size_t tamanho) { return k >= 0 && static_cast<size_t>(k) < tamanho; };
     if (prefixo == "PTE" || prefixo.empty()) {
         if (n >= 999999) return true;
-        const std::vector<Elemento>& fonte = prefixo.empty() ? selecaoCroqui.pontosNotaveis : selecaoCroqui.marcasPontosEntrada;
+        const std::vector<Elemento>& fonte = prefixo.empty() ? estadoJanela().selecao.pontosNotaveis : estadoJanela().selecao.marcasPontosEntrada;
         // Notable points and entry marks are counted from 1.
         if (!dentro(n - 1, fonte.size())) return false;
         acrescentarMarca(aneisDaMarca(fonte[static_cast<size_t>(n - 1)]));
@@ -276,10 +277,10 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
     const Janela w{std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x), std::max(c1.y, c2.y), c1.x > c2.x};
     const Documento& d = documentoAtual;
     if (mascara & 128) {
-        for (size_t i = 0; i < selecaoCroqui.pontosNotaveis.size(); ++i)
-            if (w.contem(selecaoCroqui.pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
-        for (size_t i = 0; i < selecaoCroqui.marcasPontosEntrada.size(); ++i)
-            if (w.contem(selecaoCroqui.marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < estadoJanela().selecao.pontosNotaveis.size(); ++i)
+            if (w.contem(estadoJanela().selecao.pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < estadoJanela().selecao.marcasPontosEntrada.size(); ++i)
+            if (w.contem(estadoJanela().selecao.marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
     }
     const auto tabela = [&](const TabelaElementos& t, size_t primeiro) {
         for (size_t i = primeiro; i < t.size(); ++i) {
@@ -288,7 +289,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
             if (!listado(lista, e.nome) && w.toma(e)) lista += e.nome + ",";
         }
     };
-    if ((mascara & 1) && selecaoCroqui.pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
+    if ((mascara & 1) && estadoJanela().selecao.pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
     if (mascara & 2) tabela(d.tabelaLinhas, 1);
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
@@ -375,9 +376,9 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
     const Perfil salvo = perfilRealcado;
     const int32_t realceSalvo = realceAtivo;
     j.habilitarControlesCroqui(false);
-    if (!selecaoCroqui.pontosNotaveisDoChamador) selecaoCroqui.pontosNotaveis.clear();
+    if (!estadoJanela().selecao.pontosNotaveisDoChamador) estadoJanela().selecao.pontosNotaveis.clear();
     habilitarBotao(j, "r28", true);
-    selecaoCroqui.confirmadaPeloOk = false;
+    estadoJanela().selecao.confirmadaPeloOk = false;
     std::string l = ",";
     const auto alargar = [&] {
         if (pecasInteiras != 0) completarPecasInteiras(l);
@@ -397,7 +398,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
-        const bool confirmado = selecaoCroqui.confirmadaPeloOk;
+        const bool confirmado = estadoJanela().selecao.confirmadaPeloOk;
         if (botaoPressionado(j, "r28") && !confirmado) {
             if (r >= 0) {
                 const Elemento canto1 = cursorElementos[1];
@@ -406,7 +407,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                 if (j.cantoSoltoPendente) {
                     // Dragged: let go before the second corner was asked.
                     j.cantoSoltoPendente = false;
-                    atualizarCursorEsboco(j.cantoSoltoX, j.cantoSoltoY);
+                    atualizarCursorEsboco(estadoJanela().interacao, j.cantoSoltoX, j.cantoSoltoY);
                     canto2 = cursorElementos[0];
                     temCanto2 = true;
                 } else {
@@ -469,12 +470,12 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
     soltarBotao(j, "r30");
     soltarBotao(j, "r27");
     soltarBotao(j, "r28");
-    interacaoCroqui.estadoRetangulo = 0;
+    estadoJanela().interacao.estadoRetangulo = 0;
     j.arrastoFechaJanela = false;
     j.cantoSoltoPendente = false;
     j.habilitarControlesCroqui(true);
     referenciaSelecionada.clear();
-    selecaoCroqui.confirmadaPeloOk = false;
+    estadoJanela().selecao.confirmadaPeloOk = false;
     perfilRealcado = salvo;
     realceAtivo = realceSalvo;
     atualizarTela();

@@ -31,6 +31,7 @@
 #include "windows/view/transformacoes.h"
 #include "windows/view/zoom.h"
 #include "texts/codigo_mensagem.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -803,7 +804,7 @@ void JanelaFolhaProcesso::soltar(int botao) {
 void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     if (!itemDoNumero(n)) return;
     janela.definirVisivel(false);
-    interacaoCroqui.modoJanela = 1;
+    estadoJanela().interacao.modoJanela = 1;
     cursorElementos[0].tipo = 0;
     cursorElementos[1].tipo = 0;
     setarJanela0();
@@ -834,7 +835,7 @@ void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     v.anguloB = anguloB;
     prepararVista();
     redesenhar();
-    interacaoCroqui.modoJanela = 0;
+    estadoJanela().interacao.modoJanela = 0;
     janela.definirVisivel(true);
 }
 

@@ -30,6 +30,7 @@
 #include "windows/editor/janela_texto.h"
 #include "model/parametros_sistema.h"
 #include "texts/texto.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ bool confirmarCota(Cota& c, std::string& linha) {
             return false;
         }
         // The click fixes the placement where the cursor was.
-        posicionarCotaNoCursor(modo, interacaoCroqui.teclasModificadoras);
+        posicionarCotaNoCursor(modo, estadoJanela().interacao.teclasModificadoras);
         if (c.tipo == cotaTexto) {
             // The text stands at the point picked, or where the click was
             // when it picked none, named by its coordinates.

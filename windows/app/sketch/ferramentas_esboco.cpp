@@ -39,6 +39,7 @@
 #include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
 
 void construirPonto() {
     while (true) {
-        interacaoCroqui.estadoSelecao = 0;
+        estadoJanela().interacao.estadoSelecao = 0;
         if (pedir(129, ModoPrevia::nenhuma) < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada);
     }
@@ -141,18 +142,18 @@ void construirPontoProjetado() {
 
 void construirLinha() {
     while (true) {
-        interacaoCroqui.estadoSelecao = 0;
+        estadoJanela().interacao.estadoSelecao = 0;
         Escolha a, b;
         if (pedir(133, ModoPrevia::nenhuma, &a) < 0) return;
         if (pedir(133, ModoPrevia::reta, &b) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoReta);
         // Shift at the second click takes the circle's other side.
-        texto += (a.e.tipo == tipoCirculo && (interacaoCroqui.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
+        texto += (a.e.tipo == tipoCirculo && (estadoJanela().interacao.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
         const double lado = calcularAnguloEntreTresPontos(b.e, a.e, cursorElementos[0]) * sinal(b.e.raio);
         texto += (lado < 0 && b.e.tipo == tipoCirculo) ? ", -" + b.ref : ", " + b.ref;
         // Ctrl at the click: the line at the stepped angle of the preview,
         // on a circle at the crossing nearer the cursor.
-        if ((interacaoCroqui.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+        if ((estadoJanela().interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
             texto += ", " + textoAnguloPrevia;
             if (b.e.tipo == tipoCirculo) {
                 Elemento s1, s2;
@@ -398,7 +399,7 @@ void construirCirculoTritangente(bool arco) {
 // Chained lines from point to point; Shift at a click makes that point the
 // middle of an arc to the next one. Each piece starts at the end of the last.
 void construirPolilinha() {
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     Escolha p;
     if (pedir(129, ModoPrevia::nenhuma, &p) < 0) return;
     std::string inicio, nome;
@@ -406,7 +407,7 @@ void construirPolilinha() {
         Escolha q;
         if (pedir(129, ModoPrevia::reta, &q) < 0) break;
         std::string texto;
-        if (interacaoCroqui.teclasModificadoras & 1) {
+        if (estadoJanela().interacao.teclasModificadoras & 1) {
             Escolha fim;
             if (pedir(129, ModoPrevia::arcoTresPontos, &fim) < 0) break;
             // The arc takes the circle table's next number under the arc word.
@@ -416,7 +417,7 @@ void construirPolilinha() {
         } else {
             nome = gerarNomeAutomaticoElemento(tipoReta);
             texto = nome + ", " + p.ref + ", " + q.ref;
-            if ((interacaoCroqui.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+            if ((estadoJanela().interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
                 // The stepped line of the preview: its end is the pick now.
                 texto += ", " + textoAnguloPrevia;
                 Elemento fim;
@@ -458,13 +459,13 @@ void construirChanfro() {
     for (std::string lado : {lado1, lado2})
         if (!lado.empty()) avaliarExpressao(lado, true);
     const auto candidato = [](size_t i) -> Escolha {
-        if (i < selecaoCroqui.listaSelecao.size()) return {selecaoCroqui.listaSelecao[i], selecaoCroqui.listaSelecao[i].nome};
+        if (i < estadoJanela().selecao.listaSelecao.size()) return {estadoJanela().selecao.listaSelecao[i], estadoJanela().selecao.listaSelecao[i].nome};
         return atual();
     };
     while (true) {
         if (pedir(2, ModoPrevia::nenhuma) < 0) return;
         const Escolha l1 = candidato(0);
-        const bool umaSo = numListaSelecao() < 2;
+        const bool umaSo = numListaSelecao(estadoJanela().selecao) < 2;
         const Escolha l2Canto = candidato(1);
         Elemento f1, f2;
         projetarPontoNoElemento(cursorElementos[0], l1.e, f1);
@@ -586,7 +587,7 @@ void alternarMarcador(std::string& m, const Elemento& limite) {
 // A line parallel to the X axis (or the Y axis) at a typed coordinate,
 // limited by two picks unless extended geometry is shown.
 void construirLinhaEixo(bool eixoY) {
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     while (true) {
         std::string t;
         double valor = 0;

@@ -28,6 +28,7 @@
 #include "windows/view/redesenho.h"
 #include "windows/view/selecao.h"
 #include "texts/codigo_mensagem.h"
+#include "windows/app/main/estado_janela.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ bool perfilValido(int32_t n) {
 // The entry points as pickable marks, named after their statements.
 void mostrarMarcasEntrada() {
     const Documento& d = documentoAtual;
-    selecaoCroqui.marcasPontosEntrada.clear();
+    estadoJanela().selecao.marcasPontosEntrada.clear();
     for (int32_t n = 1; n <= d.numPontosEntrada() && em(n) < d.pontosEntrada.size(); ++n) {
         Elemento p = d.pontosEntrada[em(n)].ponto;
         if (p.tipo != tipoPonto) continue;
         p.nome = palavraChave(kw::PE) + std::to_string(n);
         p.marca = -1;
-        selecaoCroqui.marcasPontosEntrada.push_back(p);
+        estadoJanela().selecao.marcasPontosEntrada.push_back(p);
     }
     atualizarTela();
 }
@@ -71,7 +72,7 @@ void mostrarMarcasEntrada() {
 // The place of the last pick: the picked point, else the clicked position.
 Elemento posicaoEscolhida() {
     if (elementoAtual.tipo == tipoPonto) return criarPontoXYZ(elementoAtual.x, elementoAtual.y, 0);
-    return criarPontoXYZ(interacaoCroqui.xSelecao, interacaoCroqui.ySelecao, 0);
+    return criarPontoXYZ(estadoJanela().interacao.xSelecao, estadoJanela().interacao.ySelecao, 0);
 }
 
 // Entry point n at `p`: its statement rewritten in place (up to the point
@@ -141,7 +142,7 @@ int32_t moverPontosEntrada() {
         const int32_t n = r == 1 ? numeroDoNome(elementoAtual.nome) : 0;
         if (n == 0 || em(n) >= d.pontosEntrada.size()) continue;
         const int32_t c = d.pontosEntrada[em(n)].perfil;
-        selecaoCroqui.marcasPontosEntrada.clear();
+        estadoJanela().selecao.marcasPontosEntrada.clear();
         if (perfilValido(c)) {
             // The contour the lead starts from, shown while the new place is picked.
             const PontoEntrada& pe = d.pontosEntrada[em(n)];
@@ -172,7 +173,7 @@ int32_t moverPontosEntrada() {
         }
         movido = true;
     }
-    selecaoCroqui.marcasPontosEntrada.clear();
+    estadoJanela().selecao.marcasPontosEntrada.clear();
     copiaMovelAtiva = 0;
     if (movido) executarPrograma(0, true);
     redesenhar();

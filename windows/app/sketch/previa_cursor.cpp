@@ -28,6 +28,7 @@
 #include "windows/app/banks/encaixe_interativo.h"
 #include "statements/nesting/repeticao.h"
 #include "language/leitura_valores.h"
+#include "windows/app/main/estado_janela.h"
 
 Elemento elementoEmConstrucao;
 std::string textoAnguloPrevia;
@@ -83,11 +84,11 @@ double anguloDaReta(const Elemento& reta) { return calcularAnguloDoVetor(reta.y,
 // the settings' angle step.
 void previaReta() {
     Elemento e1 = elementoDaEntrada(cursorElementos[1]);
-    if (interacaoCroqui.teclasModificadoras & 1) e1.raio = -e1.raio;
+    if (estadoJanela().interacao.teclasModificadoras & 1) e1.raio = -e1.raio;
     const Elemento cursor = pontoDoCursor();
     Elemento l;
     if (criarRetaTangenteDoisCirculos(e1, cursor, l) != 0) return;
-    if (interacaoCroqui.teclasModificadoras & 2) {
+    if (estadoJanela().interacao.teclasModificadoras & 2) {
         const double passoGraus = parametrosSistema.passoAngular;
         if (!(passoGraus > 0)) return;
         const double passo = passoGraus / 180 * piSistema;
@@ -199,11 +200,11 @@ void atualizarPrevia() {
         return;
     }
     apagarTemporarios(0);
-    if (botaoEncaixe("r24")) alinharCursorComPontos(selecaoCroqui.pontosNotaveis);
+    if (botaoEncaixe("r24")) alinharCursorComPontos(estadoJanela().interacao, estadoJanela().selecao.pontosNotaveis);
     if (ehModoPreviaForma(modo)) {
-        if (interacaoCroqui.estadoSelecao < 0) {
-            if (interacaoCroqui.teclasModificadoras & 2) girarFormaParaCursor();
-            else if (interacaoCroqui.teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
+        if (estadoJanela().interacao.estadoSelecao < 0) {
+            if (estadoJanela().interacao.teclasModificadoras & 2) girarFormaParaCursor();
+            else if (estadoJanela().interacao.teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
             seguirCursorComForma(modo, cursor.x, cursor.y);
         }
     } else if (modo == ModoPrevia::reta) {
@@ -224,7 +225,7 @@ void atualizarPrevia() {
         previaArcoTresPontos();
     } else if (modo >= ModoPrevia::primeiraCota && modo <= ModoPrevia::ultimaCota) {
         // A dimension's pick: its mode names how it follows the cursor.
-        posicionarCotaNoCursor(static_cast<PosicionamentoCota>(modo), interacaoCroqui.teclasModificadoras);
+        posicionarCotaNoCursor(static_cast<PosicionamentoCota>(modo), estadoJanela().interacao.teclasModificadoras);
         cotaPreviaAtiva = -1;
     }
     if (modo == ModoPrevia::nenhuma && botaoEncaixe("r28")) {

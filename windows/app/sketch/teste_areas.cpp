@@ -8,6 +8,7 @@
 #include "statements/nesting/colisoes.h"
 #include "windows/view/desenho.h"
 #include "windows/view/ferramentas_vista.h"
+#include "windows/app/main/estado_janela.h"
 
 bool testeAreasEmCurso = false;
 
@@ -25,11 +26,11 @@ void testarAreasSobCursor() {
     // A tool already waiting is not started again inside itself.
     if (testeAreasEmCurso) return;
     testeAreasEmCurso = true;
-    interacaoCroqui.estadoSelecao = -1;
+    estadoJanela().interacao.estadoSelecao = -1;
     testarAreasNoCursor();
     plataforma::esperarModal("selecao", "a click or ESC on the sketch to end the area test",
-                             [] { return interacaoCroqui.estadoSelecao != -1; });
+                             [] { return estadoJanela().interacao.estadoSelecao != -1; });
     testeAreasEmCurso = false;
-    interacaoCroqui.estadoSelecao = 0;
+    estadoJanela().interacao.estadoSelecao = 0;
     plataforma::definirCursor(plataforma::Cursor::lapis);
 }

@@ -54,16 +54,16 @@ void escolherBancoSobras(std::string& valor) {
 void escolherNoDaArvore(std::string& valor) {
     painelParametros().fechar();
     // While the wait lasts, a click on the tree is a pick.
-    selecaoCroqui.selecaoEmCurso = true;
-    selecaoCroqui.mascaraTiposSelecao = 0;
+    estadoJanela().selecao.selecaoEmCurso = true;
+    estadoJanela().selecao.mascaraTiposSelecao = 0;
     const std::string corte = maiusculas(obterPalavraTecnologia(kwt::CORTE));
     const std::string bolsa = maiusculas(obterPalavraTecnologia(kwt::ESVA));
     while (true) {
-        interacaoCroqui.estadoSelecao = -1;
+        estadoJanela().interacao.estadoSelecao = -1;
         plataforma::esperarModal("selecao", "a cut or pocketing statement in the document tree",
-                                 [] { return interacaoCroqui.estadoSelecao != -1; });
-        if (interacaoCroqui.estadoSelecao == -1 || interacaoCroqui.estadoSelecao == 2) {
-            interacaoCroqui.estadoSelecao = 0;
+                                 [] { return estadoJanela().interacao.estadoSelecao != -1; });
+        if (estadoJanela().interacao.estadoSelecao == -1 || estadoJanela().interacao.estadoSelecao == 2) {
+            estadoJanela().interacao.estadoSelecao = 0;
             break;
         }
         const plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -85,8 +85,8 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
     const std::string nome = maiusculas(aparar(perfil));
     int32_t mascara = 6;
     if (pedirSelecao(mascara, ModoPrevia::nenhuma) <= 0 || nome.empty()) return;
-    for (int32_t i = 0; i < numListaSelecao(); ++i) {
-        const std::string n = maiusculas(selecaoCroqui.listaSelecao[static_cast<size_t>(i)].nome);
+    for (int32_t i = 0; i < numListaSelecao(estadoJanela().selecao); ++i) {
+        const std::string n = maiusculas(estadoJanela().selecao.listaSelecao[static_cast<size_t>(i)].nome);
         if (n.rfind("(E", 0) != 0 || n.find(nome) == std::string::npos) continue;
         const size_t virgula = n.find(',');
         valor = std::to_string(std::lround(lerNumeroInicial(n.substr(2, virgula == std::string::npos ? std::string::npos : virgula - 2))));
@@ -147,7 +147,7 @@ bool editarCelulaParametro(char kind, const std::string& rotulo, const std::stri
         case 'H': escolherPadrao(valor); break;
         default: break;
     }
-    selecaoCroqui.selecaoEmCurso = false;
+    estadoJanela().selecao.selecaoEmCurso = false;
     realceAtivo = 0;
     numElementosRealcados = 0;
     return true;
