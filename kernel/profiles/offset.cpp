@@ -594,9 +594,15 @@ Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) 
     Intersecao r;
     int32_t mascara = 0;
     double tol = tolerancia;
-    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false, false, true);
-    r.x1Em = r.n >= 1 && (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
-    r.x2Em = r.n >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
+    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, true, false, true);
+    if (r.n == 0) return r;
+    // The kernel's on-element tests, with the tolerance it would use (the
+    // one the crossing settled on), but a point off the first element is not
+    // tested on the second: most crossings of a pair lie off one of them.
+    const double tt = tol != 0 ? tol : 0.00001;
+    double d = 0;
+    r.x1Em = testarPontoNoElemento(tt, r.x1, a, d) && testarPontoNoElemento(tt, r.x1, b, d);
+    r.x2Em = r.n >= 2 && testarPontoNoElemento(tt, r.x2, a, d) && testarPontoNoElemento(tt, r.x2, b, d);
     return r;
 }
 
