@@ -488,6 +488,10 @@ struct PerfilFonte {
     IndiceCaixas indice;
     ArvoreFaixas faixas;
     std::vector<int32_t> candidatos;
+    // Working records of the clearance test, set afresh by each question:
+    // the point asked about, its foot on an element, and a piece's geometry
+    // for its box (without the piece's texts).
+    Elemento ponto = criarPontoXYZ(0, 0, 0), pe, caixa;
     // `alcance`: the radius of the test circles (the offset distance).
     PerfilFonte(const Perfil& p, double alcance)
         : perfil(p), pontas(pontasDe(p.elementos.data(), static_cast<size_t>(emUso(p)))),
@@ -496,7 +500,12 @@ struct PerfilFonte {
           faixas(p.elementos.data(), pontas.data(), pontas.size()) {}
 };
 
-int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
+// The element that the circle of centre (cx, cy) and signed radius
+// `raioCirculo` meets, as procurarElementoNoRaio answers.
+int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte) {
+    struct Centro {
+        double x, y, raio;
+    } const c{cx, cy, raioCirculo};
     const double r = std::fabs(c.raio);
     const Perfil& p = fonte.perfil;
     const int32_t n = emUso(p);
@@ -513,10 +522,12 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     if (std::isfinite(alcance)) fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos);
     else fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
     const double sinalCirculo = sinal(c.raio);
-    const Elemento x = ponto(c.x, c.y);
+    Elemento& x = fonte.ponto;
+    x.x = c.x;
+    x.y = c.y;
     const double tol = toleranciaGeometrica;
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
-    Elemento pe;  // one foot record for every candidate
+    Elemento& pe = fonte.pe;  // one foot record for every candidate
     for (const int32_t k : fonte.candidatos) {
         if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
@@ -567,21 +578,10 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     return primeiroPerto >= 0 ? primeiroPerto : resposta;
 }
 
-Elemento circuloTeste(const Elemento& centro, double raio) {
-    Elemento c;
-    c.tipo = tipoCirculo;
-    c.x = centro.x;
-    c.y = centro.y;
-    c.raio = raio;
-    c.inicio = 0;
-    c.fim = doisPiSistema;
-    return c;
-}
-
 // Whether the point comes closer to the source than the offset distance
 // shortened by ten geometric tolerances.
 bool pertoDemais(const Elemento& x, double d, PerfilFonte& fonte) {
-    return procurarNoRaio(circuloTeste(x, d - sinal(d) * 10 * toleranciaGeometrica), fonte) >= 0;
+    return procurarNoRaio(x.x, x.y, d - sinal(d) * 10 * toleranciaGeometrica, fonte) >= 0;
 }
 
 struct Intersecao {
@@ -831,9 +831,23 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
 // middle tested with a full circle of radius d, then its crossings with the
 // source's contour elements.
 bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
-    for (int32_t qual = 1; qual <= 3; ++qual)
-        if (procurarNoRaio(circuloTeste(pontoDo(qual, e), d), fonte) >= 0) return true;
-    Elemento caixa = e;
+    for (int32_t qual = 1; qual <= 3; ++qual) {
+        const Xy p = xyDo(qual, e);
+        if (procurarNoRaio(p.x, p.y, d, fonte) >= 0) return true;
+    }
+    // The box from the fields it is worked out from (and, for a kind that
+    // has none, the box the piece holds).
+    Elemento& caixa = fonte.caixa;
+    caixa.tipo = e.tipo;
+    caixa.x = e.x;
+    caixa.y = e.y;
+    caixa.raio = e.raio;
+    caixa.inicio = e.inicio;
+    caixa.fim = e.fim;
+    caixa.xMin = e.xMin;
+    caixa.yMin = e.yMin;
+    caixa.xMax = e.xMax;
+    caixa.yMax = e.yMax;
     calcularCaixaElemento(caixa);
     // Any crossing condemns the piece, whichever element it is found on.
     fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
@@ -1339,7 +1353,7 @@ void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::v
 
 int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
     PerfilFonte fonte(p, c.raio);
-    return procurarNoRaio(c, fonte);
+    return procurarNoRaio(c.x, c.y, c.raio, fonte);
 }
 
 namespace {
