@@ -19,6 +19,7 @@
 #include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
+#include "kernel/profiles/perto_do_raio.h"
 
 namespace {
 
@@ -223,16 +224,18 @@ public:
 
     const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
 
-    // The elements whose box meets the rectangle, ascending when `ordenar`
-    // (else in no particular order).
+    // The elements from `desde` on whose box meets the rectangle, ascending
+    // when `ordenar` (else in no particular order).
     void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida,
-                   bool ordenar = true) {
+                   bool ordenar = true, int32_t desde = 0) {
         saida.clear();
         if (caixas_.empty()) return;
         if (caixas_.size() <= maximoVarredura) {
             // Ascending by construction, whatever `ordenar` asks.
-            for (size_t i = 0; i < caixas_.size(); ++i) {
-                const Caixa& c = caixas_[i];
+            const Caixa* const caixas = caixas_.data();
+            const size_t n = caixas_.size();
+            for (size_t i = static_cast<size_t>(std::max(desde, 0)); i < n; ++i) {
+                const Caixa& c = caixas[i];
                 if (c.xMax >= xMin && c.xMin <= xMax && c.yMax >= yMin && c.yMin <= yMax)
                     saida.push_back(static_cast<int32_t>(i));
             }
@@ -243,7 +246,7 @@ public:
             atual_ = 1;
         }
         auto aceitar = [&](int32_t i) {
-            if (selo_[static_cast<size_t>(i)] == atual_) return;
+            if (i < desde || selo_[static_cast<size_t>(i)] == atual_) return;
             selo_[static_cast<size_t>(i)] = atual_;
             const Caixa& c = caixas_[static_cast<size_t>(i)];
             if (c.xMax >= xMin && c.xMin <= xMax && c.yMax >= yMin && c.yMin <= yMax) saida.push_back(i);
@@ -570,9 +573,8 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
             const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
-            if (peDentro || r - distancia(x, pontas.inicio) > margemDistancia ||
-                r - distancia(x, pontas.fim) > margemDistancia || r - distancia(x, xyDo(3, e)) > margemDistancia)
-                primeiroPerto = k;
+            auto perto = [&](const Xy& q) { return pertoDoRaio(x.x - q.x, x.y - q.y, r, margemDistancia); };
+            if (peDentro || perto(pontas.inicio) || perto(pontas.fim) || perto(xyDo(3, e))) primeiroPerto = k;
         }
     }
     return primeiroPerto >= 0 ? primeiroPerto : resposta;
@@ -776,7 +778,8 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
             indiceOutros.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
             for (int32_t& k : candidatos) k = posicaoOutro[static_cast<size_t>(k)];
         } else {
-            indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+            // Only the later parallels: each pair is met once, from its first.
+            indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos, true, i + 1);
         }
         const bool emMultidao =
             static_cast<size_t>(candidatos.end() - std::upper_bound(candidatos.begin(), candidatos.end(), i)) >= multidao;
