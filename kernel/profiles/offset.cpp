@@ -344,8 +344,9 @@ public:
     }
 
     // The elements of every run that may hold a point nearer to (x, y) than
-    // `alcance`, ascending.
-    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida) const {
+    // `alcance`, ascending, that `aceitar` takes.
+    template <typename Aceitar>
+    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar&& aceitar) const {
         saida.clear();
         if (raiz_ < 0) return;
         // The square of the reach, a little widened: a run is left out only
@@ -361,7 +362,8 @@ public:
             const No& no = nos_[static_cast<size_t>(pilha[--topo])];
             if (!no.ilimitado && longe(no, x, y, alcance, alcance2)) continue;
             if (no.filhos[0] < 0) {
-                for (int32_t i = no.primeiro; i < no.fim; ++i) saida.push_back(i);
+                for (int32_t i = no.primeiro; i < no.fim; ++i)
+                    if (aceitar(i)) saida.push_back(i);
                 continue;
             }
             // The right run first onto the stack, so that the left comes out first.
@@ -521,9 +523,22 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     // tolerance by which a foot may pass its ends: the runs of elements
     // farther than that are left out whole (on a long run of short sides
     // most of those within the radius' square are).
+    // Both tests below also need a point of the element within the radius:
+    // an entry element, or one whose box (widened by the margin) lies
+    // farther away, cannot answer, and is dropped as the candidates come.
+    auto podeResponder = [&](int32_t k) {
+        if (p.elementos[static_cast<size_t>(k)].marcaEntrada != 0) return false;
+        const IndiceCaixas::Caixa& b = fonte.indice.caixa(k);
+        const double fx = std::max({b.xMin - c.x, 0.0, c.x - b.xMax}), fy = std::max({b.yMin - c.y, 0.0, c.y - b.yMax});
+        return !(fx * fx + fy * fy >= r * r);
+    };
     const double alcance = r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(c.x) + std::fabs(c.y));
-    if (std::isfinite(alcance)) fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos);
-    else fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
+    if (std::isfinite(alcance)) {
+        fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos, podeResponder);
+    } else {
+        fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
+        std::erase_if(fonte.candidatos, [&](int32_t k) { return !podeResponder(k); });
+    }
     const double sinalCirculo = sinal(c.raio);
     Elemento& x = fonte.ponto;
     x.x = c.x;
@@ -534,13 +549,6 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     for (const int32_t k : fonte.candidatos) {
         if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
-        if (e.marcaEntrada != 0) continue;
-        // Both tests below need a point of the element within the radius:
-        // an element whose box (widened by the margin) lies farther away
-        // cannot answer.
-        const IndiceCaixas::Caixa& b = fonte.indice.caixa(k);
-        const double fx = std::max({b.xMin - c.x, 0.0, c.x - b.xMax}), fy = std::max({b.yMin - c.y, 0.0, c.y - b.yMax});
-        if (fx * fx + fy * fy >= r * r) continue;
         // The distance from the carrier (infinite line, full circle) bounds
         // both tests: a carrier as far as the radius answers nothing.
         if (e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
