@@ -223,6 +223,7 @@ public:
     }
 
     const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
+    const Caixa* caixas() const { return caixas_.data(); }
 
     // The elements from `desde` on whose box meets the rectangle, ascending
     // when `ordenar` (else in no particular order).
@@ -526,11 +527,12 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     // Both tests below also need a point of the element within the radius:
     // an entry element, or one whose box (widened by the margin) lies
     // farther away, cannot answer, and is dropped as the candidates come.
-    auto podeResponder = [&](int32_t k) {
-        if (p.elementos[static_cast<size_t>(k)].marcaEntrada != 0) return false;
-        const IndiceCaixas::Caixa& b = fonte.indice.caixa(k);
-        const double fx = std::max({b.xMin - c.x, 0.0, c.x - b.xMax}), fy = std::max({b.yMin - c.y, 0.0, c.y - b.yMax});
-        return !(fx * fx + fy * fy >= r * r);
+    auto podeResponder = [elementos = p.elementos.data(), caixas = fonte.indice.caixas(), cx = c.x, cy = c.y,
+                          r2 = r * r](int32_t k) {
+        if (elementos[k].marcaEntrada != 0) return false;
+        const IndiceCaixas::Caixa& b = caixas[k];
+        const double fx = std::max({b.xMin - cx, 0.0, cx - b.xMax}), fy = std::max({b.yMin - cy, 0.0, cy - b.yMax});
+        return !(fx * fx + fy * fy >= r2);
     };
     const double alcance = r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(c.x) + std::fabs(c.y));
     if (std::isfinite(alcance)) {
