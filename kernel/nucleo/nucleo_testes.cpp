@@ -17,8 +17,9 @@ using nucleo_interno::hipot2;
 
 namespace {
 
-// The segment test on a line's values, with its start and end points already known.
-bool testarSegmento(double tol, double px, double py, double seno, double cosseno, double d,
+// The segment test on a line's values, with its start and end points already
+// known; inlined, as the point test runs it for every crossing it checks.
+[[gnu::always_inline]] inline bool testarSegmento(double tol, double px, double py, double seno, double cosseno, double d,
                     double sx, double sy, double ex, double ey, double& dist, const Tolerancias& tolerancias) {
     dist = px * seno - py * cosseno - d;
     const double t = px * cosseno + py * seno;
@@ -38,7 +39,7 @@ void extremosDaReta(const Elemento& l, double& sx, double& sy, double& ex, doubl
 }
 
 // The arc test on angles already normalised.
-bool testarArcoNormalizado(double tol, double px, double py, double cx, double cy, double raio, double a1,
+[[gnu::always_inline]] inline bool testarArcoNormalizado(double tol, double px, double py, double cx, double cy, double raio, double a1,
                            double a2, double& dist, bool repetir, const Tolerancias& tolerancias) {
     if (a1 > a2) std::swap(a1, a2);
     a1 -= tol / std::fabs(raio);
