@@ -115,10 +115,6 @@ void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin
     }
 }
 
-void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double& yMax) {
-    caixaDe(e, pontasDe(e), xMin, yMin, xMax, yMax);
-}
-
 // A contour element: no entry mark (or a blank one).
 bool elementoDeContorno(const Elemento& e) { return e.marcaEntrada == 0 || e.marcaEntrada == ' '; }
 
@@ -145,21 +141,28 @@ public:
         double xMin, yMin, xMax, yMax;
     };
 
+    // The box of an element as the index takes it before the margin: none
+    // (all zero) for a kind of no known extent.
+    static Caixa caixaBruta(const Elemento& e, const Pontas& pontas) {
+        Caixa c{0, 0, 0, 0};
+        if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto)
+            caixaDe(e, pontas, c.xMin, c.yMin, c.xMax, c.yMax);
+        return c;
+    }
+
     // `alcance`: the half-size of the rectangles the index will mostly be
     // asked about (0 when they are as small as the elements); `pontas`, the
-    // elements' ends when the caller holds them already.
+    // elements' ends when the caller holds them already; `brutas`, their
+    // boxes as caixaBruta gives them, when the caller holds those.
     IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0,
-                 const Pontas* pontas = nullptr) {
+                 const Pontas* pontas = nullptr, const Caixa* brutas = nullptr) {
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
         for (size_t i = 0; i < n; ++i) {
             const Elemento& e = elementos[i];
-            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) {
-                if (pontas) caixaDe(e, pontas[i], x0, y0, x1, y1);
-                else caixaDe(e, x0, y0, x1, y1);
-            }
+            const Caixa b = brutas ? brutas[i] : pontas ? caixaBruta(e, pontas[i]) : caixaBruta(e, pontasDe(e));
+            const double x0 = b.xMin, y0 = b.yMin, x1 = b.xMax, y1 = b.yMax;
             caixas_[i] = {x0 - folga, y0 - folga, x1 + folga, y1 + folga};
             const Caixa& c = caixas_[i];
             soma += std::max(c.xMax - c.xMin, c.yMax - c.yMin);
@@ -683,11 +686,10 @@ bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vecto
 // geometric tolerance along it, and up to twice that off its carrier where
 // a near-tangent crossing is snapped) lies within `distanciaExtremo` of its
 // start: its box's diagonal plus those tolerances fall short of it.
-bool cabeJuntoAoInicio(const Elemento& e, const Pontas& pontas) {
+bool cabeJuntoAoInicio(const Elemento& e, const IndiceCaixas::Caixa& caixa) {
     if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
-    double x0, y0, x1, y1;
-    caixaDe(e, pontas, x0, y0, x1, y1);
-    const double alcance = std::hypot(x1 - x0, y1 - y0) + 5 * std::fabs(toleranciaGeometrica);
+    const double alcance =
+        std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) + 5 * std::fabs(toleranciaGeometrica);
     return alcance < distanciaExtremo;  // false when not finite
 }
 
@@ -752,9 +754,14 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     // `q` in `posicaoOutro`).
     std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
     const std::vector<Pontas> pontas = pontasDe(q.data(), q.size());
-    IndiceCaixas indice(q.data(), q.size(), margemDistancia, 0, pontas.data());
+    // Each parallel's box, worked out once for the index and the size test.
+    std::vector<IndiceCaixas::Caixa> brutas(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        brutas[static_cast<size_t>(i)] = IndiceCaixas::caixaBruta(q[static_cast<size_t>(i)], pontas[static_cast<size_t>(i)]);
+    IndiceCaixas indice(q.data(), q.size(), margemDistancia, 0, pontas.data(), brutas.data());
     std::vector<char> miudo(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)], pontas[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < n; ++i)
+        miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)], brutas[static_cast<size_t>(i)]);
     // Without tiny parallels the whole index serves and no other is built.
     std::vector<Elemento> outros;
     std::vector<int32_t> posicaoOutro;
