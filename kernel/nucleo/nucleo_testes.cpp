@@ -17,8 +17,9 @@ using nucleo_interno::hipot2;
 
 namespace {
 
-// The segment test on a line's values, with its start and end points already known.
-bool testarSegmento(double tol, double px, double py, double seno, double cosseno, double d,
+// The segment test on a line's values, with its start and end points already
+// known; inlined, as the point test runs it for every crossing it checks.
+[[gnu::always_inline]] inline bool testarSegmento(double tol, double px, double py, double seno, double cosseno, double d,
                     double sx, double sy, double ex, double ey, double& dist, const Tolerancias& tolerancias) {
     dist = px * seno - py * cosseno - d;
     const double t = px * cosseno + py * seno;
@@ -35,6 +36,44 @@ void extremosDaReta(const Elemento& l, double& sx, double& sy, double& ex, doubl
     sy = -l.raio * l.y + l.inicio * l.x;
     ex = l.raio * l.x + l.fim * l.y;
     ey = -l.raio * l.y + l.fim * l.x;
+}
+
+// The arc test on angles already normalised.
+[[gnu::always_inline]] inline bool testarArcoNormalizado(double tol, double px, double py, double cx, double cy, double raio, double a1,
+                           double a2, double& dist, bool repetir, const Tolerancias& tolerancias) {
+    if (a1 > a2) std::swap(a1, a2);
+    a1 -= tol / std::fabs(raio);
+    a2 += tol / std::fabs(raio);
+    const double rho = hipot2(px - cx, py - cy);
+    if (rho == 0) {
+        dist = -raio;
+        return true;
+    }
+    double fi = calcularAnguloDoVetor(px - cx, py - cy, tolerancias);
+    dist = (rho - std::fabs(raio)) * sinal(raio);
+    if (std::fabs(dist) < tol) dist = 0;
+    if (a1 <= fi && fi <= a2) return true;
+    if (!repetir) return false;
+    fi = fi >= a1 ? fi - doisPiSistema : fi + doisPiSistema;
+    return a1 <= fi && fi <= a2;
+}
+
+// Whether normalizarAngulos would leave these angles exactly as they are:
+// in order for the radius' sense, less than a turn apart, the start above
+// -2pi and the end at most 2pi (so that none of its steps moves them), no
+// negative zero (its additions of zero would turn one into +0), and its
+// closing checks for a full or vanished sweep do not apply. Non-finite
+// angles it leaves alone too.
+bool angulosJaNormalizados(double inicio, double fim, double raio, const Tolerancias& tolerancias) {
+    if (!std::isfinite(inicio) || !std::isfinite(fim)) return true;
+    const double v = doisPiSistema;
+    const bool emOrdem = raio > 0 ? inicio <= fim && fim - inicio <= v : fim <= inicio && inicio - fim <= v;
+    if (!emOrdem || !(inicio > -v) || !(fim <= v)) return false;
+    if ((inicio == 0 && std::signbit(inicio)) || (fim == 0 && std::signbit(fim))) return false;
+    if (inicio == 0 && std::fabs(fim) == v) return true;  // full circle
+    const double g = tolerancias.geometrica;
+    if (std::fabs(std::fabs(fim - inicio) - v) < g) return false;
+    return !(std::fabs(std::fabs(fim) - v) < g && std::fabs(fim - inicio) < g);
 }
 
 }  // namespace
@@ -56,9 +95,16 @@ bool testarPontoNoElemento(double tolerancia, const Elemento& ponto, const Eleme
         // the length is measured on normalised angles, which the test then uses
         double inicio = elemento.inicio, fim = elemento.fim;
         normalizarAngulos(inicio, fim, elemento.raio, tolerancias);
-        if (std::fabs(fim - inicio) * std::fabs(elemento.raio) > 0)
-            dentro = testarPontoNoArcoCoord(tolerancia, ponto.x, ponto.y, elemento.x, elemento.y,
-                                            elemento.raio, inicio, fim, distancia, true, tolerancias);
+        if (std::fabs(fim - inicio) * std::fabs(elemento.raio) > 0) {
+            // Angles that a second normalisation would leave as they are
+            // (nearly always) go to the test as they stand.
+            if (angulosJaNormalizados(inicio, fim, elemento.raio, tolerancias))
+                dentro = testarArcoNormalizado(tolerancia, ponto.x, ponto.y, elemento.x, elemento.y,
+                                               elemento.raio, inicio, fim, distancia, true, tolerancias);
+            else
+                dentro = testarPontoNoArcoCoord(tolerancia, ponto.x, ponto.y, elemento.x, elemento.y,
+                                                elemento.raio, inicio, fim, distancia, true, tolerancias);
+        }
     }
     // kinds above 80 have no length (see calcularComprimentoDoElemento): never within
     if (geometriaEstendida) dentro = true;
@@ -89,21 +135,7 @@ bool testarPontoNoArcoCoord(double tol, double px, double py, double cx, double 
         return false;
     }
     normalizarAngulos(a1, a2, raio, tolerancias);
-    if (a1 > a2) std::swap(a1, a2);
-    a1 -= tol / std::fabs(raio);
-    a2 += tol / std::fabs(raio);
-    const double rho = hipot2(px - cx, py - cy);
-    if (rho == 0) {
-        dist = -raio;
-        return true;
-    }
-    double fi = calcularAnguloDoVetor(px - cx, py - cy, tolerancias);
-    dist = (rho - std::fabs(raio)) * sinal(raio);
-    if (std::fabs(dist) < tol) dist = 0;
-    if (a1 <= fi && fi <= a2) return true;
-    if (!repetir) return false;
-    fi = fi >= a1 ? fi - doisPiSistema : fi + doisPiSistema;
-    return a1 <= fi && fi <= a2;
+    return testarArcoNormalizado(tol, px, py, cx, cy, raio, a1, a2, dist, repetir, tolerancias);
 }
 
 bool testarPontoNoSegmento(double tol, const Elemento& ponto, const Elemento& reta, double& dist,

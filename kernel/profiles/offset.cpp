@@ -19,6 +19,7 @@
 #include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
+#include "kernel/profiles/perto_do_raio.h"
 
 namespace {
 
@@ -114,10 +115,6 @@ void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin
     }
 }
 
-void caixaDe(const Elemento& e, double& xMin, double& yMin, double& xMax, double& yMax) {
-    caixaDe(e, pontasDe(e), xMin, yMin, xMax, yMax);
-}
-
 // A contour element: no entry mark (or a blank one).
 bool elementoDeContorno(const Elemento& e) { return e.marcaEntrada == 0 || e.marcaEntrada == ' '; }
 
@@ -144,21 +141,28 @@ public:
         double xMin, yMin, xMax, yMax;
     };
 
+    // The box of an element as the index takes it before the margin: none
+    // (all zero) for a kind of no known extent.
+    static Caixa caixaBruta(const Elemento& e, const Pontas& pontas) {
+        Caixa c{0, 0, 0, 0};
+        if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto)
+            caixaDe(e, pontas, c.xMin, c.yMin, c.xMax, c.yMax);
+        return c;
+    }
+
     // `alcance`: the half-size of the rectangles the index will mostly be
     // asked about (0 when they are as small as the elements); `pontas`, the
-    // elements' ends when the caller holds them already.
+    // elements' ends when the caller holds them already; `brutas`, their
+    // boxes as caixaBruta gives them, when the caller holds those.
     IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0,
-                 const Pontas* pontas = nullptr) {
+                 const Pontas* pontas = nullptr, const Caixa* brutas = nullptr) {
         caixas_.resize(n);
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
         for (size_t i = 0; i < n; ++i) {
             const Elemento& e = elementos[i];
-            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (e.tipo == tipoCirculo || tipoComoReta(e.tipo) || e.tipo == tipoPonto) {
-                if (pontas) caixaDe(e, pontas[i], x0, y0, x1, y1);
-                else caixaDe(e, x0, y0, x1, y1);
-            }
+            const Caixa b = brutas ? brutas[i] : pontas ? caixaBruta(e, pontas[i]) : caixaBruta(e, pontasDe(e));
+            const double x0 = b.xMin, y0 = b.yMin, x1 = b.xMax, y1 = b.yMax;
             caixas_[i] = {x0 - folga, y0 - folga, x1 + folga, y1 + folga};
             const Caixa& c = caixas_[i];
             soma += std::max(c.xMax - c.xMin, c.yMax - c.yMin);
@@ -222,17 +226,20 @@ public:
     }
 
     const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
+    const Caixa* caixas() const { return caixas_.data(); }
 
-    // The elements whose box meets the rectangle, ascending when `ordenar`
-    // (else in no particular order).
+    // The elements from `desde` on whose box meets the rectangle, ascending
+    // when `ordenar` (else in no particular order).
     void consultar(double xMin, double yMin, double xMax, double yMax, std::vector<int32_t>& saida,
-                   bool ordenar = true) {
+                   bool ordenar = true, int32_t desde = 0) {
         saida.clear();
         if (caixas_.empty()) return;
         if (caixas_.size() <= maximoVarredura) {
             // Ascending by construction, whatever `ordenar` asks.
-            for (size_t i = 0; i < caixas_.size(); ++i) {
-                const Caixa& c = caixas_[i];
+            const Caixa* const caixas = caixas_.data();
+            const size_t n = caixas_.size();
+            for (size_t i = static_cast<size_t>(std::max(desde, 0)); i < n; ++i) {
+                const Caixa& c = caixas[i];
                 if (c.xMax >= xMin && c.xMin <= xMax && c.yMax >= yMin && c.yMin <= yMax)
                     saida.push_back(static_cast<int32_t>(i));
             }
@@ -243,7 +250,7 @@ public:
             atual_ = 1;
         }
         auto aceitar = [&](int32_t i) {
-            if (selo_[static_cast<size_t>(i)] == atual_) return;
+            if (i < desde || selo_[static_cast<size_t>(i)] == atual_) return;
             selo_[static_cast<size_t>(i)] = atual_;
             const Caixa& c = caixas_[static_cast<size_t>(i)];
             if (c.xMax >= xMin && c.xMin <= xMax && c.yMax >= yMin && c.yMin <= yMax) saida.push_back(i);
@@ -341,8 +348,9 @@ public:
     }
 
     // The elements of every run that may hold a point nearer to (x, y) than
-    // `alcance`, ascending.
-    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida) const {
+    // `alcance`, ascending, that `aceitar` takes.
+    template <typename Aceitar>
+    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar&& aceitar) const {
         saida.clear();
         if (raiz_ < 0) return;
         // The square of the reach, a little widened: a run is left out only
@@ -358,7 +366,8 @@ public:
             const No& no = nos_[static_cast<size_t>(pilha[--topo])];
             if (!no.ilimitado && longe(no, x, y, alcance, alcance2)) continue;
             if (no.filhos[0] < 0) {
-                for (int32_t i = no.primeiro; i < no.fim; ++i) saida.push_back(i);
+                for (int32_t i = no.primeiro; i < no.fim; ++i)
+                    if (aceitar(i)) saida.push_back(i);
                 continue;
             }
             // The right run first onto the stack, so that the left comes out first.
@@ -488,6 +497,10 @@ struct PerfilFonte {
     IndiceCaixas indice;
     ArvoreFaixas faixas;
     std::vector<int32_t> candidatos;
+    // Working records of the clearance test, set afresh by each question:
+    // the point asked about, its foot on an element, and a piece's geometry
+    // for its box (without the piece's texts).
+    Elemento ponto = criarPontoXYZ(0, 0, 0), pe, caixa;
     // `alcance`: the radius of the test circles (the offset distance).
     PerfilFonte(const Perfil& p, double alcance)
         : perfil(p), pontas(pontasDe(p.elementos.data(), static_cast<size_t>(emUso(p)))),
@@ -496,7 +509,12 @@ struct PerfilFonte {
           faixas(p.elementos.data(), pontas.data(), pontas.size()) {}
 };
 
-int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
+// The element that the circle of centre (cx, cy) and signed radius
+// `raioCirculo` meets, as procurarElementoNoRaio answers.
+int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte) {
+    struct Centro {
+        double x, y, raio;
+    } const c{cx, cy, raioCirculo};
     const double r = std::fabs(c.raio);
     const Perfil& p = fonte.perfil;
     const int32_t n = emUso(p);
@@ -509,24 +527,33 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
     // tolerance by which a foot may pass its ends: the runs of elements
     // farther than that are left out whole (on a long run of short sides
     // most of those within the radius' square are).
+    // Both tests below also need a point of the element within the radius:
+    // an entry element, or one whose box (widened by the margin) lies
+    // farther away, cannot answer, and is dropped as the candidates come.
+    auto podeResponder = [elementos = p.elementos.data(), caixas = fonte.indice.caixas(), cx = c.x, cy = c.y,
+                          r2 = r * r](int32_t k) {
+        if (elementos[k].marcaEntrada != 0) return false;
+        const IndiceCaixas::Caixa& b = caixas[k];
+        const double fx = std::max({b.xMin - cx, 0.0, cx - b.xMax}), fy = std::max({b.yMin - cy, 0.0, cy - b.yMax});
+        return !(fx * fx + fy * fy >= r2);
+    };
     const double alcance = r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(c.x) + std::fabs(c.y));
-    if (std::isfinite(alcance)) fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos);
-    else fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
+    if (std::isfinite(alcance)) {
+        fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos, podeResponder);
+    } else {
+        fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
+        std::erase_if(fonte.candidatos, [&](int32_t k) { return !podeResponder(k); });
+    }
     const double sinalCirculo = sinal(c.raio);
-    const Elemento x = ponto(c.x, c.y);
+    Elemento& x = fonte.ponto;
+    x.x = c.x;
+    x.y = c.y;
     const double tol = toleranciaGeometrica;
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
-    Elemento pe;  // one foot record for every candidate
+    Elemento& pe = fonte.pe;  // one foot record for every candidate
     for (const int32_t k : fonte.candidatos) {
         if (primeiroPerto >= 0 && k > primeiroPerto) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
-        if (e.marcaEntrada != 0) continue;
-        // Both tests below need a point of the element within the radius:
-        // an element whose box (widened by the margin) lies farther away
-        // cannot answer.
-        const IndiceCaixas::Caixa& b = fonte.indice.caixa(k);
-        const double fx = std::max({b.xMin - c.x, 0.0, c.x - b.xMax}), fy = std::max({b.yMin - c.y, 0.0, c.y - b.yMax});
-        if (fx * fx + fy * fy >= r * r) continue;
         // The distance from the carrier (infinite line, full circle) bounds
         // both tests: a carrier as far as the radius answers nothing.
         if (e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
@@ -559,29 +586,17 @@ int32_t procurarNoRaio(const Elemento& c, PerfilFonte& fonte) {
         const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
         if (r - aoSuporte > margemDistancia) {
             const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
-            if (peDentro || r - distancia(x, pontas.inicio) > margemDistancia ||
-                r - distancia(x, pontas.fim) > margemDistancia || r - distancia(x, xyDo(3, e)) > margemDistancia)
-                primeiroPerto = k;
+            auto perto = [&](const Xy& q) { return pertoDoRaio(x.x - q.x, x.y - q.y, r, margemDistancia); };
+            if (peDentro || perto(pontas.inicio) || perto(pontas.fim) || perto(xyDo(3, e))) primeiroPerto = k;
         }
     }
     return primeiroPerto >= 0 ? primeiroPerto : resposta;
 }
 
-Elemento circuloTeste(const Elemento& centro, double raio) {
-    Elemento c;
-    c.tipo = tipoCirculo;
-    c.x = centro.x;
-    c.y = centro.y;
-    c.raio = raio;
-    c.inicio = 0;
-    c.fim = doisPiSistema;
-    return c;
-}
-
 // Whether the point comes closer to the source than the offset distance
 // shortened by ten geometric tolerances.
 bool pertoDemais(const Elemento& x, double d, PerfilFonte& fonte) {
-    return procurarNoRaio(circuloTeste(x, d - sinal(d) * 10 * toleranciaGeometrica), fonte) >= 0;
+    return procurarNoRaio(x.x, x.y, d - sinal(d) * 10 * toleranciaGeometrica, fonte) >= 0;
 }
 
 struct Intersecao {
@@ -594,9 +609,15 @@ Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) 
     Intersecao r;
     int32_t mascara = 0;
     double tol = tolerancia;
-    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, false, false, true);
-    r.x1Em = r.n >= 1 && (mascara & mascaraS1EmA) && (mascara & mascaraS1EmB);
-    r.x2Em = r.n >= 2 && (mascara & mascaraS2EmA) && (mascara & mascaraS2EmB);
+    r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, true, false, true);
+    if (r.n == 0) return r;
+    // The kernel's on-element tests, with the tolerance it would use (the
+    // one the crossing settled on), but a point off the first element is not
+    // tested on the second: most crossings of a pair lie off one of them.
+    const double tt = tol != 0 ? tol : 0.00001;
+    double d = 0;
+    r.x1Em = testarPontoNoElemento(tt, r.x1, a, d) && testarPontoNoElemento(tt, r.x1, b, d);
+    r.x2Em = r.n >= 2 && testarPontoNoElemento(tt, r.x2, a, d) && testarPontoNoElemento(tt, r.x2, b, d);
     return r;
 }
 
@@ -665,11 +686,10 @@ bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vecto
 // geometric tolerance along it, and up to twice that off its carrier where
 // a near-tangent crossing is snapped) lies within `distanciaExtremo` of its
 // start: its box's diagonal plus those tolerances fall short of it.
-bool cabeJuntoAoInicio(const Elemento& e, const Pontas& pontas) {
+bool cabeJuntoAoInicio(const Elemento& e, const IndiceCaixas::Caixa& caixa) {
     if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
-    double x0, y0, x1, y1;
-    caixaDe(e, pontas, x0, y0, x1, y1);
-    const double alcance = std::hypot(x1 - x0, y1 - y0) + 5 * std::fabs(toleranciaGeometrica);
+    const double alcance =
+        std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) + 5 * std::fabs(toleranciaGeometrica);
     return alcance < distanciaExtremo;  // false when not finite
 }
 
@@ -734,9 +754,14 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     // `q` in `posicaoOutro`).
     std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
     const std::vector<Pontas> pontas = pontasDe(q.data(), q.size());
-    IndiceCaixas indice(q.data(), q.size(), margemDistancia, 0, pontas.data());
+    // Each parallel's box, worked out once for the index and the size test.
+    std::vector<IndiceCaixas::Caixa> brutas(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        brutas[static_cast<size_t>(i)] = IndiceCaixas::caixaBruta(q[static_cast<size_t>(i)], pontas[static_cast<size_t>(i)]);
+    IndiceCaixas indice(q.data(), q.size(), margemDistancia, 0, pontas.data(), brutas.data());
     std::vector<char> miudo(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)], pontas[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < n; ++i)
+        miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)], brutas[static_cast<size_t>(i)]);
     // Without tiny parallels the whole index serves and no other is built.
     std::vector<Elemento> outros;
     std::vector<int32_t> posicaoOutro;
@@ -770,7 +795,8 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
             indiceOutros.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
             for (int32_t& k : candidatos) k = posicaoOutro[static_cast<size_t>(k)];
         } else {
-            indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos);
+            // Only the later parallels: each pair is met once, from its first.
+            indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, candidatos, true, i + 1);
         }
         const bool emMultidao =
             static_cast<size_t>(candidatos.end() - std::upper_bound(candidatos.begin(), candidatos.end(), i)) >= multidao;
@@ -825,9 +851,23 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
 // middle tested with a full circle of radius d, then its crossings with the
 // source's contour elements.
 bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
-    for (int32_t qual = 1; qual <= 3; ++qual)
-        if (procurarNoRaio(circuloTeste(pontoDo(qual, e), d), fonte) >= 0) return true;
-    Elemento caixa = e;
+    for (int32_t qual = 1; qual <= 3; ++qual) {
+        const Xy p = xyDo(qual, e);
+        if (procurarNoRaio(p.x, p.y, d, fonte) >= 0) return true;
+    }
+    // The box from the fields it is worked out from (and, for a kind that
+    // has none, the box the piece holds).
+    Elemento& caixa = fonte.caixa;
+    caixa.tipo = e.tipo;
+    caixa.x = e.x;
+    caixa.y = e.y;
+    caixa.raio = e.raio;
+    caixa.inicio = e.inicio;
+    caixa.fim = e.fim;
+    caixa.xMin = e.xMin;
+    caixa.yMin = e.yMin;
+    caixa.xMax = e.xMax;
+    caixa.yMax = e.yMax;
     calcularCaixaElemento(caixa);
     // Any crossing condemns the piece, whichever element it is found on.
     fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
@@ -1333,7 +1373,7 @@ void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::v
 
 int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
     PerfilFonte fonte(p, c.raio);
-    return procurarNoRaio(c, fonte);
+    return procurarNoRaio(c.x, c.y, c.raio, fonte);
 }
 
 namespace {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "construtores_nucleo.h"
 #include "model/angulos.h"
@@ -55,6 +58,62 @@ TEST(NucleoTestes, PointOnArc) {
     // the retry of the plain-coordinate form finds angles one turn away
     EXPECT_FALSE(testarPontoNoArcoCoord(0, 0, -10, 0, 0, 10, graus(180), graus(300), dist, false));
     EXPECT_TRUE(testarPontoNoArcoCoord(0, 0, -10, 0, 0, 10, graus(180), graus(300), dist, true));
+}
+
+// The arc test normalises the element's angles once, where it used to
+// normalise them a second time inside the coordinate form: for every arc,
+// with angles at the turns, their neighbours by one unit in the last place
+// and by a fraction of the tolerance, negative zeros, near-full and vanished
+// sweeps, huge and non-finite values, under the usual and a coarse
+// tolerance, the answer and the distance must be bit for bit the ones of
+// normalising, then calling the coordinate form as the test used to.
+TEST(NucleoTestes, ArcTestAnswersAsNormalisingTwice) {
+    const double v = doisPiSistema, pi = piSistema;
+    std::vector<double> angulos = {0.0, -0.0, pi, -pi, v, -v, 2 * v, -2 * v, 0.5, -0.5, 3.0, -3.0,
+                                   1e3, -1e3, 1e7, 1e18, -1e18, INFINITY, -INFINITY, NAN};
+    for (const double base : {0.0, pi, -pi, v, -v, 2 * v})
+        for (const double passo : {1e-5, 4e-5, 6e-5, 2e-4, 0.4})
+            for (const double s : {-1.0, 1.0}) angulos.push_back(base + s * passo);
+    for (const double base : {pi, -pi, v, -v}) {
+        angulos.push_back(std::nextafter(base, INFINITY));
+        angulos.push_back(std::nextafter(base, -INFINITY));
+    }
+    std::mt19937_64 gerador(57);
+    std::uniform_real_distribution<double> qualquer(-4 * v, 4 * v);
+    for (int32_t k = 0; k < 16; ++k) angulos.push_back(qualquer(gerador));
+    Tolerancias grossa = toleranciasEmVigor();
+    grossa.geometrica = 0.5;
+    int32_t casos = 0, dentro = 0;
+    for (const Tolerancias& tolerancias : {toleranciasEmVigor(), grossa})
+        for (const double raio : {10.0, -10.0, 1e-3})
+            for (const double inicio : angulos)
+                for (const double fim : angulos) {
+                    const Elemento a = arco(1, -2, raio, inicio, fim);
+                    for (const double direcao : {inicio, fim, qualquer(gerador)})
+                        for (const double afastamento : {0.0, 1e-5, -3.0}) {
+                            const double rho = std::fabs(raio) + afastamento;
+                            const double cd = std::isfinite(direcao) ? direcao : 1.0;
+                            const Elemento p = ponto(1 + rho * std::cos(cd), -2 + rho * std::sin(cd));
+                            for (const double tol : {0.0, 1e-4}) {
+                                double esperada = 7, obtida = 7;
+                                bool antes = false;
+                                double i = a.inicio, f = a.fim;
+                                normalizarAngulos(i, f, a.raio, tolerancias);
+                                if (std::fabs(f - i) * std::fabs(a.raio) > 0)
+                                    antes = testarPontoNoArcoCoord(tol, p.x, p.y, a.x, a.y, a.raio, i, f, esperada,
+                                                                   true, tolerancias);
+                                const bool agora = testarPontoNoElemento(tol, p, a, obtida, false, tolerancias);
+                                ASSERT_EQ(agora, antes) << inicio << " " << fim << " " << raio;
+                                ASSERT_EQ(std::memcmp(&obtida, &esperada, sizeof(double)), 0)
+                                    << inicio << " " << fim << " " << raio << ": " << obtida << " " << esperada;
+                                ++casos;
+                                dentro += agora;
+                            }
+                        }
+                }
+    // Both answers came up often.
+    EXPECT_GT(dentro, casos / 10);
+    EXPECT_LT(dentro, casos - casos / 10);
 }
 
 TEST(NucleoTestes, DegenerateElementsNeverInside) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/widgets/progresso.h"
 #include "platform/widgets/teclado.h"
 #include "kernel/profiles/limpeza.h"
+#include "kernel/profiles/perto_do_raio.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
 #include "support/interacao_teste.h"
@@ -419,6 +421,41 @@ TEST_F(Offset, TheClearanceTestFindsExactlyTheElementsWithinTheRadius) {
         EXPECT_GT(achados, 0);
         EXPECT_GT(vazios, 0);
     }
+}
+
+// The clearance test's "nearer than the radius by more than the margin"
+// settles far points by their square distance: its answer must be the one
+// of the distance itself, r - hypot > margin, for distances at and around
+// the radius less the margin (by parts in 1e10, by units in the last place)
+// and far from it, in every direction, for radii from below the margin to
+// a million, and for non-finite offsets.
+TEST(ClearanceDistance, SquareDistanceAnswersAsTheDistance) {
+    std::mt19937_64 gerador(65);
+    std::uniform_real_distribution<double> angulo(0, 2 * piSistema);
+    int32_t sim = 0, nao = 0;
+    for (const double margem : {0.001, 0.0})
+        for (const double r : {1e-9, 0.001, 0.0015, 0.002, 0.0021, 1.0, 2.5, 1e3, 1e6}) {
+            const double s = r - margem;
+            std::vector<double> distancias = {0, s, r, 2 * r, 1e-12, 1e300};
+            for (int32_t k = -30; k <= 30; ++k) distancias.push_back(s * (1 + k * 1e-10));
+            double d = s;
+            for (int32_t k = 0; k < 8; ++k) distancias.push_back(d = std::nextafter(d, INFINITY));
+            d = s;
+            for (int32_t k = 0; k < 8; ++k) distancias.push_back(d = std::nextafter(d, -INFINITY));
+            for (const double distancia : distancias)
+                for (int32_t k = 0; k < 24; ++k) {
+                    const double a = k < 4 ? k * piSistema / 2 : angulo(gerador);
+                    const double dx = distancia * std::cos(a), dy = distancia * std::sin(a);
+                    const bool esperado = r - std::hypot(dx, dy) > margem;
+                    ASSERT_EQ(pertoDoRaio(dx, dy, r, margem), esperado) << r << " " << distancia << " " << a;
+                    (esperado ? sim : nao)++;
+                }
+        }
+    for (const double v : {INFINITY, -INFINITY, NAN})
+        for (const double outro : {0.0, 1.0, v})
+            EXPECT_EQ(pertoDoRaio(v, outro, 1.0, 0.001), 1.0 - std::hypot(v, outro) > 0.001) << v << " " << outro;
+    EXPECT_GT(sim, 1000);
+    EXPECT_GT(nao, 1000);
 }
 
 TEST_F(Offset, SharpCornersStayClosedAndNeverComeCloserThanTheDistance) {
