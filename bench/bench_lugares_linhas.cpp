@@ -7,7 +7,10 @@
 //
 // BM_LugaresLinhas measures the line store alone. BM_LugaresComTexto adds
 // the editor's own text replacement, which moves the text after the line and
-// so costs O(text) an edit whatever the store does.
+// so costs O(text) an edit whatever the store does. BM_CargaLinhas is the
+// load alone (m = 0): the editor's text set and the program split into its
+// line store, which the two others pay before their first edit; take it off
+// theirs to see what the edits cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -75,6 +78,7 @@ void medir(benchmark::State& estado, bool comTexto) {
 
 void BM_LugaresLinhas(benchmark::State& estado) { medir(estado, false); }
 void BM_LugaresComTexto(benchmark::State& estado) { medir(estado, true); }
+void BM_CargaLinhas(benchmark::State& estado) { medir(estado, false); }
 
 // n = 10k and 100k with m = 1k; m = 1k and 10k with n = 10k.
 void tamanhos(benchmark::internal::Benchmark* b) {
@@ -82,6 +86,8 @@ void tamanhos(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_LugaresLinhas)->Apply(tamanhos);
 BENCHMARK(BM_LugaresComTexto)->Apply(tamanhos);
+// n = 10k and 100k, no edit.
+BENCHMARK(BM_CargaLinhas)->Args({10000, 0})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

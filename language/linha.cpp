@@ -129,23 +129,37 @@ class MapaGrupos {
 public:
     explicit MapaGrupos(const std::string& texto) : tamanho_(static_cast<int32_t>(texto.size())) {
         static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
-        // A text without brackets and quotes, the common statement, has no
-        // group to answer for.
-        static constexpr std::array<bool, 256> marca = [] {
-            std::array<bool, 256> m{};
-            for (const unsigned char c : std::string_view("(){}[]\"")) m[c] = true;
+        // Each mark's kind, 1 + the bracket kind (0 to 2) or 4 a quote.
+        static constexpr std::array<uint8_t, 256> marca = [] {
+            std::array<uint8_t, 256> m{};
+            for (uint8_t tipo = 0; tipo < 3; ++tipo)
+                for (const char c : {pares[tipo][0], pares[tipo][1]}) m[static_cast<unsigned char>(c)] = tipo + 1;
+            m[static_cast<unsigned char>('"')] = 4;
             return m;
         }();
-        vazio_ = std::none_of(texto.begin(), texto.end(), [](char c) { return marca[static_cast<unsigned char>(c)]; });
+        // Only the kinds the text holds are filled in: the counts of a kind
+        // it lacks stay 0, which answers "outside" as its full count would.
+        // A text without brackets and quotes, the common statement, has no
+        // group to answer for.
+        bool presente[5] = {};
+        for (const char c : texto) presente[marca[static_cast<unsigned char>(c)]] = true;
+        int tipos[3];
+        int quantosTipos = 0;
+        for (int tipo = 0; tipo < 3; ++tipo)
+            if (presente[tipo + 1]) tipos[quantosTipos++] = tipo;
+        const bool aspas = presente[4];
+        vazio_ = quantosTipos == 0 && !aspas;
         if (vazio_) return;
         std::vector<int32_t>& dados = *dados_;
         dados.assign(static_cast<size_t>(tamanho_ + 2) * campos, 0);
+        celulas_ = dados.data();
         for (int32_t i = 1; i <= tamanho_; ++i) {
             const char c = texto[i - 1];
             const int32_t* antes = celula(i);
             int32_t* depois = celula(i + 1);
-            depois[aspasAntes] = antes[aspasAntes] + (c == '"');
-            for (int tipo = 0; tipo < 3; ++tipo) {
+            if (aspas) depois[aspasAntes] = antes[aspasAntes] + (c == '"');
+            for (int k = 0; k < quantosTipos; ++k) {
+                const int tipo = tipos[k];
                 depois[abertosAntes + tipo] = antes[abertosAntes + tipo] + (c == pares[tipo][0]);
                 depois[fechadosAntes + tipo] = antes[fechadosAntes + tipo] + (c == pares[tipo][1]);
             }
@@ -154,9 +168,11 @@ public:
             const char c = texto[i - 1];
             int32_t* aqui = celula(i);
             const int32_t* seguinte = celula(i + 1);
-            aqui[proximaAspa] = c == '"' ? i : seguinte[proximaAspa];
-            for (int tipo = 0; tipo < 3; ++tipo)
+            if (aspas) aqui[proximaAspa] = c == '"' ? i : seguinte[proximaAspa];
+            for (int k = 0; k < quantosTipos; ++k) {
+                const int tipo = tipos[k];
                 aqui[proximoFecho + tipo] = c == pares[tipo][1] ? i : seguinte[proximoFecho + tipo];
+            }
         }
     }
 
@@ -186,12 +202,15 @@ private:
     // 1..i-1 and the next quote or closing bracket from i on.
     enum Campo { aspasAntes, proximaAspa, abertosAntes, fechadosAntes = abertosAntes + 3,
                  proximoFecho = fechadosAntes + 3, campos = proximoFecho + 3 };
-    int32_t* celula(int32_t i) { return dados_->data() + static_cast<size_t>(i) * campos; }
-    const int32_t* celula(int32_t i) const { return dados_->data() + static_cast<size_t>(i) * campos; }
+    int32_t* celula(int32_t i) { return celulas_ + static_cast<size_t>(i) * campos; }
+    const int32_t* celula(int32_t i) const { return celulas_ + static_cast<size_t>(i) * campos; }
     int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
     int32_t tamanho_;
     bool vazio_ = false;
     mutable BufferReutilizado<std::vector<int32_t>> dados_;
+    // The buffer's cells, read without going through its level each time;
+    // the buffer is not resized while the map lives.
+    int32_t* celulas_ = nullptr;
 };
 
 }  // namespace

@@ -16,87 +16,124 @@ namespace {
 
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 
-// The absolute value rounded to 15 significant digits, in plain decimal: no
-// exponent, no digit before the point below 1, no trailing zeros, no point on
-// a whole value.
-std::string textoQuinzeDigitos(double valor) {
-    if (valor == 0) return "0";
-    char buf[64];
-    auto fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14).ptr;
-    const std::string s(buf, fim);  // d.ddddddddddddddde+XX
-    const size_t e = s.find('e');
-    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2);
-    const int expoente = std::atoi(s.c_str() + e + 1);
-    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
-    const int inteiros = expoente + 1;
-    if (inteiros <= 0) return "." + std::string(static_cast<size_t>(-inteiros), '0') + digitos;
-    if (static_cast<int>(digitos.size()) <= inteiros)
-        return digitos + std::string(static_cast<size_t>(inteiros) - digitos.size(), '0');
-    return digitos.substr(0, static_cast<size_t>(inteiros)) + "." + digitos.substr(static_cast<size_t>(inteiros));
-}
-
 }  // namespace
+
+size_t escreverQuinzeDigitos(double valor, char* t) {
+    if (valor == 0) {
+        t[0] = '0';
+        return 1;
+    }
+    // The shortest text that reads back as a normal value, when it has at
+    // most 15 digits, is the value rounded to 15 digits: the value lies
+    // within half its last bit of that text, nearer than half a step of the
+    // fifteenth digit (a tie between two such steps is no value that a text
+    // of 15 digits reads back as). Below the normal range a bit is coarser
+    // than that step, so there, and for longer texts, the rounding is asked
+    // for.
+    char buf[40];  // d.ddddddddddddddde+XXX
+    const char* fim = buf;
+    const char* e = buf + sizeof buf;
+    if (std::isnormal(valor)) {
+        fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific).ptr;
+        e = std::find(static_cast<const char*>(buf), fim, 'e');
+    }
+    if (e - buf > 16) {
+        fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14).ptr;
+        e = std::find(static_cast<const char*>(buf), fim, 'e');
+    }
+    int expoente = 0;
+    for (const char* c = e + 2; c < fim; ++c) expoente = expoente * 10 + (*c - '0');
+    if (e[1] == '-') expoente = -expoente;
+    char digitos[16];
+    size_t nd = 0;
+    digitos[nd++] = buf[0];
+    for (const char* c = buf + 2; c < e; ++c) digitos[nd++] = *c;
+    while (nd > 1 && digitos[nd - 1] == '0') --nd;
+    const int inteiros = expoente + 1;
+    size_t n = 0;
+    if (inteiros <= 0) {
+        t[n++] = '.';
+        for (int k = 0; k < -inteiros; ++k) t[n++] = '0';
+        for (size_t k = 0; k < nd; ++k) t[n++] = digitos[k];
+    } else if (nd <= static_cast<size_t>(inteiros)) {
+        for (size_t k = 0; k < nd; ++k) t[n++] = digitos[k];
+        for (size_t k = nd; k < static_cast<size_t>(inteiros); ++k) t[n++] = '0';
+    } else {
+        for (size_t k = 0; k < nd; ++k) {
+            if (k == static_cast<size_t>(inteiros)) t[n++] = '.';
+            t[n++] = digitos[k];
+        }
+    }
+    return n;
+}
 
 std::string formatarNumero(double valor, const std::string& mascaraDada) {
     // A value that is not a number (a division by zero upstream) is written as
     // the absent value rather than as text no reader understands.
     if (!std::isfinite(valor)) return "999999";
-    std::string mascara = mascaraDada;
-    if (mascara.size() < 6) mascara.resize(6, '.');
+    char mascara[6];
+    for (size_t k = 0; k < 6; ++k) mascara[k] = k < mascaraDada.size() ? mascaraDada[k] : '.';
     // A mask without a digit in position 4 serves whole values; a fraction
     // under it is rounded to a whole number.
     const int n = ehDigito(mascara[3]) ? mascara[3] - '0' : 0;
     const int sinalValor = static_cast<int>(sinal(valor));
-    std::string t = textoQuinzeDigitos(std::fabs(valor));
+    // The text is built in place, t[ini, fim), with room before it for a
+    // carried digit, the padding zeros, the sign and a leading zero, and
+    // after it for the decimals the mask pads to.
+    char t[maiorTextoQuinzeDigitos + 32];
+    size_t ini = 16;
+    size_t fim = ini + escreverQuinzeDigitos(std::fabs(valor), t + ini);
+    const auto ponto = [&t, &ini, &fim]() -> size_t {
+        for (size_t k = ini; k < fim; ++k)
+            if (t[k] == '.') return k;
+        return 0;
+    };
 
-    size_t p = t.find('.');
-    if (p != std::string::npos) {
-        const size_t decimais = t.size() - p - 1;
-        if (decimais > static_cast<size_t>(n) && t[p + n + 1] >= '5') {
+    if (size_t p = ponto(); p != 0) {
+        const size_t decimais = fim - p - 1;
+        if (decimais > static_cast<size_t>(n) && t[p + static_cast<size_t>(n) + 1] >= '5') {
             // Half up on the text: add one at the n-th decimal (the last integer
             // digit when n is 0), carrying leftwards over the point.
-            if (somarUmComTransporte(t.data(), static_cast<long>(p) + n)) {
-                t.insert(t.begin(), '1');
-                ++p;
-            }
+            if (somarUmComTransporte(t + ini, static_cast<long>(p - ini) + n)) t[--ini] = '1';
         }
-        const std::string inteira = t.substr(0, p);
-        std::string fracao = t.substr(p + 1, static_cast<size_t>(n));
+        // The integer part, and the first n decimals after the point in place.
+        size_t fimFracao = p + 1 + std::min(decimais, static_cast<size_t>(n));
         if (mascara[4] == '.')
-            while (!fracao.empty() && fracao.back() == '0') fracao.pop_back();
-        t = fracao.empty() ? inteira : inteira + "." + fracao;
-        if (t.empty()) t = "0";
+            while (fimFracao > p + 1 && t[fimFracao - 1] == '0') --fimFracao;
+        fim = fimFracao == p + 1 ? p : fimFracao;
+        if (fim == ini) t[fim++] = '0';
     }
 
-    p = t.find('.');
-    if (p == std::string::npos && (mascara[5] == '!' || mascara[4] == '0')) {
-        t += '.';
-        p = t.size() - 1;
+    size_t p = ponto();
+    if (p == 0 && (mascara[5] == '!' || mascara[4] == '0')) {
+        p = fim;
+        t[fim++] = '.';
     }
-    if (p != std::string::npos) {
-        size_t decimais = t.size() - p - 1;
-        if (mascara[4] == '0' && decimais < static_cast<size_t>(n)) t.append(static_cast<size_t>(n) - decimais, '0');
-        decimais = t.size() - p - 1;
-        if (decimais > static_cast<size_t>(n)) t.resize(p + 1 + static_cast<size_t>(n));
+    if (p != 0) {
+        size_t decimais = fim - p - 1;
+        if (mascara[4] == '0' && decimais < static_cast<size_t>(n))
+            for (; decimais < static_cast<size_t>(n); ++decimais) t[fim++] = '0';
+        if (decimais > static_cast<size_t>(n)) fim = p + 1 + static_cast<size_t>(n);
         if (ehDigito(mascara[1])) {
             const size_t d = static_cast<size_t>(mascara[1] - '0');
-            if (p < d) {
-                t.insert(0, d - p, '0');
-                p = d;
-            }
+            for (size_t inteiros = p - ini; inteiros < d; ++inteiros) t[--ini] = '0';
         }
-        if (mascara[2] == ' ')
-            t.erase(p, 1);
-        else
+        if (mascara[2] == ' ') {
+            std::copy(t + p + 1, t + fim, t + p);
+            --fim;
+        } else {
             t[p] = mascara[2];
+        }
     }
-    if (mascara[0] == '+' && sinalValor >= 0) t = "+" + t;
-    if (sinalValor < 0) t = "-" + t;
-    if (t.rfind(".", 0) == 0)
-        t = "0" + t;
-    else if (t.rfind("-.", 0) == 0)
-        t = "-0" + t.substr(1);
-    return t;
+    if (mascara[0] == '+' && sinalValor >= 0) t[--ini] = '+';
+    if (sinalValor < 0) t[--ini] = '-';
+    if (fim > ini && t[ini] == '.') {
+        t[--ini] = '0';
+    } else if (fim - ini >= 2 && t[ini] == '-' && t[ini + 1] == '.') {
+        t[ini] = '0';
+        t[--ini] = '-';
+    }
+    return std::string(t + ini, fim - ini);
 }
 
 bool somarUmComTransporte(char* texto, long i) {

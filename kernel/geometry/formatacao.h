@@ -2,6 +2,7 @@
 // texts built on it, and the character and number tests of the token checks.
 // Nothing here evaluates: the readers that do are language/leitura_valores.h.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,13 @@ extern int32_t casasDecimais;
 // on whole numbers. The value is first written with 15 significant digits in
 // plain decimal (never an exponent) and rounded half up on that text.
 std::string formatarNumero(double valor, const std::string& mascara);
+
+// The plain decimal of a finite value that is not negative, rounded to 15
+// significant digits, into `texto`, which has room for `maiorTextoQuinzeDigitos`
+// characters: no exponent, no digit before the point below 1, no trailing
+// zeros, no point on a whole value, "0" for zero. Its length.
+inline constexpr size_t maiorTextoQuinzeDigitos = 400;
+size_t escreverQuinzeDigitos(double valor, char* texto);
 
 // Half up on a decimal text (digits and at most one point): adds one at
 // position `i`, carrying leftwards over the point. True when the carry went

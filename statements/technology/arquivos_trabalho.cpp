@@ -81,71 +81,32 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
     // the eighth decimal, trailing zeros dropped, a leading point given its
     // zero. Built in place: a CL record holds five of these and a cut writes
     // a record per move.
-    char t[400];  // the plain decimal of any finite value, with a carry
-    size_t n = 0;
-    const bool negativo = valor < 0;
     if (!std::isfinite(valor)) {
         destino.append("999999").append(larguraCampo - 6, ' ');
         return;
     }
-    if (valor == 0) {
-        t[n++] = '0';
-    } else {
-        // The shortest text that reads back as the value, when it has at
-        // most 15 digits, is the value rounded to 15 digits: the value lies
-        // within half its last bit of that text, nearer than half a step of
-        // the fifteenth digit. Else the rounding is asked for.
-        char buf[40];  // d.ddddddddddddddde+XXX
-        const char* fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific).ptr;
-        const char* e = std::find(static_cast<const char*>(buf), fim, 'e');
-        if (e - buf > 16) {
-            fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14).ptr;
-            e = std::find(static_cast<const char*>(buf), fim, 'e');
-        }
-        int expoente = 0;
-        for (const char* c = e + 2; c < fim; ++c) expoente = expoente * 10 + (*c - '0');
-        if (e[1] == '-') expoente = -expoente;
-        char digitos[16];
-        size_t nd = 0;
-        digitos[nd++] = buf[0];
-        for (const char* c = buf + 2; c < e; ++c) digitos[nd++] = *c;
-        while (nd > 1 && digitos[nd - 1] == '0') --nd;
-        const int inteiros = expoente + 1;
-        long ponto = -1;
-        if (inteiros <= 0) {
-            ponto = 0;
-            t[n++] = '.';
-            for (int k = 0; k < -inteiros; ++k) t[n++] = '0';
-            for (size_t k = 0; k < nd; ++k) t[n++] = digitos[k];
-        } else if (nd <= static_cast<size_t>(inteiros)) {
-            for (size_t k = 0; k < nd; ++k) t[n++] = digitos[k];
-            for (size_t k = nd; k < static_cast<size_t>(inteiros); ++k) t[n++] = '0';
-        } else {
-            for (size_t k = 0; k < nd; ++k) {
-                if (k == static_cast<size_t>(inteiros)) {
-                    ponto = static_cast<long>(n);
-                    t[n++] = '.';
-                }
-                t[n++] = digitos[k];
+    const bool negativo = valor < 0;
+    char t[maiorTextoQuinzeDigitos + 1];  // the plain decimal of any finite value, with a carry
+    size_t n = escreverQuinzeDigitos(std::fabs(valor), t);
+    long ponto = -1;
+    for (size_t k = 0; k < n && ponto < 0; ++k)
+        if (t[k] == '.') ponto = static_cast<long>(k);
+    if (ponto >= 0) {
+        constexpr long casas = 8;
+        if (static_cast<long>(n) - ponto - 1 > casas && t[ponto + casas + 1] >= '5') {
+            // Carried leftwards over the point; past the first digit a
+            // new one is put in front.
+            if (somarUmComTransporte(t, ponto + casas)) {
+                std::memmove(t + 1, t, n);
+                t[0] = '1';
+                ++n;
+                ++ponto;
             }
         }
-        if (ponto >= 0) {
-            constexpr long casas = 8;
-            if (static_cast<long>(n) - ponto - 1 > casas && t[ponto + casas + 1] >= '5') {
-                // Carried leftwards over the point; past the first digit a
-                // new one is put in front.
-                if (somarUmComTransporte(t, ponto + casas)) {
-                    std::memmove(t + 1, t, n);
-                    t[0] = '1';
-                    ++n;
-                    ++ponto;
-                }
-            }
-            size_t ate = std::min(n, static_cast<size_t>(ponto + 1 + casas));
-            while (ate > static_cast<size_t>(ponto) + 1 && t[ate - 1] == '0') --ate;
-            n = ate == static_cast<size_t>(ponto) + 1 ? static_cast<size_t>(ponto) : ate;
-            if (n == 0) t[n++] = '0';
-        }
+        size_t ate = std::min(n, static_cast<size_t>(ponto + 1 + casas));
+        while (ate > static_cast<size_t>(ponto) + 1 && t[ate - 1] == '0') --ate;
+        n = ate == static_cast<size_t>(ponto) + 1 ? static_cast<size_t>(ponto) : ate;
+        if (n == 0) t[n++] = '0';
     }
     const size_t inicio = destino.size();
     if (negativo) destino.push_back('-');

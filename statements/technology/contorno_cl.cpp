@@ -546,12 +546,11 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     estadoCorte.tipoMovimentoCL = 0;
 }
 
-// Every pass of the statement `instrucao` (one profile); false after a
+// Every pass of the statement `base` (one profile); false after a
 // failure. An even pass of alternating passes goes the other way: the side
 // word taken out or added, the profile reversed.
-bool executarPassagens(const ArgumentosCL& instrucao, double pontoInicial[2]) {
+bool executarPassagens(ArgumentosCL base, double pontoInicial[2]) {
     estadoCorte.repeticaoContorno = {0, 0};
-    ArgumentosCL base = instrucao;
     int32_t passagens = 1;
     bool alternadas = false;
     double n = ausente;
@@ -572,7 +571,9 @@ bool executarPassagens(const ArgumentosCL& instrucao, double pontoInicial[2]) {
     for (int32_t l = 1; l <= passagens; ++l) {
         if (estadoCorte.repeticaoContorno[0] != 0) estadoCorte.repeticaoContorno[0] = l;
         int32_t inverter = 0;
-        ArgumentosCL passagem = base;
+        // The last pass takes the statement itself: one pass, nearly every
+        // contour, copies none.
+        ArgumentosCL passagem = l == passagens ? std::move(base) : base;
         if (alternadas && l % 2 == 0) {
             inverter = -1;
             bool removido = false;

@@ -379,6 +379,78 @@ void inserirArgumento(ArgumentosCL& argumentos, int32_t posicao, const std::stri
     }
 }
 
+// The stored profile as the kerf offset starts from it: every field, and its
+// elements with their names left behind ("aux" kept) for the entries in use.
+// The names describe the stored profile's own elements ("(e1,PF3)", longer
+// than a text kept inside its field) and the copy's are written afresh when
+// it is stored; the second list is left behind too, since neither the
+// offset, the area nor the turn of a profile whose auxiliary list is no
+// geometry of its own reads it, and the offset's loops never carry it.
+// Copied field by field so that neither is copied only to be thrown away.
+Perfil copiaParaKerf(const Perfil& fonte) {
+    static_assert(sizeof(Perfil) == 272 && sizeof(Elemento) == 112, "a new field must be copied here too");
+    Perfil c;
+    c.linhaOrigem = fonte.linhaOrigem;
+    c.cor = fonte.cor;
+    c.marca = fonte.marca;
+    c.layer = fonte.layer;
+    c.xReferencia = fonte.xReferencia;
+    c.yReferencia = fonte.yReferencia;
+    c.zTopo = fonte.zTopo;
+    c.zBase = fonte.zBase;
+    c.xMin = fonte.xMin;
+    c.yMin = fonte.yMin;
+    c.xMax = fonte.xMax;
+    c.yMax = fonte.yMax;
+    c.elementosAtivos = fonte.elementosAtivos;
+    c.tipoHachura = fonte.tipoHachura;
+    c.corHachura = fonte.corHachura;
+    c.anguloHachura = fonte.anguloHachura;
+    c.passoHachura = fonte.passoHachura;
+    c.chave = fonte.chave;
+    c.nome = fonte.nome;
+    c.flags = fonte.flags;
+    c.nivel = fonte.nivel;
+    c.marcaTecnologia = fonte.marcaTecnologia;
+    c.reservado = fonte.reservado;
+    c.ordem = fonte.ordem;
+    c.indiceColocacao = fonte.indiceColocacao;
+    c.anguloColocacao = fonte.anguloColocacao;
+    c.xColocacao = fonte.xColocacao;
+    c.yColocacao = fonte.yColocacao;
+    const size_t ativos = static_cast<size_t>(std::max(fonte.elementosAtivos, 0));
+    c.elementos.resize(fonte.elementos.size());
+    for (size_t k = 0; k < fonte.elementos.size(); ++k) {
+        const Elemento& e = fonte.elementos[k];
+        Elemento& d = c.elementos[k];  // default: no name
+        if (k >= ativos || e.nome == "aux") {
+            d = e;
+            continue;
+        }
+        d.tipo = e.tipo;
+        d.layer = e.layer;
+        d.marcaTrabalho = e.marcaTrabalho;
+        d.marcaEntrada = e.marcaEntrada;
+        d.numero = e.numero;
+        d.linhaOrigem = e.linhaOrigem;
+        d.marca = e.marca;
+        d.x = e.x;
+        d.y = e.y;
+        d.raio = e.raio;
+        d.inicio = e.inicio;
+        d.fim = e.fim;
+        d.xMin = e.xMin;
+        d.xMax = e.xMax;
+        d.yMin = e.yMin;
+        d.yMax = e.yMax;
+        d.definicao = e.definicao;
+        d.definirZ(e.z());
+        d.definirZFim(e.zFim());
+        d.definirValorAuxiliar(e.valorAuxiliar());
+    }
+    return c;
+}
+
 // The loops of a split kerf path in cut order: the loops turned against the
 // outline (the pockets of scrap a part's outline holds, cut free like holes)
 // before the others, each group as the offset gives it.
@@ -479,14 +551,16 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
         const int32_t n = numeroDe(v);
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
-        Perfil copia = existePerfil(n) && n <= copias.guardado ? d.tabelaPerfis[em(n)] : Perfil{};
+        // The drawn profile's element names describe its own elements: the
+        // copy's are written afresh when it is stored, and carried through
+        // the offset each would be copied again at every step. Without a
+        // kerf the copy is stored as it is, its second list with it.
+        const bool existe = existePerfil(n) && n <= copias.guardado;
+        Perfil copia = !existe ? Perfil{} : o.deslocamento != 0 ? copiaParaKerf(d.tabelaPerfis[em(n)]) : d.tabelaPerfis[em(n)];
         copia.elementosAtivos = std::min<int32_t>(copia.elementosAtivos, static_cast<int32_t>(copia.elementos.size()));
-        // The drawn profile's element names describe its own elements
-        // ("(e1,PF3)", longer than a text kept inside its field): the copy's
-        // are written afresh when it is stored, and carried through the
-        // offset each would be copied again at every step.
-        for (int32_t k = 0; k < copia.elementosAtivos; ++k)
-            if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
+        if (o.deslocamento == 0)
+            for (int32_t k = 0; k < copia.elementosAtivos; ++k)
+                if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
         Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
         if (copia.elementosAtivos < 1) {
             avisos.naoCortados.push_back(c.nome);

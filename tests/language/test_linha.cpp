@@ -474,20 +474,23 @@ int32_t fimDasAspasLiteral(int32_t posicaoAlvo, const std::string& texto) {
 }  // namespace
 
 TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
-    const std::string alfabeto = "(){}[]\"a,";
+    // Every mark, and texts that hold only some kinds of them (the answers
+    // for a kind a text lacks are no less exact).
+    const std::string alfabetos[] = {"(){}[]\"a,", "()a,", "{}\"a", "[](a", "\"a,", ")]}a"};
     uint32_t semente = 12345;
-    for (int vez = 0; vez < 3000; ++vez) {
-        std::string texto;
-        const int tamanho = vez % 14;
-        for (int i = 0; i < tamanho; ++i) {
-            semente = semente * 1103515245u + 12345u;
-            texto += alfabeto[(semente >> 16) % alfabeto.size()];
+    for (const std::string& alfabeto : alfabetos)
+        for (int vez = 0; vez < 3000; ++vez) {
+            std::string texto;
+            const int tamanho = vez % 14;
+            for (int i = 0; i < tamanho; ++i) {
+                semente = semente * 1103515245u + 12345u;
+                texto += alfabeto[(semente >> 16) % alfabeto.size()];
+            }
+            for (int32_t p = 0; p <= tamanho + 2; ++p) {
+                ASSERT_EQ(localizarFimDoGrupo(p, texto), fimDoGrupoLiteral(p, texto)) << texto << " @" << p;
+                ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
+            }
         }
-        for (int32_t p = 0; p <= tamanho + 2; ++p) {
-            ASSERT_EQ(localizarFimDoGrupo(p, texto), fimDoGrupoLiteral(p, texto)) << texto << " @" << p;
-            ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
-        }
-    }
 }
 
 TEST(LinhaTexto, NumericLiteralValues) {
