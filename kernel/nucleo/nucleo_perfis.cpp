@@ -259,6 +259,26 @@ bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
     };
     auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };
     auto seguinte = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].marca; };
+    // An outline listed in its order, each end meeting the next start and
+    // the last end the first start: the search below would find each next
+    // element at its first step, element 0's predecessor at its first step
+    // back (the test is the same either way round), and turn nothing, so
+    // the links are set at once. The closing pair is tested first, as an
+    // open outline fails there. A single element closes so only as an arc.
+    const auto emOrdem = [&] {
+        if (n == 1 && el[0].tipo != tipoCirculo) return false;
+        if (!perto(fx[n - 1], fy[n - 1], ix[0], iy[0])) return false;
+        for (int32_t i = 0; i + 1 < n; ++i)
+            if (!perto(fx[i], fy[i], ix[i + 1], iy[i + 1])) return false;
+        return true;
+    };
+    if (emOrdem()) {
+        for (int32_t i = 0; i < n; ++i) {
+            anterior(i) = i == 0 ? n - 1 : i - 1;
+            seguinte(i) = i + 1 == n ? 0 : i + 1;
+        }
+        return true;
+    }
     for (int32_t i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (seguinte(i) == semSeguinte) {

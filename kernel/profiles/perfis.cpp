@@ -272,8 +272,9 @@ int32_t obterUltimoPerfilUsado() {
 }
 
 bool aceitarValoresDoPerfil(const Perfil& p) {
+    const std::string pf = palavraPerfil();
     for (int32_t i = 0; i < emUso(p); ++i)
-        if (!aceitarValoresGeometricos(p.elementos[static_cast<size_t>(i)], palavraPerfil())) return false;
+        if (!aceitarValoresGeometricos(p.elementos[static_cast<size_t>(i)], pf)) return false;
     return true;
 }
 

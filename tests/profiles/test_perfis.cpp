@@ -184,6 +184,17 @@ TEST_F(AmbientePerfis, ChainingAgainGivesWhatAFirstChainingGives) {
             Perfil outra = p;
             encadearElementosPerfil(outra, 0.05);
             esperarMesmoEncadeamento(outra, encadeadoNumFioNovo(p, 0.05), caso + " at 0.05");
+            // A far element listed last meets nothing and turns nothing, and
+            // the others are searched in the same cyclic order: their links
+            // stay as they were, whichever way they were found.
+            std::vector<Elemento> comLonge = p.elementos;
+            comLonge.push_back(reta(1e4, 1e4, 1e4 + 1, 1e4));
+            Perfil longe = perfilDe(comLonge);
+            encadearElementosPerfil(longe, 0.1);
+            EXPECT_EQ(longe.elementos.back().linhaOrigem, -1) << caso;
+            EXPECT_EQ(longe.elementos.back().marca, -2) << caso;
+            longe.elementos.pop_back();
+            esperarMesmoEncadeamento(longe, referencia, caso + " with a far element");
             Perfil denovo = referencia;
             encadearElementosPerfil(denovo, 0.1);
             esperarMesmoEncadeamento(denovo, encadeadoNumFioNovo(referencia, 0.1), caso + " chained again");
