@@ -2,6 +2,8 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -51,7 +53,7 @@ void percorrerContorno(const Perfil& p, Passo&& passo, const Tolerancias& tolera
         cy = qy;
     };
     for (int32_t i = 0; i < n; ++i) {
-        Elemento e = p.elementos[static_cast<size_t>(i)];
+        Elemento e = copiarGeometriaElemento(p.elementos[static_cast<size_t>(i)]);
         if (e.tipo <= 0) continue;
         if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
             normalizarAngulosArco(e, tolerancias);
@@ -138,7 +140,7 @@ void pontosDaCaixa(const Elemento& original, F&& f, const Tolerancias& toleranci
     obterCoordenadasDoElemento(2, original, x, y);
     f(x, y);
     if (tipo != tipoCirculo) return;
-    Elemento arco = original;
+    Elemento arco = copiarGeometriaElemento(original);
     normalizarAngulosArco(arco, tolerancias);
     const double r = std::fabs(arco.raio);
     const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
@@ -148,13 +150,92 @@ void pontosDaCaixa(const Elemento& original, F&& f, const Tolerancias& toleranci
 
 }  // namespace
 
-void encadearElementosPerfil(Perfil& perfil, double distancia) {
-    const int32_t n = emUso(perfil);
-    if (n == 0) return;
-    std::vector<Elemento>& el = perfil.elementos;
+namespace {
+
+// What the chaining reads of an element: its kind and the five numbers its
+// end points come from. Its links are only written.
+struct GeometriaEncadeada {
+    int32_t tipo;
+    double x, y, raio, inicio, fim;
+};
+
+GeometriaEncadeada geometriaEncadeada(const Elemento& e) { return {e.tipo, e.x, e.y, e.raio, e.inicio, e.fim}; }
+
+bool mesmosBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
+bool mesmaGeometria(const GeometriaEncadeada& a, const Elemento& e) {
+    return a.tipo == e.tipo && mesmosBits(a.x, e.x) && mesmosBits(a.y, e.y) && mesmosBits(a.raio, e.raio) &&
+           mesmosBits(a.inicio, e.inicio) && mesmosBits(a.fim, e.fim);
+}
+
+// The last outlines chained without turning any element round. The links
+// are a function of the elements' kinds and numbers (bit for bit) and of
+// the distance alone, and with nothing turned round the elements come out
+// as they went in: an outline whose kinds and numbers equal one of these
+// bit for bit gets the same links, and is left as it is, as chaining it
+// again would leave it. A cut chains each outline many times over (stored,
+// measured, tested closed, offset), mostly unchanged in between.
+class LembrancaEncadeamento {
+public:
+    // Outlines longer than this are chained each time: the kept copies stay
+    // small, and a long outline's chaining costs little beside its other work.
+    static constexpr int32_t maiorGuardado = 4096;
+
+    // Writes the links kept for an outline equal to `el`'s first n elements.
+    bool aplicar(std::vector<Elemento>& el, int32_t n, double distancia) const {
+        for (const Entrada& e : entradas_) {
+            if (e.n != n || !mesmosBits(e.distancia, distancia)) continue;
+            bool igual = true;
+            for (int32_t i = 0; i < n && igual; ++i) igual = mesmaGeometria(e.geometria[static_cast<size_t>(i)], el[static_cast<size_t>(i)]);
+            if (!igual) continue;
+            for (int32_t i = 0; i < n; ++i) {
+                const size_t k = static_cast<size_t>(i);
+                el[k].linhaOrigem = e.ligacoes[2 * k];
+                el[k].marca = e.ligacoes[2 * k + 1];
+            }
+            return true;
+        }
+        return false;
+    }
+
+    void guardar(const std::vector<Elemento>& el, int32_t n, double distancia) {
+        if (n > maiorGuardado) return;
+        Entrada& e = entradas_[proxima_];
+        proxima_ = (proxima_ + 1) % entradas_.size();
+        e.n = n;
+        e.distancia = distancia;
+        e.geometria.resize(static_cast<size_t>(n));
+        e.ligacoes.resize(2 * static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            e.geometria[k] = geometriaEncadeada(el[k]);
+            e.ligacoes[2 * k] = el[k].linhaOrigem;
+            e.ligacoes[2 * k + 1] = el[k].marca;
+        }
+    }
+
+private:
+    struct Entrada {
+        int32_t n = -1;
+        double distancia = 0;
+        std::vector<GeometriaEncadeada> geometria;
+        std::vector<int32_t> ligacoes;  // previous and next of each element
+    };
+    std::array<Entrada, 4> entradas_;
+    size_t proxima_ = 0;
+};
+
+thread_local LembrancaEncadeamento lembrancaEncadeamento;
+
+// Chains from scratch; true when no element was turned round.
+bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
     // The end points, kept up to date when an element is reversed: the four
-    // lists share one block, as a profile is chained at every step of a cut.
-    std::vector<double> pontas(4 * static_cast<size_t>(n));
+    // lists share one block, kept from call to call for outlines of common
+    // size, as a profile is chained at every step of a cut.
+    thread_local std::vector<double> rascunho;
+    std::vector<double> proprio;
+    std::vector<double>& pontas = n <= LembrancaEncadeamento::maiorGuardado ? rascunho : proprio;
+    if (pontas.size() < 4 * static_cast<size_t>(n)) pontas.resize(4 * static_cast<size_t>(n));
     double* const ix = pontas.data();
     double* const iy = ix + n;
     double* const fx = iy + n;
@@ -178,6 +259,26 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
     };
     auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };
     auto seguinte = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].marca; };
+    // An outline listed in its order, each end meeting the next start and
+    // the last end the first start: the search below would find each next
+    // element at its first step, element 0's predecessor at its first step
+    // back (the test is the same either way round), and turn nothing, so
+    // the links are set at once. The closing pair is tested first, as an
+    // open outline fails there. A single element closes so only as an arc.
+    const auto emOrdem = [&] {
+        if (n == 1 && el[0].tipo != tipoCirculo) return false;
+        if (!perto(fx[n - 1], fy[n - 1], ix[0], iy[0])) return false;
+        for (int32_t i = 0; i + 1 < n; ++i)
+            if (!perto(fx[i], fy[i], ix[i + 1], iy[i + 1])) return false;
+        return true;
+    };
+    if (emOrdem()) {
+        for (int32_t i = 0; i < n; ++i) {
+            anterior(i) = i == 0 ? n - 1 : i - 1;
+            seguinte(i) = i + 1 == n ? 0 : i + 1;
+        }
+        return true;
+    }
     for (int32_t i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (seguinte(i) == semSeguinte) {
@@ -207,6 +308,7 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
             }
         }
     }
+    bool invertido = false;
     // Reversal pass: an element with no predecessor whose end meets another
     // unmatched end is turned round.
     for (int32_t i = 0; i < n; ++i) {
@@ -218,6 +320,7 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
             if (j != i && seguinte(j) == semSeguinte && perto(fx[k], fy[k], fx[m], fy[m])) achado = j;
         }
         if (achado < 0) break;
+        invertido = true;
         const int32_t antigoSeguinte = seguinte(i);
         inverterElemento(el[k]);
         std::swap(ix[k], fx[k]);
@@ -230,6 +333,18 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
         anterior(i) = achado;
         seguinte(achado) = i;
     }
+    return !invertido;
+}
+
+}  // namespace
+
+void encadearElementosPerfil(Perfil& perfil, double distancia) {
+    const int32_t n = emUso(perfil);
+    if (n == 0) return;
+    std::vector<Elemento>& el = perfil.elementos;
+    LembrancaEncadeamento& lembranca = lembrancaEncadeamento;
+    if (lembranca.aplicar(el, n, distancia)) return;
+    if (encadearDoZero(el, n, distancia)) lembranca.guardar(el, n, distancia);
 }
 
 void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {
@@ -278,10 +393,8 @@ int32_t calcularBaricentroPerimetroDosPerfis(const LinhaPrograma& linha, const P
 
 double calcularPerimetroDoPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
     double soma = 0;
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        Elemento e = perfil.elementos[static_cast<size_t>(i)];
-        soma += calcularComprimentoDoElemento(e, tolerancias);
-    }
+    for (int32_t i = 0, n = emUso(perfil); i < n; ++i)
+        soma += medirComprimentoDoElemento(perfil.elementos[static_cast<size_t>(i)], tolerancias);
     return soma;
 }
 
@@ -305,26 +418,8 @@ Perfil copiarGeometriaPerfil(const Perfil& perfil) {
     const int32_t n = emUso(perfil);
     copia.elementosAtivos = n;
     copia.elementos.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        Elemento& c = copia.elementos[static_cast<size_t>(i)];
-        c.tipo = e.tipo;
-        c.layer = e.layer;
-        c.marcaTrabalho = e.marcaTrabalho;
-        c.marcaEntrada = e.marcaEntrada;
-        c.numero = e.numero;
-        c.linhaOrigem = e.linhaOrigem;
-        c.marca = e.marca;
-        c.x = e.x;
-        c.y = e.y;
-        c.raio = e.raio;
-        c.inicio = e.inicio;
-        c.fim = e.fim;
-        c.xMin = e.xMin;
-        c.xMax = e.xMax;
-        c.yMin = e.yMin;
-        c.yMax = e.yMax;
-    }
+    for (int32_t i = 0; i < n; ++i)
+        copiarGeometriaElemento(perfil.elementos[static_cast<size_t>(i)], copia.elementos[static_cast<size_t>(i)]);
     return copia;
 }
 

@@ -39,6 +39,32 @@ bool testarPerfilFechado(Perfil& perfil, const Tolerancias& tolerancias TOLERANC
 // magnitude. Every loop of a profile with several loops is summed. Works on
 // a copy.
 double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// An element's kind, geometry, box, links and marks, without its texts
+// (name, construction code) and heights: what the measures read, written
+// over `c`'s without the block a long name takes.
+inline void copiarGeometriaElemento(const Elemento& e, Elemento& c) {
+    c.tipo = e.tipo;
+    c.layer = e.layer;
+    c.marcaTrabalho = e.marcaTrabalho;
+    c.marcaEntrada = e.marcaEntrada;
+    c.numero = e.numero;
+    c.linhaOrigem = e.linhaOrigem;
+    c.marca = e.marca;
+    c.x = e.x;
+    c.y = e.y;
+    c.raio = e.raio;
+    c.inicio = e.inicio;
+    c.fim = e.fim;
+    c.xMin = e.xMin;
+    c.xMax = e.xMax;
+    c.yMin = e.yMin;
+    c.yMax = e.yMax;
+}
+inline Elemento copiarGeometriaElemento(const Elemento& e) {
+    Elemento c;
+    copiarGeometriaElemento(e, c);
+    return c;
+}
 // The elements in use with their kind, geometry, box, links and marks, but
 // without their texts (name, construction code) and heights: all that the
 // closure test and the area read, copied without an allocation per element

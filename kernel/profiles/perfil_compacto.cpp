@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
 
 // Every field below is written and read back by name: a field added to
@@ -61,7 +62,8 @@ const Perfil perfilNovo{};
 // The box bits an element's geometry gives, as calcularCaixaElemento gives
 // them to an element read back with no box.
 bool caixaDaPropriaGeometria(const Elemento& e) {
-    Elemento t = e;
+    // Only the kind and the geometry are read: the texts are not copied.
+    Elemento t = copiarGeometriaElemento(e);
     t.xMin = t.xMax = t.yMin = t.yMax = 0;
     calcularCaixaElemento(t);
     return mesmosBits(t.xMin, e.xMin) && mesmosBits(t.xMax, e.xMax) && mesmosBits(t.yMin, e.yMin) &&

@@ -3,8 +3,10 @@
 #include "kernel/profiles/perfis.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,36 @@ void apagarPorMarca(int32_t marca) {
     });
 }
 
+// The colour of a profile's turn: a closed profile turning clockwise takes
+// the first system colour, any other the fifth. The area is 0 for a profile
+// that is not closed, and is measured on a chained copy, so the profile's
+// own links are left as they are.
+int32_t corDoSentido(const Perfil& perfil) {
+    const auto& cores = parametrosSistema.coresSistema;
+    return calcularAreaPerfil(perfil) < 0 ? cores[1] : cores[4];
+}
+
+// A copy of a profile about to be stored, without the names of its elements:
+// the stored profile names each of them anew ("(e1,PF5)" and on), except
+// those named "aux", which are short and copied as they are. The names are
+// moved aside while the rest is copied, and always put back, so that the
+// copy makes no block per element and the caller's record is unchanged.
+Perfil copiarParaGuardar(Perfil& perfil) {
+    const std::string_view auxiliar = "aux";
+    std::vector<TextoCompacto> nomes(perfil.elementos.size());
+    for (size_t i = 0; i < nomes.size(); ++i)
+        if (perfil.elementos[i].nome != auxiliar) nomes[i] = std::move(perfil.elementos[i].nome);
+    struct Devolver {
+        Perfil& perfil;
+        std::vector<TextoCompacto>& nomes;
+        ~Devolver() {
+            for (size_t i = 0; i < nomes.size(); ++i)
+                if (!nomes[i].empty()) perfil.elementos[i].nome = std::move(nomes[i]);
+        }
+    } devolver{perfil, nomes};
+    return perfil;
+}
+
 }  // namespace
 
 std::vector<int32_t> perfisGuardadosDecrescentes() {
@@ -125,10 +157,17 @@ void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento)
     const int32_t deslocamento = semDeslocamento ? 0 : 1;
     const std::string pf = palavraPerfil();
     const std::string sufixo = "," + pf + std::to_string(n) + ")";
+    // "(e<k>" then the suffix, written into one buffer for every element.
+    std::string nome = "(e";
+    nome.reserve(2 + 11 + sufixo.size());
     for (int32_t i = 0, total = emUso(perfil); i < total; ++i) {
         Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (e.nome == "aux") continue;
-        e.nome = "(e" + std::to_string(i + deslocamento) + sufixo;
+        char digitos[12];
+        const auto [fim, erro] = std::to_chars(digitos, digitos + sizeof digitos, i + deslocamento);
+        nome.resize(2);
+        nome.append(digitos, fim).append(sufixo);
+        e.nome = std::string_view(nome);
     }
     perfil.chave = pf + std::to_string(n);
     perfil.linhaOrigem = linhaCorrente.linhaDefinicao;
@@ -233,8 +272,9 @@ int32_t obterUltimoPerfilUsado() {
 }
 
 bool aceitarValoresDoPerfil(const Perfil& p) {
+    const std::string pf = palavraPerfil();
     for (int32_t i = 0; i < emUso(p); ++i)
-        if (!aceitarValoresGeometricos(p.elementos[static_cast<size_t>(i)], palavraPerfil())) return false;
+        if (!aceitarValoresGeometricos(p.elementos[static_cast<size_t>(i)], pf)) return false;
     return true;
 }
 
@@ -261,7 +301,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     }
     // The caller's record may be a table entry, which growing the table
     // moves: the copy is taken first.
-    Perfil copia = perfil;
+    Perfil copia = copiarParaGuardar(perfil);
     if (numero > d.maiorNumeroPerfil) d.maiorNumeroPerfil = numero;
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
@@ -286,12 +326,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
         const double espessura = servicosConjuntos::espessuraChapa ? servicosConjuntos::espessuraChapa() : 0;
         guardado.zBase = -espessura;
     }
-    {
-        Perfil teste = guardado;
-        const bool fechado = testarPerfilFechado(teste);
-        const auto& cores = parametrosSistema.coresSistema;
-        guardado.cor = fechado && calcularAreaPerfil(guardado) < 0 ? cores[1] : cores[4];
-    }
+    guardado.cor = corDoSentido(guardado);
     if (!chaveAnterior.empty() && chaveAnterior != guardado.chave) removerNoArvore(chaveAnterior);
     // The journal takes the change: a temporary gets no node and is not
     // drawn, a profile that keeps its number is drawn without a node.
@@ -474,11 +509,8 @@ int32_t inverterSentidoPerfil(Perfil& perfil) {
             perfil.auxiliares[static_cast<size_t>(i)] = a;
         }
     }
-    // The closed test chains its record: it runs on a copy, so the links
-    // just renumbered stay as they are.
-    Perfil teste = perfil;
-    const bool fechado = testarPerfilFechado(teste);
-    const auto& cores = parametrosSistema.coresSistema;
-    perfil.cor = (fechado && calcularAreaPerfil(perfil) < 0) ? cores[1] : cores[4];
+    // The links just renumbered stay as they are: the area is measured on
+    // a copy.
+    perfil.cor = corDoSentido(perfil);
     return 0;
 }

@@ -47,7 +47,7 @@ double passoLimitado(const Elemento& arco, double h) {
 template <typename F>
 void percorrerSegmentos(const Perfil& perfil, F&& f) {
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        Elemento e = perfil.elementos[static_cast<size_t>(i)];
+        Elemento e = copiarGeometriaElemento(perfil.elementos[static_cast<size_t>(i)]);
         double x, y;
         if (tipoComoReta(e.tipo)) {
             obterCoordenadasDoElemento(1, e, x, y);

@@ -1,9 +1,14 @@
 // The profile table: chaining, boxes, numbering, names, colours, the store's
 // side effects, loose elements, and the statements that now see profiles.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,6 +115,103 @@ TEST_F(AmbientePerfis, EndsAreJoinedExactlyWhenTheirDistanceIsBelowTheLimit) {
     EXPECT_LT(ligados, 3 * casos / 4);
 }
 
+namespace {
+
+// The fields the chaining reads or writes, of each element, bit for bit.
+void esperarMesmoEncadeamento(const Perfil& a, const Perfil& b, const std::string& caso) {
+    ASSERT_EQ(a.elementos.size(), b.elementos.size()) << caso;
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (size_t i = 0; i < a.elementos.size(); ++i) {
+        const Elemento &e = a.elementos[i], &f = b.elementos[i];
+        EXPECT_EQ(e.tipo, f.tipo) << caso << " " << i;
+        EXPECT_EQ(e.numero, f.numero) << caso << " " << i;
+        EXPECT_EQ(e.linhaOrigem, f.linhaOrigem) << caso << " " << i;
+        EXPECT_EQ(e.marca, f.marca) << caso << " " << i;
+        for (const auto campo : {&Elemento::x, &Elemento::y, &Elemento::raio, &Elemento::inicio, &Elemento::fim})
+            EXPECT_EQ(bits(e.*campo), bits(f.*campo)) << caso << " " << i;
+    }
+}
+
+// The chaining of a profile by a thread of its own: nothing chained before
+// in this thread can answer for it.
+Perfil encadeadoNumFioNovo(const Perfil& p, double distancia) {
+    Perfil r = p;
+    std::thread fio([&r, distancia] { encadearElementosPerfil(r, distancia); });
+    fio.join();
+    return r;
+}
+
+}  // namespace
+
+// A profile chained again, unchanged or changed in one number, chained at
+// another distance, or after others, gets what a chaining that has seen
+// nothing before gives: links, turned elements and numbers, bit for bit.
+TEST_F(AmbientePerfis, ChainingAgainGivesWhatAFirstChainingGives) {
+    std::mt19937_64 gerador(58);
+    std::uniform_real_distribution<double> folga(0, 0.12), unidade(0, 1);
+    struct Forma { const char* nome; bool baralhar, virar, fechar; };
+    const Forma formas[] = {{"closed in order", false, false, true},
+                            {"closed, shuffled", true, false, true},
+                            {"closed, some turned", true, true, true},
+                            {"open, some turned", true, true, false}};
+    for (const Forma& forma : formas)
+        for (int k = 0; k < 40; ++k) {
+            // A polygon with arcs for some sides, its joints opened by gaps
+            // on both sides of the limit.
+            const int lados = 1 + static_cast<int>(unidade(gerador) * 9);
+            std::vector<Elemento> elementos;
+            for (int i = 0; i < lados; ++i) {
+                const double a0 = 2 * std::numbers::pi * i / lados, a1 = 2 * std::numbers::pi * (i + 1) / lados;
+                const double g = (i + 1 == lados && !forma.fechar) ? 1.0 : folga(gerador);
+                if (lados == 1 || unidade(gerador) < 0.4) {
+                    elementos.push_back(arco(0, 0, 10, a0 * 180 / std::numbers::pi, (a1 - g / 10) * 180 / std::numbers::pi));
+                } else {
+                    elementos.push_back(reta(10 * std::cos(a0), 10 * std::sin(a0), 10 * std::cos(a1) + g,
+                                             10 * std::sin(a1)));
+                }
+                elementos.back().numero = i + 1;
+                if (forma.virar && unidade(gerador) < 0.3) inverterElemento(elementos.back());
+            }
+            if (forma.baralhar) std::shuffle(elementos.begin(), elementos.end(), gerador);
+            const Perfil p = perfilDe(elementos);
+            const std::string caso = std::string(forma.nome) + " " + std::to_string(k);
+            const Perfil referencia = encadeadoNumFioNovo(p, 0.1);
+            for (int vez = 0; vez < 2; ++vez) {
+                Perfil q = p;
+                encadearElementosPerfil(q, 0.1);
+                esperarMesmoEncadeamento(q, referencia, caso + " time " + std::to_string(vez));
+            }
+            Perfil outra = p;
+            encadearElementosPerfil(outra, 0.05);
+            esperarMesmoEncadeamento(outra, encadeadoNumFioNovo(p, 0.05), caso + " at 0.05");
+            // A far element listed last meets nothing and turns nothing, and
+            // the others are searched in the same cyclic order: their links
+            // stay as they were, whichever way they were found.
+            std::vector<Elemento> comLonge = p.elementos;
+            comLonge.push_back(reta(1e4, 1e4, 1e4 + 1, 1e4));
+            Perfil longe = perfilDe(comLonge);
+            encadearElementosPerfil(longe, 0.1);
+            EXPECT_EQ(longe.elementos.back().linhaOrigem, -1) << caso;
+            EXPECT_EQ(longe.elementos.back().marca, -2) << caso;
+            longe.elementos.pop_back();
+            esperarMesmoEncadeamento(longe, referencia, caso + " with a far element");
+            Perfil denovo = referencia;
+            encadearElementosPerfil(denovo, 0.1);
+            esperarMesmoEncadeamento(denovo, encadeadoNumFioNovo(referencia, 0.1), caso + " chained again");
+            // One end moved by the least step a number can take, and one
+            // moved off its joint: each is a new profile to the chaining.
+            for (const double passo : {0.0, 0.5}) {
+                Perfil mudada = referencia;
+                Elemento& e = mudada.elementos[static_cast<size_t>(k) % mudada.elementos.size()];
+                e.fim = passo == 0 ? std::nextafter(e.fim, 1e300) : e.fim + passo;
+                const Perfil esperada = encadeadoNumFioNovo(mudada, 0.1);
+                encadearElementosPerfil(mudada, 0.1);
+                esperarMesmoEncadeamento(mudada, esperada, caso + " moved " + std::to_string(passo));
+                esperarLigacoesCoerentes(mudada);
+            }
+        }
+}
+
 TEST_F(AmbientePerfis, BoxesCountOnlyTheQuadrantPointsAnArcPasses) {
     struct Caso { Elemento arco; double xMin, yMin, xMax, yMax; };
     const double r2 = 10 / std::sqrt(2.0);
@@ -138,6 +240,8 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     documentoAtual.numeroLayerAtual = 3;
     Perfil p = quadrado(0, 0, 10);
     p.elementos[2].nome = "aux";
+    // A name too long to be kept inside the record.
+    p.elementos[0].nome = "(e9,PF123456)";
     EXPECT_EQ(guardarPerfil(7, p, ""), 7);
     const Perfil& g = perfil(7);
     EXPECT_EQ(g.nome, "PF");
@@ -146,6 +250,11 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     EXPECT_EQ(g.elementos[1].nome, "(e2,PF7)");
     EXPECT_EQ(g.elementos[2].nome, "aux");
     EXPECT_EQ(g.elementos[3].nome, "(e4,PF7)");
+    // The caller's record keeps its names, and so does the auxiliary list,
+    // copied from it.
+    EXPECT_EQ(p.elementos[0].nome, "(e9,PF123456)");
+    EXPECT_EQ(p.elementos[2].nome, "aux");
+    EXPECT_EQ(g.auxiliares[0].nome, "(e9,PF123456)");
     EXPECT_EQ(g.layer, 3);
     EXPECT_EQ(documentoAtual.layersUsados & (1 << 3), 1 << 3);
     EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 7);
@@ -165,6 +274,13 @@ TEST_F(AmbientePerfis, StoringNumbersNamesDrawsAndRecordsTheProfile) {
     guardarPerfil(9, z, "");
     EXPECT_EQ(perfil(9).zTopo, 0);
     EXPECT_EQ(perfil(9).zBase, -5);
+    // A table entry stored under another number: the table grows under it,
+    // and the entry keeps its names.
+    EXPECT_EQ(guardarPerfil(70, documentoAtual.tabelaPerfis[7], ""), 70);
+    EXPECT_EQ(perfil(7).elementos[0].nome, "(e1,PF7)");
+    EXPECT_EQ(perfil(70).elementos[0].nome, "(e1,PF70)");
+    EXPECT_EQ(perfil(70).elementos[2].nome, "aux");
+    EXPECT_EQ(perfil(70).elementos[3].nome, "(e4,PF70)");
 }
 
 TEST_F(AmbientePerfis, FirstFreeNumberAndTableGrowth) {
