@@ -227,6 +227,36 @@ private:
 
 thread_local LembrancaEncadeamento lembrancaEncadeamento;
 
+// Whether two ends are chained. The distance is at least the larger of the
+// two differences and at most their sum: most pairs are answered without
+// it. The sum's test keeps a wide margin, so that neither its rounding nor
+// the distance's can put a pair it accepts on the other side of the limit.
+bool pontasPerto(double ax, double ay, double bx, double by, double distancia) {
+    const double dx = std::fabs(bx - ax), dy = std::fabs(by - ay);
+    if (dx >= distancia || dy >= distancia) return false;
+    if (dx + dy <= 0.5 * distancia) return true;
+    return std::hypot(bx - ax, by - ay) < distancia;
+}
+
+// An outline listed in its order, each end meeting the next start and the
+// last end the first start (`inicio` and `fim` give element i's ends). The
+// closing pair is tested first, as an open outline fails there. A single
+// element closes so only as an arc.
+template <typename Inicio, typename Fim>
+bool listadoEmOrdem(const std::vector<Elemento>& el, int32_t n, double distancia, Inicio&& inicio, Fim&& fim) {
+    if (n == 1 && el[0].tipo != tipoCirculo) return false;
+    double ax, ay, bx, by;
+    fim(n - 1, ax, ay);
+    inicio(0, bx, by);
+    if (!pontasPerto(ax, ay, bx, by, distancia)) return false;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        fim(i, ax, ay);
+        inicio(i + 1, bx, by);
+        if (!pontasPerto(ax, ay, bx, by, distancia)) return false;
+    }
+    return true;
+}
+
 // Chains from scratch; true when no element was turned round.
 bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
     // The end points, kept up to date when an element is reversed: the four
@@ -247,15 +277,8 @@ bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
         el[k].linhaOrigem = semAnterior;
         el[k].marca = semSeguinte;
     }
-    // The distance is at least the larger of the two differences and at most
-    // their sum: most pairs are answered without it. The sum's test keeps a
-    // wide margin, so that neither its rounding nor the distance's can put
-    // a pair it accepts on the other side of the limit.
     auto perto = [distancia](double ax, double ay, double bx, double by) {
-        const double dx = std::fabs(bx - ax), dy = std::fabs(by - ay);
-        if (dx >= distancia || dy >= distancia) return false;
-        if (dx + dy <= 0.5 * distancia) return true;
-        return std::hypot(bx - ax, by - ay) < distancia;
+        return pontasPerto(ax, ay, bx, by, distancia);
     };
     auto anterior = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].linhaOrigem; };
     auto seguinte = [&el](int32_t i) -> int32_t& { return el[static_cast<size_t>(i)].marca; };
@@ -265,14 +288,9 @@ bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
     // back (the test is the same either way round), and turn nothing, so
     // the links are set at once. The closing pair is tested first, as an
     // open outline fails there. A single element closes so only as an arc.
-    const auto emOrdem = [&] {
-        if (n == 1 && el[0].tipo != tipoCirculo) return false;
-        if (!perto(fx[n - 1], fy[n - 1], ix[0], iy[0])) return false;
-        for (int32_t i = 0; i + 1 < n; ++i)
-            if (!perto(fx[i], fy[i], ix[i + 1], iy[i + 1])) return false;
-        return true;
-    };
-    if (emOrdem()) {
+    const auto inicio = [&](int32_t i, double& x, double& y) { x = ix[i], y = iy[i]; };
+    const auto fim = [&](int32_t i, double& x, double& y) { x = fx[i], y = fy[i]; };
+    if (listadoEmOrdem(el, n, distancia, inicio, fim)) {
         for (int32_t i = 0; i < n; ++i) {
             anterior(i) = i == 0 ? n - 1 : i - 1;
             seguinte(i) = i + 1 == n ? 0 : i + 1;
@@ -423,7 +441,68 @@ Perfil copiarGeometriaPerfil(const Perfil& perfil) {
     return copia;
 }
 
+namespace {
+
+// One element's step of the area walk: an arc sampled every 1/32 of its
+// sweep, then the element's end. The arc's angles are normalised on the
+// element given, which is the walk's own copy.
+void somarElementoArea(SomaArea& soma, Elemento& e, const Tolerancias& tolerancias) {
+    if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
+        normalizarAngulosArco(e, tolerancias);
+        if (std::fabs(e.fim - e.inicio) * std::fabs(e.raio) > 0.001) {
+            const double s = (e.fim - e.inicio) / 32;
+            const double r = std::fabs(e.raio);
+            for (int k = 0; k <= 32; ++k) {
+                const double a = e.inicio + k * s;
+                soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
+            }
+        }
+    }
+    double fx, fy;
+    obterCoordenadasDoElemento(2, e, fx, fy);
+    soma.ir(fx, fy);
+}
+
+double areaSomada(const SomaArea& soma) {
+    if (!std::isfinite(soma.area) || std::fabs(soma.area) < 0.001) return 0;
+    return soma.area;
+}
+
+}  // namespace
+
+bool perfilListadoEmOrdem(const Perfil& perfil) {
+    const int32_t n = emUso(perfil);
+    if (n == 0) return false;
+    const auto inicio = [&perfil](int32_t i, double& x, double& y) {
+        obterCoordenadasDoElemento(1, perfil.elementos[static_cast<size_t>(i)], x, y);
+    };
+    const auto fim = [&perfil](int32_t i, double& x, double& y) {
+        obterCoordenadasDoElemento(2, perfil.elementos[static_cast<size_t>(i)], x, y);
+    };
+    return listadoEmOrdem(perfil.elementos, n, distanciaEncadeamento, inicio, fim);
+}
+
 double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
+    // An outline listed in its order is closed, and chaining links each
+    // element to the next and turns none round: the walk is the list's
+    // order, read in place; only an arc is copied, for its angles.
+    if (perfilListadoEmOrdem(perfil)) {
+        const int32_t n = emUso(perfil);
+        SomaArea soma;
+        obterCoordenadasDoElemento(1, perfil.elementos[0], soma.x, soma.y);
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+            if (e.tipo == tipoCirculo) {
+                Elemento arco = copiarGeometriaElemento(e);
+                somarElementoArea(soma, arco, tolerancias);
+            } else {
+                double fx, fy;
+                obterCoordenadasDoElemento(2, e, fx, fy);
+                soma.ir(fx, fy);
+            }
+        }
+        return areaSomada(soma);
+    }
     Perfil copia = copiarGeometriaPerfil(perfil);
     const int32_t n = copia.elementosAtivos;
     if (!testarPerfilFechado(copia, tolerancias)) return 0;
@@ -435,20 +514,7 @@ double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) 
     // the links say.
     for (int32_t passos = 0; passos < n; ++passos) {
         Elemento& e = copia.elementos[static_cast<size_t>(i)];
-        if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
-            normalizarAngulosArco(e, tolerancias);
-            if (std::fabs(e.fim - e.inicio) * std::fabs(e.raio) > 0.001) {
-                const double s = (e.fim - e.inicio) / 32;
-                const double r = std::fabs(e.raio);
-                for (int k = 0; k <= 32; ++k) {
-                    const double a = e.inicio + k * s;
-                    soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
-                }
-            }
-        }
-        double fx, fy;
-        obterCoordenadasDoElemento(2, e, fx, fy);
-        soma.ir(fx, fy);
+        somarElementoArea(soma, e, tolerancias);
         e.marcaTrabalho = '1';
         const int32_t seguinte = e.marca;
         if (seguinte < 0 || seguinte >= n) break;
@@ -464,8 +530,7 @@ double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) 
             i = seguinte;
         }
     }
-    if (!std::isfinite(soma.area) || std::fabs(soma.area) < 0.001) return 0;
-    return soma.area;
+    return areaSomada(soma);
 }
 
 double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& tolerancias) {

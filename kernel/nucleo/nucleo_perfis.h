@@ -31,13 +31,20 @@ void calcularCaixaElemento(Elemento& elemento, const Tolerancias& tolerancias TO
 
 double calcularPerimetroDoPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
+// Whether the elements in use are listed in their order, each end meeting
+// the next start within 0.1 and the last end the first start (one element
+// only as an arc): such an outline is closed, and chaining it links each
+// element to the next and turns none round.
+bool perfilListadoEmOrdem(const Perfil& perfil);
+
 // Chains the profile in place (0.1) and tells whether it is closed: one full
 // circle, or every element has a predecessor and a successor.
 bool testarPerfilFechado(Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Signed area, positive counter-clockwise, 0 when open or below 0.001 in
-// magnitude. Every loop of a profile with several loops is summed. Works on
-// a copy.
+// magnitude. Every loop of a profile with several loops is summed. The
+// profile is left as it was: an outline listed in its order is read in
+// place, any other is chained and walked on a copy.
 double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // An element's kind, geometry, box, links and marks, without its texts
 // (name, construction code) and heights: what the measures read, written

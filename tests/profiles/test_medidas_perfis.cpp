@@ -1,6 +1,10 @@
 // Profile measures and searches of the kernel: closure, signed area,
 // perimeter, centres and centroids, chord counts and nearest-element searches.
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <random>
 
 #include "apoio_perfis.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
@@ -14,7 +18,127 @@ namespace {
 // circle back, counter-clockwise.
 Perfil meiaLua() { return perfilDe({reta(-5, 0, 5, 0), arco(0, 0, 5, 0, 180)}); }
 
+// The area as measured on a chained copy, walked by its links: the
+// reference an outline read in place must equal bit for bit.
+double areaPelaCopiaEncadeada(const Perfil& perfil) {
+    Perfil copia = copiarGeometriaPerfil(perfil);
+    const int32_t n = copia.elementosAtivos;
+    if (!testarPerfilFechado(copia)) return 0;
+    for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
+    double x, y, area = 0;
+    const auto ir = [&](double qx, double qy) {
+        area += (y + qy) / 2 * (x - qx);
+        x = qx;
+        y = qy;
+    };
+    obterCoordenadasDoElemento(1, copia.elementos[0], x, y);
+    int32_t i = 0;
+    for (int32_t passos = 0; passos < n; ++passos) {
+        Elemento& e = copia.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
+            normalizarAngulosArco(e);
+            if (std::fabs(e.fim - e.inicio) * std::fabs(e.raio) > 0.001) {
+                const double s = (e.fim - e.inicio) / 32;
+                for (int k = 0; k <= 32; ++k)
+                    ir(e.x + std::fabs(e.raio) * std::cos(e.inicio + k * s), e.y + std::fabs(e.raio) * std::sin(e.inicio + k * s));
+            }
+        }
+        double fx, fy;
+        obterCoordenadasDoElemento(2, e, fx, fy);
+        ir(fx, fy);
+        e.marcaTrabalho = '1';
+        const int32_t seguinte = e.marca;
+        if (seguinte < 0 || seguinte >= n) break;
+        if (copia.elementos[static_cast<size_t>(seguinte)].marcaTrabalho == '1') {
+            int32_t k = 0;
+            while (k < n && copia.elementos[static_cast<size_t>(k)].marcaTrabalho == '1') ++k;
+            if (k == n) break;
+            i = k;
+            obterCoordenadasDoElemento(1, copia.elementos[static_cast<size_t>(k)], x, y);
+        } else {
+            i = seguinte;
+        }
+    }
+    if (!std::isfinite(area) || std::fabs(area) < 0.001) return 0;
+    return area;
+}
+
+// A random outline around the origin: at each of its corners an arc of
+// either turn or a bare point, joined by lines whose ends miss the arcs' by
+// less than the chaining distance.
+Perfil contornoAleatorio(std::mt19937_64& gerador) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const int cantos = 1 + static_cast<int>(u(gerador) * 9);
+    std::vector<Elemento> arcos;
+    std::vector<std::array<double, 2>> pontos;
+    for (int k = 0; k < cantos; ++k) {
+        const double t = 360.0 * (k + 0.8 * u(gerador)) / cantos, raio = 20 + 80 * u(gerador);
+        const double cx = raio * std::cos(t * piSistema / 180), cy = raio * std::sin(t * piSistema / 180);
+        if (u(gerador) < 0.6) {
+            const double r = 0.5 + 10 * u(gerador), volta = u(gerador) * 200 - 50;
+            arcos.push_back(u(gerador) < 0.8 ? arco(cx, cy, r, t - volta, t + volta) : arco(cx, cy, -r, t + volta, t - volta));
+        } else {
+            pontos.push_back({cx, cy});
+            arcos.push_back(Elemento{});
+        }
+    }
+    std::vector<Elemento> elementos;
+    const auto ponta = [&](size_t k, int32_t qual, double& x, double& y) {
+        if (arcos[k].tipo == tipoCirculo) return obterCoordenadasDoElemento(qual, arcos[k], x, y);
+        size_t j = 0;
+        for (size_t m = 0; m < k; ++m) j += arcos[m].tipo != tipoCirculo;
+        x = pontos[j][0], y = pontos[j][1];
+    };
+    for (size_t k = 0; k < arcos.size(); ++k) {
+        if (arcos[k].tipo == tipoCirculo) elementos.push_back(arcos[k]);
+        double ax, ay, bx, by;
+        ponta(k, 2, ax, ay);
+        ponta((k + 1) % arcos.size(), 1, bx, by);
+        const double folga = 0.03 * u(gerador);
+        if (std::hypot(bx - ax, by - ay) > 0.5) elementos.push_back(reta(ax + folga, ay - folga, bx - folga, by));
+    }
+    return perfilDe(elementos);
+}
+
 }  // namespace
+
+// Measured in place, an outline listed in its order gives the area its
+// chained copy gives, bit for bit; so does any other outline, which is
+// measured on such a copy. The premise is checked too: chaining an outline
+// found listed in its order links each element to the next and changes no
+// element.
+TEST_F(AmbientePerfis, AreaInPlaceEqualsTheChainedCopyBitForBit) {
+    std::mt19937_64 gerador(57);
+    int emOrdem = 0, fora = 0;
+    for (int caso = 0; caso < 3000; ++caso) {
+        Perfil p = contornoAleatorio(gerador);
+        const int variante = caso % 4;
+        if (variante == 1) std::rotate(p.elementos.begin(), p.elementos.begin() + p.elementosAtivos / 2, p.elementos.end());
+        if (variante == 2) std::reverse(p.elementos.begin(), p.elementos.end());  // chained, turned round
+        if (variante == 3 && p.elementosAtivos > 1) --p.elementosAtivos;             // open
+        SCOPED_TRACE(caso);
+        const double area = calcularAreaPerfil(p);
+        EXPECT_EQ(std::bit_cast<uint64_t>(area), std::bit_cast<uint64_t>(areaPelaCopiaEncadeada(p)));
+        if (!perfilListadoEmOrdem(p)) {
+            ++fora;
+            continue;
+        }
+        ++emOrdem;
+        EXPECT_NE(area, 0);
+        Perfil encadeado = p;
+        ASSERT_TRUE(testarPerfilFechado(encadeado));
+        const int32_t n = p.elementosAtivos;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento &a = p.elementos[static_cast<size_t>(i)], &b = encadeado.elementos[static_cast<size_t>(i)];
+            EXPECT_EQ(b.marca, (i + 1) % n);
+            EXPECT_EQ(b.linhaOrigem, (i + n - 1) % n);
+            for (auto [x, y] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.raio, b.raio}, {a.inicio, b.inicio}, {a.fim, b.fim}})
+                EXPECT_EQ(std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y));
+        }
+    }
+    EXPECT_GT(emOrdem, 1000);
+    EXPECT_GT(fora, 1000);
+}
 
 TEST_F(AmbientePerfis, SignedAreaIsPositiveCounterClockwise) {
     const double circulo32 = 0.5 * 25 * 32 * std::sin(2 * piSistema / 32);  // the 32-chord polygon
