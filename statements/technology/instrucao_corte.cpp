@@ -500,9 +500,19 @@ std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int3
     for (int32_t i : argumentosPerfil(argumentos)) {
         const int32_t n = numeroDe(argumentos.valores[em(i)]);
         if (!existePerfil(n) || !vistos.insert(n).second) continue;
-        // Only closure and area are read: a copy without the texts serves.
-        Perfil medida = copiarGeometriaPerfil(tabela[em(n)]);
-        if (testarPerfilFechado(medida) && calcularAreaPerfil(medida) != 0) fechados.push_back(n);
+        // Only closure and area are read. An outline listed in its order is
+        // closed and measured in place; any other is chained on a copy
+        // without the texts, as chaining may turn its elements round, and
+        // measured as chained.
+        const Perfil& perfil = tabela[em(n)];
+        bool fechado;
+        if (perfilListadoEmOrdem(perfil)) {
+            fechado = calcularAreaPerfil(perfil) != 0;
+        } else {
+            Perfil medida = copiarGeometriaPerfil(perfil);
+            fechado = testarPerfilFechado(medida) && calcularAreaPerfil(medida) != 0;
+        }
+        if (fechado) fechados.push_back(n);
     }
     const int32_t total = static_cast<int32_t>(fechados.size()) - 1;
     if (total < 2) return sentidos;
