@@ -190,6 +190,11 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
 }
 
 bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB) {
+    return validarParametroTecnologia(valor, numero, grupo, [&textoB] { return textoB; });
+}
+
+bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo,
+                                const std::function<std::string()>& textoB) {
     int32_t codigo = codigoTipo(grupo, numero, grupo < 101);
     if (codigo >= 10) {
         codigo -= 10;
@@ -198,7 +203,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
     // No cutting value (a tool, a kerf, a feed, a count) is meant beyond the
     // largest stored coordinate, nor is anything not a number.
     if (!std::isfinite(valor) || std::fabs(valor) > limiteGrandezaGeometrica) {
-        reportarErro(valoresImpossiveis, linhaCorrente.linhaAtual.texto, textoB, "", true);
+        reportarErro(valoresImpossiveis, linhaCorrente.linhaAtual.texto, textoB(), "", true);
         return false;
     }
     bool aceito = true;
@@ -218,7 +223,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, co
         default: break;
     }
     if (aceito) return true;
-    reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, textoB, "", true);
+    reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, textoB(), "", true);
     return false;
 }
 

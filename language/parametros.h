@@ -4,6 +4,7 @@
 // expanded with the lookup of one argument by its cutting keyword.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
 // The cutting language's variant: no existence test, every failure reported
 // as a syntax error with `textoB` as second text.
 bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB);
+// The same, the second text made by `textoB` only when the value is refused:
+// a statement's arguments are checked far more often than one fails.
+bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo,
+                                const std::function<std::string()>& textoB);
 
 // The arguments of one cutting statement, entries 1..num (entry 1 is the
 // statement's keyword): the name, value and text of each, in statement order.

@@ -60,9 +60,11 @@ void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n) {
         estadoCorte.codigoPalavraCL = 0;
         return;
     }
+    // The message shows the value as it was typed, before any unit factor.
     double& valor = argumentos.valores[static_cast<size_t>(n)];
+    const std::string& digitado = argumentos.nomes[static_cast<size_t>(n)];
     validarParametroTecnologia(valor, estadoCorte.codigoPalavraCL, estadoCorte.grupoPalavrasCL,
-                               argumentos.nomes[static_cast<size_t>(n)] + formatarNumero(valor, "...3.."));
+                               [&digitado, dado = valor] { return digitado + formatarNumero(dado, "...3.."); });
 }
 
 void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra,
@@ -73,9 +75,10 @@ void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < argumentos.valores.size()) {
             double& valor = argumentos.valores[static_cast<size_t>(n)];
-            const std::string texto = argumentos.nomes[static_cast<size_t>(n)] +
-                                      (valor >= 0 ? " " : "") + formatarNumero(valor, "...9..");
-            validarParametroTecnologia(valor, k, grupo, texto);
+            const std::string& nome = argumentos.nomes[static_cast<size_t>(n)];
+            validarParametroTecnologia(valor, k, grupo, [&nome, dado = valor] {
+                return nome + (dado >= 0 ? " " : "") + formatarNumero(dado, "...9..");
+            });
         }
         return;
     }

@@ -647,14 +647,17 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
         double fator;
         int32_t slot;
         double valor;   // the value after the lookup
-        bool recusado;  // message 113
+        bool recusado;         // message 113
+        std::string mensagem;  // its second text: the word and the value as typed
     };
     const std::vector<Caso> tabela = {
-        {"TOOL, D0.5", 21, "D", 25.4, 1, 12.7, false},   // a length in inches
-        {"TOOL, D0.5", 21, "D", 1, 1, 0.5, false},
-        {"CUT, CORR", 13, "CORR", 1, 6, 0, false},       // code 9: absent becomes 0
-        {"CUT, LFT2", 13, "LFT", 1, 1, 2, true},         // code 0 takes no value
-        {"CUT, PREPIERCE", 13, "PREPIERCE", 1, 0, 999999, false},  // longer than a slot
+        {"TOOL, D0.5", 21, "D", 25.4, 1, 12.7, false, ""},   // a length in inches
+        {"TOOL, D0.5", 21, "D", 1, 1, 0.5, false, ""},
+        {"CUT, CORR", 13, "CORR", 1, 6, 0, false, ""},       // code 9: absent becomes 0
+        {"CUT, LFT2", 13, "LFT", 1, 1, 2, true, "LFT 2"},    // code 0 takes no value
+        {"CUT, LFT-2.5", 13, "LFT", 1, 1, -2.5, true, "LFT-2.5"},
+        {"TOOL, D-0.5", 21, "D", 25.4, 1, -12.7, true, "D-0.5"},  // refused after the unit factor
+        {"CUT, PREPIERCE", 13, "PREPIERCE", 1, 0, 999999, false, ""},  // longer than a slot
     };
     for (const Caso& c : tabela) {
         SCOPED_TRACE(c.instrucao);
@@ -668,6 +671,25 @@ TEST_F(InterpretadorCL, KeywordLookupChecksAndConvertsValues) {
         EXPECT_EQ(slot, c.slot);
         EXPECT_DOUBLE_EQ(argumentos.valores[2], c.valor);
         EXPECT_EQ(ultimoErro.numeroErro, c.recusado ? 113 : 0);
+        if (c.recusado) EXPECT_EQ(ultimoErro.textoErro2, c.mensagem);
+    }
+    // The lookup by the statement's own group names a refused value with
+    // three decimals, as typed, also when a unit factor applies.
+    const struct { const char* instrucao; double fator; const char* mensagem; } recusados[] = {
+        {"TOOL, D-2.1234567", 1, "D-2.123"},
+        {"TOOL, D-0.5", 25.4, "D-0.5"},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.instrucao);
+        limparErro(c.instrucao);
+        parametrosSistema.fatorUnidade = c.fator;
+        estadoCorte.grupoPalavrasCL = 21;
+        ArgumentosCL argumentos = analisarLinhaTecnologia(c.instrucao);
+        localizarPalavraCL(argumentos, 2);
+        parametrosSistema.fatorUnidade = 1;
+        EXPECT_EQ(estadoCorte.codigoPalavraCL, 1);
+        EXPECT_EQ(ultimoErro.numeroErro, 113);
+        EXPECT_EQ(ultimoErro.textoErro2, c.mensagem);
     }
     // With no check the value is neither tested nor converted; an empty word
     // finds the first slot past the group's last word.
