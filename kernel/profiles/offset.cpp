@@ -918,22 +918,69 @@ void acrescentarPontosDe(const Elemento& e, std::vector<Xy>& pontos) {
     for (int32_t qual : {1, 3, 2}) pontos.push_back(xyDo(qual, e));
 }
 
+// The points of a run of pieces, worked out only when a merge reads them:
+// most joints fail the carrier test first, and an arc's points cost a sine
+// and a cosine each. Each piece is kept as it was when it joined the run,
+// before a merge moved its start, and its points (a prefix of the list,
+// in the order of the pieces) come from that geometry.
+class PontosDaCorrida {
+public:
+    void acrescentar(const Elemento& e) { pecas_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim}); }
+    // The pieces of `outra` after these.
+    void acrescentar(const PontosDaCorrida& outra) {
+        pecas_.insert(pecas_.end(), outra.pecas_.begin(), outra.pecas_.end());
+    }
+    size_t pecas() const { return pecas_.size(); }
+    size_t quantos() const { return 3 * pecas_.size(); }
+    // The first `k` pieces of `outra` in place of these.
+    void copiarInicio(const PontosDaCorrida& outra, size_t k) {
+        pecas_.assign(outra.pecas_.begin(), outra.pecas_.begin() + static_cast<std::ptrdiff_t>(k));
+        pontos_.clear();
+    }
+    // Leaves out the first `k` pieces.
+    void descartarInicio(size_t k) {
+        pecas_.erase(pecas_.begin(), pecas_.begin() + static_cast<std::ptrdiff_t>(k));
+        const size_t feitos = std::min(pontos_.size(), 3 * k);
+        pontos_.erase(pontos_.begin(), pontos_.begin() + static_cast<std::ptrdiff_t>(feitos));
+    }
+    const std::vector<Xy>& pontos() {
+        while (pontos_.size() < 3 * pecas_.size()) {
+            const Peca& p = pecas_[pontos_.size() / 3];
+            std::tie(rascunho_.tipo, rascunho_.x, rascunho_.y, rascunho_.raio, rascunho_.inicio, rascunho_.fim) =
+                std::tie(p.tipo, p.x, p.y, p.raio, p.inicio, p.fim);
+            acrescentarPontosDe(rascunho_, pontos_);
+        }
+        return pontos_;
+    }
+
+private:
+    struct Peca {
+        decltype(Elemento::tipo) tipo;
+        double x, y, raio, inicio, fim;
+    };
+    std::vector<Peca> pecas_;
+    std::vector<Xy> pontos_;
+    Elemento rascunho_;
+};
+
 // Merges the piece `a` into the piece `b` that follows it when both lie on
-// one carrier in one direction: `b` then starts where `a` starts. `pontos`
-// stand for the path of both (of every piece `a` already holds), the first
-// being where the run of pieces `a` holds started. Pieces of one carrier, or
-// within desvioProjecao of b's, merge onto b's carrier; on carriers that part
-// more, a line becomes the chord from a's start to b's end and an arc keeps
-// b's circle, each only when every point lies within desvioMaximoFusao of
-// it. False, with nothing changed, when they do not merge.
-bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Xy>& pontos) {
+// one carrier in one direction: `b` then starts where `a` starts. `corrida`
+// stands for the path of both (of every piece `a` already holds), the first
+// piece being where the run of pieces `a` holds started. Pieces of one
+// carrier, or within desvioProjecao of b's, merge onto b's carrier; on
+// carriers that part more, a line becomes the chord from a's start to b's
+// end and an arc keeps b's circle, each only when every point lies within
+// desvioMaximoFusao of it. False, with nothing changed, when they do not
+// merge.
+bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida) {
     if (!mesmoSuporte(a, b)) return false;
     const Elemento inicio = pontoDo(1, a);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
         ajustarInicio(b, inicio);
         return true;
     }
-    if (pontos.size() > maximoPontosFusao) return false;
+    if (corrida.quantos() > maximoPontosFusao) return false;
+    const std::vector<Xy>& pontos = corrida.pontos();
     if (pontosNoSuporte(b, pontos, b.tipo == tipoCirculo ? desvioMaximoFusao : desvioProjecao)) {
         ajustarInicio(b, inicio);
         return true;
@@ -948,17 +995,17 @@ bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Xy>& pontos) {
     return true;
 }
 
-// Pieces on one carrier in one direction become one piece, as long as the
-// merged piece keeps to every piece it replaces.
-void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
+}  // namespace
+
+void fundirPecasMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     const size_t m = q.size();
     if (m < 2) return;
     std::vector<Elemento> nova;
     nova.reserve(m);
-    // The points of the pieces merged into the current piece, and those of
-    // the first run, which the closing joint may merge into.
-    std::vector<Xy> corrida, primeira;
-    acrescentarPontosDe(q[0], corrida);
+    // The pieces merged into the current piece, and those of the first run,
+    // which the closing joint may merge into.
+    PontosDaCorrida corrida, primeira;
+    corrida.acrescentar(q[0]);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
@@ -966,22 +1013,24 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
             continue;
         }
         if (i + 1 < m) {
-            const size_t antes = corrida.size();
-            acrescentarPontosDe(q[i + 1], corrida);
+            const size_t antes = corrida.pecas();
+            corrida.acrescentar(q[i + 1]);
             if (!fundirEm(q[i], q[i + 1], corrida)) {
                 nova.push_back(std::move(q[i]));
-                if (nova.size() == 1) primeira.assign(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
-                corrida.erase(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
+                if (nova.size() == 1) primeira.copiarInicio(corrida, antes);
+                corrida.descartarInicio(antes);
             }
             continue;
         }
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
-        corrida.insert(corrida.end(), primeira.begin(), primeira.end());
+        corrida.acrescentar(primeira);
         if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
     }
     q = std::move(nova);
 }
+
+namespace {
 
 // The tangent line of an arc at one of its points, along its travel.
 Elemento tangenteNoPonto(const Elemento& arco, const Elemento& p) {
@@ -1138,12 +1187,12 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
     }
     // 3. The closing joint on one carrier, then every joint.
     if (fechado && q.size() >= 2) {
-        std::vector<Xy> pontos;
-        acrescentarPontosDe(q.back(), pontos);
-        acrescentarPontosDe(q.front(), pontos);
+        PontosDaCorrida pontos;
+        pontos.acrescentar(q.back());
+        pontos.acrescentar(q.front());
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
-    fundirMesmoSuporte(q, fechado);
+    fundirPecasMesmoSuporte(q, fechado);
     // 4. A line followed by its own way back.
     {
         std::vector<Elemento> nova;
@@ -1160,7 +1209,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         q = std::move(nova);
     }
     // 5.
-    fundirMesmoSuporte(q, fechado);
+    fundirPecasMesmoSuporte(q, fechado);
 }
 
 // The signed area enclosed by the closed loops of a chained profile, by
@@ -1428,7 +1477,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     for (std::vector<Elemento>& laco : lacos) {
         const bool doisArcos =
             fechado && laco.size() == 2 && laco[0].tipo == tipoCirculo && laco[1].tipo == tipoCirculo;
-        if (!doisArcos) fundirMesmoSuporte(laco, fechado);
+        if (!doisArcos) fundirPecasMesmoSuporte(laco, fechado);
         Perfil r = perfilComElementos(std::move(laco));
         encadearElementosPerfil(r, distanciaEncadeamento);
         laco = tirarElementos(r);
