@@ -88,6 +88,28 @@ std::vector<Pontas> pontasDe(const Elemento* elementos, size_t n) {
     return pontas;
 }
 
+// The cosines and sines of the quadrant angles q * meioPiSistema, q from -4
+// to 4, worked out once instead of for each arc's box. The compiler may fold
+// them into constants (correctly rounded); for these nine angles those are
+// the very values the maths library gives at run time, so every box keeps
+// its bits either way.
+struct Quadrantes {
+    double cosseno[9], seno[9];
+};
+
+const Quadrantes& quadrantes() {
+    static const Quadrantes tabela = [] {
+        Quadrantes t{};
+        for (int32_t q = -4; q <= 4; ++q) {
+            const double a = q * meioPiSistema;
+            t.cosseno[q + 4] = std::cos(a);
+            t.seno[q + 4] = std::sin(a);
+        }
+        return t;
+    }();
+    return tabela;
+}
+
 // The box from the element's ends as pontasDe gives them.
 void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin, double& xMax, double& yMax) {
     xMin = xMax = pontas.inicio.x;
@@ -103,11 +125,12 @@ void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin
     normalizarAngulos(inicio, fim, e.raio);
     const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
     const bool completo = varredura == 0 || varredura >= doisPiSistema;
+    const Quadrantes& tabela = quadrantes();
     for (int32_t q = -4; q <= 4; ++q) {
         const double a = q * meioPiSistema;
         double delta = e.raio >= 0 ? a - inicio : inicio - a;
         if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
-        const double cx = e.x + r * std::cos(a), cy = e.y + r * std::sin(a);
+        const double cx = e.x + r * tabela.cosseno[q + 4], cy = e.y + r * tabela.seno[q + 4];
         xMin = std::min(xMin, cx);
         xMax = std::max(xMax, cx);
         yMin = std::min(yMin, cy);
@@ -435,6 +458,8 @@ private:
         no.primeiro = static_cast<int32_t>(de);
         no.fim = static_cast<int32_t>(ate);
         moldura(no, pontas[de], pontas[ate - 1]);
+        double base = 0;
+        bool temBase = false;
         for (size_t i = de; i < ate; ++i) {
             const Elemento& e = elementos[i];
             if (e.tipo != tipoPonto && e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) {
@@ -452,7 +477,9 @@ private:
             normalizarAngulos(inicio, fim, e.raio);
             const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
             const bool completo = varredura == 0 || varredura >= doisPiSistema;
-            const double base = std::atan2(no.uy, no.ux);
+            // The chord's direction: one for every arc of the run.
+            if (!temBase) base = std::atan2(no.uy, no.ux);
+            temBase = true;
             for (int32_t q = 0; q < 4; ++q) {
                 const double a = base + q * meioPiSistema;
                 double delta = std::fmod(e.raio >= 0 ? a - inicio : inicio - a, doisPiSistema);

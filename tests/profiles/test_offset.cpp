@@ -1118,4 +1118,26 @@ TEST(MergeOnOneCarrier, GivesThePiecesOfThePlainFormBitForBit) {
     EXPECT_GT(cordas, 50);
 }
 
+
+// An arc's box takes the quadrant points from a table of cosines and sines
+// that the compiler folds into correctly rounded constants: the maths
+// library, called at run time, must give the same bits for those angles
+// (otherwise boxes, and the cut work files with them, would change).
+TEST(QuadrantAngles, TheLibraryGivesTheFoldedValues) {
+    double (*volatile cosseno)(double) = [](double a) { return std::cos(a); };
+    double (*volatile seno)(double) = [](double a) { return std::sin(a); };
+    // cos and sin of q * meioPiSistema, q = -4 .. 4, correctly rounded.
+    const double esperadoCos[9] = {1, -4.6245891183727289e-15, -1, 1.6155445744325867e-15, 1,
+                                   1.6155445744325867e-15, -1, -4.6245891183727289e-15, 1};
+    const double esperadoSen[9] = {6.4621782977303469e-15, 1, -3.2310891488651735e-15, -1, 0,
+                                   1, 3.2310891488651735e-15, -1, -6.4621782977303469e-15};
+    for (int32_t q = -4; q <= 4; ++q) {
+        volatile double angulo = q * meioPiSistema;
+        EXPECT_TRUE(mesmosBits(cosseno(angulo), esperadoCos[q + 4])) << q;
+        EXPECT_TRUE(mesmosBits(seno(angulo), esperadoSen[q + 4])) << q;
+        EXPECT_TRUE(mesmosBits(std::cos(q * meioPiSistema), esperadoCos[q + 4])) << q;
+        EXPECT_TRUE(mesmosBits(std::sin(q * meioPiSistema), esperadoSen[q + 4])) << q;
+    }
+}
+
 }  // namespace
