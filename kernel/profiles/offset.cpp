@@ -88,6 +88,28 @@ std::vector<Pontas> pontasDe(const Elemento* elementos, size_t n) {
     return pontas;
 }
 
+// The cosines and sines of the quadrant angles q * meioPiSistema, q from -4
+// to 4, worked out once instead of for each arc's box. The compiler may fold
+// them into constants (correctly rounded); for these nine angles those are
+// the very values the maths library gives at run time, so every box keeps
+// its bits either way.
+struct Quadrantes {
+    double cosseno[9], seno[9];
+};
+
+const Quadrantes& quadrantes() {
+    static const Quadrantes tabela = [] {
+        Quadrantes t{};
+        for (int32_t q = -4; q <= 4; ++q) {
+            const double a = q * meioPiSistema;
+            t.cosseno[q + 4] = std::cos(a);
+            t.seno[q + 4] = std::sin(a);
+        }
+        return t;
+    }();
+    return tabela;
+}
+
 // The box from the element's ends as pontasDe gives them.
 void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin, double& xMax, double& yMax) {
     xMin = xMax = pontas.inicio.x;
@@ -103,11 +125,12 @@ void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin
     normalizarAngulos(inicio, fim, e.raio);
     const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
     const bool completo = varredura == 0 || varredura >= doisPiSistema;
+    const Quadrantes& tabela = quadrantes();
     for (int32_t q = -4; q <= 4; ++q) {
         const double a = q * meioPiSistema;
         double delta = e.raio >= 0 ? a - inicio : inicio - a;
         if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
-        const double cx = e.x + r * std::cos(a), cy = e.y + r * std::sin(a);
+        const double cx = e.x + r * tabela.cosseno[q + 4], cy = e.y + r * tabela.seno[q + 4];
         xMin = std::min(xMin, cx);
         xMax = std::max(xMax, cx);
         yMin = std::min(yMin, cy);
@@ -435,6 +458,8 @@ private:
         no.primeiro = static_cast<int32_t>(de);
         no.fim = static_cast<int32_t>(ate);
         moldura(no, pontas[de], pontas[ate - 1]);
+        double base = 0;
+        bool temBase = false;
         for (size_t i = de; i < ate; ++i) {
             const Elemento& e = elementos[i];
             if (e.tipo != tipoPonto && e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) {
@@ -452,7 +477,9 @@ private:
             normalizarAngulos(inicio, fim, e.raio);
             const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
             const bool completo = varredura == 0 || varredura >= doisPiSistema;
-            const double base = std::atan2(no.uy, no.ux);
+            // The chord's direction: one for every arc of the run.
+            if (!temBase) base = std::atan2(no.uy, no.ux);
+            temBase = true;
             for (int32_t q = 0; q < 4; ++q) {
                 const double a = base + q * meioPiSistema;
                 double delta = std::fmod(e.raio >= 0 ? a - inicio : inicio - a, doisPiSistema);
@@ -918,22 +945,69 @@ void acrescentarPontosDe(const Elemento& e, std::vector<Xy>& pontos) {
     for (int32_t qual : {1, 3, 2}) pontos.push_back(xyDo(qual, e));
 }
 
+// The points of a run of pieces, worked out only when a merge reads them:
+// most joints fail the carrier test first, and an arc's points cost a sine
+// and a cosine each. Each piece is kept as it was when it joined the run,
+// before a merge moved its start, and its points (a prefix of the list,
+// in the order of the pieces) come from that geometry.
+class PontosDaCorrida {
+public:
+    void acrescentar(const Elemento& e) { pecas_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim}); }
+    // The pieces of `outra` after these.
+    void acrescentar(const PontosDaCorrida& outra) {
+        pecas_.insert(pecas_.end(), outra.pecas_.begin(), outra.pecas_.end());
+    }
+    size_t pecas() const { return pecas_.size(); }
+    size_t quantos() const { return 3 * pecas_.size(); }
+    // The first `k` pieces of `outra` in place of these.
+    void copiarInicio(const PontosDaCorrida& outra, size_t k) {
+        pecas_.assign(outra.pecas_.begin(), outra.pecas_.begin() + static_cast<std::ptrdiff_t>(k));
+        pontos_.clear();
+    }
+    // Leaves out the first `k` pieces.
+    void descartarInicio(size_t k) {
+        pecas_.erase(pecas_.begin(), pecas_.begin() + static_cast<std::ptrdiff_t>(k));
+        const size_t feitos = std::min(pontos_.size(), 3 * k);
+        pontos_.erase(pontos_.begin(), pontos_.begin() + static_cast<std::ptrdiff_t>(feitos));
+    }
+    const std::vector<Xy>& pontos() {
+        while (pontos_.size() < 3 * pecas_.size()) {
+            const Peca& p = pecas_[pontos_.size() / 3];
+            std::tie(rascunho_.tipo, rascunho_.x, rascunho_.y, rascunho_.raio, rascunho_.inicio, rascunho_.fim) =
+                std::tie(p.tipo, p.x, p.y, p.raio, p.inicio, p.fim);
+            acrescentarPontosDe(rascunho_, pontos_);
+        }
+        return pontos_;
+    }
+
+private:
+    struct Peca {
+        decltype(Elemento::tipo) tipo;
+        double x, y, raio, inicio, fim;
+    };
+    std::vector<Peca> pecas_;
+    std::vector<Xy> pontos_;
+    Elemento rascunho_;
+};
+
 // Merges the piece `a` into the piece `b` that follows it when both lie on
-// one carrier in one direction: `b` then starts where `a` starts. `pontos`
-// stand for the path of both (of every piece `a` already holds), the first
-// being where the run of pieces `a` holds started. Pieces of one carrier, or
-// within desvioProjecao of b's, merge onto b's carrier; on carriers that part
-// more, a line becomes the chord from a's start to b's end and an arc keeps
-// b's circle, each only when every point lies within desvioMaximoFusao of
-// it. False, with nothing changed, when they do not merge.
-bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Xy>& pontos) {
+// one carrier in one direction: `b` then starts where `a` starts. `corrida`
+// stands for the path of both (of every piece `a` already holds), the first
+// piece being where the run of pieces `a` holds started. Pieces of one
+// carrier, or within desvioProjecao of b's, merge onto b's carrier; on
+// carriers that part more, a line becomes the chord from a's start to b's
+// end and an arc keeps b's circle, each only when every point lies within
+// desvioMaximoFusao of it. False, with nothing changed, when they do not
+// merge.
+bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida) {
     if (!mesmoSuporte(a, b)) return false;
     const Elemento inicio = pontoDo(1, a);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
         ajustarInicio(b, inicio);
         return true;
     }
-    if (pontos.size() > maximoPontosFusao) return false;
+    if (corrida.quantos() > maximoPontosFusao) return false;
+    const std::vector<Xy>& pontos = corrida.pontos();
     if (pontosNoSuporte(b, pontos, b.tipo == tipoCirculo ? desvioMaximoFusao : desvioProjecao)) {
         ajustarInicio(b, inicio);
         return true;
@@ -948,17 +1022,17 @@ bool fundirEm(const Elemento& a, Elemento& b, const std::vector<Xy>& pontos) {
     return true;
 }
 
-// Pieces on one carrier in one direction become one piece, as long as the
-// merged piece keeps to every piece it replaces.
-void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
+}  // namespace
+
+void fundirPecasMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
     const size_t m = q.size();
     if (m < 2) return;
     std::vector<Elemento> nova;
     nova.reserve(m);
-    // The points of the pieces merged into the current piece, and those of
-    // the first run, which the closing joint may merge into.
-    std::vector<Xy> corrida, primeira;
-    acrescentarPontosDe(q[0], corrida);
+    // The pieces merged into the current piece, and those of the first run,
+    // which the closing joint may merge into.
+    PontosDaCorrida corrida, primeira;
+    corrida.acrescentar(q[0]);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
@@ -966,22 +1040,24 @@ void fundirMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
             continue;
         }
         if (i + 1 < m) {
-            const size_t antes = corrida.size();
-            acrescentarPontosDe(q[i + 1], corrida);
+            const size_t antes = corrida.pecas();
+            corrida.acrescentar(q[i + 1]);
             if (!fundirEm(q[i], q[i + 1], corrida)) {
                 nova.push_back(std::move(q[i]));
-                if (nova.size() == 1) primeira.assign(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
-                corrida.erase(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
+                if (nova.size() == 1) primeira.copiarInicio(corrida, antes);
+                corrida.descartarInicio(antes);
             }
             continue;
         }
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
-        corrida.insert(corrida.end(), primeira.begin(), primeira.end());
+        corrida.acrescentar(primeira);
         if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
     }
     q = std::move(nova);
 }
+
+namespace {
 
 // The tangent line of an arc at one of its points, along its travel.
 Elemento tangenteNoPonto(const Elemento& arco, const Elemento& p) {
@@ -1138,12 +1214,12 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
     }
     // 3. The closing joint on one carrier, then every joint.
     if (fechado && q.size() >= 2) {
-        std::vector<Xy> pontos;
-        acrescentarPontosDe(q.back(), pontos);
-        acrescentarPontosDe(q.front(), pontos);
+        PontosDaCorrida pontos;
+        pontos.acrescentar(q.back());
+        pontos.acrescentar(q.front());
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
-    fundirMesmoSuporte(q, fechado);
+    fundirPecasMesmoSuporte(q, fechado);
     // 4. A line followed by its own way back.
     {
         std::vector<Elemento> nova;
@@ -1160,7 +1236,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
         q = std::move(nova);
     }
     // 5.
-    fundirMesmoSuporte(q, fechado);
+    fundirPecasMesmoSuporte(q, fechado);
 }
 
 // The signed area enclosed by the closed loops of a chained profile, by
@@ -1428,7 +1504,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     for (std::vector<Elemento>& laco : lacos) {
         const bool doisArcos =
             fechado && laco.size() == 2 && laco[0].tipo == tipoCirculo && laco[1].tipo == tipoCirculo;
-        if (!doisArcos) fundirMesmoSuporte(laco, fechado);
+        if (!doisArcos) fundirPecasMesmoSuporte(laco, fechado);
         Perfil r = perfilComElementos(std::move(laco));
         encadearElementosPerfil(r, distanciaEncadeamento);
         laco = tirarElementos(r);

@@ -49,6 +49,11 @@ bool testarCadeiaContinua(Perfil& perfil, bool fechado);
 // parallels where any two cross far enough from the source `p`, and drops
 // pieces of 0.01 or less. Polls the stop key once per parallel.
 Perfil apararParalelas(const Perfil& q, const Perfil& p, double distancia, bool fechado);
+// Consecutive pieces of a parallel on one carrier in one direction become
+// one piece (the later one taking the earlier one's start), as long as the
+// merged piece keeps to every piece it replaces; with `fechado`, the last
+// piece may merge into the first.
+void fundirPecasMesmoSuporte(std::vector<Elemento>& pecas, bool fechado);
 // Splits `e` at the points that lie on it more than 0.001 from a piece's
 // ends; the pieces (mark 'i') replace the element list of `resultado`.
 void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::vector<Elemento>& pontos,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
@@ -943,6 +944,199 @@ TEST_F(Offset, ACrowdOfCrossingParallelsIsCutOnlyClearOfTheSource) {
         EXPECT_NEAR(a.y, t[1], 1e-9) << i;
         EXPECT_NEAR(b.x, t[2], 1e-9) << i;
         EXPECT_NEAR(b.y, t[3], 1e-9) << i;
+    }
+}
+
+
+// ---- The merge of pieces on one carrier against a plain form of it: the
+// points of every piece worked out as it joins the run (before a merge moves
+// its start), then the same carrier, projection and chord tests. ----
+
+struct XyRef {
+    double x, y;
+};
+
+bool pontosNoSuporteRef(const Elemento& e, const std::vector<XyRef>& pontos, double desvio) {
+    for (const XyRef& p : pontos) {
+        const double lado = e.tipo == tipoCirculo ? std::hypot(p.x - e.x, p.y - e.y) - std::fabs(e.raio)
+                                                  : p.x * e.x - p.y * e.y - e.raio;
+        if (!(std::fabs(lado) <= desvio)) return false;
+    }
+    return true;
+}
+
+void pontosDeRef(const Elemento& e, std::vector<XyRef>& pontos) {
+    for (int32_t qual : {1, 3, 2}) {
+        XyRef p{};
+        obterCoordenadasDoElemento(qual, e, p.x, p.y);
+        pontos.push_back(p);
+    }
+}
+
+bool fundirEmRef(const Elemento& a, Elemento& b, const std::vector<XyRef>& pontos) {
+    constexpr double desvioMaximo = 2 * raioArcoCanto, desvioProjecao = 1.5 * raioArcoCanto;
+    if (testarElementosDiferentes(a, b, true, 0.001)) return false;
+    double ix = 0, iy = 0;
+    obterCoordenadasDoElemento(1, a, ix, iy);
+    const Elemento inicio = criarPontoXYZ(ix, iy, 0);
+    if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
+        ajustarLimiteDoElemento(1, b, inicio, b.tipo == tipoCirculo);
+        return true;
+    }
+    if (pontos.size() > 192) return false;
+    if (pontosNoSuporteRef(b, pontos, b.tipo == tipoCirculo ? desvioMaximo : desvioProjecao)) {
+        ajustarLimiteDoElemento(1, b, inicio, b.tipo == tipoCirculo);
+        return true;
+    }
+    if (b.tipo == tipoCirculo) return false;
+    double fx = 0, fy = 0;
+    obterCoordenadasDoElemento(2, b, fx, fy);
+    Elemento corda;
+    if (criarRetaPorDoisPontos(criarPontoXYZ(pontos.front().x, pontos.front().y, 0), criarPontoXYZ(fx, fy, 0),
+                               corda) != 0 ||
+        !pontosNoSuporteRef(corda, pontos, desvioMaximo))
+        return false;
+    b.x = corda.x;
+    b.y = corda.y;
+    b.raio = corda.raio;
+    b.inicio = corda.inicio;
+    b.fim = corda.fim;
+    return true;
+}
+
+void fundirRef(std::vector<Elemento>& q, bool fechado) {
+    const size_t m = q.size();
+    if (m < 2) return;
+    std::vector<Elemento> nova;
+    std::vector<XyRef> corrida, primeira;
+    pontosDeRef(q[0], corrida);
+    for (size_t i = 0; i < m; ++i) {
+        if (!(i + 1 < m || fechado)) {
+            nova.push_back(q[i]);
+            continue;
+        }
+        if (i + 1 < m) {
+            const size_t antes = corrida.size();
+            pontosDeRef(q[i + 1], corrida);
+            if (!fundirEmRef(q[i], q[i + 1], corrida)) {
+                nova.push_back(q[i]);
+                if (nova.size() == 1) primeira.assign(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
+                corrida.erase(corrida.begin(), corrida.begin() + static_cast<std::ptrdiff_t>(antes));
+            }
+            continue;
+        }
+        corrida.insert(corrida.end(), primeira.begin(), primeira.end());
+        if (nova.empty() || !fundirEmRef(q[i], nova.front(), corrida)) nova.push_back(q[i]);
+    }
+    q = nova;
+}
+
+bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Random runs of pieces: pieces of one line or one circle (one carrier),
+// pieces turning by less than the carrier tolerance (chords and projections),
+// pieces parting by more, joined end to end or with gaps about as wide as a
+// merge lets a point stand off (where the start a merge moves differs from
+// the start the piece came with), open and closed, some long enough for a
+// run to pass the point limit.
+TEST(MergeOnOneCarrier, GivesThePiecesOfThePlainFormBitForBit) {
+    std::mt19937_64 gerador(57);
+    std::uniform_real_distribution<double> u(0, 1);
+    int32_t fundidas = 0, cordas = 0;
+    for (int32_t caso = 0; caso < 3000; ++caso) {
+        std::vector<Elemento> pecas;
+        double x = u(gerador) * 100, y = u(gerador) * 100, direcao = u(gerador) * 2 * piSistema;
+        const int32_t quantas = 2 + static_cast<int32_t>(u(gerador) * (caso % 10 == 0 ? 300 : 12));
+        for (int32_t k = 0; k < quantas; ++k) {
+            const double sorte = u(gerador), passo = 0.001 + u(gerador) * 3;
+            if (u(gerador) < 0.3) {
+                // A gap about as wide as the merge allows a point off the carrier.
+                x += (u(gerador) - 0.5) * 6e-4;
+                y += (u(gerador) - 0.5) * 6e-4;
+            }
+            if (sorte < 0.5) {
+                // A line, often on the carrier of the one before.
+                const bool mesmaReta = sorte < 0.25 && !pecas.empty() && tipoComoReta(pecas.back().tipo);
+                if (!mesmaReta) direcao += sorte < 0.4 ? (u(gerador) - 0.5) * 4e-4 : (u(gerador) - 0.5) * 2;
+                Elemento r;
+                if (mesmaReta) {
+                    r = pecas.back();
+                    r.inicio = r.fim;
+                    r.fim = r.inicio + passo;
+                } else {
+                    ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(x, y, 0),
+                                                     criarPontoXYZ(x + passo * std::cos(direcao),
+                                                                   y + passo * std::sin(direcao), 0),
+                                                     r),
+                              0);
+                }
+                obterCoordenadasDoElemento(2, r, x, y);
+                pecas.push_back(r);
+            } else {
+                // An arc from the last end, often on the circle of the one before.
+                const Elemento* anterior = pecas.empty() ? nullptr : &pecas.back();
+                Elemento a;
+                a.tipo = tipoCirculo;
+                if (sorte < 0.8 && anterior && anterior->tipo == tipoCirculo) {
+                    a = *anterior;
+                    a.inicio = anterior->fim;
+                    a.fim = a.inicio + (a.raio > 0 ? 1 : -1) * passo / std::fabs(a.raio);
+                } else {
+                    const double r = (0.5 + u(gerador) * 20) * (u(gerador) < 0.5 ? 1 : -1);
+                    const double normal = direcao + (r > 0 ? piSistema / 2 : -piSistema / 2);
+                    a.x = x + std::fabs(r) * std::cos(normal) * (sorte < 0.9 ? 1 : 1 + 1e-5);
+                    a.y = y + std::fabs(r) * std::sin(normal);
+                    a.raio = r;
+                    a.inicio = std::atan2(y - a.y, x - a.x);
+                    a.fim = a.inicio + (r > 0 ? 1 : -1) * passo / std::fabs(r);
+                }
+                obterCoordenadasDoElemento(2, a, x, y);
+                direcao = a.fim + (a.raio > 0 ? piSistema / 2 : -piSistema / 2);
+                pecas.push_back(a);
+            }
+            pecas.back().marcaTrabalho = static_cast<char>('a' + k % 26);
+        }
+        const bool fechado = caso % 2 == 1;
+        std::vector<Elemento> esperado = pecas, obtido = pecas;
+        fundirRef(esperado, fechado);
+        fundirPecasMesmoSuporte(obtido, fechado);
+        ASSERT_EQ(obtido.size(), esperado.size()) << caso;
+        for (size_t i = 0; i < obtido.size(); ++i) {
+            const Elemento &a = obtido[i], &b = esperado[i];
+            EXPECT_TRUE(a.tipo == b.tipo && a.marcaTrabalho == b.marcaTrabalho && mesmosBits(a.x, b.x) &&
+                        mesmosBits(a.y, b.y) && mesmosBits(a.raio, b.raio) && mesmosBits(a.inicio, b.inicio) &&
+                        mesmosBits(a.fim, b.fim))
+                << "case " << caso << " piece " << i;
+            if (tipoComoReta(a.tipo) &&
+                std::none_of(pecas.begin(), pecas.end(), [&](const Elemento& p) { return mesmosBits(p.raio, a.raio); }))
+                ++cordas;
+        }
+        fundidas += static_cast<int32_t>(pecas.size() - obtido.size());
+    }
+    // The cases reach every road of the merge: many merges, and chords.
+    EXPECT_GT(fundidas, 3000);
+    EXPECT_GT(cordas, 50);
+}
+
+
+// An arc's box takes the quadrant points from a table of cosines and sines
+// that the compiler folds into correctly rounded constants: the maths
+// library, called at run time, must give the same bits for those angles
+// (otherwise boxes, and the cut work files with them, would change).
+TEST(QuadrantAngles, TheLibraryGivesTheFoldedValues) {
+    double (*volatile cosseno)(double) = [](double a) { return std::cos(a); };
+    double (*volatile seno)(double) = [](double a) { return std::sin(a); };
+    // cos and sin of q * meioPiSistema, q = -4 .. 4, correctly rounded.
+    const double esperadoCos[9] = {1, -4.6245891183727289e-15, -1, 1.6155445744325867e-15, 1,
+                                   1.6155445744325867e-15, -1, -4.6245891183727289e-15, 1};
+    const double esperadoSen[9] = {6.4621782977303469e-15, 1, -3.2310891488651735e-15, -1, 0,
+                                   1, 3.2310891488651735e-15, -1, -6.4621782977303469e-15};
+    for (int32_t q = -4; q <= 4; ++q) {
+        volatile double angulo = q * meioPiSistema;
+        EXPECT_TRUE(mesmosBits(cosseno(angulo), esperadoCos[q + 4])) << q;
+        EXPECT_TRUE(mesmosBits(seno(angulo), esperadoSen[q + 4])) << q;
+        EXPECT_TRUE(mesmosBits(std::cos(q * meioPiSistema), esperadoCos[q + 4])) << q;
+        EXPECT_TRUE(mesmosBits(std::sin(q * meioPiSistema), esperadoSen[q + 4])) << q;
     }
 }
 
