@@ -83,13 +83,13 @@ std::string formatarNumero(double valor, const std::string& mascaraDada) {
     char t[maiorTextoQuinzeDigitos + 32];
     size_t ini = 16;
     size_t fim = ini + escreverQuinzeDigitos(std::fabs(valor), t + ini);
-    const auto ponto = [&t, &ini, &fim]() -> size_t {
+    const auto posicaoDoPontoDecimal = [&t, &ini, &fim]() -> size_t {
         for (size_t k = ini; k < fim; ++k)
             if (t[k] == '.') return k;
         return 0;
     };
 
-    if (size_t p = ponto(); p != 0) {
+    if (size_t p = posicaoDoPontoDecimal(); p != 0) {
         const size_t decimais = fim - p - 1;
         if (decimais > static_cast<size_t>(n) && t[p + static_cast<size_t>(n) + 1] >= '5') {
             // Half up on the text: add one at the n-th decimal (the last integer
@@ -104,7 +104,7 @@ std::string formatarNumero(double valor, const std::string& mascaraDada) {
         if (fim == ini) t[fim++] = '0';
     }
 
-    size_t p = ponto();
+    size_t p = posicaoDoPontoDecimal();
     if (p == 0 && (mascara[5] == '!' || mascara[4] == '0')) {
         p = fim;
         t[fim++] = '.';

@@ -14,6 +14,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
+#include "model/mesmos_bits.h"
 #include "vocabulary/celulas_palavras.h"
 #include "texts/texto.h"
 #include "vocabulary/palavras_chave.h"
@@ -161,8 +162,6 @@ struct GeometriaEncadeada {
 
 GeometriaEncadeada geometriaEncadeada(const Elemento& e) { return {e.tipo, e.x, e.y, e.raio, e.inicio, e.fim}; }
 
-bool mesmosBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
-
 bool mesmaGeometria(const GeometriaEncadeada& a, const Elemento& e) {
     return a.tipo == e.tipo && mesmosBits(a.x, e.x) && mesmosBits(a.y, e.y) && mesmosBits(a.raio, e.raio) &&
            mesmosBits(a.inicio, e.inicio) && mesmosBits(a.fim, e.fim);
@@ -182,7 +181,7 @@ public:
     static constexpr int32_t maiorGuardado = 4096;
 
     // Writes the links kept for an outline equal to `el`'s first n elements.
-    bool aplicar(std::vector<Elemento>& el, int32_t n, double distancia) const {
+    bool reporLigacoes(std::vector<Elemento>& el, int32_t n, double distancia) const {
         for (const Entrada& e : entradas_) {
             if (e.n != n || !mesmosBits(e.distancia, distancia)) continue;
             bool igual = true;
@@ -198,7 +197,7 @@ public:
         return false;
     }
 
-    void guardar(const std::vector<Elemento>& el, int32_t n, double distancia) {
+    void lembrarLigacoes(const std::vector<Elemento>& el, int32_t n, double distancia) {
         if (n > maiorGuardado) return;
         Entrada& e = entradas_[proxima_];
         proxima_ = (proxima_ + 1) % entradas_.size();
@@ -361,8 +360,8 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
     if (n == 0) return;
     std::vector<Elemento>& el = perfil.elementos;
     LembrancaEncadeamento& lembranca = lembrancaEncadeamento;
-    if (lembranca.aplicar(el, n, distancia)) return;
-    if (encadearDoZero(el, n, distancia)) lembranca.guardar(el, n, distancia);
+    if (lembranca.reporLigacoes(el, n, distancia)) return;
+    if (encadearDoZero(el, n, distancia)) lembranca.lembrarLigacoes(el, n, distancia);
 }
 
 void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {

@@ -10,6 +10,7 @@
 
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
+#include "model/mesmos_bits.h"
 
 // Every field below is written and read back by name: a field added to
 // either record must be added here, or it would be lost on the way.
@@ -54,7 +55,6 @@ constexpr std::array<int32_t Perfil::*, 10> inteirosPerfil = {
     &Perfil::linhaOrigem, &Perfil::cor,         &Perfil::marca,      &Perfil::layer, &Perfil::elementosAtivos,
     &Perfil::auxiliaresAtivos, &Perfil::tipoHachura, &Perfil::corHachura, &Perfil::flags, &Perfil::indiceColocacao};
 
-bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 const Elemento elementoNovo{};
 const Perfil perfilNovo{};

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
+#include "model/mesmos_bits.h"
 #include "texts/texto.h"
 
 EstadoSaidaNC estadoSaidaNC;
@@ -381,7 +382,6 @@ size_t GrupoLinhasISO::bytesOcupados() const {
 
 namespace {
 
-bool mesmosBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 }  // namespace
 
