@@ -427,22 +427,7 @@ Perfil copiaParaKerf(const Perfil& fonte) {
             d = e;
             continue;
         }
-        d.tipo = e.tipo;
-        d.layer = e.layer;
-        d.marcaTrabalho = e.marcaTrabalho;
-        d.marcaEntrada = e.marcaEntrada;
-        d.numero = e.numero;
-        d.linhaOrigem = e.linhaOrigem;
-        d.marca = e.marca;
-        d.x = e.x;
-        d.y = e.y;
-        d.raio = e.raio;
-        d.inicio = e.inicio;
-        d.fim = e.fim;
-        d.xMin = e.xMin;
-        d.xMax = e.xMax;
-        d.yMin = e.yMin;
-        d.yMax = e.yMax;
+        copiarGeometriaElemento(e, d);
         d.definicao = e.definicao;
         d.definirZ(e.z());
         d.definirZFim(e.zFim());

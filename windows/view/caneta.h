@@ -106,6 +106,28 @@ private:
     std::array<int32_t, 4> retanguloAnterior_;
 };
 
+// A picture drawn away from the sketch for a while (a preview, a page of
+// the process sheet): view `vista` in use, under a drawing context of its
+// own, copied from the one in use and drawing on `superficie`. The view is
+// taken before the context, so that it is given back after the sketch's
+// surface and prepared again for it (see `VistaEmUso`).
+class DesenhoAParte {
+public:
+    DesenhoAParte(int32_t vista, plataforma::Superficie& superficie)
+        : vista_(vista), proprio_(contextoDesenho()), emUso_(proprio_) {
+        proprio_.superficie = &superficie;
+    }
+    DesenhoAParte(const DesenhoAParte&) = delete;
+    DesenhoAParte& operator=(const DesenhoAParte&) = delete;
+
+    ContextoDesenho& contexto() { return proprio_; }
+
+private:
+    const VistaEmUso vista_;
+    ContextoDesenho proprio_;
+    const ContextoEmUso emUso_;
+};
+
 // The pen width of a kind of object: its print width while a print job
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);

@@ -56,8 +56,7 @@ Previa& previa(PreviaConfiguracao qual) {
 // turns, come back however the drawing ended.
 class DesenhoPrevia {
 public:
-    explicit DesenhoPrevia(plataforma::SuperficieRaster& s) : proprio_(contextoDesenho()), emUso_(proprio_) {
-        contextoDesenho().superficie = &s;
+    explicit DesenhoPrevia(plataforma::SuperficieRaster& s) : desenho_(vistaPrevia, s) {
         desenhoNaJanelaPrincipal[0] = false;
         s.preencherForma(0, 0, s.largura(), s.altura(), false, parametrosSistema.coresSistema[0]);
     }
@@ -72,11 +71,7 @@ public:
 private:
     const bool naJanelaAntes_ = desenhoNaJanelaPrincipal[0];
     const bool vista3DAntes_ = vista3DVisivel, simulacaoAntes_ = estadoSaidaNC.simulacaoAtiva;
-    // Declared before the context: the view is prepared again once the
-    // sketch's surface is back.
-    const VistaEmUso vista_{vistaPrevia};
-    ContextoDesenho proprio_;
-    const ContextoEmUso emUso_;
+    const DesenhoAParte desenho_;
 };
 
 // The picture drawn with view 6 of the given visible height about (cx, cy).

@@ -255,21 +255,16 @@ namespace {
 // drawing ended.
 class PaginaEmUso {
 public:
-    PaginaEmUso(plataforma::Superficie& superficie, bool imprimindo) : proprio_(contextoDesenho()), emUso_(proprio_) {
-        proprio_.superficie = &superficie;
-        proprio_.retanguloRecorte = {-1, -1, -1, -1};
-        proprio_.imprimindo = imprimindo;
+    PaginaEmUso(plataforma::Superficie& superficie, bool imprimindo) : desenho_(vistaFolha, superficie) {
+        desenho_.contexto().retanguloRecorte = {-1, -1, -1, -1};
+        desenho_.contexto().imprimindo = imprimindo;
         vistas[vistaFolha] = vistas[0];
     }
     PaginaEmUso(const PaginaEmUso&) = delete;
     PaginaEmUso& operator=(const PaginaEmUso&) = delete;
 
 private:
-    // Declared before the context: the view is prepared again once the
-    // sketch's surface is back.
-    const VistaEmUso vista_{vistaFolha};
-    ContextoDesenho proprio_;
-    const ContextoEmUso emUso_;
+    DesenhoAParte desenho_;
 };
 
 }  // namespace
