@@ -352,19 +352,16 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view d
     return true;
 }
 
-bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
-    dados.clear();
+bool lerRegistroNumerado(int32_t numero, int32_t registro, char* destino, size_t tamanhoDestino) {
     ArquivoAberto* a = abertoSob(numero);
     if (!a || a->acesso != AcessoArquivo::aleatorio || registro < 1 || a->falhou) return false;
     const int64_t tamanho = a->tamanhoRegistro;
+    if (static_cast<int64_t>(tamanhoDestino) != tamanho) return false;
     const int64_t inicio = static_cast<int64_t>(registro - 1) * tamanho;
     if (a->compartilhado) {
         const int64_t noDisco = tamanhoDescritor(descritorDe(*a));
         if (noDisco < 0 || inicio + tamanho > noDisco) return false;
-        std::string bytes(static_cast<size_t>(tamanho), '\0');
-        if (lerAte(descritorDe(*a), bytes.data(), bytes.size(), inicio) != tamanho) return false;
-        dados = std::move(bytes);
-        return true;
+        return lerAte(descritorDe(*a), destino, tamanhoDestino, inicio) == tamanho;
     }
     if (!conhecerTamanho(*a) || inicio + tamanho > tamanhoLogico(*a)) return false;
     const int64_t tamanhoDoBloco = tamanhoBloco(*a);
@@ -373,8 +370,18 @@ bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
     const int64_t dentro = inicio - b->inicio;
     const bool escrito = b->sujo() && dentro >= b->sujoDe && dentro + tamanho <= b->sujoAte;
     if (!b->carregado && !escrito && !carregarBloco(*a, *b)) return false;
-    dados.assign(b->dados.get() + dentro, static_cast<size_t>(tamanho));
+    std::memcpy(destino, b->dados.get() + dentro, tamanhoDestino);
     return true;
+}
+
+bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados) {
+    dados.clear();
+    const ArquivoAberto* a = abertoSob(numero);
+    if (!a || a->acesso != AcessoArquivo::aleatorio) return false;
+    dados.resize(static_cast<size_t>(a->tamanhoRegistro));
+    if (lerRegistroNumerado(numero, registro, dados.data(), dados.size())) return true;
+    dados.clear();
+    return false;
 }
 
 int64_t contarRegistrosNumerados(int32_t numero) {

@@ -2,6 +2,7 @@
 // and read through it, either as fixed-length records by record number or as
 // a stream of bytes. Bytes go in and out exactly as given (no re-encoding).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view d
 // when the record does not lie entirely inside the file: a short or damaged
 // file never yields stale or invented bytes.
 bool lerRegistroNumerado(int32_t numero, int32_t registro, std::string& dados);
+// The same into `destino`, which takes exactly `tamanho` bytes: false (and
+// nothing copied) unless `tamanho` is the record length and the record lies
+// whole inside the file. For a reader that knows the record's layout and
+// would otherwise pay an allocation per record.
+bool lerRegistroNumerado(int32_t numero, int32_t registro, char* destino, size_t tamanho);
 // The number of whole records the file holds; -1 when nothing is open.
 int64_t contarRegistrosNumerados(int32_t numero);
 // Stream output (saida, acrescimo): appends the bytes, on the disk after a

@@ -152,14 +152,12 @@ bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElemento
 }
 
 bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados) {
-    std::string bytes;
-    if (!plataforma::lerRegistroNumerado(numero, registro, bytes) || bytes.size() != sizeof dados) {
-        reportarErro(conteudoInvalido, caminhoArquivoTrabalho("PRF3"), std::to_string(registro), "", true);
-        dados = RegistroElementoPRF3{};
-        return false;
-    }
-    std::memcpy(&dados, bytes.data(), sizeof dados);
-    return true;
+    // Straight into the record: the cut reads several records per element,
+    // and a string per read would be an allocation each.
+    if (plataforma::lerRegistroNumerado(numero, registro, reinterpret_cast<char*>(&dados), sizeof dados)) return true;
+    reportarErro(conteudoInvalido, caminhoArquivoTrabalho("PRF3"), std::to_string(registro), "", true);
+    dados = RegistroElementoPRF3{};
+    return false;
 }
 
 RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float zTopo, float zBase) {

@@ -162,9 +162,13 @@ TEST_F(ArquivosNumerados, RecordsHeldInBlocksReadBackAsTheFileWillHoldThem) {
         gravar(r, "r" + std::to_string(r) + std::string(static_cast<size_t>(r % 150), 'x'));
     for (int32_t r = 1; r <= 2100; r += 7) gravar(r, std::to_string(r * 31));
     std::string lido;
+    char registro[tamanho];
     for (int32_t r = 1; r <= 2000; ++r) {
         ASSERT_TRUE(lerRegistroNumerado(1, r, lido)) << r;
         ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(r - 1) * tamanho, tamanho)) << r;
+        // Read straight into a buffer the same bytes come out.
+        ASSERT_TRUE(lerRegistroNumerado(1, r, registro, sizeof registro)) << r;
+        ASSERT_EQ(std::string(registro, sizeof registro), lido) << r;
     }
     EXPECT_EQ(contarRegistrosNumerados(1), static_cast<int64_t>(modelo.size() / tamanho));
     EXPECT_FALSE(lerRegistroNumerado(1, static_cast<int32_t>(modelo.size() / tamanho) + 1, lido));
@@ -215,4 +219,47 @@ TEST_F(ArquivosNumerados, ASecondNumberOnAFileSeesTheHeldRecords) {
     EXPECT_TRUE(fecharArquivoNumerado(1));
     EXPECT_EQ(lerArquivo(caminho), "other" + std::string(11, '\0') + "held" + std::string(12, '\0') + "again" +
                                        std::string(11, '\0'));
+}
+
+// A record read into a caller's buffer: exactly the record or nothing, the
+// buffer untouched on every refusal, whether the record is held in a block,
+// lies on the disk only, or the file is open under two numbers.
+TEST_F(ArquivosNumerados, ARecordReadIntoABufferIsWholeOrNothing) {
+    const std::string caminho = pasta / "L";
+    escreverArquivo(caminho, "disk-rec" + std::string("tail"));  // one whole record of 8 and a half
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::aleatorio, 8));
+    ASSERT_TRUE(gravarRegistroNumerado(1, 3, "held"));  // the gap (record 2) reads as zeros
+    ASSERT_TRUE(abrirArquivoNumerado(2, pasta / "O", AcessoArquivo::saida));
+    struct Caso {
+        int32_t numero, registro;
+        size_t tamanho;
+        bool lido;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {1, 1, 8, true, "disk-rec"},
+        {1, 2, 8, true, std::string("tail") + std::string(4, '\0')},
+        {1, 3, 8, true, "held" + std::string(4, '\0')},
+        {1, 4, 8, false, ""},   // past the end
+        {1, 0, 8, false, ""},   // no record 0
+        {1, 1, 7, false, ""},   // a buffer shorter than the record
+        {1, 1, 9, false, ""},   // or longer
+        {2, 1, 8, false, ""},   // a stream has no records
+        {5, 1, 8, false, ""},   // nothing open
+    };
+    auto verificar = [&](const char* quando) {
+        for (const Caso& caso : casos) {
+            char buffer[9];
+            std::fill(std::begin(buffer), std::end(buffer), '#');
+            EXPECT_EQ(lerRegistroNumerado(caso.numero, caso.registro, buffer, caso.tamanho), caso.lido)
+                << quando << " " << caso.numero << "/" << caso.registro << "/" << caso.tamanho;
+            const std::string visto(buffer, caso.lido ? caso.tamanho : sizeof buffer);
+            EXPECT_EQ(visto, caso.lido ? caso.esperado : std::string(sizeof buffer, '#'))
+                << quando << " " << caso.numero << "/" << caso.registro << "/" << caso.tamanho;
+        }
+    };
+    verificar("held");
+    // The same file under a second number: reads go to the disk.
+    ASSERT_TRUE(abrirArquivoNumerado(7, caminho, AcessoArquivo::aleatorio, 8));
+    verificar("shared");
 }
