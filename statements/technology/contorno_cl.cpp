@@ -478,8 +478,10 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         c.saida = true;
     }
     // The prepared range goes on in memory as well as in the file: each step
-    // appends its own range and reads none of it back.
-    std::vector<RegistroElementoPRF3> faixa;
+    // appends its own range and reads none of it back. One buffer serves
+    // every contour (it is used up before any statement is run from here),
+    // so that a cut of many parts does not allocate one per contour.
+    static std::vector<RegistroElementoPRF3> faixa;
     if (!montarFaixa(c, faixa)) return falharArquivo();
     if (posicaoParada > 0) {
         if (c.entrada) posicaoParada += 2;

@@ -289,7 +289,11 @@ bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     const int32_t passo = ultimo >= primeiro ? 1 : -1;
     const size_t quantidade = static_cast<size_t>(std::abs(ultimo - primeiro) + 1);
     const bool naMemoria = faixa != nullptr && faixa->size() == quantidade;
-    std::vector<RegistroElementoPRF3> registros;
+    // The buffer is kept from call to call, and handed to the caller by an
+    // exchange that leaves the caller's old one here for the next call: a
+    // cut of many contours allocates none per contour.
+    static std::vector<RegistroElementoPRF3> registros;
+    registros.clear();
     registros.reserve(quantidade);
     // The range is held in memory while it is offset: no scratch file is
     // made, so none can be left behind by an error or the stop key.
@@ -323,6 +327,6 @@ bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     }
     estadoCorte.ultimoRegistroContorno = estadoCorte.registroAtualPRF3 - 1;
     estadoCorte.proximoRegistroPRF3 = estadoCorte.registroAtualPRF3;
-    if (faixa != nullptr) *faixa = std::move(registros);
+    if (faixa != nullptr) faixa->swap(registros);
     return true;
 }

@@ -2,8 +2,10 @@
 // TEF3 and CLFN and the resolution of profile and set references.
 #include "statements/technology/interpretador_cl.h"
 
-#include <utility>
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
@@ -31,9 +33,13 @@ enum CodigoCL : int32_t {
     cORCOR = 71, cPREF = 72, cPECA = 73,
 };
 
-bool gravarTEF3(int32_t registro, std::string texto) {
-    texto.resize(tamanhoRegistroCL, ' ');
-    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, texto)) return true;
+bool gravarTEF3(int32_t registro, std::string_view texto) {
+    // Blank-padded in one buffer kept for every record: a cut writes a
+    // record per move, and a padded copy each would be an allocation each.
+    static std::string registroPreenchido;
+    registroPreenchido.assign(texto.substr(0, std::min<size_t>(texto.size(), tamanhoRegistroCL)));
+    registroPreenchido.resize(tamanhoRegistroCL, ' ');
+    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, registroPreenchido)) return true;
     reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("TEF3"), "", "", true);
     return false;
 }
