@@ -413,9 +413,12 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     lerOpcao(argumentos, kwt::CORTE_OFFSET, deslocamento);
     const double lado = temArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
     lerOpcao(argumentos, kwt::ESVA_DEP, passo);
-    // The kerf offsets the contour and the step sets the pocket's passes.
-    for (const auto& [palavraValor, valor] : {std::pair{obterPalavraTecnologia(kwt::CORTE_OFFSET), deslocamento}, std::pair{obterPalavraTecnologia(kwt::ESVA_DEP), passo}})
-        if (valor != ausente && !aceitarMedidaTecnologia(valor, palavraValor + textoDeValor(valor))) return;
+    // The kerf offsets the contour and the step sets the pocket's passes;
+    // the refusal's text is made only for a refused value.
+    for (const auto& [celula, valor] : {std::pair{kwt::CORTE_OFFSET, deslocamento}, std::pair{kwt::ESVA_DEP, passo}})
+        if (valor != ausente && !medidaTecnologiaAceitavel(valor) &&
+            !aceitarMedidaTecnologia(valor, obterPalavraTecnologia(celula) + textoDeValor(valor)))
+            return;
     const bool comMarcaSaida = lerOpcao(argumentos, kwt::RESERVADA_SAIDA, marcaSaida);
     const bool comMarcaAproximacao = lerOpcao(argumentos, kwt::RESERVADA_APROXIMACAO, marcaAproximacao);
     lerOpcao(argumentos, kwt::FURA, u);

@@ -50,9 +50,13 @@ void sinalizarErroCL(int32_t codigo) {
     estadoErroTecnologia.erroTecnologia = 1;
 }
 
-bool aceitarMedidaTecnologia(double valor, const std::string& texto) {
+bool medidaTecnologiaAceitavel(double valor) {
     const double m = std::fabs(valor);
-    if (m == 0 || (m >= menorMedidaTecnologia && m <= limiteGrandezaGeometrica)) return true;
+    return m == 0 || (m >= menorMedidaTecnologia && m <= limiteGrandezaGeometrica);
+}
+
+bool aceitarMedidaTecnologia(double valor, const std::string& texto) {
+    if (medidaTecnologiaAceitavel(valor)) return true;
     reportarErro(51, linhaCorrente.linhaAtual.texto, texto, "", true);
     return false;
 }

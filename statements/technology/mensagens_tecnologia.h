@@ -25,5 +25,8 @@ inline constexpr double menorMedidaTecnologia = 0.0001;
 // coordinate. Otherwise general message 51 ("Values impossible.") is
 // reported with the current line and `texto`, and the result is false.
 bool aceitarMedidaTecnologia(double valor, const std::string& texto);
+// Whether aceitarMedidaTecnologia takes the value, asked without a text: a
+// caller whose text costs a formatting builds it only for a refusal.
+bool medidaTecnologiaAceitavel(double valor);
 // A value as a refusal names it: every digit that tells it apart ("4.9e-324").
 std::string textoDeValor(double valor);
