@@ -198,7 +198,14 @@ void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::
 }
 
 ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
+    // Room for the few arguments a statement built in code takes (a move:
+    // its word, a mark, X and Y, and the spare entries after them), so that
+    // adding them moves nothing: a cut builds two such statements a contour.
+    constexpr size_t lugares = 9;
     ArgumentosCL argumentos;
+    argumentos.nomes.reserve(lugares);
+    argumentos.valores.reserve(lugares);
+    argumentos.textos.reserve(lugares);
     acrescentarArgumentoTecnologia(argumentos, obterPalavraTecnologia(palavra), valor);
     return argumentos;
 }
