@@ -86,6 +86,18 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
         return;
     }
     const bool negativo = valor < 0;
+    // A whole value below 1e15 is its own digits: its shortest text has at
+    // most 15 of them and no decimals to round. Record numbers, sides and
+    // absent values take this way, without a text of the double made.
+    if (const double magnitude = std::fabs(valor); magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        char digitos[16];
+        const char* fim = std::to_chars(digitos, digitos + sizeof digitos, static_cast<int64_t>(magnitude)).ptr;
+        const size_t inicio = destino.size();
+        if (negativo) destino.push_back('-');
+        destino.append(digitos, static_cast<size_t>(fim - digitos));
+        destino.resize(inicio + larguraCampo, ' ');
+        return;
+    }
     char t[maiorTextoQuinzeDigitos + 1];  // the plain decimal of any finite value, with a carry
     size_t n = escreverQuinzeDigitos(std::fabs(valor), t);
     long ponto = -1;

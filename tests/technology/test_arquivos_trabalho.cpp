@@ -81,6 +81,16 @@ TEST_F(ArquivosTrabalho, NumberFieldsMatchTheGeneralFormatterOnAwkwardValues) {
         valores.push_back(static_cast<double>(static_cast<int64_t>(estado >> 20)) / 1e8);
         valores.push_back(static_cast<double>(static_cast<float>(static_cast<double>(estado >> 40) / 4096.0)));
     }
+    // Whole values, which are written without a text of the double: every
+    // magnitude up to and past fifteen digits, and the edges round 1e15.
+    for (double v : {999999999999999.0, 1e15 - 2, 1e15 + 2, 9007199254740992.0, 9007199254740993.0, 1e14, 1e14 + 1,
+                     100.0, 999999.0, 1e6})
+        for (double s : {1.0, -1.0}) valores.push_back(s * v);
+    for (int k = 0; k < 20000; ++k) {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        const double inteiro = static_cast<double>(estado >> (k % 48 + 1));  // up to 63 bits, down to 16
+        valores.push_back(k % 2 ? -inteiro : inteiro);
+    }
     for (double v : valores) {
         ASSERT_EQ(formatarNumeroCampoFixo(v), campoPeloFormatador(v)) << std::hexfloat << v;
         std::string junto = "ab";
