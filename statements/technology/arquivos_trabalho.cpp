@@ -36,11 +36,6 @@ constexpr CodigoMensagem erroAcessoArquivo{606};
 constexpr CodigoMensagem conteudoInvalido{2203};
 constexpr size_t larguraCampo = 16;
 
-std::string campo16(std::string texto) {
-    texto.resize(larguraCampo, ' ');
-    return texto;
-}
-
 // A record of a text work file: the text left-aligned, cut and blank-padded.
 std::string registroTexto(std::string texto) {
     texto.resize(tamanhoRegistroCL, ' ');
@@ -136,8 +131,21 @@ std::string formatarNumeroCampoFixo(double valor) {
 
 std::string formatarSimplesCampoFixo(float valor) { return formatarNumeroCampoFixo(static_cast<double>(valor)); }
 
+void acrescentarInteiroCampoFixo(std::string& destino, int32_t valor) {
+    // A blank where the sign of a negative number goes, then the digits.
+    const size_t inicio = destino.size();
+    char digitos[12];
+    const char* fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    if (valor >= 0) destino.push_back(' ');
+    destino.append(digitos, static_cast<size_t>(fim - digitos));
+    destino.resize(inicio + larguraCampo, ' ');
+}
+
 std::string formatarInteiroCampoFixo(int32_t valor) {
-    return campo16((valor >= 0 ? " " : "") + std::to_string(valor));
+    std::string texto;
+    texto.reserve(larguraCampo);
+    acrescentarInteiroCampoFixo(texto, valor);
+    return texto;
 }
 
 std::string formatarInteiroCampo16(int32_t valor) { return formatarInteiroCampoFixo(valor); }

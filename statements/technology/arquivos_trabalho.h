@@ -16,6 +16,8 @@ std::string formatarNumeroCampoFixo(double valor);   // formatarNumero, mask "..
 void acrescentarNumeroCampoFixo(std::string& destino, double valor);
 std::string formatarSimplesCampoFixo(float valor);   // widened, then as above
 std::string formatarInteiroCampoFixo(int32_t valor); // " 12", "-12"
+// The same field appended to `destino` (16 characters).
+void acrescentarInteiroCampoFixo(std::string& destino, int32_t valor);
 std::string formatarInteiroCampo16(int32_t valor);   // the same
 // One byte holding `valor` (0..255), as the work files write a character code.
 std::string byteCL(int32_t valor);

@@ -96,7 +96,7 @@ std::string registroDadosCL() {
     texto.reserve(2 + 7 * 16);
     texto += byteCL(estadoCorte.codigoRegistroCL);
     texto += byteCL(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1));
-    texto += formatarInteiroCampoFixo(estadoCorte.contadorInstrucoesTecnologia + 1);
+    acrescentarInteiroCampoFixo(texto, estadoCorte.contadorInstrucoesTecnologia + 1);
     acrescentarNumeroCampoFixo(texto, static_cast<double>(static_cast<float>(estadoCorte.registroCL[6])));
     for (int k = 1; k <= 5; ++k) acrescentarNumeroCampoFixo(texto, estadoCorte.registroCL[static_cast<size_t>(k)]);
     return texto;

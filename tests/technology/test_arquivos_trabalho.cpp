@@ -45,6 +45,16 @@ TEST_F(ArquivosTrabalho, NumberFieldsAreSixteenCharactersLeftAligned) {
     EXPECT_EQ(formatarInteiroCampoFixo(0), campo(" 0"));
     EXPECT_EQ(formatarInteiroCampoFixo(12), campo(" 12"));
     EXPECT_EQ(formatarInteiroCampo16(-12), campo("-12"));
+    // Whole fields, alone and appended, against the sign's blank and the
+    // decimal digits written independently.
+    for (int32_t v : {0, 1, -1, 9, -10, 123456789, 2147483647, -2147483647 - 1}) {
+        char esperado[17];
+        std::snprintf(esperado, sizeof esperado, v >= 0 ? " %-15d" : "%-16d", v);
+        EXPECT_EQ(formatarInteiroCampoFixo(v), esperado) << v;
+        std::string junto = "x";
+        acrescentarInteiroCampoFixo(junto, v);
+        EXPECT_EQ(junto, std::string("x") + esperado) << v;
+    }
 }
 
 // The field as the general number formatter writes it (eight decimals, a
