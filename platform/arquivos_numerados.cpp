@@ -55,6 +55,7 @@ struct ArquivoAberto {
     bool compartilhado = false;
     std::vector<Bloco> blocos;
     uint64_t relogio = 0;
+    size_t ultimoBloco = 0;           // the block the last record went to or came from
     int64_t tamanhoDisco = -1;        // -1: not known yet
     bool falhou = false;              // a write-back failed: every later use fails
 };
@@ -176,10 +177,17 @@ bool esquecerBlocos(ArquivoAberto& a) {
 // The held block that starts at `inicio`, or a new place for it (the least
 // recently used block written back and taken over); null when that fails.
 Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
+    // A run of records falls in the block the last one used: asked first.
+    if (a.ultimoBloco < a.blocos.size() && a.blocos[a.ultimoBloco].inicio == inicio) {
+        Bloco& b = a.blocos[a.ultimoBloco];
+        b.uso = ++a.relogio;
+        return &b;
+    }
     Bloco* escolhido = nullptr;
     for (Bloco& b : a.blocos)
         if (b.inicio == inicio) {
             b.uso = ++a.relogio;
+            a.ultimoBloco = static_cast<size_t>(&b - a.blocos.data());
             return &b;
         }
     if (a.blocos.size() < blocosPorArquivo) {
@@ -197,6 +205,7 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
     escolhido->carregado = false;
     escolhido->sujoDe = escolhido->sujoAte = 0;
     escolhido->uso = ++a.relogio;
+    a.ultimoBloco = static_cast<size_t>(escolhido - a.blocos.data());
     return escolhido;
 }
 
