@@ -128,6 +128,22 @@ private:
     const ContextoEmUso emUso_;
 };
 
+// Puts a value back as it was when it goes, on every road out of its scope
+// (an early return or an exception included): a setting, a switch or a
+// table that a drawing changes for a while.
+template <class T>
+class Restauracao {
+public:
+    explicit Restauracao(T& valor) : valor_(valor), antes_(valor) {}
+    ~Restauracao() { valor_ = antes_; }
+    Restauracao(const Restauracao&) = delete;
+    Restauracao& operator=(const Restauracao&) = delete;
+
+private:
+    T& valor_;
+    T antes_;
+};
+
 // The pen width of a kind of object: its print width while a print job
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);
