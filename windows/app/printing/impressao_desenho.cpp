@@ -232,13 +232,14 @@ struct Extensao {
 Extensao extensaoDesenho;
 
 void enquadrarVideo() {
-    const int32_t vistaAntes = vistaAtual;
+    // Only the extents are read: the view in use comes back as it was, not
+    // prepared again, however the fit ends.
+    const Restauracao vistaAntes(vistaAtual);
     vistas[6] = vistas[vistaImpressao];
     vistaAtual = 6;
     enquadrarTudo();
     const Vista& v = vistas[6];
     extensaoDesenho = {v.limiteXMin, v.limiteYMin, v.limiteXMax, v.limiteYMax};
-    vistaAtual = vistaAntes;
 }
 
 // The scroll bars show where the page's centre lies within the extents when
