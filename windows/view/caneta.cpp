@@ -34,6 +34,21 @@ VistaEmUso::~VistaEmUso() {
     prepararVista();
 }
 
+GiroDaVista::GiroDaVista(float anguloA, float anguloB)
+    : vista_(vistaAtual), anguloA_(vistaEmUso().anguloA), anguloB_(vistaEmUso().anguloB) {
+    Vista& v = vistaEmUso();
+    v.anguloA = anguloA;
+    v.anguloB = anguloB;
+    prepararVista();
+}
+
+GiroDaVista::~GiroDaVista() {
+    Vista& v = vistas[static_cast<size_t>(vista_)];
+    v.anguloA = anguloA_;
+    v.anguloB = anguloB_;
+    prepararVista();
+}
+
 namespace {
 
 constexpr double pi = piSistema;

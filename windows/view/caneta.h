@@ -144,6 +144,22 @@ private:
     T antes_;
 };
 
+// The view in use turned to other angles while it lives, and prepared for
+// them (a pick made on the view a stored picture was taken with). When it
+// goes that view's angles come back and it is prepared again, however the
+// pick ended; the view must still be the one in use then.
+class GiroDaVista {
+public:
+    GiroDaVista(float anguloA, float anguloB);
+    ~GiroDaVista();
+    GiroDaVista(const GiroDaVista&) = delete;
+    GiroDaVista& operator=(const GiroDaVista&) = delete;
+
+private:
+    int32_t vista_;
+    float anguloA_, anguloB_;
+};
+
 // The pen width of a kind of object: its print width while a print job
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);
