@@ -57,6 +57,7 @@ public:
     const Imagem* imagem(int botao) const;  // null without one
     PapelBotao papelBotao(int botao) const;  // comum when no such button
     void definirPapelBotao(int botao, PapelBotao papel);
+    int indiceDoPapel(PapelBotao papel) const;  // the first button in that role; 0 when none
     bool valor(int botao) const;  // pressed
     void definirValor(int botao, bool pressionado);
     bool habilitado(int botao) const;
