@@ -19,8 +19,6 @@ class VistaOpenGL;
 enum class PapelBotao : uint8_t {
     // An ordinary button.
     comum,
-    // Pressing it does not cancel the command that runs.
-    naoCancela,
     // Offered disabled, outside the groups in use: switching the group bar's
     // controls off and on leaves it as it is.
     foraDeGrupo,
