@@ -35,17 +35,15 @@ VistaEmUso::~VistaEmUso() {
 }
 
 GiroDaVista::GiroDaVista(float anguloA, float anguloB)
-    : vista_(vistaAtual), anguloA_(vistaEmUso().anguloA), anguloB_(vistaEmUso().anguloB) {
-    Vista& v = vistaEmUso();
-    v.anguloA = anguloA;
-    v.anguloB = anguloB;
+    : vista_(vistaEmUso()), anguloA_(vista_.anguloA), anguloB_(vista_.anguloB) {
+    vista_.anguloA = anguloA;
+    vista_.anguloB = anguloB;
     prepararVista();
 }
 
 GiroDaVista::~GiroDaVista() {
-    Vista& v = vistas[static_cast<size_t>(vista_)];
-    v.anguloA = anguloA_;
-    v.anguloB = anguloB_;
+    vista_.anguloA = anguloA_;
+    vista_.anguloB = anguloB_;
     prepararVista();
 }
 

@@ -144,6 +144,8 @@ private:
     T antes_;
 };
 
+struct Vista;
+
 // The view in use turned to other angles while it lives, and prepared for
 // them (a pick made on the view a stored picture was taken with). When it
 // goes that view's angles come back and it is prepared again, however the
@@ -156,7 +158,7 @@ public:
     GiroDaVista& operator=(const GiroDaVista&) = delete;
 
 private:
-    int32_t vista_;
+    Vista& vista_;
     float anguloA_, anguloB_;
 };
 
