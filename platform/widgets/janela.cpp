@@ -227,6 +227,11 @@ PapelBotao BarraFerramentas::papelBotao(int botao) const {
 void BarraFerramentas::definirPapelBotao(int botao, PapelBotao papel) {
     if (BotaoBarra* b = dados_->botao(botao)) b->papel = papel;
 }
+int BarraFerramentas::indiceDoPapel(PapelBotao papel) const {
+    for (size_t i = 0; i < dados_->botoes.size(); ++i)
+        if (dados_->botoes[i].papel == papel) return static_cast<int>(i) + 1;
+    return 0;
+}
 bool BarraFerramentas::valor(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);
     return b && b->valor;

@@ -19,8 +19,6 @@ class VistaOpenGL;
 enum class PapelBotao : uint8_t {
     // An ordinary button.
     comum,
-    // Pressing it does not cancel the command that runs.
-    naoCancela,
     // Offered disabled, outside the groups in use: switching the group bar's
     // controls off and on leaves it as it is.
     foraDeGrupo,
@@ -57,6 +55,7 @@ public:
     const Imagem* imagem(int botao) const;  // null without one
     PapelBotao papelBotao(int botao) const;  // comum when no such button
     void definirPapelBotao(int botao, PapelBotao papel);
+    int indiceDoPapel(PapelBotao papel) const;  // the first button in that role; 0 when none
     bool valor(int botao) const;  // pressed
     void definirValor(int botao, bool pressionado);
     bool habilitado(int botao) const;

@@ -10,7 +10,10 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
+#include <new>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
@@ -731,4 +734,65 @@ TEST_F(DialogoConfiguracaoTeste, APreviewLeavesTheSketchsSurfaceViewAndRectangle
         antes.conferir(nome);
         EXPECT_TRUE(amostra() == pixelsAntes) << nome;
     }
+}
+
+// A preview whose drawing fails half-way (the grid's scratch origin finds no
+// memory: the origin table cannot grow to the number after the largest
+// origin, under an address-space limit well below it) leaves what the
+// previews draw with as it was: the grid steps and button, the dimension
+// style, the dimension being built, the origins, and the sketch's drawing
+// state.
+TEST_F(DialogoConfiguracaoTeste, APreviewThatFailsHalfWayLeavesWhatItDrewWithAsItWas) {
+    JanelaPrincipal& j = janelaPrincipal();
+    redesenhar();
+    ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
+    ParametrosSistema& p = parametrosSistema;
+    Documento& d = documentoAtual;
+    const bool gradeDoEsboco = botoesExibicao.grade;
+    p.passoGradeX = 3;
+    p.passoGradeY = 4;
+    p.estiloCota.decimais = 1;
+    botoesExibicao.grade = false;
+    cotaAtual = Cota{};
+    cotaAtual.tipo = 4;
+    cotaAtual.valor1 = 12.5;
+    const Cota cota = cotaAtual;
+    const int32_t origem = d.origemAtual, maior = d.maiorNumeroOrigem;
+    const std::vector<Elemento> origens = d.tabelaOrigens;
+    const EsbocoGuardado antes;
+    d.maiorNumeroOrigem = std::numeric_limits<int32_t>::max() - 1;
+    {
+        // 2^31 origins need some 240 GB, whatever the machine's overcommit.
+        rlimit limite{};
+        ASSERT_EQ(::getrlimit(RLIMIT_AS, &limite), 0);
+        const rlimit dado = limite;
+        limite.rlim_cur = std::min<rlim_t>(limite.rlim_max, rlim_t{64} << 30);
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &limite), 0);
+        EXPECT_THROW(desenharConfigGrade(5, 5, 0.5, 7, 9), std::bad_alloc);
+        ::setrlimit(RLIMIT_AS, &dado);
+    }
+    d.maiorNumeroOrigem = maior;
+    EXPECT_EQ(p.passoGradeX, 3);
+    EXPECT_EQ(p.passoGradeY, 4);
+    EXPECT_FALSE(botoesExibicao.grade);
+    EXPECT_EQ(p.estiloCota.decimais, 1);
+    EXPECT_EQ(cotaAtual.tipo, cota.tipo);
+    EXPECT_EQ(cotaAtual.valor1, cota.valor1);
+    EXPECT_EQ(d.origemAtual, origem);
+    ASSERT_EQ(d.tabelaOrigens.size(), origens.size());
+    for (size_t k = 0; k < origens.size(); ++k) {
+        const Elemento &a = d.tabelaOrigens[k], &b = origens[k];
+        EXPECT_TRUE(a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.inicio == b.inicio) << k;
+    }
+    antes.conferir("grid");
+    // The dimension and colour previews draw a dimension of their own and
+    // change the style: both come back as they were.
+    EstiloCota outro = p.estiloCota;
+    outro.decimais = 4;
+    desenharConfigCotas(outro);
+    desenharConfigCores();
+    EXPECT_EQ(p.estiloCota.decimais, 1);
+    EXPECT_EQ(cotaAtual.tipo, cota.tipo);
+    EXPECT_EQ(cotaAtual.valor1, cota.valor1);
+    botoesExibicao.grade = gradeDoEsboco;
 }

@@ -483,6 +483,32 @@ TEST_F(FolhaProcessoJanela, APictureTakesItsWindowFromTheSketch) {
     EXPECT_EQ(vistas[0].anguloA, 0);
 }
 
+// The pick of a picture's window turns the sketch's view to the angles the
+// picture was taken with; a pick that fails at its first corner leaves the
+// sketch's view, its angles included, as it was, prepared for them.
+TEST_F(FolhaProcessoJanela, APickThatFailsLeavesTheSketchsViewUnturned) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
+    const Vista esboco = vistas[0];
+    const double tolerancia = toleranciaSelecao;
+    ItemProcesso& imagem = itensProcesso[3];
+    ASSERT_EQ(imagem.tipo, tipoItemProcesso::imagem);
+    imagem.rotacaoVista = 30;
+    imagem.inclinacaoVista = 20;
+    roteiro::acrescentar({"retangulo", 0, "", [] {
+                              EXPECT_EQ(vistas[0].anguloA, 30);
+                              EXPECT_EQ(vistas[0].anguloB, 20);
+                              throw std::runtime_error("the pick went away");
+                          }});
+    EXPECT_THROW(folha().pegarImagem(4), std::runtime_error);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(vistaAtual, 0);
+    EXPECT_EQ(vistas[0], esboco);
+    EXPECT_EQ(toleranciaSelecao, tolerancia);
+    EXPECT_EQ(itensProcesso[3].rotacaoVista, 30);
+    EXPECT_FALSE(estadoFolhaProcesso.processoModificado);
+}
+
 // The File menu's Save and Open: the dialogs' captions, the sheet file's
 // lines, the sheet replaced by the file's items on page 0; a chosen file
 // that does not exist empties the sheet and answers 1.

@@ -305,6 +305,28 @@ TEST_F(ImpressaoTeste, AFailedPrintLeavesTheSketchsDrawingContextAsItWas) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
+// The page's fit takes the drawing's extents on a scratch view; a drawing
+// that fails half-way through them (its surface gone) leaves the view in use
+// and the sketch's view as they were.
+TEST_F(ImpressaoTeste, AFitThatFailsLeavesTheViewInUseAsItWas) {
+    iniciar(escreverPrograma("peca.kvc"));
+    struct SuperficieQueSome : SuperficieGravacao {
+        SuperficieQueSome() : SuperficieGravacao(640, 480) {}
+        int altura() const override {
+            if (contextoDesenho().calculandoLimites) throw std::runtime_error("the surface went away");
+            return SuperficieGravacao::altura();
+        }
+    } superficie;
+    ContextoDesenho proprio = contextoDesenho();
+    proprio.superficie = &superficie;
+    const ContextoEmUso emUso(proprio);
+    const int32_t vistaAntes = vistaAtual;
+    const Vista esboco = vistas[0];
+    EXPECT_THROW(showPrint(), std::runtime_error);
+    EXPECT_EQ(vistaAtual, vistaAntes);
+    EXPECT_EQ(vistas[0], esboco);
+}
+
 // The title block's body is composed once and kept until the next
 // new-session reset, which makes it name the program file of that moment.
 TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {

@@ -326,7 +326,21 @@ TEST_F(JanelaTeste, MenusAndBarsComeFromTheCommandTables) {
         EXPECT_TRUE(j.tb(21).valor(j.tb(21).indice(chave))) << chave;
         EXPECT_TRUE(j.janela.menuMarcado(j.itemMenuDaLinha("RDS", std::stoi(chave + 1)))) << chave;
     }
-    EXPECT_EQ(j.tb(5).papelBotao(j.tb(5).indice("r8")), plataforma::PapelBotao::naoCancela);
+    // "Cancel original profiles" starts pressed, its menu item checked. It
+    // is a switch: a click turns it and its check, and, as any command
+    // button outside the view bar does, ends the view tool that was running.
+    plataforma::BarraFerramentas& perfis = j.tb(5);
+    const int cancelar = perfis.indice("r8");
+    ASSERT_GT(cancelar, 0);
+    const int marca = j.itemMenuDaLinha("OPF", 8);
+    EXPECT_TRUE(perfis.valor(cancelar));
+    EXPECT_TRUE(j.janela.menuMarcado(marca));
+    j.tb(20).clicar(j.tb(20).indice("r6"));
+    ASSERT_NE(estadoJanela().interacao.estadoFerramenta, 0);
+    perfis.clicar(cancelar);
+    EXPECT_FALSE(perfis.valor(cancelar));
+    EXPECT_FALSE(j.janela.menuMarcado(marca));
+    EXPECT_EQ(estadoJanela().interacao.estadoFerramenta, 0);
     // Menu items carry their row's key; the ISO menu is hidden.
     const int novo = j.itemMenuDaLinha("ARQ", 1);
     EXPECT_EQ(j.janela.tagMenu(novo), "r1");

@@ -529,6 +529,21 @@ TEST_F(Simulacao3D, TheBarShowsPicturesAndShadesSwitchesTheLighting) {
     EXPECT_NE(iluminada, plana);
     clicar("r91");
     EXPECT_EQ(noMeioDaPeca(), iluminada);
+    // The lighting follows the button in the shadows role, not a key: with
+    // the role moved to the transparency switch, "Shades" lights nothing.
+    const int transparente = b.indice("r86");
+    ASSERT_NE(transparente, 0);
+    b.definirPapelBotao(sombras, plataforma::PapelBotao::comum);
+    b.definirPapelBotao(transparente, plataforma::PapelBotao::sombra);
+    clicar("r91");
+    EXPECT_FALSE(b.valor(sombras));
+    EXPECT_FALSE(botoesCenaOGL.sombras);
+    clicar("r91");
+    EXPECT_FALSE(botoesCenaOGL.sombras);
+    clicar("r86");
+    EXPECT_TRUE(botoesCenaOGL.sombras);
+    b.definirPapelBotao(transparente, plataforma::PapelBotao::comum);
+    b.definirPapelBotao(sombras, plataforma::PapelBotao::sombra);
 }
 
 // The ISO box made editable by its switch: the run stops, typed letters come

@@ -34,6 +34,19 @@ VistaEmUso::~VistaEmUso() {
     prepararVista();
 }
 
+GiroDaVista::GiroDaVista(float anguloA, float anguloB)
+    : vista_(vistaEmUso()), anguloA_(vista_.anguloA), anguloB_(vista_.anguloB) {
+    vista_.anguloA = anguloA;
+    vista_.anguloB = anguloB;
+    prepararVista();
+}
+
+GiroDaVista::~GiroDaVista() {
+    vista_.anguloA = anguloA_;
+    vista_.anguloB = anguloB_;
+    prepararVista();
+}
+
 namespace {
 
 constexpr double pi = piSistema;

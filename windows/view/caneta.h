@@ -128,6 +128,40 @@ private:
     const ContextoEmUso emUso_;
 };
 
+// Puts a value back as it was when it goes, on every road out of its scope
+// (an early return or an exception included): a setting, a switch or a
+// table that a drawing changes for a while.
+template <class T>
+class Restauracao {
+public:
+    explicit Restauracao(T& valor) : valor_(valor), antes_(valor) {}
+    ~Restauracao() { valor_ = antes_; }
+    Restauracao(const Restauracao&) = delete;
+    Restauracao& operator=(const Restauracao&) = delete;
+
+private:
+    T& valor_;
+    T antes_;
+};
+
+struct Vista;
+
+// The view in use turned to other angles while it lives, and prepared for
+// them (a pick made on the view a stored picture was taken with). When it
+// goes that view's angles come back and it is prepared again, however the
+// pick ended; the view must still be the one in use then.
+class GiroDaVista {
+public:
+    GiroDaVista(float anguloA, float anguloB);
+    ~GiroDaVista();
+    GiroDaVista(const GiroDaVista&) = delete;
+    GiroDaVista& operator=(const GiroDaVista&) = delete;
+
+private:
+    Vista& vista_;
+    float anguloA_, anguloB_;
+};
+
 // The pen width of a kind of object: its print width while a print job
 // draws, else the settings' width number `indiceSistema`.
 int32_t larguraDoTipo(int32_t indiceSistema, int32_t tipoImpressao);

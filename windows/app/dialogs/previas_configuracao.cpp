@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "kernel/geometry/elementos.h"
 #include "model/angulos.h"
@@ -52,8 +53,10 @@ Previa& previa(PreviaConfiguracao qual) {
 // A preview being drawn: while it lives the picture, painted in the
 // background colour, is drawn on through a drawing context of its own (the
 // sketch's context is not written) under view 6. When it goes the sketch's
-// context, view and drawing rectangle, and the display switches a preview
-// turns, come back however the drawing ended.
+// context, view and drawing rectangle, the display switches a preview turns,
+// and the settings and sketch state a preview draws with (the grid steps and
+// button, the dimension style, the dimension a tool was building, the
+// origins) come back however the drawing ended.
 class DesenhoPrevia {
 public:
     explicit DesenhoPrevia(plataforma::SuperficieRaster& s) : desenho_(vistaPrevia, s) {
@@ -72,6 +75,12 @@ private:
     const bool naJanelaAntes_ = desenhoNaJanelaPrincipal[0];
     const bool vista3DAntes_ = vista3DVisivel, simulacaoAntes_ = estadoSaidaNC.simulacaoAtiva;
     const DesenhoAParte desenho_;
+    const Restauracao<double> passoGradeX_{parametrosSistema.passoGradeX}, passoGradeY_{parametrosSistema.passoGradeY};
+    const Restauracao<bool> grade_{botoesExibicao.grade};
+    const Restauracao<EstiloCota> estiloCota_{parametrosSistema.estiloCota};
+    const Restauracao<Cota> cota_{cotaAtual};
+    const Restauracao<int32_t> origemAtual_{documentoAtual.origemAtual};
+    const Restauracao<std::vector<Elemento>> origens_{documentoAtual.tabelaOrigens};
 };
 
 // The picture drawn with view 6 of the given visible height about (cx, cy).
@@ -99,11 +108,9 @@ void caneta(int entrada, bool comLargura) {
 }
 
 // The grid and axes about the origin in force, or about a scratch origin
-// when given, with the sketch's origin table left as it was.
+// when given (the preview's scope puts the origins back).
 void gradeSobreOrigem(const Elemento* origem) {
     Documento& d = documentoAtual;
-    const int32_t origemAntes = d.origemAtual;
-    const size_t tamanhoAntes = d.tabelaOrigens.size();
     if (origem) {
         const size_t rascunho = static_cast<size_t>(d.maiorNumeroOrigem) + 1;
         if (d.tabelaOrigens.size() <= rascunho) d.tabelaOrigens.resize(rascunho + 1);
@@ -111,8 +118,6 @@ void gradeSobreOrigem(const Elemento* origem) {
         d.origemAtual = static_cast<int32_t>(rascunho);
     }
     desenharGrade();
-    d.origemAtual = origemAntes;
-    d.tabelaOrigens.resize(tamanhoAntes);
 }
 
 }  // namespace
@@ -125,25 +130,17 @@ void desenharConfigGrade(double x, double y, double angulo, double passoX, doubl
         Elemento origem = criarPontoXY(x, y);
         origem.inicio = angulo;
         ParametrosSistema& p = parametrosSistema;
-        const double antesX = p.passoGradeX, antesY = p.passoGradeY;
-        const bool grade = botoesExibicao.grade;
         p.passoGradeX = passoX;
         p.passoGradeY = passoY;
         // The grid shows whatever the sketch's grid button says.
         botoesExibicao.grade = true;
         gradeSobreOrigem(&origem);
-        botoesExibicao.grade = grade;
-        p.passoGradeX = antesX;
-        p.passoGradeY = antesY;
     });
 }
 
 void desenharConfigCotas(const EstiloCota& estilo) {
     quadroPrevia(PreviaConfiguracao::cotas, 50, 10, -5, [&] {
-        ParametrosSistema& p = parametrosSistema;
-        const EstiloCota antes = p.estiloCota;
-        const Cota cotaAntes = cotaAtual;
-        p.estiloCota = estilo;
+        parametrosSistema.estiloCota = estilo;
         caneta(10, false);
         const Elemento a = criarPontoXY(-20.123, 10), b = criarPontoXY(20.123, -20);
         desenharElementoPonto(a);
@@ -162,9 +159,6 @@ void desenharConfigCotas(const EstiloCota& estilo) {
             caneta(10, false);
             desenharCotaNaVista(c);
         }
-        // The dimension a tool was building is its own, not the preview's.
-        cotaAtual = cotaAntes;
-        p.estiloCota = antes;
     });
 }
 
@@ -214,7 +208,6 @@ void desenharConfigCores() {
         caneta(8, false);
         desenharSegmento(-50, 60, 0, 50, 0, 0);
         caneta(10, false);
-        const Cota cotaAntes = cotaAtual;
         Cota& c = cotaAtual;
         c = Cota{};
         c.tipo = 1;
@@ -224,7 +217,6 @@ void desenharConfigCores() {
         c.valor2 = 0.5;
         c.marca = 1;
         desenharCotaNaVista(c);
-        cotaAtual = cotaAntes;
         caneta(9, false);
         escreverTextoNaVista(-50, 100, 0, 12, 0, "Orvane", parametrosSistema.fonteTexto, true, 1, 0);
     });

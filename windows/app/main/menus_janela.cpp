@@ -222,7 +222,6 @@ void JanelaPrincipal::definirEstadoBotoesConfig() {
         const int i = barra.indice(e.chave);
         if (i == 0) continue;
         barra.definirValor(i, e.pressionado);
-        if (e.grupo == 5) barra.definirPapelBotao(i, plataforma::PapelBotao::naoCancela);
         if (*e.secaoMenu) {
             const int item = itemMenuDaLinha(e.secaoMenu, static_cast<int32_t>(lerValorAposNome(e.chave)));
             if (item) janela.definirMenuMarcado(item, e.pressionado);

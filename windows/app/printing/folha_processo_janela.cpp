@@ -803,32 +803,28 @@ void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     cursorElementos[0].tipo = 0;
     cursorElementos[1].tipo = 0;
     setarJanela0();
-    Vista& v = vistas[0];
-    const float anguloA = v.anguloA, anguloB = v.anguloB;
     {
-        const ItemProcesso& item = itensProcesso[static_cast<size_t>(n - 1)];
-        v.anguloA = static_cast<float>(item.rotacaoVista);
-        v.anguloB = static_cast<float>(item.inclinacaoVista);
-    }
-    prepararVista();
-    redesenhar();
-    Elemento canto1, canto2;
-    if (pedirRetangulo(canto1, canto2)) {
-        ItemProcesso* item = itemDoNumero(n);
-        if (item) {
-            double x1 = std::min(canto1.x, canto2.x), y1 = std::min(canto1.y, canto2.y);
-            double x2 = std::max(canto1.x, canto2.x), y2 = std::max(canto1.y, canto2.y);
-            double z = 0;
-            rotacionarParaVista(x1, y1, 0, item->xJanela1, item->yJanela1, z);
-            rotacionarParaVista(x2, y2, 0, item->xJanela2, item->yJanela2, z);
-            item->rotacaoVista = v.anguloA;
-            item->inclinacaoVista = v.anguloB;
-            estadoFolhaProcesso.processoModificado = true;
+        // The sketch's view turned as the picture was taken, for the pick
+        // only: its own angles come back however the pick ends.
+        const ItemProcesso& tomado = itensProcesso[static_cast<size_t>(n - 1)];
+        const GiroDaVista giro(static_cast<float>(tomado.rotacaoVista), static_cast<float>(tomado.inclinacaoVista));
+        redesenhar();
+        Elemento canto1, canto2;
+        if (pedirRetangulo(canto1, canto2)) {
+            ItemProcesso* item = itemDoNumero(n);
+            if (item) {
+                const Vista& v = vistas[0];
+                double x1 = std::min(canto1.x, canto2.x), y1 = std::min(canto1.y, canto2.y);
+                double x2 = std::max(canto1.x, canto2.x), y2 = std::max(canto1.y, canto2.y);
+                double z = 0;
+                rotacionarParaVista(x1, y1, 0, item->xJanela1, item->yJanela1, z);
+                rotacionarParaVista(x2, y2, 0, item->xJanela2, item->yJanela2, z);
+                item->rotacaoVista = v.anguloA;
+                item->inclinacaoVista = v.anguloB;
+                estadoFolhaProcesso.processoModificado = true;
+            }
         }
     }
-    v.anguloA = anguloA;
-    v.anguloB = anguloB;
-    prepararVista();
     redesenhar();
     estadoJanela().interacao.modoJanela = 0;
     janela.definirVisivel(true);

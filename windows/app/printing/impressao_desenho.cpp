@@ -36,20 +36,6 @@ EstadoImpressao estadoImpressao;
 
 namespace {
 
-// Puts a value back as it was when it goes, on every road out of its scope.
-template <class T>
-class Restauracao {
-public:
-    explicit Restauracao(T& valor) : valor_(valor), antes_(valor) {}
-    ~Restauracao() { valor_ = antes_; }
-    Restauracao(const Restauracao&) = delete;
-    Restauracao& operator=(const Restauracao&) = delete;
-
-private:
-    T& valor_;
-    T antes_;
-};
-
 constexpr int32_t vistaImpressao = 5;
 constexpr double escalaMinima = 1e-6, escalaMaxima = 1e6;
 // The preview page's density: an A4 page a little over 600 pixels wide.
@@ -246,13 +232,14 @@ struct Extensao {
 Extensao extensaoDesenho;
 
 void enquadrarVideo() {
-    const int32_t vistaAntes = vistaAtual;
+    // Only the extents are read: the view in use comes back as it was, not
+    // prepared again, however the fit ends.
+    const Restauracao vistaAntes(vistaAtual);
     vistas[6] = vistas[vistaImpressao];
     vistaAtual = 6;
     enquadrarTudo();
     const Vista& v = vistas[6];
     extensaoDesenho = {v.limiteXMin, v.limiteYMin, v.limiteXMax, v.limiteYMax};
-    vistaAtual = vistaAntes;
 }
 
 // The scroll bars show where the page's centre lies within the extents when

@@ -66,6 +66,9 @@ void escreverBotoesNaCaixa() {
     c.passoAPasso = botaoSimOGLPressionado("r3");
 }
 
+// The shadows switch, known by its role; 0 when the bar has none.
+int botaoSombras() { return barra().indiceDoPapel(plataforma::PapelBotao::sombra); }
+
 void lerSwitches() {
     botoesCenaOGL.transparente = botaoSimOGLPressionado("r86");
     botoesCenaOGL.fundo = botaoSimOGLPressionado("r90");
@@ -73,7 +76,7 @@ void lerSwitches() {
     botoesCenaOGL.fundoEsboco = botaoSimOGLPressionado("r93");
     botoesCenaOGL.eixos = botaoSimOGLPressionado("r82");
     botoesCenaOGL.perfis = botaoSimOGLPressionado("r23");
-    botoesCenaOGL.sombras = botaoSimOGLPressionado("r91");
+    botoesCenaOGL.sombras = barra().valor(botaoSombras());
 }
 
 // The step timer: faster with the speed bar, four times slower in slow motion.
@@ -488,7 +491,7 @@ void abrirSimulacaoOGL(bool quatroVistas) {
         definirLuzesPadrao(botaoSimOGLPressionado("r90"));
     definir("r92", quatroVistas);
     definir("r23", true);
-    definir("r91", true);
+    if (const int sombras = botaoSombras()) barra().definirValor(sombras, true);
     definir("r18", false);
     f.caixa.bloqueada = true;
     j.definirBloqueada(true);
