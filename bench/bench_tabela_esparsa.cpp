@@ -65,17 +65,20 @@ BENCHMARK(BM_TabelaConsultasDensas)->Arg(8000)->Arg(80000)->Iterations(1)->Unit(
 BENCHMARK(BM_TabelaConsultasEspacadas)->Arg(8000)->Arg(80000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabelaConsultasDistantes)->Arg(8000)->Arg(80000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Heap bytes one profile under number 999,998 takes, table and all.
+// Heap bytes one profile under number 999,998 takes, table and all: a
+// thousand such tables, so that the allocator's caches of freed blocks do not
+// hide the cost.
 void BM_TabelaBytesNumeroAlto(benchmark::State& estado) {
+    constexpr size_t tabelas = 1000;
     double bytes = 0;
     for (auto _ : estado) {
         malloc_trim(0);
         const size_t antes = mallinfo2().uordblks;
         {
-            TabelaPerfis tabela;
-            tabela[999'998].elementosAtivos = 1;
-            bytes = static_cast<double>(mallinfo2().uordblks - antes);
-            benchmark::DoNotOptimize(tabela.guardadas());
+            std::vector<TabelaPerfis> todas(tabelas);
+            for (TabelaPerfis& tabela : todas) tabela[999'998].elementosAtivos = 1;
+            bytes = static_cast<double>(mallinfo2().uordblks - antes) / tabelas;
+            benchmark::DoNotOptimize(todas.data());
         }
     }
     estado.counters["bytes"] = bytes;
