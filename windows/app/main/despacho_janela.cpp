@@ -81,7 +81,7 @@ void JanelaPrincipal::mostrarBarraAtual(int32_t n) {
 }
 
 void JanelaPrincipal::esconderBarraAtual() {
-    const int32_t atual = estadoJanela().barrAtual;
+    const int32_t atual = estado.barrAtual;
     if (atual > 0 && atual != 20 && atual != 8 && atual != 0 && janela.existeBarra(atual))
         tb(atual).definirVisivel(false);
     esconderPaleta();
@@ -98,7 +98,7 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     }
     if (grupo != 20) {
         // A command of another bar ends the view tool that was running.
-        if (estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
+        if (estado.interacao.estadoFerramenta != 0) cancelarFerramentaVista();
         // The collision control stays as the user left it.
         for (int i = 1; i <= tb(20).contar() - 3; ++i)
             if (tb(20).chave(i) != "r20") tb(20).definirValor(i, false);
@@ -115,11 +115,11 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
         paletaModificarGeometria().Flip();
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
-        if (n > 0) estadoJanela().barrAtual = n;
+        if (n > 0) estado.barrAtual = n;
         const bool abertaAgora = n > 0 && n == abertaPorPassagem_ && janela.existeBarra(n) && tb(n).visivel();
         abertaPorPassagem_ = 0;
-        if (!abertaAgora) mostrarBarraAtual(estadoJanela().barrAtual);
-        if (tb(estadoJanela().barrAtual).visivel()) tb(estadoJanela().barrAtual).darFoco();
+        if (!abertaAgora) mostrarBarraAtual(estado.barrAtual);
+        if (tb(estado.barrAtual).visivel()) tb(estado.barrAtual).darFoco();
         barra.definirValor(botao, false);
     }
     if (grupo == 1) tb(1).definirVisivel(true);

@@ -46,8 +46,10 @@ std::unique_ptr<JanelaPrincipal>& instancia() {
 
 JanelaPrincipal& janelaPrincipal() {
     if (!instancia()) {
-        instancia() = std::make_unique<JanelaPrincipal>();
-        arvoreDaJanela = &estadoJanela().TreeView1;
+        // The window is built where an event first asks for it, with nothing
+        // at hand: it takes the one window state here.
+        instancia() = std::make_unique<JanelaPrincipal>(estadoJanela());
+        arvoreDaJanela = &instancia()->estado.TreeView1;
     }
     return *instancia();
 }
@@ -89,7 +91,6 @@ void JanelaPrincipal::prepararBarrasFerramentas() {
     carregarBarrasFerramentas();
     // Hover along the group bar switches the open group bar.
     janela.barra(0).aoPassar = [this](int botao) {
-        EstadoJanela& estado = estadoJanela();
         if (botao < 0) {
             // The pointer left the group bar.
             abertaPorPassagem_ = 0;
@@ -112,7 +113,7 @@ void JanelaPrincipal::prepararBarrasFerramentas() {
     janela.barra(20).definirVertical(false);
 }
 
-JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
+JanelaPrincipal::JanelaPrincipal(EstadoJanela& estadoDaJanela) : estado(estadoDaJanela), janela(estado.TreeView1) {
     janela.definirTitulo(tituloSistema);
     prepararBarrasFerramentas();
 
@@ -150,7 +151,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     arvore.aoTecla = [this](int codigo, int, int caractere) {
         // "c" centres the view on the selected node's object.
         if (caractere == 'c' || caractere == 'C') {
-            if (centrarVistaPorNome(estadoJanela().TreeView1.texto(estadoJanela().TreeView1.selecionado()))) redesenharEsboco();
+            if (centrarVistaPorNome(estado.TreeView1.texto(estado.TreeView1.selecionado()))) redesenharEsboco();
             return true;
         }
         return treeKeyDown(codigo);
@@ -197,15 +198,15 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
 
     // The new-session reset: the tree rebuilt, the information grid cleared
     // and the browser hidden, since the objects they named are gone.
-    estadoJanela().montarTreeView = [this] {
+    estado.montarTreeView = [this] {
         montarTreeView();
         navegado = {};
         janela.grade().limpar();
         janela.barraRolagem().definirVisivel(false);
     };
-    estadoJanela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
+    estado.aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
     // After a statement or a run the typing goes on in the keyboard box.
-    estadoJanela().txtTeclado.aoFocar = [this] { janela.caixaTeclado().darFoco(); };
+    estado.txtTeclado.aoFocar = [this] { janela.caixaTeclado().darFoco(); };
     ligarTabelaComandos();
 }
 
@@ -306,7 +307,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
             // The window system gives a double click in place of its second
             // press: a pick still waiting takes it as a press; then the
             // double click itself.
-            if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
+            if (estado.selecao.selecaoEmCurso && estado.interacao.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
             duploCliqueNoEsboco();
             soltarDuploClique_ = true;
             break;

@@ -396,7 +396,6 @@ void JanelaPrincipal::fimClick() {
 
 void JanelaPrincipal::atualizarMenuRecentes() {
     atualizarMenuArquivosRecentes();
-    const EstadoJanela& estado = estadoJanela();
     for (int i = 1; i <= 8; ++i) {
         const int item = itensRecentes_[static_cast<size_t>(i)];
         if (!item) continue;
@@ -409,7 +408,7 @@ void JanelaPrincipal::atualizarMenuRecentes() {
 void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
     atualizarMenuRecentes();
     if (indice < 1 || indice > 8) return;
-    const std::string legenda = estadoJanela().mnuRecentFile[static_cast<size_t>(indice)].Caption;
+    const std::string legenda = estado.mnuRecentFile[static_cast<size_t>(indice)].Caption;
     const std::string nome = aparar(legenda.size() > 4 ? legenda.substr(4) : std::string());
     if (nome.empty() || !plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);
