@@ -321,7 +321,7 @@ void processarTecla(const std::string& tag) {
     std::string maiusculo = tag;
     for (char& c : maiusculo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     j().ocultar();
-    const auto pick = [](int32_t mascara) { return pedirSelecao(mascara, ModoPrevia::nenhuma); };
+    const auto pick = [](int32_t mascara) { return pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma); };
     std::string r;
     int32_t n = 0;
     if (maiusculo == "DS" || maiusculo == "DX" || maiusculo == "DY" || maiusculo == "APP" || maiusculo == "ALL") {

@@ -529,7 +529,7 @@ bool escolherNoEsboco(int r) {
     } else {
         if (e->listar) pressionarListar(true);
         int32_t mascara = e->mascara;
-        const int32_t resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
+        const int32_t resultado = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
         if (selecaoDeObjeto(resultado) || (resultado == 0 && e->posicaoLivre)) {
             std::string t = referenciaSelecionada;
             if (l.kind == 'b') {
@@ -575,7 +575,7 @@ void escolherPeca(std::string& valor, bool colocada) {
     int32_t mascara = 16;
     // A profile picked on the sketch comes back by its name alone, as the
     // tree's pick of it does with an element.
-    if (!selecaoDeObjeto(pedirSelecao(mascara, ModoPrevia::nenhuma))) {
+    if (!selecaoDeObjeto(pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma))) {
         valor.clear();
         return;
     }

@@ -147,7 +147,7 @@ void JanelaPrincipal::ok1Click() {
     if (estado.selecao.selecaoEmCurso) {
         // A pick waits: the object under the cursor ends it, and the flag
         // tells a selection list that the user confirmed that object alone.
-        procurarNoCursor(*this);
+        procurarNoCursor(*this, estado.selecao);
         confirmarSelecao(estado.interacao, estado.selecao);
         estado.selecao.confirmadaPeloOk = true;
         return;

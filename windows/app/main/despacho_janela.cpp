@@ -93,7 +93,7 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     if (!(grupo == 0 && chave == "r10")) esconderPaleta();
     if (grupo == 8) {
         // The snap bar's buttons are switches for the next pick.
-        auxiliarButtonClick(*this, botao);
+        auxiliarButtonClick(*this, estado, botao);
         return;
     }
     if (grupo != 20) {

@@ -231,7 +231,7 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
-            procurarNoCursor(*this);
+            procurarNoCursor(*this, estado.selecao);
             confirmarSelecao(estado.interacao, estado.selecao);
         } else {
             alternarLapis();
@@ -430,7 +430,7 @@ void JanelaPrincipal::cliqueNoEsboco() {
     };
     int32_t mascara = 0x13F;
     const Elemento clique = cursorElementos[0];
-    if (pedirSelecao(mascara, ModoPrevia::imediata) >= 1) {
+    if (pedirSelecao(estado, mascara, ModoPrevia::imediata) >= 1) {
         passouEachou = true;
         mostrarNo(referenciaSelecionada);
         referenciaSelecionada.clear();
@@ -662,7 +662,7 @@ void JanelaPrincipal::processarAtalho(const std::string& tecla) {
 
 void JanelaPrincipal::ocultarNoCursor() {
     plataforma::Arvore& arvore = estado.TreeView1;
-    std::string nome = obterNomeDoElementoNoCursor(55);
+    std::string nome = obterNomeDoElementoNoCursor(estado.selecao, 55);
     if (!nome.empty()) {
         // A pick reference names its element after its first comma.
         if (nome[0] == '(') {

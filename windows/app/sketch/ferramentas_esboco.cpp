@@ -58,7 +58,7 @@ struct Escolha {
 
 // One pick of the kinds in `mascara`; the result of the pick request.
 int32_t pedir(int32_t mascara, ModoPrevia modo, Escolha* copia = nullptr) {
-    const int32_t r = pedirSelecao(mascara, modo);
+    const int32_t r = pedirSelecao(estadoJanela(), mascara, modo);
     if (copia) *copia = {elementoAtual, referenciaSelecionada};
     return r;
 }

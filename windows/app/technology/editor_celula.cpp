@@ -84,7 +84,7 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
     painelParametros().fechar();
     const std::string nome = maiusculas(aparar(perfil));
     int32_t mascara = 6;
-    if (pedirSelecao(mascara, ModoPrevia::nenhuma) <= 0 || nome.empty()) return;
+    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) <= 0 || nome.empty()) return;
     for (int32_t i = 0; i < numListaSelecao(estadoJanela().selecao); ++i) {
         const std::string n = maiusculas(estadoJanela().selecao.listaSelecao[static_cast<size_t>(i)].nome);
         if (n.rfind("(E", 0) != 0 || n.find(nome) == std::string::npos) continue;
@@ -103,7 +103,7 @@ void escolherPerfil(std::string& valor) {
     int32_t mascara = 16;
     // A profile clicked on its outline comes back as a position with the
     // profile's reference; a bare position names no profile.
-    const int32_t resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
+    const int32_t resultado = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
     const std::string& pf = palavraChave(kw::ELEM_PF);
     const std::string ref = maiusculas(aparar(referenciaSelecionada));
     if (resultado > 0 || (resultado == 0 && (ref.rfind(pf, 0) == 0 || ref.rfind("-" + pf, 0) == 0)))
