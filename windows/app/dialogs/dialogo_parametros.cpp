@@ -759,7 +759,7 @@ bool editarTecnologia(int r) {
     if (estado.modulo == 0) return false;
     const std::string perfil = valoresParametros.size() > 1 ? valoresParametros[1] : "";
     std::string valor = valorDe(l);
-    if (!editarCelulaParametro(l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
+    if (!editarCelulaParametro(estadoJanela(), l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
     valorDe(l) = valor;
     mostrarLinha(r);
     return true;
