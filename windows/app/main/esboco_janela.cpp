@@ -52,7 +52,7 @@ constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
 bool emExecucao() { return linhaCorrente.executandoPrograma; }
 bool emSimulacao() { return estadoSaidaNC.simulacaoAtiva; }
-bool selecaoAguardando() { return estadoJanela().interacao.estadoSelecao == -1; }
+bool selecaoAguardando(const InteracaoCroqui& interacao) { return interacao.estadoSelecao == -1; }
 
 // The press of the click that answered a waiting pick: its click is not a
 // new pick on the idle sketch.
@@ -546,7 +546,7 @@ void JanelaPrincipal::restaurarPaleta() {
 
 void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
     if (estado.interacao.estadoRetangulo != 0) return;
-    if (selecaoAguardando()) {
+    if (selecaoAguardando(estado.interacao)) {
         // Shift and Ctrl act on the preview at once, without a move.
         estado.interacao.teclasModificadoras = shift;
         estado.interacao.teclasDoClique = shift;
@@ -592,9 +592,9 @@ void JanelaPrincipal::caractereNoEsboco(int caractere) {
     if (std::string("1234567890-").find(c) == std::string::npos) {
         processarAtalho(std::string(1, c));
         botao = 0;
-    } else if (selecaoAguardando() && encaixeInterativoAtivo && copiaMovelAtiva != 0) {
+    } else if (selecaoAguardando(estado.interacao) && encaixeInterativoAtivo && copiaMovelAtiva != 0) {
         // The part being nested takes no typed coordinates from digits.
-    } else if (selecaoAguardando()) {
+    } else if (selecaoAguardando(estado.interacao)) {
         comecarValorXY(c);
         plataforma::BarraFerramentas& auxiliar = tb(8);
         if (const int i = auxiliar.indice("r25")) auxiliar.definirValor(i, true);
@@ -604,12 +604,12 @@ void JanelaPrincipal::caractereNoEsboco(int caractere) {
 
 void JanelaPrincipal::teclaAcimaNoEsboco(int codigo, int shift) {
     // A part being nested stays where the keys left it.
-    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && estado.interacao.modoJanela == 0 &&
+    if (selecaoAguardando(estado.interacao) && (codigo == 16 || codigo == 17) && estado.interacao.modoJanela == 0 &&
         !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {
         estado.interacao.teclasModificadoras = shift;
         atualizarPrevia();
     }
-    if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) esconderPaleta();
+    if (codigo == 17 && !emExecucao() && !selecaoAguardando(estado.interacao) && !emSimulacao()) esconderPaleta();
 }
 
 void JanelaPrincipal::processarAtalho(const std::string& tecla) {
@@ -619,7 +619,7 @@ void JanelaPrincipal::processarAtalho(const std::string& tecla) {
         ocultarNoCursor();
         return;
     }
-    if (selecaoAguardando()) {
+    if (selecaoAguardando(estado.interacao)) {
         // While a pick waits, letters switch the snap modes of the auxiliary
         // bar, as its buttons do.
         struct TeclaEncaixe {
