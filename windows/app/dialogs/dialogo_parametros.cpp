@@ -965,7 +965,7 @@ void completarPontosDigitados() {
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
     if (painelParametros().abaAtual() == PainelParametros::abaCalculadora) {
-        clicarTeclaCalculadora(5);
+        clicarTeclaCalculadora(estadoJanela(), 5);
         return;
     }
     const int faltando = linhaFaltando();
