@@ -210,7 +210,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             redesenharEsboco();
             break;
         case 1:
-            executarBotaoCroqui(chave);
+            executarBotaoCroqui(estado, chave);
             break;
         case 7:
             if (!executarBotaoCota(*this, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);

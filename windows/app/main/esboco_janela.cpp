@@ -695,7 +695,7 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
     static const std::string comandos = "ALPMIDRF";
     if (t.size() != 1 || comandos.find(t[0]) == std::string::npos) return;
     if (t == "P" || t == "L" || t == "A") {
-        mostrarMenuCroqui(t[0]);
+        mostrarMenuCroqui(estado, t[0]);
         return;
     }
     // The nesting edit: move, copy, delete, repeat, repeat after a cut.

@@ -652,6 +652,6 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         std::string texto = "INFO";
         showCalculadora(texto);
     } else if (chave == "r14") {
-        construirArcoComplementar();
+        construirArcoComplementar(estadoJanela());
     }
 }
