@@ -315,7 +315,7 @@ TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
     // middle, the circle's start, end and middle points.
     EXPECT_EQ(estadoJanela().selecao.pontosNotaveisAtivos, -1);
     EXPECT_EQ(estadoJanela().selecao.pontosNotaveis.size(), 6u);
-    desligarPontosNotaveis(j, j.estado.selecao);
+    desligarPontosNotaveis(j, j.estadoProprio.selecao);
     EXPECT_FALSE(pressionado(j, "r31") || pressionado(j, "r32"));
     EXPECT_TRUE(estadoJanela().selecao.pontosNotaveis.empty());
     barra.clicar(barra.indice("r24"));

@@ -39,7 +39,7 @@ public:
     // The window's own state (its tool and pick records, its tree's nodes),
     // handed when the window is built; the members and the tools they start
     // use it rather than fetching it.
-    EstadoJanela& estado;
+    EstadoJanela& estadoProprio;
     plataforma::JanelaPrincipal janela;
 
     // ---- Start-up
