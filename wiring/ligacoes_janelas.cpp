@@ -112,22 +112,24 @@ void ligarCalculadora() {
 void ligarSelecao() {
     servicosEntrada::ajustarXNaGrade = [](double x) { return arredondarXNaGrade(x); };
     servicosEntrada::ajustarYNaGrade = [](double y) { return arredondarYNaGrade(y); };
+    // A statement's pick reaches the windows with no record at hand: these
+    // hooks hand the pick request the window's one state.
     servicosConjuntos::pedirPonto = [](Elemento& ponto) {
         int32_t mascara = 1;
-        if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0) return false;
+        if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 0) return false;
         ponto = elementoAtual;
         return true;
     };
     servicosConjuntos::pedirConjunto = []() -> std::string {
         int32_t mascara = 32;
-        if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
+        if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
     };
     // The profile inversion picks one profile after another until a pick
     // gives nothing.
     servicosInversao::apontarReferencia = [](int32_t mascaraPedida) -> std::string {
         int32_t mascara = mascaraPedida;
-        if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 1) return "";
+        if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 1) return "";
         return referenciaSelecionada;
     };
     servicosInversao::limparSelecao = [] {

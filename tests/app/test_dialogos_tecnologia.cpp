@@ -40,6 +40,8 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "wiring/inicializacao.h"
+#include "windows/app/technology/editor_celula.h"
+#include "vocabulary/palavras_tecnologia.h"
 
 namespace {
 
@@ -673,6 +675,40 @@ TEST_F(DialogosTecnologiaPortuguesTeste, TheMarkKeyTakesTheLanguagesKeywords) {
     const auto linhas = novasLinhas();
     EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
               (std::vector<std::string>{"MARCA =  OXI, TODOS, DIR"}));
+}
+
+// The cell editor's pick of a cut in the document tree waits on and answers
+// in the window state it is handed: a state of the test's own takes the
+// wait, its tree gives the statement, and the window's own records stay as
+// they were, whether the pick answers or is cancelled.
+TEST_F(DialogosTecnologiaTeste, ATreePickOfACellWorksOnTheStateItIsHanded) {
+    const struct {
+        int32_t resposta;  // the pick's answer: 1 a node, 2 Esc
+        const char* valor;
+    } casos[] = {{1, "7"}, {2, "3"}};
+    EstadoJanela& janela = estadoJanela();
+    janela.selecao.mascaraTiposSelecao = 0x55;
+    janela.interacao.estadoSelecao = 0;
+    for (const auto& c : casos) {
+        EstadoJanela proprio;
+        proprio.TreeView1.adicionar("", "t7", obterPalavraTecnologia(kwt::CORTE) + "7, PF1");
+        roteiro::acrescentar({"selecao", 0, "", [&proprio, &janela, &c] {
+                                  EXPECT_TRUE(proprio.selecao.selecaoEmCurso);
+                                  EXPECT_FALSE(janela.selecao.selecaoEmCurso);
+                                  proprio.TreeView1.selecionar(proprio.TreeView1.localizar("t7"));
+                                  proprio.interacao.estadoSelecao = c.resposta;
+                              }});
+        std::string valor = "3";
+        ASSERT_TRUE(editarCelulaParametro(proprio, 'U', "", "", valor));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(valor, c.valor) << c.resposta;
+        EXPECT_FALSE(proprio.selecao.selecaoEmCurso);
+        EXPECT_EQ(proprio.interacao.estadoSelecao, c.resposta == 2 ? 0 : 1);
+        EXPECT_FALSE(janela.selecao.selecaoEmCurso);
+        EXPECT_EQ(janela.selecao.mascaraTiposSelecao, 0x55);
+        EXPECT_EQ(janela.interacao.estadoSelecao, 0);
+    }
+    janela.selecao.mascaraTiposSelecao = 0;
 }
 
 // A drawn profile chosen in the technology choice is the sheet: its sizes

@@ -75,7 +75,7 @@ TEST_F(DialogosValoresTeste, DigitOnTheSketchStartsTypedEntryOfThePick) {
                           }});
     // The point tool asks again; Esc ends it.
     roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
-    executarBotaoCroqui("r1");
+    executarBotaoCroqui(estadoJanela(), "r1");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(primeiro, "7");
     EXPECT_EQ(legendas, "XYP");
@@ -210,7 +210,7 @@ TEST_F(DialogosValoresTeste, CancelledTypedEntryErasesTheTemporaries) {
                               xy().pressionarTecla(0, 27);
                           }});
     // The cancelled entry ends the point tool.
-    executarBotaoCroqui("r1");
+    executarBotaoCroqui(estadoJanela(), "r1");
     depois = temporarios();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_GT(comElastico, antes);

@@ -263,7 +263,7 @@ TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
     // The quarter arc from 0 to 90 degrees becomes the three quarters from 90.
     roteirizar(j, {{5 + 4 * std::cos(M_PI / 4), 5 + 4 * std::sin(M_PI / 4)}});
     // The complement has no button of its own on this bar.
-    executarBotaoCroqui("r16");
+    executarBotaoCroqui(estadoJanela(), "r16");
     EXPECT_EQ(novasLinhas().back(), "C2, C2, COMP");
     EXPECT_NEAR(std::remainder(circulo(2).inicio - M_PI / 2, 2 * M_PI), 0, 1e-9);
     EXPECT_NEAR(std::remainder(circulo(2).fim, 2 * M_PI), 0, 1e-9);
@@ -277,7 +277,7 @@ TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
     EXPECT_NEAR(ponto(9).y, 34, 1e-9);
     // Keys are compared exactly; unknown ones do nothing.
     const size_t antes = novasLinhas().size();
-    for (const char* chave : {"R1", "r23", "r24", ""}) executarBotaoCroqui(chave);
+    for (const char* chave : {"R1", "r23", "r24", ""}) executarBotaoCroqui(estadoJanela(), chave);
     EXPECT_EQ(novasLinhas().size(), antes);
     EXPECT_EQ(caixasMostradas().size(), 1u);
 }

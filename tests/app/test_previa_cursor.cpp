@@ -314,7 +314,7 @@ TEST_F(PreviaCursorTeste, CtrlStepTiesGoToTheEvenStep) {
                                   j.janela.superficie().simularTecla(27, 0);
                               }});
         int32_t mascara = 129;
-        pedirSelecao(mascara, ModoPrevia::reta);
+        pedirSelecao(estadoJanela(), mascara, ModoPrevia::reta);
         EXPECT_EQ(texto, "A" + formatarNumero(esperado, "...0.."));
         EXPECT_NEAR(angulo, esperado, 1e-9);
     }
@@ -334,7 +334,7 @@ TEST_F(PreviaCursorTeste, NoPreviewWhereNothingCanBeBuilt) {
                                   j.janela.superficie().simularTecla(27, 0);
                               }});
         int32_t mascara = 129;
-        pedirSelecao(mascara, modo);
+        pedirSelecao(estadoJanela(), mascara, modo);
         return ativa;
     };
     // The circle, the cursor on the centre.
@@ -383,7 +383,7 @@ TEST_F(PreviaCursorTeste, MacroSearchShowsACrosshairAtTheCursor) {
                               j.janela.superficie().simularTecla(27, 0);
                           }});
     int32_t mascara = 129;
-    pedirSelecao(mascara, ModoPrevia::nenhuma);
+    pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(marcada);
     EXPECT_TRUE(bordaEsquerda);

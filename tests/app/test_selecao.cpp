@@ -71,7 +71,7 @@ protected:
         barra.definirValor(barra.indice("r12"), mostrar);
         j.lerBotoesExibicao();
     }
-    static int32_t pedir(int32_t mascara) { return pedirSelecao(mascara, ModoPrevia::nenhuma); }
+    static int32_t pedir(int32_t mascara) { return pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma); }
 };
 
 // Each snap button turns the clicked element into its point: the reference
@@ -119,7 +119,7 @@ TEST_F(SelecaoTeste, SnapButtonsTurnTheClickedElementIntoItsPoint) {
     passoClique(j, 44, 20);
     roteiro::acrescentar({"calculadora", 0, "", nullptr});
     int32_t mascara = 1;
-    EXPECT_EQ(pedirSelecao(mascara, ModoPrevia::nenhuma), -1);
+    EXPECT_EQ(pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma), -1);
     EXPECT_TRUE(roteiro::vazio());
     // The request is over: the snap bar is hidden again and nothing waits.
     EXPECT_FALSE(j.tb(8).visivel());
@@ -164,7 +164,7 @@ TEST_F(SelecaoTeste, SeveralCandidatesAreChosenFromTheList) {
         roteiro::acrescentar({"escolha", c.linha, "2", nullptr});
         if (c.linha == 0) passoTecla(j, 27);
         int32_t mascara = 6;
-        EXPECT_EQ(pedirSelecao(mascara, ModoPrevia::nenhuma), c.resultado) << c.linha;
+        EXPECT_EQ(pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma), c.resultado) << c.linha;
         std::string lista;
         for (const auto& r : roteiro::registros())
             if (r.tipo == "escolha") lista = r.texto;
@@ -254,7 +254,7 @@ TEST_F(SelecaoTeste, IdleClickSelectsTheNodeAndHHidesTheObject) {
 
     passoClique(j, 30, 20, 2);
     int32_t mascara = 7;
-    EXPECT_EQ(pedirSelecao(mascara, ModoPrevia::nenhuma), -1);
+    EXPECT_EQ(pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma), -1);
     EXPECT_EQ(mascara, 0);
 
     area(j).simularMouse(Evento::mover, 0, 0, converterXParaTela(5), converterYParaTela(5));
@@ -315,7 +315,7 @@ TEST_F(SelecaoTeste, SnapBarKeepsOneSnapKindUnlessCombined) {
     // middle, the circle's start, end and middle points.
     EXPECT_EQ(estadoJanela().selecao.pontosNotaveisAtivos, -1);
     EXPECT_EQ(estadoJanela().selecao.pontosNotaveis.size(), 6u);
-    desligarPontosNotaveis(j);
+    desligarPontosNotaveis(j, j.estadoProprio.selecao);
     EXPECT_FALSE(pressionado(j, "r31") || pressionado(j, "r32"));
     EXPECT_TRUE(estadoJanela().selecao.pontosNotaveis.empty());
     barra.clicar(barra.indice("r24"));

@@ -159,7 +159,7 @@ int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) 
     copiaMovelAtiva = 1;
     int32_t r = 0;
     for (;;) {
-        r = pedirSelecao(tipos, ModoPrevia::perfilArrastado);
+        r = pedirSelecao(estadoJanela(), tipos, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
         // Shift not held over a forbidden crossing: asked again. The keys
         // are those held when the pick was given.
@@ -485,7 +485,7 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
     int32_t r = 0;
     for (;;) {
         int32_t t = tipos;
-        r = pedirSelecao(t, ModoPrevia::perfilArrastado);
+        r = pedirSelecao(estadoJanela(), t, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
         estadoJanela().interacao.teclasModificadoras = estadoJanela().interacao.teclasDoClique;

@@ -60,11 +60,11 @@ void mostrarContorno(const Perfil& p) {
 
 Perfil pedirRetanguloSobra() {
     int32_t mascara = 129;
-    if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
     const double x1 = elementoAtual.x, y1 = elementoAtual.y;
     referenciaSelecionada.clear();
     mascara = 129;
-    if (pedirSelecao(mascara, ModoPrevia::formaRetangulo) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::formaRetangulo) < 0 || referenciaSelecionada.empty()) return Perfil{};
     referenciaSelecionada.clear();
     return montarRetanguloSobra(x1, y1, elementoAtual.x, elementoAtual.y);
 }
@@ -74,13 +74,13 @@ Perfil pedirPoligonoSobra() {
     int32_t mascara = 1;
     // Without a first point there is no polygon (not the point of an
     // earlier pick).
-    if (pedirSelecao(mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
     pontos.emplace_back(elementoAtual.x, elementoAtual.y);
     referenciaSelecionada.clear();
     const double xMaxChapa = estadoCorte.contornosChapa.empty() ? 0 : estadoCorte.contornosChapa[0].xMax;
     for (;;) {
         mascara = 1;
-        if (pedirSelecao(mascara, ModoPrevia::reta) < 0 || referenciaSelecionada.empty()) break;
+        if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::reta) < 0 || referenciaSelecionada.empty()) break;
         pontos.emplace_back(elementoAtual.x, elementoAtual.y);
         referenciaSelecionada.clear();
         redesenhar();

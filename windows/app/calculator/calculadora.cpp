@@ -145,10 +145,10 @@ void inserirNoCursor(const std::string& inserido, bool substituirSelecao, const 
     escrever(s.substr(0, p) + inserido + depois + s.substr(std::min(s.size(), p + l)), p + inserido.size());
 }
 
-void encerrarCalculadora(const std::string& resultado) {
+void encerrarCalculadora(EstadoJanela& estadoDaJanela, const std::string& resultado) {
     estado.resultado = resultado;
     numElementosRealcados = 0;
-    estadoJanela().interacao.estadoSelecao = 0;
+    estadoDaJanela.interacao.estadoSelecao = 0;
     j().fechar();
 }
 
@@ -157,7 +157,7 @@ void avaliarLinhaCalculadora() {
     if (avaliarExpressao(e, true) == 0) escrever(e, e.size());
 }
 
-void transferir() {
+void transferir(EstadoJanela& estadoDaJanela) {
     std::string s = j().texto();
     if (!s.empty() && !(s.front() == '(' && s.back() == ')') && !verificarNumero(s)) s = "(" + s + ")";
     escrever(s, s.size());
@@ -173,7 +173,7 @@ void transferir() {
         }
         return;
     }
-    encerrarCalculadora("-1");
+    encerrarCalculadora(estadoDaJanela, "-1");
 }
 
 void aoMudarLinhaCalculadora(const std::string& texto) {
@@ -188,28 +188,28 @@ void aoMudarLinhaCalculadora(const std::string& texto) {
 void ffClick(int indice) { inserirNoCursor(ff[static_cast<size_t>(indice)].tag, true); }
 void fClick(int indice) { inserirNoCursor(teclasDeFuncao[static_cast<size_t>(indice)].tag, false, ")"); }
 
-void ligarJanela(JanelaCalculadora& janela) {
+void ligarJanela(JanelaCalculadora& janela, EstadoJanela& estadoDaJanela) {
     janela.definirTeclas(teclasCalculadora());
-    janela.aoTecla = [](int id) {
+    janela.aoTecla = [&estadoDaJanela](int id) {
         if (id >= teclaFuncao) fClick(id - teclaFuncao);
         else if (id >= teclaDigito) ffClick(id - teclaDigito);
-        else clicarTeclaCalculadora(id);
+        else clicarTeclaCalculadora(estadoDaJanela, id);
     };
     janela.aoMudar = aoMudarLinhaCalculadora;
-    janela.aoTeclaLinha = [](int codigo) {
-        if (codigo == plataforma::teclaEnter) clicarTeclaCalculadora(estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
-        else if (codigo == plataforma::teclaEsc) clicarTeclaCalculadora(10);
+    janela.aoTeclaLinha = [&estadoDaJanela](int codigo) {
+        if (codigo == plataforma::teclaEnter) clicarTeclaCalculadora(estadoDaJanela, estado.modo == "cal" || estado.modo == "par" ? 5 : 0);
+        else if (codigo == plataforma::teclaEsc) clicarTeclaCalculadora(estadoDaJanela, 10);
         else if (codigo == plataforma::teclaF1) abrirManual(1, "");
     };
-    janela.aoOk = [] {
+    janela.aoOk = [&estadoDaJanela] {
         if (estado.modo == "calinfo") {
             avaliarLinhaCalculadora();
-            encerrarCalculadora("-1");
+            encerrarCalculadora(estadoDaJanela, "-1");
         } else {
-            transferir();
+            transferir(estadoDaJanela);
         }
     };
-    janela.aoEsc = [] { encerrarCalculadora("0"); };
+    janela.aoEsc = [&estadoDaJanela] { encerrarCalculadora(estadoDaJanela, "0"); };
     // A variable clicked on the variables page goes into the line at the
     // caret, in place of the selection; the keys show again.
     janela.aoClicarVariavel = [](int linha, int coluna) {
@@ -226,7 +226,9 @@ void ligarJanela(JanelaCalculadora& janela) {
 JanelaCalculadora& janelaCalculadora() {
     static JanelaCalculadora* janela = [] {
         auto* nova = new JanelaCalculadora;
-        ligarJanela(*nova);
+        // Built on first use, with nothing at hand: the calculator serves the
+        // one window state, which its keys and its pick hand on.
+        ligarJanela(*nova, estadoJanela());
         return nova;
     }();
     return *janela;
@@ -281,7 +283,7 @@ void execUndo() {
     estado.desfazendo = false;
 }
 
-void clicarTeclaCalculadora(int indice) {
+void clicarTeclaCalculadora(EstadoJanela& estadoDaJanela, int indice) {
     if (estado.modo == "calinfo" && indice == 5) indice = 0;
     const std::string s = j().texto();
     const size_t p = std::min(static_cast<size_t>(j().posicaoCursor()), s.size());
@@ -296,7 +298,7 @@ void clicarTeclaCalculadora(int indice) {
     case 4:
         if (p < s.size()) j().definirCursor(static_cast<int>(p + 1));
         break;
-    case 5: transferir(); break;
+    case 5: transferir(estadoDaJanela); break;
     case 7: execUndo(); break;
     case 8:
         if (l > 0) escrever(s.substr(0, p) + s.substr(p + l), p);
@@ -309,19 +311,19 @@ void clicarTeclaCalculadora(int indice) {
     case 10:
         if (estado.modo == "par") voltarAbaParametros(abaAntesCalculadora);
         else if (estado.modo == "calinfo" && !s.empty()) escrever("", 0);
-        else encerrarCalculadora("0");
+        else encerrarCalculadora(estadoDaJanela, "0");
         break;
     default:
-        if (indice >= 11 && indice <= 25) processarTecla(tagInformacao(indice));
+        if (indice >= 11 && indice <= 25) processarTecla(estadoDaJanela, tagInformacao(indice));
         break;
     }
 }
 
-void processarTecla(const std::string& tag) {
+void processarTecla(EstadoJanela& estadoDaJanela, const std::string& tag) {
     std::string maiusculo = tag;
     for (char& c : maiusculo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     j().ocultar();
-    const auto pick = [](int32_t mascara) { return pedirSelecao(mascara, ModoPrevia::nenhuma); };
+    const auto pick = [&estadoDaJanela](int32_t mascara) { return pedirSelecao(estadoDaJanela, mascara, ModoPrevia::nenhuma); };
     std::string r;
     int32_t n = 0;
     if (maiusculo == "DS" || maiusculo == "DX" || maiusculo == "DY" || maiusculo == "APP" || maiusculo == "ALL") {

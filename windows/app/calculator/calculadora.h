@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+class EstadoJanela;
 class JanelaCalculadora;
 
 // Shows the calculator modally with `texto` as its start line ("INFO": the
@@ -18,10 +19,10 @@ void definirLegendaCalculadora(const std::string& legenda);
 // operator keys from `teclaDigito`, function keys from `teclaFuncao`.
 constexpr int teclaDigito = 100;
 constexpr int teclaFuncao = 200;
-void clicarTeclaCalculadora(int indice);
+void clicarTeclaCalculadora(EstadoJanela& estadoDaJanela, int indice);
 void execUndo();
 // One information function: the picks, then "(tag, references)" at the caret.
-void processarTecla(const std::string& tag);
+void processarTecla(EstadoJanela& estadoDaJanela, const std::string& tag);
 
 // The mode of the panel's calculator: "cal", "calinfo" while it runs on its
 // own, "par" while a parameter dialog shows (the calculator's tab then edits

@@ -529,7 +529,7 @@ bool escolherNoEsboco(int r) {
     } else {
         if (e->listar) pressionarListar(true);
         int32_t mascara = e->mascara;
-        const int32_t resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
+        const int32_t resultado = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
         if (selecaoDeObjeto(resultado) || (resultado == 0 && e->posicaoLivre)) {
             std::string t = referenciaSelecionada;
             if (l.kind == 'b') {
@@ -575,7 +575,7 @@ void escolherPeca(std::string& valor, bool colocada) {
     int32_t mascara = 16;
     // A profile picked on the sketch comes back by its name alone, as the
     // tree's pick of it does with an element.
-    if (!selecaoDeObjeto(pedirSelecao(mascara, ModoPrevia::nenhuma))) {
+    if (!selecaoDeObjeto(pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma))) {
         valor.clear();
         return;
     }
@@ -759,7 +759,7 @@ bool editarTecnologia(int r) {
     if (estado.modulo == 0) return false;
     const std::string perfil = valoresParametros.size() > 1 ? valoresParametros[1] : "";
     std::string valor = valorDe(l);
-    if (!editarCelulaParametro(l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
+    if (!editarCelulaParametro(estadoJanela(), l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
     valorDe(l) = valor;
     mostrarLinha(r);
     return true;
@@ -965,7 +965,7 @@ void completarPontosDigitados() {
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
     if (painelParametros().abaAtual() == PainelParametros::abaCalculadora) {
-        clicarTeclaCalculadora(5);
+        clicarTeclaCalculadora(estadoJanela(), 5);
         return;
     }
     const int faltando = linhaFaltando();

@@ -54,7 +54,7 @@ void escolherPontoXY() {
     int32_t resultado = 0;
     do {
         int32_t mascara = 1;
-        resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
+        resultado = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
     } while (resultado == 0);
     if (resultado > 0) j.definirValor(2, referenciaSelecionada);
     referenciaSelecionada.clear();

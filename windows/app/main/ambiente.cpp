@@ -24,6 +24,7 @@ bool iniciarProgramaExterno(const std::string& programa, const std::vector<std::
 }
 
 int32_t aguardarProcesso(int32_t& identificador) {
+    // Reached through a statement's hook with nothing at hand.
     EstadoJanela& janela = estadoJanela();
     janela.definirEstado(janelaMinimizada);
     const int32_t codigo = plataforma::aguardarFimProcesso(identificador);

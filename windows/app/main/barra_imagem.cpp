@@ -28,7 +28,7 @@ constexpr double ausente = 999999;
 // request's result, the record and its reference.
 int32_t escolher(int32_t tipos, ModoPrevia modo, Elemento& elemento, std::string& nome) {
     int32_t mascara = tipos;
-    const int32_t r = pedirSelecao(mascara, modo);
+    const int32_t r = pedirSelecao(estadoJanela(), mascara, modo);
     elemento = elementoAtual;
     nome = referenciaSelecionada;
     return r;

@@ -143,13 +143,13 @@ void JanelaPrincipal::ok1Click() {
     // asked for: it does nothing.
     if (ok.legenda() == "DEL") return;
     esconderBarraAtual();
-    estadoJanela().selecao.confirmadaPeloOk = false;
-    if (estadoJanela().selecao.selecaoEmCurso) {
+    estadoProprio.selecao.confirmadaPeloOk = false;
+    if (estadoProprio.selecao.selecaoEmCurso) {
         // A pick waits: the object under the cursor ends it, and the flag
         // tells a selection list that the user confirmed that object alone.
-        procurarNoCursor(*this);
-        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
-        estadoJanela().selecao.confirmadaPeloOk = true;
+        procurarNoCursor(*this, estadoProprio.selecao);
+        confirmarSelecao(estadoProprio.interacao, estadoProprio.selecao);
+        estadoProprio.selecao.confirmadaPeloOk = true;
         return;
     }
     // A detail view under the cursor is edited where it was found: its
@@ -162,7 +162,7 @@ void JanelaPrincipal::ok1Click() {
     // A variable is edited in the variables window, with every other
     // variable beside it.
     if (editarVariavelSelecionada()) return;
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.selecionado();
     // Geometry and the kind nodes are redefined through the dialog of their
     // line, a cutting statement through its own dialog; a switched-off
@@ -182,7 +182,7 @@ void JanelaPrincipal::ok1Click() {
 }
 
 void JanelaPrincipal::treeNodeClick(int no) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const std::string chave = arvore.chave(no);
     plataforma::BarraRolagem& navegador = janela.barraRolagem();
     navegador.definirHabilitada(false);
@@ -261,23 +261,23 @@ void JanelaPrincipal::treeNodeClick(int no) {
         atualizarTela();
     }
     // A node of a kind the waiting pick accepts is the pick.
-    if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1 && estadoJanela().selecao.mascaraTiposSelecao == 0) {
+    if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.estadoSelecao == -1 && estadoProprio.selecao.mascaraTiposSelecao == 0) {
         // A wait for a node of the tree itself: any node answers it.
-        estadoJanela().interacao.estadoSelecao = 1;
-    } else if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) {
+        estadoProprio.interacao.estadoSelecao = 1;
+    } else if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.estadoSelecao == -1) {
         const int32_t bit = grupo == "p" ? 1 : grupo == "l" ? 2 : grupo == "c" ? 4 : grupo == "pf" ? 16 : grupo == "cnj" ? 32 : 0;
-        if ((estadoJanela().selecao.mascaraTiposSelecao & bit) != 0 && perfilRealcado.elementosAtivos > 0 && !perfilRealcado.elementos.empty()) {
+        if ((estadoProprio.selecao.mascaraTiposSelecao & bit) != 0 && perfilRealcado.elementosAtivos > 0 && !perfilRealcado.elementos.empty()) {
             elementoAtual = perfilRealcado.elementos[0];
             if (bit >= 16) elementoAtual.nome = chave;
             referenciaSelecionada = elementoAtual.nome;
-            estadoJanela().interacao.estadoSelecao = 1;
+            estadoProprio.interacao.estadoSelecao = 1;
         }
         atualizarTela();
     }
 }
 
 void JanelaPrincipal::evidenciarNodo(int no) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const std::string chave = arvore.chave(no);
     if (const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no))) janela.definirTextoStatus(1, linha->texto);
     janela.botaoOk().definirLegenda("EDIT");
@@ -350,14 +350,14 @@ void JanelaPrincipal::evidenciarNodo(int no) {
 
 void JanelaPrincipal::treeNodeRightClick(int no) {
     // A right press on the tree cancels a waiting pick, and nothing more.
-    if (estadoJanela().selecao.selecaoEmCurso) {
-        estadoJanela().interacao.estadoSelecao = 2;
+    if (estadoProprio.selecao.selecaoEmCurso) {
+        estadoProprio.interacao.estadoSelecao = 2;
         return;
     }
     // The node under the pointer is the selected one: its object is
     // emphasised as by a left click, so that the commands act on what the
     // sketch marks.
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     treeNodeClick(no);
     if (arvore.chave(no) == "tec") arvore.definirVinculo(no, {plataforma::TipoNo::ramoTecnologia, 0});
     executarMenuAvulso(arvore.vinculo(arvore.selecionado()), 2);
@@ -368,7 +368,7 @@ void JanelaPrincipal::executarMenuAvulso(const plataforma::VinculoNo& vinculo, i
     using plataforma::TipoNo;
     (void)origem;
     if (vinculo.tipo == TipoNo::nenhum) return;
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.selecionado();
     const bool tecnologia = vinculo.tipo == TipoNo::linhaTecnologia || vinculo.tipo == TipoNo::ramoTecnologia;
     int32_t escolha = nenhum;
@@ -418,7 +418,7 @@ void JanelaPrincipal::executarMenuAvulso(const plataforma::VinculoNo& vinculo, i
 }
 
 bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDado) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     if (!comecaCom(arvore.texto(no), obterPalavraTecnologia(kwt::CORTE))) return false;
     std::string modo = modoDado;
     if (modo.empty()) {
@@ -438,7 +438,7 @@ bool JanelaPrincipal::desAtivarNodoSelecionado(int no, const std::string& modoDa
 }
 
 bool JanelaPrincipal::desAtivarNodo(int no, const std::string& modo) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     int32_t numero = 0;
     const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no), &numero);
     if (!linha) return false;

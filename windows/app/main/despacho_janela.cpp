@@ -81,7 +81,7 @@ void JanelaPrincipal::mostrarBarraAtual(int32_t n) {
 }
 
 void JanelaPrincipal::esconderBarraAtual() {
-    const int32_t atual = estadoJanela().barrAtual;
+    const int32_t atual = estadoProprio.barrAtual;
     if (atual > 0 && atual != 20 && atual != 8 && atual != 0 && janela.existeBarra(atual))
         tb(atual).definirVisivel(false);
     esconderPaleta();
@@ -93,12 +93,12 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
     if (!(grupo == 0 && chave == "r10")) esconderPaleta();
     if (grupo == 8) {
         // The snap bar's buttons are switches for the next pick.
-        auxiliarButtonClick(*this, botao);
+        auxiliarButtonClick(*this, estadoProprio, botao);
         return;
     }
     if (grupo != 20) {
         // A command of another bar ends the view tool that was running.
-        if (estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
+        if (estadoProprio.interacao.estadoFerramenta != 0) cancelarFerramentaVista();
         // The collision control stays as the user left it.
         for (int i = 1; i <= tb(20).contar() - 3; ++i)
             if (tb(20).chave(i) != "r20") tb(20).definirValor(i, false);
@@ -115,11 +115,11 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
         paletaModificarGeometria().Flip();
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
-        if (n > 0) estadoJanela().barrAtual = n;
+        if (n > 0) estadoProprio.barrAtual = n;
         const bool abertaAgora = n > 0 && n == abertaPorPassagem_ && janela.existeBarra(n) && tb(n).visivel();
         abertaPorPassagem_ = 0;
-        if (!abertaAgora) mostrarBarraAtual(estadoJanela().barrAtual);
-        if (tb(estadoJanela().barrAtual).visivel()) tb(estadoJanela().barrAtual).darFoco();
+        if (!abertaAgora) mostrarBarraAtual(estadoProprio.barrAtual);
+        if (tb(estadoProprio.barrAtual).visivel()) tb(estadoProprio.barrAtual).darFoco();
         barra.definirValor(botao, false);
     }
     if (grupo == 1) tb(1).definirVisivel(true);
@@ -210,7 +210,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             redesenharEsboco();
             break;
         case 1:
-            executarBotaoCroqui(chave);
+            executarBotaoCroqui(estadoProprio, chave);
             break;
         case 7:
             if (!executarBotaoCota(*this, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);

@@ -52,7 +52,7 @@ constexpr const char* botoesFerramentas[] = {"r1", "r6", "r7", "r8"};
 
 bool emExecucao() { return linhaCorrente.executandoPrograma; }
 bool emSimulacao() { return estadoSaidaNC.simulacaoAtiva; }
-bool selecaoAguardando() { return estadoJanela().interacao.estadoSelecao == -1; }
+bool selecaoAguardando(const InteracaoCroqui& interacao) { return interacao.estadoSelecao == -1; }
 
 // The press of the click that answered a waiting pick: its click is not a
 // new pick on the idle sketch.
@@ -113,18 +113,18 @@ void JanelaPrincipal::habilitarBarraVista(bool habilitar) {
 
 void JanelaPrincipal::cancelarFerramentaVista() {
     plataforma::BarraFerramentas& barra = tb(20);
-    if (estadoJanela().interacao.estadoFerramenta == 1 || estadoJanela().interacao.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
+    if (estadoProprio.interacao.estadoFerramenta == 1 || estadoProprio.interacao.estadoFerramenta == 2) desenharElastico(false, 0, 0, 0, 0);
     for (const char* chave : botoesFerramentas)
         if (const int i = barra.indice(chave)) barra.definirValor(i, false);
     comandoVistaEmCurso.clear();
     setarCursorMouse("lapis");
-    const bool ativa = estadoJanela().interacao.estadoFerramenta != 0;
-    estadoJanela().interacao.modoJanela = 0;
-    estadoJanela().interacao.estadoFerramenta = 0;
+    const bool ativa = estadoProprio.interacao.estadoFerramenta != 0;
+    estadoProprio.interacao.modoJanela = 0;
+    estadoProprio.interacao.estadoFerramenta = 0;
     cursorElementos[0].marca = 0;
     cursorElementos[0].tipo = 0;
     // The pick state saved when the tool started comes back.
-    if (ativa) desempilharSelecao(estadoJanela().interacao);
+    if (ativa) desempilharSelecao(estadoProprio.interacao);
 }
 
 void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
@@ -133,9 +133,9 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
     const bool ferramenta = chave == "r1" || chave == "r6" || chave == "r7" || chave == "r8";
     // One mouse tool at a time: another one ends the one running, and its own
     // button clicked again ends it.
-    if (ferramenta || estadoJanela().interacao.estadoFerramenta != 0) {
+    if (ferramenta || estadoProprio.interacao.estadoFerramenta != 0) {
         const bool pressionado = botao && barra.valor(botao);
-        if (estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
+        if (estadoProprio.interacao.estadoFerramenta != 0) cancelarFerramentaVista();
         if (ferramenta && !pressionado) return;
         if (ferramenta && botao) barra.definirValor(botao, true);
     }
@@ -145,7 +145,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
     // The view on screen goes into the history before a mouse tool changes
     // it (unless it is there already), so that Previous view comes back to it.
     if (ferramenta && vistaAtual == 0 && !(historicoVistas[0][0] == vistas[0])) empilharVista();
-    const FimComandoVista fim = executarComandoVista(estadoJanela().interacao, chave);
+    const FimComandoVista fim = executarComandoVista(estadoProprio.interacao, chave);
     switch (fim) {
         case FimComandoVista::ferramenta:
             setarCursorMouse(chave == "r6" ? "mover" : chave == "r7" ? "girar" : chave == "r8" ? "zio" : "lapis");
@@ -169,7 +169,7 @@ void JanelaPrincipal::executarBotaoVista(const std::string& chave) {
 
 void JanelaPrincipal::setarCursorOgl(int shift) {
     const char* chave = nullptr;
-    switch (estadoJanela().interacao.estadoFerramenta) {
+    switch (estadoProprio.interacao.estadoFerramenta) {
         case 0: chave = "lapis"; break;
         case 3: chave = shift == 2 ? "zio" : "mover"; break;
         case 4: chave = shift == 1 ? "mover" : shift == 2 ? "zio" : "girar"; break;
@@ -185,10 +185,10 @@ void JanelaPrincipal::alternarLapis() {
         if (const int i = auxiliar.indice(chave)) auxiliar.definirValor(i, false);
     janela.botaoOk().definirHabilitado(false);
     if (emSimulacao()) return;
-    if (estadoJanela().interacao.modoJanela == 0) {
+    if (estadoProprio.interacao.modoJanela == 0) {
         comandoVistaEmCurso.clear();
         apagarTemporarios();
-        estadoJanela().interacao.estadoSelecao = 2;
+        estadoProprio.interacao.estadoSelecao = 2;
         setarCursorMouse("lapis");
         realceAtivo = 0;
     }
@@ -199,70 +199,70 @@ void JanelaPrincipal::pressionarNoEsboco(int botaoMouse, int shift, double x, do
     // A right press always ends a view tool before the sketch sees it.
     // (The rectangle request keeps the mouse: there the right press cancels
     // the request.)
-    if (botaoMouse == 2 && estadoJanela().interacao.estadoFerramenta != 0) cancelarFerramentaVista();
-    if (botaoMouse == 2 && estadoJanela().interacao.estadoRetangulo == 0) estadoJanela().interacao.modoJanela = 0;
+    if (botaoMouse == 2 && estadoProprio.interacao.estadoFerramenta != 0) cancelarFerramentaVista();
+    if (botaoMouse == 2 && estadoProprio.interacao.estadoRetangulo == 0) estadoProprio.interacao.modoJanela = 0;
     botao = botaoMouse;
     // The tools read the keys as held at the click.
-    estadoJanela().interacao.teclasModificadoras = shift;
-    estadoJanela().interacao.teclasDoClique = shift;
+    estadoProprio.interacao.teclasModificadoras = shift;
+    estadoProprio.interacao.teclasDoClique = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
     if (!emSimulacao()) {
         habilitarControlesCroqui(true);
         habilitarBarraVista(true);
     }
-    pressionouEmModoJanela_ = estadoJanela().interacao.modoJanela != 0;
+    pressionouEmModoJanela_ = estadoProprio.interacao.modoJanela != 0;
     cantoSoltoPendente = false;
     // A drag measures its first step from the press.
-    estadoJanela().interacao.xMouse = estadoJanela().interacao.xMouseAnterior = x;
-    estadoJanela().interacao.yMouse = estadoJanela().interacao.yMouseAnterior = y;
+    estadoProprio.interacao.xMouse = estadoProprio.interacao.xMouseAnterior = x;
+    estadoProprio.interacao.yMouse = estadoProprio.interacao.yMouseAnterior = y;
     tratarMouseDownCroqui(botaoMouse, shift, x, y);
 }
 
 void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x, double y) {
     if (botaoMouse == 4) return;
     janela.botaoOk().definirHabilitado(false);
-    atualizarCursorEsboco(estadoJanela().interacao, x, y);
-    if (estadoJanela().interacao.modoJanela == 0 && !emSimulacao()) {
-        estadoJanela().interacao.ultimoCliqueX = x;
-        estadoJanela().interacao.ultimoCliqueY = y;
-        if (estadoJanela().interacao.estadoSelecao >= 0) esconderBarraAtual();
+    atualizarCursorEsboco(estadoProprio.interacao, x, y);
+    if (estadoProprio.interacao.modoJanela == 0 && !emSimulacao()) {
+        estadoProprio.interacao.ultimoCliqueX = x;
+        estadoProprio.interacao.ultimoCliqueY = y;
+        if (estadoProprio.interacao.estadoSelecao >= 0) esconderBarraAtual();
         // The click that ends the area test picks nothing either.
-        pressaoDeSelecao = estadoJanela().selecao.selecaoEmCurso || testeAreasEmCurso;
+        pressaoDeSelecao = estadoProprio.selecao.selecaoEmCurso || testeAreasEmCurso;
         if (botaoMouse == 1) {
             // What lies under the cursor, of the kinds the waiting pick
             // accepts, becomes the pick.
-            procurarNoCursor(*this);
-            confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+            procurarNoCursor(*this, estadoProprio.selecao);
+            confirmarSelecao(estadoProprio.interacao, estadoProprio.selecao);
         } else {
             alternarLapis();
         }
-        estadoJanela().selecao.mascaraTiposSelecao = 0;
+        estadoProprio.selecao.mascaraTiposSelecao = 0;
     } else if (botaoMouse == 1) {
-        switch (estadoJanela().interacao.estadoFerramenta) {
+        switch (estadoProprio.interacao.estadoFerramenta) {
             case 0:
                 // Each corner is kept at its click, so that two clicks
                 // handled in one round of events still give both.
-                if (estadoJanela().interacao.estadoRetangulo == 1) {
-                    estadoJanela().interacao.cantoInicial = cursorElementos[0];
-                    estadoJanela().interacao.estadoRetangulo = 2;
-                } else if (estadoJanela().interacao.estadoRetangulo == 2) {
-                    estadoJanela().interacao.cantoFinal = cursorElementos[0];
-                    estadoJanela().interacao.estadoRetangulo = 0;
+                if (estadoProprio.interacao.estadoRetangulo == 1) {
+                    estadoProprio.interacao.cantoInicial = cursorElementos[0];
+                    estadoProprio.interacao.estadoRetangulo = 2;
+                } else if (estadoProprio.interacao.estadoRetangulo == 2) {
+                    estadoProprio.interacao.cantoFinal = cursorElementos[0];
+                    estadoProprio.interacao.estadoRetangulo = 0;
                 }
                 break;
             case 1:
-                estadoJanela().interacao.cantoInicial = cursorElementos[0];
+                estadoProprio.interacao.cantoInicial = cursorElementos[0];
                 cursorElementos[0].marca = 1;
-                estadoJanela().interacao.estadoFerramenta = 2;
+                estadoProprio.interacao.estadoFerramenta = 2;
                 break;
             case 2: {
                 const std::string chave = comandoVistaEmCurso;
-                concluirJanelaZoom(estadoJanela().interacao);
+                concluirJanelaZoom(estadoProprio.interacao);
                 if (const int i = tb(20).indice(chave)) tb(20).definirValor(i, false);
                 comandoVistaEmCurso.clear();
                 setarCursorMouse("lapis");
-                desempilharSelecao(estadoJanela().interacao);
-                desempilharSelecao(estadoJanela().interacao);
+                desempilharSelecao(estadoProprio.interacao);
+                desempilharSelecao(estadoProprio.interacao);
                 habilitarControlesCroqui(true);
                 habilitarBarraVista(true);
                 empilharVista();
@@ -271,68 +271,68 @@ void JanelaPrincipal::tratarMouseDownCroqui(int botaoMouse, int shift, double x,
             default: break;
         }
     } else {
-        if (estadoJanela().interacao.estadoFerramenta != 0) {
+        if (estadoProprio.interacao.estadoFerramenta != 0) {
             cancelarFerramentaVista();
             redesenhar();
             empilharVista();
         } else {
-            estadoJanela().interacao.estadoRetangulo = -1;
+            estadoProprio.interacao.estadoRetangulo = -1;
         }
     }
-    empilharSelecao(estadoJanela().interacao);
-    estadoJanela().interacao.ultimoCliqueX = x;
-    estadoJanela().interacao.ultimoCliqueY = y;
+    empilharSelecao(estadoProprio.interacao);
+    estadoProprio.interacao.ultimoCliqueX = x;
+    estadoProprio.interacao.ultimoCliqueY = y;
 }
 
 void JanelaPrincipal::moverNoEsboco(int botaoMouse, int shift, double x, double y) {
     if (emExecucao()) return;
     if (contextoDesenho().superficie != superficieEsboco_.get() || !contextoDesenho().superficie) return;
-    estadoJanela().interacao.pontoCursorTela = plataforma::posicaoPonteiroTela();
+    estadoProprio.interacao.pontoCursorTela = plataforma::posicaoPonteiroTela();
     tratarMouseMoveCroqui(botaoMouse, shift, x, y);
     if (!emSimulacao() && botaoMouse == 0 && !janela.caixaTeclado().visivel() && !tb(10).visivel())
         janela.superficie().darFoco();
 }
 
 void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x, double y) {
-    InteracaoCroqui& i = estadoJanela().interacao;
+    InteracaoCroqui& i = estadoProprio.interacao;
     i.xMouse = x;
     i.yMouse = y;
     if (botaoMouse == 4) {
-        if (shift == 0) arrastarDeslocamento(estadoJanela().interacao);
-        else arrastarRotacao(estadoJanela().interacao);
+        if (shift == 0) arrastarDeslocamento(estadoProprio.interacao);
+        else arrastarRotacao(estadoProprio.interacao);
     } else {
-        estadoJanela().interacao.teclasModificadoras = shift;
-        atualizarCursorEsboco(estadoJanela().interacao, x, y);
+        estadoProprio.interacao.teclasModificadoras = shift;
+        atualizarCursorEsboco(estadoProprio.interacao, x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // What the waiting pick would build follows the cursor.
-        if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.modoJanela == 0) atualizarPrevia();
+        if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.modoJanela == 0) atualizarPrevia();
         // The area test shows at once what lies under the pointer.
-        if (testeAreasEmCurso && estadoJanela().interacao.modoJanela == 0) testarAreasNoCursor();
-        if (estadoJanela().interacao.modoJanela != 0) {
+        if (testeAreasEmCurso && estadoProprio.interacao.modoJanela == 0) testarAreasNoCursor();
+        if (estadoProprio.interacao.modoJanela != 0) {
             setarCursorOgl(shift);
-            if (botaoMouse == 0 || (botaoMouse == 1 && estadoJanela().interacao.estadoFerramenta == 2)) {
+            if (botaoMouse == 0 || (botaoMouse == 1 && estadoProprio.interacao.estadoFerramenta == 2)) {
                 // A crosshair before the first corner, a rectangle after it;
                 // the rectangle also follows a drag from the first corner.
-                if (estadoJanela().interacao.estadoFerramenta == 0 && (estadoJanela().interacao.estadoRetangulo == 1 || estadoJanela().interacao.estadoRetangulo == 2)) {
-                    cursorElementos[0].marca = estadoJanela().interacao.estadoRetangulo - 1;
-                    desenharElastico(true, estadoJanela().interacao.ultimoCliqueX, estadoJanela().interacao.ultimoCliqueY, x, y);
-                } else if (estadoJanela().interacao.estadoFerramenta == 1 || estadoJanela().interacao.estadoFerramenta == 2) {
-                    desenharElastico(true, estadoJanela().interacao.ultimoCliqueX, estadoJanela().interacao.ultimoCliqueY, x, y);
+                if (estadoProprio.interacao.estadoFerramenta == 0 && (estadoProprio.interacao.estadoRetangulo == 1 || estadoProprio.interacao.estadoRetangulo == 2)) {
+                    cursorElementos[0].marca = estadoProprio.interacao.estadoRetangulo - 1;
+                    desenharElastico(true, estadoProprio.interacao.ultimoCliqueX, estadoProprio.interacao.ultimoCliqueY, x, y);
+                } else if (estadoProprio.interacao.estadoFerramenta == 1 || estadoProprio.interacao.estadoFerramenta == 2) {
+                    desenharElastico(true, estadoProprio.interacao.ultimoCliqueX, estadoProprio.interacao.ultimoCliqueY, x, y);
                 }
             } else if (botaoMouse == 1) {
-                switch (estadoJanela().interacao.estadoFerramenta) {
+                switch (estadoProprio.interacao.estadoFerramenta) {
                     case 3:
-                        if (shift == 0 || shift == 1) arrastarDeslocamento(estadoJanela().interacao);
-                        else if (shift == 2) arrastarAmpliacao(estadoJanela().interacao);
+                        if (shift == 0 || shift == 1) arrastarDeslocamento(estadoProprio.interacao);
+                        else if (shift == 2) arrastarAmpliacao(estadoProprio.interacao);
                         break;
                     case 4:
-                        if (shift == 0) arrastarRotacao(estadoJanela().interacao);
-                        else if (shift == 1) arrastarDeslocamento(estadoJanela().interacao);
-                        else if (shift == 2) arrastarAmpliacao(estadoJanela().interacao);
+                        if (shift == 0) arrastarRotacao(estadoProprio.interacao);
+                        else if (shift == 1) arrastarDeslocamento(estadoProprio.interacao);
+                        else if (shift == 2) arrastarAmpliacao(estadoProprio.interacao);
                         break;
                     case 5:
-                        if (shift == 0) arrastarAmpliacao(estadoJanela().interacao);
-                        else if (shift == 1) arrastarDeslocamento(estadoJanela().interacao);
+                        if (shift == 0) arrastarAmpliacao(estadoProprio.interacao);
+                        else if (shift == 1) arrastarDeslocamento(estadoProprio.interacao);
                         break;
                     default: break;
                 }
@@ -346,18 +346,18 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
 void JanelaPrincipal::soltarNoEsboco(int botaoMouse, int shift, double x, double y) {
     // A zoom window dragged from its first corner ends where the button is
     // let go, as a second click there would end it.
-    if (botaoMouse == 1 && estadoJanela().interacao.estadoFerramenta == 2 && estadoJanela().interacao.modoJanela != 0 &&
-        (std::abs(x - estadoJanela().interacao.ultimoCliqueX) > 3 || std::abs(y - estadoJanela().interacao.ultimoCliqueY) > 3)) {
-        atualizarCursorEsboco(estadoJanela().interacao, x, y);
+    if (botaoMouse == 1 && estadoProprio.interacao.estadoFerramenta == 2 && estadoProprio.interacao.modoJanela != 0 &&
+        (std::abs(x - estadoProprio.interacao.ultimoCliqueX) > 3 || std::abs(y - estadoProprio.interacao.ultimoCliqueY) > 3)) {
+        atualizarCursorEsboco(estadoProprio.interacao, x, y);
         tratarMouseDownCroqui(1, shift, x, y);
         return;
     }
     // A selection window dragged from its first corner ends where the
     // button is let go.
-    if (botaoMouse == 1 && arrastoFechaJanela && estadoJanela().interacao.modoJanela == 0 &&
-        (std::abs(x - estadoJanela().interacao.ultimoCliqueX) > 3 || std::abs(y - estadoJanela().interacao.ultimoCliqueY) > 3)) {
-        if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) {
-            atualizarCursorEsboco(estadoJanela().interacao, x, y);
+    if (botaoMouse == 1 && arrastoFechaJanela && estadoProprio.interacao.modoJanela == 0 &&
+        (std::abs(x - estadoProprio.interacao.ultimoCliqueX) > 3 || std::abs(y - estadoProprio.interacao.ultimoCliqueY) > 3)) {
+        if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.estadoSelecao == -1) {
+            atualizarCursorEsboco(estadoProprio.interacao, x, y);
             tratarMouseDownCroqui(1, shift, x, y);
         } else {
             cantoSoltoPendente = true;
@@ -388,7 +388,7 @@ int32_t percursoNoClique(const Elemento& clique) {
 }  // namespace
 
 void JanelaPrincipal::cliqueNoEsboco() {
-    if (botao == 4 || estadoJanela().interacao.estadoRetangulo != 0 || pressionouEmModoJanela_) return;
+    if (botao == 4 || estadoProprio.interacao.estadoRetangulo != 0 || pressionouEmModoJanela_) return;
     duploCliqueAtivo = false;
     if (emSimulacao()) return;
     janela.grade().limpar();
@@ -397,13 +397,13 @@ void JanelaPrincipal::cliqueNoEsboco() {
         // After a click that found something, the right click opens the
         // context menu of its tree node; a right click that cancels a
         // waiting pick is that cancel only.
-        const bool deSelecao = estadoJanela().selecao.selecaoEmCurso || pressaoDeSelecao;
+        const bool deSelecao = estadoProprio.selecao.selecaoEmCurso || pressaoDeSelecao;
         pressaoDeSelecao = false;
         if (passouEachou && deSelecao) {
             passouEachou = false;
         } else if (passouEachou) {
             passouEachou = false;
-            plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            plataforma::Arvore& arvore = estadoProprio.TreeView1;
             if (arvore.selecionado() >= 0) executarMenuAvulso(arvore.vinculo(arvore.selecionado()), 1);
         } else if (const int i = tb(20).indice("r14"); i && tb(20).valor(i)) {
             tb(20).definirValor(i, false);
@@ -411,15 +411,15 @@ void JanelaPrincipal::cliqueNoEsboco() {
         return;
     }
     passouEachou = false;
-    if (estadoJanela().selecao.selecaoEmCurso || pressaoDeSelecao) {
+    if (estadoProprio.selecao.selecaoEmCurso || pressaoDeSelecao) {
         pressaoDeSelecao = false;
         return;
     }
     realceAtivo = 0;
-    if (estadoJanela().interacao.modoJanela != 0) return;
+    if (estadoProprio.interacao.modoJanela != 0) return;
     // A click on the idle sketch picks what lies under it, of every kind,
     // and shows it in the document tree and the information grid.
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const auto mostrarNo = [this, &arvore](const std::string& chave) {
         const int no = arvore.localizar(chave);
         if (no < 0) return false;
@@ -430,7 +430,7 @@ void JanelaPrincipal::cliqueNoEsboco() {
     };
     int32_t mascara = 0x13F;
     const Elemento clique = cursorElementos[0];
-    if (pedirSelecao(mascara, ModoPrevia::imediata) >= 1) {
+    if (pedirSelecao(estadoProprio, mascara, ModoPrevia::imediata) >= 1) {
         passouEachou = true;
         mostrarNo(referenciaSelecionada);
         referenciaSelecionada.clear();
@@ -488,9 +488,9 @@ void JanelaPrincipal::alternarBarraModificar() {
             // It opens with its lower-right corner at the pointer, inside the
             // drawing area (the bar keeps itself whole inside it), in the
             // place of the open command bar, and takes the keys.
-            barra.mover(std::max(0, static_cast<int>(estadoJanela().interacao.xMouse) - barra.largura()),
-                        std::max(0, static_cast<int>(estadoJanela().interacao.yMouse) - barra.altura()));
-            const int32_t atual = estadoJanela().barrAtual;
+            barra.mover(std::max(0, static_cast<int>(estadoProprio.interacao.xMouse) - barra.largura()),
+                        std::max(0, static_cast<int>(estadoProprio.interacao.yMouse) - barra.altura()));
+            const int32_t atual = estadoProprio.barrAtual;
             if (atual > 0 && atual != 8 && atual != 10 && atual != 20 && janela.existeBarra(atual))
                 tb(atual).definirVisivel(false);
         }
@@ -545,17 +545,17 @@ void JanelaPrincipal::restaurarPaleta() {
 }
 
 void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
-    if (estadoJanela().interacao.estadoRetangulo != 0) return;
-    if (selecaoAguardando()) {
+    if (estadoProprio.interacao.estadoRetangulo != 0) return;
+    if (selecaoAguardando(estadoProprio.interacao)) {
         // Shift and Ctrl act on the preview at once, without a move.
-        estadoJanela().interacao.teclasModificadoras = shift;
-        estadoJanela().interacao.teclasDoClique = shift;
+        estadoProprio.interacao.teclasModificadoras = shift;
+        estadoProprio.interacao.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(codigo, shift)) return;
-        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && estadoJanela().interacao.modoJanela == 0) atualizarPrevia();
+        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && estadoProprio.interacao.modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
-        if (codigo == plataforma::teclaEnter) estadoJanela().interacao.estadoSelecao = 1;
-        else if (codigo == plataforma::teclaEsc) estadoJanela().interacao.estadoSelecao = 2;
+        if (codigo == plataforma::teclaEnter) estadoProprio.interacao.estadoSelecao = 1;
+        else if (codigo == plataforma::teclaEsc) estadoProprio.interacao.estadoSelecao = 2;
     } else {
         switch (codigo) {
             case 8: executarBotaoModificar(*this, "r2"); redesenharEsboco(); break;
@@ -564,7 +564,7 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
                 break;
             case plataforma::teclaEsc:
                 if (emExecucao()) break;
-                if (emSimulacao()) estadoJanela().interacao.estadoSelecao = 2;
+                if (emSimulacao()) estadoProprio.interacao.estadoSelecao = 2;
                 else alternarBarraModificar();
                 break;
             case 112: abrirManual(1, ""); break;
@@ -592,24 +592,24 @@ void JanelaPrincipal::caractereNoEsboco(int caractere) {
     if (std::string("1234567890-").find(c) == std::string::npos) {
         processarAtalho(std::string(1, c));
         botao = 0;
-    } else if (selecaoAguardando() && encaixeInterativoAtivo && copiaMovelAtiva != 0) {
+    } else if (selecaoAguardando(estadoProprio.interacao) && encaixeInterativoAtivo && copiaMovelAtiva != 0) {
         // The part being nested takes no typed coordinates from digits.
-    } else if (selecaoAguardando()) {
+    } else if (selecaoAguardando(estadoProprio.interacao)) {
         comecarValorXY(c);
         plataforma::BarraFerramentas& auxiliar = tb(8);
         if (const int i = auxiliar.indice("r25")) auxiliar.definirValor(i, true);
-        estadoJanela().interacao.estadoSelecao = 0;
+        estadoProprio.interacao.estadoSelecao = 0;
     }
 }
 
 void JanelaPrincipal::teclaAcimaNoEsboco(int codigo, int shift) {
     // A part being nested stays where the keys left it.
-    if (selecaoAguardando() && (codigo == 16 || codigo == 17) && estadoJanela().interacao.modoJanela == 0 &&
+    if (selecaoAguardando(estadoProprio.interacao) && (codigo == 16 || codigo == 17) && estadoProprio.interacao.modoJanela == 0 &&
         !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {
-        estadoJanela().interacao.teclasModificadoras = shift;
+        estadoProprio.interacao.teclasModificadoras = shift;
         atualizarPrevia();
     }
-    if (codigo == 17 && !emExecucao() && !selecaoAguardando() && !emSimulacao()) esconderPaleta();
+    if (codigo == 17 && !emExecucao() && !selecaoAguardando(estadoProprio.interacao) && !emSimulacao()) esconderPaleta();
 }
 
 void JanelaPrincipal::processarAtalho(const std::string& tecla) {
@@ -619,7 +619,7 @@ void JanelaPrincipal::processarAtalho(const std::string& tecla) {
         ocultarNoCursor();
         return;
     }
-    if (selecaoAguardando()) {
+    if (selecaoAguardando(estadoProprio.interacao)) {
         // While a pick waits, letters switch the snap modes of the auxiliary
         // bar, as its buttons do.
         struct TeclaEncaixe {
@@ -634,7 +634,7 @@ void JanelaPrincipal::processarAtalho(const std::string& tecla) {
         if (t.size() == 1 && intersecao && auxiliar.habilitado(intersecao) && (t[0] == 1 || t[0] == 19)) {
             // Ctrl+A and Ctrl+S hide or show every circle and every line
             // for the pick, through their group nodes of the tree.
-            plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            plataforma::Arvore& arvore = estadoProprio.TreeView1;
             if (const int no = arvore.localizar(t[0] == 1 ? "c" : "l"); no >= 0)
                 arvore.definirMarcado(no, !arvore.marcado(no));
             redesenhar();
@@ -661,8 +661,8 @@ void JanelaPrincipal::processarAtalho(const std::string& tecla) {
 }
 
 void JanelaPrincipal::ocultarNoCursor() {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
-    std::string nome = obterNomeDoElementoNoCursor(55);
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
+    std::string nome = obterNomeDoElementoNoCursor(estadoProprio.selecao, 55);
     if (!nome.empty()) {
         // A pick reference names its element after its first comma.
         if (nome[0] == '(') {
@@ -695,7 +695,7 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
     static const std::string comandos = "ALPMIDRF";
     if (t.size() != 1 || comandos.find(t[0]) == std::string::npos) return;
     if (t == "P" || t == "L" || t == "A") {
-        mostrarMenuCroqui(t[0]);
+        mostrarMenuCroqui(estadoProprio, t[0]);
         return;
     }
     // The nesting edit: move, copy, delete, repeat, repeat after a cut.

@@ -68,6 +68,9 @@ public:
     InteracaoCroqui interacao;
 };
 
-// The one main window state, created on first use.
+// The one main window state, created on first use. Taken only where an
+// event or a hook reaches the windows with nothing at hand (each such call
+// says so in a line; DESIGN.md's "State" lists them); code the window
+// starts is handed the window's state or the record it uses.
 EstadoJanela& estadoJanela();
 

@@ -67,7 +67,7 @@ void JanelaPrincipal::oglMouseDown(int botao, int shift, double x, double y) {
         xv = static_cast<float>(x);
         yv = static_cast<float>(y);
     } else if (botao == 2) {
-        estadoJanela().interacao.estadoFerramenta = 0;
+        estadoProprio.interacao.estadoFerramenta = 0;
         setarCursorOgl(0);
     }
 }
@@ -79,7 +79,7 @@ void JanelaPrincipal::oglMouseMove(int botao, int shift, double x, double y) {
     const double dx = (xv - x) * v.escala, dy = (y - yv) * v.escala;
     enum class Arrasto { nada, deslocar, ampliar, girar } a = Arrasto::nada;
     if (botao == 1) {
-        switch (estadoJanela().interacao.estadoFerramenta) {
+        switch (estadoProprio.interacao.estadoFerramenta) {
             case 3: a = shift == 0 || shift == 1 ? Arrasto::deslocar : shift == 2 ? Arrasto::ampliar : Arrasto::nada; break;
             case 4: a = shift == 0 ? Arrasto::girar : shift == 1 ? Arrasto::deslocar : shift == 2 ? Arrasto::ampliar : Arrasto::nada; break;
             case 5: a = shift == 0 ? Arrasto::ampliar : shift == 1 ? Arrasto::deslocar : Arrasto::nada; break;

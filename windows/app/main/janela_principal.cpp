@@ -46,8 +46,10 @@ std::unique_ptr<JanelaPrincipal>& instancia() {
 
 JanelaPrincipal& janelaPrincipal() {
     if (!instancia()) {
-        instancia() = std::make_unique<JanelaPrincipal>();
-        arvoreDaJanela = &estadoJanela().TreeView1;
+        // The window is built where an event first asks for it, with nothing
+        // at hand: it takes the one window state here.
+        instancia() = std::make_unique<JanelaPrincipal>(estadoJanela());
+        arvoreDaJanela = &instancia()->estadoProprio.TreeView1;
     }
     return *instancia();
 }
@@ -89,21 +91,20 @@ void JanelaPrincipal::prepararBarrasFerramentas() {
     carregarBarrasFerramentas();
     // Hover along the group bar switches the open group bar.
     janela.barra(0).aoPassar = [this](int botao) {
-        EstadoJanela& estado = estadoJanela();
         if (botao < 0) {
             // The pointer left the group bar.
             abertaPorPassagem_ = 0;
             return;
         }
-        if (botao == 0 || estado.barrAtual <= 0 || !tb(estado.barrAtual).visivel()) return;
+        if (botao == 0 || estadoProprio.barrAtual <= 0 || !tb(estadoProprio.barrAtual).visivel()) return;
         const std::string chave = tb(0).chave(botao);
         if (chave == "r10") return;
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
         if (n < 1 || !janela.existeBarra(n)) return;
-        if (n != estado.barrAtual) {
-            tb(estado.barrAtual).definirVisivel(false);
-            barrasAReabrir.erase(estado.barrAtual);
-            estado.barrAtual = n;
+        if (n != estadoProprio.barrAtual) {
+            tb(estadoProprio.barrAtual).definirVisivel(false);
+            barrasAReabrir.erase(estadoProprio.barrAtual);
+            estadoProprio.barrAtual = n;
             abertaPorPassagem_ = n;
         }
         tb(n).definirVisivel(true);
@@ -112,7 +113,7 @@ void JanelaPrincipal::prepararBarrasFerramentas() {
     janela.barra(20).definirVertical(false);
 }
 
-JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
+JanelaPrincipal::JanelaPrincipal(EstadoJanela& estadoDaJanela) : estadoProprio(estadoDaJanela), janela(estadoProprio.TreeView1) {
     janela.definirTitulo(tituloSistema);
     prepararBarrasFerramentas();
 
@@ -150,7 +151,7 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
     arvore.aoTecla = [this](int codigo, int, int caractere) {
         // "c" centres the view on the selected node's object.
         if (caractere == 'c' || caractere == 'C') {
-            if (centrarVistaPorNome(estadoJanela().TreeView1.texto(estadoJanela().TreeView1.selecionado()))) redesenharEsboco();
+            if (centrarVistaPorNome(estadoProprio.TreeView1.texto(estadoProprio.TreeView1.selecionado()))) redesenharEsboco();
             return true;
         }
         return treeKeyDown(codigo);
@@ -197,15 +198,15 @@ JanelaPrincipal::JanelaPrincipal() : janela(estadoJanela().TreeView1) {
 
     // The new-session reset: the tree rebuilt, the information grid cleared
     // and the browser hidden, since the objects they named are gone.
-    estadoJanela().montarTreeView = [this] {
+    estadoProprio.montarTreeView = [this] {
         montarTreeView();
         navegado = {};
         janela.grade().limpar();
         janela.barraRolagem().definirVisivel(false);
     };
-    estadoJanela().aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
+    estadoProprio.aoMudarEstado = [this](int32_t estado) { janela.definirEstado(estado); };
     // After a statement or a run the typing goes on in the keyboard box.
-    estadoJanela().txtTeclado.aoFocar = [this] { janela.caixaTeclado().darFoco(); };
+    estadoProprio.txtTeclado.aoFocar = [this] { janela.caixaTeclado().darFoco(); };
     ligarTabelaComandos();
 }
 
@@ -306,7 +307,7 @@ void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse even
             // The window system gives a double click in place of its second
             // press: a pick still waiting takes it as a press; then the
             // double click itself.
-            if (estadoJanela().selecao.selecaoEmCurso && estadoJanela().interacao.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
+            if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.estadoSelecao == -1) pressionarNoEsboco(botao, shift, x, y);
             duploCliqueNoEsboco();
             soltarDuploClique_ = true;
             break;

@@ -15,6 +15,7 @@
 
 #include "model/elemento.h"
 #include "platform/widgets/janela.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/main/objeto_navegado.h"
 
 // The tool bar indices in the order every loop over all bars takes.
@@ -31,10 +32,14 @@ enum class PainelArvore { esconder, comoBotao, mostrar };
 
 class JanelaPrincipal {
 public:
-    JanelaPrincipal();
+    explicit JanelaPrincipal(EstadoJanela& estadoDaJanela);
     JanelaPrincipal(const JanelaPrincipal&) = delete;
     JanelaPrincipal& operator=(const JanelaPrincipal&) = delete;
 
+    // The window's own state (its tool and pick records, its tree's nodes),
+    // handed when the window is built; the members and the tools they start
+    // use it rather than fetching it.
+    EstadoJanela& estadoProprio;
     plataforma::JanelaPrincipal janela;
 
     // ---- Start-up

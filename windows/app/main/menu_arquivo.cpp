@@ -396,20 +396,19 @@ void JanelaPrincipal::fimClick() {
 
 void JanelaPrincipal::atualizarMenuRecentes() {
     atualizarMenuArquivosRecentes();
-    const EstadoJanela& estado = estadoJanela();
     for (int i = 1; i <= 8; ++i) {
         const int item = itensRecentes_[static_cast<size_t>(i)];
         if (!item) continue;
-        janela.definirMenuVisivel(item, estado.mnuRecentFile[static_cast<size_t>(i)].Visible);
-        janela.definirLegendaMenu(item, estado.mnuRecentFile[static_cast<size_t>(i)].Caption);
+        janela.definirMenuVisivel(item, estadoProprio.mnuRecentFile[static_cast<size_t>(i)].Visible);
+        janela.definirLegendaMenu(item, estadoProprio.mnuRecentFile[static_cast<size_t>(i)].Caption);
     }
-    if (separadorRecentes_) janela.definirMenuVisivel(separadorRecentes_, estado.s2.Visible);
+    if (separadorRecentes_) janela.definirMenuVisivel(separadorRecentes_, estadoProprio.s2.Visible);
 }
 
 void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
     atualizarMenuRecentes();
     if (indice < 1 || indice > 8) return;
-    const std::string legenda = estadoJanela().mnuRecentFile[static_cast<size_t>(indice)].Caption;
+    const std::string legenda = estadoProprio.mnuRecentFile[static_cast<size_t>(indice)].Caption;
     const std::string nome = aparar(legenda.size() > 4 ? legenda.substr(4) : std::string());
     if (nome.empty() || !plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);

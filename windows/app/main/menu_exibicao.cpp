@@ -121,7 +121,7 @@ void JanelaPrincipal::lerBotoesExibicao() {
 void JanelaPrincipal::zerarTreeView() {
     // Changes still waiting in the journal belong to the tree being emptied.
     publicarAlteracoes();
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     arvoreDocumento = &arvore;
     arvore.definirVisivel(false);
     zerarArvoreDocumento(arvore);
@@ -142,7 +142,7 @@ void JanelaPrincipal::montarTreeView() {
 }
 
 void JanelaPrincipal::marcarExibicaoNaArvore(const std::string& chave, bool marcado) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.localizar(chave);
     if (chave != "hach" && chave != "eixos" && no >= 0) arvore.definirMarcado(no, marcado);
     // Asked for every object a run stores (its own key and "geo"): the
@@ -171,11 +171,11 @@ void JanelaPrincipal::marcarExibicaoNaArvore(const std::string& chave, bool marc
 }
 
 void JanelaPrincipal::ligarNodes(const std::string& chave, bool valor) {
-    ligarNosArvore(estadoJanela().TreeView1, chave, valor);
+    ligarNosArvore(estadoProprio.TreeView1, chave, valor);
 }
 
 void JanelaPrincipal::treeNodeCheck(int no) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const std::string chave = arvore.chave(no);
     const bool marcado = arvore.marcado(no);
     marcarExibicaoNaArvore(chave, marcado);
@@ -184,7 +184,7 @@ void JanelaPrincipal::treeNodeCheck(int no) {
 }
 
 bool JanelaPrincipal::treeKeyDown(int codigo) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.selecionado();
     if (no < 0) return false;
     const std::string texto = arvore.texto(no);
@@ -249,10 +249,10 @@ void JanelaPrincipal::alternarVisualizacao(const std::string& chave, int32_t val
     } else if (chave == "r22") {
         plataforma::CaixaLinha& caixa = janela.caixaTeclado();
         caixa.definirVisivel(valor != 0);
-        estadoJanela().txtTeclado.Visible = valor != 0;
+        estadoProprio.txtTeclado.Visible = valor != 0;
         if (valor) caixa.darFoco();
     } else if (const std::string grupo = chaveDoBotao(chave); !grupo.empty()) {
-        plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        plataforma::Arvore& arvore = estadoProprio.TreeView1;
         if (const int no = arvore.localizar(grupo); no >= 0) arvore.definirMarcado(no, valor != 0);
     }
     lerBotoesExibicao();
@@ -261,7 +261,7 @@ void JanelaPrincipal::alternarVisualizacao(const std::string& chave, int32_t val
 
 void JanelaPrincipal::listarClick() {
     // The editor opens at the statement of the selected node.
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     EditorPrograma& editor = editorPrograma();
     const plataforma::VinculoNo vinculo = arvore.vinculo(arvore.selecionado());
     if (vinculo.tipo != plataforma::TipoNo::nenhum) {
@@ -284,7 +284,7 @@ void JanelaPrincipal::listarClick() {
 }
 
 void JanelaPrincipal::selecionarTreeView(const std::string& chave) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.localizar(chave);
     if (no < 0) return;
     arvore.selecionar(no);

@@ -84,10 +84,10 @@ void liberarBotoesPontosNotaveis(JanelaPrincipal& j) {
 }
 
 // The notable points of the pressed snap buttons, searched and shown.
-void mostrarPontosNotaveis(JanelaPrincipal& j) {
+void mostrarPontosNotaveis(JanelaPrincipal& j, SelecaoCroqui& selecao) {
     // A caller's own points (of the profiles a row names) are offered as they are.
-    if (estadoJanela().selecao.pontosNotaveisDoChamador) {
-        estadoJanela().selecao.pontosNotaveisAtivos = estadoJanela().selecao.pontosNotaveis.empty() ? 0 : -1;
+    if (selecao.pontosNotaveisDoChamador) {
+        selecao.pontosNotaveisAtivos = selecao.pontosNotaveis.empty() ? 0 : -1;
         atualizarTela();
         return;
     }
@@ -100,9 +100,9 @@ void mostrarPontosNotaveis(JanelaPrincipal& j) {
         if (pressionado(j, "r32")) modos += "pm";
         if (pressionado(j, "r34")) modos += "pt";
     }
-    estadoJanela().selecao.pontosNotaveisAtivos = modos == "*" ? 0 : -1;
+    selecao.pontosNotaveisAtivos = modos == "*" ? 0 : -1;
     double tolerancia = valorAusente;
-    procurarPontosNotaveis(estadoJanela().selecao, modos, tolerancia);
+    procurarPontosNotaveis(selecao, modos, tolerancia);
     atualizarTela();
 }
 
@@ -134,14 +134,14 @@ std::string dicaModo(ModoPrevia modo) {
 // The reference `texto` evaluated to its point and registered as the pick.
 // A reference the language cannot resolve is reported by the evaluator and
 // leaves the pick as it was.
-bool avaliarERegistrar(const std::string& texto) {
+bool avaliarERegistrar(InteracaoCroqui& interacao, const std::string& texto) {
     std::string copia = texto;
     Elemento ponto;
     if (avaliarFuncaoGeometrica(copia, true, ponto, true) != 0) return false;
     ponto.tipo = tipoPonto;
     ponto.nome = texto;
     registrarSelecao(ponto, texto);
-    estadoJanela().interacao.estadoSelecao = 0;
+    interacao.estadoSelecao = 0;
     return true;
 }
 
@@ -150,12 +150,12 @@ constexpr double toleranciaDuplicado = 0.001;
 
 // The choice list of the candidates under the cursor: the row under the
 // pointer shows its candidate in the emphasis colour.
-void escolherCandidato() {
-    empilharSelecao(estadoJanela().interacao);
+void escolherCandidato(EstadoJanela& estado) {
+    empilharSelecao(estado.interacao);
     // A line or arc drawn over another one (an outline drawn twice) is the
     // same choice: it is offered once, and a single choice is no question.
     std::vector<Elemento> candidatos;
-    for (const Elemento& e : estadoJanela().selecao.listaSelecao) {
+    for (const Elemento& e : estado.selecao.listaSelecao) {
         // Only elements of one table (two lines, two circles) are merged: a
         // profile's element over its line stays a choice of its own.
         const auto duplica = [&e](const Elemento& c) {
@@ -166,9 +166,9 @@ void escolherCandidato() {
             candidatos.push_back(e);
     }
     if (candidatos.size() == 1) {
-        estadoJanela().selecao.elementosEscolhidos.assign(1, candidatos[0]);
-        estadoJanela().selecao.listaSelecao = candidatos;
-        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+        estado.selecao.elementosEscolhidos.assign(1, candidatos[0]);
+        estado.selecao.listaSelecao = candidatos;
+        confirmarSelecao(estado.interacao, estado.selecao);
         return;
     }
     std::vector<std::string> linhas{"ESC"};
@@ -188,54 +188,54 @@ void escolherCandidato() {
     };
     const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
     if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
-        estadoJanela().interacao.estadoSelecao = -1;
-        estadoJanela().selecao.listaSelecao.clear();
+        estado.interacao.estadoSelecao = -1;
+        estado.selecao.listaSelecao.clear();
         elementoAtual.tipo = 0;
         referenciaSelecionada.clear();
         return;
     }
-    estadoJanela().selecao.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
-    estadoJanela().selecao.listaSelecao = candidatos;
-    confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+    estado.selecao.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
+    estado.selecao.listaSelecao = candidatos;
+    confirmarSelecao(estado.interacao, estado.selecao);
 }
 
 // A wait that came back without an answer (the program is closing) counts
 // as a cancel, so that no request waits for ever.
-void terminarEsperaInterrompida() {
-    if (estadoJanela().interacao.estadoSelecao == -1) estadoJanela().interacao.estadoSelecao = 2;
+void terminarEsperaInterrompida(InteracaoCroqui& interacao) {
+    if (interacao.estadoSelecao == -1) interacao.estadoSelecao = 2;
 }
 
 // The intersection of the pick with a second one; waits for it itself.
-void passoIntersecao(JanelaPrincipal& j, int32_t mascara) {
-    estadoJanela().interacao.estadoSelecao = -1;
+void passoIntersecao(JanelaPrincipal& j, EstadoJanela& estado, int32_t mascara) {
+    estado.interacao.estadoSelecao = -1;
     const Elemento primeiro = elementoAtual;
-    estadoJanela().selecao.mascaraTiposSelecao = mascara;
+    estado.selecao.mascaraTiposSelecao = mascara;
     atualizarTela();
     plataforma::esperarModal("selecao", "the second element of the intersection on the sketch",
-                             [] { return estadoJanela().interacao.estadoSelecao != -1; });
-    terminarEsperaInterrompida();
-    if (estadoJanela().interacao.estadoSelecao < 2) {
+                             [&estado] { return estado.interacao.estadoSelecao != -1; });
+    terminarEsperaInterrompida(estado.interacao);
+    if (estado.interacao.estadoSelecao < 2) {
         const Elemento segundo = elementoAtual;
         Elemento p1, p2;
         const int32_t k = calcularIntersecaoSelecionada(primeiro, segundo, p1, p2);
         if (k == 0) {
-            estadoJanela().interacao.estadoSelecao = -1;
+            estado.interacao.estadoSelecao = -1;
         } else {
             if (k == 3 && calcularDistanciaEntrePontos(p1, cursorElementos[0]) >
                               calcularDistanciaEntrePontos(p2, cursorElementos[0]))
                 p1 = p2;
-            estadoJanela().selecao.elementosEscolhidos.assign(1, p1);
-            confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+            estado.selecao.elementosEscolhidos.assign(1, p1);
+            confirmarSelecao(estado.interacao, estado.selecao);
             cursorElementos[0] = p1;
-            empilharSelecao(estadoJanela().interacao);
+            empilharSelecao(estado.interacao);
         }
     }
-    if (estadoJanela().interacao.estadoSelecao != -1) soltarAposUso(j, "r22");
+    if (estado.interacao.estadoSelecao != -1) soltarAposUso(j, "r22");
 }
 
 // The snap steps of the pressed buttons on the picked element; false when
 // the user cancelled the distance asked for.
-bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
+bool passosEncaixe(JanelaPrincipal& j, InteracaoCroqui& interacao, std::string& distancia) {
     const Elemento e = elementoAtual;
     const bool elemento = e.tipo == tipoReta || e.tipo == tipoCirculo;
     const Elemento& clique = cursorElementos[1];
@@ -267,13 +267,13 @@ bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
             texto = "(pm," + e.nome + ")";
             soltarAposUso(j, "r32");
         }
-        avaliarERegistrar(texto);
+        avaliarERegistrar(interacao, texto);
     }
     if (pressionado(j, "r23")) {
         if (e.tipo == tipoCirculo) {
-            if (avaliarERegistrar("(pc," + e.nome + distancia + ")")) soltarAposUso(j, "r23");
+            if (avaliarERegistrar(interacao, "(pc," + e.nome + distancia + ")")) soltarAposUso(j, "r23");
         } else if (pressionado(j, "r24")) {
-            estadoJanela().interacao.estadoSelecao = 0;
+            interacao.estadoSelecao = 0;
         }
     }
     if (pressionado(j, "r34") && e.tipo == tipoCirculo) {
@@ -293,7 +293,7 @@ bool passosEncaixe(JanelaPrincipal& j, std::string& distancia) {
             const double d = std::hypot(cursor.x - q.x, cursor.y - q.y);
             if (d < menor) menor = d, melhor = &q;
         }
-        avaliarERegistrar(melhor->prefixo + e.nome + distancia + ")");
+        avaliarERegistrar(interacao, melhor->prefixo + e.nome + distancia + ")");
     }
     return true;
 }
@@ -337,8 +337,8 @@ void nomearDono(int32_t mascara, ModoPrevia modo) {
 
 }  // namespace
 
-void lerBotoesCaptura(JanelaPrincipal& j) {
-    BotoesCaptura& b = estadoJanela().selecao.botoesCaptura;
+void lerBotoesCaptura(JanelaPrincipal& j, SelecaoCroqui& selecao) {
+    BotoesCaptura& b = selecao.botoesCaptura;
     b.pontoNaLinha = pressionado(j, "r21");
     b.intersecao = pressionado(j, "r22");
     b.centro = pressionado(j, "r23");
@@ -350,32 +350,32 @@ void lerBotoesCaptura(JanelaPrincipal& j) {
     b.quadrante = pressionado(j, "r34");
 }
 
-bool procurarNoCursor(JanelaPrincipal& j) {
-    lerBotoesCaptura(j);
-    if (!procurarElementosNoCursor(estadoJanela().selecao)) return false;
+bool procurarNoCursor(JanelaPrincipal& j, SelecaoCroqui& selecao) {
+    lerBotoesCaptura(j, selecao);
+    if (!procurarElementosNoCursor(selecao)) return false;
     plataforma::processarEventos();
     // The grid shows the find without moving the view.
     mostrarInfoElemento(j.janela.grade(), j.navegado,
-                        estadoJanela().selecao.elementosSobCursor.empty() ? Elemento{} : estadoJanela().selecao.elementosSobCursor[0], false,
+                        selecao.elementosSobCursor.empty() ? Elemento{} : selecao.elementosSobCursor[0], false,
                         &j.janela.barraRolagem());
-    perfilRealcado = estadoJanela().selecao.perfilSobCursor;
+    perfilRealcado = selecao.perfilSobCursor;
     return true;
 }
 
-std::string obterNomeDoElementoNoCursor(int32_t mascara) {
-    const int32_t antes = estadoJanela().selecao.mascaraTiposSelecao;
-    estadoJanela().selecao.mascaraTiposSelecao = mascara;
-    if (janelaPrincipalExiste()) lerBotoesCaptura(janelaPrincipal());
-    const bool achou = procurarElementosNoCursor(estadoJanela().selecao);
-    estadoJanela().selecao.mascaraTiposSelecao = antes;
-    return achou && !estadoJanela().selecao.elementosSobCursor.empty() ? estadoJanela().selecao.elementosSobCursor[0].nome.str() : std::string();
+std::string obterNomeDoElementoNoCursor(SelecaoCroqui& selecao, int32_t mascara) {
+    const int32_t antes = selecao.mascaraTiposSelecao;
+    selecao.mascaraTiposSelecao = mascara;
+    if (janelaPrincipalExiste()) lerBotoesCaptura(janelaPrincipal(), selecao);
+    const bool achou = procurarElementosNoCursor(selecao);
+    selecao.mascaraTiposSelecao = antes;
+    return achou && !selecao.elementosSobCursor.empty() ? selecao.elementosSobCursor[0].nome.str() : std::string();
 }
 
-void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
+void auxiliarButtonClick(JanelaPrincipal& j, EstadoJanela& estado, int botao) {
     plataforma::BarraFerramentas& barra = j.tb(8);
     const std::string chave = barra.chave(botao);
     if (chave.empty()) return;
-    if (pressionado(j, "r25") || pressionado(j, "r26")) estadoJanela().interacao.estadoSelecao = 0;
+    if (pressionado(j, "r25") || pressionado(j, "r26")) estado.interacao.estadoSelecao = 0;
     if (!pressionado(j, "r24") && barra.valor(botao) && ehTipoEncaixe(chave))
         for (int i = 1; i <= barra.contar(); ++i)
             if (i != botao && ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
@@ -385,17 +385,17 @@ void auxiliarButtonClick(JanelaPrincipal& j, int botao) {
         j.lerBotoesExibicao();
         redesenhar();
     }
-    estadoJanela().selecao.pontosNotaveis.clear();
-    mostrarPontosNotaveis(j);
+    estado.selecao.pontosNotaveis.clear();
+    mostrarPontosNotaveis(j, estado.selecao);
 }
 
-void desligarPontosNotaveis(JanelaPrincipal& j) {
+void desligarPontosNotaveis(JanelaPrincipal& j, SelecaoCroqui& selecao) {
     if (pressionado(j, "r28") || pressionado(j, "r27")) return;
     plataforma::BarraFerramentas& barra = j.tb(8);
     for (int i = 1; i <= barra.contar(); ++i)
         if (ehTipoEncaixe(barra.chave(i))) barra.definirValor(i, false);
-    estadoJanela().selecao.pontosNotaveis.clear();
-    estadoJanela().selecao.pontosNotaveisAtivos = 0;
+    selecao.pontosNotaveis.clear();
+    selecao.pontosNotaveisAtivos = 0;
     atualizarTela();
 }
 
@@ -404,19 +404,19 @@ bool selecaoDeObjeto(int32_t resultado) {
     return resultado > 0 || (resultado == 0 && !ref.empty() && ref[0] != '(');
 }
 
-bool selecaoConcluida() {
+bool selecaoConcluida(const EstadoJanela& estado) {
     if (!janelaPrincipalExiste()) return false;
-    return estadoJanela().selecao.confirmadaPeloOk ||
-           (estadoJanela().interacao.estadoSelecao == 1 && referenciaSelecionada.empty());
+    return estado.selecao.confirmadaPeloOk ||
+           (estado.interacao.estadoSelecao == 1 && referenciaSelecionada.empty());
 }
 
-int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
+int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
     // The user picks among what the window shows: what the line stored so
     // far reaches the tree and the drawing first.
     publicarAlteracoes();
     // One request at a time: a command started from inside the wait does
     // not take the pick state of the request that waits.
-    if (!janelaPrincipalExiste() || estadoJanela().selecao.selecaoEmCurso) {
+    if (!janelaPrincipalExiste() || estado.selecao.selecaoEmCurso) {
         plataforma::emitirBip();
         return -1;
     }
@@ -430,8 +430,8 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         j.tb(0).definirVisivel(false);
         auxiliar.definirVisivel(true);
     }
-    estadoJanela().selecao.mascaraTiposSelecao = mascara;
-    estadoJanela().selecao.selecaoEmCurso = true;
+    estado.selecao.mascaraTiposSelecao = mascara;
+    estado.selecao.selecaoEmCurso = true;
     j.janela.botaoListar().definirHabilitado(false);
     plataforma::Botao& ok = j.janela.botaoOk();
     const std::string legendaOk = ok.legenda();
@@ -440,8 +440,8 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
     std::string distancia;
     if (!espera) {
         apagarTemporarios();
-        procurarNoCursor(j);
-        confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+        procurarNoCursor(j, estado.selecao);
+        confirmarSelecao(estado.interacao, estado.selecao);
         nomearDono(mascara, modo);
         if (elementoAtual.tipo != 0) resultado = 1;
     } else {
@@ -450,7 +450,7 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         // shows in the tree before the next pick, not when the command ends.
         j.janela.arvore().atualizarSeMudou();
         j.janela.definirTextoStatus(2, textoTipos(mascara));
-        mostrarPontosNotaveis(j);
+        mostrarPontosNotaveis(j, estado.selecao);
         j.janela.definirTextoStatus(3, dicaModo(modo));
         if (!(mascara & (0x01 | 0x40 | 0x80))) habilitarPontosNotaveis(j, false);
         cursorElementos[0].inicio = 2;
@@ -460,21 +460,21 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         j.janela.superficie().definirHabilitada(true);
         // While the request waits the confirm button takes the object under
         // the cursor; the pick record says afterwards whether it did.
-        estadoJanela().selecao.confirmadaPeloOk = false;
+        estado.selecao.confirmadaPeloOk = false;
         ok.definirLegenda("OK");
         ok.definirHabilitado(true);
-        estadoJanela().interacao.estadoSelecao = -1;
-        while (estadoJanela().interacao.estadoSelecao == -1) {
-            estadoJanela().selecao.mascaraTiposSelecao = mascara;
+        estado.interacao.estadoSelecao = -1;
+        while (estado.interacao.estadoSelecao == -1) {
+            estado.selecao.mascaraTiposSelecao = mascara;
             referenciaSelecionada.clear();
             plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
-                                     [] { return estadoJanela().interacao.estadoSelecao != -1; });
-            terminarEsperaInterrompida();
+                                     [&estado] { return estado.interacao.estadoSelecao != -1; });
+            terminarEsperaInterrompida(estado.interacao);
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();
                 if (!digitarCoordenadas(pressionado(j, "r25") ? EntradaCoordenadas::cartesianas : EntradaCoordenadas::polares)) {
                     resultado = -1;
-                    estadoJanela().interacao.estadoSelecao = 0;
+                    estado.interacao.estadoSelecao = 0;
                     break;
                 }
                 if (!referenciaSelecionada.empty()) {
@@ -483,36 +483,36 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
                 }
             }
             // A click beside every notable point is ignored while they are shown.
-            if (estadoJanela().interacao.estadoSelecao == 0 && estadoJanela().selecao.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
-                estadoJanela().interacao.estadoSelecao = -1;
+            if (estado.interacao.estadoSelecao == 0 && estado.selecao.pontosNotaveisAtivos != 0 && elementoAtual.tipo == 0 && !pressionado(j, "r28")) {
+                estado.interacao.estadoSelecao = -1;
                 continue;
             }
-            if (estadoJanela().interacao.estadoSelecao == 0) {
+            if (estado.interacao.estadoSelecao == 0) {
                 if (pressionado(j, "r30")) {
-                    if (numListaSelecao(estadoJanela().selecao) > 1) escolherCandidato();
+                    if (numListaSelecao(estado.selecao) > 1) escolherCandidato(estado);
                 } else {
-                    confirmarSelecao(estadoJanela().interacao, estadoJanela().selecao);
+                    confirmarSelecao(estado.interacao, estado.selecao);
                 }
             }
-            if (estadoJanela().interacao.estadoSelecao < 2 && estadoJanela().interacao.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
-                passoIntersecao(j, mascara);
-            if (estadoJanela().interacao.estadoSelecao == 2) {
+            if (estado.interacao.estadoSelecao < 2 && estado.interacao.estadoSelecao != -1 && elementoAtual.tipo > 1 && pressionado(j, "r22"))
+                passoIntersecao(j, estado, mascara);
+            if (estado.interacao.estadoSelecao == 2) {
                 resultado = -1;
                 liberarBotoesPontosNotaveis(j);
-                estadoJanela().interacao.estadoSelecao = 0;
+                estado.interacao.estadoSelecao = 0;
                 mascara = 0;
                 break;
             }
-            if (estadoJanela().interacao.estadoSelecao == -1) continue;
+            if (estado.interacao.estadoSelecao == -1) continue;
             if (elementoAtual.tipo != 0) resultado = 1;
-            if (!pressionado(j, "r28") && (mascara & 0x01) && !passosEncaixe(j, distancia)) {
+            if (!pressionado(j, "r28") && (mascara & 0x01) && !passosEncaixe(j, estado.interacao, distancia)) {
                 resultado = -1;
-                estadoJanela().interacao.estadoSelecao = 0;
+                estado.interacao.estadoSelecao = 0;
                 break;
             }
         }
     }
-    estadoJanela().selecao.mascaraTiposSelecao = 0;
+    estado.selecao.mascaraTiposSelecao = 0;
     for (int painel = 2; painel <= 4; ++painel) j.janela.definirTextoStatus(painel, "");
     cursorElementos[0].tipo = 0;
     // The preview of the pick goes with it.
@@ -524,9 +524,9 @@ int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo) {
         ok.definirHabilitado(okHabilitado);
     }
     habilitarPontosNotaveis(j, true);
-    estadoJanela().selecao.selecaoEmCurso = false;
+    estado.selecao.selecaoEmCurso = false;
     plataforma::definirCursor(plataforma::Cursor::lapis);
-    if (referenciaSelecionada.empty() || referenciaSelecionada[0] != 't') desligarPontosNotaveis(j);
+    if (referenciaSelecionada.empty() || referenciaSelecionada[0] != 't') desligarPontosNotaveis(j, estado.selecao);
     if (pressionado(j, "r99")) {
         soltar(j, "r99");
         plataforma::BarraFerramentas& exibicao = j.tb(21);

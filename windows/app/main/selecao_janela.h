@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "windows/app/main/estado_janela.h"
 #include "windows/view/modo_previa.h"
 
 class JanelaPrincipal;
@@ -17,7 +18,10 @@ class JanelaPrincipal;
 // `referenciaSelecionada`), 0 when the wait ended with a bare position, -1
 // when cancelled (then `mascara` reads 0). A request asked for while one
 // waits is refused (-1), as is one without the main window.
-int32_t pedirSelecao(int32_t& mascara, ModoPrevia modo);
+// The request keeps its wait and its answer in the tool and pick records of
+// `estado`, which its caller hands it (the window's own, whose mouse and
+// keys answer it).
+int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo);
 // Whether a pick's result `resultado` took an object: above 0, or 0 when
 // the reference names one (a profile or set is picked by its name, without
 // an element record); a bare position "(x, y)" is no object.
@@ -25,21 +29,21 @@ bool selecaoDeObjeto(int32_t resultado);
 // Whether the last pick wait ended by the user saying "done" rather than by
 // a pick: the confirm button, or Enter with nothing picked. A command that
 // asks for pick after pick ends there (a pick from the tree is a pick).
-bool selecaoConcluida();
+bool selecaoConcluida(const EstadoJanela& estado);
 
 // The snap bar's click: one snap kind at a time unless "r24" combines them,
 // the relative-point buttons wake a waiting pick, "r99" follows to the
 // display bar, and the notable points are searched again.
-void auxiliarButtonClick(JanelaPrincipal& janela, int botao);
+void auxiliarButtonClick(JanelaPrincipal& janela, EstadoJanela& estado, int botao);
 // Releases the snap kinds and empties the notable points, unless "r27" or
 // "r28" holds them.
-void desligarPontosNotaveis(JanelaPrincipal& janela);
+void desligarPontosNotaveis(JanelaPrincipal& janela, SelecaoCroqui& selecao);
 // The snap bar's pressed switches into the state the hit test reads.
-void lerBotoesCaptura(JanelaPrincipal& janela);
+void lerBotoesCaptura(JanelaPrincipal& janela, SelecaoCroqui& selecao);
 // The hit test at the cursor, its first find shown in the information grid
 // and its profile made the emphasis record; true when something was found.
-bool procurarNoCursor(JanelaPrincipal& janela);
+bool procurarNoCursor(JanelaPrincipal& janela, SelecaoCroqui& selecao);
 // The name of the first object of the kinds in `mascara` under the cursor,
 // empty when there is none.
-std::string obterNomeDoElementoNoCursor(int32_t mascara);
+std::string obterNomeDoElementoNoCursor(SelecaoCroqui& selecao, int32_t mascara);
 

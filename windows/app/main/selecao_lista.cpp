@@ -394,7 +394,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
         // pixels off is still one pick.
         j.arrastoFechaJanela = botaoPressionado(j, "r28");
         j.cantoSoltoPendente = false;
-        const int32_t r = pedirSelecao(m, modo);
+        const int32_t r = pedirSelecao(estadoJanela(), m, modo);
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
@@ -415,7 +415,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                     // first following the cursor; a drag ends it on release.
                     iniciarPreviaForma(canto1);
                     int32_t m2 = 0;
-                    const int32_t r2 = pedirSelecao(m2, ModoPrevia::retangulo);
+                    const int32_t r2 = pedirSelecao(estadoJanela(), m2, ModoPrevia::retangulo);
                     encerrarPreviaForma();
                     temCanto2 = r2 >= 0;
                     canto2 = cursorElementos[1];

@@ -26,8 +26,8 @@ constexpr int32_t mascaraPerfis = 16;
 
 std::string escolherPerfil(bool& cancelado) {
     int32_t mascara = mascaraPerfis;
-    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
-    cancelado = r < 0 || selecaoConcluida();
+    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+    cancelado = r < 0 || selecaoConcluida(estadoJanela());
     // A profile is picked by its name alone: the request answers 0 with
     // its reference.
     if (!selecaoDeObjeto(r)) return {};

@@ -47,7 +47,7 @@ constexpr int32_t mascaraPerfis = 16;
 int32_t pedir(int32_t mascara, PosicionamentoCota modo = PosicionamentoCota::nenhum) {
     for (;;) {
         int32_t tipos = mascara;
-        const int32_t r = pedirSelecao(tipos, static_cast<ModoPrevia>(modo));
+        const int32_t r = pedirSelecao(estadoJanela(), tipos, static_cast<ModoPrevia>(modo));
         if (r != 0) return r;
         plataforma::emitirBip();
     }
@@ -293,7 +293,7 @@ bool confirmarCota(Cota& c, std::string& linha) {
     cotaAtual = c;
     if (modo != PosicionamentoCota::nenhum) {
         int32_t mascara = mascaraPontos;
-        const int32_t r = pedirSelecao(mascara, static_cast<ModoPrevia>(modo));
+        const int32_t r = pedirSelecao(estadoJanela(), mascara, static_cast<ModoPrevia>(modo));
         if (r < 0) {
             cotaAtual.marca = 0;
             atualizarTela();

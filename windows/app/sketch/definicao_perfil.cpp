@@ -56,7 +56,7 @@ public:
     void restaurarPaleta() override { paletaModificarGeometria().restaurarPaleta(); }
     bool duploClique() const override { return janelaPrincipal().duploCliqueAtivo; }
     void esquecerDuploClique() override { janelaPrincipal().duploCliqueAtivo = false; }
-    bool pedir(int32_t mascara) override { return pedirSelecao(mascara, ModoPrevia::nenhuma) >= 1; }
+    bool pedir(int32_t mascara) override { return pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) >= 1; }
     // The first pick is a window (its snap key pressed), then single picks
     // add and take out, a chain pulls in what is joined end to end, until a
     // pick is cancelled.

@@ -65,7 +65,7 @@ void esconderPrevia() {
 // (an inset is mostly put where nothing is drawn). False when cancelled.
 bool pedirPontoDetalhe(ModoPrevia modo, Elemento& ponto) {
     int32_t mascara = mascaraPontos;
-    const int32_t r = pedirSelecao(mascara, modo);
+    const int32_t r = pedirSelecao(estadoJanela(), mascara, modo);
     if (r < 0) return false;
     if (r == 1 && !referenciaSelecionada.empty()) {
         ponto = elementoAtual;

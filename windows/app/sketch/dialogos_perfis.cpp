@@ -672,7 +672,7 @@ bool executarMenuPerfis(const std::string& chave) {
     else if (chave == "r15") pedirParametrosDoisPerfis();
     else if (chave == "r17") montarComandoCIL();
     else if (chave == "r18") pedirParametrosPFSTOP();
-    else if (chave == "r99") testarAreasSobCursor();
+    else if (chave == "r99") testarAreasSobCursor(estadoJanela().interacao);
     else return false;
     return true;
 }

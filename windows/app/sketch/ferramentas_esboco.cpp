@@ -57,8 +57,8 @@ struct Escolha {
 };
 
 // One pick of the kinds in `mascara`; the result of the pick request.
-int32_t pedir(int32_t mascara, ModoPrevia modo, Escolha* copia = nullptr) {
-    const int32_t r = pedirSelecao(mascara, modo);
+int32_t pedir(EstadoJanela& estado, int32_t mascara, ModoPrevia modo, Escolha* copia = nullptr) {
+    const int32_t r = pedirSelecao(estado, mascara, modo);
     if (copia) *copia = {elementoAtual, referenciaSelecionada};
     return r;
 }
@@ -86,28 +86,28 @@ bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
     return std::fabs(valor) < valorAusente && !texto.empty();
 }
 
-void construirPonto() {
+void construirPonto(EstadoJanela& estado) {
     while (true) {
-        estadoJanela().interacao.estadoSelecao = 0;
-        if (pedir(129, ModoPrevia::nenhuma) < 0) return;
+        estado.interacao.estadoSelecao = 0;
+        if (pedir(estado, 129, ModoPrevia::nenhuma) < 0) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + referenciaSelecionada);
     }
 }
 
-void construirPontoIntermediario() {
+void construirPontoIntermediario(EstadoJanela& estado) {
     while (true) {
         Escolha a;
-        if (pedir(129, ModoPrevia::nenhuma, &a) < 1) return;
-        if (pedir(129, ModoPrevia::nenhuma) < 1) return;
+        if (pedir(estado, 129, ModoPrevia::nenhuma, &a) < 1) return;
+        if (pedir(estado, 129, ModoPrevia::nenhuma) < 1) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + a.ref + ", " + referenciaSelecionada);
     }
 }
 
-void construirPontoIntersecao() {
+void construirPontoIntersecao(EstadoJanela& estado) {
     while (true) {
         Escolha a, b;
-        if (pedir(6, ModoPrevia::nenhuma, &a) < 1) return;
-        if (pedir(6, ModoPrevia::nenhuma, &b) < 1) return;
+        if (pedir(estado, 6, ModoPrevia::nenhuma, &a) < 1) return;
+        if (pedir(estado, 6, ModoPrevia::nenhuma, &b) < 1) return;
         Elemento s1, s2;
         int32_t mascara = 0;
         double tol = 0;
@@ -131,29 +131,29 @@ void construirPontoIntersecao() {
     }
 }
 
-void construirPontoProjetado() {
+void construirPontoProjetado(EstadoJanela& estado) {
     Escolha p;
-    if (pedir(1, ModoPrevia::nenhuma, &p) < 1) return;
+    if (pedir(estado, 1, ModoPrevia::nenhuma, &p) < 1) return;
     while (true) {
-        if (pedir(6, ModoPrevia::nenhuma) < 1) return;
+        if (pedir(estado, 6, ModoPrevia::nenhuma) < 1) return;
         armazenar(gerarNomeAutomaticoElemento(tipoPonto) + ", " + p.ref + ", " + referenciaSelecionada);
     }
 }
 
-void construirLinha() {
+void construirLinha(EstadoJanela& estado) {
     while (true) {
-        estadoJanela().interacao.estadoSelecao = 0;
+        estado.interacao.estadoSelecao = 0;
         Escolha a, b;
-        if (pedir(133, ModoPrevia::nenhuma, &a) < 0) return;
-        if (pedir(133, ModoPrevia::reta, &b) < 0) return;
+        if (pedir(estado, 133, ModoPrevia::nenhuma, &a) < 0) return;
+        if (pedir(estado, 133, ModoPrevia::reta, &b) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoReta);
         // Shift at the second click takes the circle's other side.
-        texto += (a.e.tipo == tipoCirculo && (estadoJanela().interacao.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
+        texto += (a.e.tipo == tipoCirculo && (estado.interacao.teclasModificadoras & 1)) ? ", -" + a.ref : ", " + a.ref;
         const double lado = calcularAnguloEntreTresPontos(b.e, a.e, cursorElementos[0]) * sinal(b.e.raio);
         texto += (lado < 0 && b.e.tipo == tipoCirculo) ? ", -" + b.ref : ", " + b.ref;
         // Ctrl at the click: the line at the stepped angle of the preview,
         // on a circle at the crossing nearer the cursor.
-        if ((estadoJanela().interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+        if ((estado.interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
             texto += ", " + textoAnguloPrevia;
             if (b.e.tipo == tipoCirculo) {
                 Elemento s1, s2;
@@ -168,14 +168,14 @@ void construirLinha() {
     }
 }
 
-void construirBissetriz() {
+void construirBissetriz(EstadoJanela& estado) {
     while (true) {
         Escolha l[2];
         Elemento f[2];
         // A click on empty space starts the pair again.
         int32_t r = 1;
         for (int i = 0; i < 2 && r > 0; ++i) {
-            r = pedir(2, ModoPrevia::nenhuma, &l[i]);
+            r = pedir(estado, 2, ModoPrevia::nenhuma, &l[i]);
             projetarPontoNoElemento(cursorElementos[1], l[i].e, f[i]);
         }
         if (r < 0) return;
@@ -197,12 +197,12 @@ void construirBissetriz() {
     }
 }
 
-void construirParalelaDistancia() {
+void construirParalelaDistancia(EstadoJanela& estado) {
     std::string t;
     double valor = 0;
     if (!pedirTexto(kw::PONTO_D, t, valor)) return;
     while (true) {
-        if (pedir(6, ModoPrevia::nenhuma) < 1) return;
+        if (pedir(estado, 6, ModoPrevia::nenhuma) < 1) return;
         const Escolha e = atual();
         double d = 0;
         testarPontoNoElemento(0, cursorElementos[0], e.e, d);
@@ -213,7 +213,7 @@ void construirParalelaDistancia() {
     }
 }
 
-void construirCirculoCentroRaio() {
+void construirCirculoCentroRaio(EstadoJanela& estado) {
     std::string t;
     double valor = 0;
     if (!pedirTexto(kw::CIRC_R, t, valor)) return;
@@ -227,7 +227,7 @@ void construirCirculoCentroRaio() {
         perfilEmDefinicao = Perfil{};
         perfilEmDefinicao.elementos.assign(1, circulo);
         perfilEmDefinicao.elementosAtivos = 1;
-        const int32_t r = pedir(129, ModoPrevia::elementoEmDefinicao);
+        const int32_t r = pedir(estado, 129, ModoPrevia::elementoEmDefinicao);
         perfilEmDefinicao = Perfil{};
         previaAtiva = 0;
         if (r < 0) return;
@@ -235,11 +235,11 @@ void construirCirculoCentroRaio() {
     }
 }
 
-void construirCirculoCentroTangente() {
+void construirCirculoCentroTangente(EstadoJanela& estado) {
     while (true) {
         Escolha c, k;
-        if (pedir(129, ModoPrevia::nenhuma, &c) < 0) return;
-        if (pedir(135, ModoPrevia::circulo, &k) < 0) return;
+        if (pedir(estado, 129, ModoPrevia::nenhuma, &c) < 0) return;
+        if (pedir(estado, 135, ModoPrevia::circulo, &k) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + ", " + c.ref + ", ";
         if (k.e.tipo == tipoCirculo) {
             // Inside the picked circle the tangency is on its other side.
@@ -252,7 +252,7 @@ void construirCirculoCentroTangente() {
 
 
 
-void construirPontoDigitado(EntradaCoordenadas entrada) {
+void construirPontoDigitado(EstadoJanela& estado, EntradaCoordenadas entrada) {
     // The typed point is registered as the pick; its reference stays for
     // the next tool, as a pick's does.
     while (digitarCoordenadas(entrada)) {
@@ -266,7 +266,7 @@ std::string alternar(const std::string& s) { return s.empty() ? "-" : ""; }
 // The circle of a typed radius tangent to two picks; as a fillet (lines and
 // circles only) it is marked as a concordance. Of the circles the signs can
 // select, the one whose tangency points lie nearest the two clicks is written.
-void construirCirculoBitangente(bool concordancia) {
+void construirCirculoBitangente(EstadoJanela& estado, bool concordancia) {
     std::string t;
     double valor = 0;
     if (!pedirTexto(kw::CIRC_R, t, valor)) return;
@@ -274,7 +274,7 @@ void construirCirculoBitangente(bool concordancia) {
     const int32_t mascara = concordancia ? 6 : 7;
     while (true) {
         Escolha e1, e2;
-        const int32_t r1 = pedir(mascara, ModoPrevia::nenhuma, &e1);
+        const int32_t r1 = pedir(estado, mascara, ModoPrevia::nenhuma, &e1);
         if (r1 < 0) return;
         if (r1 == 0) {
             referenciaSelecionada.clear();
@@ -283,7 +283,7 @@ void construirCirculoBitangente(bool concordancia) {
         Elemento f1, f2;
         projetarPontoNoElemento(cursorElementos[1], e1.e, f1);
         int32_t r2 = 0;
-        while ((r2 = pedir(mascara, ModoPrevia::nenhuma, &e2)) == 0) {
+        while ((r2 = pedir(estado, mascara, ModoPrevia::nenhuma, &e2)) == 0) {
         }
         if (r2 < 0) return;
         if (!testarElementosDiferentes(e1.e, e2.e, true, 0.001)) {
@@ -360,13 +360,13 @@ void realcar(const Escolha* escolhas, int n) {
 // The arc or circle tangent to three picks; the circle through the three
 // clicks tells which side of each picked circle, and its centre goes along
 // as the hint among the solutions.
-void construirCirculoTritangente(bool arco) {
+void construirCirculoTritangente(EstadoJanela& estado, bool arco) {
     while (true) {
         Escolha e[3];
         Elemento c[3];
         const ModoPrevia modos[3] = {ModoPrevia::nenhuma, ModoPrevia::reta, ModoPrevia::arcoTresPontos};
         for (int i = 0; i < 3; ++i) {
-            if (pedir(135, modos[i], &e[i]) < 0) return;
+            if (pedir(estado, 135, modos[i], &e[i]) < 0) return;
             c[i] = cursorElementos[0];
             realcar(e, i + 1);
         }
@@ -398,18 +398,18 @@ void construirCirculoTritangente(bool arco) {
 
 // Chained lines from point to point; Shift at a click makes that point the
 // middle of an arc to the next one. Each piece starts at the end of the last.
-void construirPolilinha() {
-    estadoJanela().interacao.estadoSelecao = 0;
+void construirPolilinha(EstadoJanela& estado) {
+    estado.interacao.estadoSelecao = 0;
     Escolha p;
-    if (pedir(129, ModoPrevia::nenhuma, &p) < 0) return;
+    if (pedir(estado, 129, ModoPrevia::nenhuma, &p) < 0) return;
     std::string inicio, nome;
     while (true) {
         Escolha q;
-        if (pedir(129, ModoPrevia::reta, &q) < 0) break;
+        if (pedir(estado, 129, ModoPrevia::reta, &q) < 0) break;
         std::string texto;
-        if (estadoJanela().interacao.teclasModificadoras & 1) {
+        if (estado.interacao.teclasModificadoras & 1) {
             Escolha fim;
-            if (pedir(129, ModoPrevia::arcoTresPontos, &fim) < 0) break;
+            if (pedir(estado, 129, ModoPrevia::arcoTresPontos, &fim) < 0) break;
             // The arc takes the circle table's next number under the arc word.
             nome = gerarNomeAutomaticoElemento(tipoCirculo);
             texto = palavraChave(kw::ELEM_A) + nome.substr(palavraChave(kw::ELEM_C).size()) + ", " + p.ref + ", " + q.ref + ", " + fim.ref;
@@ -417,7 +417,7 @@ void construirPolilinha() {
         } else {
             nome = gerarNomeAutomaticoElemento(tipoReta);
             texto = nome + ", " + p.ref + ", " + q.ref;
-            if ((estadoJanela().interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
+            if ((estado.interacao.teclasModificadoras & 2) && !textoAnguloPrevia.empty()) {
                 // The stepped line of the preview: its end is the pick now.
                 texto += ", " + textoAnguloPrevia;
                 Elemento fim;
@@ -443,7 +443,7 @@ void construirPolilinha() {
 
 // A chamfer between two lines by two sides, or a side and an angle; one
 // click at a corner takes both lines there.
-void construirChanfro() {
+void construirChanfro(EstadoJanela& estado) {
     std::string chave = "LCH", mascara;
     std::vector<std::string> respostas(33);
     if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) return;
@@ -458,21 +458,21 @@ void construirChanfro() {
     // A bad side is reported once, here; the statement carries the texts.
     for (std::string lado : {lado1, lado2})
         if (!lado.empty()) avaliarExpressao(lado, true);
-    const auto candidato = [](size_t i) -> Escolha {
-        if (i < estadoJanela().selecao.listaSelecao.size()) return {estadoJanela().selecao.listaSelecao[i], estadoJanela().selecao.listaSelecao[i].nome};
+    const auto candidato = [&estado](size_t i) -> Escolha {
+        if (i < estado.selecao.listaSelecao.size()) return {estado.selecao.listaSelecao[i], estado.selecao.listaSelecao[i].nome};
         return atual();
     };
     while (true) {
-        if (pedir(2, ModoPrevia::nenhuma) < 0) return;
+        if (pedir(estado, 2, ModoPrevia::nenhuma) < 0) return;
         const Escolha l1 = candidato(0);
-        const bool umaSo = numListaSelecao(estadoJanela().selecao) < 2;
+        const bool umaSo = numListaSelecao(estado.selecao) < 2;
         const Escolha l2Canto = candidato(1);
         Elemento f1, f2;
         projetarPontoNoElemento(cursorElementos[0], l1.e, f1);
         Escolha l2 = l2Canto;
         if (umaSo) {
             int32_t r = 0;
-            while ((r = pedir(2, ModoPrevia::nenhuma)) == 0) {
+            while ((r = pedir(estado, 2, ModoPrevia::nenhuma)) == 0) {
             }
             if (r < 0) return;
             l2 = candidato(0);
@@ -498,20 +498,20 @@ void construirChanfro() {
 
 // Parallels to a picked element: through a point or tangent to a circle,
 // again and again for the same element.
-void construirParalelaTangente() {
+void construirParalelaTangente(EstadoJanela& estado) {
     Escolha e;
-    if (pedir(135, ModoPrevia::nenhuma, &e) < 1) return;
+    if (pedir(estado, 135, ModoPrevia::nenhuma, &e) < 1) return;
     while (true) {
         Escolha n;
         int32_t r = 0;
         if (e.e.tipo == tipoPonto) {
             cursorElementos[1] = e.e;
-            r = pedir(135, ModoPrevia::nenhuma, &n);
+            r = pedir(estado, 135, ModoPrevia::nenhuma, &n);
         } else if (e.e.tipo == tipoCirculo) {
             cursorElementos[1] = e.e;
-            r = pedir(135, ModoPrevia::circulo, &n);
+            r = pedir(estado, 135, ModoPrevia::circulo, &n);
         } else {
-            r = pedir(133, ModoPrevia::perfilArrastado, &n);
+            r = pedir(estado, 133, ModoPrevia::perfilArrastado, &n);
         }
         if (r < 0) return;
         const int32_t tipo = e.e.tipo == tipoPonto ? tipoPonto : e.e.tipo == tipoCirculo ? tipoCirculo : tipoReta;
@@ -586,8 +586,8 @@ void alternarMarcador(std::string& m, const Elemento& limite) {
 
 // A line parallel to the X axis (or the Y axis) at a typed coordinate,
 // limited by two picks unless extended geometry is shown.
-void construirLinhaEixo(bool eixoY) {
-    estadoJanela().interacao.estadoSelecao = 0;
+void construirLinhaEixo(EstadoJanela& estado, bool eixoY) {
+    estado.interacao.estadoSelecao = 0;
     while (true) {
         std::string t;
         double valor = 0;
@@ -600,7 +600,7 @@ void construirLinhaEixo(bool eixoY) {
         // A cancelled limit stores nothing: a line without its limit is not
         // what the user was building.
         Escolha e1, e2;
-        if (pedir(135, ModoPrevia::nenhuma, &e1) < 0) {
+        if (pedir(estado, 135, ModoPrevia::nenhuma, &e1) < 0) {
             referenciaSelecionada.clear();
             continue;
         }
@@ -620,7 +620,7 @@ void construirLinhaEixo(bool eixoY) {
         elementoEmConstrucao = auxiliar;
         ajustarLimiteDoElemento(1, elementoEmConstrucao, inicio);
         ajustarLimiteDoElemento(2, elementoEmConstrucao, inicio);
-        if (pedir(135, ModoPrevia::fimDaReta, &e2) < 0) {
+        if (pedir(estado, 135, ModoPrevia::fimDaReta, &e2) < 0) {
             referenciaSelecionada.clear();
             continue;
         }
@@ -685,17 +685,17 @@ std::string textoLimiteAngulo(const Escolha& limite, const Elemento& auxiliar) {
 
 // A line from a point or tangent to a circle at an angle to a reference
 // line, 90 degrees unless the entry boxes are changed, up to a picked limit.
-void construirPerpendicular() {
+void construirPerpendicular(EstadoJanela& estado) {
     while (true) {
         Escolha l;
-        if (pedir(2, ModoPrevia::nenhuma, &l) < 1) return;
+        if (pedir(estado, 2, ModoPrevia::nenhuma, &l) < 1) return;
         valoresDialogoMA = {"", "90", l.ref};
         Escolha e;
-        if (pedir(133, ModoPrevia::nenhuma, &e) < 0) return;
+        if (pedir(estado, 133, ModoPrevia::nenhuma, &e) < 0) return;
         const Elemento auxiliar = retaAuxiliar(e);
         const std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
         Escolha limite;
-        if (pedir(135, ModoPrevia::polar, &limite) >= 0)
+        if (pedir(estado, 135, ModoPrevia::polar, &limite) >= 0)
             executarLinha(texto + textoLimiteAngulo(limite, auxiliar), ModoLinha::gravar);
         referenciaSelecionada.clear();
     }
@@ -703,13 +703,13 @@ void construirPerpendicular() {
 
 // A line from a point or tangent to a circle at a typed angle: of a typed
 // length, up to a picked end, or up to a picked limit.
-void construirLinhaTangenteAngulo() {
+void construirLinhaTangenteAngulo(EstadoJanela& estado) {
     valoresDialogoMA = {"", "", ""};
     if (!pedirParametrosLMA()) return;
     while (true) {
         const bool ambos = !valoresDialogoMA[0].empty() && !valoresDialogoMA[1].empty();
         Escolha e;
-        if (pedir(133, ambos ? ModoPrevia::perfilArrastado : ModoPrevia::nenhuma, &e) < 1) return;
+        if (pedir(estado, 133, ambos ? ModoPrevia::perfilArrastado : ModoPrevia::nenhuma, &e) < 1) return;
         const Elemento auxiliar = retaAuxiliar(e);
         std::string texto = gerarNomeAutomaticoElemento(tipoReta) + ", " + e.ref;
         const std::string comprimento = valoresDialogoMA[0], angulo = valoresDialogoMA[1];
@@ -719,9 +719,9 @@ void construirLinhaTangenteAngulo() {
             if (!valoresDialogoMA[2].empty()) texto += "," + valoresDialogoMA[2];
             executarLinha(texto + ", D" + comprimento, ModoLinha::gravar);
         } else if (!comprimento.empty()) {
-            if (pedir(129, ModoPrevia::polar, &fim) >= 0)
+            if (pedir(estado, 129, ModoPrevia::polar, &fim) >= 0)
                 executarLinha(texto + ", " + fim.ref + ", D" + comprimento, ModoLinha::gravar);
-        } else if (pedir(135, ModoPrevia::polar, &fim) >= 0) {
+        } else if (pedir(estado, 135, ModoPrevia::polar, &fim) >= 0) {
             executarLinha(texto + textoLimiteAngulo(fim, auxiliar), ModoLinha::gravar);
         }
         referenciaSelecionada.clear();
@@ -730,8 +730,8 @@ void construirLinhaTangenteAngulo() {
 
 }  // namespace
 
-void executarBotaoCroqui(const std::string& chave) {
-    using Ferramenta = void (*)();
+void executarBotaoCroqui(EstadoJanela& estado, const std::string& chave) {
+    using Ferramenta = void (*)(EstadoJanela&);
     struct Entrada {
         const char* chave;
         Ferramenta ferramenta;
@@ -756,13 +756,13 @@ void executarBotaoCroqui(const std::string& chave) {
     for (const Entrada& e : tabela) {
         if (chave != e.chave) continue;
         FerramentaEmCurso emCurso;
-        e.ferramenta();
+        e.ferramenta(estado);
         referenciaSelecionada.clear();
         return;
     }
     const struct {
         const char* chave;
-        void (*ferramenta)(bool);
+        void (*ferramenta)(EstadoJanela&, bool);
         bool argumento;
     } comArgumento[] = {{"r13", construirCirculoTritangente, true},
                         {"r11", construirCirculoBitangente, true},
@@ -773,19 +773,19 @@ void executarBotaoCroqui(const std::string& chave) {
     for (const auto& e : comArgumento) {
         if (chave != e.chave) continue;
         FerramentaEmCurso emCurso;
-        e.ferramenta(e.argumento);
+        e.ferramenta(estado, e.argumento);
         referenciaSelecionada.clear();
         return;
     }
     if (chave == "r19") {
         FerramentaEmCurso emCurso;
-        construirPontoDigitado(EntradaCoordenadas::cartesianas);
+        construirPontoDigitado(estado, EntradaCoordenadas::cartesianas);
         return;
     }
     if (chave == "r17") mostrarConfiguracao();
 }
 
-void mostrarMenuCroqui(char tecla) {
+void mostrarMenuCroqui(EstadoJanela& estado, char tecla) {
     if (!janelaPrincipalExiste()) return;
     // The rows of the key's table; "P" also leads on to the profile
     // commands and to the standard shapes, each from its own table.
@@ -797,13 +797,13 @@ void mostrarMenuCroqui(char tecla) {
         if (m > 0) j.executarFuncaoDoBotao(n == 98 ? 2 : 3, "r" + std::to_string(m));
         return;
     }
-    executarBotaoCroqui("r" + std::to_string(n));
+    executarBotaoCroqui(estado, "r" + std::to_string(n));
 }
 
 // The complementary arc of each picked arc, until a pick gives nothing.
-void construirArcoComplementar() {
+void construirArcoComplementar(EstadoJanela& estado) {
     while (true) {
-        if (pedir(4, ModoPrevia::nenhuma) < 1) return;
+        if (pedir(estado, 4, ModoPrevia::nenhuma) < 1) return;
         const std::string ref = referenciaSelecionada;
         armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
     }

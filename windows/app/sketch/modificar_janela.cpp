@@ -118,7 +118,7 @@ void redefinirZero() {
 // the foot of the pick position on it. The pick request's result.
 int32_t escolherElemento(int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
     int32_t mascara = tipos;
-    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
+    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
     if (r <= 0) return r;
     elemento = elementoAtual;
     nome = referenciaSelecionada;
@@ -319,7 +319,7 @@ int32_t dividirElementoInterativo() {
     std::vector<std::pair<Elemento, std::string>> pontos;
     for (;;) {
         int32_t mascara = mascaraPontos;
-        const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
+        const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
         if (r < 0) break;
         if (r > 0 && !referenciaSelecionada.empty()) pontos.emplace_back(elementoAtual, referenciaSelecionada);
         referenciaSelecionada.clear();
@@ -652,6 +652,6 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         std::string texto = "INFO";
         showCalculadora(texto);
     } else if (chave == "r14") {
-        construirArcoComplementar();
+        construirArcoComplementar(estadoJanela());
     }
 }

@@ -137,7 +137,7 @@ int32_t moverPontosEntrada() {
     for (;;) {
         mostrarMarcasEntrada();
         int32_t tipos = mascaraPontos;
-        const int32_t r = pedirSelecao(tipos, ModoPrevia::nenhuma);
+        const int32_t r = pedirSelecao(estadoJanela(), tipos, ModoPrevia::nenhuma);
         if (r < 0) break;
         const int32_t n = r == 1 ? numeroDoNome(elementoAtual.nome) : 0;
         if (n == 0 || em(n) >= d.pontosEntrada.size()) continue;
@@ -157,14 +157,14 @@ int32_t moverPontosEntrada() {
             copiaMovelAtiva = 1;
             // The contour's point nearest the cursor is marked as it moves.
             int32_t m2 = mascaraPontos;
-            const int32_t r2 = pedirSelecao(m2, ModoPrevia::pontoNoPerfilMovido);
+            const int32_t r2 = pedirSelecao(estadoJanela(), m2, ModoPrevia::pontoNoPerfilMovido);
             copiaMovelAtiva = 0;
             esvaziarGeometriaAplicada();
             if (r2 < 0) continue;
             moverNoPerfil(n, c, posicaoEscolhida(), opcao);
         } else {
             int32_t m2 = mascaraPontos;
-            const int32_t r2 = pedirSelecao(m2, ModoPrevia::nenhuma);
+            const int32_t r2 = pedirSelecao(estadoJanela(), m2, ModoPrevia::nenhuma);
             if (r2 < 0) continue;
             const Elemento p = posicaoEscolhida();
             const std::string texto = r2 == 1 && !referenciaSelecionada.empty() ? referenciaSelecionada

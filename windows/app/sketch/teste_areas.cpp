@@ -22,15 +22,15 @@ void testarAreasNoCursor() {
     }
 }
 
-void testarAreasSobCursor() {
+void testarAreasSobCursor(InteracaoCroqui& interacao) {
     // A tool already waiting is not started again inside itself.
     if (testeAreasEmCurso) return;
     testeAreasEmCurso = true;
-    estadoJanela().interacao.estadoSelecao = -1;
+    interacao.estadoSelecao = -1;
     testarAreasNoCursor();
     plataforma::esperarModal("selecao", "a click or ESC on the sketch to end the area test",
-                             [] { return estadoJanela().interacao.estadoSelecao != -1; });
+                             [&interacao] { return interacao.estadoSelecao != -1; });
     testeAreasEmCurso = false;
-    estadoJanela().interacao.estadoSelecao = 0;
+    interacao.estadoSelecao = 0;
     plataforma::definirCursor(plataforma::Cursor::lapis);
 }

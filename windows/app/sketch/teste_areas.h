@@ -3,12 +3,15 @@
 // and the spot is marked; elsewhere it is the pencil.
 #pragma once
 
+struct InteracaoCroqui;
+
 // True while the tool waits; the sketch's mouse moves then test the cursor.
 extern bool testeAreasEmCurso;
 
 // The tool: waits until a click or ESC on the sketch ends it, the pointer
-// following the areas under it meanwhile; the pencil afterwards.
-void testarAreasSobCursor();
+// following the areas under it meanwhile; the pencil afterwards. The wait
+// and its end are the tool record `interacao`, handed by the caller.
+void testarAreasSobCursor(InteracaoCroqui& interacao);
 // The test at the cursor point (`cursorElementos` entry 0): the pointer and
 // the mark.
 void testarAreasNoCursor();

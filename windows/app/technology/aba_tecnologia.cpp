@@ -299,7 +299,7 @@ void usarSobra() {
 void usarPerfil() {
     ocultarDialogoConfiguracao();
     int32_t mascara = mascaraPerfis;
-    const int32_t r = pedirSelecao(mascara, ModoPrevia::nenhuma);
+    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
     if (r > 0 && !referenciaSelecionada.empty()) {
         sobraDeChapa = referenciaSelecionada + "*";
         respostaConfiguracao = RespostaConfiguracao::confirmada;

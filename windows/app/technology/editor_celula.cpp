@@ -51,22 +51,22 @@ void escolherBancoSobras(std::string& valor) {
 
 // A cut or pocketing statement clicked in the document tree: its number. A
 // node of another kind keeps the wait; Esc on the sketch ends it unchanged.
-void escolherNoDaArvore(std::string& valor) {
+void escolherNoDaArvore(EstadoJanela& estado, std::string& valor) {
     painelParametros().fechar();
     // While the wait lasts, a click on the tree is a pick.
-    estadoJanela().selecao.selecaoEmCurso = true;
-    estadoJanela().selecao.mascaraTiposSelecao = 0;
+    estado.selecao.selecaoEmCurso = true;
+    estado.selecao.mascaraTiposSelecao = 0;
     const std::string corte = maiusculas(obterPalavraTecnologia(kwt::CORTE));
     const std::string bolsa = maiusculas(obterPalavraTecnologia(kwt::ESVA));
     while (true) {
-        estadoJanela().interacao.estadoSelecao = -1;
+        estado.interacao.estadoSelecao = -1;
         plataforma::esperarModal("selecao", "a cut or pocketing statement in the document tree",
-                                 [] { return estadoJanela().interacao.estadoSelecao != -1; });
-        if (estadoJanela().interacao.estadoSelecao == -1 || estadoJanela().interacao.estadoSelecao == 2) {
-            estadoJanela().interacao.estadoSelecao = 0;
+                                 [&estado] { return estado.interacao.estadoSelecao != -1; });
+        if (estado.interacao.estadoSelecao == -1 || estado.interacao.estadoSelecao == 2) {
+            estado.interacao.estadoSelecao = 0;
             break;
         }
-        const plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        const plataforma::Arvore& arvore = estado.TreeView1;
         const int no = arvore.selecionado();
         const std::string texto = no >= 0 ? maiusculas(arvore.texto(no)) : "";
         for (const std::string* palavra : {&corte, &bolsa}) {
@@ -80,13 +80,13 @@ void escolherNoDaArvore(std::string& valor) {
 // A line or circle picked on the sketch that is an element of `perfil`: its
 // element number. Among several candidates under the pointer the first of
 // that profile wins; none leaves the row.
-void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
+void escolherElementoDoPerfil(EstadoJanela& estado, const std::string& perfil, std::string& valor) {
     painelParametros().fechar();
     const std::string nome = maiusculas(aparar(perfil));
     int32_t mascara = 6;
-    if (pedirSelecao(mascara, ModoPrevia::nenhuma) <= 0 || nome.empty()) return;
-    for (int32_t i = 0; i < numListaSelecao(estadoJanela().selecao); ++i) {
-        const std::string n = maiusculas(estadoJanela().selecao.listaSelecao[static_cast<size_t>(i)].nome);
+    if (pedirSelecao(estado, mascara, ModoPrevia::nenhuma) <= 0 || nome.empty()) return;
+    for (int32_t i = 0; i < numListaSelecao(estado.selecao); ++i) {
+        const std::string n = maiusculas(estado.selecao.listaSelecao[static_cast<size_t>(i)].nome);
         if (n.rfind("(E", 0) != 0 || n.find(nome) == std::string::npos) continue;
         const size_t virgula = n.find(',');
         valor = std::to_string(std::lround(lerNumeroInicial(n.substr(2, virgula == std::string::npos ? std::string::npos : virgula - 2))));
@@ -95,7 +95,7 @@ void escolherElementoDoPerfil(const std::string& perfil, std::string& valor) {
 }
 
 // A profile picked on the sketch: its reference.
-void escolherPerfil(std::string& valor) {
+void escolherPerfil(EstadoJanela& estado, std::string& valor) {
     painelParametros().fechar();
     // No element of an earlier pick stays marked.
     realceAtivo = 0;
@@ -103,7 +103,7 @@ void escolherPerfil(std::string& valor) {
     int32_t mascara = 16;
     // A profile clicked on its outline comes back as a position with the
     // profile's reference; a bare position names no profile.
-    const int32_t resultado = pedirSelecao(mascara, ModoPrevia::nenhuma);
+    const int32_t resultado = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
     const std::string& pf = palavraChave(kw::ELEM_PF);
     const std::string ref = maiusculas(aparar(referenciaSelecionada));
     if (resultado > 0 || (resultado == 0 && (ref.rfind(pf, 0) == 0 || ref.rfind("-" + pf, 0) == 0)))
@@ -132,7 +132,7 @@ void escolherPadrao(std::string& valor) {
 
 }  // namespace
 
-bool editarCelulaParametro(char kind, const std::string& rotulo, const std::string& perfil, std::string& valor) {
+bool editarCelulaParametro(EstadoJanela& estado, char kind, const std::string& rotulo, const std::string& perfil, std::string& valor) {
     if (std::string("&vUKBH").find(kind) == std::string::npos || kind == '\0') return false;
     switch (kind) {
         case '&': {
@@ -141,13 +141,13 @@ bool editarCelulaParametro(char kind, const std::string& rotulo, const std::stri
             break;
         }
         case 'v': escolherBancoSobras(valor); break;
-        case 'U': escolherNoDaArvore(valor); break;
-        case 'K': escolherElementoDoPerfil(perfil, valor); break;
-        case 'B': escolherPerfil(valor); break;
+        case 'U': escolherNoDaArvore(estado, valor); break;
+        case 'K': escolherElementoDoPerfil(estado, perfil, valor); break;
+        case 'B': escolherPerfil(estado, valor); break;
         case 'H': escolherPadrao(valor); break;
         default: break;
     }
-    estadoJanela().selecao.selecaoEmCurso = false;
+    estado.selecao.selecaoEmCurso = false;
     realceAtivo = 0;
     numElementosRealcados = 0;
     return true;
