@@ -179,6 +179,7 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     if (!(agrupar || opcao < ordemNenhuma) || posicoes.size() < 2) return;
     ListaContornosCorte lista;
+    lista.contornos.reserve(posicoes.size() + 1);
     std::map<int32_t, double> sinal;
     for (int32_t i : posicoes) {
         const double v = argumentos.valores[em(i)];
@@ -690,6 +691,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             !aceitarMedidaTecnologia(valor * parametrosSistema.fatorUnidade, argumentos.textos[em(i)]))
             return 1;
     }
+    // The cut order and the holes' directions both measure the contour
+    // levels of the same profiles: one grid's memory serves both, and is
+    // given back when the statement ends.
+    const MemoriaNiveisContornos memoriaNiveis;
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
     const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;
