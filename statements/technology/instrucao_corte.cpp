@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -719,8 +720,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     }
     // The cut order and the holes' directions both measure the contour
     // levels of the same profiles: one grid's memory serves both, and is
-    // given back when the statement ends.
-    const MemoriaNiveisContornos memoriaNiveis;
+    // given back before the working copies are made (or when the statement
+    // ends), so it never adds to the copies' peak.
+    std::optional<MemoriaNiveisContornos> memoriaNiveis;
+    memoriaNiveis.emplace();
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
     const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;
@@ -876,6 +879,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // them in the statement.
         ValoresPorPerfil<int32_t> sentidos;
         if (w == obterPalavraTecnologia(kwt::CORTE) && !estadoCorte.cadeiaEmCurso) sentidos = sentidosDosFuros(argumentos, o.lado);
+        memoriaNiveis.reset();
         if (falhou || !montarCopias(argumentos, o, sentidos, copias, avisos, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;
