@@ -853,19 +853,7 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
             }
         }
     }
-    // Stage 3: split at the cut points, dropping the tiny pieces. Without a
-    // cut point (nearly every part) the pieces are the parallels themselves,
-    // kept in their own list: no second list is allocated for them.
-    if (std::all_of(cortes.begin(), cortes.end(), [](const std::vector<Elemento>& c) { return c.empty(); })) {
-        size_t mantidos = 0;
-        for (size_t i = 0; i < q.size(); ++i) {
-            if (comprimento(q[i]) <= toleranciaGeometrica) continue;
-            if (mantidos != i) q[mantidos] = std::move(q[i]);
-            ++mantidos;
-        }
-        q.resize(mantidos);
-        return perfilComElementos(std::move(q));
-    }
+    // Stage 3: split at the cut points, dropping the tiny pieces.
     std::vector<Elemento> saida;
     saida.reserve(static_cast<size_t>(n) + 16);
     std::vector<Elemento> pedacos;
