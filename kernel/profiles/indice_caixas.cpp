@@ -2,7 +2,6 @@
 // meets a few cells and a cell holds a few boxes.
 #include "kernel/profiles/indice_caixas.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,10 +9,25 @@ bool finita(const CaixaIndice& c) {
     return std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) && std::isfinite(c.yMax) &&
            c.xMin <= c.xMax && c.yMin <= c.yMax;
 }
+
+template <class T>
+size_t capacidade(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
 }  // namespace
 
-IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
-    : visto_(caixas.size(), 0), valida_(caixas.size(), false) {
+void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
+    // Every list is cleared, not freed: its memory serves the new index.
+    const size_t n = caixas.size();
+    visto_.assign(n, 0);
+    carimbo_ = 0;
+    valida_.assign(n, false);
+    grandes_.clear();
+    itens_.clear();
+    tabela_.clear();
+    inicios_.clear();
+    densa_ = false;
+    colunas_ = linhas_ = 0;
     double soma = 0, xMin = 0, yMin = 0;
     int64_t validas = 0;
     for (const CaixaIndice& c : caixas) {
@@ -28,13 +42,12 @@ IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
     lado_ = validas > 0 ? soma / (2.0 * static_cast<double>(validas)) : 1.0;
     if (!(lado_ > 1e-9) || !std::isfinite(lado_)) lado_ = 1.0;
     // Each box's cells, when it has few enough: worked out once, counted,
-    // then the boxes filed into their cells' runs in increasing order.
-    struct Faixa {
-        int64_t cx0, cy0, cx1, cy1;
-    };
-    std::vector<Faixa> faixas(caixas.size(), Faixa{0, 0, -1, -1});  // empty: no cell
+    // then the boxes filed into their cells' runs in increasing order. The
+    // origin is the least corner, so no valid box has a cell below 0.
+    faixas_.assign(n, Faixa{0, 0, -1, -1});  // empty: no cell
     size_t pares = 0;
-    for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k) {
+    int64_t maiorX = -1, maiorY = -1;
+    for (int32_t k = 0; k < static_cast<int32_t>(n); ++k) {
         const CaixaIndice& c = caixas[static_cast<size_t>(k)];
         if (!finita(c)) continue;
         valida_[static_cast<size_t>(k)] = true;
@@ -43,39 +56,71 @@ IndiceCaixas::IndiceCaixas(const std::vector<CaixaIndice>& caixas)
             grandes_.push_back(k);
             continue;
         }
-        faixas[static_cast<size_t>(k)] = {cx0, cy0, cx1, cy1};
+        faixas_[static_cast<size_t>(k)] = {static_cast<int32_t>(cx0), static_cast<int32_t>(cy0),
+                                           static_cast<int32_t>(cx1), static_cast<int32_t>(cy1)};
         pares += static_cast<size_t>((cx1 - cx0 + 1) * (cy1 - cy0 + 1));
+        maiorX = std::max(maiorX, cx1);
+        maiorY = std::max(maiorY, cy1);
     }
     if (pares == 0) return;
     auto paraCadaCelula = [&](int32_t k, auto&& f) {
-        const Faixa& a = faixas[static_cast<size_t>(k)];
+        const Faixa& a = faixas_[static_cast<size_t>(k)];
         for (int64_t cy = a.cy0; cy <= a.cy1; ++cy)
-            for (int64_t cx = a.cx0; cx <= a.cx1; ++cx) f(chave(cx, cy));
+            for (int64_t cx = a.cx0; cx <= a.cx1; ++cx) f(cx, cy);
     };
+    itens_.resize(pares);
+    // The block of occupied cells, when it is not much larger than the
+    // pairs of box and cell: 4 bytes a cell and a direct read, where the
+    // table would take 16 bytes for each of twice the pairs or more.
+    const int64_t bloco = (maiorX + 1) * (maiorY + 1);
+    if (bloco <= 4 * static_cast<int64_t>(pares) + 64) {
+        densa_ = true;
+        colunas_ = maiorX + 1;
+        linhas_ = maiorY + 1;
+        inicios_.assign(static_cast<size_t>(bloco) + 1, 0);
+        const auto indice = [this](int64_t cx, int64_t cy) { return static_cast<size_t>(cy * colunas_ + cx); };
+        for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
+            paraCadaCelula(k, [&](int64_t cx, int64_t cy) { ++inicios_[indice(cx, cy) + 1]; });
+        for (size_t c = 1; c < inicios_.size(); ++c) inicios_[c] += inicios_[c - 1];
+        // Filed through each cell's start moved along, then the starts
+        // moved back one cell.
+        for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
+            paraCadaCelula(k, [&](int64_t cx, int64_t cy) { itens_[inicios_[indice(cx, cy)]++] = k; });
+        for (size_t c = inicios_.size() - 1; c > 0; --c) inicios_[c] = inicios_[c - 1];
+        inicios_[0] = 0;
+        return;
+    }
     size_t tamanho = 16;
     while (tamanho < 2 * pares) tamanho *= 2;
     tabela_.assign(tamanho, Celula{});
-    for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k)
-        paraCadaCelula(k, [&](int64_t chave) { ++lugar(chave).contagem; });
+    for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
+        paraCadaCelula(k, [&](int64_t cx, int64_t cy) { ++lugar(chave(cx, cy)).contagem; });
     uint32_t total = 0;
     for (Celula& c : tabela_) {
         c.inicio = total;
         total += c.contagem;
         c.contagem = 0;
     }
-    itens_.resize(total);
-    for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k)
-        paraCadaCelula(k, [&](int64_t chave) {
-            Celula& c = lugar(chave);
+    for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
+        paraCadaCelula(k, [&](int64_t cx, int64_t cy) {
+            Celula& c = lugar(chave(cx, cy));
             itens_[c.inicio + c.contagem++] = k;
         });
+}
+
+void IndiceCaixas::liberar() {
+    *this = IndiceCaixas();
+}
+
+size_t IndiceCaixas::bytesGuardados() const {
+    return capacidade(inicios_) + capacidade(tabela_) + capacidade(itens_) + capacidade(grandes_) +
+           capacidade(visto_) + valida_.capacity() / 8 + capacidade(faixas_);
 }
 
 IndiceCaixas::Celula& IndiceCaixas::lugar(int64_t k) {
     for (size_t h = espalhar(k) & (tabela_.size() - 1);; h = (h + 1) & (tabela_.size() - 1)) {
         Celula& c = tabela_[h];
-        if (!c.usada) {
-            c.usada = true;
+        if (c.chave == semChave) {
             c.chave = k;
             return c;
         }

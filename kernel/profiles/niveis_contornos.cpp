@@ -92,6 +92,41 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
     }
 }
 
+namespace {
+
+// The lists calcularNivelContornos works in, kept between its calls while a
+// MemoriaNiveisContornos lives on the thread.
+struct ListasNiveis {
+    std::vector<CaixaIndice> caixas;
+    std::vector<int32_t> niveis;
+    IndiceCaixas indice;
+    void liberar() {
+        std::vector<CaixaIndice>().swap(caixas);
+        std::vector<int32_t>().swap(niveis);
+        indice.liberar();
+    }
+    size_t bytes() const {
+        return caixas.capacity() * sizeof(CaixaIndice) + niveis.capacity() * sizeof(int32_t) + indice.bytesGuardados();
+    }
+};
+thread_local ListasNiveis listasNiveis;
+thread_local int32_t memoriasNiveis = 0;  // MemoriaNiveisContornos alive on the thread
+thread_local bool listasEmUso = false;
+
+}  // namespace
+
+MemoriaNiveisContornos::MemoriaNiveisContornos() {
+    ++memoriasNiveis;
+}
+
+MemoriaNiveisContornos::~MemoriaNiveisContornos() {
+    if (--memoriasNiveis == 0 && !listasEmUso) listasNiveis.liberar();
+}
+
+size_t MemoriaNiveisContornos::bytesGuardados() {
+    return listasNiveis.bytes();
+}
+
 void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     const int32_t total = contagem(numeros, n);
     const Documento& d = documentoAtual;
@@ -102,12 +137,30 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
         if (numero < 0 || numero >= static_cast<int32_t>(d.tabelaPoligonosPerfis.size())) return nullptr;
         return &d.tabelaPoligonosPerfis[static_cast<size_t>(numero)];
     };
-    std::vector<CaixaIndice> caixas(static_cast<size_t>(total) + 1, CaixaIndice{1, 1, 0, 0});
+    // The thread's lists, or (should a call come from inside another) lists
+    // of its own.
+    ListasNiveis proprias;
+    ListasNiveis& listas = listasEmUso ? proprias : listasNiveis;
+    const bool guardadas = &listas == &listasNiveis;
+    if (guardadas) listasEmUso = true;
+    struct Devolver {
+        ListasNiveis& listas;
+        bool guardadas;
+        ~Devolver() {
+            if (!guardadas) return;
+            listasEmUso = false;
+            if (memoriasNiveis == 0) listas.liberar();
+        }
+    } devolver{listas, guardadas};
+    std::vector<CaixaIndice>& caixas = listas.caixas;
+    caixas.assign(static_cast<size_t>(total) + 1, CaixaIndice{1, 1, 0, 0});
     for (int32_t j = 1; j <= total; ++j)
         if (const PoligonoPerfil* b = poligono(numeros[static_cast<size_t>(j)]); b && b->numPontos >= 2)
             caixas[static_cast<size_t>(j)] = {b->xMin, b->yMin, b->xMax, b->yMax};
-    IndiceCaixas indice(caixas);
-    std::vector<int32_t> niveis(static_cast<size_t>(total) + 1, 0);
+    IndiceCaixas& indice = listas.indice;
+    indice.indexar(caixas);
+    std::vector<int32_t>& niveis = listas.niveis;
+    niveis.assign(static_cast<size_t>(total) + 1, 0);
     for (int32_t i = 1; i <= total; ++i) {
         const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);
         if (!a || a->numPontos < 1) continue;

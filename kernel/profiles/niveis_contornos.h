@@ -2,6 +2,7 @@
 // shift of holes, the orientation of outer contours and holes, and the merge
 // of holes into the outer contour that holds them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,23 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
 // The contour level of each profile of the list (indices 1 to n) by the
 // polygon test; nothing else changes.
 void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n);
+
+// While one lives on this thread, calcularNivelContornos keeps the memory of
+// its box grid and lists from one call to the next (a cut statement asks the
+// levels of the same contours twice, and a fresh grid of many parts would
+// take its pages from the system each time); when the last one ends that
+// memory is given back. The memory held is that of the largest call made
+// meanwhile, some 60 bytes a contour beside the grid's cells. Without one,
+// each call gives its memory back as it returns.
+class MemoriaNiveisContornos {
+public:
+    MemoriaNiveisContornos();
+    ~MemoriaNiveisContornos();
+    MemoriaNiveisContornos(const MemoriaNiveisContornos&) = delete;
+    MemoriaNiveisContornos& operator=(const MemoriaNiveisContornos&) = delete;
+    // The bytes the calls of this thread hold between them now.
+    static size_t bytesGuardados();
+};
 
 // Classifies the profile copies (indices 0 to n - 1): "f" outer, "d" inside
 // another, "df" inside one that is itself inside (in `nome`); orients them

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -173,20 +173,46 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
     }
 }
 
+// A value per profile number, the last given where a number comes twice:
+// one sorted list, where a tree would take a node (and a cache miss) for each
+// of the many profiles of a cut.
+template <class Valor>
+class ValoresPorPerfil {
+public:
+    void reservar(size_t n) { pares_.reserve(n); }
+    void dar(int32_t numero, Valor valor) { pares_.emplace_back(numero, valor); }
+    // Once every value is given, before the first question.
+    void ordenar() {
+        std::stable_sort(pares_.begin(), pares_.end(), [](const Par& a, const Par& b) { return a.first < b.first; });
+    }
+    const Valor* achar(int32_t numero) const {
+        const auto depois = std::upper_bound(pares_.begin(), pares_.end(), numero,
+                                             [](int32_t k, const Par& par) { return k < par.first; });
+        return depois != pares_.begin() && std::prev(depois)->first == numero ? &std::prev(depois)->second : nullptr;
+    }
+
+private:
+    using Par = std::pair<int32_t, Valor>;
+    std::vector<Par> pares_;
+};
+
 // The profile arguments put in cut order from the last reference point; the
 // sign (direction) goes with its profile.
 void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     if (!(agrupar || opcao < ordemNenhuma) || posicoes.size() < 2) return;
     ListaContornosCorte lista;
-    std::map<int32_t, double> sinal;
+    lista.contornos.reserve(posicoes.size() + 1);
+    ValoresPorPerfil<double> sinal;
+    sinal.reservar(posicoes.size());
     for (int32_t i : posicoes) {
         const double v = argumentos.valores[em(i)];
         ContornoCorte c;
         c.perfil = numeroDe(v);
         lista.contornos.push_back(c);
-        sinal[c.perfil] = v < 0 ? -1 : 1;
+        sinal.dar(c.perfil, v < 0 ? -1 : 1);
     }
+    sinal.ordenar();
     lista.quantidade = static_cast<int32_t>(posicoes.size());
     prepararContornosCorte(lista);
     Elemento inicio;
@@ -196,7 +222,8 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     ordenarContornosCorte(lista, inicio, opcao, agrupar, primeiro, ultimo);
     for (size_t k = 0; k < posicoes.size(); ++k) {
         const int32_t n = lista.contornos[k + 1].perfil;
-        argumentos.valores[em(posicoes[k])] = sinal[n] * n;
+        const double* s = sinal.achar(n);
+        argumentos.valores[em(posicoes[k])] = (s ? *s : 0.0) * n;
     }
 }
 
@@ -477,8 +504,8 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
 // material for all of them. An outermost profile keeps the turn it was
 // given. The sign is that of the area the copy must have (the kerf lies to
 // the right of the way a positive offset runs).
-std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32_t lado) {
-    std::map<int32_t, int32_t> sentidos;
+ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32_t lado) {
+    ValoresPorPerfil<int32_t> sentidos;
     std::vector<int32_t> fechados{0};
     std::set<int32_t> vistos;
     auto& tabela = documentoAtual.tabelaPerfis;
@@ -508,9 +535,10 @@ std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int3
     calcularNivelContornos(fechados, total);
     for (int32_t k = 1; k <= total; ++k) {
         Perfil& p = tabela[em(fechados[em(k)])];
-        if (p.nivel > 0) sentidos[fechados[em(k)]] = p.nivel % 2 == 1 ? -lado : lado;
+        if (p.nivel > 0) sentidos.dar(fechados[em(k)], p.nivel % 2 == 1 ? -lado : lado);
         p.nivel = antes[em(k - 1)];
     }
+    sentidos.ordenar();
     return sentidos;
 }
 
@@ -525,7 +553,7 @@ std::map<int32_t, int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int3
 // `entradasRecusadas`, and those cut without the lead for want of room in
 // `semLead`; the named profiles are listed in `originais`. False when a copy
 // cannot be stored.
-bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map<int32_t, int32_t>& sentidos,
+bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresPorPerfil<int32_t>& sentidos,
                   CopiasDeTrabalho& copias, AvisosCorte& avisos, std::vector<int32_t>& originais) {
     const Documento& d = documentoAtual;
     // First every kerf path, so that a statement that fails for one of them
@@ -563,7 +591,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const std::map
             continue;
         }
         if (v < 0) inverterSentidoPerfil(copia);
-        if (const auto sentido = sentidos.find(n); sentido != sentidos.end() && calcularAreaPerfil(copia) * sentido->second < 0)
+        if (const int32_t* sentido = sentidos.achar(n); sentido && calcularAreaPerfil(copia) * *sentido < 0)
             inverterSentidoPerfil(copia);
         lacos.clear();
         if (o.deslocamento == 0) {
@@ -690,6 +718,12 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             !aceitarMedidaTecnologia(valor * parametrosSistema.fatorUnidade, argumentos.textos[em(i)]))
             return 1;
     }
+    // The cut order and the holes' directions both measure the contour
+    // levels of the same profiles: one grid's memory serves both, and is
+    // given back before the working copies are made (or when the statement
+    // ends), so it never adds to the copies' peak.
+    std::optional<MemoriaNiveisContornos> memoriaNiveis;
+    memoriaNiveis.emplace();
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
     const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;
@@ -843,8 +877,9 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
         // A chain turns the holes it cuts itself, without the parts that hold
         // them in the statement.
-        std::map<int32_t, int32_t> sentidos;
+        ValoresPorPerfil<int32_t> sentidos;
         if (w == obterPalavraTecnologia(kwt::CORTE) && !estadoCorte.cadeiaEmCurso) sentidos = sentidosDosFuros(argumentos, o.lado);
+        memoriaNiveis.reset();
         if (falhou || !montarCopias(argumentos, o, sentidos, copias, avisos, originais)) {
             mostrarErroTecnologia(8, interpretador.instrucaoEmExecucao, "");
             return 1;

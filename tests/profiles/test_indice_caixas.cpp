@@ -3,6 +3,7 @@
 // boxes, so the levels stay those of the test of every ordered pair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -62,6 +63,76 @@ TEST(IndiceCaixas, VisitsEveryOverlappingBoxOnceAndNoInvalidOne) {
     }
 }
 
+// Every box's answer list as the grid gives it, in its visiting order.
+std::vector<std::vector<int32_t>> respostas(IndiceCaixas& indice, const std::vector<CaixaIndice>& consultas) {
+    std::vector<std::vector<int32_t>> r;
+    for (const CaixaIndice& q : consultas) {
+        r.emplace_back();
+        indice.consultar(q, [&](int32_t k) { r.back().push_back(k); });
+    }
+    return r;
+}
+
+std::vector<CaixaIndice> caixasAoAcaso(uint32_t semente, int quantidade, double extensao, double maiorLado) {
+    std::mt19937 gerador(semente);
+    std::uniform_real_distribution<double> lugar(-extensao, extensao), lado(0, maiorLado);
+    std::vector<CaixaIndice> caixas;
+    for (int k = 0; k < quantidade; ++k) {
+        const double x = lugar(gerador), y = lugar(gerador);
+        caixas.push_back({x, y, x + lado(gerador), y + lado(gerador)});
+    }
+    return caixas;
+}
+
+// An index built again in the memory of earlier ones (a larger list, a
+// packed one, a thin one spread over a wide plane, an empty one) answers
+// every question exactly as a fresh index of the same list, in the same
+// order; a packed list and a thin one take the two cell layouts.
+TEST(IndiceCaixas, ReindexedAnswersEqualAFreshIndexInTheSameOrder) {
+    std::vector<CaixaIndice> espalhadas = caixasAoAcaso(3, 300, 1e6, 5);
+    espalhadas.push_back({-2e6, -2e6, 2e6, 2e6});  // beyond the budget
+    const std::vector<std::vector<CaixaIndice>> listas = {
+        caixasAoAcaso(1, 3000, 500, 20),  // packed, larger than the next
+        caixasAoAcaso(2, 400, 100, 8),    // packed
+        espalhadas,                       // thin over a wide plane
+        {},
+        {{0, 0, 1, 1}, {0.5, 0.5, 0.6, 0.6}, {5, 5, 4, 4}},
+    };
+    IndiceCaixas reusado;
+    const std::vector<size_t> ordem = {0, 1, 2, 1, 3, 4, 2, 0, 4};
+    for (const size_t l : ordem) {
+        SCOPED_TRACE(l);
+        const std::vector<CaixaIndice>& caixas = listas[l];
+        std::vector<CaixaIndice> consultas = caixasAoAcaso(9, 100, l == 2 ? 1e6 : 500, l == 2 ? 5e4 : 30);
+        consultas.insert(consultas.end(), caixas.begin(), caixas.begin() + std::min<size_t>(caixas.size(), 200));
+        reusado.indexar(caixas);
+        IndiceCaixas novo(caixas);
+        EXPECT_EQ(reusado.densa(), novo.densa());
+        if (l == 0 || l == 1) EXPECT_TRUE(novo.densa());
+        if (l == 2) EXPECT_FALSE(novo.densa());
+        const auto esperadas = respostas(novo, consultas);
+        EXPECT_EQ(respostas(reusado, consultas), esperadas);
+        // Asked twice, the index answers alike (its marks of boxes seen are
+        // its own business).
+        EXPECT_EQ(respostas(reusado, consultas), esperadas);
+        // Checked from outside too: no box twice, none that overlaps left out.
+        for (size_t q = 0; q < consultas.size(); ++q) {
+            const std::set<int32_t> vistas(esperadas[q].begin(), esperadas[q].end());
+            EXPECT_EQ(vistas.size(), esperadas[q].size());
+            for (int32_t k = 0; k < static_cast<int32_t>(caixas.size()); ++k)
+                if (caixas[static_cast<size_t>(k)].xMin <= caixas[static_cast<size_t>(k)].xMax &&
+                    caixas[static_cast<size_t>(k)].yMin <= caixas[static_cast<size_t>(k)].yMax &&
+                    sobrepoem(caixas[static_cast<size_t>(k)], consultas[q]))
+                    EXPECT_EQ(vistas.count(k), 1u) << "query " << q << " box " << k;
+        }
+    }
+    reusado.liberar();
+    EXPECT_EQ(reusado.bytesGuardados(), 0u);
+    int visitas = 0;
+    reusado.consultar({0, 0, 1, 1}, [&](int32_t) { ++visitas; });
+    EXPECT_EQ(visitas, 0);
+}
+
 // A sheet of 30 x 30 cells, each an outer square with a hole holding an
 // island, some outer squares touching their neighbours, plus a frame round
 // them all and an open line: the levels equal the count of containers that
@@ -100,4 +171,47 @@ TEST_F(NiveisEmGrade, LevelsEqualThoseOfEveryOrderedPair) {
         ilhas += esperados[static_cast<size_t>(i)] == 3;
     }
     EXPECT_EQ(ilhas, 900);  // the sample really nests: frame, square, hole
+}
+
+// Within a statement's memory scope the levels of a list come out the same
+// after a larger and a different list were measured in the same memory; the
+// memory is held while the scope lives and given back when it ends.
+TEST_F(NiveisEmGrade, LevelsDoNotDependOnAnEarlierCallsMemory) {
+    std::vector<int32_t> todos = {0}, pequenos = {0};
+    int32_t numero = 0;
+    auto guardar = [&](Perfil p) {
+        ++numero;
+        EXPECT_EQ(guardarPerfil(numero, p, ""), numero);
+        calcularPoligonoPerfil(numero);
+        return numero;
+    };
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            todos.push_back(guardar(quadrado(12.0 * i, 12.0 * j, 10)));
+            todos.push_back(guardar(quadrado(12.0 * i + 2, 12.0 * j + 2, 5, true)));
+        }
+    // A frame, a square in it and a square in that: levels 0, 1, 2.
+    for (const double lado : {300.0, 100.0, 20.0})
+        pequenos.push_back(guardar(quadrado(500 - lado / 2, 500 - lado / 2, lado)));
+    const auto niveis = [&](const std::vector<int32_t>& lista) {
+        calcularNivelContornos(lista, static_cast<int32_t>(lista.size()) - 1);
+        std::vector<int32_t> r;
+        for (size_t k = 1; k < lista.size(); ++k) r.push_back(perfil(lista[k]).nivel);
+        return r;
+    };
+    const std::vector<int32_t> sos = niveis(pequenos);
+    EXPECT_EQ(sos, (std::vector<int32_t>{0, 1, 2}));
+    const std::vector<int32_t> grade = niveis(todos);
+    EXPECT_EQ(MemoriaNiveisContornos::bytesGuardados(), 0u) << "no scope: each call gives its memory back";
+    {
+        const MemoriaNiveisContornos memoria;
+        EXPECT_EQ(niveis(todos), grade);
+        const size_t guardados = MemoriaNiveisContornos::bytesGuardados();
+        EXPECT_GT(guardados, 800 * sizeof(CaixaIndice));
+        EXPECT_EQ(niveis(pequenos), sos);
+        EXPECT_EQ(MemoriaNiveisContornos::bytesGuardados(), guardados) << "a smaller call reuses, not frees";
+        EXPECT_EQ(niveis(todos), grade);
+    }
+    EXPECT_EQ(MemoriaNiveisContornos::bytesGuardados(), 0u);
+    for (size_t k = 1; k < todos.size(); ++k) EXPECT_EQ(grade[k - 1], k % 2 == 0 ? 1 : 0) << k;
 }

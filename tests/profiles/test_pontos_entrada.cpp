@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -284,6 +285,61 @@ TEST_F(PontosEntrada, LeadsOfManySidedOutlinesKeepOffTheFarSide) {
         if (!caso.comLead) EXPECT_EQ(p.elementosAtivos, contorno.elementosAtivos);
         cancelarPerfil(2);
     }
+}
+
+// The lists a contour is checked in are kept by the thread from one entry to
+// the next: an entry comes out the same after a much larger contour and a
+// different one as on a thread that never checked one.
+TEST_F(PontosEntrada, EntryDoesNotDependOnTheContoursCheckedBefore) {
+    distanciaSeguranca = 2;
+    // The drawing with each line split into `pedacos`, turned clockwise.
+    const auto partido = [&](const char* desenho, int32_t pedacos) {
+        EXPECT_EQ(executar(desenho), 0);
+        const Perfil desenhado = perfil(2);
+        Perfil contorno = desenhado;
+        contorno.elementos.clear();
+        for (int32_t i = 0; i < desenhado.elementosAtivos; ++i) {
+            const Elemento& e = desenhado.elementos[static_cast<size_t>(i)];
+            for (int32_t k = 0; k < (e.tipo == tipoReta ? pedacos : 1); ++k) {
+                Elemento pedaco = e;
+                if (e.tipo == tipoReta)
+                    criarRetaPorDoisPontos(obterPontoNaFracaoDoElemento(e, static_cast<double>(k) / pedacos),
+                                           obterPontoNaFracaoDoElemento(e, (k + 1.0) / pedacos), pedaco);
+                contorno.elementos.push_back(pedaco);
+            }
+        }
+        contorno.elementosAtivos = static_cast<int32_t>(contorno.elementos.size());
+        inverterSentidoPerfil(contorno);
+        cancelarPerfil(2);
+        return contorno;
+    };
+    const Perfil grande = partido("PF2, PFRET, B400, H300, R4, X0, Y100", 2000);
+    const Perfil diferente = partido("PF2, PFRET, B40, H30, X50, Y0", 3);
+    const struct Caso {
+        Perfil contorno;
+        int32_t tipo;
+    } casos[] = {
+        {partido("PF2, PFRET, B100, H10, R4, X0, Y100", 30), entradaArco},
+        {partido("PF2, PFRET, B100, H10, X0, Y100", 30), entradaReta},
+        {partido("PF2, PFRET, B100, H1.5, R0.7, X0, Y100", 30), entradaGota},
+        {diferente, entradaArco},
+    };
+    const auto entrar = [&](Perfil p, int32_t tipo) {
+        construirEntradaPerfil(p, 0, 0, 2, 1, -tipo, false);
+        return lista(p);
+    };
+    int32_t comLead = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        documentoAtual.pontosEntrada.assign(1, PontoEntrada{});
+        std::string fresca;
+        std::thread([&] { fresca = entrar(caso.contorno, caso.tipo); }).join();
+        comLead += fresca.find(" G|") != std::string::npos;
+        entrar(grande, entradaArco);
+        entrar(diferente, entradaReta);
+        EXPECT_EQ(entrar(caso.contorno, caso.tipo), fresca);
+    }
+    EXPECT_GE(comLead, 2);  // the cases really build and check leads
 }
 
 // A narrow slot cut inside on its kerf path, with the points a side drawn as
