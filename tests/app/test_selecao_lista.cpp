@@ -120,7 +120,7 @@ TEST_F(SelecaoListaTeste, PicksBuildTheListTheUserMeans) {
         roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         int32_t mascara = c.mascara;
         std::string lista = "leftover";
-        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, c.pecas);
+        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, c.pecas);
         EXPECT_TRUE(roteiro::vazio());
         std::string esperada = c.esperada;
         if (const size_t k = esperada.find('@'); k != std::string::npos)
@@ -152,7 +152,7 @@ TEST_F(SelecaoListaTeste, ListedObjectsStayMarkedWhileTheListGrows) {
                           }});
     int32_t mascara = 3;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+    capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
     EXPECT_EQ(lista, "P1, L1");
     ASSERT_EQ(marcados.size(), 2u);
     EXPECT_EQ(marcados[0].tipo, tipoPonto);
@@ -199,7 +199,7 @@ TEST_F(SelecaoListaTeste, ConfirmButtonEndsTheListWithWhatWasPicked) {
         roteiro::acrescentar({"selecao", 0, "", pousarEConfirmar(c.x, c.y)});
         int32_t mascara = 3;
         std::string lista;
-        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(lista, c.lista);
         EXPECT_EQ(legendaNaEspera, "OK");
@@ -238,7 +238,7 @@ TEST_F(SelecaoListaTeste, MarkingFollowsItemsAndRanges) {
         SCOPED_TRACE(c.texto);
         perfilRealcado = Perfil{};
         std::string t = c.texto;
-        definirPTE(t, false);
+        definirPTE(estadoJanela().selecao, t, false);
         std::vector<std::string> nomes;
         for (int32_t i = 0; i < perfilRealcado.elementosAtivos; ++i) nomes.push_back(perfilRealcado.elementos[static_cast<size_t>(i)].nome);
         if (c.texto == ",PF2") {
@@ -258,16 +258,16 @@ TEST_F(SelecaoListaTeste, MarkingFollowsItemsAndRanges) {
 TEST_F(SelecaoListaTeste, WindowSkipsOnlyWhatIsListed) {
     abrir();
     std::string lista = ",P12,";
-    selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    selecionarPorJanela(estadoJanela().selecao, 1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",P12,P1,P2,");
     lista = ",P1,";
-    selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    selecionarPorJanela(estadoJanela().selecao, 1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",P1,P2,");
     estadoJanela().selecao.pontosNotaveis = {criarPontoXY(0, 20)};
     lista = ",";
-    selecionarPorJanela(1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    selecionarPorJanela(estadoJanela().selecao, 1, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",");
-    selecionarPorJanela(129, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
+    selecionarPorJanela(estadoJanela().selecao, 129, criarPontoXY(-5, 15), criarPontoXY(25, 35), lista);
     EXPECT_EQ(lista, ",1,");
     estadoJanela().selecao.pontosNotaveis.clear();
     // The outer contour and a hole of one part give the same whole part.

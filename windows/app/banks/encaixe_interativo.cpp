@@ -761,7 +761,7 @@ void encaixarPerfilDoBanco(int32_t& modo) {
         } else {
             visualizadorBanco().criarPecas();
             int32_t mascara = 16;
-            capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+            capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
         }
         if (aparar(lista).empty()) break;
         const std::string parte = montarPecaDePerfis(lista, 0);
@@ -864,7 +864,7 @@ void iniciarEncaixe() {
     e.passoAnguloAplicacao = 0;
     std::string lista;
     int32_t mascara = 16;
-    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+    capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (aparar(lista).empty()) {
         terminarEncaixe();
         return;

@@ -27,7 +27,7 @@ int32_t modoEncaixeDaTecla(const std::string& chave) {
 
 }  // namespace
 
-bool executarMenuBancoPerfis(const std::string& chave) {
+bool executarMenuBancoPerfis(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r1") mostrarBancoChapas();
     else if (chave == "r2") arquivarSobraDeChapa();
     else if (chave == "r3") apagarArquivoSobras();
@@ -37,7 +37,7 @@ bool executarMenuBancoPerfis(const std::string& chave) {
     else if (chave == "r7") moverPontosEntrada();
     else if (chave == "r12") apagarLinhasAposSeparador(SecaoApagada::aplicacoes);
     else if (chave == "r13") apagarLinhasAposSeparador(SecaoApagada::cortes);
-    else if (chave == "r14") encaixarComProgramaNesting();
+    else if (chave == "r14") encaixarComProgramaNesting(estado);
     else if (chave == "r16") mostrarInfoEncaixe();
     else if (chave == "r17") iniciarEncaixe();
     else if (int32_t modo = modoEncaixeDaTecla(chave); modo >= 0) encaixarPerfilDoBanco(modo);

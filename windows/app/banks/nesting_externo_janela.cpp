@@ -72,7 +72,7 @@ bool gravarDxfNesting(const LinhaPrograma& escolha, const std::string& arquivo) 
     return true;
 }
 
-void encaixarComProgramaNesting() {
+void encaixarComProgramaNesting(EstadoJanela& estado) {
     if (!existePerfilMostrado()) {
         reportarErro(mensagemPerfilInexistente, "", "", "", true);
         return;
@@ -85,7 +85,7 @@ void encaixarComProgramaNesting() {
     }
     int32_t mascara = mascaraEscolhaNesting;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+    capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (lista.empty()) return;
     std::string pedido;
     for (char c : " CADIN," + lista)

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "vocabulary/token.h"
+#include "windows/app/main/estado_janela.h"
 
 // The whole command (the exchange menu's and the nesting bar's automatic
 // nesting): the pick, the NEST2 dialog, the exchange files, the program's
-// run and the import of its result.
-void encaixarComProgramaNesting();
+// run and the import of its result; the pick waits on `estado`.
+void encaixarComProgramaNesting(EstadoJanela& estado);
 
 // Asks the NEST2 dialog (collision margin, fill the sheet) and writes the
 // drawing file `arquivo` of the parts `escolha` names. False when the dialog

@@ -354,7 +354,7 @@ void processarTecla(EstadoJanela& estadoDaJanela, const std::string& tag) {
         // Lines, arcs and profiles picked into one list (with the snap bar's
         // chain and window keys); an empty list inserts nothing.
         int32_t mascara = 22;
-        capturarPosicaoMouse(mascara, r, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estadoDaJanela, mascara, r, ModoPrevia::nenhuma, false, 0);
         n = r.empty() ? 0 : 1;
     } else {
         const int32_t mascara = maiusculo == "AL" || maiusculo == "CL"   ? 6

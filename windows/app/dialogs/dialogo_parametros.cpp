@@ -498,7 +498,7 @@ std::string escolherLista(int32_t mascaraLista, bool listar, ModoPrevia modo = M
     if (listar) pressionarListar(true);
     int32_t mascara = mascaraLista;
     std::string lista;
-    capturarPosicaoMouse(mascara, lista, modo, false, 0);
+    capturarPosicaoMouse(estadoJanela(), mascara, lista, modo, false, 0);
     return lista;
 }
 

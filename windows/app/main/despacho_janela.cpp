@@ -225,7 +225,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             else if (chave != "r10" && chave != "r4") redesenharEsboco();
             break;
         case 14:
-            if (!executarMenuBancoPerfis(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (!executarMenuBancoPerfis(estadoProprio, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         default:
             // A group this window routes nothing of says so: a command

@@ -266,7 +266,7 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
     }
     if (numero == 5) {
         // Automatic nesting by the external nesting program.
-        encaixarComProgramaNesting();
+        encaixarComProgramaNesting(estadoProprio);
         return true;
     }
     return false;
@@ -284,7 +284,7 @@ void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     if (escolhidos) {
         int32_t mascara = 16;
         std::string lista;
-        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estadoProprio, mascara, lista, ModoPrevia::nenhuma, false, 0);
         if (aparar(lista).empty()) return;
         objetos = lista;
     }

@@ -111,12 +111,12 @@ Elemento aneisDaMarca(const Elemento& p) {
 
 // Adds object n of the kind the prefix names; false when n is beyond its
 // table.
-bool marcarItem(const std::string& prefixo, int64_t n) {
+bool marcarItem(const SelecaoCroqui& selecao, const std::string& prefixo, int64_t n) {
     const Documento& d = documentoAtual;
     const auto dentro = [](int64_t k, size_t tamanho) { return k >= 0 && static_cast<size_t>(k) < tamanho; };
     if (prefixo == "PTE" || prefixo.empty()) {
         if (n >= 999999) return true;
-        const std::vector<Elemento>& fonte = prefixo.empty() ? estadoJanela().selecao.pontosNotaveis : estadoJanela().selecao.marcasPontosEntrada;
+        const std::vector<Elemento>& fonte = prefixo.empty() ? selecao.pontosNotaveis : selecao.marcasPontosEntrada;
         // Notable points and entry marks are counted from 1.
         if (!dentro(n - 1, fonte.size())) return false;
         acrescentarMarca(aneisDaMarca(fonte[static_cast<size_t>(n - 1)]));
@@ -243,7 +243,7 @@ void seguirCadeia(const Elemento& inicio, int32_t mascara, std::string& lista) {
 
 }  // namespace
 
-void definirPTE(std::string& texto, bool erros) {
+void definirPTE(const SelecaoCroqui& selecao, std::string& texto, bool erros) {
     Perfil& r = perfilRealcado;
     r.flags = 0;
     r.elementos.resize(static_cast<size_t>(std::max(r.elementosAtivos, 0)));
@@ -255,14 +255,14 @@ void definirPTE(std::string& texto, bool erros) {
         const Item item = lerItem(itens[k]);
         bool certo = true;
         if (item.prefixo != ate || item.numero != 999999) {
-            certo = marcarItem(item.prefixo, item.numero);
+            certo = marcarItem(selecao, item.prefixo, item.numero);
         } else if (k + 1 < itens.size() && k >= 2) {
             const Item antes = lerItem(itens[k - 1]), depois = lerItem(itens[k + 1]);
             // A range runs between two items of one kind; the ends are marked
             // as items of their own.
             if (antes.prefixo == depois.prefixo && antes.numero < 999999 && depois.numero < 999999)
                 for (int64_t n = std::min(antes.numero, depois.numero) + 1; certo && n < std::max(antes.numero, depois.numero); ++n)
-                    certo = marcarItem(antes.prefixo, n);
+                    certo = marcarItem(selecao, antes.prefixo, n);
         }
         if (!certo) {
             if (erros) reportarErro(mensagemElementoInexistente, "", itens[k], "", true);
@@ -273,14 +273,15 @@ void definirPTE(std::string& texto, bool erros) {
     atualizarTela();
 }
 
-void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2, std::string& lista) {
+void selecionarPorJanela(const SelecaoCroqui& selecao, int32_t mascara, const Elemento& c1, const Elemento& c2,
+                         std::string& lista) {
     const Janela w{std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x), std::max(c1.y, c2.y), c1.x > c2.x};
     const Documento& d = documentoAtual;
     if (mascara & 128) {
-        for (size_t i = 0; i < estadoJanela().selecao.pontosNotaveis.size(); ++i)
-            if (w.contem(estadoJanela().selecao.pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
-        for (size_t i = 0; i < estadoJanela().selecao.marcasPontosEntrada.size(); ++i)
-            if (w.contem(estadoJanela().selecao.marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < selecao.pontosNotaveis.size(); ++i)
+            if (w.contem(selecao.pontosNotaveis[i])) lista += std::to_string(i + 1) + ",";
+        for (size_t i = 0; i < selecao.marcasPontosEntrada.size(); ++i)
+            if (w.contem(selecao.marcasPontosEntrada[i])) lista += "PTE" + std::to_string(i + 1) + ",";
     }
     const auto tabela = [&](const TabelaElementos& t, size_t primeiro) {
         for (size_t i = primeiro; i < t.size(); ++i) {
@@ -289,7 +290,7 @@ void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2
             if (!listado(lista, e.nome) && w.toma(e)) lista += e.nome + ",";
         }
     };
-    if ((mascara & 1) && estadoJanela().selecao.pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
+    if ((mascara & 1) && selecao.pontosNotaveis.empty()) tabela(d.tabelaPontos, 0);
     if (mascara & 2) tabela(d.tabelaLinhas, 1);
     if (mascara & 4) tabela(d.tabelaCirculos, 1);
     if (mascara & 16)
@@ -368,17 +369,17 @@ void completarPecasInteiras(std::string& lista) {
     for (int32_t n : unicos) lista += nomePerfil(n) + ",";
 }
 
-void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo, bool posicoesLivres,
-                          int32_t pecasInteiras) {
+void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
+                          bool posicoesLivres, int32_t pecasInteiras) {
     lista.clear();
     if (!janelaPrincipalExiste()) return;
     JanelaPrincipal& j = janelaPrincipal();
     const Perfil salvo = perfilRealcado;
     const int32_t realceSalvo = realceAtivo;
     j.habilitarControlesCroqui(false);
-    if (!estadoJanela().selecao.pontosNotaveisDoChamador) estadoJanela().selecao.pontosNotaveis.clear();
+    if (!estado.selecao.pontosNotaveisDoChamador) estado.selecao.pontosNotaveis.clear();
     habilitarBotao(j, "r28", true);
-    estadoJanela().selecao.confirmadaPeloOk = false;
+    estado.selecao.confirmadaPeloOk = false;
     std::string l = ",";
     const auto alargar = [&] {
         if (pecasInteiras != 0) completarPecasInteiras(l);
@@ -387,18 +388,18 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
     while (true) {
         perfilRealcado = salvo;
         realceAtivo = realceSalvo;
-        definirPTE(l, false);
+        definirPTE(estado.selecao, l, false);
         referenciaSelecionada.clear();
         int32_t m = mascara;
         // Only a window's corners are dragged: a single pick let go a few
         // pixels off is still one pick.
         j.arrastoFechaJanela = botaoPressionado(j, "r28");
         j.cantoSoltoPendente = false;
-        const int32_t r = pedirSelecao(estadoJanela(), m, modo);
+        const int32_t r = pedirSelecao(estado, m, modo);
         atualizarTela();
         // The confirm button ends the selection with what it holds; with
         // nothing chosen yet it takes the object under the cursor alone.
-        const bool confirmado = estadoJanela().selecao.confirmadaPeloOk;
+        const bool confirmado = estado.selecao.confirmadaPeloOk;
         if (botaoPressionado(j, "r28") && !confirmado) {
             if (r >= 0) {
                 const Elemento canto1 = cursorElementos[1];
@@ -407,7 +408,7 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                 if (j.cantoSoltoPendente) {
                     // Dragged: let go before the second corner was asked.
                     j.cantoSoltoPendente = false;
-                    atualizarCursorEsboco(estadoJanela().interacao, j.cantoSoltoX, j.cantoSoltoY);
+                    atualizarCursorEsboco(estado.interacao, j.cantoSoltoX, j.cantoSoltoY);
                     canto2 = cursorElementos[0];
                     temCanto2 = true;
                 } else {
@@ -415,14 +416,14 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
                     // first following the cursor; a drag ends it on release.
                     iniciarPreviaForma(canto1);
                     int32_t m2 = 0;
-                    const int32_t r2 = pedirSelecao(estadoJanela(), m2, ModoPrevia::retangulo);
+                    const int32_t r2 = pedirSelecao(estado, m2, ModoPrevia::retangulo);
                     encerrarPreviaForma();
                     temCanto2 = r2 >= 0;
                     canto2 = cursorElementos[1];
                 }
                 j.arrastoFechaJanela = false;
                 if (temCanto2) {
-                    selecionarPorJanela(mascara, canto1, canto2, l);
+                    selecionarPorJanela(estado.selecao, mascara, canto1, canto2, l);
                     alargar();
                 } else {
                     atualizarTela();
@@ -470,12 +471,12 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
     soltarBotao(j, "r30");
     soltarBotao(j, "r27");
     soltarBotao(j, "r28");
-    estadoJanela().interacao.estadoRetangulo = 0;
+    estado.interacao.estadoRetangulo = 0;
     j.arrastoFechaJanela = false;
     j.cantoSoltoPendente = false;
     j.habilitarControlesCroqui(true);
     referenciaSelecionada.clear();
-    estadoJanela().selecao.confirmadaPeloOk = false;
+    estado.selecao.confirmadaPeloOk = false;
     perfilRealcado = salvo;
     realceAtivo = realceSalvo;
     atualizarTela();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/view/modo_previa.h"
 
 // Picks objects of the kinds in `mascara` (as for `pedirSelecao`) with the
@@ -19,9 +20,10 @@
 // listed too; with `pecasInteiras` the list is widened to whole parts after
 // every addition. Confirming the object under the cursor with the main
 // window's confirm button gives that object alone. Without the main window
-// the list is empty.
-void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo, bool posicoesLivres,
-                          int32_t pecasInteiras);
+// the list is empty. The picks wait on `estado`, whose selection record holds
+// the notable points and entry marks the list names.
+void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
+                          bool posicoesLivres, int32_t pecasInteiras);
 
 // Marks on the sketch, in the mark colour, every object `texto` names from
 // its second item on (the first is a statement word, or empty when the text
@@ -30,16 +32,18 @@ void capturarPosicaoMouse(int32_t& mascara, std::string& lista, ModoPrevia modo,
 // number) and ranges written with the range keyword between two items of one
 // kind. The marking is added to `perfilRealcado`. A number beyond its table
 // ends the marking there; `erros` true reports it (message "element not
-// found"), false keeps quiet.
-void definirPTE(std::string& texto, bool erros);
+// found"), false keeps quiet. Notable points and entry marks are those of
+// `selecao`.
+void definirPTE(const SelecaoCroqui& selecao, std::string& texto, bool erros);
 
 // Appends to `lista` (which starts and ends with ",") the name and "," of
 // every object of the kinds in `mascara` inside the rectangle of corners c1
 // and c2: wholly inside, or also cut by its edges when it was drawn from
 // right to left (c1's x larger than c2's). Objects already listed are skipped,
 // except notable points and entry marks; the sheet outline ("BLANK") is never
-// taken.
-void selecionarPorJanela(int32_t mascara, const Elemento& c1, const Elemento& c2, std::string& lista);
+// taken. Notable points and entry marks are those of `selecao`.
+void selecionarPorJanela(const SelecaoCroqui& selecao, int32_t mascara, const Elemento& c1, const Elemento& c2,
+                         std::string& lista);
 
 // Turns a list of profiles into whole parts: each profile is replaced by the
 // outermost contour around it (never the sheet outline), repeated ones

@@ -64,7 +64,7 @@ public:
         definirBotao(8, "r28", true);
         int32_t mascara = 6;
         std::string lista;
-        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
         definirBotao(8, "r28", false);
         return lista;
     }

@@ -579,7 +579,7 @@ int32_t cancelarElementosInterativo() {
         int32_t mascara = mascaraCancelaveis;
         std::string lista;
         // Any number of objects, by picks and windows, in one list.
-        capturarPosicaoMouse(mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
         // Nothing listed: the detail view or else the dimension under the
         // cursor is offered for deletion; with neither the tool ends.
         if (lista.empty()) {
