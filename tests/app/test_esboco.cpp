@@ -550,7 +550,7 @@ TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
     roteiro::acrescentar({"retangulo", 0, "", clique(1, 300, 40)});
     roteiro::acrescentar({"retangulo", 0, "", clique(1, 60, 200)});
     Elemento a, b;
-    EXPECT_TRUE(pedirRetangulo(a, b));
+    EXPECT_TRUE(pedirRetangulo(j.estadoProprio.interacao, a, b));
     const Ponto pa = mundoDoPixel(v, 300, 40), pb = mundoDoPixel(v, 60, 200);
     EXPECT_NEAR(a.x, pa.x, 1e-4);
     EXPECT_NEAR(a.y, pa.y, 1e-4);
@@ -564,7 +564,7 @@ TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
     for (int clicksAntes : {0, 1}) {
         if (clicksAntes) roteiro::acrescentar({"retangulo", 0, "", clique(1, 100, 100)});
         roteiro::acrescentar({"retangulo", 0, "", clique(2, 150, 150)});
-        EXPECT_FALSE(pedirRetangulo(a, b)) << clicksAntes;
+        EXPECT_FALSE(pedirRetangulo(j.estadoProprio.interacao, a, b)) << clicksAntes;
         EXPECT_EQ(estadoJanela().interacao.estadoRetangulo, 0);
         EXPECT_EQ(estadoJanela().interacao.modoJanela, 0);
         EXPECT_TRUE(roteiro::vazio());
@@ -576,7 +576,7 @@ TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
                               EXPECT_EQ(vistas[0], antes);
                               clique(2, 5, 5)();
                           }});
-    EXPECT_FALSE(pedirRetangulo(a, b));
+    EXPECT_FALSE(pedirRetangulo(j.estadoProprio.interacao, a, b));
 }
 
 }  // namespace

@@ -705,32 +705,32 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
 
 // ---------------------------------------------------------------- rectangle request
 
-bool pedirRetangulo(Elemento& canto1, Elemento& canto2) {
-    estadoJanela().interacao.estadoFerramenta = 0;
-    estadoJanela().interacao.estadoRetangulo = 1;
-    estadoJanela().interacao.modoJanela = 1;
+bool pedirRetangulo(InteracaoCroqui& interacao, Elemento& canto1, Elemento& canto2) {
+    interacao.estadoFerramenta = 0;
+    interacao.estadoRetangulo = 1;
+    interacao.modoJanela = 1;
     bool dado = false;
     // The status bar says which corner the next click gives.
     const auto dica = [](const std::string& texto) {
         if (janelaPrincipalExiste()) janelaPrincipal().janela.definirTextoStatus(3, texto);
     };
     dica(obterMensagemGeral(CodigoMensagem{1500, 2}));
-    plataforma::esperarModal("retangulo", "the first corner on the sketch", [] { return estadoJanela().interacao.estadoRetangulo != 1; });
-    if (estadoJanela().interacao.estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
-    if (estadoJanela().interacao.estadoRetangulo == 2 || estadoJanela().interacao.estadoRetangulo == 0) {
-        canto1 = estadoJanela().interacao.cantoInicial;
-        estadoJanela().interacao.estadoFerramenta = 0;
-        estadoJanela().interacao.modoJanela = 1;
-        if (estadoJanela().interacao.estadoRetangulo == 2)
+    plataforma::esperarModal("retangulo", "the first corner on the sketch", [&interacao] { return interacao.estadoRetangulo != 1; });
+    if (interacao.estadoRetangulo == 2) dica(obterMensagemGeral(CodigoMensagem{1500, 3}));
+    if (interacao.estadoRetangulo == 2 || interacao.estadoRetangulo == 0) {
+        canto1 = interacao.cantoInicial;
+        interacao.estadoFerramenta = 0;
+        interacao.modoJanela = 1;
+        if (interacao.estadoRetangulo == 2)
             plataforma::esperarModal("retangulo", "the second corner on the sketch",
-                                     [] { return estadoJanela().interacao.estadoRetangulo != 2; });
-        if (estadoJanela().interacao.estadoRetangulo == 0) {
-            canto2 = estadoJanela().interacao.cantoFinal;
+                                     [&interacao] { return interacao.estadoRetangulo != 2; });
+        if (interacao.estadoRetangulo == 0) {
+            canto2 = interacao.cantoFinal;
             dado = true;
         }
     }
-    estadoJanela().interacao.estadoRetangulo = 0;
-    estadoJanela().interacao.modoJanela = 0;
+    interacao.estadoRetangulo = 0;
+    interacao.modoJanela = 0;
     dica("");
     desenharElastico(false, 0, 0, 0, 0);
     if (janelaPrincipalExiste()) {

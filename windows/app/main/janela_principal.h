@@ -378,8 +378,8 @@ void destruirJanelaPrincipal();
 // The two-click rectangle request: the user marks two corners on the sketch
 // (a crosshair, then a rectangle band follows the pointer); true with the
 // corners in click order, false when another button cancelled it. A modal
-// wait: events are pumped until it ends.
-bool pedirRetangulo(Elemento& canto1, Elemento& canto2);
+// wait on the tool record `interacao`: events are pumped until it ends.
+bool pedirRetangulo(InteracaoCroqui& interacao, Elemento& canto1, Elemento& canto2);
 
 // Opens a manual: `nome` "" is the program's own manual (HTML), shown in the
 // help window; another file (a PDF) is handed to the reader program by

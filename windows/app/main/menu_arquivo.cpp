@@ -365,7 +365,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
     } else if (chave == "r6") {
         janela.definirHabilitada(true);
         int32_t modo = 0;
-        exportarImagem(modo);
+        exportarImagem(estadoProprio.interacao, modo);
     } else if (chave == "r5") {
         janela.definirHabilitada(true);
         editor.modificado = false;

@@ -799,7 +799,9 @@ void JanelaFolhaProcesso::soltar(int botao) {
 void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     if (!itemDoNumero(n)) return;
     janela.definirVisivel(false);
-    estadoJanela().interacao.modoJanela = 1;
+    // A click on this window, built on first use: nothing hands it the one state.
+    InteracaoCroqui& interacao = estadoJanela().interacao;
+    interacao.modoJanela = 1;
     cursorElementos[0].tipo = 0;
     cursorElementos[1].tipo = 0;
     setarJanela0();
@@ -810,7 +812,7 @@ void JanelaFolhaProcesso::pegarImagem(int32_t n) {
         const GiroDaVista giro(static_cast<float>(tomado.rotacaoVista), static_cast<float>(tomado.inclinacaoVista));
         redesenhar();
         Elemento canto1, canto2;
-        if (pedirRetangulo(canto1, canto2)) {
+        if (pedirRetangulo(interacao, canto1, canto2)) {
             ItemProcesso* item = itemDoNumero(n);
             if (item) {
                 const Vista& v = vistas[0];
@@ -826,7 +828,7 @@ void JanelaFolhaProcesso::pegarImagem(int32_t n) {
         }
     }
     redesenhar();
-    estadoJanela().interacao.modoJanela = 0;
+    interacao.modoJanela = 0;
     janela.definirVisivel(true);
 }
 

@@ -71,9 +71,9 @@ void alargarParaQuatroPorTres(Elemento& c1, Elemento& c2) {
     }
 }
 
-void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo) {
+void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::SuperficieRaster* alvo) {
     Elemento c1, c2;
-    if (!pedirRetangulo(c1, c2)) return;
+    if (!pedirRetangulo(interacao, c1, c2)) return;
     std::string legenda;
     if (modo == 0) modo = escolherDestino(legenda);
     if (modo < 1) return;

@@ -7,6 +7,7 @@
 
 #include "model/elemento.h"
 
+struct InteracaoCroqui;
 namespace plataforma {
 class SuperficieRaster;
 }
@@ -14,11 +15,12 @@ class SuperficieRaster;
 // Export modes: 0 ask, 1 clipboard, 2 bitmap file, 3 vector picture (SVG),
 // 4 draw only, 5 into `alvo`: the window drawn on white and fitted to the
 // whole of that picture (the set-up plan's picture).
-// Asks for the window's two corners first; a cancelled rectangle or choice
+// Asks for the window's two corners first, the wait on the tool record
+// `interacao`; a cancelled rectangle or choice
 // ends it with nothing changed. The sketch keeps its view and is redrawn.
 // The vector picture's window (mode 3) is first widened about its centre to
 // 4 wide by 3 high, the proportion of the page a drawing program places it on.
-void exportarImagem(int32_t& modo, plataforma::SuperficieRaster* alvo = nullptr);
+void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::SuperficieRaster* alvo = nullptr);
 
 // Widens the window of corners `c1`, `c2` about its centre to 4 wide by 3
 // high (100 x 100 becomes 133.33 x 100, 100 x 50 becomes 100 x 75); a window

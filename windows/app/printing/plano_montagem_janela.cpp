@@ -14,6 +14,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
+#include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/imagem_exportada.h"
 #include "windows/editor/arquivos_sistema.h"
 
@@ -114,7 +115,8 @@ void JanelaPlanoMontagem::txt_Change(int32_t i) {
 void JanelaPlanoMontagem::pegarImagem() {
     janela.ocultar();
     int32_t modo = 5;
-    exportarImagem(modo, &janela.imagem());
+    // A click on this window, built on first use: nothing hands it the one state.
+    exportarImagem(estadoJanela().interacao, modo, &janela.imagem());
     imagemTomada_ = true;
     janela.reexibir();
 }
