@@ -91,14 +91,14 @@ bool cruzamentosVigiados() { return vigiarCruzamentos && controleColisaoEncaixe;
 
 // The profile hanging on the cursor against the stored profiles: the
 // pointer says whether it may be put down there (Shift lets it cross).
-bool testarCruzamentoCursor() {
+bool testarCruzamentoCursor(const InteracaoCroqui& interacao) {
     cruzamentoVedado = 0;
     if (copiaMovelAtiva == 0 || perfilEmMovimento.elementosAtivos < 1) return false;
     if (testarPerfilCruzaPerfis(perfilEmMovimento) == 0) {
         plataforma::definirCursor(plataforma::Cursor::lapis);
         return false;
     }
-    const bool shift = (estadoJanela().interacao.teclasModificadoras & 1) != 0;
+    const bool shift = (interacao.teclasModificadoras & 1) != 0;
     if (!shift) cruzamentoVedado = -1;
     plataforma::definirCursor(shift ? plataforma::Cursor::lapis : plataforma::Cursor::vedado);
     return true;
@@ -147,24 +147,24 @@ const Perfil* contornoChapa(int32_t i) {
 }
 
 // The part being nested hangs on the cursor at its current place.
-void comecarArrasto() {
+void comecarArrasto(const InteracaoCroqui& interacao) {
     copiaMovelAtiva = 1;
-    arrastarPecaEncaixe(xAtual, yAtual);
+    arrastarPecaEncaixe(interacao, xAtual, yAtual);
 }
 
 // The pick of a position with the part on the cursor: 1 and the point, or
 // -1 when cancelled.
-int32_t pedirPosicao(int32_t mascara, double& x, double& y, std::string& texto) {
+int32_t pedirPosicao(EstadoJanela& estado, int32_t mascara, double& x, double& y, std::string& texto) {
     int32_t tipos = mascara;
     copiaMovelAtiva = 1;
     int32_t r = 0;
     for (;;) {
-        r = pedirSelecao(estadoJanela(), tipos, ModoPrevia::perfilArrastado);
+        r = pedirSelecao(estado, tipos, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty() || !cruzamentosVigiados()) break;
         // Shift not held over a forbidden crossing: asked again. The keys
         // are those held when the pick was given.
-        estadoJanela().interacao.teclasModificadoras = estadoJanela().interacao.teclasDoClique;
-        arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
+        estado.interacao.teclasModificadoras = estado.interacao.teclasDoClique;
+        arrastarPecaEncaixe(estado.interacao, elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
     }
@@ -305,7 +305,7 @@ int codigoDaTecla(int indice) {
     return 0;
 }
 
-void pressionarTeclaPad(int i, int botao, int shift);
+void pressionarTeclaPad(EstadoJanela& estado, int i, int botao, int shift);
 
 JanelaTecladoEncaixe& padEncaixe() {
     static JanelaTecladoEncaixe* pad = [] {
@@ -335,7 +335,10 @@ JanelaTecladoEncaixe& padEncaixe() {
             ponteiroGuardado = false;
             plataforma::definirPosicaoPonteiroTela(ponteiroAoAbrir);
         };
-        p->aoPressionar = [](int i, int botao, int shift, int, int) { pressionarTeclaPad(i, botao, shift); };
+        // A press on the pad, a window built on first use: nothing hands it the one state.
+        p->aoPressionar = [](int i, int botao, int shift, int, int) {
+            pressionarTeclaPad(estadoJanela(), i, botao, shift);
+        };
         p->aoSoltar = [p](int) {
             teclaSegura = false;
             for (int i = 0; i < p->quantidade(); ++i)
@@ -371,7 +374,7 @@ void colocarPelaTeclado() {
     }
 }
 
-void pressionarTeclaPad(int i, int botao, int shift) {
+void pressionarTeclaPad(EstadoJanela& estado, int i, int botao, int shift) {
     if (botao != 1) return;
     JanelaTecladoEncaixe& p = padEncaixe();
     ponteiroAoPressionar = plataforma::posicaoPonteiroTela();
@@ -389,12 +392,12 @@ void pressionarTeclaPad(int i, int botao, int shift) {
         p.definirLargura(p.largura() >= larguraLarga ? larguraEstreita : larguraLarga);
     } else if (i == 13) {
         plataforma::processarEventos();
-        estadoJanela().interacao.estadoSelecao = 2;
+        estado.interacao.estadoSelecao = 2;
         teclaSegura = false;
         flipTecladoEncaixe();
         return;
     } else if (i == 14) {
-        encaixarPecasInterativo(82, 3);
+        encaixarPecasInterativo(estado, 82, 3);
         colocarPelaTeclado();
         return;
     } else if (i == 10) {
@@ -403,15 +406,15 @@ void pressionarTeclaPad(int i, int botao, int shift) {
     }
     teclaSegura = true;
     if (p.valor(teclaColisao)) {
-        encaixarPecasInterativo(codigo, 3);
+        encaixarPecasInterativo(estado, codigo, 3);
     } else {
-        encaixarPecasInterativo(codigo, 0);
+        encaixarPecasInterativo(estado, codigo, 0);
         // A movement key held repeats its step, counted in event pumps.
         if (i >= 0 && i <= 8 && shift < 2) {
             for (int k = 0; k < 25001 && teclaSegura; ++k) plataforma::processarEventos();
             while (teclaSegura) {
                 for (int k = 0; k < 10001 && teclaSegura; ++k) plataforma::processarEventos();
-                if (teclaSegura) encaixarPecasInterativo(codigo, 0);
+                if (teclaSegura) encaixarPecasInterativo(estado, codigo, 0);
             }
         }
     }
@@ -455,12 +458,12 @@ void definirControleColisao(bool ligado) {
 
 int32_t cruzamentoVedado = 0;
 
-int32_t arrastarPecaEncaixe(double x, double y) {
+int32_t arrastarPecaEncaixe(const InteracaoCroqui& interacao, double x, double y) {
     xAtual = x;
     yAtual = y;
     if (!encaixeInterativoAtivo) {
         moverCopiaMovel(x, y);
-        return testarCruzamentoCursor() ? -1 : 0;
+        return testarCruzamentoCursor(interacao) ? -1 : 0;
     }
     deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
     const int32_t c = testarColisaoEncaixe(false);
@@ -468,14 +471,14 @@ int32_t arrastarPecaEncaixe(double x, double y) {
     // what is shown.
     moverCopiaMovel(x, y, false);
     desenharContornoPecaEncaixe();
-    if (cruzamentosVigiados()) testarCruzamentoCursor();
+    if (cruzamentosVigiados()) testarCruzamentoCursor(interacao);
     else cruzamentoVedado = 0;
     if (c != 0 || cruzamentoVedado != 0) plataforma::definirCursor(plataforma::Cursor::vedado);
     else plataforma::definirCursor(plataforma::Cursor::lapis);
     return c;
 }
 
-int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
+int32_t pedirPosicaoComPerfil(EstadoJanela& estado, int32_t& tipos, const std::string& proprios) {
     // The test reads the nesting's list of the part's own profiles: it is
     // lent to this pick and given back.
     const std::string listaAntes = listaPerfisEncaixe;
@@ -485,11 +488,11 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
     int32_t r = 0;
     for (;;) {
         int32_t t = tipos;
-        r = pedirSelecao(estadoJanela(), t, ModoPrevia::perfilArrastado);
+        r = pedirSelecao(estado, t, ModoPrevia::perfilArrastado);
         if (r < 0 || referenciaSelecionada.empty()) break;
         // The profile put where the click fell, with the click's Shift.
-        estadoJanela().interacao.teclasModificadoras = estadoJanela().interacao.teclasDoClique;
-        arrastarPecaEncaixe(elementoAtual.x, elementoAtual.y);
+        estado.interacao.teclasModificadoras = estado.interacao.teclasDoClique;
+        arrastarPecaEncaixe(estado.interacao, elementoAtual.x, elementoAtual.y);
         if (cruzamentoVedado == 0) break;
         referenciaSelecionada.clear();
     }
@@ -499,7 +502,7 @@ int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios) {
     return r;
 }
 
-void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
+void encaixarPecasInterativo(EstadoJanela& estado, int32_t codigo, int32_t shift) {
     // Any key stops a loop of an earlier key.
     if (lacoTeclaAtivo) {
         lacoTeclaAtivo = false;
@@ -529,10 +532,10 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
     const auto confirmar = [&] {
         Elemento ponto = criarPontoXY(x, y);
         ponto.nome = formatarPontoDoElemento(ponto);
-        estadoJanela().selecao.elementosEscolhidos.assign(1, ponto);
+        estado.selecao.elementosEscolhidos.assign(1, ponto);
         elementoAtual = ponto;
         referenciaSelecionada = ponto.nome;
-        estadoJanela().interacao.estadoSelecao = 0;
+        estado.interacao.estadoSelecao = 0;
     };
     switch (codigo) {
         case 37: case 38: case 39: case 40: {
@@ -549,11 +552,11 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 // Push until the state changes, then back and forth with
                 // halved steps: the part ends free, within 0.001 of contact.
                 double sx = e.passoXAplicacao, sy = e.passoYAplicacao, d = 1;
-                int32_t s0 = arrastarPecaEncaixe(x, y);
+                int32_t s0 = arrastarPecaEncaixe(estado.interacao, x, y);
                 lacoTeclaAtivo = true;
                 for (int guarda = 0; guarda < 100000; ++guarda) {
-                    if (estadoJanela().interacao.estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
-                    const int32_t s = arrastarPecaEncaixe(x, y);
+                    if (estado.interacao.estadoSelecao >= 0 || !lacoTeclaAtivo || !controleColisaoEncaixe) break;
+                    const int32_t s = arrastarPecaEncaixe(estado.interacao, x, y);
                     if (s != s0) {
                         sx /= 2;
                         sy /= 2;
@@ -574,14 +577,14 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                     textoStatus(2, formatarCoordenadaY(y));
                 }
             }
-            arrastarPecaEncaixe(x, y);
+            arrastarPecaEncaixe(estado.interacao, x, y);
             break;
         }
         case 12:
             e.anguloAplicacao += (shift & 1) ? piSistema / 4 : piSistema / 2;
             if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
             reconstruir();
-            arrastarPecaEncaixe(x, y);
+            arrastarPecaEncaixe(estado.interacao, x, y);
             break;
         case 36: case 33: {
             const double passo = ((shift & 1) ? e.passoAnguloAplicacao / 10 : e.passoAnguloAplicacao) *
@@ -592,27 +595,27 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 const GeometriaPeca& g = pecaEncaixeAtual;
                 const double raio = std::max({std::hypot(g.xMin - x, g.yMin - y), std::hypot(g.xMax - x, g.yMin - y),
                                               std::hypot(g.xMin - x, g.yMax - y), std::hypot(g.xMax - x, g.yMax - y)});
-                girarAteContato(passo, raio, reconstruir, [&] { return arrastarPecaEncaixe(x, y); });
+                girarAteContato(passo, raio, reconstruir, [&] { return arrastarPecaEncaixe(estado.interacao, x, y); });
             } else {
                 e.anguloAplicacao += passo;
                 if (e.anguloAplicacao > doisPiSistema) e.anguloAplicacao -= doisPiSistema;
                 reconstruir();
             }
-            arrastarPecaEncaixe(x, y);
+            arrastarPecaEncaixe(estado.interacao, x, y);
             break;
         }
         case 34:
             e.espelharYAplicacao = -e.espelharYAplicacao;
             reconstruir();
-            arrastarPecaEncaixe(x, y);
+            arrastarPecaEncaixe(estado.interacao, x, y);
             break;
         case 35:
             e.espelharXAplicacao = -e.espelharXAplicacao;
             reconstruir();
-            arrastarPecaEncaixe(x, y);
+            arrastarPecaEncaixe(estado.interacao, x, y);
             break;
         case 45:
-            arrastarPecaEncaixe(x, y);
+            arrastarPecaEncaixe(estado.interacao, x, y);
             apagarTemporarios();
             if (editarParametrosAplicacao("NEST1")) {
                 const std::string nome = e.perfilAplicado.nome;
@@ -622,8 +625,8 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 e.palavraAplicacao = palavra;
                 reconstruir();
             }
-            estadoJanela().interacao.estadoSelecao = -1;
-            arrastarPecaEncaixe(x, y);
+            estado.interacao.estadoSelecao = -1;
+            arrastarPecaEncaixe(estado.interacao, x, y);
             break;
         case plataforma::teclaEnter:
             confirmar();
@@ -635,12 +638,12 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
                 const PosicaoColocacao& b = posicoes[posicoes.size() - 2];
                 x = 2.0 * a.x - b.x;
                 y = 2.0 * a.y - b.y;
-                if (arrastarPecaEncaixe(x, y) == 0) confirmar();
+                if (arrastarPecaEncaixe(estado.interacao, x, y) == 0) confirmar();
             }
             break;
         }
         case plataforma::teclaEsc:
-            estadoJanela().interacao.estadoSelecao = 2;
+            estado.interacao.estadoSelecao = 2;
             break;
         case 107: case 108: {
             DialogoXY dialogo;
@@ -652,7 +655,7 @@ void encaixarPecasInterativo(int32_t codigo, int32_t shift) {
             if (dialogo.tagOk == "ok") {
                 x = lerComprimento(dialogo.valor[0]);
                 y = lerComprimento(dialogo.valor[1]);
-                arrastarPecaEncaixe(x, y);
+                arrastarPecaEncaixe(estado.interacao, x, y);
             }
             break;
         }
@@ -713,8 +716,8 @@ bool pararLacoTecla() {
     return true;
 }
 
-bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
-    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || estadoJanela().interacao.estadoSelecao != -1) return false;
+bool teclaEncaixeNoEsboco(EstadoJanela& estado, int32_t codigo, int32_t shift) {
+    if (!encaixeInterativoAtivo || copiaMovelAtiva == 0 || estado.interacao.estadoSelecao != -1) return false;
     if (codigo == 16) {
         definirControleColisao(!controleColisaoEncaixe);
         return true;
@@ -723,7 +726,7 @@ bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift) {
         flipTecladoEncaixe();
         return true;
     }
-    encaixarPecasInterativo(codigo, shift);
+    encaixarPecasInterativo(estado, codigo, shift);
     return true;
 }
 
@@ -747,7 +750,7 @@ bool comecarEncaixeInterativo() {
 
 }  // namespace
 
-void encaixarPerfilDoBanco(int32_t& modo) {
+void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo) {
     if (!comecarEncaixeInterativo()) return;
     EstadoAplicacao& e = estadoAplicacao;
     lerPassosAplicacao(true);
@@ -761,7 +764,7 @@ void encaixarPerfilDoBanco(int32_t& modo) {
         } else {
             visualizadorBanco().criarPecas();
             int32_t mascara = 16;
-            capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
+            capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
         }
         if (aparar(lista).empty()) break;
         const std::string parte = montarPecaDePerfis(lista, 0);
@@ -777,13 +780,13 @@ void encaixarPerfilDoBanco(int32_t& modo) {
         prepararPecaDaLista(lista, modo);
         vigiarCruzamentos = true;
         cruzamentoVedado = 0;
-        comecarArrasto();
+        comecarArrasto(estado.interacao);
         double px = 0, py = 0;
         std::string ponto;
         bool posicaoDada = false;
         for (;;) {
             textoStatus(4, obterMensagemGeral(941 + modo));
-            if (pedirPosicao(1, px, py, ponto) < 0) break;
+            if (pedirPosicao(estado, 1, px, py, ponto) < 0) break;
             if (totalAtingido(parte, modo)) {
                 reportarErro(mensagemTotalColocado, "", "", "", true);
                 break;
@@ -858,13 +861,13 @@ void encaixarPerfilDoBanco(int32_t& modo) {
     terminarEncaixe();
 }
 
-void iniciarEncaixe() {
+void iniciarEncaixe(EstadoJanela& estado) {
     if (!comecarEncaixeInterativo()) return;
     EstadoAplicacao& e = estadoAplicacao;
     e.passoAnguloAplicacao = 0;
     std::string lista;
     int32_t mascara = 16;
-    capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
+    capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
     if (aparar(lista).empty()) {
         terminarEncaixe();
         return;
@@ -953,7 +956,7 @@ void iniciarEncaixe() {
     visualizadorBanco().showNesting();
 }
 
-int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
+int32_t selecionarPecaNesting(EstadoJanela& estado, int32_t indice, const BancoPerfis& slot) {
     EstadoAplicacao& e = estadoAplicacao;
     if (indice < 0 || indice >= slot.numEntradas() || static_cast<size_t>(indice) >= slot.perfis.size()) return 0;
     lerPassosAplicacao(true);
@@ -995,11 +998,11 @@ int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot) {
         grade.definirTexto(1, 1, std::to_string(entrada.marca));
         grade.definirTexto(2, 1, std::to_string(entrada.linhaOrigem));
     }
-    comecarArrasto();
+    comecarArrasto(estado.interacao);
     for (;;) {
         double x = 0, y = 0;
         std::string ponto;
-        if (pedirPosicao(161, x, y, ponto) < 0) break;
+        if (pedirPosicao(estado, 161, x, y, ponto) < 0) break;
         deslocarPecaEncaixe(pecaEncaixeAtual, x, y);
         if (testarColisaoEncaixe(false) != 0 && !plataforma::teclaPressionada(plataforma::teclaControl)) continue;
         e.posicaoAplicacao = ponto;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "windows/app/main/estado_janela.h"
+
 struct BancoPerfis;
 
 // The nesting edit on parts of the drawing: 0 move one placement, 1 place
@@ -14,16 +16,16 @@ struct BancoPerfis;
 // REPNEST dialog, its steps proposed from the part's size), 4 cut a
 // catalogued profile first and repeat it (becomes 3). A second call while
 // one runs says so (message 947) and does nothing.
-void encaixarPerfilDoBanco(int32_t& modo);
+void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo);
 
 // Fill the sheet: the picked profiles become parts, each part a grid over
 // the sheet whose count becomes its programmed total, and the grids are
 // placed.
-void iniciarEncaixe();
+void iniciarEncaixe(EstadoJanela& estado);
 
 // Places entry `indice` of the nesting slot copy by copy at the picked
 // points until a pick is cancelled or the part's total is reached. 0.
-int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot);
+int32_t selecionarPecaNesting(EstadoJanela& estado, int32_t indice, const BancoPerfis& slot);
 
 // A key of the sketch (or the key pad) while the part hangs on the cursor:
 // arrows step it (or, with the collision control on, push it until it
@@ -31,14 +33,14 @@ int32_t selecionarPecaNesting(int32_t indice, const BancoPerfis& slot);
 // Insert opens the nesting parameters, Enter and R confirm a point, numeric
 // + and the separator take typed coordinates, F1 the nesting information.
 // Bit 0 of `shift` Shift, bit 1 Ctrl.
-void encaixarPecasInterativo(int32_t codigo, int32_t shift);
+void encaixarPecasInterativo(EstadoJanela& estado, int32_t codigo, int32_t shift);
 
 // Moves the part being nested so that its reference point lies at (x, y),
 // shows it and sets the pointer; the collision test's answer (0 free, 1
 // collision, 3 no copy left). Outside the nesting's own part test the
 // profile hanging on the cursor is moved there and tested against the
 // stored profiles: -1 when it crosses one, else 0.
-int32_t arrastarPecaEncaixe(double x, double y);
+int32_t arrastarPecaEncaixe(const InteracaoCroqui& interacao, double x, double y);
 
 // -1 while the profile hanging on the cursor crosses a stored profile and
 // Shift is not held (the pointer is then the forbidden one), else 0.
@@ -49,7 +51,7 @@ extern int32_t cruzamentoVedado;
 // refused, and the pick is asked for again, unless Shift is held. `proprios`
 // names the profiles that are no obstacle ("PF3,PF4": those the placement
 // moves away), "" none.
-int32_t pedirPosicaoComPerfil(int32_t& tipos, const std::string& proprios);
+int32_t pedirPosicaoComPerfil(EstadoJanela& estado, int32_t& tipos, const std::string& proprios);
 
 // Turns the part hanging on the cursor (the apply state's angle, `reconstruir`
 // rebuilding it at the cursor) by `passo` radians at a time until the answer
@@ -65,7 +67,7 @@ bool pararLacoTecla();
 // The sketch's key-down while a nesting pick waits: Shift toggles the
 // collision control, every key goes to encaixarPecasInterativo. False when no
 // nesting pick waits (the key is not taken).
-bool teclaEncaixeNoEsboco(int32_t codigo, int32_t shift);
+bool teclaEncaixeNoEsboco(EstadoJanela& estado, int32_t codigo, int32_t shift);
 
 // The collision control of the nesting (the view bar's button and the key
 // pad's box follow it).

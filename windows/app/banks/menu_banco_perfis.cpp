@@ -39,8 +39,8 @@ bool executarMenuBancoPerfis(EstadoJanela& estado, const std::string& chave) {
     else if (chave == "r13") apagarLinhasAposSeparador(SecaoApagada::cortes);
     else if (chave == "r14") encaixarComProgramaNesting(estado);
     else if (chave == "r16") mostrarInfoEncaixe();
-    else if (chave == "r17") iniciarEncaixe();
-    else if (int32_t modo = modoEncaixeDaTecla(chave); modo >= 0) encaixarPerfilDoBanco(modo);
+    else if (chave == "r17") iniciarEncaixe(estado);
+    else if (int32_t modo = modoEncaixeDaTecla(chave); modo >= 0) encaixarPerfilDoBanco(estado, modo);
     else return false;
     return true;
 }

@@ -369,7 +369,8 @@ void VisualizadorBanco::picKeyPress(int32_t /*indice*/, int32_t caractere) {
     janela().fechar();
     depois_ = [this, modo] {
         int32_t m = modo;
-        encaixarPerfilDoBanco(m);
+        // A key on this window, built on first use: nothing hands it the one state.
+        encaixarPerfilDoBanco(estadoJanela(), m);
         return showNesting();
     };
 }
@@ -441,8 +442,10 @@ void VisualizadorBanco::tbButtonClick(const std::string& chave) {
 
 void VisualizadorBanco::executarOK() {
     if (selecionado >= nenhum || selecionado < 0 || selecionado >= nPerfis) return;
+    // An OK on this window, built on first use: nothing hands it the one state.
+    EstadoJanela& estado = estadoJanela();
     if (tipoDeBanco == bancoCatalogo) {
-        aplicarPerfilDoBanco(selecionado);
+        aplicarPerfilDoBanco(estado, selecionado);
     } else if (tipoDeBanco == bancoEncaixe) {
         const BancoPerfis& slot = slotDoBanco(bancoEncaixe);
         const int32_t peca = static_cast<int32_t>(slot.perfis[static_cast<size_t>(selecionado)].ordem);
@@ -457,7 +460,7 @@ void VisualizadorBanco::executarOK() {
         JanelaBanco& j = janela();
         j.ocultar();
         habilitarTecladoEncaixe(true);
-        selecionarPecaNesting(selecionado, slot);
+        selecionarPecaNesting(estado, selecionado, slot);
         if (k < angulosEntradas_.size()) angulosEntradas_[k] = estadoAplicacao.anguloAplicacao;
         habilitarTecladoEncaixe(false);
         j.reexibir();
@@ -715,7 +718,7 @@ bool editarParametrosAplicacao(const std::string& chave) {
     return true;
 }
 
-void aplicarPerfilDoBanco(int32_t indice) {
+void aplicarPerfilDoBanco(EstadoJanela& estado, int32_t indice) {
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
     if (indice < 0 || indice >= slot.numEntradas() || indice >= static_cast<int32_t>(slot.nomes.size())) return;
     EstadoAplicacao& e = estadoAplicacao;
@@ -742,7 +745,7 @@ void aplicarPerfilDoBanco(int32_t indice) {
     while (true) {
         int32_t mascara = 161;
         // A new copy: every stored profile is an obstacle to it.
-        if (pedirPosicaoComPerfil(mascara, "") < 0 || referenciaSelecionada.empty()) break;
+        if (pedirPosicaoComPerfil(estado, mascara, "") < 0 || referenciaSelecionada.empty()) break;
         const std::string posicao = referenciaSelecionada;
         if (maiusculas(slot.nomeArquivo) != arquivoBancoPerfis) {
             executarLinha(palavraChave(kw::BANPF) + " = \"" + slot.nomeArquivo + "\"", ModoLinha::gravar);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "windows/app/main/estado_janela.h"
+
 class JanelaBanco;
 
 class VisualizadorBanco {
@@ -93,8 +95,8 @@ void incluirPerfilNoBanco();
 void excluirPerfilDoBanco(int32_t indice);
 void renomearPerfilDoBanco(int32_t indice);
 // Places entry `indice` of the profile slot at picked points, one apply
-// statement per pick, until a pick is cancelled.
-void aplicarPerfilDoBanco(int32_t indice);
+// statement per pick, until a pick is cancelled; the picks wait on `estado`.
+void aplicarPerfilDoBanco(EstadoJanela& estado, int32_t indice);
 // Shows the apply parameters in the parameter table `chave` ("BANCO1",
 // "NEST1", "NEST2") and, confirmed, reads the answers back into them; true
 // when confirmed. A cancelled dialog leaves them as the filler set them.

@@ -551,7 +551,7 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
         estadoProprio.interacao.teclasModificadoras = shift;
         estadoProprio.interacao.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
-        if (teclaEncaixeNoEsboco(codigo, shift)) return;
+        if (teclaEncaixeNoEsboco(estadoProprio, codigo, shift)) return;
         if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && estadoProprio.interacao.modoJanela == 0) atualizarPrevia();
         if (teclaGeometriaAplicada(codigo, shift)) return;
         if (codigo == plataforma::teclaEnter) estadoProprio.interacao.estadoSelecao = 1;
@@ -700,7 +700,7 @@ void JanelaPrincipal::processarTeclaDeAtalho(const std::string& tecla) {
     }
     // The nesting edit: move, copy, delete, repeat, repeat after a cut.
     int32_t modo = static_cast<int32_t>(std::string("MIDRF").find(t[0]));
-    encaixarPerfilDoBanco(modo);
+    encaixarPerfilDoBanco(estadoProprio, modo);
 }
 
 // ---------------------------------------------------------------- rectangle request

@@ -523,7 +523,7 @@ int32_t aplicarGeometria() {
             geometriaGirada = false;
             // The objects the statement deletes are no obstacle to their copy.
             const int32_t escolha =
-                pedirPosicaoComPerfil(tipos, objetosCancelados ? respostas[1] : "");
+                pedirPosicaoComPerfil(estadoJanela(), tipos, objetosCancelados ? respostas[1] : "");
             geometriaNoCursor = false;
             copiaMovelAtiva = 0;
             apagarTemporarios();

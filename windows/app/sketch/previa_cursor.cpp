@@ -196,7 +196,7 @@ void atualizarPrevia() {
     if (modo == ModoPrevia::perfilArrastado) {
         // A part being nested is tested against its neighbours as it moves,
         // any other profile hanging on the cursor against the stored ones.
-        arrastarPecaEncaixe(cursor.x, cursor.y);
+        arrastarPecaEncaixe(estadoJanela().interacao, cursor.x, cursor.y);
         return;
     }
     apagarTemporarios(0);
