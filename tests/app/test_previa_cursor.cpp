@@ -307,7 +307,7 @@ TEST_F(PreviaCursorTeste, CtrlStepTiesGoToTheEvenStep) {
                                   cursorElementos[0].x = 5 + 20 * std::cos(graus * M_PI / 180);
                                   cursorElementos[0].y = 5 + 20 * std::sin(graus * M_PI / 180);
                                   estadoJanela().interacao.teclasModificadoras = 2;
-                                  atualizarPrevia();
+                                  atualizarPrevia(estadoJanela());
                                   texto = textoAnguloPrevia;
                                   if (previaAtiva != 0) angulo = anguloGraus(perfilEmDefinicao.elementos[0]);
                                   estadoJanela().interacao.teclasModificadoras = 0;
@@ -320,6 +320,36 @@ TEST_F(PreviaCursorTeste, CtrlStepTiesGoToTheEvenStep) {
     }
 }
 
+// The preview reads the keys of the state it is handed, not the one state:
+// Ctrl held in a state of its own snaps 52.5 degrees to 60, and Ctrl held
+// only in the one state leaves the direction as it is.
+TEST_F(PreviaCursorTeste, ThePreviewReadsTheKeysOfTheStateItIsHanded) {
+    JanelaPrincipal& j = abrir();
+    struct Caso {
+        int32_t teclasProprias, teclasDaJanela;
+        double esperado;
+    };
+    for (const Caso& c : {Caso{2, 0, 60}, Caso{0, 2, 52.5}}) {
+        SCOPED_TRACE(c.esperado);
+        double angulo = 999;
+        roteiro::acrescentar({"selecao", 0, "", [&] {
+                                  EstadoJanela proprio;
+                                  proprio.interacao.teclasModificadoras = c.teclasProprias;
+                                  estadoJanela().interacao.teclasModificadoras = c.teclasDaJanela;
+                                  cursorElementos[1] = criarPontoXY(5, 5);
+                                  cursorElementos[0].x = 5 + 20 * std::cos(52.5 * M_PI / 180);
+                                  cursorElementos[0].y = 5 + 20 * std::sin(52.5 * M_PI / 180);
+                                  atualizarPrevia(proprio);
+                                  if (previaAtiva != 0) angulo = anguloGraus(perfilEmDefinicao.elementos[0]);
+                                  estadoJanela().interacao.teclasModificadoras = 0;
+                                  j.janela.superficie().simularTecla(27, 0);
+                              }});
+        int32_t mascara = 129;
+        pedirSelecao(estadoJanela(), mascara, ModoPrevia::reta);
+        EXPECT_NEAR(angulo, c.esperado, 1e-9);
+    }
+}
+
 // The cases where nothing can be shown: the cursor on the centre of the
 // circle being drawn, three positions on one line for the arc, and any move
 // while the 2D simulation runs.
@@ -329,7 +359,7 @@ TEST_F(PreviaCursorTeste, NoPreviewWhereNothingCanBeBuilt) {
         bool ativa = true;
         roteiro::acrescentar({"selecao", 0, "", [&] {
                                   preparar();
-                                  atualizarPrevia();
+                                  atualizarPrevia(estadoJanela());
                                   ativa = previaAtiva != 0;
                                   j.janela.superficie().simularTecla(27, 0);
                               }});

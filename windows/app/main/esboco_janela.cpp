@@ -305,7 +305,7 @@ void JanelaPrincipal::tratarMouseMoveCroqui(int botaoMouse, int shift, double x,
         atualizarCursorEsboco(estadoProprio.interacao, x, y);
         janela.definirCoordenadas(i.textoCoordenadaX, i.textoCoordenadaY);
         // What the waiting pick would build follows the cursor.
-        if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.modoJanela == 0) atualizarPrevia();
+        if (estadoProprio.selecao.selecaoEmCurso && estadoProprio.interacao.modoJanela == 0) atualizarPrevia(estadoProprio);
         // The area test shows at once what lies under the pointer.
         if (testeAreasEmCurso && estadoProprio.interacao.modoJanela == 0) testarAreasNoCursor();
         if (estadoProprio.interacao.modoJanela != 0) {
@@ -552,7 +552,7 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
         estadoProprio.interacao.teclasDoClique = shift;
         // With a part being nested on the cursor every key is the nesting's.
         if (teclaEncaixeNoEsboco(estadoProprio, codigo, shift)) return;
-        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && estadoProprio.interacao.modoJanela == 0) atualizarPrevia();
+        if ((codigo == plataforma::teclaShift || codigo == plataforma::teclaControl) && estadoProprio.interacao.modoJanela == 0) atualizarPrevia(estadoProprio);
         if (teclaGeometriaAplicada(codigo, shift)) return;
         if (codigo == plataforma::teclaEnter) estadoProprio.interacao.estadoSelecao = 1;
         else if (codigo == plataforma::teclaEsc) estadoProprio.interacao.estadoSelecao = 2;
@@ -607,7 +607,7 @@ void JanelaPrincipal::teclaAcimaNoEsboco(int codigo, int shift) {
     if (selecaoAguardando(estadoProprio.interacao) && (codigo == 16 || codigo == 17) && estadoProprio.interacao.modoJanela == 0 &&
         !(encaixeInterativoAtivo && copiaMovelAtiva != 0)) {
         estadoProprio.interacao.teclasModificadoras = shift;
-        atualizarPrevia();
+        atualizarPrevia(estadoProprio);
     }
     if (codigo == 17 && !emExecucao() && !selecaoAguardando(estadoProprio.interacao) && !emSimulacao()) esconderPaleta();
 }

@@ -82,13 +82,13 @@ double anguloDaReta(const Elemento& reta) { return calcularAnguloDoVetor(reta.y,
 // `reta`: the line from the previous pick (a point, or a circle by tangency:
 // Shift its other side) to the cursor; Ctrl turns it to the nearest step of
 // the settings' angle step.
-void previaReta() {
+void previaReta(const InteracaoCroqui& interacao) {
     Elemento e1 = elementoDaEntrada(cursorElementos[1]);
-    if (estadoJanela().interacao.teclasModificadoras & 1) e1.raio = -e1.raio;
+    if (interacao.teclasModificadoras & 1) e1.raio = -e1.raio;
     const Elemento cursor = pontoDoCursor();
     Elemento l;
     if (criarRetaTangenteDoisCirculos(e1, cursor, l) != 0) return;
-    if (estadoJanela().interacao.teclasModificadoras & 2) {
+    if (interacao.teclasModificadoras & 2) {
         const double passoGraus = parametrosSistema.passoAngular;
         if (!(passoGraus > 0)) return;
         const double passo = passoGraus / 180 * piSistema;
@@ -185,7 +185,7 @@ void girarFormaParaCursor() {
 
 }  // namespace
 
-void atualizarPrevia() {
+void atualizarPrevia(EstadoJanela& estado) {
     if (estadoSaidaNC.simulacaoAtiva) return;
     const ModoPrevia modo = static_cast<ModoPrevia>(static_cast<int32_t>(cursorElementos[0].tipo));
     const Elemento& cursor = cursorElementos[0];
@@ -196,19 +196,19 @@ void atualizarPrevia() {
     if (modo == ModoPrevia::perfilArrastado) {
         // A part being nested is tested against its neighbours as it moves,
         // any other profile hanging on the cursor against the stored ones.
-        arrastarPecaEncaixe(estadoJanela().interacao, cursor.x, cursor.y);
+        arrastarPecaEncaixe(estado.interacao, cursor.x, cursor.y);
         return;
     }
     apagarTemporarios(0);
-    if (botaoEncaixe("r24")) alinharCursorComPontos(estadoJanela().interacao, estadoJanela().selecao.pontosNotaveis);
+    if (botaoEncaixe("r24")) alinharCursorComPontos(estado.interacao, estado.selecao.pontosNotaveis);
     if (ehModoPreviaForma(modo)) {
-        if (estadoJanela().interacao.estadoSelecao < 0) {
-            if (estadoJanela().interacao.teclasModificadoras & 2) girarFormaParaCursor();
-            else if (estadoJanela().interacao.teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
+        if (estado.interacao.estadoSelecao < 0) {
+            if (estado.interacao.teclasModificadoras & 2) girarFormaParaCursor();
+            else if (estado.interacao.teclasModificadoras & 1) moverBaseDaForma(cursor.x, cursor.y);
             seguirCursorComForma(modo, cursor.x, cursor.y);
         }
     } else if (modo == ModoPrevia::reta) {
-        previaReta();
+        previaReta(estado.interacao);
     } else if (modo == ModoPrevia::circulo) {
         previaCirculo();
     } else if (modo == ModoPrevia::polar) {
@@ -225,7 +225,7 @@ void atualizarPrevia() {
         previaArcoTresPontos();
     } else if (modo >= ModoPrevia::primeiraCota && modo <= ModoPrevia::ultimaCota) {
         // A dimension's pick: its mode names how it follows the cursor.
-        posicionarCotaNoCursor(static_cast<PosicionamentoCota>(modo), estadoJanela().interacao.teclasModificadoras);
+        posicionarCotaNoCursor(static_cast<PosicionamentoCota>(modo), estado.interacao.teclasModificadoras);
         cotaPreviaAtiva = -1;
     }
     if (modo == ModoPrevia::nenhuma && botaoEncaixe("r28")) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/elemento.h"
+#include "windows/app/main/estado_janela.h"
 
 // The element a sketch tool is building: the line modes leave their result
 // here (the stepped line of Ctrl, the polar line); the axis line tool puts
@@ -20,5 +21,5 @@ extern std::string textoAnguloPrevia;
 // every move over the sketch while a pick waits and after the keys of the
 // drawing area, so that Shift and Ctrl act at once. Nothing while the 2D
 // simulation runs. A pick reference that no longer names an element makes
-// no preview.
-void atualizarPrevia();
+// no preview. The keys held and the notable points are those of `estado`.
+void atualizarPrevia(EstadoJanela& estado);
