@@ -34,7 +34,7 @@ bool executarMenuBancoPerfis(EstadoJanela& estado, const std::string& chave) {
     else if (chave == "r4") mostrarBancoNesting();
     else if (chave == "r5") pedirRotacaoEspelhamentoSobra(ComandoSobra::rodar);
     else if (chave == "r6") pedirRotacaoEspelhamentoSobra(ComandoSobra::espelhar);
-    else if (chave == "r7") moverPontosEntrada();
+    else if (chave == "r7") moverPontosEntrada(estado);
     else if (chave == "r12") apagarLinhasAposSeparador(SecaoApagada::aplicacoes);
     else if (chave == "r13") apagarLinhasAposSeparador(SecaoApagada::cortes);
     else if (chave == "r14") encaixarComProgramaNesting(estado);

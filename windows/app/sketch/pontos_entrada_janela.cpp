@@ -56,23 +56,23 @@ bool perfilValido(int32_t n) {
 }
 
 // The entry points as pickable marks, named after their statements.
-void mostrarMarcasEntrada() {
+void mostrarMarcasEntrada(SelecaoCroqui& selecao) {
     const Documento& d = documentoAtual;
-    estadoJanela().selecao.marcasPontosEntrada.clear();
+    selecao.marcasPontosEntrada.clear();
     for (int32_t n = 1; n <= d.numPontosEntrada() && em(n) < d.pontosEntrada.size(); ++n) {
         Elemento p = d.pontosEntrada[em(n)].ponto;
         if (p.tipo != tipoPonto) continue;
         p.nome = palavraChave(kw::PE) + std::to_string(n);
         p.marca = -1;
-        estadoJanela().selecao.marcasPontosEntrada.push_back(p);
+        selecao.marcasPontosEntrada.push_back(p);
     }
     atualizarTela();
 }
 
 // The place of the last pick: the picked point, else the clicked position.
-Elemento posicaoEscolhida() {
+Elemento posicaoEscolhida(const InteracaoCroqui& interacao) {
     if (elementoAtual.tipo == tipoPonto) return criarPontoXYZ(elementoAtual.x, elementoAtual.y, 0);
-    return criarPontoXYZ(estadoJanela().interacao.xSelecao, estadoJanela().interacao.ySelecao, 0);
+    return criarPontoXYZ(interacao.xSelecao, interacao.ySelecao, 0);
 }
 
 // Entry point n at `p`: its statement rewritten in place (up to the point
@@ -119,7 +119,7 @@ void moverNoPerfil(int32_t n, int32_t c, const Elemento& novo, int32_t opcao) {
 
 }  // namespace
 
-int32_t moverPontosEntrada() {
+int32_t moverPontosEntrada(EstadoJanela& estado) {
     Documento& d = documentoAtual;
     if (d.numPontosEntrada() < 1) {
         // Nothing to move: said, so that the menu never seems to do nothing.
@@ -135,14 +135,14 @@ int32_t moverPontosEntrada() {
     const int32_t opcao = !respostas[3].empty() ? 3 : !respostas[2].empty() ? 2 : 1;
     bool movido = false;
     for (;;) {
-        mostrarMarcasEntrada();
+        mostrarMarcasEntrada(estado.selecao);
         int32_t tipos = mascaraPontos;
-        const int32_t r = pedirSelecao(estadoJanela(), tipos, ModoPrevia::nenhuma);
+        const int32_t r = pedirSelecao(estado, tipos, ModoPrevia::nenhuma);
         if (r < 0) break;
         const int32_t n = r == 1 ? numeroDoNome(elementoAtual.nome) : 0;
         if (n == 0 || em(n) >= d.pontosEntrada.size()) continue;
         const int32_t c = d.pontosEntrada[em(n)].perfil;
-        estadoJanela().selecao.marcasPontosEntrada.clear();
+        estado.selecao.marcasPontosEntrada.clear();
         if (perfilValido(c)) {
             // The contour the lead starts from, shown while the new place is picked.
             const PontoEntrada& pe = d.pontosEntrada[em(n)];
@@ -157,23 +157,23 @@ int32_t moverPontosEntrada() {
             copiaMovelAtiva = 1;
             // The contour's point nearest the cursor is marked as it moves.
             int32_t m2 = mascaraPontos;
-            const int32_t r2 = pedirSelecao(estadoJanela(), m2, ModoPrevia::pontoNoPerfilMovido);
+            const int32_t r2 = pedirSelecao(estado, m2, ModoPrevia::pontoNoPerfilMovido);
             copiaMovelAtiva = 0;
             esvaziarGeometriaAplicada();
             if (r2 < 0) continue;
-            moverNoPerfil(n, c, posicaoEscolhida(), opcao);
+            moverNoPerfil(n, c, posicaoEscolhida(estado.interacao), opcao);
         } else {
             int32_t m2 = mascaraPontos;
-            const int32_t r2 = pedirSelecao(estadoJanela(), m2, ModoPrevia::nenhuma);
+            const int32_t r2 = pedirSelecao(estado, m2, ModoPrevia::nenhuma);
             if (r2 < 0) continue;
-            const Elemento p = posicaoEscolhida();
+            const Elemento p = posicaoEscolhida(estado.interacao);
             const std::string texto = r2 == 1 && !referenciaSelecionada.empty() ? referenciaSelecionada
                                                                                : descreverElemento(p, -1);
             reescrever(n, p, texto, false);
         }
         movido = true;
     }
-    estadoJanela().selecao.marcasPontosEntrada.clear();
+    estado.selecao.marcasPontosEntrada.clear();
     copiaMovelAtiva = 0;
     if (movido) executarPrograma(0, true);
     redesenhar();

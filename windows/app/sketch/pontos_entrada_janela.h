@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "windows/app/main/estado_janela.h"
+
 // Runs the program, asks which parts the move is for (this part only,
 // identical parts at the same angle, all identical parts), then lets the
 // user pick an entry point and its new place until a pick is cancelled; a
 // program with no entry point is said so. The program runs again when
-// anything moved.
-int32_t moverPontosEntrada();
+// anything moved. The picks and the marks are those of `estado`.
+int32_t moverPontosEntrada(EstadoJanela& estado);
