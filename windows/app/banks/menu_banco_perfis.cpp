@@ -29,7 +29,7 @@ int32_t modoEncaixeDaTecla(const std::string& chave) {
 
 bool executarMenuBancoPerfis(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r1") mostrarBancoChapas();
-    else if (chave == "r2") arquivarSobraDeChapa();
+    else if (chave == "r2") arquivarSobraDeChapa(estado);
     else if (chave == "r3") apagarArquivoSobras();
     else if (chave == "r4") mostrarBancoNesting();
     else if (chave == "r5") pedirRotacaoEspelhamentoSobra(ComandoSobra::rodar);

@@ -58,29 +58,29 @@ void mostrarContorno(const Perfil& p) {
 
 }  // namespace
 
-Perfil pedirRetanguloSobra() {
+Perfil pedirRetanguloSobra(EstadoJanela& estado) {
     int32_t mascara = 129;
-    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(estado, mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
     const double x1 = elementoAtual.x, y1 = elementoAtual.y;
     referenciaSelecionada.clear();
     mascara = 129;
-    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::formaRetangulo) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(estado, mascara, ModoPrevia::formaRetangulo) < 0 || referenciaSelecionada.empty()) return Perfil{};
     referenciaSelecionada.clear();
     return montarRetanguloSobra(x1, y1, elementoAtual.x, elementoAtual.y);
 }
 
-Perfil pedirPoligonoSobra() {
+Perfil pedirPoligonoSobra(EstadoJanela& estado) {
     std::vector<std::pair<double, double>> pontos;
     int32_t mascara = 1;
     // Without a first point there is no polygon (not the point of an
     // earlier pick).
-    if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
+    if (pedirSelecao(estado, mascara, ModoPrevia::nenhuma) < 0 || referenciaSelecionada.empty()) return Perfil{};
     pontos.emplace_back(elementoAtual.x, elementoAtual.y);
     referenciaSelecionada.clear();
     const double xMaxChapa = estadoCorte.contornosChapa.empty() ? 0 : estadoCorte.contornosChapa[0].xMax;
     for (;;) {
         mascara = 1;
-        if (pedirSelecao(estadoJanela(), mascara, ModoPrevia::reta) < 0 || referenciaSelecionada.empty()) break;
+        if (pedirSelecao(estado, mascara, ModoPrevia::reta) < 0 || referenciaSelecionada.empty()) break;
         pontos.emplace_back(elementoAtual.x, elementoAtual.y);
         referenciaSelecionada.clear();
         redesenhar();
@@ -91,7 +91,7 @@ Perfil pedirPoligonoSobra() {
     return p;
 }
 
-void arquivarSobraDeChapa() {
+void arquivarSobraDeChapa(EstadoJanela& estado) {
     if (estadoCorte.chapaDefinida == 0 || estadoCorte.contornosChapa.size() < 2) {
         reportarErro(mensagemParametrosChapa, "", "", "", true);
         return;
@@ -139,12 +139,12 @@ void arquivarSobraDeChapa() {
         for (int32_t k = 6; k >= 3; --k)
             if (r[static_cast<size_t>(k)] == "#") modo = k;
         if (modo == 6) {
-            s = intersecao(s, pedirPoligonoSobra());
+            s = intersecao(s, pedirPoligonoSobra(estado));
         } else if (modo != 3) {
             Perfil u;
             u.cor = corSobra();
             for (;;) {
-                Perfil ret = pedirRetanguloSobra();
+                Perfil ret = pedirRetanguloSobra(estado);
                 if (ret.elementosAtivos <= 0) break;
                 if (u.elementosAtivos <= 0) {
                     u = ret;

@@ -4,15 +4,17 @@
 #pragma once
 
 #include "model/perfil.h"
+#include "windows/app/main/estado_janela.h"
 
 // The nesting menu's "Save leftover": asks the bank and the remnant's name,
 // outlines the remnant as chosen, shows it filled and, confirmed, stores it
-// in the remnant bank. Without a sheet it says so (message 833).
-void arquivarSobraDeChapa();
+// in the remnant bank. Without a sheet it says so (message 833). The picks
+// wait on `estado`.
+void arquivarSobraDeChapa(EstadoJanela& estado);
 
 // One rectangle from two picked corners; no elements when a pick is cancelled.
-Perfil pedirRetanguloSobra();
+Perfil pedirRetanguloSobra(EstadoJanela& estado);
 
 // A polygon from picked points, closed round the right of the sheet when a
 // pick is cancelled; no elements when the first pick is cancelled.
-Perfil pedirPoligonoSobra();
+Perfil pedirPoligonoSobra(EstadoJanela& estado);
