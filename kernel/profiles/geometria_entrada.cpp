@@ -295,27 +295,14 @@ bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa) {
 
 CaixaIndice alargada(const CaixaIndice& c, double m) { return {c.xMin - m, c.yMin - m, c.xMax + m, c.yMax + m}; }
 
-// The lists a contour's grid is built in. A cut makes one contour per part,
+// The lists a contour's grid is built in (the elements with length but no
+// finite box, always read, in `numeros`). A cut makes one contour per part,
 // each of a few dozen elements: the thread keeps one set of lists for the
 // next contour instead of allocating and freeing them for every part. A set
 // grown beyond limiteListasContorno (a contour of some 10,000 elements) is
 // given back as its contour is done, so no more than that stays held.
-struct ListasContorno {
-    std::vector<CaixaIndice> caixas;
-    std::vector<int32_t> semCaixa;  // elements with length but no finite box: always read
-    IndiceCaixas indice;
-    bool emUso = false;
-    size_t bytes() const {
-        return caixas.capacity() * sizeof(CaixaIndice) + semCaixa.capacity() * sizeof(int32_t) + indice.bytesGuardados();
-    }
-    void liberar() {
-        std::vector<CaixaIndice>().swap(caixas);
-        std::vector<int32_t>().swap(semCaixa);
-        indice.liberar();
-    }
-};
 constexpr size_t limiteListasContorno = size_t{1} << 20;
-thread_local ListasContorno listasContorno;
+thread_local ListasGrade listasContorno;
 
 // A contour that rebuilt entry paths are checked against: its length, the
 // tolerance of "on the contour", and a grid of its elements' boxes, so that
@@ -327,7 +314,7 @@ class ContornoDaEntrada {
 public:
     ContornoDaEntrada(const Perfil& perfil, int32_t n)
         : perfil_(perfil),
-          proprias_(listasContorno.emUso ? std::make_unique<ListasContorno>() : nullptr),
+          proprias_(listasContorno.emUso ? std::make_unique<ListasGrade>() : nullptr),
           listas_(proprias_ ? *proprias_ : listasContorno) {
         listas_.emUso = true;
         indexar(perfil, n);
@@ -373,7 +360,7 @@ public:
     // (and for those no box holds), until it answers true.
     template <class Ver>
     void visitar(const CaixaIndice& caixa, Ver ver) {
-        for (int32_t i : listas_.semCaixa)
+        for (int32_t i : listas_.numeros)
             if (ver(perfil_.elementos[static_cast<size_t>(i)])) return;
         bool parar = false;
         listas_.indice.consultar(caixa, [&](int32_t i) {
@@ -394,14 +381,14 @@ public:
 private:
     void indexar(const Perfil& perfil, int32_t n) {
         std::vector<CaixaIndice>& lista = listas_.caixas;
-        listas_.semCaixa.clear();
+        listas_.numeros.clear();
         lista.assign(static_cast<size_t>(n), CaixaIndice{1, 1, 0, 0});
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (!elementoComComprimento(e)) continue;
             if (!caixaDoTraco(e, lista[static_cast<size_t>(i)])) {
                 lista[static_cast<size_t>(i)] = CaixaIndice{1, 1, 0, 0};
-                listas_.semCaixa.push_back(i);
+                listas_.numeros.push_back(i);
             }
         }
         listas_.indice.indexar(lista);
@@ -410,8 +397,8 @@ private:
     const Perfil& perfil_;
     // The thread's lists, or (should a contour be checked while another is)
     // lists of its own.
-    std::unique_ptr<ListasContorno> proprias_;
-    ListasContorno& listas_;
+    std::unique_ptr<ListasGrade> proprias_;
+    ListasGrade& listas_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 

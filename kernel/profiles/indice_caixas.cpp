@@ -117,6 +117,16 @@ size_t IndiceCaixas::bytesGuardados() const {
            capacidade(visto_) + valida_.capacity() / 8 + capacidade(faixas_);
 }
 
+void ListasGrade::liberar() {
+    std::vector<CaixaIndice>().swap(caixas);
+    std::vector<int32_t>().swap(numeros);
+    indice.liberar();
+}
+
+size_t ListasGrade::bytes() const {
+    return caixas.capacity() * sizeof(CaixaIndice) + numeros.capacity() * sizeof(int32_t) + indice.bytesGuardados();
+}
+
 IndiceCaixas::Celula& IndiceCaixas::lugar(int64_t k) {
     for (size_t h = espalhar(k) & (tabela_.size() - 1);; h = (h + 1) & (tabela_.size() - 1)) {
         Celula& c = tabela_[h];

@@ -129,3 +129,19 @@ private:
     std::vector<Faixa> faixas_;  // kept only so that the next indexing allocates none
     uint32_t carimbo_ = 0;
 };
+
+// The working lists of a grid that a caller keeps from one question list to
+// the next instead of allocating them each time: the boxes it indexes, a
+// list of numbers it keeps beside them (the contours' levels, the elements
+// with no finite box), and the index. `emUso` marks the lists lent to a
+// call, so that a call made from inside it takes lists of its own.
+struct ListasGrade {
+    std::vector<CaixaIndice> caixas;
+    std::vector<int32_t> numeros;
+    IndiceCaixas indice;
+    bool emUso = false;
+    // Gives back all the memory held.
+    void liberar();
+    // The bytes the lists hold (their capacities).
+    size_t bytes() const;
+};

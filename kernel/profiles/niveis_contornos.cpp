@@ -94,24 +94,10 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
 
 namespace {
 
-// The lists calcularNivelContornos works in, kept between its calls while a
-// MemoriaNiveisContornos lives on the thread.
-struct ListasNiveis {
-    std::vector<CaixaIndice> caixas;
-    std::vector<int32_t> niveis;
-    IndiceCaixas indice;
-    void liberar() {
-        std::vector<CaixaIndice>().swap(caixas);
-        std::vector<int32_t>().swap(niveis);
-        indice.liberar();
-    }
-    size_t bytes() const {
-        return caixas.capacity() * sizeof(CaixaIndice) + niveis.capacity() * sizeof(int32_t) + indice.bytesGuardados();
-    }
-};
-thread_local ListasNiveis listasNiveis;
+// The lists calcularNivelContornos works in (its levels in `numeros`), kept
+// between its calls while a MemoriaNiveisContornos lives on the thread.
+thread_local ListasGrade listasNiveis;
 thread_local int32_t memoriasNiveis = 0;  // MemoriaNiveisContornos alive on the thread
-thread_local bool listasEmUso = false;
 
 }  // namespace
 
@@ -120,7 +106,7 @@ MemoriaNiveisContornos::MemoriaNiveisContornos() {
 }
 
 MemoriaNiveisContornos::~MemoriaNiveisContornos() {
-    if (--memoriasNiveis == 0 && !listasEmUso) listasNiveis.liberar();
+    if (--memoriasNiveis == 0 && !listasNiveis.emUso) listasNiveis.liberar();
 }
 
 size_t MemoriaNiveisContornos::bytesGuardados() {
@@ -139,19 +125,16 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     };
     // The thread's lists, or (should a call come from inside another) lists
     // of its own.
-    ListasNiveis proprias;
-    ListasNiveis& listas = listasEmUso ? proprias : listasNiveis;
-    const bool guardadas = &listas == &listasNiveis;
-    if (guardadas) listasEmUso = true;
+    ListasGrade proprias;
+    ListasGrade& listas = listasNiveis.emUso ? proprias : listasNiveis;
+    listas.emUso = true;
     struct Devolver {
-        ListasNiveis& listas;
-        bool guardadas;
+        ListasGrade& listas;
         ~Devolver() {
-            if (!guardadas) return;
-            listasEmUso = false;
-            if (memoriasNiveis == 0) listas.liberar();
+            listas.emUso = false;
+            if (&listas == &listasNiveis && memoriasNiveis == 0) listas.liberar();
         }
-    } devolver{listas, guardadas};
+    } devolver{listas};
     std::vector<CaixaIndice>& caixas = listas.caixas;
     caixas.assign(static_cast<size_t>(total) + 1, CaixaIndice{1, 1, 0, 0});
     for (int32_t j = 1; j <= total; ++j)
@@ -159,7 +142,7 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
             caixas[static_cast<size_t>(j)] = {b->xMin, b->yMin, b->xMax, b->yMax};
     IndiceCaixas& indice = listas.indice;
     indice.indexar(caixas);
-    std::vector<int32_t>& niveis = listas.niveis;
+    std::vector<int32_t>& niveis = listas.numeros;
     niveis.assign(static_cast<size_t>(total) + 1, 0);
     for (int32_t i = 1; i <= total; ++i) {
         const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);
