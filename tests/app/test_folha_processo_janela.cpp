@@ -82,6 +82,10 @@ protected:
         estadoFolhaProcesso = {};
         plataforma::documentosImpressos().clear();
         plataforma::esquecerImpressoraConfigurada();
+        // The sketch's tool record outlives the window: a pick that failed
+        // may have left its request and its hold on the mouse.
+        estadoJanela().interacao.estadoRetangulo = 0;
+        estadoJanela().interacao.modoJanela = 0;
         JanelaTeste::TearDown();
     }
     // The post-processing bar's "Job List" key; `acao` runs while the
@@ -484,8 +488,10 @@ TEST_F(FolhaProcessoJanela, APictureTakesItsWindowFromTheSketch) {
 }
 
 // The pick of a picture's window turns the sketch's view to the angles the
-// picture was taken with; a pick that fails at its first corner leaves the
-// sketch's view, its angles included, as it was, prepared for them.
+// picture was taken with, hides the sheet's window and holds the sketch's
+// mouse; a pick that fails at its first corner leaves the sketch's view, its
+// angles included, as it was, prepared for them, the sheet's window shown
+// and the mouse free.
 TEST_F(FolhaProcessoJanela, APickThatFailsLeavesTheSketchsViewUnturned) {
     JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
     ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
@@ -495,16 +501,25 @@ TEST_F(FolhaProcessoJanela, APickThatFailsLeavesTheSketchsViewUnturned) {
     ASSERT_EQ(imagem.tipo, tipoItemProcesso::imagem);
     imagem.rotacaoVista = 30;
     imagem.inclinacaoVista = 20;
-    roteiro::acrescentar({"retangulo", 0, "", [] {
+    JanelaFolhaProcesso& f = folha();
+    f.janela.definirVisivel(true);
+    ASSERT_TRUE(f.janela.visivel());
+    const InteracaoCroqui& interacao = j.estadoProprio.interacao;
+    ASSERT_EQ(interacao.modoJanela, 0);
+    roteiro::acrescentar({"retangulo", 0, "", [&] {
                               EXPECT_EQ(vistas[0].anguloA, 30);
                               EXPECT_EQ(vistas[0].anguloB, 20);
+                              EXPECT_FALSE(f.janela.visivel());
+                              EXPECT_NE(interacao.modoJanela, 0);
                               throw std::runtime_error("the pick went away");
                           }});
-    EXPECT_THROW(folha().pegarImagem(4), std::runtime_error);
+    EXPECT_THROW(f.pegarImagem(4), std::runtime_error);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(vistaAtual, 0);
     EXPECT_EQ(vistas[0], esboco);
     EXPECT_EQ(toleranciaSelecao, tolerancia);
+    EXPECT_TRUE(f.janela.visivel());
+    EXPECT_EQ(interacao.modoJanela, 0);
     EXPECT_EQ(itensProcesso[3].rotacaoVista, 30);
     EXPECT_FALSE(estadoFolhaProcesso.processoModificado);
 }

@@ -796,12 +796,38 @@ void JanelaFolhaProcesso::soltar(int botao) {
 
 // ---------------------------------------------------------------- pictures
 
+namespace {
+
+// The sheet's window out of the way and the sketch's mouse held for the
+// rectangle request while a picture's window is picked. When it goes the
+// window shows again and no tool holds the mouse (the request ended any tool
+// that ran), however the pick ended: taken, cancelled or failed.
+class EscolhaNoEsboco {
+public:
+    EscolhaNoEsboco(plataforma::JanelaMenuImagem& janela, InteracaoCroqui& interacao)
+        : janela_(janela), interacao_(interacao) {
+        janela_.definirVisivel(false);
+        interacao_.modoJanela = 1;
+    }
+    ~EscolhaNoEsboco() {
+        interacao_.modoJanela = 0;
+        janela_.definirVisivel(true);
+    }
+    EscolhaNoEsboco(const EscolhaNoEsboco&) = delete;
+    EscolhaNoEsboco& operator=(const EscolhaNoEsboco&) = delete;
+
+private:
+    plataforma::JanelaMenuImagem& janela_;
+    InteracaoCroqui& interacao_;
+};
+
+}  // namespace
+
 void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     if (!itemDoNumero(n)) return;
-    janela.definirVisivel(false);
     // A click on this window, built on first use: nothing hands it the one state.
     InteracaoCroqui& interacao = estadoJanela().interacao;
-    interacao.modoJanela = 1;
+    const EscolhaNoEsboco escolha(janela, interacao);
     cursorElementos[0].tipo = 0;
     cursorElementos[1].tipo = 0;
     setarJanela0();
@@ -828,8 +854,6 @@ void JanelaFolhaProcesso::pegarImagem(int32_t n) {
         }
     }
     redesenhar();
-    interacao.modoJanela = 0;
-    janela.definirVisivel(true);
 }
 
 // ---------------------------------------------------------------- entries
