@@ -3,20 +3,26 @@
 // picture (read by an independent reader), and a choice cancelled.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "windows/app/printing/imagem_exportada.h"
 #include "model/vistas.h"
+#include "platform/widgets/superficie.h"
 #include "platform/widgets/area_transferencia.h"
 #include "platform/widgets/caixas.h"
 #include "texts/listas.h"
+#include "windows/view/caneta.h"
+#include "windows/view/redesenho.h"
+#include "windows/view/transformacoes.h"
 
 #include "janela_teste.h"
 #include "support/curvas_svg.h"
@@ -28,12 +34,27 @@ using Evento = plataforma::SuperficieImagem::EventoMouse;
 
 class ImagemTeste : public JanelaTeste {
 protected:
+    // The views outlive the window: a test turns the sketch's, a failing
+    // export may leave another in use.
+    void TearDown() override {
+        vistas = {};
+        vistaAtual = 0;
+        JanelaTeste::TearDown();
+    }
     // Marks the window from (300, 40) to (60, 200) on the sketch (or from
     // `de` to `ate`), then answers the target menu with `destino`.
     // `arquivo` answers the save dialog when not empty.
     void exportar(JanelaPrincipal& j, int destino, const std::string& arquivo = "",
                   const char* dialogo = "arquivoComum", std::pair<double, double> de = {300, 40},
                   std::pair<double, double> ate = {60, 200}) {
+        marcar(j, de, ate);
+        roteiro::acrescentar({"menu", destino, "", nullptr});
+        if (!arquivo.empty()) roteiro::acrescentar({dialogo, plataforma::respostaOk, arquivo, nullptr});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 6));
+    }
+    // The window from pixel `de` to pixel `ate` clicked on the sketch at the
+    // rectangle request's two waits.
+    void marcar(JanelaPrincipal& j, std::pair<double, double> de, std::pair<double, double> ate) {
         dicas.clear();
         auto clique = [this, &j](double x, double y) {
             return [this, &j, x, y] {
@@ -45,9 +66,6 @@ protected:
         };
         roteiro::acrescentar({"retangulo", 0, "", clique(de.first, de.second)});
         roteiro::acrescentar({"retangulo", 0, "", clique(ate.first, ate.second)});
-        roteiro::acrescentar({"menu", destino, "", nullptr});
-        if (!arquivo.empty()) roteiro::acrescentar({dialogo, plataforma::respostaOk, arquivo, nullptr});
-        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 6));
     }
     // The status bar's hint while each corner was awaited.
     std::vector<std::string> dicas;
@@ -80,6 +98,43 @@ TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
     EXPECT_NEAR(std::abs(inteiroLE(bytes, 22)), 160, 1);
     EXPECT_EQ(vistas[0], antes);
     EXPECT_EQ(vistaAtual, 0);
+}
+
+// A picture into a surface that fails half-way through the drawing (at its
+// first line, after the fit and the white background): the failure reaches
+// the caller, and the view in use, the sketch's view, its drawing rectangle,
+// the pick tolerance, the grid and axes and the sketch's drawing context are
+// as they were.
+TEST_F(ImagemTeste, AnExportThatFailsHalfWayLeavesTheSketchAsItWas) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    struct ImagemQueFalha : plataforma::SuperficieRaster {
+        ImagemQueFalha() : SuperficieRaster(200, 150) {}
+        void linha(int, int, int, int) override {
+            EXPECT_EQ(vistaAtual, 6);
+            throw std::runtime_error("the picture went away");
+        }
+    } imagem;
+    ASSERT_EQ(contextoDesenho().superficie, j.j0(0));
+    botoesExibicao.grade = botoesExibicao.eixos = true;
+    const Vista esboco = vistas[0];
+    const int32_t vistaAntes = vistaAtual;
+    const std::array<int32_t, 4> retangulo = retanguloDesenho;
+    const double tolerancia = toleranciaSelecao;
+    const ContextoDesenho* const contexto = &contextoDesenho();
+    const ContextoDesenho antes = contextoDesenho();
+    marcar(j, {300, 40}, {60, 200});
+    int32_t modo = 5;
+    EXPECT_THROW(exportarImagem(j.estadoProprio.interacao, modo, &imagem), std::runtime_error);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(vistaAtual, vistaAntes);
+    EXPECT_EQ(vistas[0], esboco);
+    EXPECT_EQ(retanguloDesenho, retangulo);
+    EXPECT_EQ(toleranciaSelecao, tolerancia);
+    EXPECT_TRUE(botoesExibicao.grade);
+    EXPECT_TRUE(botoesExibicao.eixos);
+    ASSERT_EQ(&contextoDesenho(), contexto);
+    EXPECT_EQ(contextoDesenho().superficie, antes.superficie);
+    EXPECT_EQ(contextoDesenho().previaImpressao, antes.previaImpressao);
 }
 
 TEST_F(ImagemTeste, ClipboardReceivesThePicture) {

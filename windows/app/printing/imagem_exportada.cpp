@@ -93,6 +93,10 @@ void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
     {
+        // The view in use stays the sketch's until the drawing takes its
+        // own (`desenhar`); that view and the sketch's drawing rectangle come
+        // back, prepared for the sketch's surface, however the export ends.
+        const VistaEmUso vistaDoEsboco(vistaAtual);
         // A drawing context of its own, from the sketch's pen: the sketch's
         // is not written, whichever road leads out of here.
         ContextoDesenho proprio = contextoDesenho();
@@ -121,15 +125,18 @@ void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
             // background colour, no grid and no axes, which belong to the screen.
             std::string nome;
             if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
-                const bool previaAntes = contextoDesenho().previaImpressao;
-                const bool gradeAntes = botoesExibicao.grade, eixosAntes = botoesExibicao.eixos;
-                contextoDesenho().previaImpressao = true;
-                botoesExibicao.grade = false;
-                botoesExibicao.eixos = false;
-                const bool gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
-                contextoDesenho().previaImpressao = previaAntes;
-                botoesExibicao.grade = gradeAntes;
-                botoesExibicao.eixos = eixosAntes;
+                bool gravado = false;
+                {
+                    // The sketch's grid and axes come back however the
+                    // drawing ends.
+                    const Restauracao gradeAntes(botoesExibicao.grade), eixosAntes(botoesExibicao.eixos);
+                    const bool previaAntes = contextoDesenho().previaImpressao;
+                    contextoDesenho().previaImpressao = true;
+                    botoesExibicao.grade = false;
+                    botoesExibicao.eixos = false;
+                    gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
+                    contextoDesenho().previaImpressao = previaAntes;
+                }
                 if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
             }
         } else {
@@ -146,6 +153,5 @@ void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
             }
         }
     }
-    vistaAtual = 0;
     redesenhar();
 }
