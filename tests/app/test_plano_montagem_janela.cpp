@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 #include <filesystem>
 
 #include "platform/pacote_zip.h"
@@ -49,6 +50,10 @@ class PlanoMontagemJanela : public JanelaTeste {
 protected:
     void TearDown() override {
         destruirJanelaPlanoMontagem();
+        // The sketch's tool record outlives the window: a pick that failed
+        // leaves its request and its hold on the mouse.
+        estadoJanela().interacao.estadoRetangulo = 0;
+        estadoJanela().interacao.modoJanela = 0;
         JanelaTeste::TearDown();
     }
     // The "Job List (WORD)" key of the post-processing bar; `acao` runs
@@ -179,6 +184,29 @@ TEST_F(PlanoMontagemJanela, WritesThePlanWithEveryEntryAndThePicture) {
                                 "--sem", "@",
                                 "--imagem", "305x305"}),
               0);
+}
+
+// The window hides while the sketch is marked; a pick that fails at its
+// first corner reaches the caller and leaves the window shown again, its
+// modal wait still going on.
+TEST_F(PlanoMontagemJanela, APickThatFailsShowsTheWindowAgain) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("flange.kvc"));
+    bool escondida = false, visivelDepois = false, abertaDepois = false;
+    abrirPlano(j, [&] {
+        plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
+        roteiro::acrescentar({"retangulo", 0, "", [&] {
+                                  escondida = !w.visivel();
+                                  throw std::runtime_error("the pick went away");
+                              }});
+        EXPECT_THROW(janelaPlanoMontagem().pegarImagem(), std::runtime_error);
+        visivelDepois = w.visivel();
+        abertaDepois = w.aberta();
+        w.clicarEsc();
+    });
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(escondida);
+    EXPECT_TRUE(visivelDepois);
+    EXPECT_TRUE(abertaDepois);
 }
 
 // The window's own behaviour: a caption sends the focus to its box; typing

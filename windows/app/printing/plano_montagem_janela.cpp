@@ -112,13 +112,30 @@ void JanelaPlanoMontagem::txt_Change(int32_t i) {
     calibre_Click(3);
 }
 
+namespace {
+
+// The plan's window hidden while the user marks the sketch; when it goes
+// the window shows again however the picture ended, since its modal wait
+// goes on.
+class PlanoOculto {
+public:
+    explicit PlanoOculto(plataforma::JanelaPlano& janela) : janela_(janela) { janela_.ocultar(); }
+    ~PlanoOculto() { janela_.reexibir(); }
+    PlanoOculto(const PlanoOculto&) = delete;
+    PlanoOculto& operator=(const PlanoOculto&) = delete;
+
+private:
+    plataforma::JanelaPlano& janela_;
+};
+
+}  // namespace
+
 void JanelaPlanoMontagem::pegarImagem() {
-    janela.ocultar();
+    const PlanoOculto oculto(janela);
     int32_t modo = 5;
     // A click on this window, built on first use: nothing hands it the one state.
     exportarImagem(estadoJanela().interacao, modo, &janela.imagem());
     imagemTomada_ = true;
-    janela.reexibir();
 }
 
 void JanelaPlanoMontagem::fechaWORD() {}
