@@ -802,19 +802,19 @@ namespace {
 // rectangle request while a picture's window is picked. When it goes the
 // window shows again and no tool holds the mouse (the request ended any tool
 // that ran), however the pick ended: taken, cancelled or failed.
-class EscolhaNoEsboco {
+class EscolhaDaImagem {
 public:
-    EscolhaNoEsboco(plataforma::JanelaMenuImagem& janela, InteracaoCroqui& interacao)
+    EscolhaDaImagem(plataforma::JanelaMenuImagem& janela, InteracaoCroqui& interacao)
         : janela_(janela), interacao_(interacao) {
         janela_.definirVisivel(false);
         interacao_.modoJanela = 1;
     }
-    ~EscolhaNoEsboco() {
+    ~EscolhaDaImagem() {
         interacao_.modoJanela = 0;
         janela_.definirVisivel(true);
     }
-    EscolhaNoEsboco(const EscolhaNoEsboco&) = delete;
-    EscolhaNoEsboco& operator=(const EscolhaNoEsboco&) = delete;
+    EscolhaDaImagem(const EscolhaDaImagem&) = delete;
+    EscolhaDaImagem& operator=(const EscolhaDaImagem&) = delete;
 
 private:
     plataforma::JanelaMenuImagem& janela_;
@@ -827,7 +827,7 @@ void JanelaFolhaProcesso::pegarImagem(int32_t n) {
     if (!itemDoNumero(n)) return;
     // A click on this window, built on first use: nothing hands it the one state.
     InteracaoCroqui& interacao = estadoJanela().interacao;
-    const EscolhaNoEsboco escolha(janela, interacao);
+    const EscolhaDaImagem escolha(janela, interacao);
     cursorElementos[0].tipo = 0;
     cursorElementos[1].tipo = 0;
     setarJanela0();
