@@ -186,6 +186,26 @@ TEST_F(PlanoMontagemJanela, WritesThePlanWithEveryEntryAndThePicture) {
               0);
 }
 
+// A picture whose rectangle was cancelled is no detail taken: the plan's
+// picture is empty, and OK's box says so.
+TEST_F(PlanoMontagemJanela, ACancelledPictureIsNoDetailTaken) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("flange.kvc"));
+    ASSERT_TRUE(instalarModeloPlano());
+    abrirPlano(j, [&] {
+        plataforma::JanelaPlano& w = janelaPlanoMontagem().janela;
+        marcarRetangulo(j, true);
+        w.clicarImagem();
+        EXPECT_FALSE(desenhada(w.imagem()));
+        roteiro::acrescentar({"documento", 0, "", nullptr});
+        w.clicarOk();
+        w.clicarEsc();
+    });
+    EXPECT_TRUE(roteiro::vazio());
+    ASSERT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(CodigoMensagem{1608, 1})), std::string::npos)
+        << caixasMostradas()[0];
+}
+
 // The window hides while the sketch is marked; a pick that fails at its
 // first corner reaches the caller and leaves the window shown again, its
 // modal wait still going on.

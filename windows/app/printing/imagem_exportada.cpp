@@ -71,15 +71,15 @@ void alargarParaQuatroPorTres(Elemento& c1, Elemento& c2) {
     }
 }
 
-void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::SuperficieRaster* alvo) {
+bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::SuperficieRaster* alvo) {
     Elemento c1, c2;
-    if (!pedirRetangulo(interacao, c1, c2)) return;
+    if (!pedirRetangulo(interacao, c1, c2)) return false;
     std::string legenda;
     if (modo == 0) modo = escolherDestino(legenda);
-    if (modo < 1) return;
+    if (modo < 1) return false;
     if (modo > 5 || (modo == 5 && !alvo)) {
         reportarErro(mensagemNaoHabilitada, legenda, "", "", true);
-        return;
+        return false;
     }
     if (modo == 3) alargarParaQuatroPorTres(c1, c2);
     const auto [xa, ya] = pixelDoCanto(c1);
@@ -92,6 +92,7 @@ void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
 
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
+    bool desenhado = false;
     {
         // The view in use stays the sketch's until the drawing takes its
         // own (`desenhar`); that view and the sketch's drawing rectangle come
@@ -109,6 +110,7 @@ void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
             contextoDesenho().retanguloRecorte = {-1, -1, -1, -1};
             ampliarJanela(c1.x, c1.y, c2.x, c2.y);
             redesenhar();
+            desenhado = true;
         };
 
         if (modo == 5) {
@@ -154,4 +156,5 @@ void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
         }
     }
     redesenhar();
+    return desenhado;
 }

@@ -20,7 +20,10 @@ class SuperficieRaster;
 // ends it with nothing changed. The sketch keeps its view and is redrawn.
 // The vector picture's window (mode 3) is first widened about its centre to
 // 4 wide by 3 high, the proportion of the page a drawing program places it on.
-void exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::SuperficieRaster* alvo = nullptr);
+// True when the marked window was drawn; false when nothing was (the
+// rectangle, the target or the vector picture's file cancelled, or a target
+// that is not enabled).
+bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::SuperficieRaster* alvo = nullptr);
 
 // Widens the window of corners `c1`, `c2` about its centre to 4 wide by 3
 // high (100 x 100 becomes 133.33 x 100, 100 x 50 becomes 100 x 75); a window

@@ -134,8 +134,9 @@ void JanelaPlanoMontagem::pegarImagem() {
     const PlanoOculto oculto(janela);
     int32_t modo = 5;
     // A click on this window, built on first use: nothing hands it the one state.
-    exportarImagem(estadoJanela().interacao, modo, &janela.imagem());
-    imagemTomada_ = true;
+    InteracaoCroqui& interacao = estadoJanela().interacao;
+    // A cancelled rectangle leaves the picture as it was, taken or not.
+    if (exportarImagem(interacao, modo, &janela.imagem())) imagemTomada_ = true;
 }
 
 void JanelaPlanoMontagem::fechaWORD() {}
