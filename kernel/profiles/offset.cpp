@@ -378,7 +378,8 @@ public:
 private:
     static constexpr int64_t maximoCelulas = 64;
     static constexpr size_t maximoVarredura = 32;
-    int64_t celula(double v) const {
+    // Inlined into every loop that asks it: a call costs more than its work.
+    [[gnu::always_inline]] int64_t celula(double v) const {
         const double c = std::floor(v / lado_);
         return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
     }
@@ -756,7 +757,9 @@ Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) 
     return r;
 }
 
-void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const std::vector<Elemento>& pontos) {
+// `pontos`: any range of point elements, in the order they split.
+template <typename Pontos>
+void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const Pontos& pontos) {
     pedacos.clear();
     if (comprimento(e) < toleranciaGeometrica) return;
     pedacos.push_back(e);
@@ -892,7 +895,10 @@ struct MemoriaOffset {
     PerfilFonte fonte;
     // Trimming: each parallel's cut points, ends and box, the index of the
     // parallels and of those that are not tiny, the answers.
-    std::vector<std::vector<Elemento>> cortes;
+    // The cut points in the order found (each kept once), and for each the
+    // two parallels it cuts as (parallel, point) keys.
+    std::vector<Elemento> cortes;
+    std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
     std::vector<Pontas> pontas;
     std::vector<IndiceCaixas::Caixa> brutas;
     IndiceCaixas indice, indiceOutros;
@@ -915,15 +921,14 @@ struct MemoriaOffset {
     // behind: kept, it would pin that memory for the life of the thread.
     static constexpr size_t maximoGuardado = size_t{4} << 20;
     void aliviar() {
+        lacos.clear();  // lists left by a loop that failed
         if (bytes() > maximoGuardado) *this = MemoriaOffset{};
     }
     size_t bytes() const {
         size_t b = elementos.bytes() + fonte.bytes() + indice.bytes() + indiceOutros.bytes() + corrida.bytes() +
                    primeira.bytes();
-        b += cortes.capacity() * sizeof(cortes[0]) + lacos.capacity() * sizeof(lacos[0]);
-        for (const auto& l : cortes) b += l.capacity() * sizeof(Elemento);
-        for (const auto& l : lacos) b += l.capacity() * sizeof(Elemento);
-        b += (outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
+        b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
+        b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
         b += pontas.capacity() * sizeof(Pontas) + brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
@@ -993,9 +998,10 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     // all its parallels, collapsed there, have boxes that meet one another:
     // a tiny parallel looks only among the others (`outros`, their index in
     // `q` in `posicaoOutro`).
-    std::vector<std::vector<Elemento>>& cortes = mem.cortes;
-    if (cortes.size() < static_cast<size_t>(n)) cortes.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) cortes[static_cast<size_t>(i)].clear();
+    std::vector<Elemento>& cortes = mem.cortes;
+    std::vector<std::pair<int32_t, uint32_t>>& chaves = mem.chavesCortes;
+    cortes.clear();
+    chaves.clear();
     std::vector<Pontas>& pontas = mem.pontas;
     pontas.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) pontas[static_cast<size_t>(i)] = pontasDe(q[static_cast<size_t>(i)]);
@@ -1073,22 +1079,45 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
                 Elemento corte = ponto(p.x, p.y);
                 corte.inicio = i;
                 corte.fim = k;
-                cortes[static_cast<size_t>(i)].push_back(corte);
-                cortes[static_cast<size_t>(k)].push_back(corte);
+                const auto j = static_cast<uint32_t>(cortes.size());
+                cortes.push_back(std::move(corte));
+                chaves.push_back({i, j});
+                chaves.push_back({k, j});
             }
         }
     }
-    // Stage 3: split at the cut points, dropping the tiny pieces.
+    // Stage 3: split at the cut points, dropping the tiny pieces. The keys
+    // in order give each parallel its points in the order they were found.
+    std::sort(chaves.begin(), chaves.end());
+    struct PontosDoParalelo {
+        struct Passo {
+            const std::pair<int32_t, uint32_t>* chave;
+            const Elemento* pontos;
+            const Elemento& operator*() const { return pontos[chave->second]; }
+            Passo& operator++() {
+                ++chave;
+                return *this;
+            }
+            bool operator!=(const Passo& o) const { return chave != o.chave; }
+        };
+        Passo de, ate;
+        Passo begin() const { return de; }
+        Passo end() const { return ate; }
+    };
+    const std::pair<int32_t, uint32_t>* chave = chaves.data();
+    const std::pair<int32_t, uint32_t>* const fimChaves = chave + chaves.size();
     std::vector<Elemento> saida = mem.elementos.tomar(static_cast<size_t>(n) + 16);
     std::vector<Elemento>& pedacos = mem.pedacos;
     for (int32_t i = 0; i < n; ++i) {
+        const std::pair<int32_t, uint32_t>* const inicioPontos = chave;
+        while (chave != fimChaves && chave->first == i) ++chave;
         Elemento& e = q[static_cast<size_t>(i)];
         if (comprimento(e) <= toleranciaGeometrica) continue;
-        const auto& pontos = cortes[static_cast<size_t>(i)];
-        if (pontos.empty()) {
+        if (inicioPontos == chave) {
             saida.push_back(std::move(e));
             continue;
         }
+        const PontosDoParalelo pontos{{inicioPontos, cortes.data()}, {chave, cortes.data()}};
         dividirNosPontos(e, pedacos, pontos);
         for (Elemento& p : pedacos) {
             p.marcaTrabalho = e.marcaTrabalho;
@@ -1101,8 +1130,9 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
 
 // Whether a piece comes closer to the source than the distance: its ends and
 // middle tested with a full circle of radius d, then its crossings with the
-// source's contour elements.
-bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
+// source's contour elements. Inlined into the clearance pass, its one
+// caller, which asks it for every piece.
+[[gnu::always_inline]] inline bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
     for (int32_t qual = 1; qual <= 3; ++qual) {
         const Xy p = xyDo(qual, e);
         if (procurarNoRaio(p.x, p.y, d, fonte) >= 0) return true;
@@ -1858,14 +1888,21 @@ void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, boo
 }
 
 bool calcularLacosParalelos(const Perfil& perfil, double d, std::vector<Perfil>& lacos, bool semArredondamento) {
-    lacos.clear();
-    if (d == 0) {
+    if (d == 0 || emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
+        lacos.clear();
+        if (d != 0) return true;
         lacos.push_back(perfil);
         return false;
     }
-    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) return true;
     const int32_t flags = perfil.flags;
     const Emprestimo mem;
+    // The loops the caller hands back (a caller offsetting outline after
+    // outline hands back the last ones) give their lists to the reserve:
+    // the next loops are built in them instead of in fresh memory. On a
+    // heap that the caller keeps growing, each list freed and allocated
+    // again costs a search among the free blocks, which goes out to memory.
+    for (Perfil& l : lacos) (*mem).elementos.devolver(l.elementos);
+    lacos.clear();
     if (!calcularOffsetComValidacao(perfil, d, semArredondamento, lacos, *mem)) {
         lacos.clear();
         return true;

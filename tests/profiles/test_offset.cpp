@@ -1227,12 +1227,15 @@ TEST_F(Offset, OffsetsInARowGiveWhatEachGivesOnAFreshThread) {
         }).join();
     EXPECT_TRUE(impossiveis[9]);
     EXPECT_EQ(frescos[5].size(), 2u);
-    // Then all on this thread, forwards and backwards.
+    // Then all on this thread, forwards handing back the last loops (whose
+    // lists the next offset takes over), and backwards into fresh lists.
+    std::vector<Perfil> devolvidos;
     for (const bool avesso : {false, true})
         for (size_t j = 0; j < casos.size(); ++j) {
             const size_t k = avesso ? casos.size() - 1 - j : j;
             SCOPED_TRACE(std::string(casos[k].nome) + (avesso ? ", backwards" : ""));
-            std::vector<Perfil> lacos;
+            std::vector<Perfil> novos;
+            std::vector<Perfil>& lacos = avesso ? novos : devolvidos;
             EXPECT_EQ(calcularLacosParalelos(casos[k].perfil, casos[k].distancia, lacos, casos[k].vivos),
                       impossiveis[k] != 0);
             esperarMesmosLacos(lacos, frescos[k]);
