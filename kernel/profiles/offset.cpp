@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -82,12 +83,6 @@ struct Pontas {
 
 Pontas pontasDe(const Elemento& e) { return {xyDo(1, e), xyDo(2, e)}; }
 
-std::vector<Pontas> pontasDe(const Elemento* elementos, size_t n) {
-    std::vector<Pontas> pontas(n);
-    for (size_t i = 0; i < n; ++i) pontas[i] = pontasDe(elementos[i]);
-    return pontas;
-}
-
 // The cosines and sines of the quadrant angles q * meioPiSistema, q from -4
 // to 4, worked out once instead of for each arc's box. The compiler may fold
 // them into constants (correctly rounded); for these nine angles those are
@@ -151,6 +146,72 @@ std::vector<Elemento> tirarElementos(Perfil& p) {
     return std::move(p.elementos);
 }
 
+// Element lists an offset has finished with, kept to be filled again by the
+// next list it builds instead of allocating one: an offset of a few
+// elements makes some twenty lists on its way, and a fresh one of more than
+// a few elements goes past malloc's per-thread caches each time. A list
+// above `maximoBytes` is given back rather than kept, so that one huge
+// outline does not pin its memory.
+class ReservaElementos {
+public:
+    static constexpr size_t maximoListas = 8;
+    static constexpr size_t maximoBytes = size_t{1} << 20;
+
+    // An empty list with room for `minimo` elements: the one kept with the
+    // least room that suffices, else the roomiest (then grown).
+    std::vector<Elemento> tomar(size_t minimo) {
+        std::vector<Elemento> lista;
+        size_t escolhida = listas_.size();
+        for (size_t k = 0; k < listas_.size(); ++k) {
+            const size_t c = listas_[k].capacity();
+            if (escolhida == listas_.size()) {
+                escolhida = k;
+                continue;
+            }
+            const size_t e = listas_[escolhida].capacity();
+            if (c >= minimo ? e < minimo || c < e : e < minimo && c > e) escolhida = k;
+        }
+        if (escolhida < listas_.size()) {
+            lista = std::move(listas_[escolhida]);
+            listas_[escolhida] = std::move(listas_.back());
+            listas_.pop_back();
+        }
+        lista.reserve(minimo);
+        return lista;
+    }
+    // Keeps the room of a list that is done with (its elements go now).
+    void devolver(std::vector<Elemento>& lista) {
+        lista.clear();
+        if (lista.capacity() == 0 || lista.capacity() * sizeof(Elemento) > maximoBytes) {
+            std::vector<Elemento>().swap(lista);
+            return;
+        }
+        if (listas_.size() == maximoListas) {
+            // The one with the least room makes way.
+            auto menor = std::min_element(listas_.begin(), listas_.end(), [](const auto& a, const auto& b) {
+                return a.capacity() < b.capacity();
+            });
+            if (menor->capacity() >= lista.capacity()) {
+                std::vector<Elemento>().swap(lista);
+                return;
+            }
+            *menor = std::move(lista);
+        } else {
+            listas_.push_back(std::move(lista));
+        }
+        lista = std::vector<Elemento>();
+    }
+    size_t bytes() const {
+        size_t b = listas_.capacity() * sizeof(std::vector<Elemento>);
+        for (const auto& l : listas_) b += l.capacity() * sizeof(Elemento);
+        return b;
+    }
+    void liberar() { std::vector<std::vector<Elemento>>().swap(listas_); }
+
+private:
+    std::vector<std::vector<Elemento>> listas_;
+};
+
 void ajustarInicio(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(1, e, p, e.tipo == tipoCirculo); }
 void ajustarFim(Elemento& e, const Elemento& p) { ajustarLimiteDoElemento(2, e, p, e.tipo == tipoCirculo); }
 
@@ -177,9 +238,22 @@ public:
     // asked about (0 when they are as small as the elements); `pontas`, the
     // elements' ends when the caller holds them already; `brutas`, their
     // boxes as caixaBruta gives them, when the caller holds those.
+    IndiceCaixas() = default;
     IndiceCaixas(const Elemento* elementos, size_t n, double folga, double alcance = 0,
                  const Pontas* pontas = nullptr, const Caixa* brutas = nullptr) {
+        indexar(elementos, n, folga, alcance, pontas, brutas);
+    }
+
+    // Indexes the elements in place of the ones before, in the memory they
+    // used: the answers are those of a fresh index.
+    void indexar(const Elemento* elementos, size_t n, double folga, double alcance = 0,
+                 const Pontas* pontas = nullptr, const Caixa* brutas = nullptr) {
         caixas_.resize(n);
+        grandes_.clear();
+        itens_.clear();
+        selo_.clear();
+        atual_ = 0;
+        lado_ = 1;
         double soma = 0;
         xMin_ = yMin_ = std::numeric_limits<double>::max();
         for (size_t i = 0; i < n; ++i) {
@@ -248,6 +322,12 @@ public:
         selo_.assign(n, 0);
     }
 
+    // The bytes the index holds (its lists' capacities).
+    size_t bytes() const {
+        return caixas_.capacity() * sizeof(Caixa) + celulas_.capacity() * sizeof(Celula) +
+               (itens_.capacity() + grandes_.capacity() + selo_.capacity()) * sizeof(int32_t);
+    }
+
     const Caixa& caixa(int32_t i) const { return caixas_[static_cast<size_t>(i)]; }
     const Caixa* caixas() const { return caixas_.data(); }
 
@@ -298,7 +378,8 @@ public:
 private:
     static constexpr int64_t maximoCelulas = 64;
     static constexpr size_t maximoVarredura = 32;
-    int64_t celula(double v) const {
+    // Inlined into every loop that asks it: a call costs more than its work.
+    [[gnu::always_inline]] int64_t celula(double v) const {
         const double c = std::floor(v / lado_);
         return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
     }
@@ -348,15 +429,25 @@ private:
 // ascending element order.
 class ArvoreFaixas {
 public:
-    ArvoreFaixas(const Elemento* elementos, const Pontas* pontas, size_t n) {
-        if (n == 0) return;
-        std::vector<int32_t> nivel;
+    // The runs of the elements, in place of those before and in their memory.
+    void construir(const Elemento* elementos, const Pontas* pontas, size_t n) {
+        nos_.clear();
+        raiz_ = -1;
+        // A single run is walked whole: its box, built from a sine and a
+        // cosine per arc, would save no more than a walk of its few
+        // elements costs, and every element it would leave out lies beyond
+        // the reach and answers nothing.
+        todos_ = n <= tamanhoFolha ? n : 0;
+        if (n <= tamanhoFolha) return;
+        std::vector<int32_t>& nivel = nivel_;
+        nivel.clear();
         for (size_t i = 0; i < n; i += tamanhoFolha) {
             nivel.push_back(static_cast<int32_t>(nos_.size()));
             nos_.push_back(folha(elementos, pontas, i, std::min(n, i + tamanhoFolha)));
         }
         while (nivel.size() > 1) {
-            std::vector<int32_t> acima;
+            std::vector<int32_t>& acima = acima_;
+            acima.clear();
             for (size_t k = 0; k < nivel.size(); k += 2) {
                 if (k + 1 == nivel.size()) {
                     acima.push_back(nivel[k]);
@@ -375,6 +466,8 @@ public:
     template <typename Aceitar>
     void consultar(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar&& aceitar) const {
         saida.clear();
+        for (size_t i = 0; i < todos_; ++i)
+            if (aceitar(static_cast<int32_t>(i))) saida.push_back(static_cast<int32_t>(i));
         if (raiz_ < 0) return;
         // The square of the reach, a little widened: a run is left out only
         // when its square distance clears it by more than the rounding of
@@ -513,13 +606,18 @@ private:
     }
 
     std::vector<No> nos_;
+    std::vector<int32_t> nivel_, acima_;  // the levels while they are built
     int32_t raiz_ = -1;
+    size_t todos_ = 0;  // the elements walked whole (no runs built)
+
+public:
+    size_t bytes() const { return nos_.capacity() * sizeof(No) + (nivel_.capacity() + acima_.capacity()) * sizeof(int32_t); }
 };
 
 // The source profile of an offset with the indexes of its elements, shared
 // by every clearance test of one offset.
 struct PerfilFonte {
-    const Perfil& perfil;
+    const Perfil* perfil = nullptr;
     std::vector<Pontas> pontas;
     IndiceCaixas indice;
     ArvoreFaixas faixas;
@@ -528,12 +626,23 @@ struct PerfilFonte {
     // the point asked about, its foot on an element, and a piece's geometry
     // for its box (without the piece's texts).
     Elemento ponto = criarPontoXYZ(0, 0, 0), pe, caixa;
+    // Takes `p` as the source, in the memory of the source before.
     // `alcance`: the radius of the test circles (the offset distance).
-    PerfilFonte(const Perfil& p, double alcance)
-        : perfil(p), pontas(pontasDe(p.elementos.data(), static_cast<size_t>(emUso(p)))),
-          indice(p.elementos.data(), pontas.size(), margemDistancia, std::isfinite(alcance) ? std::fabs(alcance) : 0,
-                 pontas.data()),
-          faixas(p.elementos.data(), pontas.data(), pontas.size()) {}
+    void preparar(const Perfil& p, double alcance) {
+        perfil = &p;
+        const size_t n = static_cast<size_t>(emUso(p));
+        pontas.resize(n);
+        for (size_t i = 0; i < n; ++i) pontas[i] = pontasDe(p.elementos[i]);
+        indice.indexar(p.elementos.data(), n, margemDistancia, std::isfinite(alcance) ? std::fabs(alcance) : 0,
+                       pontas.data());
+        faixas.construir(p.elementos.data(), pontas.data(), n);
+        ponto = criarPontoXYZ(0, 0, 0);
+        pe = caixa = Elemento{};
+    }
+    size_t bytes() const {
+        return pontas.capacity() * sizeof(Pontas) + indice.bytes() + faixas.bytes() +
+               candidatos.capacity() * sizeof(int32_t);
+    }
 };
 
 // The element that the circle of centre (cx, cy) and signed radius
@@ -543,7 +652,7 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
         double x, y, raio;
     } const c{cx, cy, raioCirculo};
     const double r = std::fabs(c.raio);
-    const Perfil& p = fonte.perfil;
+    const Perfil& p = *fonte.perfil;
     const int32_t n = emUso(p);
     // The answer is what a walk over the elements in ascending order gives:
     // the first element that comes closer than the radius, else the verdict
@@ -648,7 +757,9 @@ Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) 
     return r;
 }
 
-void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const std::vector<Elemento>& pontos) {
+// `pontos`: any range of point elements, in the order they split.
+template <typename Pontos>
+void dividirNosPontos(const Elemento& e, std::vector<Elemento>& pedacos, const Pontos& pontos) {
     pedacos.clear();
     if (comprimento(e) < toleranciaGeometrica) return;
     pedacos.push_back(e);
@@ -701,7 +812,7 @@ bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vecto
     fonte.indice.consultar(std::min(inicio.x, fim.x) - r, std::min(inicio.y, fim.y) - r, std::max(inicio.x, fim.x) + r,
                            std::max(inicio.y, fim.y) + r, candidatos, false);
     for (const int32_t k : candidatos) {
-        const Elemento& s = fonte.perfil.elementos[static_cast<size_t>(k)];
+        const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
         if (!tipoComoReta(s.tipo) || s.marcaEntrada != 0) continue;
         const Elemento a = pontoDo(1, s), b = pontoDo(2, s);
         if (distanciaAoSegmento(inicio, a, b) < r && distanciaAoSegmento(fim, a, b) < r) return true;
@@ -720,9 +831,117 @@ bool cabeJuntoAoInicio(const Elemento& e, const IndiceCaixas::Caixa& caixa) {
     return alcance < distanciaExtremo;  // false when not finite
 }
 
-Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
-    perfilQ.elementos.resize(static_cast<size_t>(emUso(perfilQ)));
-    std::vector<Elemento> q = std::move(perfilQ.elementos);
+// The points that stand for a piece's path: its ends and its middle.
+void acrescentarPontosDe(const Elemento& e, std::vector<Xy>& pontos) {
+    for (int32_t qual : {1, 3, 2}) pontos.push_back(xyDo(qual, e));
+}
+
+// The points of a run of pieces, worked out only when a merge reads them:
+// most joints fail the carrier test first, and an arc's points cost a sine
+// and a cosine each. Each piece is kept as it was when it joined the run,
+// before a merge moved its start, and its points (a prefix of the list,
+// in the order of the pieces) come from that geometry.
+class PontosDaCorrida {
+public:
+    void acrescentar(const Elemento& e) { pecas_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim}); }
+    // The pieces of `outra` after these.
+    void acrescentar(const PontosDaCorrida& outra) {
+        pecas_.insert(pecas_.end(), outra.pecas_.begin(), outra.pecas_.end());
+    }
+    size_t pecas() const { return pecas_.size(); }
+    size_t quantos() const { return 3 * pecas_.size(); }
+    // The first `k` pieces of `outra` in place of these.
+    void copiarInicio(const PontosDaCorrida& outra, size_t k) {
+        pecas_.assign(outra.pecas_.begin(), outra.pecas_.begin() + static_cast<std::ptrdiff_t>(k));
+        pontos_.clear();
+    }
+    // Leaves out the first `k` pieces.
+    void descartarInicio(size_t k) {
+        pecas_.erase(pecas_.begin(), pecas_.begin() + static_cast<std::ptrdiff_t>(k));
+        const size_t feitos = std::min(pontos_.size(), 3 * k);
+        pontos_.erase(pontos_.begin(), pontos_.begin() + static_cast<std::ptrdiff_t>(feitos));
+    }
+    // Empty, in the memory held.
+    void limpar() {
+        pecas_.clear();
+        pontos_.clear();
+    }
+    size_t bytes() const { return pecas_.capacity() * sizeof(Peca) + pontos_.capacity() * sizeof(Xy); }
+    const std::vector<Xy>& pontos() {
+        while (pontos_.size() < 3 * pecas_.size()) {
+            const Peca& p = pecas_[pontos_.size() / 3];
+            std::tie(rascunho_.tipo, rascunho_.x, rascunho_.y, rascunho_.raio, rascunho_.inicio, rascunho_.fim) =
+                std::tie(p.tipo, p.x, p.y, p.raio, p.inicio, p.fim);
+            acrescentarPontosDe(rascunho_, pontos_);
+        }
+        return pontos_;
+    }
+
+private:
+    struct Peca {
+        decltype(Elemento::tipo) tipo;
+        double x, y, raio, inicio, fim;
+    };
+    std::vector<Peca> pecas_;
+    std::vector<Xy> pontos_;
+    Elemento rascunho_;
+};
+
+// The working lists of one offset, kept from one call to the next on a
+// thread (see Emprestimo below): the source's indexes, the trimming's lists,
+// the loops' walk, the corners' replacements and the element lists.
+struct MemoriaOffset {
+    ReservaElementos elementos;
+    PerfilFonte fonte;
+    // Trimming: each parallel's cut points, ends and box, the index of the
+    // parallels and of those that are not tiny, the answers.
+    // The cut points in the order found (each kept once), and for each the
+    // two parallels it cuts as (parallel, point) keys.
+    std::vector<Elemento> cortes;
+    std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
+    std::vector<Pontas> pontas;
+    std::vector<IndiceCaixas::Caixa> brutas;
+    IndiceCaixas indice, indiceOutros;
+    std::vector<char> miudo;
+    std::vector<Elemento> outros, pedacos;
+    std::vector<int32_t> posicaoOutro, vizinhosFonte, candidatos;
+    std::vector<int8_t> todaPerto;
+    // The walk into loops.
+    std::vector<double> ix, iy, fx, fy;
+    std::vector<char> usado;
+    std::vector<size_t> ordem, fins;
+    std::vector<std::vector<Elemento>> lacos;
+    // The merges of a run of pieces, and the sharp corners' replacements.
+    PontosDaCorrida corrida, primeira;
+    std::vector<Elemento> trocas;
+    std::vector<size_t> limitesTrocas;
+    bool emUso = false;
+
+    // Gives back what one outline far larger than the usual ones left
+    // behind: kept, it would pin that memory for the life of the thread.
+    static constexpr size_t maximoGuardado = size_t{4} << 20;
+    void aliviar() {
+        lacos.clear();  // lists left by a loop that failed
+        if (bytes() > maximoGuardado) *this = MemoriaOffset{};
+    }
+    size_t bytes() const {
+        size_t b = elementos.bytes() + fonte.bytes() + indice.bytes() + indiceOutros.bytes() + corrida.bytes() +
+                   primeira.bytes();
+        b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
+        b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
+        b += pontas.capacity() * sizeof(Pontas) + brutas.capacity() * sizeof(IndiceCaixas::Caixa);
+        b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
+        b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
+        b += (ix.capacity() + iy.capacity() + fx.capacity() + fy.capacity()) * sizeof(double);
+        b += (ordem.capacity() + fins.capacity() + limitesTrocas.capacity()) * sizeof(size_t);
+        return b;
+    }
+};
+
+// Trims the raw parallels `q` (every entry in use) against the source that
+// `mem.fonte` holds: `q` becomes the pieces.
+void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem) {
+    PerfilFonte& fonte = mem.fonte;
     const int32_t n = static_cast<int32_t>(q.size());
     // Stage 1: consecutive parallels meet at their crossing.
     for (int32_t i = 0; i < n; ++i) {
@@ -779,39 +998,51 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
     // all its parallels, collapsed there, have boxes that meet one another:
     // a tiny parallel looks only among the others (`outros`, their index in
     // `q` in `posicaoOutro`).
-    std::vector<std::vector<Elemento>> cortes(static_cast<size_t>(n));
-    const std::vector<Pontas> pontas = pontasDe(q.data(), q.size());
+    std::vector<Elemento>& cortes = mem.cortes;
+    std::vector<std::pair<int32_t, uint32_t>>& chaves = mem.chavesCortes;
+    cortes.clear();
+    chaves.clear();
+    std::vector<Pontas>& pontas = mem.pontas;
+    pontas.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) pontas[static_cast<size_t>(i)] = pontasDe(q[static_cast<size_t>(i)]);
     // Each parallel's box, worked out once for the index and the size test.
-    std::vector<IndiceCaixas::Caixa> brutas(static_cast<size_t>(n));
+    std::vector<IndiceCaixas::Caixa>& brutas = mem.brutas;
+    brutas.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
         brutas[static_cast<size_t>(i)] = IndiceCaixas::caixaBruta(q[static_cast<size_t>(i)], pontas[static_cast<size_t>(i)]);
-    IndiceCaixas indice(q.data(), q.size(), margemDistancia, 0, pontas.data(), brutas.data());
-    std::vector<char> miudo(static_cast<size_t>(n));
+    IndiceCaixas& indice = mem.indice;
+    indice.indexar(q.data(), q.size(), margemDistancia, 0, pontas.data(), brutas.data());
+    std::vector<char>& miudo = mem.miudo;
+    miudo.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
         miudo[static_cast<size_t>(i)] = cabeJuntoAoInicio(q[static_cast<size_t>(i)], brutas[static_cast<size_t>(i)]);
     // Without tiny parallels the whole index serves and no other is built.
-    std::vector<Elemento> outros;
-    std::vector<int32_t> posicaoOutro;
+    std::vector<Elemento>& outros = mem.outros;
+    std::vector<int32_t>& posicaoOutro = mem.posicaoOutro;
+    outros.clear();
+    posicaoOutro.clear();
     if (std::find(miudo.begin(), miudo.end(), 1) != miudo.end())
         for (int32_t i = 0; i < n; ++i) {
             if (miudo[static_cast<size_t>(i)]) continue;
             outros.push_back(q[static_cast<size_t>(i)]);
             posicaoOutro.push_back(i);
         }
-    IndiceCaixas indiceOutros(outros.data(), outros.size(), margemDistancia);
+    IndiceCaixas& indiceOutros = mem.indiceOutros;
+    indiceOutros.indexar(outros.data(), outros.size(), margemDistancia);
     // A parallel every point of which is too close to the source makes no
     // cut point with any other. Costing a look over the source about it,
     // this is asked only in a crowd (a pass just past the middle of a round
     // outline, whose parallels all cross near its centre), once per parallel.
     constexpr size_t multidao = 16;
-    std::vector<int8_t> todaPerto(static_cast<size_t>(n), -1);  // -1: not asked yet
-    std::vector<int32_t> vizinhosFonte;
+    std::vector<int8_t>& todaPerto = mem.todaPerto;
+    todaPerto.assign(static_cast<size_t>(n), -1);  // -1: not asked yet
+    std::vector<int32_t>& vizinhosFonte = mem.vizinhosFonte;
     auto semCortes = [&](int32_t k) {
         int8_t& resposta = todaPerto[static_cast<size_t>(k)];
         if (resposta < 0) resposta = todaPertoDemais(q[static_cast<size_t>(k)], d, fonte, vizinhosFonte) ? 1 : 0;
         return resposta == 1;
     };
-    std::vector<int32_t> candidatos;
+    std::vector<int32_t>& candidatos = mem.candidatos;
     for (int32_t i = 0; i + 1 < n; ++i) {
         pararSeInterrompido();
         const Elemento& a = q[static_cast<size_t>(i)];
@@ -848,36 +1079,60 @@ Perfil aparar(Perfil perfilQ, PerfilFonte& fonte, double d, bool fechado) {
                 Elemento corte = ponto(p.x, p.y);
                 corte.inicio = i;
                 corte.fim = k;
-                cortes[static_cast<size_t>(i)].push_back(corte);
-                cortes[static_cast<size_t>(k)].push_back(corte);
+                const auto j = static_cast<uint32_t>(cortes.size());
+                cortes.push_back(std::move(corte));
+                chaves.push_back({i, j});
+                chaves.push_back({k, j});
             }
         }
     }
-    // Stage 3: split at the cut points, dropping the tiny pieces.
-    std::vector<Elemento> saida;
-    saida.reserve(static_cast<size_t>(n) + 16);
-    std::vector<Elemento> pedacos;
+    // Stage 3: split at the cut points, dropping the tiny pieces. The keys
+    // in order give each parallel its points in the order they were found.
+    std::sort(chaves.begin(), chaves.end());
+    struct PontosDoParalelo {
+        struct Passo {
+            const std::pair<int32_t, uint32_t>* chave;
+            const Elemento* pontos;
+            const Elemento& operator*() const { return pontos[chave->second]; }
+            Passo& operator++() {
+                ++chave;
+                return *this;
+            }
+            bool operator!=(const Passo& o) const { return chave != o.chave; }
+        };
+        Passo de, ate;
+        Passo begin() const { return de; }
+        Passo end() const { return ate; }
+    };
+    const std::pair<int32_t, uint32_t>* chave = chaves.data();
+    const std::pair<int32_t, uint32_t>* const fimChaves = chave + chaves.size();
+    std::vector<Elemento> saida = mem.elementos.tomar(static_cast<size_t>(n) + 16);
+    std::vector<Elemento>& pedacos = mem.pedacos;
     for (int32_t i = 0; i < n; ++i) {
+        const std::pair<int32_t, uint32_t>* const inicioPontos = chave;
+        while (chave != fimChaves && chave->first == i) ++chave;
         Elemento& e = q[static_cast<size_t>(i)];
         if (comprimento(e) <= toleranciaGeometrica) continue;
-        const auto& pontos = cortes[static_cast<size_t>(i)];
-        if (pontos.empty()) {
+        if (inicioPontos == chave) {
             saida.push_back(std::move(e));
             continue;
         }
+        const PontosDoParalelo pontos{{inicioPontos, cortes.data()}, {chave, cortes.data()}};
         dividirNosPontos(e, pedacos, pontos);
         for (Elemento& p : pedacos) {
             p.marcaTrabalho = e.marcaTrabalho;
             if (comprimento(p) > comprimentoMinimoPedaco) saida.push_back(std::move(p));
         }
     }
-    return perfilComElementos(std::move(saida));
+    mem.elementos.devolver(q);
+    q = std::move(saida);
 }
 
 // Whether a piece comes closer to the source than the distance: its ends and
 // middle tested with a full circle of radius d, then its crossings with the
-// source's contour elements.
-bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
+// source's contour elements. Inlined into the clearance pass, its one
+// caller, which asks it for every piece.
+[[gnu::always_inline]] inline bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
     for (int32_t qual = 1; qual <= 3; ++qual) {
         const Xy p = xyDo(qual, e);
         if (procurarNoRaio(p.x, p.y, d, fonte) >= 0) return true;
@@ -899,7 +1154,7 @@ bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
     // Any crossing condemns the piece, whichever element it is found on.
     fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
     for (const int32_t k : fonte.candidatos) {
-        const Elemento& s = fonte.perfil.elementos[static_cast<size_t>(k)];
+        const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
         if (s.marcaEntrada != 0) continue;
         const Intersecao x = intersectar(e, s, 0);
         if (x.x1Em || x.x2Em) return true;
@@ -940,56 +1195,6 @@ bool pontosNoSuporte(const Elemento& e, const std::vector<Xy>& pontos, double de
     return true;
 }
 
-// The points that stand for a piece's path: its ends and its middle.
-void acrescentarPontosDe(const Elemento& e, std::vector<Xy>& pontos) {
-    for (int32_t qual : {1, 3, 2}) pontos.push_back(xyDo(qual, e));
-}
-
-// The points of a run of pieces, worked out only when a merge reads them:
-// most joints fail the carrier test first, and an arc's points cost a sine
-// and a cosine each. Each piece is kept as it was when it joined the run,
-// before a merge moved its start, and its points (a prefix of the list,
-// in the order of the pieces) come from that geometry.
-class PontosDaCorrida {
-public:
-    void acrescentar(const Elemento& e) { pecas_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim}); }
-    // The pieces of `outra` after these.
-    void acrescentar(const PontosDaCorrida& outra) {
-        pecas_.insert(pecas_.end(), outra.pecas_.begin(), outra.pecas_.end());
-    }
-    size_t pecas() const { return pecas_.size(); }
-    size_t quantos() const { return 3 * pecas_.size(); }
-    // The first `k` pieces of `outra` in place of these.
-    void copiarInicio(const PontosDaCorrida& outra, size_t k) {
-        pecas_.assign(outra.pecas_.begin(), outra.pecas_.begin() + static_cast<std::ptrdiff_t>(k));
-        pontos_.clear();
-    }
-    // Leaves out the first `k` pieces.
-    void descartarInicio(size_t k) {
-        pecas_.erase(pecas_.begin(), pecas_.begin() + static_cast<std::ptrdiff_t>(k));
-        const size_t feitos = std::min(pontos_.size(), 3 * k);
-        pontos_.erase(pontos_.begin(), pontos_.begin() + static_cast<std::ptrdiff_t>(feitos));
-    }
-    const std::vector<Xy>& pontos() {
-        while (pontos_.size() < 3 * pecas_.size()) {
-            const Peca& p = pecas_[pontos_.size() / 3];
-            std::tie(rascunho_.tipo, rascunho_.x, rascunho_.y, rascunho_.raio, rascunho_.inicio, rascunho_.fim) =
-                std::tie(p.tipo, p.x, p.y, p.raio, p.inicio, p.fim);
-            acrescentarPontosDe(rascunho_, pontos_);
-        }
-        return pontos_;
-    }
-
-private:
-    struct Peca {
-        decltype(Elemento::tipo) tipo;
-        double x, y, raio, inicio, fim;
-    };
-    std::vector<Peca> pecas_;
-    std::vector<Xy> pontos_;
-    Elemento rascunho_;
-};
-
 // Merges the piece `a` into the piece `b` that follows it when both lie on
 // one carrier in one direction: `b` then starts where `a` starts. `corrida`
 // stands for the path of both (of every piece `a` already holds), the first
@@ -1024,14 +1229,19 @@ bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida) {
 
 }  // namespace
 
-void fundirPecasMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
+namespace {
+
+// The merge in the lists `mem` lends.
+void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     const size_t m = q.size();
     if (m < 2) return;
-    std::vector<Elemento> nova;
-    nova.reserve(m);
+    std::vector<Elemento> nova = mem.elementos.tomar(m);
     // The pieces merged into the current piece, and those of the first run,
     // which the closing joint may merge into.
-    PontosDaCorrida corrida, primeira;
+    PontosDaCorrida& corrida = mem.corrida;
+    PontosDaCorrida& primeira = mem.primeira;
+    corrida.limpar();
+    primeira.limpar();
     corrida.acrescentar(q[0]);
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
@@ -1054,7 +1264,15 @@ void fundirPecasMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
         corrida.acrescentar(primeira);
         if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
     }
+    mem.elementos.devolver(q);
     q = std::move(nova);
+}
+
+}  // namespace
+
+void fundirPecasMesmoSuporte(std::vector<Elemento>& q, bool fechado) {
+    MemoriaOffset mem;
+    fundirPecas(q, fechado, mem);
 }
 
 namespace {
@@ -1093,14 +1311,13 @@ Elemento retaEntre(const Elemento& p, const Elemento& q) {
     return r;
 }
 
-void cantosVivos(std::vector<Elemento>& q, bool fechado) {
+void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     auto ehCanto = [&q](size_t i) { return q[i].marcaTrabalho == marcaCanto; };
     // 1. Two corner pieces in a row become one line.
     if (fechado && q.size() >= 3 && ehCanto(q.size() - 1) && ehCanto(0) && !ehCanto(1))
         std::rotate(q.begin(), q.end() - 1, q.end());
     {
-        std::vector<Elemento> nova;
-        nova.reserve(q.size());
+        std::vector<Elemento> nova = mem.elementos.tomar(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
             const bool par = i + 2 < q.size() ? ehCanto(i) && ehCanto(i + 1) && !ehCanto(i + 2)
                                               : (fechado && q.size() >= 3 && i + 1 < q.size() && ehCanto(i) &&
@@ -1114,6 +1331,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 nova.push_back(std::move(q[i]));
             }
         }
+        mem.elementos.devolver(q);
         q = std::move(nova);
     }
     // 2. Corner arcs become sharp corners, chamfered between 99 and 178.2
@@ -1123,10 +1341,17 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
     // joint at its ends, no crossing near it) is built from the arc's end
     // tangents.
     {
+        // The replacements of corner i are trocas[limites[i], limites[i + 1]),
+        // made in the order of the corners.
         const size_t m = q.size();
-        std::vector<std::vector<Elemento>> trocas(m);
-        std::vector<char> trocado(m, 0);
+        std::vector<Elemento>& trocas = mem.trocas;
+        std::vector<size_t>& limites = mem.limitesTrocas;
+        trocas.clear();
+        limites.assign(m + 1, 0);
+        std::vector<char>& trocado = mem.usado;
+        trocado.assign(m, 0);
         for (size_t i = 0; i < m; ++i) {
+            limites[i] = trocas.size();
             if (!(ehCanto(i) && q[i].tipo == tipoCirculo)) continue;
             const Elemento e = q[i];
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
@@ -1174,7 +1399,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                         ajustarFim(t3, xb);
                         ajustarInicio(b, xb);
                         t3.marcaTrabalho = 0;
-                        trocas[i] = {t3};
+                        trocas.push_back(std::move(t3));
                         continue;
                     }
                 }
@@ -1197,33 +1422,34 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
                 }
             }
             t1.marcaTrabalho = t2.marcaTrabalho = t3.marcaTrabalho = 0;
-            trocas[i].push_back(t1);
-            if (chanfro) trocas[i].push_back(t3);
-            trocas[i].push_back(t2);
+            trocas.push_back(std::move(t1));
+            if (chanfro) trocas.push_back(std::move(t3));
+            trocas.push_back(std::move(t2));
         }
-        std::vector<Elemento> nova;
-        nova.reserve(m * 2);
+        limites[m] = trocas.size();
+        std::vector<Elemento> nova = mem.elementos.tomar(m * 2);
         for (size_t i = 0; i < m; ++i) {
             if (!trocado[i]) {
                 nova.push_back(std::move(q[i]));
                 continue;
             }
-            for (Elemento& t : trocas[i]) nova.push_back(std::move(t));
+            for (size_t k = limites[i]; k < limites[i + 1]; ++k) nova.push_back(std::move(trocas[k]));
         }
+        mem.elementos.devolver(q);
         q = std::move(nova);
     }
     // 3. The closing joint on one carrier, then every joint.
     if (fechado && q.size() >= 2) {
-        PontosDaCorrida pontos;
+        PontosDaCorrida& pontos = mem.corrida;
+        pontos.limpar();
         pontos.acrescentar(q.back());
         pontos.acrescentar(q.front());
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
-    fundirPecasMesmoSuporte(q, fechado);
+    fundirPecas(q, fechado, mem);
     // 4. A line followed by its own way back.
     {
-        std::vector<Elemento> nova;
-        nova.reserve(q.size());
+        std::vector<Elemento> nova = mem.elementos.tomar(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
             if (i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
                 distancia(xyDo(1, q[i + 1]), xyDo(2, q[i])) <= margemDistancia &&
@@ -1233,10 +1459,11 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado) {
             }
             nova.push_back(std::move(q[i]));
         }
+        mem.elementos.devolver(q);
         q = std::move(nova);
     }
     // 5.
-    fundirPecasMesmoSuporte(q, fechado);
+    fundirPecas(q, fechado, mem);
 }
 
 // The signed area enclosed by the closed loops of a chained profile, by
@@ -1273,11 +1500,18 @@ double areaDosLacos(const Perfil& perfil) {
 // closes. The loops come in the order of their first pieces, so a parallel
 // that does not split keeps its order. False when a walk finds no piece to
 // go on with before it closes: that loop cannot be cut.
-bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elemento>>& lacos) {
+// The walk notes each loop's pieces first and moves them once it has
+// closed every loop: a parallel that does not split (nearly every outline)
+// keeps its list as it is.
+bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elemento>>& lacos, MemoriaOffset& mem) {
     lacos.clear();
     const size_t m = pedacos.size();
     if (m == 0) return true;
-    std::vector<double> ix(m), iy(m), fx(m), fy(m);
+    std::vector<double>&ix = mem.ix, &iy = mem.iy, &fx = mem.fx, &fy = mem.fy;
+    ix.resize(m);
+    iy.resize(m);
+    fx.resize(m);
+    fy.resize(m);
     for (size_t i = 0; i < m; ++i) {
         obterCoordenadasDoElemento(1, pedacos[i], ix[i], iy[i]);
         obterCoordenadasDoElemento(2, pedacos[i], fx[i], fy[i]);
@@ -1299,15 +1533,20 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
     std::vector<Inicio> inicios(m);
     for (size_t i = 0; i < m; ++i) inicios[i] = {celula(ix[i]), celula(iy[i]), i};
     std::sort(inicios.begin(), inicios.end());
-    std::vector<char> usado(m, 0);
+    std::vector<char>& usado = mem.usado;
+    usado.assign(m, 0);
+    // The pieces in walking order, and where each loop ends in it.
+    std::vector<size_t>& ordem = mem.ordem;
+    std::vector<size_t>& fins = mem.fins;
+    ordem.clear();
+    fins.clear();
     constexpr double juntaExata = 1e-9;
     for (size_t primeiro = 0; primeiro < m; ++primeiro) {
         if (usado[primeiro]) continue;
-        std::vector<Elemento> laco;
         size_t atual = primeiro;
         for (;;) {
             usado[atual] = 1;
-            laco.push_back(std::move(pedacos[atual]));
+            ordem.push_back(atual);
             const double x = fx[atual], y = fy[atual];
             const double fechar = std::hypot(ix[primeiro] - x, iy[primeiro] - y);
             const size_t proximo = atual + 1;
@@ -1338,8 +1577,21 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
             if (fechar < distanciaEncadeamento) break;
             return false;
         }
-        lacos.push_back(std::move(laco));
+        fins.push_back(ordem.size());
     }
+    bool emOrdem = fins.size() == 1;
+    for (size_t k = 0; emOrdem && k < m; ++k) emOrdem = ordem[k] == k;
+    if (emOrdem) {
+        lacos.push_back(std::move(pedacos));
+        pedacos = std::vector<Elemento>();
+        return true;
+    }
+    size_t de = 0;
+    for (const size_t ate : fins) {
+        lacos.push_back(mem.elementos.tomar(ate - de));
+        for (; de < ate; ++de) lacos.back().push_back(std::move(pedacos[ordem[de]]));
+    }
+    mem.elementos.devolver(pedacos);
     return true;
 }
 
@@ -1366,18 +1618,24 @@ void removerElementosCurtos(Perfil& perfil) {
 
 namespace {
 
-// The corner arcs on a list the caller hands over: its elements move into
-// the result instead of being copied.
-Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado) {
-    const int32_t n = static_cast<int32_t>(el.size());
-    std::vector<Elemento> saida;
-    saida.reserve(static_cast<size_t>(n) * 2);
-    if (n == 0) return perfilComElementos(std::move(saida));
-    const double s = sinal(d);
-    // Every corner arc of one offset has the same radius, hence one text.
+// The construction text of a corner arc on the side of sign `s`.
+std::string textoArcoCanto(double s) {
     char raio[32];
     std::snprintf(raio, sizeof raio, "%.15g", s * raioArcoCanto);
-    const std::string definicao = std::string("C0, r") + raio;
+    return std::string("C0, r") + raio;
+}
+
+// The corner arcs on a list the caller hands over: its elements move into
+// the result instead of being copied.
+Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, ReservaElementos& reserva) {
+    const int32_t n = static_cast<int32_t>(el.size());
+    std::vector<Elemento> saida = reserva.tomar(static_cast<size_t>(n) * 2);
+    if (n == 0) return perfilComElementos(std::move(saida));
+    const double s = sinal(d);
+    // Every corner arc of one offset has the same radius, hence one text;
+    // the radius has one of three signs, so the texts are made once.
+    static const std::string definicoes[3] = {textoArcoCanto(-1), textoArcoCanto(0), textoArcoCanto(1)};
+    const std::string& definicao = definicoes[s < 0 ? 0 : s == 0 ? 1 : 2];
     // The last joint of a closed profile meets the first element as it came.
     const Elemento primeiro = el[0];
     Elemento atual = std::move(el[0]);
@@ -1414,13 +1672,15 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado) {
         }
         if (i + 1 < n) atual = std::move(seguinte);
     }
+    reserva.devolver(el);
     return perfilComElementos(std::move(saida));
 }
 
 }  // namespace
 
 Perfil inserirArcosCanto(const Perfil& perfil, double d, bool fechado) {
-    return inserirArcosCantoEm(elementosEmUso(perfil), d, fechado);
+    ReservaElementos reserva;
+    return inserirArcosCantoEm(elementosEmUso(perfil), d, fechado, reserva);
 }
 
 bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
@@ -1435,8 +1695,11 @@ bool testarCadeiaContinua(Perfil& perfil, bool fechado) {
 }
 
 Perfil apararParalelas(const Perfil& q, const Perfil& p, double d, bool fechado) {
-    PerfilFonte fonte(p, d);
-    return aparar(q, fonte, d, fechado);
+    MemoriaOffset mem;
+    mem.fonte.preparar(p, d);
+    std::vector<Elemento> pecas = elementosEmUso(q);
+    aparar(pecas, d, fechado, mem);
+    return perfilComElementos(std::move(pecas));
 }
 
 void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::vector<Elemento>& pontos, int32_t n) {
@@ -1448,32 +1711,76 @@ void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::v
 }
 
 int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
-    PerfilFonte fonte(p, c.raio);
+    PerfilFonte fonte;
+    fonte.preparar(p, c.raio);
     return procurarNoRaio(c.x, c.y, c.raio, fonte);
 }
 
 namespace {
 
+// The lists of the calling thread while no other offset on it holds them,
+// else lists of the call's own (an offset started from inside one, through
+// the progress display or the stop key, gets a fresh set). On the way out
+// the thread's lists give back what an unusually large outline left.
+MemoriaOffset& memoriaDaLinha() {
+    thread_local MemoriaOffset memoria;
+    return memoria;
+}
+
+class Emprestimo {
+public:
+    Emprestimo() {
+        MemoriaOffset& daLinha = memoriaDaLinha();
+        if (daLinha.emUso) {
+            propria_ = std::make_unique<MemoriaOffset>();
+            mem_ = propria_.get();
+        } else {
+            mem_ = &daLinha;
+        }
+        mem_->emUso = true;
+    }
+    ~Emprestimo() {
+        if (propria_) return;
+        mem_->aliviar();
+        mem_->emUso = false;
+    }
+    Emprestimo(const Emprestimo&) = delete;
+    Emprestimo& operator=(const Emprestimo&) = delete;
+    MemoriaOffset& operator*() const { return *mem_; }
+
+private:
+    MemoriaOffset* mem_ = nullptr;
+    std::unique_ptr<MemoriaOffset> propria_;
+};
+
 // The core on a copy the caller hands over: the loops of the parallel, each
 // in travel order (an open profile gives its one list of pieces). False when
-// a loop does not close.
-bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::vector<std::vector<Elemento>>& lacos) {
+// a loop does not close. The copy's list goes back to `mem` when done.
+bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::vector<std::vector<Elemento>>& lacos,
+                 MemoriaOffset& mem) {
     lacos.clear();
     p.elementosAtivos = emUso(p);
-    removerPontosPerfil(p);
+    // Without points to drop the chaining alone is what the removal does.
+    const auto emUsoFim = p.elementos.begin() + p.elementosAtivos;
+    if (p.elementosAtivos > 0 &&
+        std::none_of(p.elementos.begin(), emUsoFim, [](const Elemento& e) { return e.tipo == tipoPonto; }))
+        encadearElementosPerfil(p, distanciaEncadeamento);
+    else
+        removerPontosPerfil(p);
     removerElementosCurtos(p);
-    p = inserirArcosCantoEm(tirarElementos(p), d, fechado);
+    p = inserirArcosCantoEm(tirarElementos(p), d, fechado, mem.elementos);
     if (emUso(p) == 0) return true;
-    Perfil q = p;
-    for (int32_t i = 0, n = emUso(q); i < n; ++i) q.elementos[static_cast<size_t>(i)].raio += d;
-    PerfilFonte fonte(p, d);
-    q = aparar(std::move(q), fonte, d, fechado);
+    const size_t n = static_cast<size_t>(emUso(p));
+    std::vector<Elemento> pedacos = mem.elementos.tomar(n);
+    pedacos.assign(p.elementos.begin(), p.elementos.begin() + static_cast<std::ptrdiff_t>(n));
+    for (Elemento& e : pedacos) e.raio += d;
+    PerfilFonte& fonte = mem.fonte;
+    fonte.preparar(p, d);
+    aparar(pedacos, d, fechado, mem);
     // Clearance filter. Whether a piece is condemned depends on the source
     // only, so one pass removes all that repeated passes would. The pass
     // shows how far it has come (it tests every piece against the source)
     // and polls the stop key.
-    std::vector<Elemento> pedacos = std::move(q.elementos);
-    pedacos.resize(static_cast<size_t>(std::clamp<int32_t>(q.elementosAtivos, 0, static_cast<int32_t>(pedacos.size()))));
     const int32_t total = static_cast<int32_t>(pedacos.size());
     size_t mantidos = 0;
     for (size_t i = 0; i < pedacos.size(); ++i) {
@@ -1487,14 +1794,19 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     }
     if (total > 0 && servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     pedacos.resize(mantidos);
-    if (pedacos.empty()) return true;
+    fonte.perfil = nullptr;
+    mem.elementos.devolver(p.elementos);
+    if (pedacos.empty()) {
+        mem.elementos.devolver(pedacos);
+        return true;
+    }
     // Every later step joins neighbours: it must never join the pieces of
     // two loops, so each loop goes through them on its own. A profile that
     // carries its leads is one chain with them and stays in one list.
     const bool comEntradas = std::any_of(pedacos.begin(), pedacos.end(),
                                          [](const Elemento& e) { return !elementoDeContorno(e); });
     if (fechado && !comEntradas) {
-        if (!separarEmLacos(pedacos, lacos)) {
+        if (!separarEmLacos(pedacos, lacos, mem)) {
             lacos.clear();
             return false;
         }
@@ -1504,11 +1816,11 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     for (std::vector<Elemento>& laco : lacos) {
         const bool doisArcos =
             fechado && laco.size() == 2 && laco[0].tipo == tipoCirculo && laco[1].tipo == tipoCirculo;
-        if (!doisArcos) fundirPecasMesmoSuporte(laco, fechado);
+        if (!doisArcos) fundirPecas(laco, fechado, mem);
         Perfil r = perfilComElementos(std::move(laco));
         encadearElementosPerfil(r, distanciaEncadeamento);
         laco = tirarElementos(r);
-        if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado);
+        if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado, mem);
     }
     return true;
 }
@@ -1529,15 +1841,19 @@ Perfil juntarLacos(std::vector<std::vector<Elemento>>& lacos) {
 // area of another sign than the source (turned inside out or vanished), or
 // a parallel shrinking a closed profile that holds a loop turned against the
 // source (no shrunk outline can hold one).
-bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredondamento, std::vector<Perfil>& saida) {
+bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredondamento, std::vector<Perfil>& saida,
+                                MemoriaOffset& mem) {
     saida.clear();
-    Perfil p = perfil;
-    p.elementosAtivos = emUso(p);
+    // The work needs the elements in use alone, copied into a lent list.
+    Perfil p;
+    p.elementosAtivos = emUso(perfil);
+    p.elementos = mem.elementos.tomar(static_cast<size_t>(p.elementosAtivos));
+    p.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + p.elementosAtivos);
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
     const double areaFonte = fechado ? areaDosLacos(p) : 0;
-    std::vector<std::vector<Elemento>> lacos;
-    if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos)) return false;
+    std::vector<std::vector<Elemento>>& lacos = mem.lacos;
+    if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos, mem)) return false;
     saida.reserve(lacos.size());
     double area = 0;
     bool contorno = false;
@@ -1561,22 +1877,33 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
 
 }  // namespace
 
+size_t memoriaGuardadaOffset() { return memoriaDaLinha().bytes(); }
+
 void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, bool fechado, bool semArredondamento) {
     std::vector<std::vector<Elemento>> lacos;
-    if (!nucleoLacos(perfil, d, fechado, semArredondamento, lacos)) lacos.clear();
+    MemoriaOffset mem;
+    if (!nucleoLacos(perfil, d, fechado, semArredondamento, lacos, mem)) lacos.clear();
     resultado = juntarLacos(lacos);
     encadearElementosPerfil(resultado, distanciaEncadeamento);
 }
 
 bool calcularLacosParalelos(const Perfil& perfil, double d, std::vector<Perfil>& lacos, bool semArredondamento) {
-    lacos.clear();
-    if (d == 0) {
+    if (d == 0 || emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
+        lacos.clear();
+        if (d != 0) return true;
         lacos.push_back(perfil);
         return false;
     }
-    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) return true;
     const int32_t flags = perfil.flags;
-    if (!calcularOffsetComValidacao(perfil, d, semArredondamento, lacos)) {
+    const Emprestimo mem;
+    // The loops the caller hands back (a caller offsetting outline after
+    // outline hands back the last ones) give their lists to the reserve:
+    // the next loops are built in them instead of in fresh memory. On a
+    // heap that the caller keeps growing, each list freed and allocated
+    // again costs a search among the free blocks, which goes out to memory.
+    for (Perfil& l : lacos) (*mem).elementos.devolver(l.elementos);
+    lacos.clear();
+    if (!calcularOffsetComValidacao(perfil, d, semArredondamento, lacos, *mem)) {
         lacos.clear();
         return true;
     }

@@ -2,6 +2,7 @@
 // trimming of the raw parallels, the clearance test against the source, the
 // sharp-corner form; the corner loops and junction arcs of prepared contours.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,12 @@ bool calcularPerfilParalelo(const Perfil& perfil, double distancia, Perfil& resu
 // the profile itself as the one loop, false.
 bool calcularLacosParalelos(const Perfil& perfil, double distancia, std::vector<Perfil>& lacos,
                             bool semArredondamento);
+
+// The bytes of working lists the calling thread keeps for its next offset:
+// an offset lends them from the last one instead of allocating its own, and
+// gives back what an outline far larger than the usual ones left (what
+// stays is below 4 MB once an offset has returned).
+size_t memoriaGuardadaOffset();
 
 // The construction on a copy already known to be closed or open.
 void calcularOffsetNucleo(const Perfil& perfil, double distancia, Perfil& resultado, bool fechado,

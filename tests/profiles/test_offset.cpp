@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/area_poligono.h"
@@ -1138,6 +1139,143 @@ TEST(QuadrantAngles, TheLibraryGivesTheFoldedValues) {
         EXPECT_TRUE(mesmosBits(std::cos(q * meioPiSistema), esperadoCos[q + 4])) << q;
         EXPECT_TRUE(mesmosBits(std::sin(q * meioPiSistema), esperadoSen[q + 4])) << q;
     }
+}
+
+
+// ---- Offsets one after another on a thread, which lends each the working
+// lists of the last. ----
+
+// Every field of every loop, bit for bit.
+void esperarMesmosLacos(const std::vector<Perfil>& a, const std::vector<Perfil>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k) {
+        ASSERT_EQ(a[k].elementosAtivos, b[k].elementosAtivos) << "loop " << k;
+        EXPECT_EQ(a[k].flags, b[k].flags);
+        for (int32_t i = 0; i < a[k].elementosAtivos; ++i) {
+            const Elemento& x = a[k].elementos[static_cast<size_t>(i)];
+            const Elemento& y = b[k].elementos[static_cast<size_t>(i)];
+            EXPECT_TRUE(x.tipo == y.tipo && x.marcaTrabalho == y.marcaTrabalho && x.marcaEntrada == y.marcaEntrada &&
+                        x.numero == y.numero && x.linhaOrigem == y.linhaOrigem && x.marca == y.marca &&
+                        mesmosBits(x.x, y.x) && mesmosBits(x.y, y.y) && mesmosBits(x.raio, y.raio) &&
+                        mesmosBits(x.inicio, y.inicio) && mesmosBits(x.fim, y.fim) && mesmosBits(x.xMin, y.xMin) &&
+                        mesmosBits(x.yMin, y.yMin) && mesmosBits(x.xMax, y.xMax) && mesmosBits(x.yMax, y.yMax) &&
+                        x.nome == y.nome && x.definicao == y.definicao && mesmosBits(x.z(), y.z()) &&
+                        mesmosBits(x.zFim(), y.zFim()))
+                << "loop " << k << " element " << i;
+        }
+    }
+}
+
+struct CasoSequencia {
+    const char* nome;
+    Perfil perfil;
+    double distancia;
+    bool vivos;
+};
+
+// Small outlines (the kind a sheet of parts is made of, a hole, one that
+// parts into two loops, an open one, one that cannot be offset), and large
+// ones whose lists outgrow what the thread keeps, so that the small ones
+// after them run in memory that large ones used.
+std::vector<CasoSequencia> casosSequencia() {
+    std::vector<std::pair<double, double>> dentes = {{0, 0}, {20, 0}, {20, 12}};
+    for (int k = 1; k <= 16; ++k) dentes.push_back({20 - 20.0 * k / 17, k % 2 ? 11 : 12});
+    dentes.push_back({0, 12});
+    std::vector<std::pair<double, double>> circulo;
+    for (int k = 0; k < 20000; ++k)
+        circulo.push_back({50 * std::cos(2 * piSistema * k / 20000), 50 * std::sin(2 * piSistema * k / 20000)});
+    const auto cintura = std::vector<std::pair<double, double>>{
+        {20, 20}, {40, 20}, {40, 28}, {50, 28}, {50, 20}, {70, 20}, {70, 40}, {50, 40}, {50, 32}, {40, 32},
+        {40, 40}, {20, 40}};
+    // A comb of 300 teeth 1 wide shrunk by 0.8: the parallels of each
+    // tooth's sides cross, which gives cut points all along; then a round
+    // outline of 720 sides, whose corner arcs are shorter than the pieces a
+    // cut keeps.
+    std::vector<std::pair<double, double>> pente = {{0, 0}, {600, 0}};
+    for (int k = 299; k >= 0; --k) {
+        pente.push_back({2.0 * k + 1, 10});
+        pente.push_back({2.0 * k + 1, 20});
+        pente.push_back({2.0 * k, 20});
+        pente.push_back({2.0 * k, 10});
+    }
+    std::vector<std::pair<double, double>> redondo;
+    for (int k = 0; k < 720; ++k)
+        redondo.push_back({50 * std::cos(2 * piSistema * k / 720), 50 * std::sin(2 * piSistema * k / 720)});
+    std::vector<CasoSequencia> casos;
+    casos.push_back({"comb", poligonoFechado(pente), -0.8, true});
+    casos.push_back({"round, 720 sides", poligonoFechado(redondo), 1, true});
+    casos.push_back({"toothed part", poligonoFechado(dentes), 1, true});
+    casos.push_back({"hole", poligonoFechado({{5, 2}, {13, 2}, {13, 8}, {5, 8}}), -1, true});
+    casos.push_back({"circle of 20,000 sides", poligonoFechado(circulo), -1, true});
+    casos.push_back({"waist, two loops", poligonoFechado(cintura), -2.5, true});
+    casos.push_back({"gear, rounded", engrenagem(40), 0.1, false});
+    casos.push_back({"gear of 2,000 teeth", engrenagem(2000), 0.1, true});
+    casos.push_back({"open", poligonoAberto({{0, 0}, {10, 0}, {10, 10}, {20, 10}}), 0.5, true});
+    casos.push_back({"too deep", quadrado(0, 0, 10), -6, true});
+    casos.push_back({"toothed part again", poligonoFechado(dentes), 1, true});
+    return casos;
+}
+
+TEST_F(Offset, OffsetsInARowGiveWhatEachGivesOnAFreshThread) {
+    const std::vector<CasoSequencia> casos = casosSequencia();
+    // Each case on a thread of its own, where nothing was lent before.
+    std::vector<std::vector<Perfil>> frescos(casos.size());
+    std::vector<char> impossiveis(casos.size());
+    for (size_t k = 0; k < casos.size(); ++k)
+        std::thread([&, k] {
+            impossiveis[k] = calcularLacosParalelos(casos[k].perfil, casos[k].distancia, frescos[k], casos[k].vivos);
+        }).join();
+    EXPECT_TRUE(impossiveis[9]);
+    EXPECT_EQ(frescos[5].size(), 2u);
+    // Then all on this thread, forwards handing back the last loops (whose
+    // lists the next offset takes over), and backwards into fresh lists.
+    std::vector<Perfil> devolvidos;
+    for (const bool avesso : {false, true})
+        for (size_t j = 0; j < casos.size(); ++j) {
+            const size_t k = avesso ? casos.size() - 1 - j : j;
+            SCOPED_TRACE(std::string(casos[k].nome) + (avesso ? ", backwards" : ""));
+            std::vector<Perfil> novos;
+            std::vector<Perfil>& lacos = avesso ? novos : devolvidos;
+            EXPECT_EQ(calcularLacosParalelos(casos[k].perfil, casos[k].distancia, lacos, casos[k].vivos),
+                      impossiveis[k] != 0);
+            esperarMesmosLacos(lacos, frescos[k]);
+            // The large outlines' lists are given back on the way out.
+            EXPECT_LT(memoriaGuardadaOffset(), size_t{4} << 20);
+        }
+    // The small ones' lists are kept for the next.
+    std::vector<Perfil> lacos;
+    ASSERT_FALSE(calcularLacosParalelos(casos[2].perfil, 1, lacos, true));
+    EXPECT_GT(memoriaGuardadaOffset(), 0u);
+}
+
+// An offset started from inside another (here from the progress display of
+// the clearance pass) works in lists of its own: both come out as each does
+// alone.
+TEST_F(Offset, AnOffsetInsideAnotherLeavesTheOuterOnesListsAlone) {
+    const std::vector<CasoSequencia> casos = casosSequencia();
+    const CasoSequencia& externo = casos[7];
+    const CasoSequencia& interno = casos[2];
+    std::vector<Perfil> sozinhoExterno, sozinhoInterno;
+    ASSERT_FALSE(calcularLacosParalelos(externo.perfil, externo.distancia, sozinhoExterno, externo.vivos));
+    ASSERT_FALSE(calcularLacosParalelos(interno.perfil, interno.distancia, sozinhoInterno, interno.vivos));
+    const auto conectado = servicosPerfis::progresso;
+    int32_t chamadas = 0;
+    std::vector<Perfil> dentro;
+    servicosPerfis::progresso = [&](int32_t, int32_t) {
+        if (chamadas++ == 1) {
+            std::vector<Perfil> lacos;
+            EXPECT_FALSE(calcularLacosParalelos(interno.perfil, interno.distancia, lacos, interno.vivos));
+            dentro = std::move(lacos);
+        }
+        return false;
+    };
+    std::vector<Perfil> fora;
+    const bool impossivel = calcularLacosParalelos(externo.perfil, externo.distancia, fora, externo.vivos);
+    servicosPerfis::progresso = conectado;
+    ASSERT_FALSE(impossivel);
+    ASSERT_GT(chamadas, 1);
+    esperarMesmosLacos(fora, sozinhoExterno);
+    esperarMesmosLacos(dentro, sozinhoInterno);
 }
 
 }  // namespace
