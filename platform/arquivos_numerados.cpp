@@ -316,6 +316,11 @@ bool descarregarArquivosNumerados(std::string* caminhoFalho) {
 
 bool arquivoNumeradoAberto(int32_t numero) { return abertoSob(numero) != nullptr; }
 
+bool arquivoNumeradoSemFalha(int32_t numero) {
+    const ArquivoAberto* a = abertoSob(numero);
+    return a != nullptr && !a->falhou;
+}
+
 std::string caminhoArquivoNumerado(int32_t numero) {
     const ArquivoAberto* a = abertoSob(numero);
     return a ? a->caminho : std::string();

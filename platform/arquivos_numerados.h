@@ -34,6 +34,10 @@ bool fecharTodosArquivosNumerados();
 // `caminhoFalho`); such a file fails every later write and its close.
 bool descarregarArquivosNumerados(std::string* caminhoFalho = nullptr);
 bool arquivoNumeradoAberto(int32_t numero);
+// Whether a file is open under `numero` and no write-back of it has failed:
+// while this holds, a record written through the number reads back as
+// written.
+bool arquivoNumeradoSemFalha(int32_t numero);
 // The path the file under `numero` was opened with; empty when none is open.
 std::string caminhoArquivoNumerado(int32_t numero);
 // The lowest number under which no file is open; 0 when every number is taken.

@@ -161,17 +161,50 @@ double lerCampoFixo(const std::string& campo) {
 
 std::string caminhoArquivoTrabalho(const std::string& nome) { return plataforma::juntarCaminho(diretoriosSistema[3], nome); }
 
+namespace {
+FaixaPRF3NaMemoria* faixaNaMemoria = nullptr;
+}  // namespace
+
+FaixaPRF3NaMemoria::FaixaPRF3NaMemoria(int32_t numero, int32_t primeiro, std::vector<RegistroElementoPRF3>& registros)
+    : dono_(registros), numero_(numero), primeiro_(primeiro), anterior_(faixaNaMemoria) {
+    registros_.swap(registros);
+    faixaNaMemoria = this;
+}
+
+FaixaPRF3NaMemoria::~FaixaPRF3NaMemoria() {
+    faixaNaMemoria = anterior_;
+    // Handed back, so that its holder keeps the buffer from call to call.
+    dono_.swap(registros_);
+}
+
+RegistroElementoPRF3* FaixaPRF3NaMemoria::achar(int32_t numero, int32_t registro) {
+    FaixaPRF3NaMemoria* f = faixaNaMemoria;
+    if (f == nullptr || numero != f->numero_ || registro < f->primeiro_) return nullptr;
+    const size_t i = static_cast<size_t>(registro - f->primeiro_);
+    return i < f->registros_.size() ? &f->registros_[i] : nullptr;
+}
+
 bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElementoPRF3& dados) {
     // The record's own bytes go to the file as they lie: one element's
     // record is written per element, and a copy of it per call would be an
     // allocation per element.
     const std::string_view bytes(reinterpret_cast<const char*>(&dados), sizeof dados);
-    if (plataforma::gravarRegistroNumerado(numero, registro, bytes)) return true;
+    if (plataforma::gravarRegistroNumerado(numero, registro, bytes)) {
+        if (RegistroElementoPRF3* copia = FaixaPRF3NaMemoria::achar(numero, registro)) *copia = dados;
+        return true;
+    }
     reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("PRF3"), "", "", true);
     return false;
 }
 
 bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados) {
+    // A range just written is read where its writer still holds it, as long
+    // as the file would give the same bytes back.
+    if (const RegistroElementoPRF3* copia = FaixaPRF3NaMemoria::achar(numero, registro);
+        copia != nullptr && plataforma::arquivoNumeradoSemFalha(numero)) {
+        dados = *copia;
+        return true;
+    }
     // Straight into the record: the cut reads several records per element,
     // and a string per read would be an allocation each.
     if (plataforma::lerRegistroNumerado(numero, registro, reinterpret_cast<char*>(&dados), sizeof dados)) return true;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/perfil.h"
 
@@ -80,6 +81,32 @@ bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElemento
 // Reads one record; a record that does not lie whole inside the file reports
 // "Invalid file contents." and gives false.
 bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados);
+
+// While it lives, the records of PRF3 (open under `numero`) from `primeiro`
+// on are read from `registros`, which their holder has just written there:
+// a reader of a range just written takes it from memory instead of the file.
+// The records are taken over for the scope and handed back at its end; a
+// record written inside the range goes into them too, so they stay the
+// file's bytes, and once the file has failed (or is closed) every read goes
+// to it and fails as before. One range is held at a time: a nested scope
+// holds its own and gives the outer one back when it ends.
+class FaixaPRF3NaMemoria {
+public:
+    FaixaPRF3NaMemoria(int32_t numero, int32_t primeiro, std::vector<RegistroElementoPRF3>& registros);
+    ~FaixaPRF3NaMemoria();
+    FaixaPRF3NaMemoria(const FaixaPRF3NaMemoria&) = delete;
+    FaixaPRF3NaMemoria& operator=(const FaixaPRF3NaMemoria&) = delete;
+
+private:
+    std::vector<RegistroElementoPRF3>& dono_;
+    std::vector<RegistroElementoPRF3> registros_;
+    int32_t numero_, primeiro_;
+    FaixaPRF3NaMemoria* anterior_;
+    // The held record `registro` of the file under `numero`, or null.
+    static RegistroElementoPRF3* achar(int32_t numero, int32_t registro);
+    friend bool gravarRegistroPRF3(int32_t numero, int32_t registro, const RegistroElementoPRF3& dados);
+    friend bool lerRegistroPRF3(int32_t numero, int32_t registro, RegistroElementoPRF3& dados);
+};
 
 // One element of a profile as a PRF3 record (the same element in both slots).
 RegistroElementoPRF3 registroDoElemento(const Elemento& e, int32_t flags, float zTopo, float zBase);

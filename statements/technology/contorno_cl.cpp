@@ -6,6 +6,7 @@
 
 #include <utility>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -503,6 +504,11 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     primeiro.repeticoes = static_cast<int16_t>(estadoCorte.repeticaoContorno[1]);
     primeiro.anguloTangencial = 0;
     primeiro.flags = cabeca.flags;
+    // The offset range is held for the cut statement below, which reads it
+    // whole to prepare it: from memory, where it still lies, not from the
+    // file it was just written to.
+    std::optional<FaixaPRF3NaMemoria> faixaLida;
+    if (!faixa.empty()) faixaLida.emplace(arquivoPRF3, estadoCorte.primeiroRegistroContorno, faixa);
     if (!gravarRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno, primeiro)) return falharArquivo();
     const double x = primeiro.inicioA[0], y = primeiro.inicioA[1];
     if (estadoCorte.referenciaXCL == ausente && estadoCorte.referenciaYCL == ausente) {

@@ -87,6 +87,16 @@ void acrescentarArgumento(ArgumentosCL& argumentos, const std::string& nome, dou
     acrescentarArgumentoTecnologia(argumentos, nome, valor, texto);
 }
 
+// Room for `quantidade` arguments in all (the table holds entries 0 to
+// num + 3), taken once: a list of many profiles grown an argument at a time
+// would be copied at each doubling and take fresh pages each time.
+void reservarArgumentos(ArgumentosCL& argumentos, size_t quantidade) {
+    const size_t tamanho = quantidade + 4;
+    argumentos.nomes.reserve(tamanho);
+    argumentos.valores.reserve(tamanho);
+    argumentos.textos.reserve(tamanho);
+}
+
 // The argument table as the statement goes on: blank arguments left out, and
 // every value as the language writes it, to three decimals (the kerf and the
 // step have been refused finer), so that the cut reads what the statement
@@ -96,6 +106,7 @@ void compactarInstrucao(ArgumentosCL& argumentos) {
     auto escrito = [](double v) { return valorEscritoCL(v, "...3.."); };
     auto parte = [](double v) { return formatarNumero(v, "...3.."); };
     ArgumentosCL compacta;
+    reservarArgumentos(compacta, static_cast<size_t>(std::max(argumentos.num, 0)));
     const double v1 = argumentos.valores[1];
     acrescentarArgumentoTecnologia(compacta, argumentos.nomes[1], v1 < ausente ? escrito(v1) : ausente,
                                    argumentos.nomes[1] + (v1 < ausente ? parte(v1) : ""));
@@ -157,6 +168,9 @@ struct AvisosCorte {
 // not named in the statement already. One that is not inside the sheet is
 // named in `foraDaChapa`: it is a part the user expects cut.
 void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
+    // At most one argument a stored profile.
+    reservarArgumentos(argumentos, static_cast<size_t>(std::max(argumentos.num, 0)) +
+                                       documentoAtual.tabelaPerfis.guardadas());
     for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))

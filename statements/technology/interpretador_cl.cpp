@@ -233,7 +233,48 @@ bool lerInstrucaoComExpressoes(const InstrucaoComExpressoesCL& instrucao, Argume
     return true;
 }
 
-double valorEscritoCL(double valor, const char* mascara) { return valorLiteralNumerico(formatarNumero(valor, mascara)); }
+namespace {
+
+// The value the text of `valor` under a mask "...n.." reads back as, worked
+// out without the text where that is certain; false where it is not. The
+// text is the value to 15 digits, then rounded half up to n decimals; read
+// back, it is the nearest number to its decimal. While the value has at most
+// 15 - n whole digits, the 15 digits reach the n-th decimal: the first
+// rounding moves the value by at most half a step of that decimal where the
+// 15th digit is the n-th decimal (and is then the only rounding), by at most
+// a twentieth of a step where it lies beyond. So where the value lies farther
+// than that from half a step, the text's decimal is the value's nearest whole
+// number of steps, N; and N divided by 10^n, both exact, rounds to the same
+// number as the text read back.
+bool valorEscritoSemTexto(double valor, const char* mascara, double& escrito) {
+    if (mascara[0] != '.' || mascara[1] != '.' || mascara[2] != '.' || mascara[3] < '1' || mascara[3] > '9' ||
+        mascara[4] != '.' || mascara[5] != '.' || mascara[6] != '\0')
+        return false;
+    constexpr double potencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int n = mascara[3] - '0';
+    const double grandeza = std::fabs(valor);
+    if (!(grandeza < potencias[15 - n])) return false;  // also a value that is not a number
+    const double escala = potencias[n];
+    // grandeza * escala = produto + resto, exactly; below 10^15, whole
+    // numbers and the fraction are exact.
+    const double produto = grandeza * escala;
+    const double resto = std::fma(grandeza, escala, -produto);
+    const double inteiro = std::floor(produto);
+    const double fracao = (produto - inteiro) + resto;
+    if (std::fabs(fracao - 0.5) <= 0.0625) return false;
+    const double passos = fracao > 0.5 ? inteiro + 1 : inteiro;
+    // The text of a negative value keeps its sign, "-0" too.
+    escrito = valor < 0 ? -(passos / escala) : passos / escala;
+    return true;
+}
+
+}  // namespace
+
+double valorEscritoCL(double valor, const char* mascara) {
+    double escrito = 0;
+    if (valorEscritoSemTexto(valor, mascara, escrito)) return escrito;
+    return valorLiteralNumerico(formatarNumero(valor, mascara));
+}
 
 double coordenadaEscritaCL(double mm) {
     double v = mm / parametrosSistema.fatorUnidade;

@@ -190,13 +190,16 @@ TEST_F(ArquivosNumerados, AFullDiskFailsTheFlushTheNextWritesAndTheClose) {
             return caso.acesso == AcessoArquivo::aleatorio ? gravarRegistroNumerado(3, 1, "x") : gravarBytesNumerados(3, "x");
         };
         EXPECT_TRUE(gravar());  // held in memory
+        EXPECT_TRUE(arquivoNumeradoSemFalha(3));
         std::string falho;
         EXPECT_FALSE(descarregarArquivosNumerados(&falho));
         EXPECT_EQ(falho, "/dev/full");
+        EXPECT_FALSE(arquivoNumeradoSemFalha(3));
         EXPECT_FALSE(gravar());
         EXPECT_EQ(caminhoArquivoNumerado(3), "/dev/full");
         EXPECT_FALSE(fecharArquivoNumerado(3));
         EXPECT_FALSE(arquivoNumeradoAberto(3));
+        EXPECT_FALSE(arquivoNumeradoSemFalha(3));
         EXPECT_TRUE(descarregarArquivosNumerados());  // the failure went with the file
     }
 }

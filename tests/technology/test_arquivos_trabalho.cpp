@@ -294,6 +294,61 @@ TEST_F(ArquivosTrabalho, AShortWorkFileFailsWithAMessageAndNoStaleBytes) {
     EXPECT_EQ(ultimoErro.numeroErro, 2203);
 }
 
+// A range held in memory reads as the file does: records inside it come
+// back as the file holds them (checked against the file read by its path),
+// a record written inside it is read back as written, records outside it
+// come from the file, the holder gets its buffer back at the end; a nested
+// range gives the outer one back; once the file has failed, a read inside
+// the range fails as the file's read does.
+TEST_F(ArquivosTrabalho, ARangeHeldInMemoryReadsAsTheFile) {
+    documentoAtual.maiorNumeroPerfil = 2;
+    gravarRegistrosPerfil(arquivoPRF3, retangulo(), 1);
+    gravarRegistrosPerfil(arquivoPRF3, meioDisco(), 2);
+    std::vector<RegistroElementoPRF3> faixa(4);
+    for (int32_t r = 1; r <= 4; ++r) ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, r, faixa[static_cast<size_t>(r - 1)]));
+    auto bytes = [](const RegistroElementoPRF3& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); };
+    auto lido = [](int32_t registro) {
+        RegistroElementoPRF3 r;
+        EXPECT_TRUE(lerRegistroPRF3(arquivoPRF3, registro, r)) << registro;
+        return r;
+    };
+    {
+        FaixaPRF3NaMemoria guarda(arquivoPRF3, 1, faixa);
+        EXPECT_TRUE(faixa.empty());  // taken over for the scope
+        RegistroElementoPRF3 mudado = lido(3);
+        mudado.repeticao = 7;
+        mudado.texto8[0] = 'Q';
+        ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, 3, mudado));
+        EXPECT_EQ(bytes(lido(3)), bytes(mudado));
+        {
+            std::vector<RegistroElementoPRF3> outra(1, mudado);
+            outra[0].repeticao = 9;  // not the file's bytes: only a read from it shows 9
+            FaixaPRF3NaMemoria interna(arquivoPRF3, 6, outra);
+            EXPECT_EQ(lido(6).repeticao, 9);
+        }
+        EXPECT_EQ(bytes(lido(3)), bytes(mudado));
+        // In the range and past it, and the inner range given up.
+        ASSERT_TRUE(descarregarOuAvisar());
+        const std::string prf3 = arquivo("PRF3");
+        ASSERT_EQ(prf3.size(), 6u * 256);
+        for (int32_t r = 1; r <= 6; ++r)
+            EXPECT_EQ(bytes(lido(r)), prf3.substr(static_cast<size_t>(r - 1) * 256, 256)) << r;
+    }
+    ASSERT_EQ(faixa.size(), 4u);  // handed back, with the write in it
+    EXPECT_EQ(faixa[2].repeticao, 7);
+
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(plataforma::abrirArquivoNumerado(arquivoPRF3, "/dev/full", plataforma::AcessoArquivo::aleatorio,
+                                                 tamanhoRegistroPRF3));
+    ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, 1, faixa[0]));
+    FaixaPRF3NaMemoria guarda(arquivoPRF3, 1, faixa);
+    EXPECT_FALSE(descarregarOuAvisar());
+    RegistroElementoPRF3 r;
+    EXPECT_FALSE(lerRegistroPRF3(arquivoPRF3, 1, r));
+    EXPECT_EQ(ultimoErro.numeroErro, 2203);
+    EXPECT_EQ(r.tipoA, 0);
+}
+
 // Records that cannot reach the disk (a full disk) fail the flush and then
 // the close of their work file, each with the file-access message naming it.
 TEST_F(ArquivosTrabalho, AWriteBackThatFailsIsReportedWithTheFile) {

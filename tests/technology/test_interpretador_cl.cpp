@@ -2,16 +2,20 @@
 // TEF3 records and CLFN bytes they must leave (built from the record
 // layouts), the tool-change expansion, the parameter-set change and the cut
 // of a point set.
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "apoio_tecnologia.h"
 #include "kernel/geometry/elementos.h"
+#include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/executor_tecnologia.h"
+#include "statements/technology/interpretador_cl.h"
 #include "language/linha.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
@@ -716,4 +720,42 @@ TEST_F(InterpretadorCL, StatementsThatFailBeforeCuttingWriteNothing) {
         EXPECT_EQ(ultimoErro.numeroErro, codigoDeTeste(c.erro)) << c.linha;
     }
     EXPECT_EQ(saidaCL().size(), 1u);  // the cycle only
+}
+
+// A generated statement carries the value its text would read back as: the
+// value written under the mask and read by the language's reader, bit for
+// bit (the sign of zero too), whatever way it is worked out. Random values
+// of every size, and values on and about half a step of the last decimal,
+// where the text's two roundings decide.
+TEST(ValorEscritoCL, EqualsTheTextReadBack) {
+    std::mt19937_64 gerador(57);
+    std::vector<double> valores = {0.0, -0.0, 1e-300, -1e-300, 5e-324, std::nan(""), HUGE_VAL, -HUGE_VAL, 1.0625,
+                                   -1.0625, 2.5, 0.0005, 999999.9999999996, 1e6, 1e10, 1e12, 1e15};
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> expoente(-12, 13);
+    for (int k = 0; k < 20000; ++k) {
+        const double v = mantissa(gerador) * std::pow(10.0, expoente(gerador));
+        valores.push_back(k % 2 ? -v : v);
+    }
+    for (int casas : {3, 5, 9}) {
+        const double passo = std::pow(10.0, -casas);
+        std::uniform_int_distribution<int64_t> passos(0, 100000000);
+        for (int k = 0; k < 1000; ++k) {
+            const double meio = (static_cast<double>(passos(gerador)) + 0.5) * passo;
+            for (double desvio : {0.0, 0.05, 0.0625, 0.07, 0.1})
+                for (double v : {meio + desvio * passo, meio - desvio * passo})
+                    valores.insert(valores.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300), -v});
+        }
+        // About the largest value with 15 - n whole digits.
+        const double limite = std::pow(10.0, 15 - casas);
+        for (double v = std::nextafter(limite, 0.0), k = 0; k < 50; ++k, v = std::nextafter(v, 0.0))
+            valores.push_back(v);
+    }
+    for (const char* mascara : {"...3..", "...5..", "...9..", "......", "..9..."}) {
+        for (double v : valores) {
+            const double lido = valorLiteralNumerico(formatarNumero(v, mascara));
+            ASSERT_EQ(std::bit_cast<uint64_t>(valorEscritoCL(v, mascara)), std::bit_cast<uint64_t>(lido))
+                << mascara << " " << std::hexfloat << v;
+        }
+    }
 }
