@@ -100,12 +100,12 @@ void escalaImagem() {
 
 }  // namespace
 
-bool executarBotaoImagem(const std::string& chave) {
+bool executarBotaoImagem(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r1") {
         std::vector<std::string> respostas(3);
         respostas[2] = "300";
         std::string tabela = "BMP1", mascara;
-        if (mostrarDialogoParametros(tabela, respostas, 0, mascara))
+        if (mostrarDialogoParametros(estado, tabela, respostas, 0, mascara))
             executarLinha(palavraChave(kw::BMP) + " = " + respostas[1] + ", " + respostas[2], ModoLinha::gravar);
     } else if (chave == "r2") {
         origemImagem();

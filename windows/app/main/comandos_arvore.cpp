@@ -169,11 +169,11 @@ void JanelaPrincipal::ok1Click() {
     // statement is switched on before it is edited.
     const plataforma::VinculoNo vinculo = arvore.vinculo(no);
     if (vinculo.tipo == plataforma::TipoNo::nenhum || vinculo.tipo == plataforma::TipoNo::linhaGeometria) {
-        redefinirNoSelecionado(0);
+        redefinirNoSelecionado(estadoProprio, 0);
         return;
     }
     if (vinculo.tipo == plataforma::TipoNo::linhaTecnologia && !comecaCom(arvore.texto(no), "/")) {
-        confirmarDialogoTecnologia(vinculo.linha);
+        confirmarDialogoTecnologia(estadoProprio, vinculo.linha);
         redesenharEsboco();
         atualizarAposComando();
     }

@@ -40,10 +40,10 @@ void limparMarcas() {
     atualizarTela();
 }
 
-void montarComandoPFOFF() {
+void montarComandoPFOFF(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     std::string secao = "PFOFF", mascara;
-    if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
+    if (!mostrarDialogoParametros(estado, secao, r, 0, mascara)) return;
     const std::string& pf = palavraChave(kw::ELEM_PF);
     for (;;) {
         bool cancelado = false;

@@ -3,6 +3,7 @@
 // one statement per picked profile, on the side of the click) and the
 // addition, subtraction and intersection of the picked profiles.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ void limparMarcas();
 // Shows the offset dialog, then asks for profiles one after another until a
 // pick is cancelled; each gives one OFFSET statement, outwards when the click
 // lies outside the profile and inwards when inside.
-void montarComandoPFOFF();
+void montarComandoPFOFF(EstadoJanela& estado);
 
 // The statement of a boolean of the profiles `nomes` (in pick order):
 // `operacao` 0 addition, 1 subtraction (every profile after the first with

@@ -102,12 +102,12 @@ bool confirmarCancelamento(const std::string& nomes) {
 }
 
 // The zero tool: a point is required; the angle is optional.
-void redefinirZero() {
+void redefinirZero(EstadoJanela& estado) {
     std::vector<std::string> respostas(11);
     std::string mascara;
     do {
         std::string tabela = "ZERO";
-        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return;
+        if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return;
     } while (respostas[1].empty());
     std::string linha = palavraChave(kw::ZERO) + ", " + respostas[1];
     if (!respostas[2].empty()) linha += ", " + palavraChave(kw::ENT_A) + respostas[2];
@@ -208,7 +208,7 @@ std::string filtrarElementosExistentes(const std::string& lista) {
 
 }  // namespace
 
-std::string pedirParametrosDXF3(ModoLinha modo) {
+std::string pedirParametrosDXF3(EstadoJanela& estado, ModoLinha modo) {
     FerramentaEmCurso emCurso;
     elementosCancelados = 0;
     elementosAjustados = 0;
@@ -216,7 +216,7 @@ std::string pedirParametrosDXF3(ModoLinha modo) {
     respostas[5] = "0.01";
     std::string mascara;
     std::string tabela = "DXF3";
-    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return {};
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return {};
     const std::string lista =
         filtrarElementosExistentes(respostas[1].empty() ? respostas[2] : listarElementosSelecionaveis());
     std::string linha;
@@ -396,11 +396,11 @@ int32_t estenderExtremoInterativo() {
     }
 }
 
-int32_t pedirParametrosESPGEO() {
+int32_t pedirParametrosESPGEO(EstadoJanela& estado) {
     std::vector<std::string> respostas(33);
     std::string mascara;
     std::string tabela = "ESPGEO";
-    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return 0;
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return 0;
     if (respostas[3].empty()) return 0;
     if (respostas[1].empty()) respostas[1] = "(0,0)";
     std::string linha = palavraChave(kw::ESPEL) + ", " + respostas[1];
@@ -490,7 +490,7 @@ bool teclaGeometriaAplicada(int32_t codigo, int32_t shift) {
     return true;
 }
 
-int32_t aplicarGeometria() {
+int32_t aplicarGeometria(EstadoJanela& janela) {
     constexpr CodigoMensagem mensagemIncrementoNulo{14};
     constexpr double naoLido = 999999;
     std::vector<std::string> respostas(33);
@@ -500,7 +500,7 @@ int32_t aplicarGeometria() {
         estado.passoAnguloAplicacao = parametrosSistema.passoAngular / 180 * piSistema;
     for (;;) {
         std::string tabela = "APGEO";
-        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) break;
+        if (!mostrarDialogoParametros(janela, tabela, respostas, 0, mascara)) break;
         const std::string centro = calcularCentroDaLista(respostas[1]);
         std::string linha =
             palavraChave(kw::NEST) + ", " + (respostas[2].empty() ? centro : respostas[2]);
@@ -523,7 +523,7 @@ int32_t aplicarGeometria() {
             geometriaGirada = false;
             // The objects the statement deletes are no obstacle to their copy.
             const int32_t escolha =
-                pedirPosicaoComPerfil(estadoJanela(), tipos, objetosCancelados ? respostas[1] : "");
+                pedirPosicaoComPerfil(janela, tipos, objetosCancelados ? respostas[1] : "");
             geometriaNoCursor = false;
             copiaMovelAtiva = 0;
             apagarTemporarios();
@@ -613,6 +613,7 @@ int32_t cancelarElementosInterativo() {
 }
 
 void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
+    EstadoJanela& estado = janela.estadoProprio;
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     if (chave == "r2") {
@@ -630,9 +631,9 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
     } else if (chave == "r8") {
         cancelarElementosInterativo();
     } else if (chave == "r9") {
-        pedirParametrosESPGEO();
+        pedirParametrosESPGEO(estado);
     } else if (chave == "r13") {
-        pedirParametrosDXF3(modoGravar);
+        pedirParametrosDXF3(estado, modoGravar);
     } else if (chave == "r15") {
         executarPrograma(0, true);
     } else if (chave == "r16") {
@@ -640,13 +641,13 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         const double valor = pedirValorCalculadora("", barra.dica(barra.indice(chave)));
         janela.escalaInstantanea = std::fabs(valor);
     } else if (chave == "r17") {
-        redefinirZero();
+        redefinirZero(estado);
     } else if (chave == "r4") {
-        redefinirNoSelecionado(1);
+        redefinirNoSelecionado(estado, 1);
     } else if (chave == "r10") {
-        aplicarGeometria();
+        aplicarGeometria(estado);
     } else if (chave == "r11") {
-        pedirParametrosREPGEO();
+        pedirParametrosREPGEO(estado);
     } else if (chave == "r12") {
         // The information calculator; what it leaves is not used here.
         std::string texto = "INFO";

@@ -1,6 +1,7 @@
 // The modify-geometry palette's commands: the key of a button routed to its
 // tool, and the tools that compose their statement from picks and answers.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <cstdint>
 #include <string>
 
@@ -14,13 +15,13 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave);
 
 // The mirror tool: the mirror and the elements asked in one panel, then
 // "ESPEL, mirror[, A angle], elements[, CANC]" stored. Always 0.
-int32_t pedirParametrosESPGEO();
+int32_t pedirParametrosESPGEO(EstadoJanela& estado);
 // The apply-geometry tool: the APGEO panel again and again until cancelled;
 // each confirmation stores one NEST statement (copies of the objects at the
 // typed points, or at a point picked with the objects hanging on the
 // cursor). Several repetitions without a distance or a turn say message 14
 // and store nothing.
-int32_t aplicarGeometria();
+int32_t aplicarGeometria(EstadoJanela& estado);
 // A key while apply geometry waits for its point with the objects on the
 // cursor: Home turns them by the angle step anticlockwise, Page Up
 // clockwise (a tenth of the step with Shift, bit 0 of `shift`), Clear a
@@ -45,4 +46,4 @@ int32_t cancelarAteIntersecaoInterativo();
 int32_t dividirElementoInterativo();
 // Adjust: the merge and the trim of the chosen lines and circles in one
 // line stored in `modo`, and a summary of what changed. The list used.
-std::string pedirParametrosDXF3(ModoLinha modo);
+std::string pedirParametrosDXF3(EstadoJanela& estado, ModoLinha modo);
