@@ -1375,7 +1375,7 @@ bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vec
     return confirmado;
 }
 
-int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
+int32_t mostrarMenuParametro(EstadoJanela& janela, std::string& chave, std::string& mascara) {
     const bool comJanela = janelaPrincipalExiste();
     if (comJanela) janelaPrincipal().habilitarControlesCroqui(false);
     const int32_t anterior = tabelaComandos.indiceTabelaComandos;
@@ -1392,7 +1392,8 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
-        if (estadoJanela().interacao.pontoCursorTela.x != 0 || estadoJanela().interacao.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(estadoJanela().interacao.pontoCursorTela);
+        const plataforma::PontoTela& cursor = janela.interacao.pontoCursorTela;
+        if (cursor.x != 0 || cursor.y != 0) plataforma::definirPosicaoPonteiroTela(cursor);
         if (posicao > 0 && posicao <= s.numItens()) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

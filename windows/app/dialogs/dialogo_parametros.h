@@ -63,8 +63,9 @@ void realcarRotulo(int n);
 // One row of the table named `chave` ("" the section 0 the caller has just
 // filled) chosen from a pop-up menu of its rows: the chosen row's number, 0
 // when none was chosen or the table is missing. Rows disabled by their
-// number or by a "/" of `mascara` at their number are not offered.
-int32_t mostrarMenuParametro(std::string& chave, std::string& mascara);
+// number or by a "/" of `mascara` at their number are not offered. The
+// pointer goes back to the cursor point of `janela`'s sketch.
+int32_t mostrarMenuParametro(EstadoJanela& janela, std::string& chave, std::string& mascara);
 
 // The calculator's transfer target while a parameter dialog shows: the value
 // of row `linha` (from 0) of the page `pagina` (0 the main page, 1 the nested
