@@ -116,9 +116,9 @@ void redefinirZero(EstadoJanela& estado) {
 
 // One element picked with the kinds in `tipos`: its record, its reference and
 // the foot of the pick position on it. The pick request's result.
-int32_t escolherElemento(int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
+int32_t escolherElemento(EstadoJanela& estado, int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
     int32_t mascara = tipos;
-    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+    const int32_t r = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
     if (r <= 0) return r;
     elemento = elementoAtual;
     nome = referenciaSelecionada;
@@ -251,12 +251,12 @@ std::string pedirParametrosDXF3(EstadoJanela& estado, ModoLinha modo) {
     return lista;
 }
 
-int32_t cancelarAteIntersecaoInterativo() {
+int32_t cancelarAteIntersecaoInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         Elemento e, pe;
         std::string nome;
-        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe);
+        const int32_t r = escolherElemento(estado, mascaraLinhasCirculos, e, nome, pe);
         if (r < 0) return 0;
         if (r == 0) continue;
         const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
@@ -305,11 +305,11 @@ int32_t cancelarAteIntersecaoInterativo() {
     }
 }
 
-int32_t dividirElementoInterativo() {
+int32_t dividirElementoInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     Elemento e, pe;
     std::string nome;
-    if (escolherElemento(mascaraLinhasCirculos, e, nome, pe) <= 0) return 1;
+    if (escolherElemento(estado, mascaraLinhasCirculos, e, nome, pe) <= 0) return 1;
     // The element stays marked while its split points are picked.
     perfilRealcado = Perfil{};
     perfilRealcado.elementos = {e, Elemento{}};
@@ -319,7 +319,7 @@ int32_t dividirElementoInterativo() {
     std::vector<std::pair<Elemento, std::string>> pontos;
     for (;;) {
         int32_t mascara = mascaraPontos;
-        const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+        const int32_t r = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
         if (r < 0) break;
         if (r > 0 && !referenciaSelecionada.empty()) pontos.emplace_back(elementoAtual, referenciaSelecionada);
         referenciaSelecionada.clear();
@@ -341,15 +341,15 @@ int32_t dividirElementoInterativo() {
     return 1;
 }
 
-int32_t unirElementosInterativo() {
+int32_t unirElementosInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         Elemento e1, e2, p1, p2;
         std::string n1, n2;
-        const int32_t r1 = escolherElemento(mascaraLinhasCirculos, e1, n1, p1);
+        const int32_t r1 = escolherElemento(estado, mascaraLinhasCirculos, e1, n1, p1);
         if (r1 < 0) return 0;
         if (r1 == 0) continue;
-        if (escolherElemento(mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
+        if (escolherElemento(estado, mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
         const std::string a = parteDaUniao(e1, n1, p1, e2, n2);
         const std::string b = parteDaUniao(e2, n2, p2, e1, n1);
         std::string linha = a.empty() ? b : (b.empty() ? a : a + "; " + b);
@@ -364,17 +364,17 @@ int32_t unirElementosInterativo() {
     }
 }
 
-int32_t estenderExtremoInterativo() {
+int32_t estenderExtremoInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         Elemento e, pe1;
         std::string nome;
-        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe1);
+        const int32_t r = escolherElemento(estado, mascaraLinhasCirculos, e, nome, pe1);
         if (r < 0) return 0;
         if (r == 0) continue;
         Elemento limite, pe2;
         std::string nomeLimite;
-        if (escolherElemento(mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
+        if (escolherElemento(estado, mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
         if (nomeLimite.empty()) continue;
         Elemento s1, s2;
         if (limite.tipo == tipoPonto) {
@@ -573,13 +573,13 @@ int32_t aplicarGeometria(EstadoJanela& janela) {
     return 0;
 }
 
-int32_t cancelarElementosInterativo() {
+int32_t cancelarElementosInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         int32_t mascara = mascaraCancelaveis;
         std::string lista;
         // Any number of objects, by picks and windows, in one list.
-        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
         // Nothing listed: the detail view or else the dimension under the
         // cursor is offered for deletion; with neither the tool ends.
         if (lista.empty()) {
@@ -621,15 +621,15 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
     } else if (chave == "r3") {
         refazerUltimaLinha();
     } else if (chave == "r1") {
-        cancelarAteIntersecaoInterativo();
+        cancelarAteIntersecaoInterativo(estado);
     } else if (chave == "r5") {
-        dividirElementoInterativo();
+        dividirElementoInterativo(estado);
     } else if (chave == "r6") {
-        estenderExtremoInterativo();
+        estenderExtremoInterativo(estado);
     } else if (chave == "r7") {
-        unirElementosInterativo();
+        unirElementosInterativo(estado);
     } else if (chave == "r8") {
-        cancelarElementosInterativo();
+        cancelarElementosInterativo(estado);
     } else if (chave == "r9") {
         pedirParametrosESPGEO(estado);
     } else if (chave == "r13") {
@@ -653,6 +653,6 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         std::string texto = "INFO";
         showCalculadora(texto);
     } else if (chave == "r14") {
-        construirArcoComplementar(estadoJanela());
+        construirArcoComplementar(estado);
     }
 }

@@ -31,19 +31,19 @@ int32_t aplicarGeometria(EstadoJanela& estado);
 bool teclaGeometriaAplicada(int32_t codigo, int32_t shift);
 // The delete tool: picks one object after another, asks before each
 // "DEL, reference" is stored; an applied part is refused. Always 0.
-int32_t cancelarElementosInterativo();
+int32_t cancelarElementosInterativo(EstadoJanela& estado);
 // Extend: an element, then its limit; the end on the far side of the limit
 // from the first pick moves to it ("CLIPn, element, limit"). Always 0.
-int32_t estenderExtremoInterativo();
+int32_t estenderExtremoInterativo(EstadoJanela& estado);
 // Join: two elements trimmed or extended to their crossing, each keeping the
 // side it was picked on. Always 0.
-int32_t unirElementosInterativo();
+int32_t unirElementosInterativo(EstadoJanela& estado);
 // Cancel to intersection: the piece of a picked line or circle between the
 // nearest crossings on either side of the pick is removed. Always 0.
-int32_t cancelarAteIntersecaoInterativo();
+int32_t cancelarAteIntersecaoInterativo(EstadoJanela& estado);
 // Split: a line or circle, then points on it, each a split point; the
 // element keeps its emphasis. Always 1.
-int32_t dividirElementoInterativo();
+int32_t dividirElementoInterativo(EstadoJanela& estado);
 // Adjust: the merge and the trim of the chosen lines and circles in one
 // line stored in `modo`, and a summary of what changed. The list used.
 std::string pedirParametrosDXF3(EstadoJanela& estado, ModoLinha modo);
