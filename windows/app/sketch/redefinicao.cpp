@@ -274,7 +274,7 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
                 // The line keeps its own name.
                 parametrosTextoCota.comValor = true;
                 std::string novo;
-                if (confirmarCota(cotaDaLinha, novo)) {
+                if (confirmarCota(estado, cotaDaLinha, novo)) {
                     const size_t virgula = novo.find(',');
                     if (virgula != std::string::npos) novo = partes[0] + novo.substr(virgula);
                     gravarLinha(n, novo, comentario);
