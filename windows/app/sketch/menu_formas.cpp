@@ -322,14 +322,14 @@ CodigoMensagem colocarForma(EstadoJanela& estado, const Forma& forma) {
     }
     for (;;) {
         int32_t mascara = mascaraPontos;
-        const int32_t primeira = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+        const int32_t primeira = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
         if (primeira < 0) break;
         Escolhas e;
         e.referencia = referenciaDaEscolha(primeira);
         Elemento inicio = elementoAtual;
         mascara = mascaraPontos;
         iniciarPreviaForma(inicio);
-        const int32_t segunda = pedirSelecao(estadoJanela(), mascara, forma.modo);
+        const int32_t segunda = pedirSelecao(estado, mascara, forma.modo);
         // Shift moved the base point while the shape followed the cursor.
         if (baseDaFormaMovida()) {
             inicio = primeiraEscolhaDaForma();
