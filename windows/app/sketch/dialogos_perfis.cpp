@@ -672,7 +672,7 @@ bool executarMenuPerfis(EstadoJanela& estado, const std::string& chave) {
     else if (chave == "r15") pedirParametrosDoisPerfis(estado);
     else if (chave == "r17") montarComandoCIL(estado);
     else if (chave == "r18") pedirParametrosPFSTOP(estado);
-    else if (chave == "r99") testarAreasSobCursor(estadoJanela().interacao);
+    else if (chave == "r99") testarAreasSobCursor(estado.interacao);
     else return false;
     return true;
 }
