@@ -161,7 +161,7 @@ void JanelaPrincipal::ok1Click() {
     }
     // A variable is edited in the variables window, with every other
     // variable beside it.
-    if (editarVariavelSelecionada()) return;
+    if (editarVariavelSelecionada(estadoProprio)) return;
     plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.selecionado();
     // Geometry and the kind nodes are redefined through the dialog of their

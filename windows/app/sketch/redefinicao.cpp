@@ -350,8 +350,8 @@ std::string juntarLinhasContinuadas(int32_t numLinha) {
     return texto + comentario;
 }
 
-bool editarVariavelSelecionada() {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+bool editarVariavelSelecionada(EstadoJanela& estado) {
+    plataforma::Arvore& arvore = estado.TreeView1;
     const int no = arvore.selecionado();
     if (no < 0) return false;
     const std::string chave = arvore.chave(no);
@@ -362,9 +362,9 @@ bool editarVariavelSelecionada() {
 }
 
 int32_t redefinirNoSelecionado(EstadoJanela& estado, int32_t daBarra) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+    plataforma::Arvore& arvore = estado.TreeView1;
     const int no = arvore.selecionado();
-    if (editarVariavelSelecionada()) return 0;
+    if (editarVariavelSelecionada(estado)) return 0;
     if (no < 0 && daBarra == 0) return 0;
 
     RedefinicaoEmCurso emCurso;

@@ -9,7 +9,7 @@
 
 // A variable node selected in the tree opens the variables window; true
 // when it did.
-bool editarVariavelSelecionada();
+bool editarVariavelSelecionada(EstadoJanela& estado);
 
 // Redefines the object of the node selected in the document tree
 // (`daBarra` 0) or the last statement of the program (`daBarra` non-zero,
