@@ -194,7 +194,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
                 const int i = barra.indice("r8");
                 const bool cancelar = i != 0 && barra.valor(i);
                 if (chave == "r10") pedirParametrosCONCPF(estadoProprio, cancelar);
-                else combinarPerfisSelecionados(chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
+                else combinarPerfisSelecionados(estadoProprio, chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
                 redesenharEsboco();
             } else if (executarMenuAtributos(estadoProprio, chave)) {
                 redesenharEsboco();

@@ -12,7 +12,7 @@
 // empty when the pick was cancelled or the user said done with the confirm
 // button or Enter (then `cancelado`: the picks end), or when it hit no
 // profile.
-std::string escolherPerfil(bool& cancelado);
+std::string escolherPerfil(EstadoJanela& estado, bool& cancelado);
 // The pick's emphasis taken off the sketch.
 void limparMarcas();
 
@@ -31,4 +31,4 @@ std::string comporLinhaCombinacao(const std::vector<std::string>& nomes, int32_t
 // Profiles picked one after another (a second pick of one takes it out),
 // until a pick is cancelled; then their boolean is stored and run. A failing
 // statement (reported) asks for the picks again; none picked ends it.
-void combinarPerfisSelecionados(int32_t operacao, bool cancelar);
+void combinarPerfisSelecionados(EstadoJanela& estado, int32_t operacao, bool cancelar);

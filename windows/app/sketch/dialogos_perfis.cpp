@@ -93,10 +93,10 @@ bool tokens(const std::string& texto, LinhaPrograma& linha) {
 // The picks of a fillet or chamfer: one statement for each picked profile,
 // made by `compor` from the profile's reference.
 template <typename Compor>
-void aplicarAosPerfisEscolhidos(Compor compor) {
+void aplicarAosPerfisEscolhidos(EstadoJanela& estado, Compor compor) {
     for (;;) {
         bool cancelado = false;
-        const std::string referencia = escolherPerfil(cancelado);
+        const std::string referencia = escolherPerfil(estado, cancelado);
         if (cancelado) break;
         if (!referencia.empty()) executarLinha(compor(referencia), modoGravar);
         referenciaSelecionada.clear();
@@ -145,7 +145,7 @@ void montarComandoLRR(EstadoJanela& estado) {
     if (!r[2].empty()) raios += ", " + kwd(kw::MEDIDA_RI) + r[2];
     else if (!r[3].empty()) raios += ", " + kwd(kw::MEDIDA_RI) + "0";
     if (!r[3].empty()) raios += ", " + kwd(kw::PFENT_D) + r[3];
-    aplicarAosPerfisEscolhidos([&raios](const std::string& perfil) { return perfil + raios; });
+    aplicarAosPerfisEscolhidos(estado, [&raios](const std::string& perfil) { return perfil + raios; });
 }
 
 void montarComandoPFCH(EstadoJanela& estado) {
@@ -153,7 +153,7 @@ void montarComandoPFCH(EstadoJanela& estado) {
     if (!pedir(estado, "PFCH", r) || r[1].empty()) return;
     const std::string lados = ", " + kwd(kw::PFEL_CH) + ", " + kwd(kw::PONTO_D) + r[1] + ", " + kwd(kw::PONTO_D) +
                               (r[2].empty() ? r[1] : r[2]);
-    aplicarAosPerfisEscolhidos([&lados](const std::string& perfil) { return perfil + lados; });
+    aplicarAosPerfisEscolhidos(estado, [&lados](const std::string& perfil) { return perfil + lados; });
 }
 
 // ----------------------------------------------------------------- entry
@@ -487,9 +487,9 @@ void pedirParametrosPFPFI(EstadoJanela& estado, const std::string& chave) {
     executarLinha(linha, modoGravar);
 }
 
-void desconstruirPerfilInterativo() {
+void desconstruirPerfilInterativo(EstadoJanela& estado) {
     bool cancelado = false;
-    const std::string referencia = escolherPerfil(cancelado);
+    const std::string referencia = escolherPerfil(estado, cancelado);
     if (!referencia.empty())
         executarLinha(kwd(kw::ELEM_PF) + "0, " + referencia + ", " + kwd(kw::CANC), modoGravar);
     referenciaSelecionada.clear();
@@ -638,10 +638,10 @@ bool editarLinhaDoisPerfis(EstadoJanela& estado, const std::string& texto, std::
     return true;
 }
 
-void ajustarPerfisSelecionados() {
+void ajustarPerfisSelecionados(EstadoJanela& estado) {
     for (;;) {
         bool cancelado = false;
-        const std::string referencia = escolherPerfil(cancelado);
+        const std::string referencia = escolherPerfil(estado, cancelado);
         if (cancelado) break;
         if (!referencia.empty()) executarLinha(kwd(kw::AJUSTAR) + ", " + referencia, modoGravar);
         referenciaSelecionada.clear();
@@ -658,7 +658,7 @@ bool executarMenuPerfis(EstadoJanela& estado, const std::string& chave) {
     else if (chave == "r2") montarComandoPFESC(estado);
     else if (chave == "r3") montarComandoPFOFF(estado);
     else if (chave == "r4") montarComandoPFALI(estado);
-    else if (chave == "r5") ajustarPerfisSelecionados();
+    else if (chave == "r5") ajustarPerfisSelecionados(estado);
     else if (chave == "r6") inverterPerfisSelecionados();
     else if (chave == "r7") montarComandoLRR(estado);
     else if (chave == "r8") montarComandoPFCH(estado);
@@ -681,7 +681,7 @@ bool executarMenuAtributos(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r7") montarComandoATRPF(estado);
     else if (chave == "r9") pedirParametrosPFREP(estado);
     else if (chave == "r11" || chave == "r12") pedirParametrosPFPFI(estado, chave);
-    else if (chave == "r13") desconstruirPerfilInterativo();
+    else if (chave == "r13") desconstruirPerfilInterativo(estado);
     else return false;
     return true;
 }

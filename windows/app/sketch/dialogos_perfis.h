@@ -102,10 +102,10 @@ bool editarLinhaPFSINC(EstadoJanela& estado, const std::string& texto, std::stri
 bool ehLinhaDoisPerfis(const std::string& texto);
 bool editarLinhaDoisPerfis(EstadoJanela& estado, const std::string& texto, std::string& novo);
 // Adjust: one statement per picked profile until a pick is cancelled.
-void ajustarPerfisSelecionados();
+void ajustarPerfisSelecionados(EstadoJanela& estado);
 
 // The area ("r11") or perimeter ("r12") barycentre of the listed profiles
 // (the islands turned) as a new point, stored once.
 void pedirParametrosPFPFI(EstadoJanela& estado, const std::string& chave);
 // A picked profile turned into loose elements, the profile deleted.
-void desconstruirPerfilInterativo();
+void desconstruirPerfilInterativo(EstadoJanela& estado);
