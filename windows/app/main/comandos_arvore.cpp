@@ -155,7 +155,7 @@ void JanelaPrincipal::ok1Click() {
     // A detail view under the cursor is edited where it was found: its
     // inset or the zone it shows.
     if (const int32_t detalhe = detalheNoCursor(); detalhe != 0) {
-        editarDetalhe(detalhe);
+        editarDetalhe(estadoProprio, detalhe);
         atualizarAposComando();
         return;
     }

@@ -448,7 +448,7 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
     else if (chave == "r6") cotarAnguloEntreRetas(estado);
     else if (chave == "r7") cotarTexto(estado);
     else if (chave == "r8") cotarComprimentoDoPerfil(estado);
-    else if (chave == "r10") criarDetalhe();
+    else if (chave == "r10") criarDetalhe(estado);
     else if (chave == "r11") cotarComentario(estado);
     else if (chave == "r12") cotarDiametroDoPonto(estado);
     else if (chave == "r13") cotarPosicaoDoPonto(estado);
