@@ -148,9 +148,10 @@ void ligarSelecao() {
 }
 
 void ligarDialogoParametros() {
+    // A statement's question reaches the windows with nothing at hand: the one state.
     servicosEntrada::perguntarParametros = [](const std::string& chave, std::vector<std::string>& respostas) {
         std::string k = chave, mascara;
-        return mostrarDialogoParametros(k, respostas, 0, mascara);
+        return mostrarDialogoParametros(estadoJanela(), k, respostas, 0, mascara);
     };
 }
 

@@ -121,7 +121,7 @@ TEST_F(AcoesCelulaTeste, EachPickedKindWritesWhatWasPickedIntoItsRow) {
         respostas[1] = "PF1";
         respostas[2] = "P1";
         std::string chave, mascara;
-        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
         EXPECT_TRUE(roteiro::vazio());
         const std::string valor = respostas[3];
         if (c.ponto) {
@@ -199,7 +199,7 @@ TEST_F(AcoesCelulaTeste, EachSketchPickKindWritesTheObjectClicked) {
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
         std::vector<std::string> respostas(3);
         std::string chave, mascara;
-        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(naLinha, c.valor);
         EXPECT_EQ(respostas[1], c.valor);

@@ -61,7 +61,7 @@ TEST_F(JanelaTeste, NoRowOfAnyParameterTableAnswersNotEnabled) {
                                   }});
             std::vector<std::string> respostas(61);
             std::string chave = secao.chave, mascara;
-            mostrarDialogoParametros(chave, respostas, s > gerais ? 1 : 0, mascara);
+            mostrarDialogoParametros(estadoJanela(), chave, respostas, s > gerais ? 1 : 0, mascara);
             for (const std::string& caixa : caixasMostradas())
                 if (caixa.find(aparar(naoHabilitada)) != std::string::npos)
                     falhas.push_back(secao.chave + " row " + std::to_string(item.indice) + " kind '" + item.tipo.substr(1, 1) +

@@ -22,6 +22,7 @@
 #include "language/interpretador.h"
 #include "kernel/geometry/conjuntos.h"
 #include "model/documento.h"
+#include "model/selecao.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/cursor.h"
@@ -625,7 +626,7 @@ TEST_F(DialogoParametrosTeste, ExclusiveRowsFollowTheirPartners) {
                           }});
     std::vector<std::string> respostas(11);
     std::string chave = "cnjcir", mascara;
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
 }
 
@@ -666,7 +667,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     roteiro::acrescentar({"entrada", plataforma::respostaOk, "Hello", nullptr});
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, "/tmp/a.kvc", nullptr});
     std::string chave, mascara = "12345/";
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     ASSERT_EQ(vistas.size(), 9u);
     for (size_t i = 0; i < vistas.size(); ++i) {
         EXPECT_EQ(vistas[i].rotulo, esperadas[i].rotulo) << i;
@@ -683,7 +684,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     // Cancel: slots 1 to the row count emptied, slot 1 ESC, slot 20 kept.
     roteiro::acrescentar({"parametros", 0, "", nullptr});
     mascara.clear();
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     std::vector<std::string> canceladas(21);
     canceladas[1] = "\x1b", canceladas[20] = "1";
     EXPECT_EQ(respostas, canceladas);
@@ -697,7 +698,7 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
                               EXPECT_TRUE(painelParametros().visivel());
                               p.pressionarEsc();
                           }});
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_EQ(mascara, std::string(50, '/'));
     painelSomenteInformacao = false;
     tabelaComandos.secoes[0] = SecaoComandos{};
@@ -706,11 +707,54 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
     std::string semTabela = "nenhuma";
-    EXPECT_FALSE(mostrarDialogoParametros(semTabela, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), semTabela, respostas, 0, mascara));
     EXPECT_EQ(semTabela, "NENHUMA");
     EXPECT_EQ(mostrados("caixa").size(), 1u);
     EXPECT_EQ(localizarLinhaSecao("cnjlin", "r10"), 5);
     EXPECT_EQ(localizarLinhaSecao("CNJLIN", "r99"), 0);
+}
+
+// A row's pick, and the notable points a row offers for its picks, run on the
+// window state the dialog is handed: the window's own is neither waited on
+// nor marked, and the offered points go when the row's picks end.
+TEST_F(DialogoParametrosTeste, RowPicksWorkOnTheStateTheDialogIsHanded) {
+    struct Caso {
+        const char* tipo;  // the row's type code: a line pick, the notable points
+        bool pick;         // the step picks line 1 (else it ends the picks with ESC)
+        const char* valor;
+    };
+    const Caso casos[] = {{" l", true, "L1"}, {" n", false, ""}};
+    EstadoJanela& janela = estadoJanela();
+    for (const Caso& c : casos) {
+        secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "Object", c.tipo, 0, 0, ""}});
+        EstadoJanela proprio;
+        roteiro::acrescentar({"parametros", 0, "", [] {
+                                  painelParametros().acionar(0);
+                                  painelParametros().pressionarOk();
+                              }});
+        roteiro::acrescentar({"selecao", 0, "", [&proprio, &janela, &c] {
+                                  EXPECT_TRUE(proprio.selecao.selecaoEmCurso) << c.tipo;
+                                  EXPECT_FALSE(janela.selecao.selecaoEmCurso) << c.tipo;
+                                  EXPECT_EQ(proprio.selecao.pontosNotaveisDoChamador, !c.pick) << c.tipo;
+                                  EXPECT_FALSE(janela.selecao.pontosNotaveisDoChamador) << c.tipo;
+                                  if (c.pick) {
+                                      elementoAtual.tipo = 2;
+                                      referenciaSelecionada = "L1";
+                                  }
+                                  proprio.interacao.estadoSelecao = c.pick ? 1 : 2;
+                              }});
+        std::vector<std::string> respostas(2);
+        std::string chave, mascara;
+        EXPECT_TRUE(mostrarDialogoParametros(proprio, chave, respostas, 0, mascara)) << c.tipo;
+        EXPECT_TRUE(roteiro::vazio()) << c.tipo;
+        EXPECT_EQ(respostas[1], c.valor) << c.tipo;
+        EXPECT_FALSE(proprio.selecao.selecaoEmCurso) << c.tipo;
+        EXPECT_FALSE(proprio.selecao.pontosNotaveisDoChamador) << c.tipo;
+        EXPECT_EQ(janela.interacao.estadoSelecao, 0) << c.tipo;
+        elementoAtual = Elemento{};
+        referenciaSelecionada.clear();
+    }
+    tabelaComandos.secoes[0] = SecaoComandos{};
 }
 
 }  // namespace
@@ -768,7 +812,7 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
     std::vector<std::string> respostas(4);
     std::string chave, mascara;
     // The help item of a keyed table; section 0 has none, so the key is given.
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_FALSE(controlesLigados);
     EXPECT_TRUE(j().tb(0).habilitado(j().tb(0).indice("r1")));
     ASSERT_EQ(marcas.size(), 3u);
@@ -795,7 +839,7 @@ TEST_F(DialogoParametrosTeste, TheSectionPictureShowsRowMarkers) {
                               ajudaVisivel = painelParametros().ajudaVisivel();
                               painelParametros().pressionarOk();
                           }});
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_EQ(contados, 0);
     EXPECT_FALSE(ajudaVisivel);
     EXPECT_EQ(caminhoFiguraDialogo, "");
@@ -814,7 +858,7 @@ TEST_F(DialogoParametrosTeste, F1OpensTheManualAtTheTablesHelpItem) {
                           }});
     std::vector<std::string> respostas(20);
     std::string chave = "pfret", mascara;
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     plataforma::JanelaAjuda::instancia().fechar();
     EXPECT_EQ(item, 83);
     EXPECT_EQ(visto.rfind("Standard shapes", 0), 0u) << visto;
@@ -848,7 +892,7 @@ TEST_F(DialogoParametrosTeste, MarkersAreDraggedInThePlacementModeAndRightOkCanc
                           }});
     std::vector<std::string> respostas(2);
     std::string chave, mascara;
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_FALSE(modoPosicionarRotulos);
     EXPECT_EQ(respostas[1], "\x1b");
     EXPECT_EQ(legendas, (std::vector<std::string>{"Orvane", "", "35, 97", "45, 92", "Orvane"}));
@@ -875,7 +919,7 @@ TEST_F(DialogoParametrosTeste, TheNestingParametersRowOpensTheApplicationTable) 
     std::vector<std::string> respostas(41);
     respostas[1] = "PF1";
     std::string chave = "NEST", mascara;
-    ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    ASSERT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_EQ(titulos, (std::vector<std::string>{"Scale", "Angle", "Angular pitch", "X pitch", "Y pitch", "Mirror X",
                                                  "Mirror Y", "Expand", "Margin", "Tolerance", "No PF"}));
     EXPECT_TRUE(marcada);
@@ -926,7 +970,7 @@ TEST_F(DialogoParametrosTeste, TheSubTableHasATabOfItsOwnAndTheCalculatorReturns
     std::vector<std::string> respostas(41);
     respostas[1] = "PF1";
     std::string chave = "NEST", mascara;
-    ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    ASSERT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
     EXPECT_FALSE(titulo.empty());
@@ -967,7 +1011,7 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
     respostas[10] = "#";
     respostas[5] = "PC9";
     std::string chave, mascara;
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(respostas[8], "DejaVu Sans");
     EXPECT_EQ(respostas[9], "#");
@@ -981,7 +1025,7 @@ TEST_F(DialogoParametrosTeste, FontAndPartRowsTakeTheirValues) {
                               painelParametros().pressionarOk();
                           }});
     roteiro::acrescentar({"fonte", plataforma::respostaCancelar, "", nullptr});
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_EQ(respostas[8], "DejaVu Sans");
     EXPECT_EQ(respostas[9], "#");
 }
@@ -1012,7 +1056,7 @@ TEST_F(DialogoParametrosTeste, ThePointerStandsOnEscWhileThePanelShows) {
                           }});
     std::vector<std::string> respostas(3);
     std::string chave, mascara;
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
     ver();
     const std::pair<int, int> fora{antes.x, antes.y};
@@ -1053,7 +1097,7 @@ TEST_F(DialogoParametrosTeste, EnterAfterATypedValueGoesToTheNextRowAndABarePoin
                               }});
         std::vector<std::string> respostas(4);
         std::string chave, mascara;
-        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara)) << c.digitado;
+        EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara)) << c.digitado;
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(linhas, (std::vector<int>{1, 2})) << c.digitado;
         EXPECT_EQ(respostas[1], "bolt");
@@ -1089,7 +1133,7 @@ TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
                               }});
         std::vector<std::string> respostas(9);
         std::string chave, mascara;
-        EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
         JanelaPainel::instancia().janela.esconder();
     }
     ASSERT_EQ(tamanhos.size(), 2u);
@@ -1167,7 +1211,7 @@ TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesIt
                           }});
     std::vector<std::string> respostas(6);
     std::string chave, mascara;
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(abaDepoisEnter, PainelParametros::abaCalculadora);
     EXPECT_EQ(legendaCalculadora, "Base");
@@ -1200,7 +1244,7 @@ TEST_F(DialogoParametrosTeste, TheSketchButtonsComeBackAsTheyWereWhenTheDialogCl
                               }});
         std::vector<std::string> respostas(2);
         std::string chave, mascara;
-        EXPECT_EQ(mostrarDialogoParametros(chave, respostas, 0, mascara), c.confirmar);
+        EXPECT_EQ(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara), c.confirmar);
         EXPECT_FALSE(okDurante);
         EXPECT_FALSE(listarDurante);
         EXPECT_EQ(j().janela.botaoOk().habilitado(), c.ok) << c.ok << c.listar << c.confirmar;
@@ -1248,7 +1292,7 @@ TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft
                           }});
     std::vector<std::string> respostas(3);
     std::string chave, mascara;
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(respostas[1], "(2+1)");
     EXPECT_GT(antes, 0);
@@ -1260,7 +1304,7 @@ TEST_F(DialogoParametrosTeste, ThePanelGoesBackToItsWidthWhenTheCalculatorIsLeft
                                   EXPECT_TRUE(painelParametros().salvarPng(std::string(pasta) + "/painel_mostrado_de_novo.png"));
                               painelParametros().pressionarEsc();
                           }});
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_EQ(depois, (std::vector<int>{antes, antes, antes})) << naCalculadora;
     std::filesystem::remove(captura);
     tabelaComandos.secoes[0] = SecaoComandos{};
@@ -1287,7 +1331,7 @@ TEST_F(DialogoParametrosTeste, EveryFileKindTakesTheNameChosenQuoted) {
         std::vector<std::string> respostas(3);
         respostas[2] = "\"antes.kvc\"";
         std::string chave, mascara;
-        EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(naLinha, "\"/tmp/peca.dxf\"");
         EXPECT_EQ(mantida, "\"antes.kvc\"");

@@ -899,7 +899,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
                 linha = i;
         ASSERT_GT(linha, 0);
         painel({}, true);
-        confirmarDialogoTecnologia(linha);
+        confirmarDialogoTecnologia(estadoJanela(), linha);
         EXPECT_TRUE(roteiro::vazio());
         for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
         EXPECT_EQ(linhasDeCorte(), passo.depois);
@@ -913,7 +913,7 @@ TEST_F(DialogosTecnologiaTeste, AReEditedCutTakesTheFirstFreeNumber) {
         if (programa.linhas[static_cast<size_t>(i)].texto.rfind("EP", 0) == 0) entrada = i;
     ASSERT_GT(entrada, 0);
     const std::string antes = lerArquivo(programa_);
-    confirmarDialogoTecnologia(entrada);
+    confirmarDialogoTecnologia(estadoJanela(), entrada);
     EXPECT_TRUE(roteiro::registros().empty());
     EXPECT_EQ(lerArquivo(programa_), antes);
     EXPECT_FALSE(redefinicaoEmCurso);
@@ -1074,7 +1074,7 @@ TEST_F(DialogosTecnologiaTeste, EachTechnologyRowKindOpensItsEditorAndWritesItsV
     std::vector<std::string> respostas(9);
     respostas[1] = "PF1";
     std::string chave, mascara;
-    EXPECT_TRUE(mostrarDialogoParametros(chave, respostas, 1, mascara));
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 1, mascara));
     estadoCorte.tabelaFerramentas = padroes;
     estadoCorte.anguloPDEF = angulos;
     EXPECT_TRUE(roteiro::vazio());

@@ -340,7 +340,7 @@ TEST_F(DialogosValoresTeste, PerElementValuesFromThePanelRow) {
     roteiro::acrescentar({"grade", 0, "", nullptr});
     std::vector<std::string> respostas(4);
     std::string chave = "PFANG", mascara;
-    EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(linhas, 5);
     EXPECT_EQ(primeira, "a0");

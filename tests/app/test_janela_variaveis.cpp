@@ -304,7 +304,7 @@ TEST_F(JanelaVariaveisTeste, PanelPageWritesTheVariableIntoTheCurrentRow) {
                           }});
     std::vector<std::string> respostas(8);
     std::string chave = "LMA", mascara;
-    ASSERT_TRUE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+    ASSERT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
     EXPECT_EQ(respostas[2], "(B[3])");
     EXPECT_EQ(p.abaAtual(), PainelParametros::abaParametros);
 }
@@ -372,7 +372,7 @@ TEST_F(JanelaVariaveisTeste, OnlyNumberRowsOpenTheCalculatorAndVariablesTabs) {
                               }});
         std::vector<std::string> respostas(6);
         std::string chave, mascara;
-        EXPECT_FALSE(mostrarDialogoParametros(chave, respostas, 0, mascara));
+        EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
         EXPECT_TRUE(roteiro::vazio());
         ASSERT_EQ(vistos.size(), esperado.size());
         for (size_t i = 0; i < esperado.size(); ++i) {

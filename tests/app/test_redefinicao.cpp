@@ -224,7 +224,7 @@ TEST_F(RedefinicaoTeste, KindLayerNodesAndEmptyProgram) {
 // the text as it was.
 TEST_F(RedefinicaoTeste, ArcEditorsComposeTheirStatements) {
     abrir(programa);
-    using Editor = bool (*)(std::vector<std::string>&, std::string&);
+    using Editor = bool (*)(EstadoJanela&, std::vector<std::string>&, std::string&);
     struct Caso {
         const char* nome;
         Editor editor;
@@ -253,7 +253,7 @@ TEST_F(RedefinicaoTeste, ArcEditorsComposeTheirStatements) {
         if (c.ok && !*c.texto) passoPainel({}, false);
         std::vector<std::string> respostas = c.respostas;
         std::string texto = "unchanged";
-        const bool feito = c.editor(respostas, texto);
+        const bool feito = c.editor(estadoJanela(), respostas, texto);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_EQ(feito, *c.texto != 0);
         EXPECT_EQ(texto, *c.texto ? c.texto : "unchanged");

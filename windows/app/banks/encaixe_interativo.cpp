@@ -220,10 +220,10 @@ void terminarEncaixe() {
 
 // A catalogued profile cut and moved above the sheet: the objects it made
 // ("PF12,PF13"), or "" when it was cancelled or failed.
-std::string cortarCatalogadoParaRepetir() {
+std::string cortarCatalogadoParaRepetir(EstadoJanela& estado) {
     if (!linhaCorrente.executandoPrograma && !interpretador.separadorGravado)
         executarLinha("'" + std::string(19, '-'), ModoLinha::gravar);
-    const std::string instrucao = cortarPerfilCatalogado();
+    const std::string instrucao = cortarPerfilCatalogado(estado);
     if (instrucao.empty()) return {};
     resultadoPerfilCatalogado.clear();
     if (executarLinha(instrucao, modoGravar) != 0) return {};
@@ -617,7 +617,7 @@ void encaixarPecasInterativo(EstadoJanela& estado, int32_t codigo, int32_t shift
         case 45:
             arrastarPecaEncaixe(estado.interacao, x, y);
             apagarTemporarios();
-            if (editarParametrosAplicacao("NEST1")) {
+            if (editarParametrosAplicacao(estado, "NEST1")) {
                 const std::string nome = e.perfilAplicado.nome;
                 const std::string palavra = e.palavraAplicacao;
                 prepararGeometriaAplicada(montarComandoColocacao(0));
@@ -759,7 +759,7 @@ void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo) {
         outraPassada = false;
         std::string lista;
         if (modo == 4) {
-            lista = cortarCatalogadoParaRepetir();
+            lista = cortarCatalogadoParaRepetir(estado);
             modo = 3;
         } else {
             visualizadorBanco().criarPecas();
@@ -829,7 +829,7 @@ void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo) {
         respostas[5] = formatarNumero(margem, "...3..");
         respostas[6] = std::to_string(grade.np);
         std::string tabela = "REPNEST", mascara = "1234/6789012";
-        if (!mostrarDialogoParametros(tabela, respostas, -1, mascara)) {
+        if (!mostrarDialogoParametros(estado, tabela, respostas, -1, mascara)) {
             executarPrograma(-1, true);
             break;
         }
@@ -853,7 +853,7 @@ void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo) {
         }
         redesenhar();
         if (!respostas[7].empty()) {
-            montarComandoCortar(false);
+            montarComandoCortar(estado, false);
             break;
         }
         outraPassada = perguntarMensagem(mensagemMesmoPasso);

@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-bool gravarDxfNesting(const LinhaPrograma& escolha, const std::string& arquivo) {
+bool gravarDxfNesting(EstadoJanela& estado, const LinhaPrograma& escolha, const std::string& arquivo) {
     estadoNesting.meiaMargemNesting = 0;
     // The file is emptied before the dialog: a cancelled or failed export
     // never leaves the drawing of an earlier one for the program to read.
@@ -62,7 +62,7 @@ bool gravarDxfNesting(const LinhaPrograma& escolha, const std::string& arquivo) 
         reportarErro(mensagemErroCriacao, arquivo, "", "", true);
         return false;
     }
-    if (!editarParametrosAplicacao("NEST2")) return false;
+    if (!editarParametrosAplicacao(estado, "NEST2")) return false;
     std::string texto;
     if (!montarDxfNesting(escolha, arquivosSessao().nomePROG, texto)) return false;
     if (!plataforma::gravarArquivoAtomico(arquivo, texto)) {
@@ -104,7 +104,7 @@ void encaixarComProgramaNesting(EstadoJanela& estado) {
         reportarErro(mensagemErroAcesso, resultado, "", "", true);
         return;
     }
-    if (!gravarDxfNesting(escolha, arquivoDxfNesting())) return;
+    if (!gravarDxfNesting(estado, escolha, arquivoDxfNesting())) return;
     if (!gravarIniNesting()) return;
     {
         const CursorNesting cursor;

@@ -16,4 +16,4 @@ void encaixarComProgramaNesting(EstadoJanela& estado);
 // drawing file `arquivo` of the parts `escolha` names. False when the dialog
 // was cancelled (the file is left empty) or an outline is open (reported;
 // the file is left empty).
-bool gravarDxfNesting(const LinhaPrograma& escolha, const std::string& arquivo);
+bool gravarDxfNesting(EstadoJanela& estado, const LinhaPrograma& escolha, const std::string& arquivo);

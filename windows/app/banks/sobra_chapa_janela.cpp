@@ -103,7 +103,7 @@ void arquivarSobraDeChapa(EstadoJanela& estado) {
     for (;;) {
         if (estadoCorte.chapaDePerfil) r[2] = nomeSobraAtual;
         std::string tabela = "ArquivarSobra", mascara;
-        if (!mostrarDialogoParametros(tabela, r, 1, mascara)) return;
+        if (!mostrarDialogoParametros(estado, tabela, r, 1, mascara)) return;
         tipoDeBanco = bancoSobras;
         // The bank lies in the DB folder whatever folder the name carries.
         std::string arquivo = removerDiretorioDoNome(aparar(r[1]));

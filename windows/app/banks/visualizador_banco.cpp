@@ -376,6 +376,8 @@ void VisualizadorBanco::picKeyPress(int32_t /*indice*/, int32_t caractere) {
 }
 
 void VisualizadorBanco::tbButtonClick(const std::string& chave) {
+    // A button on this window, built on first use: nothing hands it the one state.
+    EstadoJanela& estado = estadoJanela();
     JanelaBanco& j = janela();
     const bool escolhido = selecionado < nenhum;
     if (chave == "esc") {
@@ -403,7 +405,7 @@ void VisualizadorBanco::tbButtonClick(const std::string& chave) {
         salvarBancoComo();
         if (j.aberta()) formActivate();
     } else if (chave == "incluir") {
-        incluirPerfilNoBanco();
+        incluirPerfilNoBanco(estado);
     } else if (chave == "aplicar") {
         // The entry's own angle is the one the dialog shows and keeps. A
         // catalogued profile is applied with the whole apply table (scale,
@@ -411,7 +413,7 @@ void VisualizadorBanco::tbButtonClick(const std::string& chave) {
         if (escolhido) {
             const size_t k = static_cast<size_t>(selecionado);
             if (k < angulosEntradas_.size()) estadoAplicacao.anguloAplicacao = angulosEntradas_[k];
-            editarParametrosAplicacao(tipoDeBanco == bancoCatalogo ? "BANCO1" : "NEST1");
+            editarParametrosAplicacao(estado, tipoDeBanco == bancoCatalogo ? "BANCO1" : "NEST1");
             if (k < angulosEntradas_.size()) angulosEntradas_[k] = estadoAplicacao.anguloAplicacao;
         }
     } else if (chave == "cancelar") {
@@ -656,7 +658,7 @@ void salvarBancoComo() {
     visualizadorBanco().janela().definirLegenda(dialogo.FileName);
 }
 
-void incluirPerfilNoBanco() {
+void incluirPerfilNoBanco(EstadoJanela& estado) {
     VisualizadorBanco& visualizador = visualizadorBanco();
     JanelaBanco& j = visualizador.janela();
     BancoPerfis& slot = slotDoBanco(tipoDeBanco);
@@ -664,7 +666,7 @@ void incluirPerfilNoBanco() {
     std::vector<std::string> respostas(33);
     while (true) {
         std::string chave = "BANCO0", mascara;
-        if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) {
+        if (!mostrarDialogoParametros(estado, chave, respostas, 0, mascara)) {
             // A cancelled dialog ends the command and the viewer with it.
             visualizador.nomeEscolhido.clear();
             j.fechar();
@@ -709,11 +711,11 @@ void renomearPerfilDoBanco(int32_t indice) {
     }
 }
 
-bool editarParametrosAplicacao(const std::string& chave) {
+bool editarParametrosAplicacao(EstadoJanela& estado, const std::string& chave) {
     std::vector<std::string> respostas(slotsParametrosAplicacao);
     preencherRespostasAplicacao(respostas);
     std::string tabela = chave, mascara;
-    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return false;
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return false;
     lerRespostasAplicacao(respostas);
     return true;
 }

@@ -91,7 +91,7 @@ bool abrirArquivoBanco();
 // "Save as": the bank shown written under a name chosen in the bank file
 // dialog (which asks before overwriting), which the viewer then shows.
 void salvarBancoComo();
-void incluirPerfilNoBanco();
+void incluirPerfilNoBanco(EstadoJanela& estado);
 void excluirPerfilDoBanco(int32_t indice);
 void renomearPerfilDoBanco(int32_t indice);
 // Places entry `indice` of the profile slot at picked points, one apply
@@ -100,7 +100,7 @@ void aplicarPerfilDoBanco(EstadoJanela& estado, int32_t indice);
 // Shows the apply parameters in the parameter table `chave` ("BANCO1",
 // "NEST1", "NEST2") and, confirmed, reads the answers back into them; true
 // when confirmed. A cancelled dialog leaves them as the filler set them.
-bool editarParametrosAplicacao(const std::string& chave);
+bool editarParametrosAplicacao(EstadoJanela& estado, const std::string& chave);
 
 // A part's programmed total set and rewritten into its statement in the
 // program.

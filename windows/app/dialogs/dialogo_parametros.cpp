@@ -37,6 +37,7 @@
 #include "language/linha.h"
 #include "statements/nesting/aplicacao.h"
 #include "vocabulary/palavras_chave.h"
+#include "windows/view/caneta.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/selecao.h"
 #include "platform/widgets/cursor.h"
@@ -99,6 +100,11 @@ struct EstadoDialogo {
     int origemArrasteX = 0, origemArrasteY = 0;
 };
 EstadoDialogo estado;
+// The window state the open dialog's picks, marks, cell editor and
+// calculator key work on: the one its caller handed, for as long as the
+// dialog shows (its rows' events arrive only then).
+EstadoJanela* janelaDoDialogo = nullptr;
+EstadoJanela& janelaAberta() { return *janelaDoDialogo; }
 // The largest value count of the variables less one (0 without variables):
 // other than 0, a click on a value of the variables page names it indexed.
 int32_t maiorIndiceVariaveis = 0;
@@ -498,7 +504,7 @@ std::string escolherLista(int32_t mascaraLista, bool listar, ModoPrevia modo = M
     if (listar) pressionarListar(true);
     int32_t mascara = mascaraLista;
     std::string lista;
-    capturarPosicaoMouse(estadoJanela(), mascara, lista, modo, false, 0);
+    capturarPosicaoMouse(janelaAberta(), mascara, lista, modo, false, 0);
     return lista;
 }
 
@@ -529,7 +535,7 @@ bool escolherNoEsboco(int r) {
     } else {
         if (e->listar) pressionarListar(true);
         int32_t mascara = e->mascara;
-        const int32_t resultado = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+        const int32_t resultado = pedirSelecao(janelaAberta(), mascara, ModoPrevia::nenhuma);
         if (selecaoDeObjeto(resultado) || (resultado == 0 && e->posicaoLivre)) {
             std::string t = referenciaSelecionada;
             if (l.kind == 'b') {
@@ -575,7 +581,7 @@ void escolherPeca(std::string& valor, bool colocada) {
     int32_t mascara = 16;
     // A profile picked on the sketch comes back by its name alone, as the
     // tree's pick of it does with an element.
-    if (!selecaoDeObjeto(pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma))) {
+    if (!selecaoDeObjeto(pedirSelecao(janelaAberta(), mascara, ModoPrevia::nenhuma))) {
         valor.clear();
         return;
     }
@@ -685,15 +691,17 @@ bool acaoDoKind(int r) {
                                        (valoresParametros.size() > 2 ? valoresParametros[2] : "");
             // Only the points of the profiles named in rows 1 and 2 are
             // offered: the pick keeps them instead of searching its own.
-            procurarPontosNotaveisPerfis(estadoJanela().selecao, perfis);
+            SelecaoCroqui& selecao = janelaAberta().selecao;
+            procurarPontosNotaveisPerfis(selecao, perfis);
             struct Devolver {
+                SelecaoCroqui& selecao;
                 ~Devolver() {
-                    estadoJanela().selecao.pontosNotaveisDoChamador = false;
-                    estadoJanela().selecao.pontosNotaveis.clear();
-                    estadoJanela().selecao.pontosNotaveisAtivos = 0;
+                    selecao.pontosNotaveisDoChamador = false;
+                    selecao.pontosNotaveis.clear();
+                    selecao.pontosNotaveisAtivos = 0;
                 }
-            } devolver;
-            estadoJanela().selecao.pontosNotaveisDoChamador = true;
+            } devolver{selecao};
+            selecao.pontosNotaveisDoChamador = true;
             redesenhar();
             valor.clear();
             valor = escolherLista(128, false);
@@ -759,7 +767,7 @@ bool editarTecnologia(int r) {
     if (estado.modulo == 0) return false;
     const std::string perfil = valoresParametros.size() > 1 ? valoresParametros[1] : "";
     std::string valor = valorDe(l);
-    if (!editarCelulaParametro(estadoJanela(), l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
+    if (!editarCelulaParametro(janelaAberta(), l.kind, itemDaLinha(l).rotulo, perfil, valor)) return false;
     valorDe(l) = valor;
     mostrarLinha(r);
     return true;
@@ -965,7 +973,7 @@ void completarPontosDigitados() {
 void okClick() {
     // OK on the calculator's tab is its transfer, back to the rows.
     if (painelParametros().abaAtual() == PainelParametros::abaCalculadora) {
-        clicarTeclaCalculadora(estadoJanela(), 5);
+        clicarTeclaCalculadora(janelaAberta(), 5);
         return;
     }
     const int faltando = linhaFaltando();
@@ -1300,14 +1308,15 @@ PainelParametros& painelParametros() {
         painel->definirLegendaJanela(obterMensagemGeral(0));
         painel->aoTextoRoteiro = aplicarTextoRoteiro;
         painel->aoClicarVariavel = varClick;
+        // Built on first use, with no state at hand: the entry point takes the one state.
         painel->aoAtivar = [] { posicionarCursorTela(estadoJanela().interacao, painelParametros().controleEsc(), 35, 10); };
         painel->aoDesativar = [] { plataforma::definirPosicaoPonteiroTela(posicaoCursorAnterior); };
     }
     return *painel;
 }
 
-bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& respostas, int32_t modulo,
-                              std::string& mascara) {
+bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vector<std::string>& respostas,
+                              int32_t modulo, std::string& mascara) {
     chave = maiusculas(chave);
     if (painelSomenteInformacao) mascara = std::string(50, '/');
     const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
@@ -1326,6 +1335,8 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
 
     estado = EstadoDialogo{};
     estado.modulo = modulo;
+    const Restauracao janelaAntes(janelaDoDialogo);
+    janelaDoDialogo = &janela;
     // The answers must reach the highest row number of the table and of the
     // sub-tables its rows open, which share them.
     size_t maiorSlot = 0;
@@ -1364,7 +1375,7 @@ bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& resp
     return confirmado;
 }
 
-int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
+int32_t mostrarMenuParametro(EstadoJanela& janela, std::string& chave, std::string& mascara) {
     const bool comJanela = janelaPrincipalExiste();
     if (comJanela) janelaPrincipal().habilitarControlesCroqui(false);
     const int32_t anterior = tabelaComandos.indiceTabelaComandos;
@@ -1381,7 +1392,8 @@ int32_t mostrarMenuParametro(std::string& chave, std::string& mascara) {
         }
         const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
         // The pointer goes back to where it was last put or seen on the sketch.
-        if (estadoJanela().interacao.pontoCursorTela.x != 0 || estadoJanela().interacao.pontoCursorTela.y != 0) plataforma::definirPosicaoPonteiroTela(estadoJanela().interacao.pontoCursorTela);
+        const plataforma::PontoTela& cursor = janela.interacao.pontoCursorTela;
+        if (cursor.x != 0 || cursor.y != 0) plataforma::definirPosicaoPonteiroTela(cursor);
         if (posicao > 0 && posicao <= s.numItens()) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class PainelParametros;
+class EstadoJanela;
 
 // The working answers while the panel shows, by row number (slot k is the
 // value of the row numbered k). Each dialog call makes it afresh from the
@@ -18,13 +19,14 @@ extern bool painelSomenteInformacao;
 
 // Shows the table named `chave` (upper-cased in place; "" the section 0 the
 // caller has just filled) with the values of `respostas` (slot k for row k,
-// from 0). `modulo` 0 the general tables, non-zero the cutting tables; a "/"
+// from 0); its rows' picks, marks, cell editor and calculator key work on
+// `janela`. `modulo` 0 the general tables, non-zero the cutting tables; a "/"
 // at position k of `mascara` shows row k disabled. Confirmed: true, and every
 // slot comes back trimmed. Cancelled: false, slots 1 to the row count are
 // emptied and slot 1 holds ESC (27). A key that names no table is refused
 // with a message.
-bool mostrarDialogoParametros(std::string& chave, std::vector<std::string>& respostas, int32_t modulo,
-                              std::string& mascara);
+bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vector<std::string>& respostas,
+                              int32_t modulo, std::string& mascara);
 
 // Fills page `pagina` of the panel (0 the main page, 1 the nested page of a
 // sub-table) with the rows of the table named `chave` (upper-cased in place;
@@ -61,8 +63,9 @@ void realcarRotulo(int n);
 // One row of the table named `chave` ("" the section 0 the caller has just
 // filled) chosen from a pop-up menu of its rows: the chosen row's number, 0
 // when none was chosen or the table is missing. Rows disabled by their
-// number or by a "/" of `mascara` at their number are not offered.
-int32_t mostrarMenuParametro(std::string& chave, std::string& mascara);
+// number or by a "/" of `mascara` at their number are not offered. The
+// pointer goes back to the cursor point of `janela`'s sketch.
+int32_t mostrarMenuParametro(EstadoJanela& janela, std::string& chave, std::string& mascara);
 
 // The calculator's transfer target while a parameter dialog shows: the value
 // of row `linha` (from 0) of the page `pagina` (0 the main page, 1 the nested

@@ -270,11 +270,11 @@ int escolherFormaCatalogada() {
     return tagFormas.empty() ? -1 : std::stoi(tagFormas);
 }
 
-std::string cortarPerfilCatalogado() {
+std::string cortarPerfilCatalogado(EstadoJanela& estado) {
     const int indice = escolherFormaCatalogada();
     if (indice < 0) return std::string();
     std::vector<std::string> respostas(11);
     std::string tabela = tabelaPerfilCatalogado(indice), mascara;
-    if (!mostrarDialogoParametros(tabela, respostas, 1, mascara)) return std::string();
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 1, mascara)) return std::string();
     return comporInstrucaoPerfilCatalogado(indice, respostas);
 }

@@ -2,6 +2,7 @@
 // point, each with its calculator or pick button), the list to pick one value
 // from, and the picker of the catalogued shapes.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,5 +61,5 @@ JanelaBotoesImagem& janelaFormasCatalogadas();
 int escolherFormaCatalogada();
 // The catalogued profile statement: the shape picked, then its parameter
 // table (cutting tables); "" when either is left without a choice.
-std::string cortarPerfilCatalogado();
+std::string cortarPerfilCatalogado(EstadoJanela& estado);
 

@@ -26,30 +26,30 @@ constexpr double ausente = 999999;
 
 // One pick of the kinds in `tipos` with the preview mode `modo`: the pick
 // request's result, the record and its reference.
-int32_t escolher(int32_t tipos, ModoPrevia modo, Elemento& elemento, std::string& nome) {
+int32_t escolher(EstadoJanela& estado, int32_t tipos, ModoPrevia modo, Elemento& elemento, std::string& nome) {
     int32_t mascara = tipos;
-    const int32_t r = pedirSelecao(estadoJanela(), mascara, modo);
+    const int32_t r = pedirSelecao(estado, mascara, modo);
     elemento = elementoAtual;
     nome = referenciaSelecionada;
     return r;
 }
 
 // "r2": the picked point becomes the origin of the drawing and the picture.
-void origemImagem() {
+void origemImagem(EstadoJanela& estado) {
     Elemento p;
     std::string nome;
-    if (escolher(pontosSemPassos, ModoPrevia::nenhuma, p, nome) < 0 || nome.empty()) return;
+    if (escolher(estado, pontosSemPassos, ModoPrevia::nenhuma, p, nome) < 0 || nome.empty()) return;
     executarLinha(palavraChave(kw::OBMP) + " = " + nome, modoGravar);
 }
 
 // "r3": the direction from the first pick to the second becomes the
 // picture's angle; a direction of 0 (straight to the right, or the same
 // point) has nothing to turn.
-void anguloImagem() {
+void anguloImagem(EstadoJanela& estado) {
     Elemento a, b;
     std::string nomeA, nomeB;
-    if (escolher(pontosSemPassos, ModoPrevia::nenhuma, a, nomeA) < 0 || nomeA.empty()) return;
-    if (escolher(pontosSemPassos, ModoPrevia::nenhuma, b, nomeB) < 0 || nomeB.empty()) return;
+    if (escolher(estado, pontosSemPassos, ModoPrevia::nenhuma, a, nomeA) < 0 || nomeA.empty()) return;
+    if (escolher(estado, pontosSemPassos, ModoPrevia::nenhuma, b, nomeB) < 0 || nomeB.empty()) return;
     if (calcularAnguloDoVetor(b.x - a.x, b.y - a.y) == 0) return;
     // The angle is the direction query between the two points, so that the
     // line keeps following them when the program changes.
@@ -60,16 +60,16 @@ void anguloImagem() {
 // line that defined it is rewritten in the program and the point stored
 // anew at once; the program is run again after the last one. A cancelled
 // second pick ends the moves without changing that point.
-void moverPontos() {
+void moverPontos(EstadoJanela& estado) {
     bool movido = false;
     for (;;) {
         Elemento ponto;
         std::string nome;
-        if (escolher(pontos, ModoPrevia::nenhuma, ponto, nome) != 1 || ponto.tipo != tipoPonto || ponto.numero < 1)
+        if (escolher(estado, pontos, ModoPrevia::nenhuma, ponto, nome) != 1 || ponto.tipo != tipoPonto || ponto.numero < 1)
             break;
         Elemento destino;
         std::string lugar;
-        if (escolher(0, ModoPrevia::reta, destino, lugar) < 0 || lugar.empty()) break;
+        if (escolher(estado, 0, ModoPrevia::reta, destino, lugar) < 0 || lugar.empty()) break;
         std::string texto = ponto.nome + " = " + lugar;
         substituirLinhaNoEditor(ponto.linhaOrigem, texto, true);
         destino.tipo = tipoPonto;
@@ -86,11 +86,11 @@ void moverPontos() {
 
 // "r7": two stored points and their true distance, asked with the
 // calculator, scale the drawing and the picture.
-void escalaImagem() {
+void escalaImagem(EstadoJanela& estado) {
     Elemento a, b;
     std::string nomeA, nomeB;
-    if (escolher(pontos, ModoPrevia::nenhuma, a, nomeA) < 1 || nomeA.empty()) return;
-    if (escolher(pontos, ModoPrevia::reta, b, nomeB) < 1 || nomeB.empty()) return;
+    if (escolher(estado, pontos, ModoPrevia::nenhuma, a, nomeA) < 1 || nomeA.empty()) return;
+    if (escolher(estado, pontos, ModoPrevia::reta, b, nomeB) < 1 || nomeB.empty()) return;
     std::string digitado;
     const double valor = pedirValorCalculadora("", palavraChave(kw::WBMP), &digitado);
     if (valor == ausente || digitado.empty()) return;
@@ -100,21 +100,21 @@ void escalaImagem() {
 
 }  // namespace
 
-bool executarBotaoImagem(const std::string& chave) {
+bool executarBotaoImagem(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r1") {
         std::vector<std::string> respostas(3);
         respostas[2] = "300";
         std::string tabela = "BMP1", mascara;
-        if (mostrarDialogoParametros(tabela, respostas, 0, mascara))
+        if (mostrarDialogoParametros(estado, tabela, respostas, 0, mascara))
             executarLinha(palavraChave(kw::BMP) + " = " + respostas[1] + ", " + respostas[2], ModoLinha::gravar);
     } else if (chave == "r2") {
-        origemImagem();
+        origemImagem(estado);
     } else if (chave == "r3") {
-        anguloImagem();
+        anguloImagem(estado);
     } else if (chave == "r4") {
-        moverPontos();
+        moverPontos(estado);
     } else if (chave == "r7") {
-        escalaImagem();
+        escalaImagem(estado);
     } else if (chave != "r5" && chave != "r6") {
         return false;
     }

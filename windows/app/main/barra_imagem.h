@@ -1,6 +1,7 @@
 // The picture bar of the main window: reading a background picture through
 // its dialog, aligning the drawing with it, and its two display switches.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <string>
 
 // The action of a key of the picture bar. "r1" asks for the file and the
@@ -10,4 +11,4 @@
 // rewriting their lines; "r5" and "r6" are switches the redraw reads
 // (nothing here). False for a key without a command, which the caller
 // reports.
-bool executarBotaoImagem(const std::string& chave);
+bool executarBotaoImagem(EstadoJanela& estado, const std::string& chave);

@@ -155,13 +155,13 @@ void JanelaPrincipal::ok1Click() {
     // A detail view under the cursor is edited where it was found: its
     // inset or the zone it shows.
     if (const int32_t detalhe = detalheNoCursor(); detalhe != 0) {
-        editarDetalhe(detalhe);
+        editarDetalhe(estadoProprio, detalhe);
         atualizarAposComando();
         return;
     }
     // A variable is edited in the variables window, with every other
     // variable beside it.
-    if (editarVariavelSelecionada()) return;
+    if (editarVariavelSelecionada(estadoProprio)) return;
     plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const int no = arvore.selecionado();
     // Geometry and the kind nodes are redefined through the dialog of their
@@ -169,11 +169,11 @@ void JanelaPrincipal::ok1Click() {
     // statement is switched on before it is edited.
     const plataforma::VinculoNo vinculo = arvore.vinculo(no);
     if (vinculo.tipo == plataforma::TipoNo::nenhum || vinculo.tipo == plataforma::TipoNo::linhaGeometria) {
-        redefinirNoSelecionado(0);
+        redefinirNoSelecionado(estadoProprio, 0);
         return;
     }
     if (vinculo.tipo == plataforma::TipoNo::linhaTecnologia && !comecaCom(arvore.texto(no), "/")) {
-        confirmarDialogoTecnologia(vinculo.linha);
+        confirmarDialogoTecnologia(estadoProprio, vinculo.linha);
         redesenharEsboco();
         atualizarAposComando();
     }

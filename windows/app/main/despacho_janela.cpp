@@ -155,7 +155,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             break;
         }
         case 22:
-            if (!executarBotaoImagem(chave)) {
+            if (!executarBotaoImagem(estadoProprio, chave)) {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);
                 break;
             }
@@ -166,10 +166,10 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             redesenharEsboco();
             break;
         case 30:
-            executarBotaoTecnologia(chave);
+            executarBotaoTecnologia(estadoProprio, chave);
             break;
         case 31:
-            if (!executarBotaoCorte(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (!executarBotaoCorte(estadoProprio, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         case 32:
             // The technology banks' buttons have no command.
@@ -182,7 +182,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             break;
         case 5:
             if (chave == "r6") {
-                montarComandoHACH();
+                montarComandoHACH(estadoProprio);
                 redesenharEsboco();
             } else if (chave == "r8") {
                 // "Cancel original profiles" is a switch the profile
@@ -193,17 +193,17 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
                 // The originals go while "Cancel original profiles" is pressed.
                 const int i = barra.indice("r8");
                 const bool cancelar = i != 0 && barra.valor(i);
-                if (chave == "r10") pedirParametrosCONCPF(cancelar);
-                else combinarPerfisSelecionados(chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
+                if (chave == "r10") pedirParametrosCONCPF(estadoProprio, cancelar);
+                else combinarPerfisSelecionados(estadoProprio, chave == "r1" ? 0 : chave == "r3" ? 1 : 2, cancelar);
                 redesenharEsboco();
-            } else if (executarMenuAtributos(chave)) {
+            } else if (executarMenuAtributos(estadoProprio, chave)) {
                 redesenharEsboco();
             } else {
                 reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             }
             break;
         case 6:
-            executarComandoMacro(chave);
+            executarComandoMacro(estadoProprio, chave);
             break;
         case 10:
             executarBotaoModificar(*this, chave);
@@ -216,11 +216,11 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
             if (!executarBotaoCota(*this, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             break;
         case 3:
-            executarMenuFormas(chave);
+            executarMenuFormas(estadoProprio, chave);
             redesenharEsboco();
             break;
         case 2:
-            if (!executarMenuPerfis(chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
+            if (!executarMenuPerfis(estadoProprio, chave)) reportarErro(mensagemNaoHabilitada, dica, "", "", true);
             // The bank and the relief draw what they change themselves.
             else if (chave != "r10" && chave != "r4") redesenharEsboco();
             break;

@@ -57,9 +57,9 @@ constexpr CodigoMensagem mensagemArquivoInexistente{744};
 namespace {
 
 // One of the exchange menu's parameter tables, on answers the command owns.
-bool pedirTabelaTroca(const std::string& tabela, std::vector<std::string>& respostas) {
+bool pedirTabelaTroca(EstadoJanela& estado, const std::string& tabela, std::vector<std::string>& respostas) {
     std::string chave = tabela, mascara;
-    return mostrarDialogoParametros(chave, respostas, 0, mascara);
+    return mostrarDialogoParametros(estado, chave, respostas, 0, mascara);
 }
 
 bool marcada(const std::vector<std::string>& r, size_t k) { return k < r.size() && !aparar(r[k]).empty(); }
@@ -188,7 +188,7 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
     arquivos.nomeDXF = arquivos.nomeDoFile;
     std::vector<std::string> r(6);
     r[1] = "\"" + arquivos.nomeDoFile + "\"";
-    if (!pedirTabelaTroca("DXF4", r)) return;
+    if (!pedirTabelaTroca(estadoProprio, "DXF4", r)) return;
     std::string nome = aparar(r[1]);
     if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"') nome = nome.substr(1, nome.size() - 2);
     if (maiusculas(nome).find(".DWG") != std::string::npos) {
@@ -233,7 +233,7 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         arquivos.nomeISO = nome;
         std::vector<std::string> r(3);
         r[1] = "\"" + nome + "\"";
-        if (!pedirTabelaTroca("ISOPF", r)) return true;
+        if (!pedirTabelaTroca(estadoProprio, "ISOPF", r)) return true;
         // The statement names the file the open dialog chose.
         std::string linha = palavraChave(kw::ISOPF) + " \"" + nome + "\"";
         if (marcada(r, 2)) linha += ",Incre-1";
@@ -254,7 +254,7 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         r[2] = r[4] = "#";
         std::string arquivo;
         if (!escolherArquivoExportacao("OUTPUT.DXF", arquivo)) return true;
-        if (!pedirTabelaTroca("DXFOUT", r)) return true;
+        if (!pedirTabelaTroca(estadoProprio, "DXFOUT", r)) return true;
         PedidoExportacaoDXF pedido;
         pedido.perfis = aparar(r[1]);
         pedido.todosPerfis = marcada(r, 2);
@@ -347,7 +347,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         while (seguir && mostrarTecnologiaNoInicio != 0) {
             botaoUsarPerfil().definirHabilitado(false);
             showTecnologia();
-            if (respostaConfiguracao != RespostaConfiguracao::confirmada || montarComandoPeca()) break;
+            if (respostaConfiguracao != RespostaConfiguracao::confirmada || montarComandoPeca(estadoProprio)) break;
         }
         redesenharEsboco();
     } else if (chave == "r2") {

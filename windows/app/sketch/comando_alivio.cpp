@@ -18,11 +18,11 @@ constexpr CodigoMensagem erroDefinicao{2};
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 }  // namespace
 
-void montarComandoPFALI() {
+void montarComandoPFALI(EstadoJanela& estado) {
     std::vector<std::string> respostas(5);
     for (;;) {
         std::string tabela = "PFALI", mascara;
-        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return;
+        if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return;
         if (avaliarNumero(respostas[3]) > avaliarNumero(respostas[2])) {
             reportarErro(erroDefinicao, respostas[2], respostas[3], "", true);
             continue;

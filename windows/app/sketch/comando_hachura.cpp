@@ -16,14 +16,14 @@ void trocarPFporPFI(std::string& texto) {
     for (size_t i = texto.find(pf); i != std::string::npos; i = texto.find(pf, i + 1)) texto.replace(i, pf.size(), pfi);
 }
 
-void montarComandoHACH() {
+void montarComandoHACH(EstadoJanela& estado) {
     // Angle, spacing and colour stay from one use to the next.
     static std::vector<std::string> respostas(7);
     respostas[1].clear();
     respostas[2].clear();
     respostas[6] = "1";
     std::string tabela = "HACH", mascara;
-    if (mostrarDialogoParametros(tabela, respostas, 0, mascara)) {
+    if (mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) {
         std::string linha = palavraChave(kw::HACH) + ", " + respostas[1];
         if (!respostas[2].empty()) {
             std::string ilhas = respostas[2];

@@ -41,10 +41,10 @@ constexpr CodigoMensagem mensagemArquivoNaoGravado{607};
 constexpr CodigoMensagem perguntaSobrescrever{1202};
 
 // The answers of table `chave` (answer k for row k), or false when cancelled.
-bool pedir(const std::string& chave, std::vector<std::string>& a) {
+bool pedir(EstadoJanela& estado, const std::string& chave, std::vector<std::string>& a) {
     a.assign(21, "");
     std::string k = chave, mascara;
-    return mostrarDialogoParametros(k, a, 0, mascara);
+    return mostrarDialogoParametros(estado, k, a, 0, mascara);
 }
 
 std::string pagina() { return palavraChave(kw::ELEM_PAG) + std::to_string(documentoAtual.numeroLayerAtual); }
@@ -56,23 +56,23 @@ void executarComposto(const std::string& instrucao) {
 
 // The statement commands: each opens its dialog when it has one, ends
 // without effect when it is cancelled, and runs its statement.
-void iniciarRepeticaoMacro() {
+void iniciarRepeticaoMacro(EstadoJanela& estado) {
     std::vector<std::string> a;
-    if (!pedir("REP", a)) return;
+    if (!pedir(estado, "REP", a)) return;
     // The variable and its start value are written together, as the loop reads them.
     executarComposto(palavraChave(kw::CTRL_REP) + ", " + a[1] + a[2] + " " + ", " + palavraChave(kw::CTRL_ATE) + a[3] +
                      ", " + palavraChave(kw::INC) + a[4]);
 }
-void finalizarRepeticaoMacro() { executarComposto(palavraChave(kw::FREP)); }
-void iniciarCondicaoMacro() {
+void finalizarRepeticaoMacro(EstadoJanela&) { executarComposto(palavraChave(kw::FREP)); }
+void iniciarCondicaoMacro(EstadoJanela& estado) {
     std::vector<std::string> a;
-    if (pedir("SE", a)) executarComposto(palavraChave(kw::SE) + a[1]);
+    if (pedir(estado, "SE", a)) executarComposto(palavraChave(kw::SE) + a[1]);
 }
-void iniciarSenaoMacro() { executarComposto(palavraChave(kw::SENAO)); }
-void finalizarCondicaoMacro() { executarComposto(palavraChave(kw::FSE)); }
-void executarProgramaExternoDialogo() {
+void iniciarSenaoMacro(EstadoJanela&) { executarComposto(palavraChave(kw::SENAO)); }
+void finalizarCondicaoMacro(EstadoJanela&) { executarComposto(palavraChave(kw::FSE)); }
+void executarProgramaExternoDialogo(EstadoJanela& estado) {
     std::vector<std::string> a;
-    if (!pedir("EXEC", a)) return;
+    if (!pedir(estado, "EXEC", a)) return;
     std::string t = palavraChave(kw::EXEC) + ", " + a[1];
     if (!a[2].empty()) t += ", " + a[2];
     const struct {
@@ -83,28 +83,28 @@ void executarProgramaExternoDialogo() {
         if (!a[p.resposta].empty()) t += ", " + palavraChave(p.palavra) + a[p.resposta];
     executarComposto(t);
 }
-void copiarParaPagina() {
+void copiarParaPagina(EstadoJanela& estado) {
     std::vector<std::string> a;
     // Geometry on any page may be picked while the dialog shows.
     const int32_t mantida = documentoAtual.layersSelecionaveis;
     documentoAtual.layersSelecionaveis = -1;
-    const bool confirmado = pedir("GEOMETRIA", a);
+    const bool confirmado = pedir(estado, "GEOMETRIA", a);
     documentoAtual.layersSelecionaveis = mantida;
     if (confirmado) executarComposto(palavraChave(kw::COPIAR) + (a[1].empty() ? "" : ", " + a[1]));
 }
-void moverParaPagina() {
+void moverParaPagina(EstadoJanela& estado) {
     std::vector<std::string> a;
-    if (pedir("GEOMETRIA", a)) executarComposto(palavraChave(kw::MOVER) + ", " + pagina() + ", " + a[1]);
+    if (pedir(estado, "GEOMETRIA", a)) executarComposto(palavraChave(kw::MOVER) + ", " + pagina() + ", " + a[1]);
 }
-void deslocarOrigemPagina() {
+void deslocarOrigemPagina(EstadoJanela& estado) {
     std::vector<std::string> a;
-    if (!pedir("OPAG", a) || (a[1].empty() && a[2].empty())) return;
+    if (!pedir(estado, "OPAG", a) || (a[1].empty() && a[2].empty())) return;
     std::string t = palavraChave(kw::OPAG) + std::to_string(documentoAtual.numeroLayerAtual);
     if (!a[1].empty()) t += ", " + a[1];
     if (!a[2].empty()) t += ", " + palavraChave(kw::DXF_A) + a[2];
     executarComposto(t);
 }
-void cancelarGeometriaPagina() { executarComposto(palavraChave(kw::CANC) + ", " + pagina()); }
+void cancelarGeometriaPagina(EstadoJanela&) { executarComposto(palavraChave(kw::CANC) + ", " + pagina()); }
 
 // A parameter that the macro replaces by picked elements (written in braces).
 bool ehMarcadorSelecao(const ParametroMacro& p) {
@@ -114,7 +114,7 @@ bool ehMarcadorSelecao(const ParametroMacro& p) {
 // Runs a macro file chosen by the user: its declared parameters are asked in
 // the panel, the MACRO statement composed from the answers runs, and it is
 // stored after the macro's title; the panel then asks again until cancelled.
-void executarMacro() {
+void executarMacro(EstadoJanela& estado) {
     ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("2");
     if (!arquivos.aceito) return;
@@ -146,7 +146,7 @@ void executarMacro() {
     while (true) {
         tabelaComandos.secoes[0] = secao;
         std::string chave, mascara;
-        if (!mostrarDialogoParametros(chave, respostas, -99, mascara)) return;
+        if (!mostrarDialogoParametros(estado, chave, respostas, -99, mascara)) return;
         std::string instrucao = inicio;
         for (size_t i = 0; i < cabecalho.parametros.size(); ++i) {
             const ParametroMacro& p = cabecalho.parametros[i];
@@ -163,7 +163,7 @@ void executarMacro() {
 // A macro file chosen by the user shown in the text window; when it was
 // changed there, the user is asked before it is written back in the format
 // it was read in.
-void editarMacro() {
+void editarMacro(EstadoJanela&) {
     ArquivosSessao& arquivos = arquivosSessao();
     arquivos.ShowOpen("2");
     if (!arquivos.aceito) return;
@@ -192,9 +192,9 @@ void editarMacro() {
 // Picked geometry written as a program file of its own (points, lines and
 // circles numbered from 1 in the file), for the EXEC statement; an existing
 // file is replaced only after the user says so.
-void criarProgramaExterno() {
+void criarProgramaExterno(EstadoJanela& estado) {
     std::vector<std::string> a;
-    if (!pedir("GEOMETRIA", a)) return;
+    if (!pedir(estado, "GEOMETRIA", a)) return;
     const std::string proposto = plataforma::juntarCaminho(diretoriosSistema[1], std::string("OUT") + extensaoPrograma);
     std::string nome;
     for (;;) {
@@ -249,8 +249,8 @@ void criarProgramaExterno() {
 
 }  // namespace
 
-void executarComandoMacro(const std::string& chave) {
-    static const std::pair<const char*, void (*)()> comandos[] = {
+void executarComandoMacro(EstadoJanela& estado, const std::string& chave) {
+    static const std::pair<const char*, void (*)(EstadoJanela&)> comandos[] = {
         {"r1", executarMacro},
         {"r2", editarMacro},
         {"r3", iniciarRepeticaoMacro},
@@ -258,7 +258,7 @@ void executarComandoMacro(const std::string& chave) {
         {"r5", iniciarCondicaoMacro},
         {"r6", iniciarSenaoMacro},
         {"r7", finalizarCondicaoMacro},
-        {"r8", mostrarVariaveis},
+        {"r8", [](EstadoJanela&) { mostrarVariaveis(); }},
         {"r9", executarProgramaExternoDialogo},
         {"r10", copiarParaPagina},
         {"r11", moverParaPagina},
@@ -268,7 +268,7 @@ void executarComandoMacro(const std::string& chave) {
     };
     for (const auto& [chaveComando, comando] : comandos)
         if (chave == chaveComando) {
-            comando();
+            comando(estado);
             return;
         }
 }

@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+#include "windows/app/main/estado_janela.h"
+
 // Runs the command of the macro menu or bar key ("r1" to "r14"); keys whose
 // command is not there yet say so (message 37), any other key does nothing.
-void executarComandoMacro(const std::string& chave);
+// Its dialogs work on `estado`.
+void executarComandoMacro(EstadoJanela& estado, const std::string& chave);

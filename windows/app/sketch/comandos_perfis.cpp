@@ -24,10 +24,10 @@ constexpr int32_t mascaraPerfis = 16;
 
 }  // namespace
 
-std::string escolherPerfil(bool& cancelado) {
+std::string escolherPerfil(EstadoJanela& estado, bool& cancelado) {
     int32_t mascara = mascaraPerfis;
-    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
-    cancelado = r < 0 || selecaoConcluida(estadoJanela());
+    const int32_t r = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
+    cancelado = r < 0 || selecaoConcluida(estado);
     // A profile is picked by its name alone: the request answers 0 with
     // its reference.
     if (!selecaoDeObjeto(r)) return {};
@@ -40,14 +40,14 @@ void limparMarcas() {
     atualizarTela();
 }
 
-void montarComandoPFOFF() {
+void montarComandoPFOFF(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     std::string secao = "PFOFF", mascara;
-    if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
+    if (!mostrarDialogoParametros(estado, secao, r, 0, mascara)) return;
     const std::string& pf = palavraChave(kw::ELEM_PF);
     for (;;) {
         bool cancelado = false;
-        const std::string referencia = escolherPerfil(cancelado);
+        const std::string referencia = escolherPerfil(estado, cancelado);
         if (cancelado || referencia.empty()) break;
         // The click's place, not the sign typed, tells the side: outside the
         // profile outwards, inside inwards.
@@ -80,12 +80,12 @@ std::string comporLinhaCombinacao(const std::vector<std::string>& nomes, int32_t
     return linha;
 }
 
-void combinarPerfisSelecionados(int32_t operacao, bool cancelar) {
+void combinarPerfisSelecionados(EstadoJanela& estado, int32_t operacao, bool cancelar) {
     for (;;) {
         std::vector<std::string> nomes;
         for (;;) {
             bool cancelado = false;
-            const std::string referencia = escolherPerfil(cancelado);
+            const std::string referencia = escolherPerfil(estado, cancelado);
             if (cancelado || referencia.empty()) break;
             const auto achado = std::find(nomes.begin(), nomes.end(), referencia);
             if (achado != nomes.end()) nomes.erase(achado);

@@ -44,10 +44,10 @@ constexpr int32_t mascaraPerfis = 16;
 // following the cursor: 1 picked, -1 cancelled. A click where none of those
 // kinds lies is a near miss: it beeps and the request waits on, so that a
 // miss never ends the tool unseen.
-int32_t pedir(int32_t mascara, PosicionamentoCota modo = PosicionamentoCota::nenhum) {
+int32_t pedir(EstadoJanela& estado, int32_t mascara, PosicionamentoCota modo = PosicionamentoCota::nenhum) {
     for (;;) {
         int32_t tipos = mascara;
-        const int32_t r = pedirSelecao(estadoJanela(), tipos, static_cast<ModoPrevia>(modo));
+        const int32_t r = pedirSelecao(estado, tipos, static_cast<ModoPrevia>(modo));
         if (r != 0) return r;
         plataforma::emitirBip();
     }
@@ -60,9 +60,9 @@ Elemento escolhido() {
     return e;
 }
 
-bool guardar(Cota& c) {
+bool guardar(EstadoJanela& estado, Cota& c) {
     std::string linha;
-    if (!confirmarCota(c, linha)) return false;
+    if (!confirmarCota(estado, c, linha)) return false;
     executarLinha(linha, modoGravar);
     referenciaSelecionada.clear();
     return true;
@@ -106,50 +106,50 @@ bool escreverTextoLivre(Cota& c) {
 // The abscissa of a point along a line.
 double abscissa(const Elemento& l, Vetor p) { return escalar(p, direcaoDaReta(l)); }
 
-void cotarPontoUnico(int32_t tipo, int32_t mascara, bool repetir) {
+void cotarPontoUnico(EstadoJanela& estado, int32_t tipo, int32_t mascara, bool repetir) {
     do {
-        if (pedir(mascara) != 1) return;
+        if (pedir(estado, mascara) != 1) return;
         cotaAtual = Cota{};
         cotaAtual.tipo = tipo;
         cotaAtual.texto = "#";
         cotaAtual.elemento1 = escolhido();
-        if (!guardar(cotaAtual)) return;
+        if (!guardar(estado, cotaAtual)) return;
     } while (repetir);
 }
 
 // The tools of one pick, each under its own name.
-void cotarCoordenadasDoPonto() { cotarPontoUnico(cotaNota, mascaraPontos, true); }
-void cotarComprimentoDaReta() { cotarPontoUnico(cotaReta, mascaraRetas, true); }
-void cotarRaio() { cotarPontoUnico(cotaRaio, mascaraCirculos, true); }
-void cotarDiametro() { cotarPontoUnico(cotaDiametro, mascaraCirculos, true); }
+void cotarCoordenadasDoPonto(EstadoJanela& estado) { cotarPontoUnico(estado, cotaNota, mascaraPontos, true); }
+void cotarComprimentoDaReta(EstadoJanela& estado) { cotarPontoUnico(estado, cotaReta, mascaraRetas, true); }
+void cotarRaio(EstadoJanela& estado) { cotarPontoUnico(estado, cotaRaio, mascaraCirculos, true); }
+void cotarDiametro(EstadoJanela& estado) { cotarPontoUnico(estado, cotaDiametro, mascaraCirculos, true); }
 
 // Comments on the drawing: a typed text placed at a picked point, again and
 // again until the text is left empty or a pick is cancelled.
-void cotarComentario() {
+void cotarComentario(EstadoJanela& estado) {
     for (;;) {
         std::string texto;
         if (!plataforma::mostrarEntrada(obterMensagemGeral(864), "Orvane", "", texto) || texto.empty()) return;
-        if (pedir(mascaraPontos) != 1) return;
+        if (pedir(estado, mascaraPontos) != 1) return;
         cotaAtual = Cota{};
         cotaAtual.tipo = cotaNota;
         cotaAtual.texto = texto;
         cotaAtual.elemento1 = escolhido();
-        if (!guardar(cotaAtual)) return;
+        if (!guardar(estado, cotaAtual)) return;
     }
 }
 
 // A free text: written in the text window, then placed by a click.
-void cotarTexto() {
+void cotarTexto(EstadoJanela& estado) {
     cotaAtual = Cota{};
     cotaAtual.tipo = cotaTexto;
     cotaAtual.valor1 = parametrosSistema.fonteTexto.altura;
     cotaAtual.valor2 = 0;
-    guardar(cotaAtual);
+    guardar(estado, cotaAtual);
 }
 
-void cotarDistanciaEntrePontos() {
+void cotarDistanciaEntrePontos(EstadoJanela& estado) {
     for (;;) {
-        if (pedir(mascaraPontos) != 1) return;
+        if (pedir(estado, mascaraPontos) != 1) return;
         const Elemento p1 = escolhido();
         Elemento p2;
         int32_t r;
@@ -158,7 +158,7 @@ void cotarDistanciaEntrePontos() {
             cotaAtual = Cota{};
             cotaAtual.elemento1 = p1;
             cotaAtual.texto = "#";
-            r = pedir(mascaraPontos, PosicionamentoCota::nota);
+            r = pedir(estado, mascaraPontos, PosicionamentoCota::nota);
             if (r < 0) break;
             p2 = escolhido();
             if (p2.x == p1.x && p2.y == p1.y) continue;
@@ -173,16 +173,16 @@ void cotarDistanciaEntrePontos() {
         const double angulo = std::atan2(p2.y - p1.y, p2.x - p1.x);
         if (angulo < -piSistema / 2 || angulo > piSistema / 2) std::swap(c.elemento1, c.elemento2);
         cotaAtual = c;
-        guardar(cotaAtual);
+        guardar(estado, cotaAtual);
     }
 }
 
-void cotarAnguloEntreRetas() {
+void cotarAnguloEntreRetas(EstadoJanela& estado) {
     for (;;) {
-        if (pedir(mascaraRetas) != 1) return;
+        if (pedir(estado, mascaraRetas) != 1) return;
         Elemento l1 = escolhido();
         const Vetor f1 = peNaReta(l1, pontoDe(cursorElementos[1]));
-        if (pedir(mascaraRetas) != 1) return;
+        if (pedir(estado, mascaraRetas) != 1) return;
         Elemento l2 = escolhido();
         const Vetor f2 = peNaReta(l2, pontoDe(cursorElementos[1]));
         Cota c;
@@ -211,14 +211,14 @@ void cotarAnguloEntreRetas() {
         c.elemento1 = l1;
         c.elemento2 = l2;
         cotaAtual = c;
-        guardar(cotaAtual);
+        guardar(estado, cotaAtual);
         parametrosTextoCota.comSufixo = comSufixo;
     }
 }
 
-void cotarComprimentoDoPerfil() {
+void cotarComprimentoDoPerfil(EstadoJanela& estado) {
     for (;;) {
-        if (pedir(mascaraPerfis) != 1) return;
+        if (pedir(estado, mascaraPerfis) != 1) return;
         Cota c;
         c.tipo = cotaComprimentoPerfil;
         c.texto = "#";
@@ -227,14 +227,14 @@ void cotarComprimentoDoPerfil() {
         c.elemento2 = c.elemento1;
         c.elemento2.nome = formatarPontoDoElemento(c.elemento2);
         cotaAtual = c;
-        if (!guardar(cotaAtual)) return;
+        if (!guardar(estado, cotaAtual)) return;
     }
 }
 
 // Part diameter (13) and part length (14): once; a point on the axis asks again.
-void cotarPecaDoPonto(int32_t tipo) {
+void cotarPecaDoPonto(EstadoJanela& estado, int32_t tipo) {
     for (;;) {
-        if (pedir(mascaraPontos) != 1) return;
+        if (pedir(estado, mascaraPontos) != 1) return;
         Cota c;
         c.tipo = tipo;
         c.texto = "#";
@@ -245,17 +245,17 @@ void cotarPecaDoPonto(int32_t tipo) {
         if (c.elemento2.x == c.elemento1.x && c.elemento2.y == c.elemento1.y) continue;
         if (tipo == cotaDiametroEixoX && c.elemento1.y < 0) std::swap(c.elemento1, c.elemento2);
         cotaAtual = c;
-        guardar(cotaAtual);
+        guardar(estado, cotaAtual);
         return;
     }
 }
 
-void cotarDiametroDoPonto() { cotarPecaDoPonto(cotaDiametroEixoX); }
-void cotarPosicaoDoPonto() { cotarPecaDoPonto(cotaDistanciaEixoY); }
+void cotarDiametroDoPonto(EstadoJanela& estado) { cotarPecaDoPonto(estado, cotaDiametroEixoX); }
+void cotarPosicaoDoPonto(EstadoJanela& estado) { cotarPecaDoPonto(estado, cotaDistanciaEixoY); }
 
-void cotarCoordenadaDoPonto(bool x) {
+void cotarCoordenadaDoPonto(EstadoJanela& estado, bool x) {
     for (;;) {
-        if (pedir(mascaraPontos) != 1) return;
+        if (pedir(estado, mascaraPontos) != 1) return;
         Cota c;
         c.tipo = x ? cotaCoordenadaX : cotaCoordenadaY;
         c.texto = "#";
@@ -264,7 +264,7 @@ void cotarCoordenadaDoPonto(bool x) {
         (x ? c.elemento2.x : c.elemento2.y) = 0;
         if (c.elemento2.x == c.elemento1.x && c.elemento2.y == c.elemento1.y) continue;
         cotaAtual = c;
-        if (!guardar(cotaAtual)) return;
+        if (!guardar(estado, cotaAtual)) return;
     }
 }
 
@@ -286,21 +286,21 @@ PosicionamentoCota modoPosicionamentoCota(int32_t tipo) {
     }
 }
 
-bool confirmarCota(Cota& c, std::string& linha) {
+bool confirmarCota(EstadoJanela& estado, Cota& c, std::string& linha) {
     if (c.texto.empty() && c.tipo != cotaTexto) c.texto = "#";
     const PosicionamentoCota modo = modoPosicionamentoCota(c.tipo);
     if (c.tipo == cotaTexto && !escreverTextoLivre(c)) return false;
     cotaAtual = c;
     if (modo != PosicionamentoCota::nenhum) {
         int32_t mascara = mascaraPontos;
-        const int32_t r = pedirSelecao(estadoJanela(), mascara, static_cast<ModoPrevia>(modo));
+        const int32_t r = pedirSelecao(estado, mascara, static_cast<ModoPrevia>(modo));
         if (r < 0) {
             cotaAtual.marca = 0;
             atualizarTela();
             return false;
         }
         // The click fixes the placement where the cursor was.
-        posicionarCotaNoCursor(modo, estadoJanela().interacao.teclasModificadoras);
+        posicionarCotaNoCursor(modo, estado.interacao.teclasModificadoras);
         if (c.tipo == cotaTexto) {
             // The text stands at the point picked, or where the click was
             // when it picked none, named by its coordinates.
@@ -430,6 +430,7 @@ bool procurarCotaNoCursor() {
 }
 
 bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
+    EstadoJanela& estado = janela.estadoProprio;
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     // The type symbol of the tool's kind of dimension.
@@ -439,20 +440,20 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave) {
         mostrarDialogoCota();
         return true;
     }
-    if (chave == "r1") cotarCoordenadasDoPonto();
-    else if (chave == "r2") cotarDistanciaEntrePontos();
-    else if (chave == "r3") cotarComprimentoDaReta();
-    else if (chave == "r4") cotarRaio();
-    else if (chave == "r5") cotarDiametro();
-    else if (chave == "r6") cotarAnguloEntreRetas();
-    else if (chave == "r7") cotarTexto();
-    else if (chave == "r8") cotarComprimentoDoPerfil();
-    else if (chave == "r10") criarDetalhe();
-    else if (chave == "r11") cotarComentario();
-    else if (chave == "r12") cotarDiametroDoPonto();
-    else if (chave == "r13") cotarPosicaoDoPonto();
-    else if (chave == "r14") cotarCoordenadaDoPonto(true);
-    else if (chave == "r15") cotarCoordenadaDoPonto(false);
+    if (chave == "r1") cotarCoordenadasDoPonto(estado);
+    else if (chave == "r2") cotarDistanciaEntrePontos(estado);
+    else if (chave == "r3") cotarComprimentoDaReta(estado);
+    else if (chave == "r4") cotarRaio(estado);
+    else if (chave == "r5") cotarDiametro(estado);
+    else if (chave == "r6") cotarAnguloEntreRetas(estado);
+    else if (chave == "r7") cotarTexto(estado);
+    else if (chave == "r8") cotarComprimentoDoPerfil(estado);
+    else if (chave == "r10") criarDetalhe(estado);
+    else if (chave == "r11") cotarComentario(estado);
+    else if (chave == "r12") cotarDiametroDoPonto(estado);
+    else if (chave == "r13") cotarPosicaoDoPonto(estado);
+    else if (chave == "r14") cotarCoordenadaDoPonto(estado, true);
+    else if (chave == "r15") cotarCoordenadaDoPonto(estado, false);
     else return false;
     cotaAtual.marca = 0;
     janela.redesenharEsboco();

@@ -2,6 +2,7 @@
 // dimension following the cursor until a click places it, and its DIM
 // statement stored through the interpreter; the dimension under the cursor.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <string>
 
 #include "model/cota.h"
@@ -15,7 +16,7 @@ bool executarBotaoCota(JanelaPrincipal& janela, const std::string& chave);
 // Places the prepared record by a pick that lets it follow the cursor; true
 // when a click placed it, and `linha` then holds its DIM statement. A
 // cancelled pick refuses it.
-bool confirmarCota(Cota& cota, std::string& linha);
+bool confirmarCota(EstadoJanela& estado, Cota& cota, std::string& linha);
 
 // How a dimension follows the cursor while its pick waits. The values are
 // the pick modes the waiting pick and the cursor's preview read (108 to 120

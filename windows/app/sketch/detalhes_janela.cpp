@@ -63,9 +63,9 @@ void esconderPrevia() {
 // One point pick in `modo`: the point picked named by its reference, or,
 // when the click picked none, the clicked place named by its coordinates
 // (an inset is mostly put where nothing is drawn). False when cancelled.
-bool pedirPontoDetalhe(ModoPrevia modo, Elemento& ponto) {
+bool pedirPontoDetalhe(EstadoJanela& estado, ModoPrevia modo, Elemento& ponto) {
     int32_t mascara = mascaraPontos;
-    const int32_t r = pedirSelecao(estadoJanela(), mascara, modo);
+    const int32_t r = pedirSelecao(estado, mascara, modo);
     if (r < 0) return false;
     if (r == 1 && !referenciaSelecionada.empty()) {
         ponto = elementoAtual;
@@ -97,15 +97,15 @@ void botaoDetalhes(bool pressionado) {
 
 }  // namespace
 
-void criarDetalhe() {
+void criarDetalhe(EstadoJanela& estado) {
     const std::string det = palavraChave(kw::DET), r = palavraChave(kw::CIRC_R), esc = palavraChave(kw::DET_ESC);
     esconderPrevia();
     [&] {
         Elemento centro, borda, lugar;
-        if (!pedirPontoDetalhe(ModoPrevia::nenhuma, centro)) return;
+        if (!pedirPontoDetalhe(estado, ModoPrevia::nenhuma, centro)) return;
         // The zone's rim follows the cursor about the centre.
         mostrarPrevia(circuloPrevia(centro.x, centro.y, 0));
-        if (!pedirPontoDetalhe(ModoPrevia::circulo, borda)) return;
+        if (!pedirPontoDetalhe(estado, ModoPrevia::circulo, borda)) return;
         const double raio = std::hypot(borda.x - centro.x, borda.y - centro.y);
         if (!(raio > 0)) {
             // A zone of no size shows nothing.
@@ -117,7 +117,7 @@ void criarDetalhe() {
         if (escalaTexto.empty()) return;
         // The inset of its true size follows the cursor to its place.
         mostrarPrevia(circuloPrevia(centro.x, centro.y, raio * escala));
-        if (!pedirPontoDetalhe(ModoPrevia::elementoEmDefinicao, lugar)) return;
+        if (!pedirPontoDetalhe(estado, ModoPrevia::elementoEmDefinicao, lugar)) return;
         esconderPrevia();
         executarLinha(det + ", " + centro.nome + ", " + r + formatarComprimento(raio, 3) + ", " + lugar.nome + ", " +
                           esc + escalaTexto,
@@ -128,7 +128,7 @@ void criarDetalhe() {
     redesenhar();
 }
 
-void editarDetalhe(int32_t n) {
+void editarDetalhe(EstadoJanela& estado, int32_t n) {
     const bool doInset = n < 1;
     n = std::abs(n);
     Documento& d = documentoAtual;
@@ -152,7 +152,7 @@ void editarDetalhe(int32_t n) {
     // not carried through them.
     botaoDetalhes(false);
     Elemento lugar;
-    const bool escolhido = pedirPontoDetalhe(ModoPrevia::elementoEmDefinicao, lugar);
+    const bool escolhido = pedirPontoDetalhe(estado, ModoPrevia::elementoEmDefinicao, lugar);
     esconderPrevia();
     botaoDetalhes(true);
     referenciaSelecionada.clear();

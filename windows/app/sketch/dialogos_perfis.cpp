@@ -43,10 +43,10 @@ constexpr int32_t tipoPontoNovo = 1;
 constexpr CodigoMensagem erroSintaxe{113};
 constexpr CodigoMensagem erroEspessuraFalta{64};
 
-bool pedir(const char* secao, std::vector<std::string>& respostas) {
+bool pedir(EstadoJanela& estado, const char* secao, std::vector<std::string>& respostas) {
     if (respostas.size() < 21) respostas.resize(21);
     std::string chave = secao, mascara;
-    return mostrarDialogoParametros(chave, respostas, 0, mascara);
+    return mostrarDialogoParametros(estado, chave, respostas, 0, mascara);
 }
 
 std::string kwd(kw::Celula c) { return palavraChave(c); }
@@ -93,10 +93,10 @@ bool tokens(const std::string& texto, LinhaPrograma& linha) {
 // The picks of a fillet or chamfer: one statement for each picked profile,
 // made by `compor` from the profile's reference.
 template <typename Compor>
-void aplicarAosPerfisEscolhidos(Compor compor) {
+void aplicarAosPerfisEscolhidos(EstadoJanela& estado, Compor compor) {
     for (;;) {
         bool cancelado = false;
-        const std::string referencia = escolherPerfil(cancelado);
+        const std::string referencia = escolherPerfil(estado, cancelado);
         if (cancelado) break;
         if (!referencia.empty()) executarLinha(compor(referencia), modoGravar);
         referenciaSelecionada.clear();
@@ -110,10 +110,10 @@ void aplicarAosPerfisEscolhidos(Compor compor) {
 
 // ----------------------------------------------------------------- scale
 
-void montarComandoPFESC() {
+void montarComandoPFESC(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     for (;;) {
-        if (!pedir("PFESC", r)) return;
+        if (!pedir(estado, "PFESC", r)) return;
         std::string linha;
         const auto juntar = [&linha](const std::string& parte) { linha += ", " + parte; };
         if (!r[1].empty()) juntar(r[1]);
@@ -137,23 +137,23 @@ void montarComandoPFESC() {
 
 // ----------------------------------------------------------------- fillet and chamfer
 
-void montarComandoLRR() {
+void montarComandoLRR(EstadoJanela& estado) {
     std::vector<std::string> r(21);
-    if (!pedir("LRR", r) || r[1].empty()) return;
+    if (!pedir(estado, "LRR", r) || r[1].empty()) return;
     std::string raios = ", " + kwd(kw::MEDIDA_RE) + r[1];
     // A displacement alone still names the inner radius, as 0.
     if (!r[2].empty()) raios += ", " + kwd(kw::MEDIDA_RI) + r[2];
     else if (!r[3].empty()) raios += ", " + kwd(kw::MEDIDA_RI) + "0";
     if (!r[3].empty()) raios += ", " + kwd(kw::PFENT_D) + r[3];
-    aplicarAosPerfisEscolhidos([&raios](const std::string& perfil) { return perfil + raios; });
+    aplicarAosPerfisEscolhidos(estado, [&raios](const std::string& perfil) { return perfil + raios; });
 }
 
-void montarComandoPFCH() {
+void montarComandoPFCH(EstadoJanela& estado) {
     std::vector<std::string> r(21);
-    if (!pedir("PFCH", r) || r[1].empty()) return;
+    if (!pedir(estado, "PFCH", r) || r[1].empty()) return;
     const std::string lados = ", " + kwd(kw::PFEL_CH) + ", " + kwd(kw::PONTO_D) + r[1] + ", " + kwd(kw::PONTO_D) +
                               (r[2].empty() ? r[1] : r[2]);
-    aplicarAosPerfisEscolhidos([&lados](const std::string& perfil) { return perfil + lados; });
+    aplicarAosPerfisEscolhidos(estado, [&lados](const std::string& perfil) { return perfil + lados; });
 }
 
 // ----------------------------------------------------------------- entry
@@ -189,7 +189,7 @@ std::string nomeResultadoEntrada(const std::vector<std::string>& r) {
 
 }  // namespace
 
-void montarComandoEPF() {
+void montarComandoEPF(EstadoJanela& estado) {
     std::vector<std::string>& lembradas = respostasEntradaPerfil;
     if (lembradas.size() < 21) lembradas.resize(21);
     if (lembradas[0].empty()) {
@@ -205,7 +205,7 @@ void montarComandoEPF() {
         // The profiles and points are never remembered.
         r[5].clear();
         r[6].clear();
-        if (!pedir("EPF", r)) return;
+        if (!pedir(estado, "EPF", r)) return;
         r[0] = nomeResultadoEntrada(r);
         std::string linha;
         montarLinhaEPF(linha, r);
@@ -224,7 +224,7 @@ bool ehLinhaEntrada(const std::string& texto) {
     return false;
 }
 
-bool editarLinhaEPF(const std::string& texto, std::string& novo) {
+bool editarLinhaEPF(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!tokens(texto, linha)) return false;
     std::vector<std::string> r(21);
@@ -252,7 +252,7 @@ bool editarLinhaEPF(const std::string& texto, std::string& novo) {
     // The result replacing the first listed profile is the "Cancel" tick.
     const std::vector<std::string> lista = itens(r[5]);
     if (!lista.empty() && maiusculas(lista[0]) == maiusculas(r[0])) r[20] = "#";
-    if (!pedir("EPF", r)) return false;
+    if (!pedir(estado, "EPF", r)) return false;
     if (!r[20].empty())
         if (const int32_t n = primeiroPerfil(r[5])) r[0] = kwd(kw::ELEM_PF) + std::to_string(n);
     return montarLinhaEPF(novo, r);
@@ -260,15 +260,15 @@ bool editarLinhaEPF(const std::string& texto, std::string& novo) {
 
 // ----------------------------------------------------------------- angle and attributes
 
-void montarComandoPFANG() {
+void montarComandoPFANG(EstadoJanela& estado) {
     if (estadoCorte.espessuraChapa == 0) {
         reportarErro(erroEspessuraFalta, "", "", "", true);
-        if (!montarComandoPeca()) return;
+        if (!montarComandoPeca(estado)) return;
     }
     std::vector<std::string> r(21);
     r[20] = "#";
     for (;;) {
-        if (!pedir("PFANG", r)) return;
+        if (!pedir(estado, "PFANG", r)) return;
         const int32_t n = primeiroPerfil(r[1]);
         const int32_t numero = !r[20].empty() && n > 0 ? n : obterPrimeiroIndiceLivre(tipoPerfil);
         std::string linha = kwd(kw::ANGPF) + std::to_string(numero) + ", " + r[1];
@@ -279,9 +279,9 @@ void montarComandoPFANG() {
     }
 }
 
-void montarComandoATRPF() {
+void montarComandoATRPF(EstadoJanela& estado) {
     std::vector<std::string> r(21);
-    if (!pedir("ATRPF", r)) return;
+    if (!pedir(estado, "ATRPF", r)) return;
     std::string linha = kwd(kw::PFATR) + ", " + r[1];
     const std::pair<size_t, kw::Celula> partes[] = {{2, kw::ZTOPO}, {3, kw::ZBASE}, {4, kw::PFATR_COR}};
     for (const auto& [k, c] : partes)
@@ -297,7 +297,7 @@ bool ehLinhaSoma(const std::string& texto) {
            ehPalavraChave(linha.token(2), kw::PFOP_SOMA);
 }
 
-bool editarLinhaPFSUM(const std::string& texto, std::string& novo) {
+bool editarLinhaPFSUM(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!tokens(texto, linha)) return false;
     std::vector<std::string> r(21);
@@ -313,7 +313,7 @@ bool editarLinhaPFSUM(const std::string& texto, std::string& novo) {
         else if (ehPalavraChave(t, kw::CANC)) r[2] = "#";
         else opcoes += ", " + aparar(t.texto);
     }
-    if (!pedir("PFSUM", r)) return false;
+    if (!pedir(estado, "PFSUM", r)) return false;
     novo = r[0] + ", " + kwd(kw::PFOP_SOMA) + ", " + r[1] + opcoes;
     if (!r[2].empty()) novo += ", " + kwd(kw::CANC);
     return true;
@@ -346,9 +346,9 @@ std::string valorEscrito(const Token& t) { return aparar(t.sufixo); }
 
 }  // namespace
 
-bool montarLinhaPFREP(std::vector<std::string>& r, std::string& texto, bool respondido) {
+bool montarLinhaPFREP(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool respondido) {
     if (r.size() < 21) r.resize(21);
-    if (!respondido && !pedir("PFREP", r)) return false;
+    if (!respondido && !pedir(estado, "PFREP", r)) return false;
     r[0] = gerarNomeAutomaticoElemento(tipoPerfil);
     texto = comporLinhaPFREP(r, false);
     return true;
@@ -363,7 +363,7 @@ bool ehLinhaRepeticao(const std::string& texto) {
     return false;
 }
 
-bool editarLinhaPFREP(const std::string& texto, std::string& novo) {
+bool editarLinhaPFREP(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!linhaPF(texto, linha)) return false;
     std::vector<std::string> r(21);
@@ -380,7 +380,7 @@ bool editarLinhaPFREP(const std::string& texto, std::string& novo) {
         else if (r[2].empty()) r[2] = aparar(t.texto);
     }
     if (r[2].empty()) r[2] = "(0,0)";
-    if (!pedir("PFREP", r)) return false;
+    if (!pedir(estado, "PFREP", r)) return false;
     // The line keeps its own profile number: later lines name it.
     r[0] = aparar(linha.token(1).texto);
     novo = comporLinhaPFREP(r, formaREP);
@@ -401,7 +401,7 @@ std::string comporLinhaCIL(const std::vector<std::string>& r) {
 
 }  // namespace
 
-void montarComandoCIL() {
+void montarComandoCIL(EstadoJanela& estado) {
     if (estadoCorte.espessuraChapa == 0) {
         reportarErro(erroEspessuraFalta, "", "", "", true);
         return;
@@ -409,7 +409,7 @@ void montarComandoCIL() {
     std::vector<std::string> r(21);
     r[1] = "(0, 0)";
     r[3] = "0";
-    if (!pedir("CIL", r)) return;
+    if (!pedir(estado, "CIL", r)) return;
     r[0] = gerarNomeAutomaticoElemento(tipoPerfil);
     executarLinha(comporLinhaCIL(r), modoGravar);
 }
@@ -419,7 +419,7 @@ bool ehLinhaCIL(const std::string& texto) {
     return linhaPF(texto, linha) && ehPalavraChave(linha.token(2), kw::CIL);
 }
 
-bool editarLinhaCIL(const std::string& texto, std::string& novo) {
+bool editarLinhaCIL(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!linhaPF(texto, linha)) return false;
     std::vector<std::string> r(21);
@@ -431,23 +431,23 @@ bool editarLinhaCIL(const std::string& texto, std::string& novo) {
         else if (ehPalavraChave(t, kw::CIL_R)) r[5] = valorEscrito(t);
         else r[1] = aparar(t.texto);
     }
-    if (!pedir("CIL", r)) return false;
+    if (!pedir(estado, "CIL", r)) return false;
     r[0] = aparar(linha.token(1).texto);
     novo = comporLinhaCIL(r);
     return true;
 }
 
-CodigoMensagem pedirParametrosPFREP() {
+CodigoMensagem pedirParametrosPFREP(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     r[2] = "(0, 0)";
     std::string texto;
-    if (!montarLinhaPFREP(r, texto, false)) return 0;
+    if (!montarLinhaPFREP(estado, r, texto, false)) return 0;
     return executarLinha(texto, modoGravar);
 }
 
-bool montarLinhaREPGEO(std::vector<std::string>& r, std::string& texto, bool respondido) {
+bool montarLinhaREPGEO(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool respondido) {
     if (r.size() < 21) r.resize(21);
-    if (!respondido && !pedir("REPGEO", r)) return false;
+    if (!respondido && !pedir(estado, "REPGEO", r)) return false;
     if (r[2].empty()) r[2] = "(0, 0)";
     texto = kwd(kw::NEST) + "," + r[2] + "," + (r[3].empty() ? r[2] : r[3]);
     const std::pair<size_t, kw::Celula> partes[] = {{4, kw::BANPF_RP}, {5, kw::NEST_SCA}, {6, kw::BANPF_A},
@@ -466,19 +466,19 @@ bool montarLinhaREPGEO(std::vector<std::string>& r, std::string& texto, bool res
     return true;
 }
 
-CodigoMensagem pedirParametrosREPGEO() {
+CodigoMensagem pedirParametrosREPGEO(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     r[2] = r[3] = "(0, 0)";
     std::string texto;
-    if (!montarLinhaREPGEO(r, texto, false)) return 0;
+    if (!montarLinhaREPGEO(estado, r, texto, false)) return 0;
     return executarLinha(texto, modoGravar);
 }
 
 // ----------------------------------------------------------------- barycentres and disassembly
 
-void pedirParametrosPFPFI(const std::string& chave) {
+void pedirParametrosPFPFI(EstadoJanela& estado, const std::string& chave) {
     std::vector<std::string> r(21);
-    if (!pedir("PFPFI", r)) return;
+    if (!pedir(estado, "PFPFI", r)) return;
     std::string linha = gerarNomeAutomaticoElemento(tipoPontoNovo);
     if (chave == "r11") linha += ", " + kwd(kw::BCA);
     else if (chave == "r12") linha += ", " + kwd(kw::BCP);
@@ -487,9 +487,9 @@ void pedirParametrosPFPFI(const std::string& chave) {
     executarLinha(linha, modoGravar);
 }
 
-void desconstruirPerfilInterativo() {
+void desconstruirPerfilInterativo(EstadoJanela& estado) {
     bool cancelado = false;
-    const std::string referencia = escolherPerfil(cancelado);
+    const std::string referencia = escolherPerfil(estado, cancelado);
     if (!referencia.empty())
         executarLinha(kwd(kw::ELEM_PF) + "0, " + referencia + ", " + kwd(kw::CANC), modoGravar);
     referenciaSelecionada.clear();
@@ -530,8 +530,8 @@ std::string comporLinhaDoisPerfis(const std::vector<std::string>& r, const std::
 
 // The two-profile dialog: the screen of the upper plane when that option is
 // chosen, else the other; false when cancelled.
-bool mostrarDialogoDoisPerfis(std::vector<std::string>& r) {
-    return pedir(planoAltoEscolhido ? "DOISPF1" : "DOISPF2", r);
+bool mostrarDialogoDoisPerfis(EstadoJanela& estado, std::vector<std::string>& r) {
+    return pedir(estado, planoAltoEscolhido ? "DOISPF1" : "DOISPF2", r);
 }
 
 // `item` appended to the list `lista` after ", ".
@@ -542,29 +542,29 @@ void acrescentarItem(std::string& lista, const std::string& item) {
 
 }  // namespace
 
-void pedirParametrosPFSTOP() {
+void pedirParametrosPFSTOP(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     // A failed statement brings the dialog back with what was typed.
     for (;;) {
-        if (!pedir("PFSTOP", r)) return;
+        if (!pedir(estado, "PFSTOP", r)) return;
         if (executarLinha(comporLinhaPFSTOP(r), modoGravar) == 0) return;
     }
 }
 
-void pedirParametrosPFSINC() {
+void pedirParametrosPFSINC(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     r[6] = "#";
     for (;;) {
-        if (!pedir("PFSINC", r)) return;
+        if (!pedir(estado, "PFSINC", r)) return;
         if (executarLinha(comporLinhaPFSINC(r), modoGravar) == 0) return;
     }
 }
 
-void pedirParametrosDoisPerfis() {
+void pedirParametrosDoisPerfis(EstadoJanela& estado) {
     std::vector<std::string> r(21);
     r[3] = "#";
     for (;;) {
-        if (!mostrarDialogoDoisPerfis(r)) return;
+        if (!mostrarDialogoDoisPerfis(estado, r)) return;
         const bool pontoAPonto = !r[3].empty();
         const std::string nome = kwd(kw::PFOP_DPF) + std::to_string(obterPrimeiroIndiceLivre(tipoPerfil));
         if (executarLinha(comporLinhaDoisPerfis(r, nome), modoGravar) == 0) return;
@@ -579,7 +579,7 @@ bool ehLinhaPFSTOP(const std::string& texto) {
     return tokens(texto, linha) && ehPalavraChave(linha.token(1), kw::STOP);
 }
 
-bool editarLinhaPFSTOP(const std::string& texto, std::string& novo) {
+bool editarLinhaPFSTOP(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!tokens(texto, linha)) return false;
     std::vector<std::string> r(21);
@@ -589,7 +589,7 @@ bool editarLinhaPFSTOP(const std::string& texto, std::string& novo) {
         if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1], t.texto);
         else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[2], t.texto);
     }
-    if (!pedir("PFSTOP", r)) return false;
+    if (!pedir(estado, "PFSTOP", r)) return false;
     novo = comporLinhaPFSTOP(r);
     return true;
 }
@@ -599,7 +599,7 @@ bool ehLinhaPFSINC(const std::string& texto) {
     return tokens(texto, linha) && ehPalavraChave(linha.token(1), kw::PCPF);
 }
 
-bool editarLinhaPFSINC(const std::string& texto, std::string& novo) {
+bool editarLinhaPFSINC(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!tokens(texto, linha)) return false;
     std::vector<std::string> r(21);
@@ -613,7 +613,7 @@ bool editarLinhaPFSINC(const std::string& texto, std::string& novo) {
         else if (ehPalavraChave(t, kw::ELEM_L)) acrescentarItem(r[5], t.texto);
         else if (ehPalavraChave(t, kw::PCPF_EP)) r[6] = "#";
     }
-    if (!pedir("PFSINC", r)) return false;
+    if (!pedir(estado, "PFSINC", r)) return false;
     novo = comporLinhaPFSINC(r);
     return true;
 }
@@ -623,7 +623,7 @@ bool ehLinhaDoisPerfis(const std::string& texto) {
     return tokens(texto, linha) && ehPalavraChave(linha.token(1), kw::PFOP_DPF);
 }
 
-bool editarLinhaDoisPerfis(const std::string& texto, std::string& novo) {
+bool editarLinhaDoisPerfis(EstadoJanela& estado, const std::string& texto, std::string& novo) {
     LinhaPrograma linha;
     if (!tokens(texto, linha) || linha.tokensEmUso < 4) return false;
     std::vector<std::string> r(21);
@@ -632,16 +632,16 @@ bool editarLinhaDoisPerfis(const std::string& texto, std::string& novo) {
     // Any mode other than by elements pairs point to point.
     if (ehPalavraChave(linha.token(2), kw::DEP_EE)) r[4] = "#";
     else r[3] = "#";
-    if (!mostrarDialogoDoisPerfis(r)) return false;
+    if (!mostrarDialogoDoisPerfis(estado, r)) return false;
     // The line keeps its own number: later lines name the profile.
     novo = comporLinhaDoisPerfis(r, aparar(linha.token(1).texto));
     return true;
 }
 
-void ajustarPerfisSelecionados() {
+void ajustarPerfisSelecionados(EstadoJanela& estado) {
     for (;;) {
         bool cancelado = false;
-        const std::string referencia = escolherPerfil(cancelado);
+        const std::string referencia = escolherPerfil(estado, cancelado);
         if (cancelado) break;
         if (!referencia.empty()) executarLinha(kwd(kw::AJUSTAR) + ", " + referencia, modoGravar);
         referenciaSelecionada.clear();
@@ -652,36 +652,36 @@ void ajustarPerfisSelecionados() {
 
 // ----------------------------------------------------------------- the bars
 
-bool executarMenuPerfis(const std::string& chave) {
+bool executarMenuPerfis(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r1") definirPerfilInterativo(ModoDefinicaoPerfil::porEscolhas, "");
     else if (chave == "r19") definirPerfilInterativo(ModoDefinicaoPerfil::selecionadosPrimeiro, "");
-    else if (chave == "r2") montarComandoPFESC();
-    else if (chave == "r3") montarComandoPFOFF();
-    else if (chave == "r4") montarComandoPFALI();
-    else if (chave == "r5") ajustarPerfisSelecionados();
+    else if (chave == "r2") montarComandoPFESC(estado);
+    else if (chave == "r3") montarComandoPFOFF(estado);
+    else if (chave == "r4") montarComandoPFALI(estado);
+    else if (chave == "r5") ajustarPerfisSelecionados(estado);
     else if (chave == "r6") inverterPerfisSelecionados();
-    else if (chave == "r7") montarComandoLRR();
-    else if (chave == "r8") montarComandoPFCH();
-    else if (chave == "r9") montarComandoEPF();
-    else if (chave == "r16") montarComandoPFANG();
+    else if (chave == "r7") montarComandoLRR(estado);
+    else if (chave == "r8") montarComandoPFCH(estado);
+    else if (chave == "r9") montarComandoEPF(estado);
+    else if (chave == "r16") montarComandoPFANG(estado);
     else if (chave == "r10") {
         // The bank reads its file before it shows: the busy pointer meanwhile.
         plataforma::definirCursor(plataforma::Cursor::ocupado);
         mostrarBancoPerfis();
-    } else if (chave == "r14") pedirParametrosPFSINC();
-    else if (chave == "r15") pedirParametrosDoisPerfis();
-    else if (chave == "r17") montarComandoCIL();
-    else if (chave == "r18") pedirParametrosPFSTOP();
-    else if (chave == "r99") testarAreasSobCursor(estadoJanela().interacao);
+    } else if (chave == "r14") pedirParametrosPFSINC(estado);
+    else if (chave == "r15") pedirParametrosDoisPerfis(estado);
+    else if (chave == "r17") montarComandoCIL(estado);
+    else if (chave == "r18") pedirParametrosPFSTOP(estado);
+    else if (chave == "r99") testarAreasSobCursor(estado.interacao);
     else return false;
     return true;
 }
 
-bool executarMenuAtributos(const std::string& chave) {
-    if (chave == "r7") montarComandoATRPF();
-    else if (chave == "r9") pedirParametrosPFREP();
-    else if (chave == "r11" || chave == "r12") pedirParametrosPFPFI(chave);
-    else if (chave == "r13") desconstruirPerfilInterativo();
+bool executarMenuAtributos(EstadoJanela& estado, const std::string& chave) {
+    if (chave == "r7") montarComandoATRPF(estado);
+    else if (chave == "r9") pedirParametrosPFREP(estado);
+    else if (chave == "r11" || chave == "r12") pedirParametrosPFPFI(estado, chave);
+    else if (chave == "r13") desconstruirPerfilInterativo(estado);
     else return false;
     return true;
 }

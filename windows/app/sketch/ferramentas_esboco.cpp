@@ -446,7 +446,7 @@ void construirPolilinha(EstadoJanela& estado) {
 void construirChanfro(EstadoJanela& estado) {
     std::string chave = "LCH", mascara;
     std::vector<std::string> respostas(33);
-    if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) return;
+    if (!mostrarDialogoParametros(estado, chave, respostas, 0, mascara)) return;
     const std::string lado1 = respostas[1], lado2 = respostas[2], angulo = respostas[3];
     const std::string palavraD = palavraChave(kw::PONTO_D);
     std::string d1, d2;

@@ -16,11 +16,11 @@ constexpr size_t respostasMinimas = 33;
 
 // Shows table `tabela`; true when confirmed with the answers `obrigatorias`
 // all given.
-bool pedirTabela(const char* tabela, std::vector<std::string>& respostas, std::initializer_list<size_t> obrigatorias) {
+bool pedirTabela(EstadoJanela& estado, const char* tabela, std::vector<std::string>& respostas, std::initializer_list<size_t> obrigatorias) {
     if (respostas.size() < respostasMinimas) respostas.resize(respostasMinimas);
     std::string chave = tabela;
     std::string mascara;
-    if (!mostrarDialogoParametros(chave, respostas, 0, mascara)) return false;
+    if (!mostrarDialogoParametros(estado, chave, respostas, 0, mascara)) return false;
     for (size_t k : obrigatorias)
         if (respostas[k].empty()) return false;
     return true;
@@ -33,8 +33,8 @@ void opcional(std::string& texto, const std::string& prefixo, const std::vector<
 
 }  // namespace
 
-bool montarArcoCCD(std::vector<std::string>& r, std::string& texto) {
-    if (!pedirTabela("CCD", r, {1, 2})) return false;
+bool montarArcoCCD(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto) {
+    if (!pedirTabela(estado, "CCD", r, {1, 2})) return false;
     std::string novo = r[0] + ", " + r[1] + ", D" + r[2];
     opcional(novo, ", A", r, 3);
     opcional(novo, ", A", r, 4);
@@ -42,8 +42,8 @@ bool montarArcoCCD(std::vector<std::string>& r, std::string& texto) {
     return true;
 }
 
-bool montarArcoCXYR(std::vector<std::string>& r, std::string& texto) {
-    if (!pedirTabela("CXYR", r, {1, 2, 3})) return false;
+bool montarArcoCXYR(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto) {
+    if (!pedirTabela(estado, "CXYR", r, {1, 2, 3})) return false;
     std::string novo = r[0] + ", X" + r[1] + ", Y" + r[2] + ", R" + r[3];
     opcional(novo, ", A", r, 4);
     opcional(novo, ", A", r, 5);
@@ -51,8 +51,8 @@ bool montarArcoCXYR(std::vector<std::string>& r, std::string& texto) {
     return true;
 }
 
-bool montarArcoCPR(std::vector<std::string>& r, std::string& texto) {
-    if (!pedirTabela("CPR", r, {1, 2})) return false;
+bool montarArcoCPR(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto) {
+    if (!pedirTabela(estado, "CPR", r, {1, 2})) return false;
     std::string novo = r[0] + ", " + r[1] + ", R" + r[2];
     opcional(novo, ", A", r, 3);
     opcional(novo, ", A", r, 4);
@@ -60,8 +60,8 @@ bool montarArcoCPR(std::vector<std::string>& r, std::string& texto) {
     return true;
 }
 
-bool montarArcoCEER(std::vector<std::string>& r, std::string& texto) {
-    if (!pedirTabela("CEER", r, {1, 2, 3})) return false;
+bool montarArcoCEER(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto) {
+    if (!pedirTabela(estado, "CEER", r, {1, 2, 3})) return false;
     std::string novo = r[0] + ", " + r[1] + ", " + r[2] + ", R" + r[3];
     // The concordance row is a mark: whatever it holds, the keyword is written.
     if (!r[4].empty()) novo += ", " + palavraChave(kw::CIRC_CC);
@@ -69,16 +69,16 @@ bool montarArcoCEER(std::vector<std::string>& r, std::string& texto) {
     return true;
 }
 
-bool montarArcoCEEE(std::vector<std::string>& r, std::string& texto) {
-    if (!pedirTabela("CEEE", r, {1, 2, 3})) return false;
+bool montarArcoCEEE(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto) {
+    if (!pedirTabela(estado, "CEEE", r, {1, 2, 3})) return false;
     std::string novo = r[0] + ", " + r[1] + ", " + r[2] + ", " + r[3];
     opcional(novo, ", ", r, 4);
     texto = novo;
     return true;
 }
 
-bool montarArcoCPE(std::vector<std::string>& r, std::string& texto) {
-    if (!pedirTabela("CPE", r, {1, 2})) return false;
+bool montarArcoCPE(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto) {
+    if (!pedirTabela(estado, "CPE", r, {1, 2})) return false;
     std::string novo = r[0] + ", " + r[1] + ", " + r[2];
     opcional(novo, ", A", r, 3);
     opcional(novo, ", A", r, 4);

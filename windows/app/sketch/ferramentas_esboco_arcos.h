@@ -3,6 +3,7 @@
 // back into the statement's text. They ask for no pick and execute nothing;
 // the caller tries the text and stores it.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@
 // element's name, slot k row k) and, when the user confirms with every
 // required answer given, writes the new statement into `texto` and returns
 // true. Cancelled or short of a required answer: false, `texto` untouched.
-bool montarArcoCCD(std::vector<std::string>& respostas, std::string& texto);   // parallel arc
-bool montarArcoCXYR(std::vector<std::string>& respostas, std::string& texto);  // centre and radius
-bool montarArcoCPR(std::vector<std::string>& respostas, std::string& texto);   // centre point and radius
-bool montarArcoCEER(std::vector<std::string>& respostas, std::string& texto);  // tangent to two, radius
-bool montarArcoCEEE(std::vector<std::string>& respostas, std::string& texto);  // tangent to three
-bool montarArcoCPE(std::vector<std::string>& respostas, std::string& texto);   // centre and a third element
+bool montarArcoCCD(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto);   // parallel arc
+bool montarArcoCXYR(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto);  // centre and radius
+bool montarArcoCPR(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto);   // centre point and radius
+bool montarArcoCEER(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto);  // tangent to two, radius
+bool montarArcoCEEE(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto);  // tangent to three
+bool montarArcoCPE(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto);   // centre and a third element

@@ -57,18 +57,18 @@ struct Forma {
     ModoPrevia modo;                        // what follows the cursor at the second pick; nenhuma: no picks
     void (*padroes)(Respostas&, const Escolhas&);  // the dialog's first values
     // The line builder: the dialog (unless already shown), then the statement.
-    bool (*montar)(Respostas&, std::string&, bool mostrado);
+    bool (*montar)(EstadoJanela&, Respostas&, std::string&, bool mostrado);
     Respostas (*ler)(const std::string&);   // a stored line's answers
 };
 
 // The dialog of section `secao` (unless already shown), then the statement
 // composed from its answers; false when the dialog was cancelled.
-bool montarComSecao(const char* secao, std::string (*compor)(Respostas&), Respostas& r, std::string& texto,
+bool montarComSecao(EstadoJanela& estado, const char* secao, std::string (*compor)(Respostas&), Respostas& r, std::string& texto,
                     bool mostrado) {
     if (r.size() < numRespostas) r.resize(numRespostas);
     if (!mostrado) {
         std::string nomeSecao = secao, mascara;
-        if (!mostrarDialogoParametros(nomeSecao, r, 0, mascara)) return false;
+        if (!mostrarDialogoParametros(estado, nomeSecao, r, 0, mascara)) return false;
         if (r.size() < numRespostas) r.resize(numRespostas);
     }
     texto = compor(r);
@@ -77,8 +77,8 @@ bool montarComSecao(const char* secao, std::string (*compor)(Respostas&), Respos
 
 // The text shape's own dialog and statement (its entry adds the check of
 // an empty text).
-bool montarSecaoPFTXT(Respostas& r, std::string& texto, bool mostrado) {
-    return montarComSecao("PFTXT", comporLinhaPFTXT, r, texto, mostrado);
+bool montarSecaoPFTXT(EstadoJanela& estado, Respostas& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "PFTXT", comporLinhaPFTXT, r, texto, mostrado);
 }
 
 void padroesRetanguloCanto(Respostas& r, const Escolhas& e) {
@@ -184,9 +184,9 @@ void padroesTexto(Respostas& r, const Escolhas&) {
 
 const Forma formasPadrao[] = {
     {"r1", kw::PFRET, kw::PFRET, ModoPrevia::formaRetangulo, padroesRetanguloCanto,
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(r, t, m, 1); }, lerRespostasPFRET},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(estado, r, t, m, 1); }, lerRespostasPFRET},
     {"r14", kw::FORMA_RET, kw::FORMA_RET, ModoPrevia::formaRetanguloCentro, padroesRetanguloCentro,
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(r, t, m, 13); }, lerRespostasPFRET},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaPFRET(estado, r, t, m, 13); }, lerRespostasPFRET},
     {"r2", kw::FORMA_CIR, kw::FORMA_CIR, ModoPrevia::formaCirculo, padroesCirculo, montarLinhaPFCIR, lerRespostasPFCIR},
     {"r3", kw::OBL, kw::OBL, ModoPrevia::formaOblongo, padroesOblongo, montarLinhaPFOBL, lerRespostasPFOBL},
     {"r4", kw::ELIP, kw::ELIP, ModoPrevia::formaElipse, padroesElipse, montarLinhaElipse, lerRespostasELIPSE},
@@ -194,18 +194,18 @@ const Forma formasPadrao[] = {
     {"r6", kw::CHAVETA, kw::CHAVETA, ModoPrevia::formaChaveta, padroesChaveta, montarLinhaPFCHAV, lerRespostasPFCHAV},
     {"r7", kw::MEIALUA, kw::MEIALUA, ModoPrevia::formaMeiaLua,
      [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, false); },
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(r, t, m, 7); }, lerRespostasMeiaLua},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(estado, r, t, m, 7); }, lerRespostasMeiaLua},
     {"r8", kw::FORMA_SETOR, kw::FORMA_SETOR, ModoPrevia::formaSetor,
      [](Respostas& r, const Escolhas& e) { padroesMeiaLua(r, e, true); },
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(r, t, m, 8); }, lerRespostasMeiaLua},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaMeiaLua(estado, r, t, m, 8); }, lerRespostasMeiaLua},
     {"r9", kw::OBLCIR, kw::OBLCIR, ModoPrevia::formaOblongoCircular, padroesOblongoCircular, montarLinhaOBLCIR,
      lerRespostasOBLCIR},
     {"r10", kw::FORMA_PFI, kw::FORMA_PFI, ModoPrevia::formaSecaoI, padroesSecao,
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 5); }, lerRespostasPfCat},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(estado, r, t, m, 5); }, lerRespostasPfCat},
     {"r11", kw::PFT, kw::PFT, ModoPrevia::formaSecaoT, padroesSecao,
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 6); }, lerRespostasPfCat},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(estado, r, t, m, 6); }, lerRespostasPfCat},
     {"r12", kw::PFL, kw::PFL, ModoPrevia::formaSecaoL, padroesSecao,
-     [](Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(r, t, m, 7); }, lerRespostasPfCat},
+     [](EstadoJanela& estado, Respostas& r, std::string& t, bool m) { return montarLinhaPfCat(estado, r, t, m, 7); }, lerRespostasPfCat},
     {"r13", kw::PARABOLA, kw::PARABOLA, ModoPrevia::formaRetangulo, padroesParabola, montarLinhaPARAB,
      lerRespostasPARABOLA},
     {"r15", kw::FORMA_ESP, kw::FORMA_ESP, ModoPrevia::nenhuma, padroesEspiral, montarLinhaESPIRAL, lerRespostasESPIRAL},
@@ -236,59 +236,59 @@ const Forma* formaDaLinha(const std::string& instrucao) {
 }
 
 // The shape's line builder with its dialog shown.
-bool montarLinhaForma(const Forma& forma, Respostas& r, std::string& texto) { return forma.montar(r, texto, false); }
+bool montarLinhaForma(EstadoJanela& estado, const Forma& forma, Respostas& r, std::string& texto) { return forma.montar(estado, r, texto, false); }
 
 }  // namespace
 
 // ----------------------------------------------------------------- the line builders
 
-bool montarLinhaPFRET(std::vector<std::string>& r, std::string& texto, bool mostrado, int32_t variante) {
-    if (variante == 13) return montarComSecao("PFRET2", [](Respostas& a) { return comporLinhaPFRET(a, 13); }, r, texto, mostrado);
-    return montarComSecao("PFRET", [](Respostas& a) { return comporLinhaPFRET(a, 1); }, r, texto, mostrado);
+bool montarLinhaPFRET(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado, int32_t variante) {
+    if (variante == 13) return montarComSecao(estado, "PFRET2", [](Respostas& a) { return comporLinhaPFRET(a, 13); }, r, texto, mostrado);
+    return montarComSecao(estado, "PFRET", [](Respostas& a) { return comporLinhaPFRET(a, 1); }, r, texto, mostrado);
 }
-bool montarLinhaPFCIR(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("PFCIR", comporLinhaPFCIR, r, texto, mostrado);
+bool montarLinhaPFCIR(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "PFCIR", comporLinhaPFCIR, r, texto, mostrado);
 }
-bool montarLinhaPFOBL(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("PFOBL", comporLinhaPFOBL, r, texto, mostrado);
+bool montarLinhaPFOBL(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "PFOBL", comporLinhaPFOBL, r, texto, mostrado);
 }
-bool montarLinhaElipse(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("ELIPSE", comporLinhaElipse, r, texto, mostrado);
+bool montarLinhaElipse(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "ELIPSE", comporLinhaElipse, r, texto, mostrado);
 }
-bool montarLinhaPOLIGONO(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("POLIGONO", comporLinhaPOLIGONO, r, texto, mostrado);
+bool montarLinhaPOLIGONO(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "POLIGONO", comporLinhaPOLIGONO, r, texto, mostrado);
 }
-bool montarLinhaPFCHAV(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("PFCHAV", comporLinhaPFCHAV, r, texto, mostrado);
+bool montarLinhaPFCHAV(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "PFCHAV", comporLinhaPFCHAV, r, texto, mostrado);
 }
-bool montarLinhaMeiaLua(std::vector<std::string>& r, std::string& texto, bool mostrado, int32_t variante) {
-    return montarComSecao(variante == 8 ? "SETOR" : "MEIALUA", comporLinhaMeiaLua, r, texto, mostrado);
+bool montarLinhaMeiaLua(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado, int32_t variante) {
+    return montarComSecao(estado, variante == 8 ? "SETOR" : "MEIALUA", comporLinhaMeiaLua, r, texto, mostrado);
 }
-bool montarLinhaOBLCIR(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("OBLCIR", comporLinhaOBLCIR, r, texto, mostrado);
+bool montarLinhaOBLCIR(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "OBLCIR", comporLinhaOBLCIR, r, texto, mostrado);
 }
-bool montarLinhaPARAB(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("PARAB", comporLinhaPARABOLA, r, texto, mostrado);
+bool montarLinhaPARAB(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "PARAB", comporLinhaPARABOLA, r, texto, mostrado);
 }
-bool montarLinhaESPIRAL(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("ESPIRAL", comporLinhaESPIRAL, r, texto, mostrado);
+bool montarLinhaESPIRAL(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "ESPIRAL", comporLinhaESPIRAL, r, texto, mostrado);
 }
-bool montarLinhaTSINT(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("TSINT", comporLinhaTSINT, r, texto, mostrado);
+bool montarLinhaTSINT(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "TSINT", comporLinhaTSINT, r, texto, mostrado);
 }
-bool montarLinhaCCT(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("CCT", comporLinhaCCT, r, texto, mostrado);
+bool montarLinhaCCT(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "CCT", comporLinhaCCT, r, texto, mostrado);
 }
-bool montarLinhaPFCAME(std::vector<std::string>& r, std::string& texto, bool mostrado) {
-    return montarComSecao("PFCAME", comporLinhaPFCAME, r, texto, mostrado);
+bool montarLinhaPFCAME(EstadoJanela& estado, std::vector<std::string>& r, std::string& texto, bool mostrado) {
+    return montarComSecao(estado, "PFCAME", comporLinhaPFCAME, r, texto, mostrado);
 }
 
-bool montarLinhaPfCat(std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t coluna) {
+bool montarLinhaPfCat(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto, bool mostrado, int32_t coluna) {
     if (coluna < 5 || coluna > 7) return false;
     if (respostas.size() < numRespostas) respostas.resize(numRespostas);
     if (!mostrado) {
         std::string secao = coluna == 5 ? "PFCATI" : coluna == 6 ? "PFCATT" : "PFCATL", mascara;
-        if (!mostrarDialogoParametros(secao, respostas, 0, mascara)) return false;
+        if (!mostrarDialogoParametros(estado, secao, respostas, 0, mascara)) return false;
         if (respostas.size() < numRespostas) respostas.resize(numRespostas);
     }
     texto = comporLinhaPfCat(respostas, coluna);
@@ -310,26 +310,26 @@ Respostas& respostasDe(const Forma& forma) {
     return guardadas[static_cast<size_t>(&forma - formasPadrao)];
 }
 
-CodigoMensagem colocarForma(const Forma& forma) {
+CodigoMensagem colocarForma(EstadoJanela& estado, const Forma& forma) {
     Respostas& r = respostasDe(forma);
     CodigoMensagem resultado = 0;
     if (forma.modo == ModoPrevia::nenhuma) {
         r[0].clear();
         forma.padroes(r, Escolhas{});
         std::string texto;
-        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, ModoLinha::gravar);
+        if (montarLinhaForma(estado, forma, r, texto)) resultado = executarLinha(texto, ModoLinha::gravar);
         return resultado;
     }
     for (;;) {
         int32_t mascara = mascaraPontos;
-        const int32_t primeira = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+        const int32_t primeira = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
         if (primeira < 0) break;
         Escolhas e;
         e.referencia = referenciaDaEscolha(primeira);
         Elemento inicio = elementoAtual;
         mascara = mascaraPontos;
         iniciarPreviaForma(inicio);
-        const int32_t segunda = pedirSelecao(estadoJanela(), mascara, forma.modo);
+        const int32_t segunda = pedirSelecao(estado, mascara, forma.modo);
         // Shift moved the base point while the shape followed the cursor.
         if (baseDaFormaMovida()) {
             inicio = primeiraEscolhaDaForma();
@@ -353,7 +353,7 @@ CodigoMensagem colocarForma(const Forma& forma) {
         r[0].clear();
         forma.padroes(r, e);
         std::string texto;
-        if (montarLinhaForma(forma, r, texto)) resultado = executarLinha(texto, ModoLinha::gravar);
+        if (montarLinhaForma(estado, forma, r, texto)) resultado = executarLinha(texto, ModoLinha::gravar);
         referenciaSelecionada.clear();
     }
     return resultado;
@@ -363,11 +363,11 @@ CodigoMensagem colocarForma(const Forma& forma) {
 
 // ----------------------------------------------------------------- the text shape
 
-bool montarLinhaPFTXT(std::vector<std::string>& respostas, std::string& texto) {
+bool montarLinhaPFTXT(EstadoJanela& estado, std::vector<std::string>& respostas, std::string& texto) {
     const Forma& forma = *formaDaChave("r18");
     if (respostas.size() < numRespostas) respostas.resize(numRespostas);
     forma.padroes(respostas, Escolhas{});
-    if (!montarLinhaForma(forma, respostas, texto)) return false;
+    if (!montarLinhaForma(estado, forma, respostas, texto)) return false;
     // Without characters there is nothing to outline: no statement.
     if (aparar(respostas[1]).empty()) {
         texto.clear();
@@ -376,59 +376,59 @@ bool montarLinhaPFTXT(std::vector<std::string>& respostas, std::string& texto) {
     return true;
 }
 
-CodigoMensagem pedirFormaPFTXT() {
+CodigoMensagem pedirFormaPFTXT(EstadoJanela& estado) {
     Respostas& r = respostasDe(*formaDaChave("r18"));
     r[0].clear();
     std::string texto;
-    return montarLinhaPFTXT(r, texto) ? executarLinha(texto, ModoLinha::gravar) : 0;
+    return montarLinhaPFTXT(estado, r, texto) ? executarLinha(texto, ModoLinha::gravar) : 0;
 }
 
-bool editarLinhaPFTXT(const std::string& instrucao, std::string& novo) {
+bool editarLinhaPFTXT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) {
     Respostas r = lerRespostasPFTXT(instrucao);
     if (r.empty()) return false;
     if (r.size() < numRespostas) r.resize(numRespostas);
     if (r[20] == "#") r[0].clear();
-    return montarLinhaPFTXT(r, novo);
+    return montarLinhaPFTXT(estado, r, novo);
 }
 
 // ----------------------------------------------------------------- the menu
 
 // The menu entries of the shapes: the picks (for the shapes placed on the
 // sketch), the dialog and the statement, with the shape's own builder.
-CodigoMensagem pedirFormaDoisPontos(int32_t variante) {
+CodigoMensagem pedirFormaDoisPontos(EstadoJanela& estado, int32_t variante) {
     const char* chave = variante == 1    ? "r1"
                         : variante == 13 ? "r14"
                         : variante == 10 ? "r10"
                         : variante == 11 ? "r11"
                         : variante == 12 ? "r12"
                                          : nullptr;
-    return chave ? colocarForma(*formaDaChave(chave)) : 0;
+    return chave ? colocarForma(estado, *formaDaChave(chave)) : 0;
 }
-CodigoMensagem pedirFormaPFCIR() { return colocarForma(*formaDaChave("r2")); }
-CodigoMensagem pedirFormaPFOBL() { return colocarForma(*formaDaChave("r3")); }
-CodigoMensagem pedirFormaElipse() { return colocarForma(*formaDaChave("r4")); }
-CodigoMensagem pedirFormaPOLIGONO() { return colocarForma(*formaDaChave("r5")); }
-CodigoMensagem pedirFormaPFCHAV() { return colocarForma(*formaDaChave("r6")); }
-CodigoMensagem pedirFormaMeiaLua(int32_t variante) {
+CodigoMensagem pedirFormaPFCIR(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r2")); }
+CodigoMensagem pedirFormaPFOBL(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r3")); }
+CodigoMensagem pedirFormaElipse(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r4")); }
+CodigoMensagem pedirFormaPOLIGONO(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r5")); }
+CodigoMensagem pedirFormaPFCHAV(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r6")); }
+CodigoMensagem pedirFormaMeiaLua(EstadoJanela& estado, int32_t variante) {
     if (variante != 7 && variante != 8) return 0;
-    return colocarForma(*formaDaChave(variante == 7 ? "r7" : "r8"));
+    return colocarForma(estado, *formaDaChave(variante == 7 ? "r7" : "r8"));
 }
-CodigoMensagem pedirFormaOBLCIR() { return colocarForma(*formaDaChave("r9")); }
-CodigoMensagem pedirParametrosPARAB() { return colocarForma(*formaDaChave("r13")); }
-CodigoMensagem pedirFormaESPIRAL() { return colocarForma(*formaDaChave("r15")); }
-CodigoMensagem pedirFormaTSINT() { return colocarForma(*formaDaChave("r16")); }
-CodigoMensagem pedirFormaCCT() { return colocarForma(*formaDaChave("r17")); }
-CodigoMensagem pedirFormaPFCAME() { return colocarForma(*formaDaChave("r19")); }
+CodigoMensagem pedirFormaOBLCIR(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r9")); }
+CodigoMensagem pedirParametrosPARAB(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r13")); }
+CodigoMensagem pedirFormaESPIRAL(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r15")); }
+CodigoMensagem pedirFormaTSINT(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r16")); }
+CodigoMensagem pedirFormaCCT(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r17")); }
+CodigoMensagem pedirFormaPFCAME(EstadoJanela& estado) { return colocarForma(estado, *formaDaChave("r19")); }
 
-CodigoMensagem executarMenuFormas(const std::string& chave) {
-    using Entrada = CodigoMensagem (*)();
+CodigoMensagem executarMenuFormas(EstadoJanela& estado, const std::string& chave) {
+    using Entrada = CodigoMensagem (*)(EstadoJanela&);
     static const std::pair<const char*, Entrada> entradas[] = {
-        {"r1", [] { return pedirFormaDoisPontos(1); }},   {"r14", [] { return pedirFormaDoisPontos(13); }},
-        {"r10", [] { return pedirFormaDoisPontos(10); }}, {"r11", [] { return pedirFormaDoisPontos(11); }},
-        {"r12", [] { return pedirFormaDoisPontos(12); }}, {"r2", pedirFormaPFCIR},
+        {"r1", [](EstadoJanela& estado) { return pedirFormaDoisPontos(estado, 1); }},   {"r14", [](EstadoJanela& estado) { return pedirFormaDoisPontos(estado, 13); }},
+        {"r10", [](EstadoJanela& estado) { return pedirFormaDoisPontos(estado, 10); }}, {"r11", [](EstadoJanela& estado) { return pedirFormaDoisPontos(estado, 11); }},
+        {"r12", [](EstadoJanela& estado) { return pedirFormaDoisPontos(estado, 12); }}, {"r2", pedirFormaPFCIR},
         {"r3", pedirFormaPFOBL},                          {"r4", pedirFormaElipse},
         {"r5", pedirFormaPOLIGONO},                       {"r6", pedirFormaPFCHAV},
-        {"r7", [] { return pedirFormaMeiaLua(7); }},      {"r8", [] { return pedirFormaMeiaLua(8); }},
+        {"r7", [](EstadoJanela& estado) { return pedirFormaMeiaLua(estado, 7); }},      {"r8", [](EstadoJanela& estado) { return pedirFormaMeiaLua(estado, 8); }},
         {"r9", pedirFormaOBLCIR},                         {"r13", pedirParametrosPARAB},
         {"r15", pedirFormaESPIRAL},                       {"r16", pedirFormaTSINT},
         {"r17", pedirFormaCCT},                           {"r18", pedirFormaPFTXT},
@@ -436,7 +436,7 @@ CodigoMensagem executarMenuFormas(const std::string& chave) {
     };
     anguloForma = 0;
     for (const auto& [chaveEntrada, entrada] : entradas)
-        if (chave == chaveEntrada) return entrada();
+        if (chave == chaveEntrada) return entrada(estado);
     return 0;
 }
 
@@ -446,40 +446,40 @@ namespace {
 
 // The dialog of the shape of line `instrucao` opened with the line's values,
 // when the line is of one of the shapes of `chaves` (every shape when empty).
-bool editarComForma(const std::string& instrucao, std::string& novo, std::initializer_list<const char*> chaves) {
+bool editarComForma(EstadoJanela& estado, const std::string& instrucao, std::string& novo, std::initializer_list<const char*> chaves) {
     const Forma* forma = formaDaLinha(instrucao);
     if (!forma) return false;
     if (chaves.size() > 0 &&
         std::none_of(chaves.begin(), chaves.end(), [&](const char* c) { return std::string(c) == forma->chave; }))
         return false;
-    if (forma == formaDaChave("r18")) return editarLinhaPFTXT(instrucao, novo);
+    if (forma == formaDaChave("r18")) return editarLinhaPFTXT(estado, instrucao, novo);
     Respostas r = forma->ler(instrucao);
     if (r.empty()) return false;
     if (r.size() < numRespostas) r.resize(numRespostas);
     // A line whose name is PF0 takes a number of its own when the check
     // "Do not generate PF" is cleared.
     if (r[20] == "#") r[0].clear();
-    return montarLinhaForma(*forma, r, novo);
+    return montarLinhaForma(estado, *forma, r, novo);
 }
 
 }  // namespace
 
-bool editarLinhaPFRET(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r1", "r14"}); }
-bool editarLinhaPFCIR(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r2"}); }
-bool editarLinhaPFOBL(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r3"}); }
-bool editarLinhaELIPSE(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r4"}); }
-bool editarLinhaPOLIGONO(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r5"}); }
-bool editarLinhaPFCHAV(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r6"}); }
-bool editarLinhaPARAB(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r13"}); }
-bool editarLinhaESPIRAL(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r15"}); }
-bool editarLinhaTSINT(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r16"}); }
-bool editarLinhaCCT(const std::string& instrucao, std::string& novo) { return editarComForma(instrucao, novo, {"r17"}); }
+bool editarLinhaPFRET(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r1", "r14"}); }
+bool editarLinhaPFCIR(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r2"}); }
+bool editarLinhaPFOBL(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r3"}); }
+bool editarLinhaELIPSE(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r4"}); }
+bool editarLinhaPOLIGONO(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r5"}); }
+bool editarLinhaPFCHAV(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r6"}); }
+bool editarLinhaPARAB(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r13"}); }
+bool editarLinhaESPIRAL(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r15"}); }
+bool editarLinhaTSINT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r16"}); }
+bool editarLinhaCCT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r17"}); }
 
-bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
+bool editarLinhaForma(EstadoJanela& estado, const std::string& instrucao, std::string& novo) {
     // Each statement goes to its own edit entry; the shapes without one
     // (half moon, sector, circular slot, the catalogue sections, the text and
     // the cam) open their dialogs the same way.
-    using Editor = bool (*)(const std::string&, std::string&);
+    using Editor = bool (*)(EstadoJanela&, const std::string&, std::string&);
     static const std::pair<const char*, Editor> entradas[] = {
         {"r1", editarLinhaPFRET},     {"r14", editarLinhaPFRET},   {"r2", editarLinhaPFCIR},
         {"r3", editarLinhaPFOBL},     {"r4", editarLinhaELIPSE},   {"r5", editarLinhaPOLIGONO},
@@ -489,15 +489,15 @@ bool editarLinhaForma(const std::string& instrucao, std::string& novo) {
     const Forma* forma = formaDaLinha(instrucao);
     if (!forma) return false;
     for (const auto& [chave, editor] : entradas)
-        if (std::string(chave) == forma->chave) return editor(instrucao, novo);
-    return editarComForma(instrucao, novo, {});
+        if (std::string(chave) == forma->chave) return editor(estado, instrucao, novo);
+    return editarComForma(estado, instrucao, novo, {});
 }
 
-void pedirParametrosCONCPF(bool cancelarOriginais) {
+void pedirParametrosCONCPF(EstadoJanela& estado, bool cancelarOriginais) {
     std::vector<std::string> r(4);
     for (;;) {
         std::string secao = "CONCPF", mascara;
-        if (!mostrarDialogoParametros(secao, r, 0, mascara)) return;
+        if (!mostrarDialogoParametros(estado, secao, r, 0, mascara)) return;
         const std::string texto = comporLinhaCONCPF(r[1], !r[2].empty(), !r[3].empty(), cancelarOriginais);
         if (executarLinha(texto, ModoLinha::gravar) == 0) return;
     }

@@ -102,12 +102,12 @@ bool confirmarCancelamento(const std::string& nomes) {
 }
 
 // The zero tool: a point is required; the angle is optional.
-void redefinirZero() {
+void redefinirZero(EstadoJanela& estado) {
     std::vector<std::string> respostas(11);
     std::string mascara;
     do {
         std::string tabela = "ZERO";
-        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return;
+        if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return;
     } while (respostas[1].empty());
     std::string linha = palavraChave(kw::ZERO) + ", " + respostas[1];
     if (!respostas[2].empty()) linha += ", " + palavraChave(kw::ENT_A) + respostas[2];
@@ -116,9 +116,9 @@ void redefinirZero() {
 
 // One element picked with the kinds in `tipos`: its record, its reference and
 // the foot of the pick position on it. The pick request's result.
-int32_t escolherElemento(int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
+int32_t escolherElemento(EstadoJanela& estado, int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
     int32_t mascara = tipos;
-    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+    const int32_t r = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
     if (r <= 0) return r;
     elemento = elementoAtual;
     nome = referenciaSelecionada;
@@ -208,7 +208,7 @@ std::string filtrarElementosExistentes(const std::string& lista) {
 
 }  // namespace
 
-std::string pedirParametrosDXF3(ModoLinha modo) {
+std::string pedirParametrosDXF3(EstadoJanela& estado, ModoLinha modo) {
     FerramentaEmCurso emCurso;
     elementosCancelados = 0;
     elementosAjustados = 0;
@@ -216,7 +216,7 @@ std::string pedirParametrosDXF3(ModoLinha modo) {
     respostas[5] = "0.01";
     std::string mascara;
     std::string tabela = "DXF3";
-    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return {};
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return {};
     const std::string lista =
         filtrarElementosExistentes(respostas[1].empty() ? respostas[2] : listarElementosSelecionaveis());
     std::string linha;
@@ -251,12 +251,12 @@ std::string pedirParametrosDXF3(ModoLinha modo) {
     return lista;
 }
 
-int32_t cancelarAteIntersecaoInterativo() {
+int32_t cancelarAteIntersecaoInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         Elemento e, pe;
         std::string nome;
-        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe);
+        const int32_t r = escolherElemento(estado, mascaraLinhasCirculos, e, nome, pe);
         if (r < 0) return 0;
         if (r == 0) continue;
         const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
@@ -305,11 +305,11 @@ int32_t cancelarAteIntersecaoInterativo() {
     }
 }
 
-int32_t dividirElementoInterativo() {
+int32_t dividirElementoInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     Elemento e, pe;
     std::string nome;
-    if (escolherElemento(mascaraLinhasCirculos, e, nome, pe) <= 0) return 1;
+    if (escolherElemento(estado, mascaraLinhasCirculos, e, nome, pe) <= 0) return 1;
     // The element stays marked while its split points are picked.
     perfilRealcado = Perfil{};
     perfilRealcado.elementos = {e, Elemento{}};
@@ -319,7 +319,7 @@ int32_t dividirElementoInterativo() {
     std::vector<std::pair<Elemento, std::string>> pontos;
     for (;;) {
         int32_t mascara = mascaraPontos;
-        const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+        const int32_t r = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
         if (r < 0) break;
         if (r > 0 && !referenciaSelecionada.empty()) pontos.emplace_back(elementoAtual, referenciaSelecionada);
         referenciaSelecionada.clear();
@@ -341,15 +341,15 @@ int32_t dividirElementoInterativo() {
     return 1;
 }
 
-int32_t unirElementosInterativo() {
+int32_t unirElementosInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         Elemento e1, e2, p1, p2;
         std::string n1, n2;
-        const int32_t r1 = escolherElemento(mascaraLinhasCirculos, e1, n1, p1);
+        const int32_t r1 = escolherElemento(estado, mascaraLinhasCirculos, e1, n1, p1);
         if (r1 < 0) return 0;
         if (r1 == 0) continue;
-        if (escolherElemento(mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
+        if (escolherElemento(estado, mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
         const std::string a = parteDaUniao(e1, n1, p1, e2, n2);
         const std::string b = parteDaUniao(e2, n2, p2, e1, n1);
         std::string linha = a.empty() ? b : (b.empty() ? a : a + "; " + b);
@@ -364,17 +364,17 @@ int32_t unirElementosInterativo() {
     }
 }
 
-int32_t estenderExtremoInterativo() {
+int32_t estenderExtremoInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         Elemento e, pe1;
         std::string nome;
-        const int32_t r = escolherElemento(mascaraLinhasCirculos, e, nome, pe1);
+        const int32_t r = escolherElemento(estado, mascaraLinhasCirculos, e, nome, pe1);
         if (r < 0) return 0;
         if (r == 0) continue;
         Elemento limite, pe2;
         std::string nomeLimite;
-        if (escolherElemento(mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
+        if (escolherElemento(estado, mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
         if (nomeLimite.empty()) continue;
         Elemento s1, s2;
         if (limite.tipo == tipoPonto) {
@@ -396,11 +396,11 @@ int32_t estenderExtremoInterativo() {
     }
 }
 
-int32_t pedirParametrosESPGEO() {
+int32_t pedirParametrosESPGEO(EstadoJanela& estado) {
     std::vector<std::string> respostas(33);
     std::string mascara;
     std::string tabela = "ESPGEO";
-    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return 0;
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return 0;
     if (respostas[3].empty()) return 0;
     if (respostas[1].empty()) respostas[1] = "(0,0)";
     std::string linha = palavraChave(kw::ESPEL) + ", " + respostas[1];
@@ -490,7 +490,7 @@ bool teclaGeometriaAplicada(int32_t codigo, int32_t shift) {
     return true;
 }
 
-int32_t aplicarGeometria() {
+int32_t aplicarGeometria(EstadoJanela& janela) {
     constexpr CodigoMensagem mensagemIncrementoNulo{14};
     constexpr double naoLido = 999999;
     std::vector<std::string> respostas(33);
@@ -500,7 +500,7 @@ int32_t aplicarGeometria() {
         estado.passoAnguloAplicacao = parametrosSistema.passoAngular / 180 * piSistema;
     for (;;) {
         std::string tabela = "APGEO";
-        if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) break;
+        if (!mostrarDialogoParametros(janela, tabela, respostas, 0, mascara)) break;
         const std::string centro = calcularCentroDaLista(respostas[1]);
         std::string linha =
             palavraChave(kw::NEST) + ", " + (respostas[2].empty() ? centro : respostas[2]);
@@ -523,7 +523,7 @@ int32_t aplicarGeometria() {
             geometriaGirada = false;
             // The objects the statement deletes are no obstacle to their copy.
             const int32_t escolha =
-                pedirPosicaoComPerfil(estadoJanela(), tipos, objetosCancelados ? respostas[1] : "");
+                pedirPosicaoComPerfil(janela, tipos, objetosCancelados ? respostas[1] : "");
             geometriaNoCursor = false;
             copiaMovelAtiva = 0;
             apagarTemporarios();
@@ -573,13 +573,13 @@ int32_t aplicarGeometria() {
     return 0;
 }
 
-int32_t cancelarElementosInterativo() {
+int32_t cancelarElementosInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
     for (;;) {
         int32_t mascara = mascaraCancelaveis;
         std::string lista;
         // Any number of objects, by picks and windows, in one list.
-        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
         // Nothing listed: the detail view or else the dimension under the
         // cursor is offered for deletion; with neither the tool ends.
         if (lista.empty()) {
@@ -613,6 +613,7 @@ int32_t cancelarElementosInterativo() {
 }
 
 void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
+    EstadoJanela& estado = janela.estadoProprio;
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
     if (chave == "r2") {
@@ -620,19 +621,19 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
     } else if (chave == "r3") {
         refazerUltimaLinha();
     } else if (chave == "r1") {
-        cancelarAteIntersecaoInterativo();
+        cancelarAteIntersecaoInterativo(estado);
     } else if (chave == "r5") {
-        dividirElementoInterativo();
+        dividirElementoInterativo(estado);
     } else if (chave == "r6") {
-        estenderExtremoInterativo();
+        estenderExtremoInterativo(estado);
     } else if (chave == "r7") {
-        unirElementosInterativo();
+        unirElementosInterativo(estado);
     } else if (chave == "r8") {
-        cancelarElementosInterativo();
+        cancelarElementosInterativo(estado);
     } else if (chave == "r9") {
-        pedirParametrosESPGEO();
+        pedirParametrosESPGEO(estado);
     } else if (chave == "r13") {
-        pedirParametrosDXF3(modoGravar);
+        pedirParametrosDXF3(estado, modoGravar);
     } else if (chave == "r15") {
         executarPrograma(0, true);
     } else if (chave == "r16") {
@@ -640,18 +641,18 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
         const double valor = pedirValorCalculadora("", barra.dica(barra.indice(chave)));
         janela.escalaInstantanea = std::fabs(valor);
     } else if (chave == "r17") {
-        redefinirZero();
+        redefinirZero(estado);
     } else if (chave == "r4") {
-        redefinirNoSelecionado(1);
+        redefinirNoSelecionado(estado, 1);
     } else if (chave == "r10") {
-        aplicarGeometria();
+        aplicarGeometria(estado);
     } else if (chave == "r11") {
-        pedirParametrosREPGEO();
+        pedirParametrosREPGEO(estado);
     } else if (chave == "r12") {
         // The information calculator; what it leaves is not used here.
         std::string texto = "INFO";
         showCalculadora(texto);
     } else if (chave == "r14") {
-        construirArcoComplementar(estadoJanela());
+        construirArcoComplementar(estado);
     }
 }

@@ -131,7 +131,7 @@ int32_t moverPontosEntrada(EstadoJanela& estado) {
     std::vector<std::string> respostas(33);
     respostas[1] = "#";
     std::string tabela = "MPE", mascara;
-    if (!mostrarDialogoParametros(tabela, respostas, 0, mascara)) return 0;
+    if (!mostrarDialogoParametros(estado, tabela, respostas, 0, mascara)) return 0;
     const int32_t opcao = !respostas[3].empty() ? 3 : !respostas[2].empty() ? 2 : 1;
     bool movido = false;
     for (;;) {

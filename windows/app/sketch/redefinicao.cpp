@@ -76,10 +76,10 @@ std::string cortarComentario(std::string& texto) {
 }
 
 // Shows parameter table `tabela` with `partes` as its defaults.
-bool pedirTabela(const std::string& tabela, std::vector<std::string>& partes) {
+bool pedirTabela(EstadoJanela& estado, const std::string& tabela, std::vector<std::string>& partes) {
     std::string chave = tabela;
     std::string mascara;
-    return mostrarDialogoParametros(chave, partes, 0, mascara);
+    return mostrarDialogoParametros(estado, chave, partes, 0, mascara);
 }
 
 void gravarLinha(int32_t numLinha, const std::string& novo, const std::string& comentario) {
@@ -167,7 +167,7 @@ void dizerParada(int32_t parada, bool gravada) {
 }
 
 // Redefines program line n until the program runs with it.
-void redefinirLinha(int32_t n) {
+void redefinirLinha(EstadoJanela& estado, int32_t n) {
     if (n < 1) return;
     selecaoDeFerramenta = true;
     RegistroErro salvo = ultimoErro;
@@ -230,29 +230,29 @@ void redefinirLinha(int32_t n) {
         ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;
         // The statements on profiles whose first word is their own keyword
         // (some begin with the letters of a point or profile name).
-        bool (*editorProprio)(const std::string&, std::string&) = nullptr;
+        bool (*editorProprio)(EstadoJanela&, const std::string&, std::string&) = nullptr;
         if (ehLinhaPFSTOP(instrucao)) editorProprio = editarLinhaPFSTOP;
         else if (ehLinhaPFSINC(instrucao)) editorProprio = editarLinhaPFSINC;
         else if (ehLinhaDoisPerfis(instrucao)) editorProprio = editarLinhaDoisPerfis;
         if (editorProprio) {
             std::string novo;
-            if (editorProprio(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editorProprio(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
             // A standard shape opens its own dialog with the line's values.
             std::string novo;
-            if (editarLinhaForma(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaForma(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaEntrada(instrucao)) {
             std::string novo;
-            if (editarLinhaEPF(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaEPF(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaSoma(instrucao)) {
             std::string novo;
-            if (editarLinhaPFSUM(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaPFSUM(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaCIL(instrucao)) {
             std::string novo;
-            if (editarLinhaCIL(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaCIL(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaRepeticao(instrucao)) {
             std::string novo;
-            if (editarLinhaPFREP(instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaPFREP(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
             // A set opens its generator's dialog; one without a dialog is
             // edited as the statement's text.
@@ -274,7 +274,7 @@ void redefinirLinha(int32_t n) {
                 // The line keeps its own name.
                 parametrosTextoCota.comValor = true;
                 std::string novo;
-                if (confirmarCota(cotaDaLinha, novo)) {
+                if (confirmarCota(estado, cotaDaLinha, novo)) {
                     const size_t virgula = novo.find(',');
                     if (virgula != std::string::npos) novo = partes[0] + novo.substr(virgula);
                     gravarLinha(n, novo, comentario);
@@ -285,11 +285,11 @@ void redefinirLinha(int32_t n) {
                 r = editarComoTexto(n, instrucao, comentario);
             }
         } else if (comecaCom(nome, "P")) {
-            r = redefinirPonto(n, codigo, partes, comentario, instrucao);
+            r = redefinirPonto(estado, n, codigo, partes, comentario, instrucao);
         } else if (comecaCom(nome, "L")) {
-            r = redefinirReta(n, codigo, partes, comentario, instrucao);
+            r = redefinirReta(estado, n, codigo, partes, comentario, instrucao);
         } else if (comecaCom(nome, "A") || comecaCom(nome, "C")) {
-            r = redefinirCirculo(n, codigo, partes, comentario, instrucao);
+            r = redefinirCirculo(estado, n, codigo, partes, comentario, instrucao);
         }
         // Any other line (an origin, a text, a pocket statement) has no
         // dialog and is not edited: the program runs again as it stands.
@@ -350,8 +350,8 @@ std::string juntarLinhasContinuadas(int32_t numLinha) {
     return texto + comentario;
 }
 
-bool editarVariavelSelecionada() {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+bool editarVariavelSelecionada(EstadoJanela& estado) {
+    plataforma::Arvore& arvore = estado.TreeView1;
     const int no = arvore.selecionado();
     if (no < 0) return false;
     const std::string chave = arvore.chave(no);
@@ -361,15 +361,15 @@ bool editarVariavelSelecionada() {
     return true;
 }
 
-int32_t redefinirNoSelecionado(int32_t daBarra) {
-    plataforma::Arvore& arvore = estadoJanela().TreeView1;
+int32_t redefinirNoSelecionado(EstadoJanela& estado, int32_t daBarra) {
+    plataforma::Arvore& arvore = estado.TreeView1;
     const int no = arvore.selecionado();
-    if (editarVariavelSelecionada()) return 0;
+    if (editarVariavelSelecionada(estado)) return 0;
     if (no < 0 && daBarra == 0) return 0;
 
     RedefinicaoEmCurso emCurso;
     if (daBarra != 0) {
-        redefinirLinha(documentoAtual.programa.ultimaLinha);
+        redefinirLinha(estado, documentoAtual.programa.ultimaLinha);
         return 0;
     }
     plataforma::processarEventos();
@@ -390,35 +390,35 @@ int32_t redefinirNoSelecionado(int32_t daBarra) {
         return 0;
     }
     const int64_t n = vinculo.linha;
-    if (n >= 1 && n <= documentoAtual.programa.ultimaLinha) redefinirLinha(static_cast<int32_t>(n));
+    if (n >= 1 && n <= documentoAtual.programa.ultimaLinha) redefinirLinha(estado, static_cast<int32_t>(n));
     return 0;
 }
 
-ResultadoRedefinicao redefinirPonto(int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
+ResultadoRedefinicao redefinirPonto(EstadoJanela& estado, int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
                                     const std::string& comentario, const std::string&) {
     if (p.size() < numPartes) p.resize(numPartes);
     std::string tabela, novo;
     if (codigo == "PXY") {
         tirarLetra(p, 1);
         tirarLetra(p, 2);
-        if (!pedirTabela("PNT", p)) return ResultadoRedefinicao::cancelada;
+        if (!pedirTabela(estado, "PNT", p)) return ResultadoRedefinicao::cancelada;
         novo = p[0] + ", X " + p[1] + ", Y " + p[2];
     } else {
         if (codigo == "PPP") tabela = "PPP";
         else if (umDe(codigo, {"PPL", "PPC"})) tabela = "PPE";
         else if (umDe(codigo, {"PLL", "PLC", "PCL", "PCC"})) tabela = "PIN";
         else tabela = "PP";
-        if (!pedirTabela(tabela, p)) return ResultadoRedefinicao::cancelada;
+        if (!pedirTabela(estado, tabela, p)) return ResultadoRedefinicao::cancelada;
         novo = tabela == "PP" ? p[0] + ", " + p[1] : p[0] + ", " + p[1] + ", " + p[2];
     }
     return testarEGravar(numLinha, novo, comentario);
 }
 
-ResultadoRedefinicao redefinirReta(int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
+ResultadoRedefinicao redefinirReta(EstadoJanela& estado, int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
                                    const std::string& comentario, const std::string& instrucao) {
     if (p.size() < numPartes) p.resize(numPartes);
     std::string novo;
-    const auto pedir = [&p](const std::string& tabela) { return pedirTabela(tabela, p); };
+    const auto pedir = [&p, &estado](const std::string& tabela) { return pedirTabela(estado, tabela, p); };
     if (umDe(codigo, {"LLDLD", "LLDLA"})) {
         tirarLetra(p, 2);
         tirarLetra(p, 4);
@@ -461,13 +461,13 @@ ResultadoRedefinicao redefinirReta(int32_t numLinha, const std::string& codigo, 
     return ResultadoRedefinicao::reescrita;
 }
 
-ResultadoRedefinicao redefinirCirculo(int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
+ResultadoRedefinicao redefinirCirculo(EstadoJanela& estado, int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
                                       const std::string& comentario, const std::string& instrucao) {
     if (p.size() < numPartes) p.resize(numPartes);
     const auto tirar = [&p](std::initializer_list<size_t> ks) {
         for (size_t k : ks) tirarLetra(p, k);
     };
-    bool (*editor)(std::vector<std::string>&, std::string&) = nullptr;
+    bool (*editor)(EstadoJanela&, std::vector<std::string>&, std::string&) = nullptr;
     if (codigo == "CCD") {
         tirar({2, 3, 4});
         editor = montarArcoCCD;
@@ -489,6 +489,6 @@ ResultadoRedefinicao redefinirCirculo(int32_t numLinha, const std::string& codig
         return editarComoTexto(numLinha, instrucao, comentario);
     }
     std::string novo;
-    if (!editor(p, novo)) return ResultadoRedefinicao::cancelada;
+    if (!editor(estado, p, novo)) return ResultadoRedefinicao::cancelada;
     return testarEGravar(numLinha, novo, comentario);
 }

@@ -95,9 +95,9 @@ Tecnologia tecnologiaSelecionada() {
 // Shows the cutting table `tabela` on the answers `r` (the shared
 // `respostasDialogo`, or a builder's own); false after a cancel, when slot 1
 // holds ESC.
-bool pedirParametrosComando(const std::string& tabela, std::vector<std::string>& r) {
+bool pedirParametrosComando(EstadoJanela& estado, const std::string& tabela, std::vector<std::string>& r) {
     std::string chave = tabela, mascara;
-    return mostrarDialogoParametros(chave, r, 1, mascara) && !(r.size() > 1 && r[1] == "\x1b");
+    return mostrarDialogoParametros(estado, chave, r, 1, mascara) && !(r.size() > 1 && r[1] == "\x1b");
 }
 
 // Stores `linha` in the program; false when the interpreter or the
@@ -110,12 +110,12 @@ bool armazenar(const std::string& linha) {
 }
 
 // Nothing moves before a tool: message 19, then the tool's dialog.
-bool exigirFerramenta() {
+bool exigirFerramenta(EstadoJanela& estado) {
     if (!estadoCorte.chaveNoFerramenta.empty()) return true;
     mostrarErroTecnologia(mensagemFerramentaNaoDefinida, "", "");
     estadoErroTecnologia.erroTecnologia = 0;
     estadoErroTecnologia.subCodigoErroTecnologia = 0;
-    return montarComandoFDEF();
+    return montarComandoFDEF(estado);
 }
 
 // The line a re-edit of the tree rewrites (0: none).
@@ -261,7 +261,7 @@ bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao) {
     }
 }
 
-bool montarComandoFDEF(bool reedicao) {
+bool montarComandoFDEF(EstadoJanela& estado, bool reedicao) {
     auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 1, 20);
     const Tecnologia t = tecnologiaSelecionada();
@@ -273,7 +273,7 @@ bool montarComandoFDEF(bool reedicao) {
         if (t.valores.potencia > 0) r[7] = tresDecimais(t.valores.potencia);
     }
     bool aceita = false;
-    while (!aceita && pedirParametrosComando("FDEF", r)) {
+    while (!aceita && pedirParametrosComando(estado, "FDEF", r)) {
         std::string linha = palavraTecnologia(kwt::FERR) + " = ";
         // The process follows the technology's name: laser, oxy-fuel,
         // plasma, water-jet; another name gives none.
@@ -299,19 +299,19 @@ bool montarComandoFDEF(bool reedicao) {
 
 namespace {
 // The feed and M-function statements: the keyword and the one value.
-bool montarComandoValor(const char* tabela, kwt::Celula instrucao, bool reedicao) {
+bool montarComandoValor(EstadoJanela& estado, const char* tabela, kwt::Celula instrucao, bool reedicao) {
     auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 20);
-    while (pedirParametrosComando(tabela, r))
+    while (pedirParametrosComando(estado, tabela, r))
         if (concluir(palavraTecnologia(instrucao) + " " + r[1], reedicao)) return true;
     return false;
 }
 }  // namespace
 
-bool montarComandoAVAN(bool reedicao) { return montarComandoValor("AVAN", kwt::AV, reedicao); }
-bool montarComandoINSM(bool reedicao) { return montarComandoValor("INSM", kwt::M, reedicao); }
+bool montarComandoAVAN(EstadoJanela& estado, bool reedicao) { return montarComandoValor(estado, "AVAN", kwt::AV, reedicao); }
+bool montarComandoINSM(EstadoJanela& estado, bool reedicao) { return montarComandoValor(estado, "INSM", kwt::M, reedicao); }
 
-bool montarComandoPeca(bool reedicao) {
+bool montarComandoPeca(EstadoJanela& estado, bool reedicao) {
     auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 1, 20);
     Tecnologia t = tecnologiaSelecionada();
@@ -345,7 +345,7 @@ bool montarComandoPeca(bool reedicao) {
         r[10] = tresDecimais(v.distanciaPecas);
     }
     while (true) {
-        if (!pedirParametrosComando("PECA", r) || r[1].empty()) {
+        if (!pedirParametrosComando(estado, "PECA", r) || r[1].empty()) {
             esvaziar(1, 20);
             return false;
         }
@@ -373,7 +373,7 @@ bool montarComandoPeca(bool reedicao) {
             return true;
         }
         if (!armazenar(linha)) continue;
-        const bool ferramenta = montarComandoFDEF();
+        const bool ferramenta = montarComandoFDEF(estado);
         // The whole sheet in view; a change of view is no line of the
         // program, so the zoom runs without being stored.
         executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
@@ -382,11 +382,11 @@ bool montarComandoPeca(bool reedicao) {
     }
 }
 
-bool montarComandoOrigemCorte(bool reedicao) {
-    if (!reedicao && !exigirFerramenta()) return false;
+bool montarComandoOrigemCorte(EstadoJanela& estado, bool reedicao) {
+    if (!reedicao && !exigirFerramenta(estado)) return false;
     auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 20);
-    while (pedirParametrosComando("ORIGEMCORTE", r)) {
+    while (pedirParametrosComando(estado, "ORIGEMCORTE", r)) {
         std::string linha = palavraTecnologia(kwt::ORCOR) + ", " + palavraTecnologia(kwt::PA) + r[1];
         if (!r[2].empty()) linha += ", " + palavraTecnologia(kwt::PR) + r[2];
         if (!r[3].empty()) linha += ", " + palavraTecnologia(kwt::ORCOR_A) + " " + r[3];
@@ -395,11 +395,11 @@ bool montarComandoOrigemCorte(bool reedicao) {
     return false;
 }
 
-bool montarComandoPDEF(bool reedicao) {
+bool montarComandoPDEF(EstadoJanela& estado, bool reedicao) {
     auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 40);
     bool aceita = false;
-    while (!aceita && pedirParametrosComando("PDEF", r)) {
+    while (!aceita && pedirParametrosComando(estado, "PDEF", r)) {
         std::string linha = palavraTecnologia(kwt::PDEF) + " " + r[1];
         if (!r[2].empty()) linha += ",  " + palavraTecnologia(kwt::PDEF_A) + " " + r[2];
         for (int32_t k = 3; k <= 6; ++k)
@@ -412,10 +412,10 @@ bool montarComandoPDEF(bool reedicao) {
     return aceita;
 }
 
-bool montarComandoREPT1(bool reedicao) {
+bool montarComandoREPT1(EstadoJanela& estado, bool reedicao) {
     auto& r = respostasTecnologia();
     iniciarRespostas(reedicao, 0, 20);
-    while (pedirParametrosComando("REPT1", r)) {
+    while (pedirParametrosComando(estado, "REPT1", r)) {
         std::string linha = palavraTecnologia(kwt::RTEC) + ", " + palavraTecnologia(kwt::NREP) + r[1];
         if (!r[2].empty()) linha += ", X " + r[2];
         if (!r[3].empty()) linha += ", Y " + r[3];
@@ -426,7 +426,7 @@ bool montarComandoREPT1(bool reedicao) {
     return false;
 }
 
-bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
+bool montarComandoMovimento(EstadoJanela& estado, int32_t tipo, int32_t incremental, bool reedicao,
                             std::vector<std::string> respostasMovimento) {
     if ((tipo != 0 && tipo != 1) || (incremental != 0 && incremental != 1)) return false;
     // Rapid or working feed, absolute or incremental: table and keyword.
@@ -435,7 +435,7 @@ bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
     const auto& [tabela, instrucao] = formas[tipo][incremental];
     std::vector<std::string> r = reedicao ? std::move(respostasMovimento) : std::vector<std::string>{};
     r.resize(8);
-    while (pedirParametrosComando(tabela, r)) {
+    while (pedirParametrosComando(estado, tabela, r)) {
         std::string linha = palavraTecnologia(instrucao) + ", " + r[1];
         if (!r[2].empty()) linha += ", " + r[2];
         if (r.size() > 3 && !r[3].empty()) linha += ", " + palavraTecnologia(kwt::FERR_AV) + r[3];
@@ -444,7 +444,7 @@ bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao,
     return false;
 }
 
-bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
+bool montarComandoCortar(EstadoJanela& estado, bool reedicao, int32_t numeroReeditado) {
     auto& r = respostasTecnologia();
     if (!reedicao) {
         esvaziar(1, 40);
@@ -462,7 +462,7 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
     const auto marcada = [&r](size_t k) { return !r[k].empty(); };
     while (true) {
         estadoErroTecnologia.subCodigoErroTecnologia = 0;
-        if (!pedirParametrosComando("CORTAR", r)) return false;
+        if (!pedirParametrosComando(estado, "CORTAR", r)) return false;
         std::string argumentos;
         std::string perfis = maiusculas(r[1]);
         removerEspacos(perfis);
@@ -543,13 +543,13 @@ bool montarComandoCortar(bool reedicao, int32_t numeroReeditado) {
     }
 }
 
-bool montarComandoMarcar() {
+bool montarComandoMarcar(EstadoJanela& estado) {
     auto& r = respostasTecnologia();
     esvaziar(1, 40);
     r[8] = "1";
     while (true) {
         estadoErroTecnologia.subCodigoErroTecnologia = 0;
-        if (!pedirParametrosComando("MARCAR", r)) return false;
+        if (!pedirParametrosComando(estado, "MARCAR", r)) return false;
         std::string linha = palavraTecnologia(kwt::MARCA) + " = ";
         // The marking kind: pneumatic, else zinc, else the machine's own.
         if (!r[22].empty()) linha += " " + palavraTecnologia(kwt::PNEUMA) + ", ";
@@ -573,7 +573,7 @@ bool montarComandoMarcar() {
     }
 }
 
-void executarBotaoTecnologia(const std::string& chave) {
+void executarBotaoTecnologia(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r1") {
         montarAtribuicaoTecnologia(AtribuicaoTecnologia::identificacao);
     } else if (chave == "r2") {
@@ -586,39 +586,39 @@ void executarBotaoTecnologia(const std::string& chave) {
         // profile as the sheet when there is one.
         botaoUsarPerfil().definirHabilitado(documentoAtual.maiorNumeroPerfil > 0);
         showTecnologia();
-        if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca();
+        if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca(estado);
     } else if (chave == "r3") {
-        montarComandoPDEF();
+        montarComandoPDEF(estado);
     } else if (chave == "r4") {
-        montarComandoFDEF();
+        montarComandoFDEF(estado);
     } else if (chave == "r5") {
-        montarComandoAVAN();
+        montarComandoAVAN(estado);
     } else if (chave == "r6") {
         montarAtribuicaoTecnologia(AtribuicaoTecnologia::blocoMaquina);
     } else if (chave == "r7") {
-        montarComandoINSM();
+        montarComandoINSM(estado);
     } else if (chave == "r8") {
         montarAtribuicaoTecnologia(AtribuicaoTecnologia::comandoEspecial);
     } else if (chave == "r9") {
-        montarComandoOrigemCorte();
+        montarComandoOrigemCorte(estado);
     }
 }
 
-bool executarBotaoCorte(const std::string& chave) {
+bool executarBotaoCorte(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r3" || chave == "r4") return true;
     if (chave != "r1" && chave != "r2" && !(chave >= "r5" && chave <= "r9" && chave.size() == 2)) return false;
-    if (!exigirFerramenta()) return true;
+    if (!exigirFerramenta(estado)) return true;
     if (chave == "r9") {
         // A catalogued part: its statement is stored and builds the part.
-        const std::string instrucao = cortarPerfilCatalogado();
+        const std::string instrucao = cortarPerfilCatalogado(estado);
         if (!instrucao.empty()) armazenar(instrucao);
     } else if (chave == "r1") {
-        montarComandoCortar();
+        montarComandoCortar(estado);
     } else if (chave == "r2") {
-        montarComandoMarcar();
+        montarComandoMarcar(estado);
     } else {
         const int32_t n = chave[1] - '5';
-        montarComandoMovimento(n % 2, n / 2);
+        montarComandoMovimento(estado, n % 2, n / 2);
     }
     return true;
 }
@@ -732,7 +732,7 @@ bool respostasDaRepeticao(const LinhaPrograma& linha, std::vector<std::string>& 
 
 // The dialog of the statement `linha` (its text `texto`) with its values;
 // the composed statement is left in `comandoReeditado`.
-Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto, bool& semComentario) {
+Reedicao reeditarInstrucao(EstadoJanela& estado, const LinhaPrograma& linha, const std::string& texto, bool& semComentario) {
     auto& r = respostasTecnologia();
     const std::string& w = linha.token(1).nome;
     const auto eh = [&w](kwt::Celula c) { return !w.empty() && w == palavraTecnologia(c); };
@@ -767,7 +767,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         preencher({{palavraChave(kw::ELEM_PF), 4}, {palavraTecnologia(kwt::ESP), 1}, {palavraTecnologia(kwt::CHAPA_COMP), 2}, {palavraTecnologia(kwt::LARG), 3},
                    {palavraTecnologia(kwt::CHAPA_R), 7}, {palavraTecnologia(kwt::CHAPA_M), 8}, {palavraTecnologia(kwt::Q), 9}, {palavraTecnologia(kwt::CHAPA_DEP), 10}});
         semComentario = true;
-        return resultado(montarComandoPeca(true));
+        return resultado(montarComandoPeca(estado, true));
     }
     if (eh(kwt::PDEF)) {
         r[1] = valorEscrito(linha.token(1));
@@ -776,7 +776,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         if (!r[7].empty() || std::any_of(linha.tokens.begin(), linha.tokens.end(),
                                          [](const Token& t) { return t.nome == palavraTecnologia(kwt::UEL); }))
             r[7] = "#";
-        return resultado(montarComandoPDEF(true));
+        return resultado(montarComandoPDEF(estado, true));
     }
     if (eh(kwt::FERR)) {
         // The process word names the technology; the diameter is twice
@@ -790,15 +790,15 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         for (int32_t i = 2; i <= linha.tokensEmUso; ++i)
             if (linha.token(i).nome == palavraTecnologia(kwt::DIAM) && linha.token(i).valor < valorAusente)
                 r[5] = tresDecimais(linha.token(i).valor / 2 / parametrosSistema.fatorUnidade);
-        return resultado(montarComandoFDEF(true));
+        return resultado(montarComandoFDEF(estado, true));
     }
     if (eh(kwt::AV) || eh(kwt::M)) {
         r[1] = valorEscrito(linha.token(1));
-        return resultado(eh(kwt::AV) ? montarComandoAVAN(true) : montarComandoINSM(true));
+        return resultado(eh(kwt::AV) ? montarComandoAVAN(estado, true) : montarComandoINSM(estado, true));
     }
     if (eh(kwt::ORCOR)) {
         preencher({{palavraTecnologia(kwt::PA), 1}, {palavraTecnologia(kwt::PR), 2}, {palavraTecnologia(kwt::ORCOR_A), 3}});
-        return resultado(montarComandoOrigemCorte(true));
+        return resultado(montarComandoOrigemCorte(estado, true));
     }
     for (kwt::Celula movimento : {kwt::MOVTRA, kwt::MOVRAP, kwt::MOVTI, kwt::MOVRI}) {
         if (!eh(movimento)) continue;
@@ -813,17 +813,17 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
         }
         const int32_t tipo = movimento == kwt::MOVTRA || movimento == kwt::MOVTI ? 1 : 0;
         const int32_t incremental = movimento == kwt::MOVTI || movimento == kwt::MOVRI ? 1 : 0;
-        return resultado(montarComandoMovimento(tipo, incremental, true, std::move(m)));
+        return resultado(montarComandoMovimento(estado, tipo, incremental, true, std::move(m)));
     }
     if (eh(kwt::CORTE)) {
         respostasDoCorte(linha, r);
         const double n = linha.token(1).valor;
-        return resultado(montarComandoCortar(true, n >= 1 && n < 1e6 ? static_cast<int32_t>(n) : 0));
+        return resultado(montarComandoCortar(estado, true, n >= 1 && n < 1e6 ? static_cast<int32_t>(n) : 0));
     }
     if (eh(kwt::RTEC)) {
         // The dialog holds one position of the counted form: a repetition
         // with a level, another mode or several positions is edited as text.
-        if (respostasDaRepeticao(linha, r)) return resultado(montarComandoREPT1(true));
+        if (respostasDaRepeticao(linha, r)) return resultado(montarComandoREPT1(estado, true));
         std::string editado = texto;
         if (!editarLinha(editado)) return Reedicao::cancelada;
         comandoReeditado = aparar(editado);
@@ -834,7 +834,7 @@ Reedicao reeditarInstrucao(const LinhaPrograma& linha, const std::string& texto,
 
 }  // namespace
 
-void confirmarDialogoTecnologia(int64_t linha) {
+void confirmarDialogoTecnologia(EstadoJanela& estado, int64_t linha) {
     if (!(linha >= 1 && linha <= documentoAtual.programa.ultimaLinha)) return;
     const auto n = static_cast<int32_t>(linha);
     std::string instrucao = juntarLinhasContinuadas(n);
@@ -863,7 +863,7 @@ void confirmarDialogoTecnologia(int64_t linha) {
         // Every table as the statement found it.
         executarPrograma(n, true);
         bool semComentario = false;
-        const Reedicao resultado = reeditarInstrucao(linha, linha.texto, semComentario);
+        const Reedicao resultado = reeditarInstrucao(estado, linha, linha.texto, semComentario);
         if (resultado != Reedicao::composta || comandoReeditado.empty()) {
             // The program whole again as it stands (a statement without a
             // dialog of its own is left as it is); the edit ends even when

@@ -2,6 +2,7 @@
 // bars ask for a statement's values in the parameter panel (or an input box),
 // compose one line of the cutting language and store it in the program.
 #pragma once
+#include "windows/app/main/estado_janela.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,36 +24,36 @@ enum class AtribuicaoTecnologia { identificacao, blocoMaquina, comandoEspecial }
 // from the answers as it finds them (the stored statement's values), puts
 // the statement into `comandoReeditado` and runs nothing.
 bool montarAtribuicaoTecnologia(AtribuicaoTecnologia tipo, bool reedicao = false);
-bool montarComandoFDEF(bool reedicao = false);
-bool montarComandoAVAN(bool reedicao = false);
-bool montarComandoINSM(bool reedicao = false);
+bool montarComandoFDEF(EstadoJanela& estado, bool reedicao = false);
+bool montarComandoAVAN(EstadoJanela& estado, bool reedicao = false);
+bool montarComandoINSM(EstadoJanela& estado, bool reedicao = false);
 // The sheet statement, then the tool statement's dialog at once; the result
 // is the tool dialog's. A sheet cut from a drawn profile or a stored remnant
 // (chosen in the technology choice) takes its sizes from the outline, and a
 // remnant's bank is named before the sheet.
-bool montarComandoPeca(bool reedicao = false);
-bool montarComandoOrigemCorte(bool reedicao = false);
-bool montarComandoPDEF(bool reedicao = false);
+bool montarComandoPeca(EstadoJanela& estado, bool reedicao = false);
+bool montarComandoOrigemCorte(EstadoJanela& estado, bool reedicao = false);
+bool montarComandoPDEF(EstadoJanela& estado, bool reedicao = false);
 // The technology repetition of a cycle: count, X and Y steps, up to and
 // heating, in the counted form.
-bool montarComandoREPT1(bool reedicao = false);
+bool montarComandoREPT1(EstadoJanela& estado, bool reedicao = false);
 // `tipo` 0 rapid, 1 at working feed; `incremental` 0 absolute, 1 incremental.
 // `respostasMovimento` are the answers a re-edit starts from.
-bool montarComandoMovimento(int32_t tipo, int32_t incremental, bool reedicao = false,
+bool montarComandoMovimento(EstadoJanela& estado, int32_t tipo, int32_t incremental, bool reedicao = false,
                             std::vector<std::string> respostasMovimento = {});
 // The cut statement, stored between two separator lines (both stay when the
 // statement is refused). A new statement takes the first number no cut
 // statement of the program uses; a re-edited one keeps its own number, which
 // the process statements name. A continuous cut stores its entry point
 // first.
-bool montarComandoCortar(bool reedicao = false, int32_t numeroReeditado = 0);
+bool montarComandoCortar(EstadoJanela& estado, bool reedicao = false, int32_t numeroReeditado = 0);
 // The marking statement.
-bool montarComandoMarcar();
+bool montarComandoMarcar(EstadoJanela& estado);
 
 // The buttons of the technology parameter bar and of the execution bar.
-void executarBotaoTecnologia(const std::string& chave);
+void executarBotaoTecnologia(EstadoJanela& estado, const std::string& chave);
 // The execution bar: false for a key the bar does not have.
-bool executarBotaoCorte(const std::string& chave);
+bool executarBotaoCorte(EstadoJanela& estado, const std::string& chave);
 
 // The tree's OK or Edit on the technology node of program line `linha`: the
 // statement's dialog opens with the statement's
@@ -60,4 +61,4 @@ bool executarBotaoCorte(const std::string& chave);
 // statement, followed by the line's comment, takes the line's place and the
 // program runs again; while that run fails, the dialog opens again. A word
 // without a dialog says so and leaves the line as it is.
-void confirmarDialogoTecnologia(int64_t linha);
+void confirmarDialogoTecnologia(EstadoJanela& estado, int64_t linha);
