@@ -97,7 +97,10 @@ void ligarJanelaVariaveis() {
     };
 }
 
-void ligarDialogoConfiguracao() { servicosGeometria::janelaParametros = mostrarDialogoConfiguracao; }
+void ligarDialogoConfiguracao() {
+    // A statement's settings window reaches the windows with nothing at hand: the one state.
+    servicosGeometria::janelaParametros = [] { mostrarDialogoConfiguracao(estadoJanela()); };
+}
 
 void ligarCalculadora() {
     servicosExpressao::calculadora = [](const std::string& textoInicial, const std::string& titulo) {
@@ -159,7 +162,8 @@ void ligarDialogosValores() {
     servicosEntrada::mostrarDialogoXY = [](DialogoXY& dialogo) {
         // Without the main window there is no one to ask: cancelled.
         if (!janelaPrincipalExiste() && !plataforma::roteiro::ativo()) return;
-        abrirDialogoXY(dialogo);
+        // A statement's question reaches the windows with nothing at hand: the one state.
+        abrirDialogoXY(estadoJanela(), dialogo);
     };
     // The typed-coordinate buttons of the snap bar are released and disabled
     // while the entry shows, so the pick does not open it a second time.

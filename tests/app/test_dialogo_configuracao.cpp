@@ -701,7 +701,7 @@ TEST_F(DialogoConfiguracaoTeste, TheTechnologyChoiceLeavesTheTabItFound) {
     const int antes = janelaConfiguracao().abaAtual();
     ASSERT_NE(antes, static_cast<int>(abaTecnologia));
     roteiro::acrescentar({"abas", 0, "", [] { janelaConfiguracao().pressionar(botaoEsc); }});
-    showTecnologia();
+    showTecnologia(estadoJanela());
     EXPECT_EQ(janelaConfiguracao().abaAtual(), antes);
 }
 

@@ -51,7 +51,7 @@ protected:
     // step's answer closes it unless `mao` did.
     static std::string mostrar(std::function<void()> mao, int resposta = 0) {
         roteiro::acrescentar({"xy", resposta, "", std::move(mao)});
-        mostrarJanelaXY();
+        mostrarJanelaXY(estadoJanela());
         return tagOkXY();
     }
 };
@@ -163,7 +163,7 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
     roteiro::acrescentar({"selecao", 0, "", [&j] { clicar(j, 40, 32); }});  // nothing there: asked again
     roteiro::acrescentar({"selecao", 0, "", [&j] { clicar(j, 10, 20); }});
     roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
-    mostrarJanelaXY();
+    mostrarJanelaXY(estadoJanela());
     const std::string tag = tagOkXY();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(tag, "ok");
@@ -175,6 +175,33 @@ TEST_F(DialogosValoresTeste, CalculatorAndPickButtonsFillTheirBoxes) {
     for (const auto& r : roteiro::registros())
         if (r.tipo == "calculadora") titulos.push_back(r.titulo);
     EXPECT_EQ(titulos, (std::vector<std::string>{"X", "Y"}));
+}
+
+// The pick button picks on the window state the entry is shown for: the
+// window's own is not waited on, and a point picked ends in the box.
+TEST_F(DialogosValoresTeste, ThePickButtonPicksOnTheStateTheEntryIsShownFor) {
+    abrir();
+    EstadoJanela& janela = estadoJanela();
+    EstadoJanela proprio;
+    xy().definirLegenda(2, "P");
+    bool esperouProprio = false, esperouJanela = true;
+    roteiro::acrescentar({"xy", 1, "", [] { xy().pressionarBotao(2); }});
+    roteiro::acrescentar({"selecao", 0, "", [&] {
+                              esperouProprio = proprio.selecao.selecaoEmCurso;
+                              esperouJanela = janela.selecao.selecaoEmCurso;
+                              elementoAtual.tipo = 1;
+                              referenciaSelecionada = "P7";
+                              proprio.interacao.estadoSelecao = 1;
+                          }});
+    mostrarJanelaXY(proprio);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(esperouProprio);
+    EXPECT_FALSE(esperouJanela);
+    EXPECT_EQ(xy().valor(2), "P7");
+    EXPECT_FALSE(proprio.selecao.selecaoEmCurso);
+    EXPECT_EQ(janela.interacao.estadoSelecao, 0);
+    elementoAtual = Elemento{};
+    referenciaSelecionada.clear();
 }
 
 // The typed entry cancelled during a pick takes the temporaries off the

@@ -651,7 +651,7 @@ void encaixarPecasInterativo(EstadoJanela& estado, int32_t codigo, int32_t shift
             dialogo.tecla[1] = palavraChave(kw::PONTO_Y);
             dialogo.valor[0] = formatarComprimento(x);
             dialogo.valor[1] = formatarComprimento(y);
-            abrirDialogoXY(dialogo);
+            abrirDialogoXY(estado, dialogo);
             if (dialogo.tagOk == "ok") {
                 x = lerComprimento(dialogo.valor[0]);
                 y = lerComprimento(dialogo.valor[1]);

@@ -31,6 +31,7 @@
 #include "statements/settings/arquivo_maquinas.h"
 #include "texts/erros.h"
 #include "statements/display/camadas_arvore.h"
+#include "windows/view/caneta.h"
 #include "windows/view/exibicao.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -807,7 +808,16 @@ int campoLayer(int32_t layer, ColunaLayer coluna) {
     return camposLayers.at(static_cast<size_t>(layer)).at(static_cast<size_t>(coluna));
 }
 
-void mostrarDialogoConfiguracao() {
+namespace {
+// The window state the dialog shows for (see janelaDaConfiguracao).
+EstadoJanela* janelaMostrada = nullptr;
+}  // namespace
+
+EstadoJanela* janelaDaConfiguracao() { return janelaMostrada; }
+
+void mostrarDialogoConfiguracao(EstadoJanela& janela) {
+    const Restauracao janelaAntes(janelaMostrada);
+    janelaMostrada = &janela;
     JanelaAbas& j = janelaConfiguracao();
     respostaConfiguracao = RespostaConfiguracao::pendente;
     preencher();
@@ -825,7 +835,7 @@ void mostrarDialogoConfiguracao() {
 
 void ocultarDialogoConfiguracao() { janelaConfiguracao().fechar(); }
 
-void showTecnologia() {
+void showTecnologia(EstadoJanela& janela) {
     JanelaAbas& j = janelaConfiguracao();
     const int tabModulo = abaTecnologia;
     // The tab in front before the choice comes back after it, as the hidden
@@ -839,7 +849,7 @@ void showTecnologia() {
     j.definirAbaVisivel(tabModulo, true);
     j.definirAbaAtual(tabModulo);
     sobraDeChapa.clear();
-    mostrarDialogoConfiguracao();
+    mostrarDialogoConfiguracao(janela);
     for (int aba = 0; aba <= tabModulo; ++aba) j.definirAbaVisivel(aba, true);
     for (int botao : {botaoSalvar, botaoLer, botaoPadrao}) j.definirBotaoVisivel(botao, true);
     j.definirCampoVisivel(campoMostrarNoInicio(), true);

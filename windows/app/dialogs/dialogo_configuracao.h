@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class EstadoJanela;
+
 namespace plataforma {
 class JanelaAbas;
 class SuperficieImagem;
@@ -19,8 +21,11 @@ enum class RespostaConfiguracao : uint8_t { pendente, confirmada, cancelada };
 extern RespostaConfiguracao respostaConfiguracao;
 
 // Shows the dialog modally on the tab shown last; `respostaConfiguracao`
-// says afterwards how it ended.
-void mostrarDialogoConfiguracao();
+// says afterwards how it ended. Its tabs' picks on the sketch run on
+// `janela`.
+void mostrarDialogoConfiguracao(EstadoJanela& janela);
+// The window state the dialog shows for, while it shows; null otherwise.
+EstadoJanela* janelaDaConfiguracao();
 
 // The dialog's one window (created on first use), for drivers and tests, and
 // the number of its field of each role.
@@ -67,7 +72,7 @@ constexpr int abaTecnologia = 6;
 // confirmed (OK, or a remnant or profile chosen: `sobraDeChapa`), else
 // cancelled; the
 // choice is the machine table's selection.
-void showTecnologia();
+void showTecnologia(EstadoJanela& janela);
 // Hides the dialog, ending its showing, with `respostaConfiguracao` as it is.
 void ocultarDialogoConfiguracao();
 

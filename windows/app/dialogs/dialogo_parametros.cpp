@@ -733,7 +733,7 @@ bool acaoDoKind(int r) {
 bool escolherTecnologia(int r) {
     const LinhaGrade& l = estado.linhas.at(static_cast<size_t>(r));
     if (estado.modulo == 0 || (l.kind != 'M' && l.kind != 'T')) return false;
-    showTecnologia();
+    showTecnologia(janelaAberta());
     if (respostaConfiguracao != RespostaConfiguracao::confirmada) return true;
     const Maquina* maquina = maquinaSelecionada();
     if (maquina == nullptr) return true;

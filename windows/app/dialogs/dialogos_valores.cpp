@@ -17,6 +17,7 @@
 #include "platform/widgets/teclado.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "windows/view/caneta.h"
 #include "windows/view/selecao.h"
 
 namespace {
@@ -27,6 +28,9 @@ constexpr double valorAusente = 999999;
 
 struct EstadoXY {
     std::string tagOk;
+    // The window state the base-point pick runs on: the one the entry is
+    // shown for, while it shows (the pick button's click arrives only then).
+    EstadoJanela* janela = nullptr;
 };
 EstadoXY estadoXY;
 
@@ -49,12 +53,14 @@ void calcularValorXY(int i) {
 // The base point picked on the sketch: a pick that ends on a bare position
 // is asked again; a cancelled one leaves the box as it was.
 void escolherPontoXY() {
+    if (estadoXY.janela == nullptr) return;
+    EstadoJanela& estado = *estadoXY.janela;
     JanelaValores& j = janelaXY();
     j.ocultar();
     int32_t resultado = 0;
     do {
         int32_t mascara = 1;
-        resultado = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+        resultado = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
     } while (resultado == 0);
     if (resultado > 0) j.definirValor(2, referenciaSelecionada);
     referenciaSelecionada.clear();
@@ -151,7 +157,7 @@ void ligarJanelaFormas(JanelaBotoesImagem& j) {
 // The typed entry's protocol on the window: captions and values in, the
 // texts out; a third value without a caption is not asked for. The boxes
 // are handed over and emptied, so a later entry starts clean.
-void abrirDialogoXY(DialogoXY& dialogo) {
+void abrirDialogoXY(EstadoJanela& janela, DialogoXY& dialogo) {
     JanelaValores& j = janelaXY();
     for (int i = 0; i < 3; ++i) {
         j.definirLegenda(i, dialogo.tecla[static_cast<size_t>(i)]);
@@ -162,7 +168,7 @@ void abrirDialogoXY(DialogoXY& dialogo) {
         j.definirValor(2, "");
         j.definirHabilitado(2, false);
     }
-    mostrarJanelaXY();
+    mostrarJanelaXY(janela);
     for (int i = 0; i < 3; ++i) {
         dialogo.valor[static_cast<size_t>(i)] = j.valor(i);
         j.definirValor(i, "");
@@ -221,8 +227,10 @@ PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura) {
     return p;
 }
 
-void mostrarJanelaXY() {
+void mostrarJanelaXY(EstadoJanela& janela) {
     estadoXY.tagOk.clear();
+    const Restauracao janelaAntes(estadoXY.janela);
+    estadoXY.janela = &janela;
     janelaXY().mostrarModal();
 }
 

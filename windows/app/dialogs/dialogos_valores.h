@@ -36,12 +36,13 @@ const std::string& tagOkXY();
 // window is there.
 PosicaoJanela posicaoJanelaXY(int x, int y, int largura, int altura);
 // Shows the window modally until OK or ESC; the calculator and pick buttons
-// hide it while they run and show it again.
-void mostrarJanelaXY();
+// hide it while they run and show it again. The base point is picked on
+// `janela`.
+void mostrarJanelaXY(EstadoJanela& janela);
 // The typed entry's protocol on the window: captions and values in, the
 // texts out (the entry the statements ask for through their hook).
 struct DialogoXY;
-void abrirDialogoXY(DialogoXY& dialogo);
+void abrirDialogoXY(EstadoJanela& janela, DialogoXY& dialogo);
 // A digit or minus sign typed on the sketch while a pick waits: it begins the
 // first value, and the pick goes on as a typed point.
 void comecarValorXY(char caractere);

@@ -346,7 +346,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         // sheet statement; a cancelled sheet asks for the technology again.
         while (seguir && mostrarTecnologiaNoInicio != 0) {
             botaoUsarPerfil().definirHabilitado(false);
-            showTecnologia();
+            showTecnologia(estadoProprio);
             if (respostaConfiguracao != RespostaConfiguracao::confirmada || montarComandoPeca(estadoProprio)) break;
         }
         redesenharEsboco();

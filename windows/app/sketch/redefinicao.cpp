@@ -378,7 +378,7 @@ int32_t redefinirNoSelecionado(EstadoJanela& estado, int32_t daBarra) {
     if (vinculo.tipo == plataforma::TipoNo::nenhum) {
         const int aba = abaDoNo(chave);
         if (aba >= 0) janelaConfiguracao().definirAbaAtual(aba);
-        mostrarDialogoConfiguracao();
+        mostrarDialogoConfiguracao(estado);
         redesenhar();
         return 0;
     }

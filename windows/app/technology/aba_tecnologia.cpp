@@ -297,9 +297,11 @@ void usarSobra() {
 // A drawn profile as the sheet: the dialog steps aside for the pick; a
 // cancelled pick leaves the answer as it was.
 void usarPerfil() {
+    EstadoJanela* estado = janelaDaConfiguracao();
+    if (estado == nullptr) return;
     ocultarDialogoConfiguracao();
     int32_t mascara = mascaraPerfis;
-    const int32_t r = pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma);
+    const int32_t r = pedirSelecao(*estado, mascara, ModoPrevia::nenhuma);
     if (r > 0 && !referenciaSelecionada.empty()) {
         sobraDeChapa = referenciaSelecionada + "*";
         respostaConfiguracao = RespostaConfiguracao::confirmada;

@@ -585,7 +585,7 @@ void executarBotaoTecnologia(EstadoJanela& estado, const std::string& chave) {
         // The technology first: machine, material and thickness, or a drawn
         // profile as the sheet when there is one.
         botaoUsarPerfil().definirHabilitado(documentoAtual.maiorNumeroPerfil > 0);
-        showTecnologia();
+        showTecnologia(estado);
         if (respostaConfiguracao == RespostaConfiguracao::confirmada) montarComandoPeca(estado);
     } else if (chave == "r3") {
         montarComandoPDEF(estado);
