@@ -72,5 +72,6 @@ void ligarLinguagemAsJanelas() {
         arquivosSessao().SetDir("3");
     };
     // GPF: the drawing just read, cleaned up and chained into profiles.
-    gerarPerfisDaGeometriaDXF = [] { return gerarPerfisDaGeometria(); };
+    // The statement reaches the windows with nothing at hand: the one state.
+    gerarPerfisDaGeometriaDXF = [] { return gerarPerfisDaGeometria(estadoJanela()); };
 }

@@ -22,6 +22,8 @@ namespace {
 
 class JanelaDaDefinicao : public JanelaDefinicaoPerfil {
 public:
+    // The definition's picks wait on `estado`.
+    explicit JanelaDaDefinicao(EstadoJanela& estado) : estado_(estado) {}
     bool existe() const override { return janelaPrincipalExiste(); }
     bool botao(int32_t grupo, const char* chave) const override {
         plataforma::BarraFerramentas* b = barra(grupo);
@@ -56,7 +58,7 @@ public:
     void restaurarPaleta() override { paletaModificarGeometria().restaurarPaleta(); }
     bool duploClique() const override { return janelaPrincipal().duploCliqueAtivo; }
     void esquecerDuploClique() override { janelaPrincipal().duploCliqueAtivo = false; }
-    bool pedir(int32_t mascara) override { return pedirSelecao(estadoJanela(), mascara, ModoPrevia::nenhuma) >= 1; }
+    bool pedir(int32_t mascara) override { return pedirSelecao(estado_, mascara, ModoPrevia::nenhuma) >= 1; }
     // The first pick is a window (its snap key pressed), then single picks
     // add and take out, a chain pulls in what is joined end to end, until a
     // pick is cancelled.
@@ -64,7 +66,7 @@ public:
         definirBotao(8, "r28", true);
         int32_t mascara = 6;
         std::string lista;
-        capturarPosicaoMouse(estadoJanela(), mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarPosicaoMouse(estado_, mascara, lista, ModoPrevia::nenhuma, false, 0);
         definirBotao(8, "r28", false);
         return lista;
     }
@@ -75,6 +77,7 @@ public:
     }
 
 private:
+    EstadoJanela& estado_;
     // Nothing without the main window (the drawing import runs without one).
     static plataforma::BarraFerramentas* barra(int32_t grupo) {
         return janelaPrincipalExiste() ? &janelaPrincipal().tb(grupo) : nullptr;
@@ -83,12 +86,12 @@ private:
 
 }  // namespace
 
-int32_t definirPerfilInterativo(ModoDefinicaoPerfil modo, const std::string& lista) {
-    JanelaDaDefinicao janela;
+int32_t definirPerfilInterativo(EstadoJanela& estado, ModoDefinicaoPerfil modo, const std::string& lista) {
+    JanelaDaDefinicao janela(estado);
     return executarDefinicaoPerfil(modo, lista, janela);
 }
 
-int32_t gerarPerfisDaGeometria() {
-    JanelaDaDefinicao janela;
+int32_t gerarPerfisDaGeometria(EstadoJanela& estado) {
+    JanelaDaDefinicao janela(estado);
     return encadearGeometriaImportada(janela);
 }

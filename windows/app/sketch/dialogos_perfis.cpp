@@ -653,8 +653,8 @@ void ajustarPerfisSelecionados(EstadoJanela& estado) {
 // ----------------------------------------------------------------- the bars
 
 bool executarMenuPerfis(EstadoJanela& estado, const std::string& chave) {
-    if (chave == "r1") definirPerfilInterativo(ModoDefinicaoPerfil::porEscolhas, "");
-    else if (chave == "r19") definirPerfilInterativo(ModoDefinicaoPerfil::selecionadosPrimeiro, "");
+    if (chave == "r1") definirPerfilInterativo(estado, ModoDefinicaoPerfil::porEscolhas, "");
+    else if (chave == "r19") definirPerfilInterativo(estado, ModoDefinicaoPerfil::selecionadosPrimeiro, "");
     else if (chave == "r2") montarComandoPFESC(estado);
     else if (chave == "r3") montarComandoPFOFF(estado);
     else if (chave == "r4") montarComandoPFALI(estado);
