@@ -2,6 +2,7 @@
 // commands, the mouse tools (zoom window, pan, rotate, dynamic zoom), the view
 // keys, the cursor coordinates in the status bar, the controls switched off
 // around modal work and the two-click rectangle request.
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include "statements/nesting/colisoes.h"
@@ -577,6 +578,17 @@ TEST_F(EsbocoTeste, RectangleRequestTakesTwoCornersOrIsCancelled) {
                               clique(2, 5, 5)();
                           }});
     EXPECT_FALSE(pedirRetangulo(j.estadoProprio.interacao, a, b));
+    // A wait that fails at either corner reaches the caller and leaves the
+    // sketch out of the request.
+    for (int clicksAntes : {0, 1}) {
+        if (clicksAntes) roteiro::acrescentar({"retangulo", 0, "", clique(1, 100, 100)});
+        roteiro::acrescentar({"retangulo", 0, "", [] { throw std::runtime_error("the wait went away"); }});
+        EXPECT_THROW(pedirRetangulo(j.estadoProprio.interacao, a, b), std::runtime_error) << clicksAntes;
+        EXPECT_EQ(j.estadoProprio.interacao.estadoRetangulo, 0) << clicksAntes;
+        EXPECT_EQ(j.estadoProprio.interacao.modoJanela, 0) << clicksAntes;
+        EXPECT_EQ(cursorElementos[0].marca, 0) << clicksAntes;
+        EXPECT_TRUE(roteiro::vazio());
+    }
 }
 
 }  // namespace

@@ -709,6 +709,20 @@ bool pedirRetangulo(InteracaoCroqui& interacao, Elemento& canto1, Elemento& cant
     interacao.estadoFerramenta = 0;
     interacao.estadoRetangulo = 1;
     interacao.modoJanela = 1;
+    // A wait that throws (the window going away, a failing step) must not
+    // leave the sketch waiting for corners: its clicks would go on feeding a
+    // request nobody reads. The drawing is left to the next redraw.
+    struct Saida {
+        InteracaoCroqui& interacao;
+        bool limpa = false;
+        ~Saida() {
+            if (limpa) return;
+            interacao.estadoRetangulo = 0;
+            interacao.modoJanela = 0;
+            cursorElementos[0].marca = 0;
+            cursorElementos[0].tipo = 0;
+        }
+    } saida{interacao};
     bool dado = false;
     // The status bar says which corner the next click gives.
     const auto dica = [](const std::string& texto) {
@@ -739,5 +753,6 @@ bool pedirRetangulo(InteracaoCroqui& interacao, Elemento& canto1, Elemento& cant
     }
     cursorElementos[0].marca = 0;
     cursorElementos[0].tipo = 0;
+    saida.limpa = true;
     return dado;
 }
