@@ -34,6 +34,8 @@ int32_t aguardarProcesso(int32_t& identificador) {
 
 void atualizarMenuArquivosRecentes() {
     const ListaRecentes lista = lerListaRecentes();
+    // Reached from the editor's open and save (gravarArquivoRecente), which
+    // hold no window state: the one state.
     EstadoJanela& janela = estadoJanela();
     janela.s2.Visible = false;
     for (size_t i = 1; i <= 8; ++i) {
