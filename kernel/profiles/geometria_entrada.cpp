@@ -21,6 +21,7 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/emprestimo_linha.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
@@ -303,6 +304,9 @@ CaixaIndice alargada(const CaixaIndice& c, double m) { return {c.xMin - m, c.yMi
 // given back as its contour is done, so no more than that stays held.
 constexpr size_t limiteListasContorno = size_t{1} << 20;
 thread_local ListasGrade listasContorno;
+void devolverListas(ListasGrade& listas) {
+    if (listas.bytes() > limiteListasContorno) listas.liberar();
+}
 
 // A contour that rebuilt entry paths are checked against: its length, the
 // tolerance of "on the contour", and a grid of its elements' boxes, so that
@@ -313,10 +317,7 @@ thread_local ListasGrade listasContorno;
 class ContornoDaEntrada {
 public:
     ContornoDaEntrada(const Perfil& perfil, int32_t n)
-        : perfil_(perfil),
-          proprias_(listasContorno.emUso ? std::make_unique<ListasGrade>() : nullptr),
-          listas_(proprias_ ? *proprias_ : listasContorno) {
-        listas_.emUso = true;
+        : perfil_(perfil), emprestimo_(listasContorno, devolverListas), listas_(*emprestimo_) {
         indexar(perfil, n);
         double escala = 0;
         for (int32_t i = 0; i < n; ++i) {
@@ -333,10 +334,6 @@ public:
                             1e-9 * std::max(1.0, escala + perimetro_);
     }
 
-    ~ContornoDaEntrada() {
-        listas_.emUso = false;
-        if (listas_.bytes() > limiteListasContorno) listas_.liberar();
-    }
     ContornoDaEntrada(const ContornoDaEntrada&) = delete;
     ContornoDaEntrada& operator=(const ContornoDaEntrada&) = delete;
 
@@ -397,7 +394,7 @@ private:
     const Perfil& perfil_;
     // The thread's lists, or (should a contour be checked while another is)
     // lists of its own.
-    std::unique_ptr<ListasGrade> proprias_;
+    EmprestimoDaLinha<ListasGrade> emprestimo_;
     ListasGrade& listas_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };

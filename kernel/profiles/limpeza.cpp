@@ -16,12 +16,18 @@ namespace {
 template <typename F>
 void reconstruir(Perfil& perfil, F&& manter) {
     Perfil novo;
-    novo.elementos.clear();
-    novo.elementos.reserve(static_cast<size_t>(emUso(perfil)));
-    // The old record is replaced whole, so its elements can be moved out.
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
-        Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (manter(e)) novo.elementos.push_back(std::move(e));
+    std::vector<Elemento>& velhos = perfil.elementos;
+    const auto fim = velhos.begin() + emUso(perfil);
+    if (std::all_of(velhos.begin(), fim, manter)) {
+        // Every element stays: the list itself goes over, without a copy.
+        velhos.erase(fim, velhos.end());
+        novo.elementos = std::move(velhos);
+    } else {
+        novo.elementos.clear();
+        novo.elementos.reserve(static_cast<size_t>(fim - velhos.begin()));
+        // The old record is replaced whole, so its elements can be moved out.
+        for (auto it = velhos.begin(); it != fim; ++it)
+            if (manter(*it)) novo.elementos.push_back(std::move(*it));
     }
     novo.elementosAtivos = static_cast<int32_t>(novo.elementos.size());
     if (novo.elementos.empty()) novo.elementos.resize(1);

@@ -8,6 +8,7 @@
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/emprestimo_linha.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
@@ -124,17 +125,12 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
         return &d.tabelaPoligonosPerfis[static_cast<size_t>(numero)];
     };
     // The thread's lists, or (should a call come from inside another) lists
-    // of its own.
-    ListasGrade proprias;
-    ListasGrade& listas = listasNiveis.emUso ? proprias : listasNiveis;
-    listas.emUso = true;
-    struct Devolver {
-        ListasGrade& listas;
-        ~Devolver() {
-            listas.emUso = false;
-            if (&listas == &listasNiveis && memoriasNiveis == 0) listas.liberar();
-        }
-    } devolver{listas};
+    // of its own; the thread's are kept only while a MemoriaNiveisContornos
+    // lives.
+    const EmprestimoDaLinha<ListasGrade> emprestimo(listasNiveis, [](ListasGrade& listas) {
+        if (memoriasNiveis == 0) listas.liberar();
+    });
+    ListasGrade& listas = *emprestimo;
     std::vector<CaixaIndice>& caixas = listas.caixas;
     caixas.assign(static_cast<size_t>(total) + 1, CaixaIndice{1, 1, 0, 0});
     for (int32_t j = 1; j <= total; ++j)

@@ -18,6 +18,7 @@
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/montagem_perfis.h"
+#include "kernel/profiles/emprestimo_linha.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/perto_do_raio.h"
@@ -1718,40 +1719,14 @@ int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
 
 namespace {
 
-// The lists of the calling thread while no other offset on it holds them,
-// else lists of the call's own (an offset started from inside one, through
-// the progress display or the stop key, gets a fresh set). On the way out
-// the thread's lists give back what an unusually large outline left.
+// The lists the calling thread keeps for its offsets, lent to one at a time
+// (EmprestimoDaLinha); as a loan ends they give back what an unusually large
+// outline left.
 MemoriaOffset& memoriaDaLinha() {
     thread_local MemoriaOffset memoria;
     return memoria;
 }
 
-class Emprestimo {
-public:
-    Emprestimo() {
-        MemoriaOffset& daLinha = memoriaDaLinha();
-        if (daLinha.emUso) {
-            propria_ = std::make_unique<MemoriaOffset>();
-            mem_ = propria_.get();
-        } else {
-            mem_ = &daLinha;
-        }
-        mem_->emUso = true;
-    }
-    ~Emprestimo() {
-        if (propria_) return;
-        mem_->aliviar();
-        mem_->emUso = false;
-    }
-    Emprestimo(const Emprestimo&) = delete;
-    Emprestimo& operator=(const Emprestimo&) = delete;
-    MemoriaOffset& operator*() const { return *mem_; }
-
-private:
-    MemoriaOffset* mem_ = nullptr;
-    std::unique_ptr<MemoriaOffset> propria_;
-};
 
 // The core on a copy the caller hands over: the loops of the parallel, each
 // in travel order (an open profile gives its one list of pieces). False when
@@ -1760,13 +1735,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
                  MemoriaOffset& mem) {
     lacos.clear();
     p.elementosAtivos = emUso(p);
-    // Without points to drop the chaining alone is what the removal does.
-    const auto emUsoFim = p.elementos.begin() + p.elementosAtivos;
-    if (p.elementosAtivos > 0 &&
-        std::none_of(p.elementos.begin(), emUsoFim, [](const Elemento& e) { return e.tipo == tipoPonto; }))
-        encadearElementosPerfil(p, distanciaEncadeamento);
-    else
-        removerPontosPerfil(p);
+    removerPontosPerfil(p);
     removerElementosCurtos(p);
     p = inserirArcosCantoEm(tirarElementos(p), d, fechado, mem.elementos);
     if (emUso(p) == 0) return true;
@@ -1888,14 +1857,17 @@ void calcularOffsetNucleo(const Perfil& perfil, double d, Perfil& resultado, boo
 }
 
 bool calcularLacosParalelos(const Perfil& perfil, double d, std::vector<Perfil>& lacos, bool semArredondamento) {
-    if (d == 0 || emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
+    if (d == 0) {
         lacos.clear();
-        if (d != 0) return true;
         lacos.push_back(perfil);
         return false;
     }
+    if (emUso(perfil) > limiteElementosOffset || !std::isfinite(d)) {
+        lacos.clear();
+        return true;
+    }
     const int32_t flags = perfil.flags;
-    const Emprestimo mem;
+    const EmprestimoDaLinha<MemoriaOffset> mem(memoriaDaLinha(), [](MemoriaOffset& m) { m.aliviar(); });
     // The loops the caller hands back (a caller offsetting outline after
     // outline hands back the last ones) give their lists to the reserve:
     // the next loops are built in them instead of in fresh memory. On a

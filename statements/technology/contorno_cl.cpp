@@ -483,8 +483,9 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     }
     // The prepared range goes on in memory as well as in the file: each step
     // appends its own range and reads none of it back. One buffer serves
-    // every contour (it is used up before any statement is run from here),
-    // so that a cut of many parts does not allocate one per contour.
+    // every contour, so that a cut of many parts does not allocate one per
+    // contour; while the cut statement runs from here the range scope below
+    // holds it, and a contour cut from inside that statement finds it empty.
     static std::vector<RegistroElementoPRF3> faixa;
     if (!montarFaixa(c, faixa)) return falharArquivo();
     if (posicaoParada > 0) {

@@ -115,10 +115,11 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
 
         if (modo == 5) {
             // The plan's picture is a printed one: white behind the drawing.
-            const bool previaAntes = contextoDesenho().previaImpressao;
-            contextoDesenho().previaImpressao = true;
-            desenhar(*alvo);
-            contextoDesenho().previaImpressao = previaAntes;
+            {
+                const Restauracao previaAntes(contextoDesenho().previaImpressao);
+                contextoDesenho().previaImpressao = true;
+                desenhar(*alvo);
+            }
             alvo->semRecorte();
             alvo->atualizar();
         } else if (modo == 3) {
@@ -131,13 +132,12 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
                 {
                     // The sketch's grid and axes come back however the
                     // drawing ends.
-                    const Restauracao gradeAntes(botoesExibicao.grade), eixosAntes(botoesExibicao.eixos);
-                    const bool previaAntes = contextoDesenho().previaImpressao;
+                    const Restauracao gradeAntes(botoesExibicao.grade), eixosAntes(botoesExibicao.eixos),
+                        previaAntes(contextoDesenho().previaImpressao);
                     contextoDesenho().previaImpressao = true;
                     botoesExibicao.grade = false;
                     botoesExibicao.eixos = false;
                     gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
-                    contextoDesenho().previaImpressao = previaAntes;
                 }
                 if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
             }
