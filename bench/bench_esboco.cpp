@@ -9,11 +9,11 @@
 #include "platform/widgets/superficie.h"
 #include "principal_qt.h"
 #include "model/documento.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
 #include "model/vistas.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 
 namespace {
 

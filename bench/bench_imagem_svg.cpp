@@ -15,10 +15,10 @@
 #include "platform/widgets/impressora.h"
 #include "platform/widgets/superficie.h"
 #include "principal_qt.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/zoom.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/documento.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colocacao_interativa.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "wiring/inicializacao.h"
 
 namespace {

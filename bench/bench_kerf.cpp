@@ -11,8 +11,8 @@
 #include "platform/widgets/superficie.h"
 #include "principal_qt.h"
 #include "statements/technology/estado_cl.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
 #include "windows/editor/editor_programa.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/zoom.h"
 #include "wiring/nova_sessao.h"
 
 namespace {

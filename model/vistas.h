@@ -1,6 +1,6 @@
 // The view records of the sketch and the other drawing surfaces, the index of
 // the view in use and the view history: the view state that program runs keep
-// across a run. Plain data; the transforms live in windows/view/transformacoes.h.
+// across a run. Plain data; the transforms live in drawing/transformacoes.h.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 from fonte_cpp import sem_comentarios  # noqa: E402
 
-PASTAS = ("vocabulary", "model", "kernel", "language", "statements", "windows", "wiring", "texts", "platform")
+PASTAS = ("vocabulary", "model", "kernel", "language", "statements", "drawing", "windows", "wiring", "texts", "platform")
 # The look-ups that take a cell as numbers (a row and a column, a group and a
 # slot), and the names of our own helpers over them ("palavra", "palavraCorte"):
 # a literal number in either place is a numbered cell.

@@ -29,8 +29,7 @@
 #include "texts/mensagens_editor.h"
 #include "wiring/nova_sessao.h"
 #include "texts/texto.h"
-#include "windows/view/percursos_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/impressao_desenho.h"
 #include "wiring/ligacoes_esboco.h"
@@ -48,13 +47,6 @@ void limparSessaoNasJanelas() {
     if (janela.montarTreeView) janela.montarTreeView();
 }
 
-// The cutting routines' working marks go on the sketch.
-void ligarTecnologiaAoEsboco() {
-    servicosTecnologia::desenharMarcasCorte = [](std::span<const Elemento> elementos, int32_t cor) {
-        ::desenharMarcasCorteNaVista(elementos, cor);
-    };
-}
-
 }  // namespace
 
 void definirCoresEFontes() {
@@ -69,7 +61,6 @@ void inicializarSistema() {
     // What the windows answer on top of it.
     ligarLinguagemAsJanelas();
     ligarEsboco();
-    ligarTecnologiaAoEsboco();
     ligarListagemISO();
     servicosExecucao::limparSessao = iniciarNovaSessao;
     limparSessaoNaExibicao = limparSessaoNasJanelas;

@@ -38,6 +38,7 @@
 #include "statements/technology/registro_instrucoes.h"
 #include "statements/display/registro_instrucoes.h"
 #include "language/despacho.h"
+#include "wiring/ligacoes_desenho.h"
 
 NomesSessaoSemJanelas nomesSessaoSemJanelas;
 
@@ -97,9 +98,11 @@ void iniciarPrimeiraSessao() {
 void inicializarSistemaSemJanelas() {
     montarTabelasELigacoes();
     ligarArvoreDocumento();
-    // Without a sketch a redraw draws nothing; what the line stored so far
-    // still reaches the tree at the moment a redraw would have read it.
-    servicosEsboco::redesenhar = [] { publicarAlteracoes(true); };
+    // The drawing as on the desktop: without a surface a redraw draws
+    // nothing (what the line stored so far still reaches the tree at the
+    // moment a redraw would have read it), and a fit works the view out from
+    // the drawing's extents.
+    ligarDesenho();
     // The session's file names, which the statements name in what they write.
     servicosJanelas::nomePrograma = [] { return nomesSessaoSemJanelas.programa; };
     servicosJanelas::nomeDesenho = [] { return nomesSessaoSemJanelas.desenho; };

@@ -26,7 +26,8 @@
 #include "language/servicos_janelas.h"
 #include "statements/output/fim_cl.h"
 #include "statements/technology/executor_tecnologia.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
+#include "windows/view/temporarios.h"
 
 void ligarLinguagemAsJanelas() {
     ligarDialogoParametros();

@@ -16,7 +16,7 @@
 #include "windows/app/simulation/janela_simulacao_ogl.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "language/interrupcao.h"
-#include "windows/view/imagem_fundo.h"
+#include "drawing/imagem_fundo.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include <algorithm>
@@ -77,7 +77,7 @@
 #include "windows/editor/texto_programa.h"
 #include "statements/display/camadas_arvore.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 
 void ligarListagemISO() { servicosSaidaNC::mostrarListagemISO = abrirListagemISO; }

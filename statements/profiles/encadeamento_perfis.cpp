@@ -363,7 +363,7 @@ private:
     void esvaziarRealce() { janela_.esvaziarRealce(); }
 
     void redesenharSeJanela() {
-        if (janela()) janela_.redesenhar();
+        if (janela()) janela_.desenharDeNovo();
     }
 
     // ------------------------------------------------------------ the statement
@@ -408,7 +408,7 @@ private:
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             janela_.marcarInicio(inicio.x, inicio.y);
         }
-        janela_.atualizarTela();
+        janela_.refrescarImagem();
     }
 
     void gravarPerfilDefinido() {
@@ -481,7 +481,7 @@ private:
         realce.elementosAtivos = 1;
         realce.flags = 0;
         janela_.realcar(realce);
-        janela_.atualizarTela();
+        janela_.refrescarImagem();
     }
 
     void desfazerPasso() {
@@ -494,7 +494,7 @@ private:
             executarPrevia();
         }
         janela_.definirBotao(barraCaptura, "r27", false);
-        if (janela()) janela_.atualizarTela();
+        if (janela()) janela_.refrescarImagem();
     }
 
     void testarIntervalo() {
@@ -696,9 +696,9 @@ private:
                     continue;
                 }
                 if (janela_.botao(barraVista, "r13")) janela_.enquadrar(elementoAnterior_);
-                janela_.redesenhar();
+                janela_.desenharDeNovo();
                 janela_.marcarInicio(pontoInicialCadeia_.x, pontoInicialCadeia_.y);
-                janela_.atualizarTela();
+                janela_.refrescarImagem();
                 const bool escolheu = pedir();
                 contagemLigacoes_ = 1;
                 abrirMenu = !escolheu;
@@ -936,7 +936,7 @@ private:
                     return Seguir::proximoPerfil;
                 case 2:
                     desfazerPasso();
-                    janela_.processarEventos();
+                    janela_.deixarEventosCorrer();
                     if (contagem() >= 1) continue;
                     linhaPerfil_.clear();
                     concluirPerfil();

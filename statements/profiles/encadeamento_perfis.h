@@ -60,8 +60,10 @@ public:
     virtual void esvaziarRealce() {}
     // The chain's start marked on the sketch.
     virtual void marcarInicio(double x, double y) {}
-    virtual void atualizarTela() {}
-    virtual void redesenhar() {}
+    // The shown image refreshed (the marks over the drawing), and the whole
+    // drawing drawn again.
+    virtual void refrescarImagem() {}
+    virtual void desenharDeNovo() {}
     // The view fitted round an element.
     virtual void enquadrar(const Elemento& elemento) {}
     // The modify palette kept out of the way while the command runs.
@@ -77,7 +79,8 @@ public:
     virtual std::string selecionarElementos() { return {}; }
     // The command's pop-up menu: the item chosen, 0 none.
     virtual int32_t menu() { return 0; }
-    virtual void processarEventos() {}
+    // The window's pending events let run, so that a long chaining answers.
+    virtual void deixarEventosCorrer() {}
     // An information box.
     virtual void informar(const std::string& texto) {}
 };

@@ -28,12 +28,12 @@
 #include "platform/widgets/superficie.h"
 #include "platform/widgets/teclado.h"
 #include "texts/erros.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/redesenho.h"
+#include "drawing/imagem_fundo.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 // Every box answered OK and the editor closed when it opens.
 inline void responderComoUsuario() {

@@ -12,9 +12,9 @@
 #include "model/vistas.h"
 #include "platform/widgets/impressora.h"
 #include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 
 // The sketch's drawing state as it is when made: the context in use and
 // what it holds, the current view, the sketch's view record, the drawing

@@ -27,7 +27,7 @@
 #include "texts/erros.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 #include "wiring/inicializacao.h"
 
 #include "apoio_janela.h"

@@ -18,7 +18,7 @@
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/app/main/tabela_comandos.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 

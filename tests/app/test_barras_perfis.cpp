@@ -24,7 +24,7 @@
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/sketch/dialogos_perfis.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

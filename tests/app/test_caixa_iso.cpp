@@ -9,7 +9,7 @@
 
 #include "windows/app/simulation/caixa_iso.h"
 #include "model/vistas.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 #include "janela_teste.h"
 

@@ -21,9 +21,9 @@
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/janela_teste.h"
 #include "app/medidas_perfis_teste.h"
 #include "model/documento.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

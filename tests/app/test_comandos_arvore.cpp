@@ -34,10 +34,11 @@
 #include "support/ambiente_teste.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "wiring/inicializacao.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

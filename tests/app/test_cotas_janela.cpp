@@ -14,8 +14,8 @@
 #include "windows/app/dialogs/dialogo_cota.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/caneta.h"
 #include "platform/widgets/superficie.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/calculator/calculadora.h"
@@ -25,9 +25,9 @@
 #include "model/vistas.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/caixas.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

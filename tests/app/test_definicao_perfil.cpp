@@ -18,8 +18,9 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "windows/app/sketch/definicao_perfil.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "wiring/inicializacao.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 
 #include "esboco_guardado.h"
 

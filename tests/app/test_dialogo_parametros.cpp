@@ -40,9 +40,10 @@
 #include "platform/arquivos.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "wiring/inicializacao.h"
 #include "support/codigos_teste.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

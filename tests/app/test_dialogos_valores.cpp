@@ -20,7 +20,7 @@
 #include "windows/app/dialogs/janelas_valores.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 #include "windows/view/ferramentas_vista.h"
 
 namespace {

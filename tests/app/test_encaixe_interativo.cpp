@@ -36,8 +36,8 @@
 #include "platform/widgets/cursor.h"
 #include "platform/widgets/superficie.h"
 #include "model/vistas.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

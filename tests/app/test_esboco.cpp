@@ -20,8 +20,9 @@
 #include "platform/widgets/aplicacao.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

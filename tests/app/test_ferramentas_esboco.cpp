@@ -19,9 +19,9 @@
 #include "platform/widgets/aplicacao.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
 
 namespace {

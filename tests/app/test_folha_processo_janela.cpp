@@ -21,10 +21,11 @@
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/janela_texto.h"
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 
 #include "esboco_guardado.h"
 #include "janela_teste.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "platform/widgets/area_transferencia.h"
 #include "platform/widgets/caixas.h"
 #include "texts/listas.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 
 #include "janela_teste.h"
 #include "support/curvas_svg.h"

@@ -16,8 +16,9 @@
 #include "model/parametros_sistema.h"
 #include "platform/widgets/cursor.h"
 #include "windows/app/dialogs/painel_parametros.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/imagem_fundo.h"
+#include "drawing/transformacoes.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

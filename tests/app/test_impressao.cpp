@@ -20,14 +20,15 @@
 #include "platform/widgets/janela_impressao.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/listas.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
 #include "wiring/nova_sessao.h"
 
 #include "esboco_guardado.h"
 #include "janela_teste.h"
 #include "support/caminhos_pdf.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -60,10 +60,10 @@
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
 #include "model/parametros_sistema.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "model/vistas.h"
 #include "app/janela_teste.h"
 #include "windows/app/printing/plano_montagem_janela.h"
@@ -71,6 +71,7 @@
 
 #include <map>
 #include <optional>
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "windows/app/simulation/janela_simulacao.h"
 #include "platform/widgets/superficie.h"
 #include "statements/technology/estado_cl.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 
 #include "janela_teste.h"
 

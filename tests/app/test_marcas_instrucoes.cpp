@@ -12,9 +12,9 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

@@ -28,10 +28,11 @@
 #include "platform/widgets/janela_ajuda.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

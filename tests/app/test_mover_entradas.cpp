@@ -14,7 +14,7 @@
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 
 namespace {

@@ -19,9 +19,10 @@
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 #include "statements/technology/estado_cl.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "wiring/nova_sessao.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

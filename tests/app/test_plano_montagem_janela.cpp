@@ -18,9 +18,10 @@
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 #include "windows/app/printing/plano_montagem_janela.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 #include "janela_teste.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -23,9 +23,10 @@
 #include "support/imagem_referencia.h"
 #include "windows/app/sketch/previa_cursor.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/temporarios.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

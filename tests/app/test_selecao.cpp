@@ -19,9 +19,9 @@
 #include "model/vistas.h"
 #include "platform/widgets/aplicacao.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

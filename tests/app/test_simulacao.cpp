@@ -23,8 +23,8 @@
 #include "texts/listas.h"
 #include "model/vistas.h"
 #include "statements/technology/estado_cl.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 
 #include "janela_teste.h"
 

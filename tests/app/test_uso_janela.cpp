@@ -23,8 +23,9 @@
 #include "windows/app/calculator/janela_calculadora.h"
 #include "platform/widgets/janela_editor.h"
 #include "platform/roteiro.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "texts/listas.h"
 #include "windows/app/simulation/simulacao_2d.h"
 #include "windows/app/simulation/simulacao_ogl.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 
 #include "janela_teste.h"
 

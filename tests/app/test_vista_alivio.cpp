@@ -12,7 +12,7 @@
 #include "model/vistas.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "texts/listas.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "language/interpretador.h"
 #include "windows/editor/execucao_programa.h"

@@ -15,7 +15,7 @@
 #include "statements/exchange/conversao_dwg.h"
 #include "support/arvore_teste.h"
 #include "statements/exchange/detalhes.h"
-#include "windows/view/detalhes_cursor.h"
+#include "drawing/detalhes_cursor.h"
 #include "windows/editor/editor_programa.h"
 #include "statements/exchange/importacao_iso.h"
 #include "statements/exchange/instrucao_dxf.h"
@@ -38,8 +38,8 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/exibicao.h"
+#include "drawing/transformacoes.h"
 #include "support/codigos_teste.h"
 
 namespace {

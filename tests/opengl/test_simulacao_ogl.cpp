@@ -31,9 +31,9 @@
 #include "windows/app/simulation/simulacao_2d.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/view/cena_ogl.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 #include "app/janela_teste.h"
 #include "platform/widgets/superficie.h"

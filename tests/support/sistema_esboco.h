@@ -17,9 +17,9 @@
 #include "platform/widgets/superficie.h"
 #include "support/sistema_teste.h"
 #include "windows/editor/execucao_programa.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 
 class SistemaComEsboco : public ::testing::Test {
 public:

@@ -1,7 +1,7 @@
 // kvc-run: a test driver (not installed, not a user feature) that runs one
 // program file headless and prints the model tables it builds.
 //
-//   kvc-run [--language N] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] PROGRAM.kvc
+//   kvc-run [--language N] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] [--view] PROGRAM.kvc
 //   kvc-imagem [--language N] [--png FILE [--size WxH]] [--iso FILE] [--dxf FILE] [--cl DIR] [--log FILE] [--view] PROGRAM.kvc
 //
 // It makes a temporary Windows folder with its ORVANET.INI (LANGUAGE=N,
@@ -13,10 +13,11 @@
 // failing statement ends the run.
 // kvc-run links no window: it starts the start-up's part without windows on
 // the platform floor's application object and keeps the run's document tree
-// itself, so the drawing is neither drawn nor fitted. kvc-imagem is the same
-// driver built with the windows (the whole start-up, Qt's offscreen platform,
-// the main window's tree record): it alone takes --png and --view, which
-// draw and fit the sketch; kvc-run refuses them (status 4).
+// itself; the drawing has no surface to draw on, but its extents pass fits
+// the view as on the desktop. kvc-imagem is the same driver built with the
+// windows (the whole start-up, Qt's offscreen platform, the main window's
+// tree record): it alone takes --png, which draws the sketch on a raster
+// the widgets give; kvc-run refuses it (status 4).
 // The files of a folder beside the program named like it with the extension
 // ".prog" are copied into the PROG folder (sub-programs of EXEC), those of one
 // with ".macro" into the MACRO folder (macro files), those of one with ".pos"
@@ -205,10 +206,10 @@
 #include "platform/widgets/superficie.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/editor/arquivos_sistema.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 #else
 #include "platform/aplicacao_sem_janelas.h"
 #include "platform/arvore.h"
@@ -802,10 +803,10 @@ int main(int argc, char** argv) {
     }
     if (programa.empty()) return usar();
 #ifndef KVC_RUN_IMAGEM
-    // The picture and the view are the sketch's, which a run without windows
-    // has not got.
-    if (!arquivoPng.empty() || listarVista) {
-        std::cerr << "kvc-run: --png and --view draw the sketch: run kvc-imagem, the same driver with the windows\n";
+    // The picture is drawn on the widgets' raster, which a run without
+    // windows has not got.
+    if (!arquivoPng.empty()) {
+        std::cerr << "kvc-run: --png draws the sketch on a raster: run kvc-imagem, the same driver with the windows\n";
         return 4;
     }
 #endif

@@ -15,10 +15,10 @@
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "statements/display/camadas_arvore.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/widgets/superficie.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "model/vistas.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

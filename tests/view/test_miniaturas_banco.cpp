@@ -12,7 +12,7 @@
 #include "platform/widgets/superficie.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 #include "windows/view/miniaturas_banco.h"
 
 namespace {

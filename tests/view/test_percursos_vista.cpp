@@ -21,13 +21,13 @@
 #include "statements/technology/estado_cl.h"
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/percursos_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/percursos_vista.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "support/imagem_referencia.h"
 #include "support/sistema_teste.h"
 #include "model/documento.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/desenho_cotas.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/desenho_cotas.h"
 #include "model/parametros_sistema.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "model/vistas.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "model/vistas.h"
 #include "platform/widgets/superficie.h"
 #include "support/sistema_teste.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

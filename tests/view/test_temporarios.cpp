@@ -17,26 +17,29 @@
 #include "platform/cores.h"
 #include "platform/widgets/superficie.h"
 #include "statements/nesting/aplicacao.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 
 class TemporariosTeste : public ::testing::Test {
 protected:
     plataforma::SuperficieRaster superficie{200, 150};
+    // The hook a test connects, given back as it was.
+    const std::function<void()> marcasAntes = servicosDesenho::desenharMarcasEscolha;
     // No grid: the figures are drawn on the bare background.
     void SetUp() override {
         botoesExibicao.grade = false;
         zerar();
     }
     void TearDown() override {
+        servicosDesenho::desenharMarcasEscolha = marcasAntes;
         zerar();
         botoesExibicao = BotoesExibicao{};
         contextoDesenho().superficie = nullptr;
@@ -145,6 +148,9 @@ TEST_F(TemporariosTeste, CandidateEntryPointsAreRingedByTheirState) {
     Elemento oferecido = criarPontoXY(-30, 0), outro = criarPontoXY(30, 0);
     oferecido.marca = -1;
     estadoJanela().selecao.marcasPontosEntrada = {oferecido, outro};
+    // The refresh asks the windows for the pick's marks, as the desktop's
+    // start-up connects it (hooks.connected checks that it does).
+    servicosDesenho::desenharMarcasEscolha = [] { desenharMarcasDaSelecao(estadoJanela().selecao); };
     atualizarTela();
     // Whether the ring of `raio` pixels about p has colour `cor` at the four
     // points of the compass (within a pixel of the radius: rasterisation).

@@ -15,9 +15,9 @@
 #include "platform/widgets/superficie.h"
 #include "support/leitor_ttf.h"
 #include "support/sistema_teste.h"
-#include "windows/view/caneta.h"
-#include "windows/view/textos_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/textos_vista.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

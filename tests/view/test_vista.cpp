@@ -9,13 +9,13 @@
 #include <tuple>
 
 #include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 #include "model/documento.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/roteiro.h"
 #include "platform/widgets/superficie.h"
 #include "support/sistema_esboco.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 
 namespace {
 

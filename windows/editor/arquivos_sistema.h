@@ -10,6 +10,7 @@
 #include "windows/editor/regras_arquivos.h"
 #include "texts/ini_sistema.h"
 #include "texts/nomes_programa.h"
+#include "platform/widgets/superficie.h"
 
 // File kinds of the requests: "1" program, "2" macro or external program,
 // "3" DXF or DWG drawing, "4" picture, "5" ISO program.

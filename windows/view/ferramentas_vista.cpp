@@ -15,12 +15,13 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
+#include "windows/view/temporarios.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "language/interrupcao.h"
 #include "model/vistas.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 
 namespace {
 

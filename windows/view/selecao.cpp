@@ -16,9 +16,14 @@
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "statements/output/linhas_iso.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/percursos_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/exibicao.h"
+#include "model/angulos.h"
+#include "model/vistas.h"
+#include "platform/cores.h"
+#include "drawing/percursos_vista.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
 
 namespace {
@@ -420,4 +425,44 @@ double arredondarXNaGrade(double x) { return arredondarNaGrade(x, parametrosSist
 double arredondarYNaGrade(double y) {
     return arredondarNaGrade(y, parametrosSistema.passoGradeY * parametrosSistema.fatorUnidade *
                                     parametrosSistema.fatorRaioDiametro);
+}
+
+namespace {
+
+// The notable points offered to a pick, each as a point mark in the
+// selection colour (the pen stays in that colour), with the surface's
+// persistent image on or off (`autoRedraw`) while they are drawn.
+void desenharPontosNotaveis(const SelecaoCroqui& selecao, bool autoRedraw) {
+    plataforma::Superficie* s = contextoDesenho().superficie;
+    if (!s || selecao.pontosNotaveis.empty()) return;
+    const bool antes = s->autoRedraw();
+    s->definirAutoRedraw(autoRedraw);
+    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
+    aplicarCaneta(1);
+    for (const Elemento& p : selecao.pontosNotaveis) desenharElementoPonto(p);
+    s->definirAutoRedraw(antes);
+}
+
+// The candidate entry points of a move of entry points: two rings about
+// each, drawn over the shown image with the selection marks.
+void desenharMarcasPontosEntrada(const SelecaoCroqui& selecao) {
+    const double escala = vistaEmUso().escala;
+    for (const Elemento& p : selecao.marcasPontosEntrada) {
+        // A candidate still offered is ringed in cyan, the others in red,
+        // each with a red ring inside.
+        contextoDesenho().larguraCaneta = 2;
+        contextoDesenho().corCaneta = p.marca != 0 ? plataforma::corRGB(0, 255, 255) : plataforma::corRGB(255, 0, 0);
+        aplicarCaneta(1);
+        desenharArco(p.x, p.y, 0, 6 * escala, 0, doisPiSistema);
+        contextoDesenho().corCaneta = plataforma::corRGB(255, 0, 0);
+        aplicarCaneta(1);
+        desenharArco(p.x, p.y, 0, 4 * escala, 0, doisPiSistema);
+    }
+}
+
+}  // namespace
+
+void desenharMarcasDaSelecao(const SelecaoCroqui& selecao) {
+    if (selecao.selecaoEmCurso && !selecao.pontosNotaveis.empty()) desenharPontosNotaveis(selecao, false);
+    desenharMarcasPontosEntrada(selecao);
 }

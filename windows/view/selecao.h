@@ -105,3 +105,9 @@ int32_t calcularIntersecaoSelecionada(const Elemento& e1, const Elemento& e2, El
 // else rounded to the display decimals; halves go to the even neighbour.
 double arredondarXNaGrade(double x);
 double arredondarYNaGrade(double y);
+
+// The marks of a pick drawn over the shown image (the drawing's
+// `atualizarTela` asks for them through `servicosDesenho::desenharMarcasEscolha`):
+// the notable points offered while a pick waits, and the candidate entry
+// points of a move of entry points, two rings about each.
+void desenharMarcasDaSelecao(const SelecaoCroqui& selecao);

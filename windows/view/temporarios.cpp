@@ -10,13 +10,13 @@
 #include "model/selecao.h"
 #include "platform/widgets/superficie.h"
 #include "statements/nesting/aplicacao.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/desenho_cotas.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/desenho_cotas.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "windows/app/main/estado_janela.h"
 
 Elemento cruzCursor;

@@ -13,7 +13,7 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
 #include "statements/display/camadas_arvore.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 

@@ -55,7 +55,7 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
 #include "language/leitura_valores.h"

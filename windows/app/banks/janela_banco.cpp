@@ -4,6 +4,7 @@
 #include "windows/app/banks/janela_banco.h"
 
 #include "platform/roteiro.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

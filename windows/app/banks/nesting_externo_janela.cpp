@@ -19,9 +19,9 @@
 #include "windows/app/main/ambiente.h"
 #include "windows/app/main/selecao_lista.h"
 #include "windows/editor/arquivos_sistema.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 
 namespace {
 

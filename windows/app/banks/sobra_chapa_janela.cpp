@@ -23,8 +23,8 @@
 #include "texts/texto.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/selecao_janela.h"
-#include "windows/view/desenho.h"
-#include "windows/view/redesenho.h"
+#include "drawing/desenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 

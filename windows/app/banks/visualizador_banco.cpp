@@ -47,7 +47,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "windows/view/miniaturas_banco.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "texts/codigo_mensagem.h"
 
 namespace {

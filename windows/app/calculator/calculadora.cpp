@@ -23,9 +23,10 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "texts/codigo_mensagem.h"
 #include "windows/app/main/estado_janela.h"
+#include "windows/view/temporarios.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/cota.h"
 #include "texts/listas.h"
 #include "windows/app/dialogs/dialogos_valores.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "texts/codigo_mensagem.h"
 #include "language/funcoes_formula.h"
 #include "model/parametros_sistema.h"

@@ -37,7 +37,7 @@
 #include "language/linha.h"
 #include "statements/nesting/aplicacao.h"
 #include "vocabulary/palavras_chave.h"
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/selecao.h"
 #include "platform/widgets/cursor.h"
@@ -50,7 +50,7 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "texts/codigo_mensagem.h"
 #include "windows/app/main/estado_janela.h"
 

@@ -17,7 +17,7 @@
 #include "platform/widgets/teclado.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 #include "windows/view/selecao.h"
 
 namespace {

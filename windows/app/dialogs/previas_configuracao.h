@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/parametros_sistema.h"
+#include "platform/widgets/superficie.h"
 
 namespace plataforma {
 class SuperficieImagem;

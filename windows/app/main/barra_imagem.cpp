@@ -15,7 +15,7 @@
 #include "language/interpretador.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 

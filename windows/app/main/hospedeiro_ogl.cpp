@@ -11,9 +11,9 @@
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/simulation/simulacao_ogl.h"
 #include "windows/view/cena_ogl.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "windows/app/main/estado_janela.h"
 
 namespace {

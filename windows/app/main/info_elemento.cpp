@@ -19,9 +19,9 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "texts/erros.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "texts/texto.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 
 namespace {
 

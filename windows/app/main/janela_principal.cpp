@@ -25,13 +25,14 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/selecao.h"
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 #include "windows/view/cena_ogl.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 #include "language/leitura_valores.h"
 #include "statements/display/arvore_documento.h"
+#include "platform/widgets/superficie.h"
 
 namespace {
 

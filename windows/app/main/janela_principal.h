@@ -17,6 +17,7 @@
 #include "platform/widgets/janela.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/objeto_navegado.h"
+#include "platform/widgets/superficie.h"
 
 // The tool bar indices in the order every loop over all bars takes.
 inline constexpr std::array<int32_t, 20> indicesBarras = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10,

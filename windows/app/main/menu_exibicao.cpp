@@ -23,9 +23,9 @@
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/view/comando_mostrar.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/redesenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/imagem_fundo.h"
+#include "drawing/redesenho.h"
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
 

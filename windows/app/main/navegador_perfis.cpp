@@ -23,9 +23,9 @@
 #include "model/parametros_sistema.h"
 #include "statements/nesting/colisoes.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 

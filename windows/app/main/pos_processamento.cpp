@@ -14,7 +14,7 @@
 #include "texts/listas.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
-#include "windows/view/percursos_vista.h"
+#include "drawing/percursos_vista.h"
 #include "texts/codigo_mensagem.h"
 
 namespace {

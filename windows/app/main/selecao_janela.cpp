@@ -31,10 +31,11 @@
 #include "texts/listas.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "texts/codigo_mensagem.h"
 #include "kernel/geometry/diario_alteracoes.h"
+#include "windows/view/temporarios.h"
 
 namespace {
 

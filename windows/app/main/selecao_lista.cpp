@@ -31,7 +31,7 @@
 #include "windows/app/main/selecao_janela.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "statements/display/visibilidade.h"
 #include "windows/app/main/estado_janela.h"

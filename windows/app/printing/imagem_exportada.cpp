@@ -19,11 +19,11 @@
 #include "platform/widgets/superficie.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 #include "texts/codigo_mensagem.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/elemento.h"
+#include "platform/widgets/superficie.h"
 
 struct InteracaoCroqui;
 namespace plataforma {

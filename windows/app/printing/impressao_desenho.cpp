@@ -23,14 +23,15 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/grade.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
+#include "drawing/grade.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 #include "language/leitura_valores.h"
+#include "platform/widgets/superficie.h"
 
 EstadoImpressao estadoImpressao;
 

@@ -8,7 +8,7 @@
 #include "windows/app/main/janela_principal.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "model/vistas.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "platform/widgets/teclado.h"
 
 std::vector<std::string> marcasParadaISO;

@@ -19,8 +19,8 @@
 #include "platform/cores.h"
 #include "windows/app/simulation/janela_simulacao.h"
 #include "statements/technology/estado_cl.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
 
 double desvioInferiorX = 0, desvioInferiorY = 0;

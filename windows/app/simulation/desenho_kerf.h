@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "windows/app/simulation/simulacao_2d.h"
-#include "windows/view/profundidade.h"
+#include "drawing/profundidade.h"
 
 // The horizontal shift of the kerf's lower point that a bevel gives; the
 // point painted at the bottom is (xb - desvioInferiorX, yb - desvioInferiorY).

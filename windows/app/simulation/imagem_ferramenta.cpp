@@ -10,7 +10,7 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/vistas.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 BufferImagemFerramenta bufferImagemFerramenta;
 Perfil perfilFerramenta;

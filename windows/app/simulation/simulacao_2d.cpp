@@ -34,10 +34,10 @@
 #include "texts/listas.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/exibicao.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
+#include "drawing/exibicao.h"
 #include "texts/codigo_mensagem.h"
 
 PosicaoFerramenta posicaoAlvo;

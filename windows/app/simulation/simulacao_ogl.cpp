@@ -30,8 +30,8 @@
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/view/cena_ogl.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/percursos_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/percursos_vista.h"
+#include "drawing/transformacoes.h"
 #include "texts/codigo_mensagem.h"
 
 namespace {

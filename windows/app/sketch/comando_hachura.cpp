@@ -7,7 +7,7 @@
 #include "language/interpretador.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 
 void trocarPFporPFI(std::string& texto) {
     const std::string& pf = palavraChave(kw::ELEM_PF);

@@ -14,9 +14,9 @@
 #include "windows/app/main/selecao_lista.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/sketch/modificar_janela.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ public:
         realceAtivo = 0;
     }
     void marcarInicio(double x, double y) override { desenharPonto(x, y, 0, 3); }
-    void atualizarTela() override { ::atualizarTela(); }
-    void redesenhar() override { ::redesenhar(); }
+    void refrescarImagem() override { ::atualizarTela(); }
+    void desenharDeNovo() override { ::redesenhar(); }
     void enquadrar(const Elemento& elemento) override { enquadrarElemento(elemento); }
     void inibirPaleta() override { paletaModificarGeometria().Inibir(); }
     void restaurarPaleta() override { paletaModificarGeometria().restaurarPaleta(); }
@@ -71,7 +71,7 @@ public:
         return lista;
     }
     int32_t menu() override { return mostrarMenuParametro("PFDEF"); }
-    void processarEventos() override { plataforma::processarEventos(); }
+    void deixarEventosCorrer() override { plataforma::processarEventos(); }
     void informar(const std::string& texto) override {
         plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::informacao, tituloSistema);
     }

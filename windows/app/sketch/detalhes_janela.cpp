@@ -26,9 +26,9 @@
 #include "windows/app/main/selecao_janela.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "windows/app/sketch/comandos_perfis.h"
 #include "windows/app/sketch/teste_areas.h"
 #include "windows/app/technology/dialogos_tecnologia.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 
 std::vector<std::string> respostasEntradaPerfil(21);

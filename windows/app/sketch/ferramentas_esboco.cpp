@@ -34,7 +34,7 @@
 #include "texts/listas.h"
 #include "vocabulary/palavras_chave.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"

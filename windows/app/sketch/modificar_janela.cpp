@@ -18,7 +18,7 @@
 #include "windows/app/main/selecao_lista.h"
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
-#include "windows/view/detalhes_cursor.h"
+#include "drawing/detalhes_cursor.h"
 #include "model/selecao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/editor/execucao_programa.h"
@@ -47,10 +47,11 @@
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 #include "language/leitura_valores.h"
+#include "windows/view/temporarios.h"
 
 namespace {
 

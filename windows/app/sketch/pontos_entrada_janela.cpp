@@ -25,7 +25,7 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "texts/codigo_mensagem.h"
 #include "windows/app/main/estado_janela.h"

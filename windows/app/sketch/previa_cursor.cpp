@@ -22,7 +22,7 @@
 #include "windows/view/ferramentas_vista.h"
 #include "windows/view/modo_previa.h"
 #include "windows/view/previa_forma.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
 #include "windows/app/banks/encaixe_interativo.h"

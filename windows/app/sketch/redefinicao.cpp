@@ -33,7 +33,7 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 #include "statements/display/camadas_arvore.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
 #include "texts/codigo_mensagem.h"
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/cursor.h"
 #include "statements/nesting/colisoes.h"
-#include "windows/view/desenho.h"
+#include "drawing/desenho.h"
 #include "windows/view/ferramentas_vista.h"
 #include "windows/app/main/estado_janela.h"
 

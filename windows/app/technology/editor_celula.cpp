@@ -28,7 +28,7 @@
 #include "model/selecao.h"
 #include "windows/editor/arquivo_banco.h"
 #include "windows/view/ferramentas_vista.h"
-#include "windows/view/redesenho.h"
+#include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 
 namespace {

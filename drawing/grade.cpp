@@ -1,20 +1,20 @@
 // Grid, axes and detail insets.
-#include "windows/view/grade.h"
+#include "drawing/grade.h"
 
 #include <cmath>
 #include <string>
 
 #include "kernel/geometry/formatacao.h"
-#include "windows/editor/execucao_programa.h"
+#include "language/execucao_linhas.h"
 
 #include "model/angulos.h"
 #include "model/parametros_sistema.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/textos_vista.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/textos_vista.h"
+#include "drawing/transformacoes.h"
 #include "model/vistas.h"
 
 std::array<bool, 2> desenhoNaJanelaPrincipal = {true, false};

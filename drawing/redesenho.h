@@ -4,13 +4,24 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/elemento.h"
 #include "model/perfil.h"
-#include "windows/view/temporarios.h"
 
-struct SelecaoCroqui;
+// What the drawing asks of the windows above it while it shows the sketch.
+// Unconnected (a program without windows), there is no 3D view to draw and
+// no pick whose marks to show.
+namespace servicosDesenho {
+// The 3D view's scene, drawn instead of the 2D tables while the main window
+// shows its 3D host (`vista3DVisivel`).
+extern std::function<void()> desenharCena3D;
+// The marks of the pick the main window holds, drawn over the shown image by
+// `atualizarTela`: the notable points offered to a waiting pick and the
+// candidate entry points of a move of entry points.
+extern std::function<void()> desenharMarcasEscolha;
+}  // namespace servicosDesenho
 
 // The layer pass of `desenharGeometria`: false the other layers, true the
 // current one (and true after a complete redraw).
@@ -63,14 +74,7 @@ void desenharGeometria();
 // the main window's pick state: every floor asks for a refresh, through its
 // hooks, with no pick state at hand.
 void atualizarTela();
-// The notable points offered to a pick, each as a point mark in the
-// selection colour (the pen stays in that colour), with the surface's
-// persistent image on or off (`autoRedraw`) while they are drawn.
-void desenharPontosNotaveis(const SelecaoCroqui& selecao, bool autoRedraw);
 // One element by its kind; colour -1 keeps the pen colour.
 void desenharElementoNaVista(const Elemento& elemento, int32_t cor);
-// The candidate entry points of a move of entry points: two rings about
-// each, drawn over the shown image with the selection marks.
-void desenharMarcasPontosEntrada(const SelecaoCroqui& selecao);
 // End-point marks of the visible lines and circles.
 void desenharExtremidades();

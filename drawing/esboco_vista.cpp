@@ -1,18 +1,18 @@
 // The sketch as the stores see it (see esboco_vista.h).
-#include "windows/view/esboco_vista.h"
+#include "drawing/esboco_vista.h"
 
 #include "kernel/geometry/elementos.h"
 #include "model/documento.h"
-#include "windows/editor/execucao_programa.h"
+#include "language/execucao_linhas.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/desenho_cotas.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
-#include "windows/view/zoom.h"
+#include "platform/superficie.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/desenho_cotas.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 
 namespace {
 

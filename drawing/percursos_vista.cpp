@@ -1,6 +1,6 @@
 // The sheet outlines and the tool paths on the sketch, their hit test and the
 // plot of the tool path.
-#include "windows/view/percursos_vista.h"
+#include "drawing/percursos_vista.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,11 @@
 #include "statements/output/leitor_iso.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
-#include "platform/widgets/superficie.h"
+#include "platform/superficie.h"
 #include "texts/texto.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
 
 namespace {

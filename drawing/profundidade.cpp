@@ -1,11 +1,11 @@
 // The simulation's depth buffer and depth-tested pixel.
-#include "windows/view/profundidade.h"
+#include "drawing/profundidade.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "platform/widgets/superficie.h"
-#include "windows/view/caneta.h"
+#include "platform/superficie.h"
+#include "drawing/caneta.h"
 
 std::array<BufferProfundidade, 4> buffersProfundidade;
 

@@ -1,14 +1,14 @@
 // Which detail view a sketch point falls in: the inset circle (negative
 // number) or the region it magnifies (positive), by the display state.
-#include "windows/view/detalhes_cursor.h"
+#include "drawing/detalhes_cursor.h"
 
 #include <cmath>
 
 #include "model/documento.h"
 #include "model/selecao.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/grade.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/exibicao.h"
+#include "drawing/grade.h"
+#include "drawing/transformacoes.h"
 
 int32_t detalheNoPonto(double x, double y) {
     if (!botoesExibicao.detalhes || desenhoNaJanelaPrincipal[1]) return 0;

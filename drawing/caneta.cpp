@@ -1,21 +1,21 @@
 // The drawing context and the drawing primitives.
-#include "windows/view/caneta.h"
+#include "drawing/caneta.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "model/angulos.h"
-#include "windows/editor/execucao_programa.h"
-#include "platform/widgets/aplicacao.h"
+#include "language/execucao_linhas.h"
+#include "platform/interacao.h"
 #include "model/parametros_sistema.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/exibicao.h"
+#include "drawing/imagem_fundo.h"
+#include "drawing/transformacoes.h"
 #include "model/vistas.h"
 #include "statements/output/leitor_iso.h"
-#include "windows/view/profundidade.h"
-#include "windows/view/redesenho.h"
+#include "drawing/profundidade.h"
+#include "drawing/redesenho.h"
 
 namespace {
 // The sketch's own drawing context.
@@ -108,7 +108,7 @@ double passoDoArco(int32_t n) {
 // cost more than the statement).
 bool suspenso() {
     if (!desenhoSuspenso) return false;
-    plataforma::processarEventosAoIntervalo();
+    plataforma::interacao().processarEventos(true);
     return true;
 }
 

@@ -1,5 +1,5 @@
 // View set-up and the world / view / pixel transforms.
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 
 #include <cmath>
 #include <limits>
@@ -7,8 +7,8 @@
 #include "kernel/nucleo/nucleo_projecoes.h"
 #include "model/angulos.h"
 #include "model/documento.h"
-#include "windows/view/caneta.h"
-#include "windows/view/exibicao.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
 #include "model/vistas.h"
 
 double toleranciaSelecao = 0;

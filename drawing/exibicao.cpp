@@ -1,5 +1,5 @@
 // The display switches and colour options as the sketch starts.
-#include "windows/view/exibicao.h"
+#include "drawing/exibicao.h"
 
 BotoesExibicao botoesExibicao;
 bool vista3DVisivel = false;

@@ -1,16 +1,16 @@
 // The text writers of the drawing.
-#include "windows/view/textos_vista.h"
+#include "drawing/textos_vista.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "windows/editor/execucao_programa.h"
+#include "language/execucao_linhas.h"
 #include "kernel/geometry/fontes_texto.h"
 #include "model/angulos.h"
 #include "model/vistas.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 
 AlinhamentoTexto alinhamentoTexto;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "model/elemento.h"
-#include "platform/widgets/superficie.h"
+#include "platform/superficie.h"
 
 // The drawing context: one record read by every primitive below through
 // `contextoDesenho()`. The sketch owns one; a window that draws somewhere

@@ -1,14 +1,14 @@
 // The background picture drawn under the document.
-#include "windows/view/imagem_fundo.h"
+#include "drawing/imagem_fundo.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/vistas.h"
-#include "platform/widgets/superficie.h"
+#include "platform/superficie.h"
 #include "statements/display/instrucao_imagem.h"
-#include "windows/view/caneta.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/transformacoes.h"
 
 namespace {
 

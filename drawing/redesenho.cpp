@@ -1,37 +1,38 @@
 // The redraw of the sketch, the draw-all pass and its layer passes, and the
 // screen-only selection marks.
-#include "windows/view/redesenho.h"
-
-#include "windows/view/cena_ogl.h"
+#include "drawing/redesenho.h"
 
 #include <algorithm>
 #include <string>
 
-#include "windows/editor/execucao_programa.h"
-#include "windows/app/main/estado_janela.h"
+#include "language/execucao_linhas.h"
 #include "language/interpretador.h"
-#include "platform/widgets/aplicacao.h"
+#include "platform/interacao.h"
 #include "platform/cores.h"
 #include "model/angulos.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho_cotas.h"
-#include "windows/view/desenho.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/grade.h"
-#include "windows/view/imagem_fundo.h"
-#include "windows/view/percursos_vista.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho_cotas.h"
+#include "drawing/desenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/grade.h"
+#include "drawing/imagem_fundo.h"
+#include "drawing/percursos_vista.h"
 #include "statements/output/leitor_iso.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
-#include "windows/view/selecao.h"
 #include "model/vistas.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
 #include "statements/nesting/repeticao.h"
 #include "kernel/profiles/transformacoes.h"
+
+namespace servicosDesenho {
+std::function<void()> desenharCena3D;
+std::function<void()> desenharMarcasEscolha;
+}  // namespace servicosDesenho
 
 bool desenhandoLayerAtual = true;
 int32_t realceAtivo = 0;
@@ -106,7 +107,7 @@ void destacarElemento(const Elemento& e) {
 
 void redesenhar() {
     if (desenhoSuspenso) {
-        plataforma::processarEventos();
+        plataforma::interacao().processarEventos(false);
         return;
     }
     // Without a surface there is nothing to draw on; only the extents pass
@@ -120,7 +121,7 @@ void redesenhar() {
         // The 3D view is drawn by its own pass; the extents still come from
         // the 2D drawing.
         if (contextoDesenho().calculandoLimites) desenharTudo();
-        else desenharCenaOGL();
+        else if (servicosDesenho::desenharCena3D) servicosDesenho::desenharCena3D();
         return;
     }
     prepararVista();
@@ -150,7 +151,7 @@ void redesenhar() {
 
 void desenharTudo() {
     if (desenhoSuspenso) {
-        plataforma::processarEventos();
+        plataforma::interacao().processarEventos(false);
         return;
     }
     contextoDesenho().larguraCaneta = 1;
@@ -182,17 +183,6 @@ void desenharGeometria() {
     desenharTodasCotas();
 }
 
-void desenharPontosNotaveis(const SelecaoCroqui& selecao, bool autoRedraw) {
-    plataforma::Superficie* s = contextoDesenho().superficie;
-    if (!s || selecao.pontosNotaveis.empty()) return;
-    const bool antes = s->autoRedraw();
-    s->definirAutoRedraw(autoRedraw);
-    contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
-    aplicarCaneta(1);
-    for (const Elemento& p : selecao.pontosNotaveis) desenharElementoPonto(p);
-    s->definirAutoRedraw(antes);
-}
-
 void atualizarTela() {
     plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s || !s->autoRedraw()) return;
@@ -209,10 +199,9 @@ void atualizarTela() {
         aplicarCaneta(1);
         for (const Elemento& e : elementosDestacados) desenharElementoNaVista(e, -1);
     }
-    // The notable points offered to a waiting pick.
-    const SelecaoCroqui& selecao = estadoJanela().selecao;
-    if (selecao.selecaoEmCurso && !selecao.pontosNotaveis.empty()) desenharPontosNotaveis(selecao, false);
-    desenharMarcasPontosEntrada(selecao);
+    // The marks of a pick the windows hold: the notable points offered to a
+    // waiting pick, the candidate entry points.
+    if (servicosDesenho::desenharMarcasEscolha) servicosDesenho::desenharMarcasEscolha();
     if (contornoEncaixeVisivel()) {
         contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
         aplicarCaneta(1);
@@ -256,21 +245,6 @@ void desenharElementoNaVista(const Elemento& e, int32_t cor) {
             break;
         }
         default: break;
-    }
-}
-
-void desenharMarcasPontosEntrada(const SelecaoCroqui& selecao) {
-    const double escala = vistaEmUso().escala;
-    for (const Elemento& p : selecao.marcasPontosEntrada) {
-        // A candidate still offered is ringed in cyan, the others in red,
-        // each with a red ring inside.
-        contextoDesenho().larguraCaneta = 2;
-        contextoDesenho().corCaneta = p.marca != 0 ? plataforma::corRGB(0, 255, 255) : plataforma::corRGB(255, 0, 0);
-        aplicarCaneta(1);
-        desenharArco(p.x, p.y, 0, 6 * escala, 0, doisPiSistema);
-        contextoDesenho().corCaneta = plataforma::corRGB(255, 0, 0);
-        aplicarCaneta(1);
-        desenharArco(p.x, p.y, 0, 4 * escala, 0, doisPiSistema);
     }
 }
 

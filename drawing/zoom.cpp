@@ -1,13 +1,13 @@
 // Zoom window, zoom to extents and the view history.
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 
 #include <cmath>
 
-#include "windows/editor/execucao_programa.h"
+#include "language/execucao_linhas.h"
 #include "language/interpretador.h"
-#include "windows/view/caneta.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "model/vistas.h"
 
 void ampliarJanela(double x1, double y1, double x2, double y2) {

@@ -9,19 +9,19 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/tolerancias.h"
-#include "windows/editor/execucao_programa.h"
+#include "language/execucao_linhas.h"
 #include "language/interpretador.h"
-#include "platform/widgets/aplicacao.h"
+#include "platform/interacao.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/exibicao.h"
-#include "windows/view/redesenho.h"
-#include "windows/view/transformacoes.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/exibicao.h"
+#include "drawing/redesenho.h"
+#include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
 #include "model/vistas.h"
-#include "windows/view/zoom.h"
+#include "drawing/zoom.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void aplicarCorElemento(int32_t layer, int32_t corTipo) {
 // cost more than the statement that stored it.
 void desenharElementoPonto(const Elemento& ponto) {
     if (desenhoSuspenso) {
-        plataforma::processarEventosAoIntervalo();
+        plataforma::interacao().processarEventos(true);
         return;
     }
     contextoDesenho().estiloCaneta = 0;
@@ -97,7 +97,7 @@ bool extremosDaReta(const Elemento& reta, bool estender, double& x1, double& y1,
 
 void desenharElementoReta(const Elemento& reta, bool& desenhado, bool naoEstender) {
     if (desenhoSuspenso) {
-        plataforma::processarEventosAoIntervalo();
+        plataforma::interacao().processarEventos(true);
         return;
     }
     if (reta.tipo == 4) {
@@ -122,7 +122,7 @@ void desenharRetaDaTabela(const Elemento& reta) {
 
 void desenharElementoCirculo(const Elemento& c) {
     if (desenhoSuspenso) {
-        plataforma::processarEventosAoIntervalo();
+        plataforma::interacao().processarEventos(true);
         return;
     }
     desenharArco(c.x, c.y, c.z(), c.raio, c.inicio, c.fim);
@@ -130,7 +130,7 @@ void desenharElementoCirculo(const Elemento& c) {
 
 void desenharCirculoDaTabela(const Elemento& c) {
     if (desenhoSuspenso) {
-        plataforma::processarEventosAoIntervalo();
+        plataforma::interacao().processarEventos(true);
         return;
     }
     if (botoesExibicao.geometriaEstendida)

@@ -1,23 +1,23 @@
 // Dimensions on the sketch: leaders of notes, radii and diameters, angle arcs
 // and linear dimension lines with their extension lines, arrows and texts.
-#include "windows/view/desenho_cotas.h"
+#include "drawing/desenho_cotas.h"
 
 #include <cmath>
 #include <string>
 
-#include "windows/editor/execucao_programa.h"
+#include "language/execucao_linhas.h"
 #include "statements/exchange/cotas.h"
 #include "kernel/nucleo/nucleo_testes.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "model/vistas.h"
-#include "windows/view/caneta.h"
-#include "windows/view/desenho.h"
-#include "windows/view/detalhes_cursor.h"
-#include "windows/view/redesenho.h"
+#include "drawing/caneta.h"
+#include "drawing/desenho.h"
+#include "drawing/detalhes_cursor.h"
+#include "drawing/redesenho.h"
 #include "kernel/geometry/fontes_texto.h"
-#include "windows/view/textos_vista.h"
+#include "drawing/textos_vista.h"
 #include "statements/display/visibilidade.h"
 
 namespace {
