@@ -37,8 +37,10 @@ void ligarDesenho() {
     servicosTecnologia::desenharMarcasCorte = [](std::span<const Elemento> elementos, int32_t cor) {
         ::desenharMarcasCorteNaVista(elementos, cor);
     };
-    // The drawing observes each published line after the tree, while there
-    // is a drawing surface and the line is not part of a run that draws at
-    // its end.
+}
+
+void observarComDesenho() {
+    // After the tree, while there is a drawing surface and the line is not
+    // part of a run that draws at its end.
     observarAlteracoes(desenharAlteracoes, [] { return contextoDesenho().superficie != nullptr && !desenhoAdiado(); });
 }

@@ -27,7 +27,8 @@ void ligarEsboco() {
     servicosDesenho::desenharCena3D = [] { desenharCenaOGL(); };
     servicosDesenho::desenharMarcasEscolha = [] { desenharMarcasDaSelecao(estadoJanela().selecao); };
     // The layer nodes, the visibility rules and the tree's observer, then the
-    // drawing's answers and observer, as without windows.
+    // drawing's answers, as without windows, and its observer.
     ligarArvoreDocumento();
     ligarDesenho();
+    observarComDesenho();
 }
