@@ -2,8 +2,10 @@
 // record's, integers in as few bytes as their size needs.
 #include "kernel/profiles/perfil_compacto.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,8 +16,8 @@
 
 // Every field below is written and read back by name: a field added to
 // either record must be added here, or it would be lost on the way.
-static_assert(sizeof(Perfil) == 272, "a new field of Perfil must be kept by PerfilCompacto");
-static_assert(sizeof(Elemento) == 112, "a new field of Elemento must be kept by PerfilCompacto");
+static_assert(sizeof(Perfil) == 272, "a new field of Perfil must be kept by PerfisCompactos");
+static_assert(sizeof(Elemento) == 112, "a new field of Elemento must be kept by PerfisCompactos");
 
 namespace {
 
@@ -170,7 +172,7 @@ private:
 
 class Leitura {
 public:
-    explicit Leitura(const std::vector<uint8_t>& dados) : p_(dados.data()) {}
+    explicit Leitura(const uint8_t* dados) : p_(dados) {}
     template <class T>
     void inteiro(T& v) {
         const uint64_t z = natural();
@@ -219,23 +221,48 @@ private:
     const uint8_t* p_;
 };
 
+// A block holds many copies; a profile larger than that at its longest
+// takes a block of its own size.
+constexpr size_t bytesPorBloco = size_t{1} << 16;
+
 }  // namespace
 
-PerfilCompacto::PerfilCompacto(const Perfil& perfil) {
-    // Written into one buffer reused from profile to profile, and held in
-    // a block of its own exact size.
-    thread_local std::vector<uint8_t> rascunho;
+size_t PerfisCompactos::guardar(const Perfil& perfil) {
+    // Written straight into the last block where the most the profile can
+    // take fits in what is left of it, else into a new block; only the bytes
+    // written are counted as taken.
     const size_t limite = Escrita::limiteBytes(perfil);
-    if (rascunho.size() < limite) rascunho.resize(limite);
-    Escrita escrita(rascunho.data());
+    if (restante_ < limite) {
+        const size_t tamanho = std::max(limite, bytesPorBloco);
+        blocos_.push_back({std::make_unique_for_overwrite<uint8_t[]>(tamanho), trechos_.size()});
+        livre_ = blocos_.back().bytes.get();
+        restante_ = tamanho;
+    }
+    Escrita escrita(livre_);
     camposPerfil(escrita, perfil);
-    dados_.assign(static_cast<const uint8_t*>(rascunho.data()), escrita.fim());
+    const auto escritos = static_cast<size_t>(escrita.fim() - livre_);
+    trechos_.push_back({livre_, escritos});  // nothing is taken if this throws
+    livre_ += escritos;
+    restante_ -= escritos;
+    blocos_.back().fim = trechos_.size();
+    return trechos_.size() - 1;
 }
 
-Perfil PerfilCompacto::perfil() const {
+void PerfisCompactos::soltarAntesDe(size_t i) {
+    for (; primeiroVivo_ < blocos_.size() && blocos_[primeiroVivo_].fim <= i; ++primeiroVivo_) {
+        Bloco& b = blocos_[primeiroVivo_];
+        for (size_t k = primeiroVivo_ == 0 ? 0 : blocos_[primeiroVivo_ - 1].fim; k < b.fim; ++k)
+            trechos_[k].inicio = nullptr;
+        // The last block lets go of its free bytes with it.
+        if (primeiroVivo_ + 1 == blocos_.size()) livre_ = nullptr, restante_ = 0;
+        b.bytes.reset();
+    }
+}
+
+Perfil PerfisCompactos::perfil(size_t i) const {
+    if (trechos_.at(i).inicio == nullptr) throw std::out_of_range("a compact copy read after it was let go");
     Perfil p;
-    if (dados_.empty()) return p;
-    Leitura leitor(dados_);
+    Leitura leitor(trechos_[i].inicio);
     camposPerfil(leitor, p);
     return p;
 }

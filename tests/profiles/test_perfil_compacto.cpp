@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -139,27 +140,110 @@ const Caso casos[] = {
      }},
 };
 
-TEST(PerfilCompacto, GivesBackEveryFieldBitForBit) {
+// Kept alone in a holder of its own and read back.
+Perfil idaEVolta(const Perfil& p) {
+    PerfisCompactos compactos;
+    return compactos.perfil(compactos.guardar(p));
+}
+
+TEST(PerfisCompactos, GiveBackEveryFieldBitForBit) {
     for (const Caso& caso : casos) {
         const Perfil original = caso.montar();
-        const PerfilCompacto compacto(original);
-        EXPECT_EQ(diferenca(compacto.perfil(), original), "") << caso.nome;
+        PerfisCompactos compactos;
+        const size_t i = compactos.guardar(original);
+        EXPECT_EQ(diferenca(compactos.perfil(i), original), "") << caso.nome;
         // Read twice, the same.
-        EXPECT_EQ(diferenca(compacto.perfil(), original), "") << caso.nome;
+        EXPECT_EQ(diferenca(compactos.perfil(i), original), "") << caso.nome;
     }
 }
 
 // What a cut keeps of each path: two fifths of the records' bytes or less for
 // lines and arcs (the record alone is 272 bytes, each element 136).
-TEST(PerfilCompacto, KeepsAStoredPathInTwoFifthsOfItsRecords) {
+TEST(PerfisCompactos, KeepAStoredPathInTwoFifthsOfItsRecords) {
     Perfil p = placaArredondada();
     for (int k = 0; k < 15; ++k) p.elementos.push_back(reta(k, 12, k + 1, 12.5));
     p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
     atualizarCaixasPerfil(p);
     const size_t registros = sizeof(Perfil) + (p.elementos.size() + p.auxiliares.size()) * sizeof(Elemento);
-    const PerfilCompacto compacto(p);
-    EXPECT_LE(compacto.tamanho() * 5, registros * 2) << compacto.tamanho() << " of " << registros;
-    EXPECT_EQ(diferenca(compacto.perfil(), p), "");
+    PerfisCompactos compactos;
+    const size_t i = compactos.guardar(p);
+    EXPECT_LE(compactos.tamanho(i) * 5, registros * 2) << compactos.tamanho(i) << " of " << registros;
+    EXPECT_EQ(diferenca(compactos.perfil(i), p), "");
+}
+
+// Many copies of every size side by side, new records among them and
+// profiles longer than a whole block: each read back as it went in, in any
+// order, after all were kept (the writing of one never reaches into
+// another's bytes, and a new block leaves the earlier copies where they are).
+TEST(PerfisCompactos, GiveBackManyCopiesOfEverySizeBitForBit) {
+    std::vector<Perfil> originais;
+    for (int k = 0; k < 3000; ++k) {
+        Perfil p = casos[k % std::size(casos)].montar();
+        // From none to hundreds of extra elements, a few far beyond a block.
+        const int extras = k % 97 == 0 ? 600 + k / 10 : k % 13;
+        for (int e = 0; e < extras; ++e) p.elementos.push_back(reta(e, k, e + 1, k + 0.5 * e));
+        p.linhaOrigem = k;
+        originais.push_back(std::move(p));
+    }
+    PerfisCompactos compactos;
+    size_t bytes = 0;
+    for (size_t k = 0; k < originais.size(); ++k) {
+        ASSERT_EQ(compactos.guardar(originais[k]), k);
+        bytes += compactos.tamanho(k);
+    }
+    ASSERT_EQ(compactos.quantos(), originais.size());
+    // Several blocks were needed.
+    ASSERT_GT(bytes, size_t{4} << 16);
+    for (size_t k = originais.size(); k-- > 0;)
+        ASSERT_EQ(diferenca(compactos.perfil(k), originais[k]), "") << "copy " << k;
+    // A copy's size is its own: the same profile kept again takes as many bytes.
+    for (size_t k : {size_t{0}, size_t{97}, size_t{1000}})
+        EXPECT_EQ(compactos.tamanho(compactos.guardar(originais[k])), compactos.tamanho(k)) << k;
+}
+
+// Read in the order they were written and let go behind the reading: the
+// copies not yet let go still read back whole, the holder keeps taking new
+// ones, and a copy let go refuses to be read rather than read freed bytes.
+TEST(PerfisCompactos, LetGoOfTheCopiesReadAndKeepTheOthers) {
+    std::vector<Perfil> originais;
+    for (int k = 0; k < 2000; ++k) {
+        Perfil p = placaArredondada();
+        for (int e = 0; e < k % 29; ++e) p.elementos.push_back(reta(e, k, e + 1, k + 0.25 * e));
+        p.linhaOrigem = k;
+        originais.push_back(std::move(p));
+    }
+    PerfisCompactos compactos;
+    for (const Perfil& p : originais) compactos.guardar(p);
+    for (size_t k = 0; k < originais.size(); k += 7) {
+        ASSERT_EQ(diferenca(compactos.perfil(k), originais[k]), "") << "copy " << k;
+        compactos.soltarAntesDe(k + 1);
+    }
+    // The first block was let go long ago; the last copy is still whole.
+    EXPECT_THROW(compactos.perfil(0), std::out_of_range);
+    EXPECT_EQ(diferenca(compactos.perfil(originais.size() - 1), originais.back()), "");
+    // Every copy let go: the holder takes and gives back new copies.
+    compactos.soltarAntesDe(compactos.quantos());
+    EXPECT_THROW(compactos.perfil(originais.size() - 1), std::out_of_range);
+    const size_t i = compactos.guardar(originais[5]);
+    EXPECT_EQ(i, originais.size());
+    EXPECT_EQ(diferenca(compactos.perfil(i), originais[5]), "");
+    EXPECT_THROW(compactos.perfil(i + 1), std::out_of_range);
+}
+
+// A new holder holds nothing; a new record (no fields, no elements) kept
+// among others is a copy of its own and comes back as a new record.
+TEST(PerfisCompactos, KeepNewRecordsAmongOthers) {
+    PerfisCompactos compactos;
+    EXPECT_EQ(compactos.quantos(), 0u);
+    const Perfil placa = placaArredondada();
+    EXPECT_EQ(compactos.guardar(Perfil{}), 0u);
+    EXPECT_EQ(compactos.guardar(placa), 1u);
+    EXPECT_EQ(compactos.guardar(Perfil{}), 2u);
+    EXPECT_GT(compactos.tamanho(0), 0u);
+    EXPECT_LT(compactos.tamanho(0), compactos.tamanho(1));
+    EXPECT_EQ(diferenca(compactos.perfil(0), Perfil{}), "");
+    EXPECT_EQ(diferenca(compactos.perfil(1), placa), "");
+    EXPECT_EQ(diferenca(compactos.perfil(2), Perfil{}), "");
 }
 
 // The three values that are zero for nearly every element (the heights and
@@ -206,7 +290,7 @@ TEST_F(ValoresRaros, SurviveEveryCopyAndReadZeroOnceCleared) {
         p.auxiliaresAtivos = 1;
         const Perfil outro = p;
         EXPECT_TRUE(iguais(outro.elementos[2]) && iguais(outro.auxiliares[0]));
-        EXPECT_EQ(diferenca(PerfilCompacto(p).perfil(), p), "");
+        EXPECT_EQ(diferenca(idaEVolta(p), p), "");
         Perfil guardado = p;
         ASSERT_EQ(guardarPerfil(1, guardado, ""), 1);
         EXPECT_TRUE(iguais(perfil(1).elementos[2]));
