@@ -12,8 +12,9 @@
 // paths, all made before any is stored so that one that fails stores none)
 // keeps each in this form: some 50 bytes for a line or an arc instead of
 // the element's 136. Zero fields are left out, and so is an element's box wherever
-// calcularCaixaElemento gives the same bits from its geometry; every other
-// bit of every field, padding aside, comes back as it went in.
+// calcularCaixaElemento gives the same bits from its geometry; a double met
+// again among the last few written takes one byte; every other bit of every
+// field, padding aside, comes back as it went in.
 //
 // The copies are held one after the other in a few large blocks owned by
 // the holder, not in a block of their own each: a cut of many parts keeps

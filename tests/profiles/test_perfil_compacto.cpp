@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -131,6 +132,30 @@ const Caso casos[] = {
          p.yColocacao = -1e-300;
          return p;
      }},
+    {"doubles met again near and far, in other fields and records", [] {
+         // Forty elements whose doubles come from a pool of 44 (more than
+         // the places kept), among them -0, a NaN with a payload and the
+         // profile's own reference point, so that some come back from near,
+         // some from places since taken and some within one element.
+         Perfil p;
+         p.xReferencia = 7.25;
+         p.yReferencia = 7.25;
+         std::vector<double> pool;
+         for (int k = 0; k < 42; ++k) pool.push_back(1.0 / (k + 3));
+         pool.push_back(-0.0);
+         pool.push_back(std::bit_cast<double>(uint64_t{0x7ff8000000000123}));
+         pool[5] = 7.25;
+         for (int k = 0; k < 40; ++k) {
+             Elemento e;
+             e.tipo = tipoReta;
+             double* campos[] = {&e.x, &e.y, &e.raio, &e.inicio, &e.fim, &e.xMin, &e.xMax, &e.yMin, &e.yMax};
+             for (size_t c = 0; c < std::size(campos); ++c) *campos[c] = pool[(k * 7 + c * (k % 3 + 1)) % pool.size()];
+             e.definirZ(pool[k % pool.size()]);
+             p.elementos.push_back(e);
+         }
+         p.elementosAtivos = 40;
+         return p;
+     }},
     {"lists longer and shorter than their counts", [] {
          Perfil p = placaArredondada();
          p.elementos.resize(9);
@@ -228,6 +253,33 @@ TEST(PerfisCompactos, LetGoOfTheCopiesReadAndKeepTheOthers) {
     EXPECT_EQ(i, originais.size());
     EXPECT_EQ(diferenca(compactos.perfil(i), originais[5]), "");
     EXPECT_THROW(compactos.perfil(i + 1), std::out_of_range);
+}
+
+// A double met again among the last ones written takes a byte, not eight:
+// a path whose elements' boxes share their corners with the next element's
+// (boxes that are not their geometry's, as an offset leaves them) is smaller
+// than the same path with every corner its own by six bytes a shared corner
+// at least (its place and one more byte of the mask that names it, instead
+// of eight).
+TEST(PerfisCompactos, KeepADoubleMetAgainInOneByte) {
+    auto caminho = [](double afastamento) {
+        Perfil p;
+        for (int k = 0; k < 20; ++k) {
+            Elemento e = reta(k, 0, k + 1, 0);
+            e.xMin = k + 0.5 + afastamento * k;
+            e.xMax = k + 1.5;
+            e.yMin = e.yMax = 0;
+            p.elementos.push_back(e);
+        }
+        p.elementosAtivos = 20;
+        return p;
+    };
+    PerfisCompactos compactos;
+    const Perfil partilhados = caminho(0), proprios = caminho(1e-9);
+    const size_t a = compactos.guardar(partilhados), b = compactos.guardar(proprios);
+    EXPECT_GE(compactos.tamanho(b), compactos.tamanho(a) + 19 * 6) << compactos.tamanho(a) << " " << compactos.tamanho(b);
+    EXPECT_EQ(diferenca(compactos.perfil(a), partilhados), "");
+    EXPECT_EQ(diferenca(compactos.perfil(b), proprios), "");
 }
 
 // A new holder holds nothing; a new record (no fields, no elements) kept
