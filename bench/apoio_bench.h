@@ -74,6 +74,13 @@ public:
         usuario = segundos(inicio_.ru_utime, fim.ru_utime);
         sistema = segundos(inicio_.ru_stime, fim.ru_stime);
     }
+    // The page faults the stretch took so far (the first touch of memory
+    // the process had not used, or had given back).
+    double falhasDePagina() const {
+        rusage agora{};
+        getrusage(RUSAGE_SELF, &agora);
+        return static_cast<double>(agora.ru_minflt - inicio_.ru_minflt + agora.ru_majflt - inicio_.ru_majflt);
+    }
 
 private:
     // A line of /proc/self/status in KiB; 0 when it cannot be read.

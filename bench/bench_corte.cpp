@@ -125,10 +125,13 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         estado.PauseTiming();
         double pico = 0, usuario = 0, sistema = 0;
         medida.terminar(pico, usuario, sistema);
+        const double falhas = medida.falhasDePagina();
         // Memory the cut holds at its peak beyond the stores it starts
-        // from, per part, and the share of its time spent in the system.
+        // from, per part, the share of its time spent in the system and
+        // the page faults it took.
         estado.counters["bytes_por_peca"] = pico / quantidade;
         estado.counters["sistema_pct"] = usuario + sistema > 0 ? 100 * sistema / (usuario + sistema) : 0;
+        estado.counters["falhas_pagina"] = falhas;
         if (resultado != 0 || estadoErroTecnologia.erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();
         estado.ResumeTiming();

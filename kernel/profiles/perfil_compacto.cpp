@@ -2,8 +2,11 @@
 // record's, integers in as few bytes as their size needs.
 #include "kernel/profiles/perfil_compacto.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,8 +17,8 @@
 
 // Every field below is written and read back by name: a field added to
 // either record must be added here, or it would be lost on the way.
-static_assert(sizeof(Perfil) == 272, "a new field of Perfil must be kept by PerfilCompacto");
-static_assert(sizeof(Elemento) == 112, "a new field of Elemento must be kept by PerfilCompacto");
+static_assert(sizeof(Perfil) == 272, "a new field of Perfil must be kept by PerfisCompactos");
+static_assert(sizeof(Elemento) == 112, "a new field of Elemento must be kept by PerfisCompactos");
 
 namespace {
 
@@ -38,6 +41,14 @@ double lerDuplo(const R& r, double R::*c) { return r.*c; }
 template <class R>
 void escreverDuplo(R& r, double R::*c, double v) { r.*c = v; }
 
+// The bits of the doubles `campos` name in `r`, in their order.
+template <class R, class C, size_t N>
+std::array<uint64_t, N> bitsDosCampos(const R& r, const std::array<C, N>& campos) {
+    std::array<uint64_t, N> bits;
+    for (size_t i = 0; i < N; ++i) bits[i] = std::bit_cast<uint64_t>(lerDuplo(r, campos[i]));
+    return bits;
+}
+
 constexpr std::array<CampoDuplo, 12> duplosElemento = {
     membro<&Elemento::x>,    membro<&Elemento::y>,    membro<&Elemento::raio>, membro<&Elemento::inicio>,
     membro<&Elemento::fim>,  campoZ,                  campoZFim,               campoAuxiliar,
@@ -58,6 +69,9 @@ constexpr std::array<int32_t Perfil::*, 10> inteirosPerfil = {
 
 const Elemento elementoNovo{};
 const Perfil perfilNovo{};
+// The bits of a new record's doubles: a field that holds them is left out.
+const auto bitsElementoNovo = bitsDosCampos(elementoNovo, duplosElemento);
+const auto bitsPerfilNovo = bitsDosCampos(perfilNovo, duplosPerfil);
 
 // The box bits an element's geometry gives, as calcularCaixaElemento gives
 // them to an element read back with no box.
@@ -75,7 +89,7 @@ constexpr uint32_t bitsDaCaixa = 0xfu << primeiroDaCaixa;
 // one list both the writing and the reading walk.
 template <class Io, class E>
 void camposElemento(Io& io, E& e) {
-    const uint32_t mascara = io.duplos(e, elementoNovo, duplosElemento, true);
+    const uint32_t mascara = io.duplos(e, bitsElementoNovo, duplosElemento, true);
     for (auto campo : inteirosElemento) io.inteiro(e.*campo);
     // The kind and the layer are one byte each in the record already.
     io.bruto(e.tipo);
@@ -89,7 +103,7 @@ void camposElemento(Io& io, E& e) {
 
 template <class Io, class P>
 void camposPerfil(Io& io, P& p) {
-    io.duplos(p, perfilNovo, duplosPerfil, false);
+    io.duplos(p, bitsPerfilNovo, duplosPerfil, false);
     for (auto campo : inteirosPerfil) io.inteiro(p.*campo);
     io.inteiro(p.reservado);
     io.bruto(p.nivel);
@@ -100,6 +114,28 @@ void camposPerfil(Io& io, P& p) {
     io.lista(p.elementos);
     io.lista(p.auxiliares);
 }
+
+// The doubles a profile's bytes hold in full, kept the same way by the
+// writing and the reading: a double met again (a corner two neighbouring
+// elements share in their boxes, a direction of 1) is written as its place
+// among them, one byte instead of eight. Each double has one place, picked
+// from its bits; a later double that picks the same place takes it over.
+class Recentes {
+public:
+    // The place `bits` has, holding it or not.
+    static unsigned lugarDe(uint64_t bits) { return static_cast<unsigned>((bits * 0x9E3779B97F4A7C15u) >> 59); }
+    bool tem(unsigned lugar, uint64_t bits) const { return (ocupados_ >> lugar & 1) != 0 && valores_[lugar] == bits; }
+    void acrescentar(uint64_t bits) {
+        const unsigned lugar = lugarDe(bits);
+        valores_[lugar] = bits;
+        ocupados_ |= 1u << lugar;
+    }
+    uint64_t em(unsigned lugar) const { return valores_[lugar & 31]; }
+
+private:
+    std::array<uint64_t, 32> valores_{};
+    uint32_t ocupados_ = 0;
+};
 
 // Writes into a buffer already as long as the most the profile can take
 // (`limiteBytes`), so that each field is a copy of a few bytes.
@@ -122,19 +158,39 @@ public:
         std::memcpy(p_, t.data(), t.size());
         p_ += t.size();
     }
-    // The doubles that differ from `padrao`'s, after the mask that names
+    // The doubles whose bits differ from `bitsPadrao`, after the mask that names
     // them; an element's box is left out where its geometry gives it.
     template <class R, class C, size_t N>
-    uint32_t duplos(const R& r, const R& padrao, const std::array<C, N>& campos, bool caixa) {
+    uint32_t duplos(const R& r, const std::array<uint64_t, N>& bitsPadrao, const std::array<C, N>& campos, bool caixa) {
         uint32_t mascara = 0, omitir = 0;
         if constexpr (std::is_same_v<R, Elemento>)
             if (caixa && caixaDaPropriaGeometria(r)) mascara = caixaDaGeometria, omitir = bitsDaCaixa;
+        // Each field read once, as bits.
+        const std::array<uint64_t, N> bits = bitsDosCampos(r, campos);
         for (size_t i = 0; i < N; ++i)
-            if ((omitir >> i & 1) == 0 && !mesmosBits(lerDuplo(r, campos[i]), lerDuplo(padrao, campos[i])))
-                mascara |= 1u << i;
+            if ((omitir >> i & 1) == 0 && bits[i] != bitsPadrao[i]) mascara |= 1u << i;
         natural(mascara);
-        for (size_t i = 0; i < N; ++i)
-            if (mascara >> i & 1) bruto(lerDuplo(r, campos[i]));
+        // Then the mask of those met again among the recent doubles, and
+        // each in the order of the fields: its place, or its eight bytes.
+        uint32_t repetidos = 0;
+        std::array<uint8_t, N> lugar{};
+        for (size_t i = 0; i < N; ++i) {
+            if ((mascara >> i & 1) == 0) continue;
+            if (const unsigned s = Recentes::lugarDe(bits[i]); recentes_.tem(s, bits[i])) {
+                repetidos |= 1u << i;
+                lugar[i] = static_cast<uint8_t>(s);
+            } else {
+                recentes_.acrescentar(bits[i]);
+            }
+        }
+        natural(repetidos);
+        for (size_t i = 0; i < N; ++i) {
+            if ((mascara >> i & 1) == 0) continue;
+            if (repetidos >> i & 1)
+                *p_++ = lugar[i];
+            else
+                bruto(bits[i]);
+        }
         return mascara;
     }
     void lista(const std::vector<Elemento>& lista) {
@@ -149,11 +205,11 @@ public:
     static size_t limiteBytes(const Perfil& perfil) {
         constexpr size_t numero = 10;
         auto textos = [](const Elemento& e) { return e.nome.size() + e.definicao.size(); };
-        size_t n = numero + duplosPerfil.size() * 8 + (inteirosPerfil.size() + 1) * numero + 2 + sizeof(float) +
+        size_t n = 2 * numero + duplosPerfil.size() * 8 + (inteirosPerfil.size() + 1) * numero + 2 + sizeof(float) +
                    2 * numero + perfil.chave.size() + perfil.nome.size() + 2 * numero;
         for (const auto* lista : {&perfil.elementos, &perfil.auxiliares})
             for (const Elemento& e : *lista)
-                n += numero + duplosElemento.size() * 8 + inteirosElemento.size() * numero + 4 + 2 * numero + textos(e);
+                n += 2 * numero + duplosElemento.size() * 8 + inteirosElemento.size() * numero + 4 + 2 * numero + textos(e);
         return n;
     }
 
@@ -166,11 +222,12 @@ private:
         *p_++ = static_cast<uint8_t>(v);
     }
     uint8_t* p_;
+    Recentes recentes_;
 };
 
 class Leitura {
 public:
-    explicit Leitura(const std::vector<uint8_t>& dados) : p_(dados.data()) {}
+    explicit Leitura(const uint8_t* dados) : p_(dados) {}
     template <class T>
     void inteiro(T& v) {
         const uint64_t z = natural();
@@ -188,14 +245,20 @@ public:
         p_ += n;
     }
     template <class R, class C, size_t N>
-    uint32_t duplos(R& r, const R&, const std::array<C, N>& campos, bool) {
+    uint32_t duplos(R& r, const std::array<uint64_t, N>&, const std::array<C, N>& campos, bool) {
         const auto mascara = static_cast<uint32_t>(natural());
-        for (size_t i = 0; i < N; ++i)
-            if (mascara >> i & 1) {
-                double v;
-                bruto(v);
-                escreverDuplo(r, campos[i], v);
+        const auto repetidos = static_cast<uint32_t>(natural());
+        for (size_t i = 0; i < N; ++i) {
+            if ((mascara >> i & 1) == 0) continue;
+            uint64_t bits;
+            if (repetidos >> i & 1) {
+                bits = recentes_.em(*p_++);
+            } else {
+                bruto(bits);
+                recentes_.acrescentar(bits);
             }
+            escreverDuplo(r, campos[i], std::bit_cast<double>(bits));
+        }
         return mascara;
     }
     void lista(std::vector<Elemento>& lista) {
@@ -217,25 +280,51 @@ private:
         }
     }
     const uint8_t* p_;
+    Recentes recentes_;
 };
+
+// A block holds many copies; a profile larger than that at its longest
+// takes a block of its own size.
+constexpr size_t bytesPorBloco = size_t{1} << 16;
 
 }  // namespace
 
-PerfilCompacto::PerfilCompacto(const Perfil& perfil) {
-    // Written into one buffer reused from profile to profile, and held in
-    // a block of its own exact size.
-    thread_local std::vector<uint8_t> rascunho;
+size_t PerfisCompactos::guardar(const Perfil& perfil) {
+    // Written straight into the last block where the most the profile can
+    // take fits in what is left of it, else into a new block; only the bytes
+    // written are counted as taken.
     const size_t limite = Escrita::limiteBytes(perfil);
-    if (rascunho.size() < limite) rascunho.resize(limite);
-    Escrita escrita(rascunho.data());
+    if (restante_ < limite) {
+        const size_t tamanho = std::max(limite, bytesPorBloco);
+        blocos_.push_back({std::make_unique_for_overwrite<uint8_t[]>(tamanho), trechos_.size()});
+        livre_ = blocos_.back().bytes.get();
+        restante_ = tamanho;
+    }
+    Escrita escrita(livre_);
     camposPerfil(escrita, perfil);
-    dados_.assign(static_cast<const uint8_t*>(rascunho.data()), escrita.fim());
+    const auto escritos = static_cast<size_t>(escrita.fim() - livre_);
+    trechos_.push_back({livre_, escritos});  // nothing is taken if this throws
+    livre_ += escritos;
+    restante_ -= escritos;
+    blocos_.back().fim = trechos_.size();
+    return trechos_.size() - 1;
 }
 
-Perfil PerfilCompacto::perfil() const {
+void PerfisCompactos::soltarAntesDe(size_t i) {
+    for (; primeiroVivo_ < blocos_.size() && blocos_[primeiroVivo_].fim <= i; ++primeiroVivo_) {
+        Bloco& b = blocos_[primeiroVivo_];
+        for (size_t k = primeiroVivo_ == 0 ? 0 : blocos_[primeiroVivo_ - 1].fim; k < b.fim; ++k)
+            trechos_[k].inicio = nullptr;
+        // The last block lets go of its free bytes with it.
+        if (primeiroVivo_ + 1 == blocos_.size()) livre_ = nullptr, restante_ = 0;
+        b.bytes.reset();
+    }
+}
+
+Perfil PerfisCompactos::perfil(size_t i) const {
+    if (trechos_.at(i).inicio == nullptr) throw std::out_of_range("a compact copy read after it was let go");
     Perfil p;
-    if (dados_.empty()) return p;
-    Leitura leitor(dados_);
+    Leitura leitor(trechos_[i].inicio);
     camposPerfil(leitor, p);
     return p;
 }

@@ -573,12 +573,14 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // First every kerf path, so that a statement that fails for one of them
     // has written no entry back for the others.
     // The paths wait in their compact form: a cut of many parts holds them
-    // all at once, and its memory is theirs.
+    // all at once, and its memory is theirs. They lie one after the other in
+    // the statement's own blocks, let go block by block as they are read.
     struct Copia {
         int32_t posicao, numero;
         std::string nome;
-        std::vector<PerfilCompacto> lacos;
+        size_t primeiroLaco, lacos;  // places in `esperando`
     };
+    PerfisCompactos esperando;
     const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     std::vector<Copia> feitas;
     feitas.reserve(posicoes.size());
@@ -598,7 +600,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         if (o.deslocamento == 0)
             for (int32_t k = 0; k < copia.elementosAtivos; ++k)
                 if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
-        Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), {}};
+        Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), esperando.quantos(), 0};
         if (copia.elementosAtivos < 1) {
             avisos.naoCortados.push_back(c.nome);
             apagar(argumentos, posicao);
@@ -622,8 +624,8 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
         }
-        c.lacos.reserve(lacos.size());
-        for (const Perfil& l : lacos) c.lacos.emplace_back(l);
+        for (const Perfil& l : lacos) esperando.guardar(l);
+        c.lacos = lacos.size();
         feitas.push_back(std::move(c));
     }
     if (!avisos.semCaminho.empty()) return true;
@@ -634,8 +636,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     for (Copia& c : feitas) {
         const int32_t i = c.posicao + inseridos;
         lacos.clear();
-        for (const PerfilCompacto& l : c.lacos) lacos.push_back(l.perfil());
-        std::vector<PerfilCompacto>().swap(c.lacos);
+        for (size_t k = 0; k < c.lacos; ++k) lacos.push_back(esperando.perfil(c.primeiroLaco + k));
+        // The paths read so far make room for the copies stored from them.
+        esperando.soltarAntesDe(c.primeiroLaco + c.lacos);
         const size_t principal = lacos.size() > 1 ? lacoPrincipal(lacos, c.numero) : 0;
         for (size_t k = 0; k < lacos.size(); ++k) {
             Perfil& laco = lacos[k];

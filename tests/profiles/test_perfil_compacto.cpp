@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,30 @@ const Caso casos[] = {
          p.yColocacao = -1e-300;
          return p;
      }},
+    {"doubles met again near and far, in other fields and records", [] {
+         // Forty elements whose doubles come from a pool of 44 (more than
+         // the places kept), among them -0, a NaN with a payload and the
+         // profile's own reference point, so that some come back from near,
+         // some from places since taken and some within one element.
+         Perfil p;
+         p.xReferencia = 7.25;
+         p.yReferencia = 7.25;
+         std::vector<double> pool;
+         for (int k = 0; k < 42; ++k) pool.push_back(1.0 / (k + 3));
+         pool.push_back(-0.0);
+         pool.push_back(std::bit_cast<double>(uint64_t{0x7ff8000000000123}));
+         pool[5] = 7.25;
+         for (int k = 0; k < 40; ++k) {
+             Elemento e;
+             e.tipo = tipoReta;
+             double* campos[] = {&e.x, &e.y, &e.raio, &e.inicio, &e.fim, &e.xMin, &e.xMax, &e.yMin, &e.yMax};
+             for (size_t c = 0; c < std::size(campos); ++c) *campos[c] = pool[(k * 7 + c * (k % 3 + 1)) % pool.size()];
+             e.definirZ(pool[k % pool.size()]);
+             p.elementos.push_back(e);
+         }
+         p.elementosAtivos = 40;
+         return p;
+     }},
     {"lists longer and shorter than their counts", [] {
          Perfil p = placaArredondada();
          p.elementos.resize(9);
@@ -139,27 +165,137 @@ const Caso casos[] = {
      }},
 };
 
-TEST(PerfilCompacto, GivesBackEveryFieldBitForBit) {
+// Kept alone in a holder of its own and read back.
+Perfil idaEVolta(const Perfil& p) {
+    PerfisCompactos compactos;
+    return compactos.perfil(compactos.guardar(p));
+}
+
+TEST(PerfisCompactos, GiveBackEveryFieldBitForBit) {
     for (const Caso& caso : casos) {
         const Perfil original = caso.montar();
-        const PerfilCompacto compacto(original);
-        EXPECT_EQ(diferenca(compacto.perfil(), original), "") << caso.nome;
+        PerfisCompactos compactos;
+        const size_t i = compactos.guardar(original);
+        EXPECT_EQ(diferenca(compactos.perfil(i), original), "") << caso.nome;
         // Read twice, the same.
-        EXPECT_EQ(diferenca(compacto.perfil(), original), "") << caso.nome;
+        EXPECT_EQ(diferenca(compactos.perfil(i), original), "") << caso.nome;
     }
 }
 
 // What a cut keeps of each path: two fifths of the records' bytes or less for
 // lines and arcs (the record alone is 272 bytes, each element 136).
-TEST(PerfilCompacto, KeepsAStoredPathInTwoFifthsOfItsRecords) {
+TEST(PerfisCompactos, KeepAStoredPathInTwoFifthsOfItsRecords) {
     Perfil p = placaArredondada();
     for (int k = 0; k < 15; ++k) p.elementos.push_back(reta(k, 12, k + 1, 12.5));
     p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
     atualizarCaixasPerfil(p);
     const size_t registros = sizeof(Perfil) + (p.elementos.size() + p.auxiliares.size()) * sizeof(Elemento);
-    const PerfilCompacto compacto(p);
-    EXPECT_LE(compacto.tamanho() * 5, registros * 2) << compacto.tamanho() << " of " << registros;
-    EXPECT_EQ(diferenca(compacto.perfil(), p), "");
+    PerfisCompactos compactos;
+    const size_t i = compactos.guardar(p);
+    EXPECT_LE(compactos.tamanho(i) * 5, registros * 2) << compactos.tamanho(i) << " of " << registros;
+    EXPECT_EQ(diferenca(compactos.perfil(i), p), "");
+}
+
+// Many copies of every size side by side, new records among them and
+// profiles longer than a whole block: each read back as it went in, in any
+// order, after all were kept (the writing of one never reaches into
+// another's bytes, and a new block leaves the earlier copies where they are).
+TEST(PerfisCompactos, GiveBackManyCopiesOfEverySizeBitForBit) {
+    std::vector<Perfil> originais;
+    for (int k = 0; k < 3000; ++k) {
+        Perfil p = casos[k % std::size(casos)].montar();
+        // From none to hundreds of extra elements, a few far beyond a block.
+        const int extras = k % 97 == 0 ? 600 + k / 10 : k % 13;
+        for (int e = 0; e < extras; ++e) p.elementos.push_back(reta(e, k, e + 1, k + 0.5 * e));
+        p.linhaOrigem = k;
+        originais.push_back(std::move(p));
+    }
+    PerfisCompactos compactos;
+    size_t bytes = 0;
+    for (size_t k = 0; k < originais.size(); ++k) {
+        ASSERT_EQ(compactos.guardar(originais[k]), k);
+        bytes += compactos.tamanho(k);
+    }
+    ASSERT_EQ(compactos.quantos(), originais.size());
+    // Several blocks were needed.
+    ASSERT_GT(bytes, size_t{4} << 16);
+    for (size_t k = originais.size(); k-- > 0;)
+        ASSERT_EQ(diferenca(compactos.perfil(k), originais[k]), "") << "copy " << k;
+    // A copy's size is its own: the same profile kept again takes as many bytes.
+    for (size_t k : {size_t{0}, size_t{97}, size_t{1000}})
+        EXPECT_EQ(compactos.tamanho(compactos.guardar(originais[k])), compactos.tamanho(k)) << k;
+}
+
+// Read in the order they were written and let go behind the reading: the
+// copies not yet let go still read back whole, the holder keeps taking new
+// ones, and a copy let go refuses to be read rather than read freed bytes.
+TEST(PerfisCompactos, LetGoOfTheCopiesReadAndKeepTheOthers) {
+    std::vector<Perfil> originais;
+    for (int k = 0; k < 2000; ++k) {
+        Perfil p = placaArredondada();
+        for (int e = 0; e < k % 29; ++e) p.elementos.push_back(reta(e, k, e + 1, k + 0.25 * e));
+        p.linhaOrigem = k;
+        originais.push_back(std::move(p));
+    }
+    PerfisCompactos compactos;
+    for (const Perfil& p : originais) compactos.guardar(p);
+    for (size_t k = 0; k < originais.size(); k += 7) {
+        ASSERT_EQ(diferenca(compactos.perfil(k), originais[k]), "") << "copy " << k;
+        compactos.soltarAntesDe(k + 1);
+    }
+    // The first block was let go long ago; the last copy is still whole.
+    EXPECT_THROW(compactos.perfil(0), std::out_of_range);
+    EXPECT_EQ(diferenca(compactos.perfil(originais.size() - 1), originais.back()), "");
+    // Every copy let go: the holder takes and gives back new copies.
+    compactos.soltarAntesDe(compactos.quantos());
+    EXPECT_THROW(compactos.perfil(originais.size() - 1), std::out_of_range);
+    const size_t i = compactos.guardar(originais[5]);
+    EXPECT_EQ(i, originais.size());
+    EXPECT_EQ(diferenca(compactos.perfil(i), originais[5]), "");
+    EXPECT_THROW(compactos.perfil(i + 1), std::out_of_range);
+}
+
+// A double met again among the last ones written takes a byte, not eight:
+// a path whose elements' boxes share their corners with the next element's
+// (boxes that are not their geometry's, as an offset leaves them) is smaller
+// than the same path with every corner its own by six bytes a shared corner
+// at least (its place and one more byte of the mask that names it, instead
+// of eight).
+TEST(PerfisCompactos, KeepADoubleMetAgainInOneByte) {
+    auto caminho = [](double afastamento) {
+        Perfil p;
+        for (int k = 0; k < 20; ++k) {
+            Elemento e = reta(k, 0, k + 1, 0);
+            e.xMin = k + 0.5 + afastamento * k;
+            e.xMax = k + 1.5;
+            e.yMin = e.yMax = 0;
+            p.elementos.push_back(e);
+        }
+        p.elementosAtivos = 20;
+        return p;
+    };
+    PerfisCompactos compactos;
+    const Perfil partilhados = caminho(0), proprios = caminho(1e-9);
+    const size_t a = compactos.guardar(partilhados), b = compactos.guardar(proprios);
+    EXPECT_GE(compactos.tamanho(b), compactos.tamanho(a) + 19 * 6) << compactos.tamanho(a) << " " << compactos.tamanho(b);
+    EXPECT_EQ(diferenca(compactos.perfil(a), partilhados), "");
+    EXPECT_EQ(diferenca(compactos.perfil(b), proprios), "");
+}
+
+// A new holder holds nothing; a new record (no fields, no elements) kept
+// among others is a copy of its own and comes back as a new record.
+TEST(PerfisCompactos, KeepNewRecordsAmongOthers) {
+    PerfisCompactos compactos;
+    EXPECT_EQ(compactos.quantos(), 0u);
+    const Perfil placa = placaArredondada();
+    EXPECT_EQ(compactos.guardar(Perfil{}), 0u);
+    EXPECT_EQ(compactos.guardar(placa), 1u);
+    EXPECT_EQ(compactos.guardar(Perfil{}), 2u);
+    EXPECT_GT(compactos.tamanho(0), 0u);
+    EXPECT_LT(compactos.tamanho(0), compactos.tamanho(1));
+    EXPECT_EQ(diferenca(compactos.perfil(0), Perfil{}), "");
+    EXPECT_EQ(diferenca(compactos.perfil(1), placa), "");
+    EXPECT_EQ(diferenca(compactos.perfil(2), Perfil{}), "");
 }
 
 // The three values that are zero for nearly every element (the heights and
@@ -206,7 +342,7 @@ TEST_F(ValoresRaros, SurviveEveryCopyAndReadZeroOnceCleared) {
         p.auxiliaresAtivos = 1;
         const Perfil outro = p;
         EXPECT_TRUE(iguais(outro.elementos[2]) && iguais(outro.auxiliares[0]));
-        EXPECT_EQ(diferenca(PerfilCompacto(p).perfil(), p), "");
+        EXPECT_EQ(diferenca(idaEVolta(p), p), "");
         Perfil guardado = p;
         ASSERT_EQ(guardarPerfil(1, guardado, ""), 1);
         EXPECT_TRUE(iguais(perfil(1).elementos[2]));
