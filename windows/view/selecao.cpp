@@ -430,13 +430,12 @@ double arredondarYNaGrade(double y) {
 namespace {
 
 // The notable points offered to a pick, each as a point mark in the
-// selection colour (the pen stays in that colour), with the surface's
-// persistent image on or off (`autoRedraw`) while they are drawn.
-void desenharPontosNotaveis(const SelecaoCroqui& selecao, bool autoRedraw) {
+// selection colour (the pen stays in that colour), on the shown image only.
+void desenharPontosNotaveis(const SelecaoCroqui& selecao) {
     plataforma::Superficie* s = contextoDesenho().superficie;
     if (!s || selecao.pontosNotaveis.empty()) return;
     const bool antes = s->autoRedraw();
-    s->definirAutoRedraw(autoRedraw);
+    s->definirAutoRedraw(false);
     contextoDesenho().corCaneta = parametrosSistema.coresSistema[8];
     aplicarCaneta(1);
     for (const Elemento& p : selecao.pontosNotaveis) desenharElementoPonto(p);
@@ -463,6 +462,6 @@ void desenharMarcasPontosEntrada(const SelecaoCroqui& selecao) {
 }  // namespace
 
 void desenharMarcasDaSelecao(const SelecaoCroqui& selecao) {
-    if (selecao.selecaoEmCurso && !selecao.pontosNotaveis.empty()) desenharPontosNotaveis(selecao, false);
+    if (selecao.selecaoEmCurso) desenharPontosNotaveis(selecao);
     desenharMarcasPontosEntrada(selecao);
 }
