@@ -3,6 +3,7 @@
 #include "platform/arquivos_numerados.h"
 
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,11 +46,12 @@ struct ArquivoAberto {
     std::string caminho;
     dev_t dispositivo = 0;
     ino_t inode = 0;
-    // Records of a random file go through a few blocks held in memory:
-    // written back when another block takes the place, at a flush and at the
-    // close, so that a run of records costs one system call a block, not
-    // one a record. A few blocks, because the cut reads a profile's records
-    // in one place of PRF3 while it appends the working copy's at the end.
+    // Records of a random file go through blocks held in memory: written
+    // back when another block takes the place (with the changed blocks that
+    // run on from it), at a flush and at the close, so that a run of records
+    // costs one system call for many blocks, not one a record. Several
+    // blocks, because the cut reads a profile's records in one place of PRF3
+    // while it appends the working copy's at the end.
     // A file open under two numbers at once goes straight to the disk
     // instead, so that each number sees what the other wrote.
     bool compartilhado = false;
@@ -125,7 +127,7 @@ int64_t lerAte(int descritor, char* dados, size_t tamanho, int64_t posicao) {
 }
 
 constexpr int64_t bytesPorBloco = 16 * 1024;
-constexpr size_t blocosPorArquivo = 8;
+constexpr size_t blocosPorArquivo = 32;
 
 int64_t tamanhoBloco(const ArquivoAberto& a) {
     return std::max<int64_t>(1, bytesPorBloco / a.tamanhoRegistro) * a.tamanhoRegistro;
@@ -163,12 +165,91 @@ bool gravarBloco(ArquivoAberto& a, Bloco& b) {
     return true;
 }
 
+// Writes the changed bytes of `n` held blocks whose changed bytes follow
+// one another on the disk (each run ending where the next one's begins) in
+// one system call: a file written record after record costs one call for
+// many blocks, where a call a block costs more in the kernel than the copy.
+bool gravarSeguidos(ArquivoAberto& a, Bloco* const* blocos, size_t n) {
+    if (a.falhou) return false;
+    std::array<iovec, blocosPorArquivo> partes{};
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i) {
+        partes[i] = {blocos[i]->dados.get() + blocos[i]->sujoDe, static_cast<size_t>(blocos[i]->sujoAte - blocos[i]->sujoDe)};
+        total += partes[i].iov_len;
+    }
+    int64_t posicao = blocos[0]->inicio + blocos[0]->sujoDe;
+    const int64_t fim = posicao + static_cast<int64_t>(total);
+    iovec* parte = partes.data();
+    size_t restantes = n;
+    while (restantes > 0) {
+        const ssize_t feitos = pwritev(descritorDe(a), parte, static_cast<int>(restantes), static_cast<off_t>(posicao));
+        if (feitos < 0 && errno == EINTR) continue;
+        if (feitos <= 0) {
+            a.falhou = true;
+            return false;
+        }
+        posicao += feitos;
+        // A short write goes on from the first byte not written.
+        for (size_t resto = static_cast<size_t>(feitos); restantes > 0 && resto > 0;) {
+            const size_t tirar = std::min(resto, parte->iov_len);
+            parte->iov_base = static_cast<char*>(parte->iov_base) + tirar;
+            parte->iov_len -= tirar;
+            resto -= tirar;
+            if (parte->iov_len == 0) {
+                ++parte;
+                --restantes;
+            }
+        }
+    }
+    if (a.tamanhoDisco >= 0) a.tamanhoDisco = std::max(a.tamanhoDisco, fim);
+    for (size_t i = 0; i < n; ++i) blocos[i]->sujoDe = blocos[i]->sujoAte = 0;
+    return true;
+}
+
+// Whether the changed bytes of `b` go on where those of `a` end.
+bool seguem(const Bloco& a, const Bloco& b) {
+    return a.sujo() && b.sujo() && a.inicio + a.sujoAte == b.inicio + b.sujoDe;
+}
+
+// The changed blocks in the order of their place in the file.
+size_t blocosSujosEmOrdem(ArquivoAberto& a, std::array<Bloco*, blocosPorArquivo>& ordem) {
+    size_t n = 0;
+    for (Bloco& b : a.blocos)
+        if (b.sujo()) ordem[n++] = &b;
+    std::sort(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const Bloco* x, const Bloco* y) { return x->inicio < y->inicio; });
+    return n;
+}
+
+// Writes a held block back before its place is taken, with the changed
+// blocks before and after it whose bytes run on from its own: a file
+// appended to record after record reaches the disk in calls of many blocks.
+// The block in use now is left out: the next records go on filling it.
+bool gravarComVizinhos(ArquivoAberto& a, Bloco& b) {
+    if (!b.sujo()) return !a.falhou;
+    std::array<Bloco*, blocosPorArquivo> ordem{};
+    const size_t n = blocosSujosEmOrdem(a, ordem);
+    const Bloco* emUso = a.ultimoBloco < a.blocos.size() ? &a.blocos[a.ultimoBloco] : nullptr;
+    size_t de = static_cast<size_t>(std::find(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(n), &b) -
+                                    ordem.begin());
+    size_t ate = de + 1;
+    while (de > 0 && ordem[de - 1] != emUso && seguem(*ordem[de - 1], *ordem[de])) --de;
+    while (ate < n && ordem[ate] != emUso && seguem(*ordem[ate - 1], *ordem[ate])) ++ate;
+    return gravarSeguidos(a, ordem.data() + de, ate - de);
+}
+
 // Writes the held blocks back and forgets them and the known length: the
 // file may be changed from outside before the next use.
 bool esquecerBlocos(ArquivoAberto& a) {
-    bool gravado = true;
-    for (Bloco& b : a.blocos)
-        if (!gravarBloco(a, b)) gravado = false;
+    bool gravado = !a.falhou;
+    std::array<Bloco*, blocosPorArquivo> ordem{};
+    const size_t n = blocosSujosEmOrdem(a, ordem);
+    for (size_t de = 0; de < n;) {
+        size_t ate = de + 1;
+        while (ate < n && seguem(*ordem[ate - 1], *ordem[ate])) ++ate;
+        if (!gravarSeguidos(a, ordem.data() + de, ate - de)) gravado = false;
+        de = ate;
+    }
     a.blocos.clear();
     a.tamanhoDisco = -1;
     return gravado && !a.falhou;
@@ -195,7 +276,7 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
     } else {
         escolhido = &*std::min_element(a.blocos.begin(), a.blocos.end(),
                                        [](const Bloco& x, const Bloco& y) { return x.uso < y.uso; });
-        if (!gravarBloco(a, *escolhido)) return nullptr;
+        if (!gravarComVizinhos(a, *escolhido)) return nullptr;
     }
     escolhido->inicio = inicio;
     if (escolhido->tamanho != tamanhoBloco(a)) {
@@ -377,7 +458,9 @@ bool lerRegistroNumerado(int32_t numero, int32_t registro, char* destino, size_t
         if (noDisco < 0 || inicio + tamanho > noDisco) return false;
         return lerAte(descritorDe(*a), destino, tamanhoDestino, inicio) == tamanho;
     }
-    if (!conhecerTamanho(*a) || inicio + tamanho > tamanhoLogico(*a)) return false;
+    // The held blocks are looked at only for a record past the disk's end.
+    if (!conhecerTamanho(*a) || (inicio + tamanho > a->tamanhoDisco && inicio + tamanho > tamanhoLogico(*a)))
+        return false;
     const int64_t tamanhoDoBloco = tamanhoBloco(*a);
     Bloco* b = blocoEm(*a, inicio / tamanhoDoBloco * tamanhoDoBloco);
     if (b == nullptr) return false;

@@ -176,6 +176,46 @@ TEST_F(ArquivosNumerados, RecordsHeldInBlocksReadBackAsTheFileWillHoldThem) {
     EXPECT_EQ(lerArquivo(caminho), modelo);
 }
 
+// The cut's pattern on a file far larger than the blocks held: records
+// appended one after another while earlier ones are read back and some
+// rewritten, and a stretch skipped (zeros between). The blocks written back
+// together in runs leave exactly the bytes a record-by-record writer would.
+TEST_F(ArquivosNumerados, AppendedRunsWrittenBackTogetherKeepEveryRecord) {
+    constexpr int32_t tamanho = 256;
+    const std::string caminho = pasta / "A";
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::aleatorio, tamanho));
+    std::string modelo;
+    auto gravar = [&](int32_t registro, const std::string& dados) {
+        ASSERT_TRUE(gravarRegistroNumerado(1, registro, dados)) << registro;
+        const size_t inicio = static_cast<size_t>(registro - 1) * tamanho;
+        if (modelo.size() < inicio + tamanho) modelo.resize(inicio + tamanho, '\0');
+        std::string r = dados;
+        r.resize(tamanho, '\0');
+        modelo.replace(inicio, tamanho, r);
+    };
+    std::string lido;
+    int32_t proximo = 1;
+    for (int32_t passo = 0; passo < 6000; ++passo) {
+        gravar(proximo, "a" + std::to_string(passo) + std::string(static_cast<size_t>(passo % 200), 'y'));
+        proximo += passo == 3000 ? 500 : 1;  // a gap the disk fills with zeros
+        if (passo % 3 == 0) {
+            const int32_t antigo = 1 + (passo * 7919) % proximo;
+            ASSERT_TRUE(lerRegistroNumerado(1, antigo, lido)) << antigo;
+            ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(antigo - 1) * tamanho, tamanho)) << antigo;
+        }
+        if (passo % 97 == 0) gravar(1 + (passo * 31) % proximo, "re" + std::to_string(passo));
+    }
+    ASSERT_TRUE(descarregarArquivosNumerados());
+    EXPECT_EQ(lerArquivo(caminho), modelo);
+    for (int32_t r = 1; r < proximo; r += 13) {
+        ASSERT_TRUE(lerRegistroNumerado(1, r, lido)) << r;
+        ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(r - 1) * tamanho, tamanho)) << r;
+    }
+    gravar(proximo + 40, "last");
+    EXPECT_TRUE(fecharArquivoNumerado(1));
+    EXPECT_EQ(lerArquivo(caminho), modelo);
+}
+
 // A write that cannot reach the disk is never lost in silence: the flush
 // names the file, and every later write and the close fail too.
 TEST_F(ArquivosNumerados, AFullDiskFailsTheFlushTheNextWritesAndTheClose) {
