@@ -58,6 +58,7 @@ struct ArquivoAberto {
     std::vector<Bloco> blocos;
     uint64_t relogio = 0;
     size_t ultimoBloco = 0;           // the block the last record went to or came from
+    int64_t ultimaCarga = -1;         // where the last block read from the disk starts
     int64_t tamanhoDisco = -1;        // -1: not known yet
     bool falhou = false;              // a write-back failed: every later use fails
 };
@@ -124,6 +125,30 @@ int64_t lerAte(int descritor, char* dados, size_t tamanho, int64_t posicao) {
         total += lidos;
     }
     return total;
+}
+
+// Reads up to `tamanho` bytes into the `n` parts in turn; the count read
+// (short at the file's end), -1 on an error.
+int64_t lerEmPartes(int descritor, iovec* partes, size_t n, int64_t tamanho, int64_t posicao) {
+    int64_t total = 0;
+    while (n > 0 && total < tamanho) {
+        const ssize_t lidos = preadv(descritor, partes, static_cast<int>(n), static_cast<off_t>(posicao + total));
+        if (lidos < 0 && errno == EINTR) continue;
+        if (lidos < 0) return -1;
+        if (lidos == 0) break;
+        total += lidos;
+        for (size_t resto = static_cast<size_t>(lidos); n > 0 && resto > 0;) {
+            const size_t tirar = std::min(resto, partes->iov_len);
+            partes->iov_base = static_cast<char*>(partes->iov_base) + tirar;
+            partes->iov_len -= tirar;
+            resto -= tirar;
+            if (partes->iov_len == 0) {
+                ++partes;
+                --n;
+            }
+        }
+    }
+    return std::min(total, tamanho);
 }
 
 constexpr int64_t bytesPorBloco = 16 * 1024;
@@ -272,6 +297,8 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
             return &b;
         }
     if (a.blocos.size() < blocosPorArquivo) {
+        // Room for every block at once: the places handed out stay put.
+        a.blocos.reserve(blocosPorArquivo);
         escolhido = &a.blocos.emplace_back();
     } else {
         escolhido = &*std::min_element(a.blocos.begin(), a.blocos.end(),
@@ -290,18 +317,73 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
     return escolhido;
 }
 
+// The places of the blocks that follow `b` on the disk, for reading them
+// with it: only while they are not held, lie before the disk's end and a
+// free place or a held block without changes (neither `b` nor the one in
+// use) can take them. Each place taken starts empty.
+size_t lugaresSeguintes(ArquivoAberto& a, const Bloco& b, std::array<Bloco*, blocosPorArquivo>& lugares) {
+    constexpr size_t maximo = 8;  // blocks read ahead in one call
+    size_t n = 0;
+    for (int64_t inicio = b.inicio + b.tamanho; n < maximo && inicio < a.tamanhoDisco; inicio += b.tamanho) {
+        if (std::any_of(a.blocos.begin(), a.blocos.end(), [&](const Bloco& h) { return h.inicio == inicio; })) break;
+        Bloco* lugar = nullptr;
+        if (a.blocos.size() < blocosPorArquivo) {
+            lugar = &a.blocos.emplace_back();
+        } else {
+            const Bloco* emUso = a.ultimoBloco < a.blocos.size() ? &a.blocos[a.ultimoBloco] : nullptr;
+            const auto tomados = lugares.begin() + static_cast<std::ptrdiff_t>(n);
+            for (Bloco& h : a.blocos)
+                if (!h.sujo() && &h != &b && &h != emUso && (lugar == nullptr || h.uso < lugar->uso) &&
+                    std::find(lugares.begin(), tomados, &h) == tomados)
+                    lugar = &h;
+            if (lugar == nullptr) break;
+        }
+        lugar->inicio = inicio;
+        if (lugar->tamanho != b.tamanho) {
+            lugar->tamanho = b.tamanho;
+            lugar->dados = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(b.tamanho));
+        }
+        lugar->carregado = false;
+        lugar->sujoDe = lugar->sujoAte = 0;
+        lugar->uso = b.uso;
+        lugares[n++] = lugar;
+    }
+    return n;
+}
+
 // Reads a held block whole from the disk, its changed bytes written there
 // first (zero bytes past the file's end, as the file system fills a gap).
+// A block read just after the one read before it (a file read in order)
+// brings the blocks that follow it in the same call.
 bool carregarBloco(ArquivoAberto& a, Bloco& b) {
     if (!gravarBloco(a, b) || !conhecerTamanho(a)) return false;
+    std::array<Bloco*, blocosPorArquivo> lugares{};
+    lugares[0] = &b;
+    size_t n = 1;
+    if (a.ultimaCarga >= 0 && b.inicio == a.ultimaCarga + b.tamanho) {
+        std::array<Bloco*, blocosPorArquivo> seguintes{};
+        const size_t m = lugaresSeguintes(a, b, seguintes);
+        std::copy(seguintes.begin(), seguintes.begin() + static_cast<std::ptrdiff_t>(m), lugares.begin() + 1);
+        n += m;
+    }
     int64_t lidos = 0;
     if (b.inicio < a.tamanhoDisco) {
-        const int64_t tamanho = std::min(b.tamanho, a.tamanhoDisco - b.inicio);
-        lidos = lerAte(descritorDe(a), b.dados.get(), static_cast<size_t>(tamanho), b.inicio);
-        if (lidos < 0) return false;
+        const int64_t tamanho = std::min(static_cast<int64_t>(n) * b.tamanho, a.tamanhoDisco - b.inicio);
+        std::array<iovec, blocosPorArquivo> partes{};
+        for (size_t i = 0; i < n; ++i) partes[i] = {lugares[i]->dados.get(), static_cast<size_t>(b.tamanho)};
+        lidos = lerEmPartes(descritorDe(a), partes.data(), n, tamanho, b.inicio);
+        if (lidos < 0) {
+            for (size_t i = 1; i < n; ++i) lugares[i]->inicio = -1;  // the places read ahead hold nothing
+            return false;
+        }
     }
-    std::memset(b.dados.get() + lidos, 0, static_cast<size_t>(b.tamanho - lidos));
-    b.carregado = true;
+    for (size_t i = 0; i < n; ++i) {
+        Bloco& l = *lugares[i];
+        const int64_t aqui = std::clamp<int64_t>(lidos - static_cast<int64_t>(i) * b.tamanho, 0, b.tamanho);
+        std::memset(l.dados.get() + aqui, 0, static_cast<size_t>(b.tamanho - aqui));
+        l.carregado = true;
+    }
+    a.ultimaCarga = lugares[n - 1]->inicio;
     return true;
 }
 

@@ -178,8 +178,9 @@ TEST_F(ArquivosNumerados, RecordsHeldInBlocksReadBackAsTheFileWillHoldThem) {
 
 // The cut's pattern on a file far larger than the blocks held: records
 // appended one after another while earlier ones are read back and some
-// rewritten, and a stretch skipped (zeros between). The blocks written back
-// together in runs leave exactly the bytes a record-by-record writer would.
+// rewritten, and a stretch skipped (zeros between); then the whole file read
+// in order. The blocks written back together in runs and read ahead
+// together leave and give exactly the bytes of a record-by-record file.
 TEST_F(ArquivosNumerados, AppendedRunsWrittenBackTogetherKeepEveryRecord) {
     constexpr int32_t tamanho = 256;
     const std::string caminho = pasta / "A";
@@ -196,7 +197,10 @@ TEST_F(ArquivosNumerados, AppendedRunsWrittenBackTogetherKeepEveryRecord) {
     std::string lido;
     int32_t proximo = 1;
     for (int32_t passo = 0; passo < 6000; ++passo) {
-        gravar(proximo, "a" + std::to_string(passo) + std::string(static_cast<size_t>(passo % 200), 'y'));
+        // Whole records (no zero padding), so that a byte lost anywhere shows.
+        std::string dados = "a" + std::to_string(passo);
+        dados.resize(tamanho, static_cast<char>('A' + passo % 26));
+        gravar(proximo, dados);
         proximo += passo == 3000 ? 500 : 1;  // a gap the disk fills with zeros
         if (passo % 3 == 0) {
             const int32_t antigo = 1 + (passo * 7919) % proximo;
@@ -207,9 +211,12 @@ TEST_F(ArquivosNumerados, AppendedRunsWrittenBackTogetherKeepEveryRecord) {
     }
     ASSERT_TRUE(descarregarArquivosNumerados());
     EXPECT_EQ(lerArquivo(caminho), modelo);
+    // Read again in order from the disk (the blocks that follow come in the
+    // same call, up to the file's short end), rewriting some on the way.
     for (int32_t r = 1; r < proximo; r += 13) {
         ASSERT_TRUE(lerRegistroNumerado(1, r, lido)) << r;
         ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(r - 1) * tamanho, tamanho)) << r;
+        if (r % 5 == 0 && r + 70 < proximo) gravar(r + 70, "ahead" + std::to_string(r));
     }
     gravar(proximo + 40, "last");
     EXPECT_TRUE(fecharArquivoNumerado(1));
