@@ -32,7 +32,8 @@ struct FechaArquivo {
 struct Bloco {
     int64_t inicio = -1;
     std::unique_ptr<char[]> dados;
-    int64_t tamanho = 0;
+    int64_t capacidade = 0;  // the bytes `dados` holds
+    int64_t tamanho = 0;     // the bytes of the file it stands for
     bool carregado = false;
     int64_t sujoDe = 0, sujoAte = 0;  // empty when equal
     uint64_t uso = 0;                 // the least recently used block goes first
@@ -68,6 +69,12 @@ bool fechar(ArquivoAberto& a);
 // The files still open when the process ends normally are closed with what
 // they hold written back.
 struct TabelaArquivos {
+    // The memory of the blocks that closed files held, for the next files
+    // to take: a program that opens and closes its work files again and
+    // again would otherwise have the allocator give those pages back to the
+    // system and fault them in anew. Declared first, it outlives the
+    // closes below.
+    std::vector<std::unique_ptr<char[]>> reserva;
     std::array<ArquivoAberto, maiorNumeroArquivo + 1> arquivos;
     ~TabelaArquivos() {
         for (ArquivoAberto& a : arquivos) {
@@ -77,10 +84,12 @@ struct TabelaArquivos {
     }
 };
 
-std::array<ArquivoAberto, maiorNumeroArquivo + 1>& tabela() {
+TabelaArquivos& tabelaInteira() {
     static TabelaArquivos tabela;
-    return tabela.arquivos;
+    return tabela;
 }
+
+std::array<ArquivoAberto, maiorNumeroArquivo + 1>& tabela() { return tabelaInteira().arquivos; }
 
 ArquivoAberto* abertoSob(int32_t numero) {
     if (numero < 1 || numero > maiorNumeroArquivo) return nullptr;
@@ -159,6 +168,31 @@ int64_t tamanhoBloco(const ArquivoAberto& a) {
 }
 
 int descritorDe(const ArquivoAberto& a) { return fileno(a.fluxo.get()); }
+
+// Gives `b` room for `tamanho` bytes: a block of the usual size takes its
+// memory from what closed files gave back when there is some.
+void dimensionar(Bloco& b, int64_t tamanho) {
+    b.tamanho = tamanho;
+    if (b.capacidade >= tamanho) return;
+    std::vector<std::unique_ptr<char[]>>& reserva = tabelaInteira().reserva;
+    if (tamanho <= bytesPorBloco && !reserva.empty()) {
+        b.dados = std::move(reserva.back());
+        reserva.pop_back();
+        b.capacidade = bytesPorBloco;
+        return;
+    }
+    b.capacidade = std::max(tamanho, bytesPorBloco);
+    b.dados = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(b.capacidade));
+}
+
+// Gives the memory of the blocks of a file that lets them go to the next
+// files (as much as two files' worth).
+void devolverBlocos(ArquivoAberto& a) {
+    std::vector<std::unique_ptr<char[]>>& reserva = tabelaInteira().reserva;
+    for (Bloco& b : a.blocos)
+        if (b.capacidade == bytesPorBloco && reserva.size() < 2 * blocosPorArquivo) reserva.push_back(std::move(b.dados));
+    a.blocos.clear();
+}
 
 bool conhecerTamanho(ArquivoAberto& a) {
     if (a.tamanhoDisco < 0) a.tamanhoDisco = tamanhoDescritor(descritorDe(a));
@@ -275,7 +309,7 @@ bool esquecerBlocos(ArquivoAberto& a) {
         if (!gravarSeguidos(a, ordem.data() + de, ate - de)) gravado = false;
         de = ate;
     }
-    a.blocos.clear();
+    devolverBlocos(a);
     a.tamanhoDisco = -1;
     return gravado && !a.falhou;
 }
@@ -306,10 +340,7 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
         if (!gravarComVizinhos(a, *escolhido)) return nullptr;
     }
     escolhido->inicio = inicio;
-    if (escolhido->tamanho != tamanhoBloco(a)) {
-        escolhido->tamanho = tamanhoBloco(a);
-        escolhido->dados = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(escolhido->tamanho));
-    }
+    dimensionar(*escolhido, tamanhoBloco(a));
     escolhido->carregado = false;
     escolhido->sujoDe = escolhido->sujoAte = 0;
     escolhido->uso = ++a.relogio;
@@ -339,10 +370,7 @@ size_t lugaresSeguintes(ArquivoAberto& a, const Bloco& b, std::array<Bloco*, blo
             if (lugar == nullptr) break;
         }
         lugar->inicio = inicio;
-        if (lugar->tamanho != b.tamanho) {
-            lugar->tamanho = b.tamanho;
-            lugar->dados = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(b.tamanho));
-        }
+        dimensionar(*lugar, b.tamanho);
         lugar->carregado = false;
         lugar->sujoDe = lugar->sujoAte = 0;
         lugar->uso = b.uso;

@@ -221,6 +221,14 @@ TEST_F(ArquivosNumerados, AppendedRunsWrittenBackTogetherKeepEveryRecord) {
     gravar(proximo + 40, "last");
     EXPECT_TRUE(fecharArquivoNumerado(1));
     EXPECT_EQ(lerArquivo(caminho), modelo);
+    // Opened again with another record length, in the memory the closed
+    // file's blocks gave back: the same bytes, in records of 100.
+    ASSERT_TRUE(abrirArquivoNumerado(2, caminho, AcessoArquivo::aleatorio, 100));
+    for (int32_t r = 1; static_cast<size_t>(r) * 100 <= modelo.size(); r += 3) {
+        ASSERT_TRUE(lerRegistroNumerado(2, r, lido)) << r;
+        ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(r - 1) * 100, 100)) << r;
+    }
+    EXPECT_TRUE(fecharArquivoNumerado(2));
 }
 
 // A write that cannot reach the disk is never lost in silence: the flush
