@@ -65,6 +65,24 @@ double distancia(const A& a, const B& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// Exactly `std::min(distancia(p, a), distancia(p, b)) <= limite`, settled by
+// the square distances where they can settle it: a root costs more than the
+// rest of the test. When both squares are finite, neither distance is NaN;
+// a square below limite² narrowed by 1e-9, or both above it widened by
+// 1e-9, puts the distances on that side of the limit by far more than the
+// rounding of the squares, their sum and the root (a few units in the last
+// place, some 1e-16). Otherwise the distances themselves decide.
+template <typename P, typename A, typename B>
+bool algumPerto(const P& p, const A& a, const B& b, double limite) {
+    const double ax = p.x - a.x, ay = p.y - a.y, bx = p.x - b.x, by = p.y - b.y;
+    const double sa = ax * ax + ay * ay, sb = bx * bx + by * by, l2 = limite * limite;
+    if (atalhosOffset && limite > 1e-100 && std::isfinite(sa) && std::isfinite(sb) && std::isfinite(l2)) {
+        if (std::min(sa, sb) < l2 * (1 - 1e-9)) return true;
+        if (std::min(sa, sb) > l2 * (1 + 1e-9)) return false;
+    }
+    return std::min(distancia(p, a), distancia(p, b)) <= limite;
+}
+
 // The length of an element without touching the caller's record (an arc's
 // sweep measured on its normalised angles, as the kernel measures it); a
 // line's straight from its abscissae.
@@ -901,6 +919,8 @@ struct MemoriaOffset {
     std::vector<Elemento> cortes;
     std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
     std::vector<Pontas> pontas;
+    // The ends of the pieces trimming gives, one for each piece.
+    std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
     IndiceCaixas indice, indiceOutros;
     std::vector<char> miudo;
@@ -930,7 +950,8 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
-        b += pontas.capacity() * sizeof(Pontas) + brutas.capacity() * sizeof(IndiceCaixas::Caixa);
+        b += (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
+             brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
         b += (ix.capacity() + iy.capacity() + fx.capacity() + fy.capacity()) * sizeof(double);
@@ -940,7 +961,8 @@ struct MemoriaOffset {
 };
 
 // Trims the raw parallels `q` (every entry in use) against the source that
-// `mem.fonte` holds: `q` becomes the pieces.
+// `mem.fonte` holds: `q` becomes the pieces, and `mem.pontasPecas` their ends
+// as pontasDe gives them.
 void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem) {
     PerfilFonte& fonte = mem.fonte;
     const int32_t n = static_cast<int32_t>(q.size());
@@ -1070,8 +1092,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             // A point at an end of both parallels (their joint) can never
             // split either of them.
             auto naJuncao = [&](const Elemento& p) {
-                return std::min(distancia(p, inicioA), distancia(p, fimA)) <= distanciaExtremo &&
-                       std::min(distancia(p, inicioB), distancia(p, fimB)) <= distanciaExtremo;
+                return algumPerto(p, inicioA, fimA, distanciaExtremo) && algumPerto(p, inicioB, fimB, distanciaExtremo);
             };
             for (int32_t m = 0; m < 2; ++m) {
                 const bool em = m == 0 ? x.x1Em : x.x2Em;
@@ -1108,6 +1129,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     const std::pair<int32_t, uint32_t>* chave = chaves.data();
     const std::pair<int32_t, uint32_t>* const fimChaves = chave + chaves.size();
     std::vector<Elemento> saida = mem.elementos.tomar(static_cast<size_t>(n) + 16);
+    std::vector<Pontas>& pontasSaida = mem.pontasPecas;
+    pontasSaida.clear();
     std::vector<Elemento>& pedacos = mem.pedacos;
     for (int32_t i = 0; i < n; ++i) {
         const std::pair<int32_t, uint32_t>* const inicioPontos = chave;
@@ -1115,6 +1138,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         Elemento& e = q[static_cast<size_t>(i)];
         if (comprimento(e) <= toleranciaGeometrica) continue;
         if (inicioPontos == chave) {
+            // A parallel that nothing splits keeps the ends worked out above.
+            pontasSaida.push_back(atalhosOffset ? pontas[static_cast<size_t>(i)] : pontasDe(e));
             saida.push_back(std::move(e));
             continue;
         }
@@ -1122,36 +1147,51 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         dividirNosPontos(e, pedacos, pontos);
         for (Elemento& p : pedacos) {
             p.marcaTrabalho = e.marcaTrabalho;
-            if (comprimento(p) > comprimentoMinimoPedaco) saida.push_back(std::move(p));
+            if (comprimento(p) <= comprimentoMinimoPedaco) continue;
+            pontasSaida.push_back(pontasDe(p));
+            saida.push_back(std::move(p));
         }
     }
     mem.elementos.devolver(q);
     q = std::move(saida);
 }
 
-// Whether a piece comes closer to the source than the distance: its ends and
-// middle tested with a full circle of radius d, then its crossings with the
-// source's contour elements. Inlined into the clearance pass, its one
-// caller, which asks it for every piece.
-[[gnu::always_inline]] inline bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
-    for (int32_t qual = 1; qual <= 3; ++qual) {
-        const Xy p = xyDo(qual, e);
-        if (procurarNoRaio(p.x, p.y, d, fonte) >= 0) return true;
+// The box of a piece as calcularCaixaElemento makes it, given the piece's
+// ends as obterCoordenadasDoElemento gives them. A line's box is those two
+// ends, taken in the same order, so it is made from them at once; any other
+// kind goes through the kernel on `rascunho` (set afresh from the fields the
+// box is worked out from, and, for a kind that has none, from the box the
+// piece holds).
+IndiceCaixas::Caixa caixaDaPeca(const Elemento& e, const Pontas& pontas, Elemento& rascunho) {
+    if (atalhosOffset && (e.tipo == tipoReta || e.tipo == 4)) {
+        const Xy &inicio = pontas.inicio, &fim = pontas.fim;
+        return {std::min(inicio.x, fim.x), std::min(inicio.y, fim.y), std::max(inicio.x, fim.x),
+                std::max(inicio.y, fim.y)};
     }
-    // The box from the fields it is worked out from (and, for a kind that
-    // has none, the box the piece holds).
-    Elemento& caixa = fonte.caixa;
-    caixa.tipo = e.tipo;
-    caixa.x = e.x;
-    caixa.y = e.y;
-    caixa.raio = e.raio;
-    caixa.inicio = e.inicio;
-    caixa.fim = e.fim;
-    caixa.xMin = e.xMin;
-    caixa.yMin = e.yMin;
-    caixa.xMax = e.xMax;
-    caixa.yMax = e.yMax;
-    calcularCaixaElemento(caixa);
+    rascunho.tipo = e.tipo;
+    rascunho.x = e.x;
+    rascunho.y = e.y;
+    rascunho.raio = e.raio;
+    rascunho.inicio = e.inicio;
+    rascunho.fim = e.fim;
+    rascunho.xMin = e.xMin;
+    rascunho.yMin = e.yMin;
+    rascunho.xMax = e.xMax;
+    rascunho.yMax = e.yMax;
+    calcularCaixaElemento(rascunho);
+    return {rascunho.xMin, rascunho.yMin, rascunho.xMax, rascunho.yMax};
+}
+
+// Whether a piece comes closer to the source than the distance: its ends
+// (`pontas`, as pontasDe gives them) and middle tested with a full circle of
+// radius d, then its crossings with the source's contour elements. Inlined into the clearance pass, its one
+// caller, which asks it for every piece.
+[[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
+    if (procurarNoRaio(pontas.inicio.x, pontas.inicio.y, d, fonte) >= 0) return true;
+    if (procurarNoRaio(pontas.fim.x, pontas.fim.y, d, fonte) >= 0) return true;
+    const Xy meio = xyDo(3, e);
+    if (procurarNoRaio(meio.x, meio.y, d, fonte) >= 0) return true;
+    const IndiceCaixas::Caixa caixa = caixaDaPeca(e, pontas, fonte.caixa);
     // Any crossing condemns the piece, whichever element it is found on.
     fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
     for (const int32_t k : fonte.candidatos) {
@@ -1637,14 +1677,16 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
     // the radius has one of three signs, so the texts are made once.
     static const std::string definicoes[3] = {textoArcoCanto(-1), textoArcoCanto(0), textoArcoCanto(1)};
     const std::string& definicao = definicoes[s < 0 ? 0 : s == 0 ? 1 : 2];
-    // The last joint of a closed profile meets the first element as it came.
-    const Elemento primeiro = el[0];
-    Elemento atual = std::move(el[0]);
+    // The last joint of a closed profile meets the first element as it came
+    // (a copy, which the joint adjusts and drops). Every other element is
+    // adjusted in place and then moved over.
+    Elemento primeiro;
+    if (fechado && n > 1) primeiro = el[0];
     for (int32_t i = 0; i < n; ++i) {
-        saida.push_back(std::move(atual));
+        saida.push_back(std::move(el[static_cast<size_t>(i)]));
         const size_t indiceE = saida.size() - 1;
         const bool temSeguinte = i + 1 < n || fechado;
-        Elemento seguinte = i + 1 < n ? std::move(el[static_cast<size_t>(i + 1)]) : primeiro;
+        Elemento& seguinte = i + 1 < n ? el[static_cast<size_t>(i + 1)] : primeiro;
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
             if (distancia(e, xyDo(1, seguinte)) < distanciaCanto) {
@@ -1664,14 +1706,13 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
                     if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {
                         c.definicao = definicao;
                         c.marcaTrabalho = marcaCanto;
-                        saida.push_back(c);
+                        saida.push_back(std::move(c));
                     }
                 }
                 ajustarFim(saida[indiceE], e);
                 ajustarInicio(seguinte, e);
             }
         }
-        if (i + 1 < n) atual = std::move(seguinte);
     }
     reserva.devolver(el);
     return perfilComElementos(std::move(saida));
@@ -1757,7 +1798,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
             else pararSeInterrompido();
         }
-        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], d, fonte)) continue;
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte)) continue;
         if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);
         ++mantidos;
     }
