@@ -65,20 +65,38 @@ double distancia(const A& a, const B& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// Exactly `std::min(distancia(p, a), distancia(p, b)) <= limite`, settled by
-// the square distances where they can settle it: a root costs more than the
-// rest of the test. When both squares are finite, neither distance is NaN;
-// a square below limite² narrowed by 1e-9, or both above it widened by
-// 1e-9, puts the distances on that side of the limit by far more than the
-// rounding of the squares, their sum and the root (a few units in the last
-// place, some 1e-16). Otherwise the distances themselves decide.
+// Where distancia(a, b) lies against `limite`, told by the square distance
+// when that tells it (a root costs more than the rest of a test): -1 surely
+// below, 1 surely above, 0 when the distance itself must decide. A finite
+// square means a distance that is not NaN; one below limite² narrowed by
+// 1e-9, or above it widened by 1e-9, lies on that side of the limit by far
+// more than the rounding of the squares, their sum and the root (a few
+// units in the last place, some 1e-16). A limit too small for its square
+// to keep that margin always leaves it to the distance.
+template <typename A, typename B>
+int32_t ladoDoLimite(const A& a, const B& b, double limite) {
+    if (!atalhosOffset || !(limite > 1e-100 && limite < 1e100)) return 0;
+    const double dx = a.x - b.x, dy = a.y - b.y, s = dx * dx + dy * dy, l2 = limite * limite;
+    if (!std::isfinite(s)) return 0;
+    return s < l2 * (1 - 1e-9) ? -1 : s > l2 * (1 + 1e-9) ? 1 : 0;
+}
+
+// Exactly `distancia(a, b) <= limite`.
+template <typename A, typename B>
+bool dentroDe(const A& a, const B& b, double limite) {
+    const int32_t lado = ladoDoLimite(a, b, limite);
+    return lado != 0 ? lado < 0 : distancia(a, b) <= limite;
+}
+
+// Exactly `std::min(distancia(p, a), distancia(p, b)) <= limite`: the first
+// distance, when NaN, is what std::min gives whatever the second.
 template <typename P, typename A, typename B>
 bool algumPerto(const P& p, const A& a, const B& b, double limite) {
-    const double ax = p.x - a.x, ay = p.y - a.y, bx = p.x - b.x, by = p.y - b.y;
-    const double sa = ax * ax + ay * ay, sb = bx * bx + by * by, l2 = limite * limite;
-    if (atalhosOffset && limite > 1e-100 && std::isfinite(sa) && std::isfinite(sb) && std::isfinite(l2)) {
-        if (std::min(sa, sb) < l2 * (1 - 1e-9)) return true;
-        if (std::min(sa, sb) > l2 * (1 + 1e-9)) return false;
+    const int32_t ladoA = ladoDoLimite(p, a, limite);
+    if (ladoA < 0) return true;
+    if (ladoA != 0) {
+        const int32_t ladoB = ladoDoLimite(p, b, limite);
+        if (ladoB != 0) return ladoB < 0;
     }
     return std::min(distancia(p, a), distancia(p, b)) <= limite;
 }
@@ -845,6 +863,10 @@ bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vecto
 // start: its box's diagonal plus those tolerances fall short of it.
 bool cabeJuntoAoInicio(const Elemento& e, const IndiceCaixas::Caixa& caixa) {
     if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
+    // A diagonal surely above the distance settles it (the tolerances only
+    // add to it).
+    const Xy canto{caixa.xMax, caixa.yMax}, oposto{caixa.xMin, caixa.yMin};
+    if (ladoDoLimite(canto, oposto, distanciaExtremo) > 0) return false;
     const double alcance =
         std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) + 5 * std::fabs(toleranciaGeometrica);
     return alcance < distanciaExtremo;  // false when not finite
@@ -983,7 +1005,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             juncao = &x.x2;
         } else {
             const Xy fim = xyDo(2, q[static_cast<size_t>(i)]);
-            if (distancia(fim, xyDo(1, q[static_cast<size_t>(j)])) <= distanciaJuncao) {
+            if (dentroDe(fim, xyDo(1, q[static_cast<size_t>(j)]), distanciaJuncao)) {
                 const double d1 = distancia(x.x1, fim), d2 = distancia(x.x2, fim);
                 if (d1 <= distanciaJuncao) juncao = x.n >= 2 && d2 < d1 ? &x.x2 : &x.x1;
                 else if (x.n >= 2 && d2 <= distanciaJuncao) juncao = &x.x2;
@@ -1276,7 +1298,14 @@ namespace {
 void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     const size_t m = q.size();
     if (m < 2) return;
-    std::vector<Elemento> nova = mem.elementos.tomar(m);
+    // The pieces kept, in place: q[0, mantidos). A piece is moved down only
+    // once its joint with the next one is settled, so every piece a merge
+    // reads is still where it was.
+    size_t mantidos = 0;
+    auto manter = [&q, &mantidos](size_t i) {
+        if (mantidos != i) q[mantidos] = std::move(q[i]);
+        ++mantidos;
+    };
     // The pieces merged into the current piece, and those of the first run,
     // which the closing joint may merge into.
     PontosDaCorrida& corrida = mem.corrida;
@@ -1287,15 +1316,15 @@ void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
-            nova.push_back(std::move(q[i]));
+            manter(i);
             continue;
         }
         if (i + 1 < m) {
             const size_t antes = corrida.pecas();
             corrida.acrescentar(q[i + 1]);
             if (!fundirEm(q[i], q[i + 1], corrida)) {
-                nova.push_back(std::move(q[i]));
-                if (nova.size() == 1) primeira.copiarInicio(corrida, antes);
+                manter(i);
+                if (mantidos == 1) primeira.copiarInicio(corrida, antes);
                 corrida.descartarInicio(antes);
             }
             continue;
@@ -1303,10 +1332,9 @@ void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
         corrida.acrescentar(primeira);
-        if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
+        if (mantidos == 0 || !fundirEm(q[i], q[0], corrida)) manter(i);
     }
-    mem.elementos.devolver(q);
-    q = std::move(nova);
+    q.erase(q.begin() + static_cast<std::ptrdiff_t>(mantidos), q.end());
 }
 
 }  // namespace
@@ -1357,13 +1385,19 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     // 1. Two corner pieces in a row become one line.
     if (fechado && q.size() >= 3 && ehCanto(q.size() - 1) && ehCanto(0) && !ehCanto(1))
         std::rotate(q.begin(), q.end() - 1, q.end());
-    {
+    auto par = [&](size_t i) {
+        return i + 2 < q.size() ? ehCanto(i) && ehCanto(i + 1) && !ehCanto(i + 2)
+                                : (fechado && q.size() >= 3 && i + 1 < q.size() && ehCanto(i) && ehCanto(i + 1) &&
+                                   !ehCanto((i + 2) % q.size()));
+    };
+    // The walk below changes nothing before its first pair, which a plain
+    // look finds: without one the list stays as it is.
+    bool algumPar = false;
+    for (size_t i = 0; i < q.size() && !algumPar; ++i) algumPar = par(i);
+    if (algumPar) {
         std::vector<Elemento> nova = mem.elementos.tomar(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
-            const bool par = i + 2 < q.size() ? ehCanto(i) && ehCanto(i + 1) && !ehCanto(i + 2)
-                                              : (fechado && q.size() >= 3 && i + 1 < q.size() && ehCanto(i) &&
-                                                 ehCanto(i + 1) && !ehCanto((i + 2) % q.size()));
-            if (par) {
+            if (par(i)) {
                 Elemento r = retaEntre(pontoDo(1, q[i]), pontoDo(2, q[i + 1]));
                 r.marcaTrabalho = 0;
                 nova.push_back(r);
@@ -1394,7 +1428,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         for (size_t i = 0; i < m; ++i) {
             limites[i] = trocas.size();
             if (!(ehCanto(i) && q[i].tipo == tipoCirculo)) continue;
-            const Elemento e = q[i];
+            // Only the corner's neighbours change below, never the corner.
+            const Elemento& e = q[i];
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
             Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
             if (!cruzarRetas(t1, t2, x)) continue;
@@ -1413,8 +1448,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
             const bool temVizinhos = m >= 3 && (fechado || (i > 0 && i + 1 < m));
             const size_t ia = (i + m - 1) % m, ib = (i + 1) % m;
             if (temVizinhos && ia != ib && !ehCanto(ia) && !ehCanto(ib) && q[ia].tipo != tipoPonto &&
-                q[ib].tipo != tipoPonto && distancia(xyDo(2, q[ia]), p1) <= margemDistancia &&
-                distancia(xyDo(1, q[ib]), p2) <= margemDistancia) {
+                q[ib].tipo != tipoPonto && dentroDe(xyDo(2, q[ia]), p1, margemDistancia) &&
+                dentroDe(xyDo(1, q[ib]), p2, margemDistancia)) {
                 Elemento& a = q[ia];
                 Elemento& b = q[ib];
                 Elemento quina;
@@ -1488,13 +1523,19 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
     fundirPecas(q, fechado, mem);
-    // 4. A line followed by its own way back.
-    {
+    // 4. A line followed by its own way back (as in step 1, a list without
+    // one stays as it is).
+    auto deVolta = [&q](size_t i) {
+        return i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
+               dentroDe(xyDo(1, q[i + 1]), xyDo(2, q[i]), margemDistancia) &&
+               dentroDe(xyDo(2, q[i + 1]), xyDo(1, q[i]), margemDistancia);
+    };
+    bool algumaVolta = false;
+    for (size_t i = 0; i < q.size() && !algumaVolta; ++i) algumaVolta = deVolta(i);
+    if (algumaVolta) {
         std::vector<Elemento> nova = mem.elementos.tomar(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
-            if (i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
-                distancia(xyDo(1, q[i + 1]), xyDo(2, q[i])) <= margemDistancia &&
-                distancia(xyDo(2, q[i + 1]), xyDo(1, q[i])) <= margemDistancia) {
+            if (deVolta(i)) {
                 ++i;
                 continue;
             }
