@@ -776,21 +776,35 @@ struct Intersecao {
     int32_t n = 0;
     Elemento x1, x2;
     bool x1Em = false, x2Em = false;  // on both elements
+    double tolerancia = 0;            // of the on-element tests
 };
 
-Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) {
+// The crossings of the carriers alone (x1Em and x2Em left false), with the
+// tolerance the kernel's on-element tests would take: the one the crossing
+// settled on. They depend on the carriers only, never on the ends.
+Intersecao cruzamentos(const Elemento& a, const Elemento& b, double tolerancia) {
     Intersecao r;
     int32_t mascara = 0;
     double tol = tolerancia;
     r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, true, false, true);
-    if (r.n == 0) return r;
-    // The kernel's on-element tests, with the tolerance it would use (the
-    // one the crossing settled on), but a point off the first element is not
-    // tested on the second: most crossings of a pair lie off one of them.
-    const double tt = tol != 0 ? tol : 0.00001;
+    r.tolerancia = tol != 0 ? tol : 0.00001;
+    return r;
+}
+
+// The on-element tests of the crossings, as the kernel makes them, but a
+// point off the first element is not tested on the second: most crossings
+// of a pair lie off one of them.
+void testarCruzamentos(const Elemento& a, const Elemento& b, Intersecao& r) {
+    if (r.n == 0) return;
     double d = 0;
+    const double tt = r.tolerancia;
     r.x1Em = testarPontoNoElemento(tt, r.x1, a, d) && testarPontoNoElemento(tt, r.x1, b, d);
     r.x2Em = r.n >= 2 && testarPontoNoElemento(tt, r.x2, a, d) && testarPontoNoElemento(tt, r.x2, b, d);
+}
+
+Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) {
+    Intersecao r = cruzamentos(a, b, tolerancia);
+    testarCruzamentos(a, b, r);
     return r;
 }
 
@@ -941,6 +955,13 @@ struct MemoriaOffset {
     std::vector<Elemento> cortes;
     std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
     std::vector<Pontas> pontas;
+    // The crossings of each parallel with the next as the joints found them
+    // (n -1: not looked for).
+    struct Juncao {
+        int32_t n = -1;
+        double x1, y1, x2, y2, tolerancia;
+    };
+    std::vector<Juncao> juncoes;
     // The ends of the pieces trimming gives, one for each piece.
     std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
@@ -972,7 +993,7 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
-        b += (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
+        b += juncoes.capacity() * sizeof(Juncao) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
              brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
@@ -988,13 +1009,18 @@ struct MemoriaOffset {
 void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem) {
     PerfilFonte& fonte = mem.fonte;
     const int32_t n = static_cast<int32_t>(q.size());
-    // Stage 1: consecutive parallels meet at their crossing.
+    // Stage 1: consecutive parallels meet at their crossing. The joints move
+    // only the parallels' ends, so stage 2 finds the same crossings of each
+    // parallel with the next: they are kept for it.
+    std::vector<MemoriaOffset::Juncao>& juncoes = mem.juncoes;
+    juncoes.assign(static_cast<size_t>(n), MemoriaOffset::Juncao{});
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
         if ((i & 1023) == 1023) pararSeInterrompido();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
+        juncoes[static_cast<size_t>(i)] = {x.n, x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia};
         if (x.n == 0) continue;
         const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
         const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
@@ -1108,7 +1134,16 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         for (const int32_t k : candidatos) {
             if (k <= i || (emMultidao && semCortes(k))) continue;
             const Elemento& b = q[static_cast<size_t>(k)];
-            const Intersecao x = intersectar(a, b, toleranciaGeometrica);
+            const MemoriaOffset::Juncao& juncao = juncoes[static_cast<size_t>(i)];
+            Intersecao x;
+            if (atalhosOffset && k == i + 1 && juncao.n >= 0) {
+                x.n = juncao.n;
+                std::tie(x.x1.x, x.x1.y, x.x2.x, x.x2.y) = std::tie(juncao.x1, juncao.y1, juncao.x2, juncao.y2);
+                x.tolerancia = juncao.tolerancia;
+            } else {
+                x = cruzamentos(a, b, toleranciaGeometrica);
+            }
+            testarCruzamentos(a, b, x);
             if (!x.x1Em && !x.x2Em) continue;
             const Xy inicioB = pontas[static_cast<size_t>(k)].inicio, fimB = pontas[static_cast<size_t>(k)].fim;
             // A point at an end of both parallels (their joint) can never
@@ -1178,32 +1213,6 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     q = std::move(saida);
 }
 
-// The box of a piece as calcularCaixaElemento makes it, given the piece's
-// ends as obterCoordenadasDoElemento gives them. A line's box is those two
-// ends, taken in the same order, so it is made from them at once; any other
-// kind goes through the kernel on `rascunho` (set afresh from the fields the
-// box is worked out from, and, for a kind that has none, from the box the
-// piece holds).
-IndiceCaixas::Caixa caixaDaPeca(const Elemento& e, const Pontas& pontas, Elemento& rascunho) {
-    if (atalhosOffset && (e.tipo == tipoReta || e.tipo == 4)) {
-        const Xy &inicio = pontas.inicio, &fim = pontas.fim;
-        return {std::min(inicio.x, fim.x), std::min(inicio.y, fim.y), std::max(inicio.x, fim.x),
-                std::max(inicio.y, fim.y)};
-    }
-    rascunho.tipo = e.tipo;
-    rascunho.x = e.x;
-    rascunho.y = e.y;
-    rascunho.raio = e.raio;
-    rascunho.inicio = e.inicio;
-    rascunho.fim = e.fim;
-    rascunho.xMin = e.xMin;
-    rascunho.yMin = e.yMin;
-    rascunho.xMax = e.xMax;
-    rascunho.yMax = e.yMax;
-    calcularCaixaElemento(rascunho);
-    return {rascunho.xMin, rascunho.yMin, rascunho.xMax, rascunho.yMax};
-}
-
 // Whether a piece comes closer to the source than the distance: its ends
 // (`pontas`, as pontasDe gives them) and middle tested with a full circle of
 // radius d, then its crossings with the source's contour elements. Inlined into the clearance pass, its one
@@ -1213,7 +1222,20 @@ IndiceCaixas::Caixa caixaDaPeca(const Elemento& e, const Pontas& pontas, Element
     if (procurarNoRaio(pontas.fim.x, pontas.fim.y, d, fonte) >= 0) return true;
     const Xy meio = xyDo(3, e);
     if (procurarNoRaio(meio.x, meio.y, d, fonte) >= 0) return true;
-    const IndiceCaixas::Caixa caixa = caixaDaPeca(e, pontas, fonte.caixa);
+    // The box from the fields it is worked out from (and, for a kind that
+    // has none, the box the piece holds).
+    Elemento& caixa = fonte.caixa;
+    caixa.tipo = e.tipo;
+    caixa.x = e.x;
+    caixa.y = e.y;
+    caixa.raio = e.raio;
+    caixa.inicio = e.inicio;
+    caixa.fim = e.fim;
+    caixa.xMin = e.xMin;
+    caixa.yMin = e.yMin;
+    caixa.xMax = e.xMax;
+    caixa.yMax = e.yMax;
+    calcularCaixaElemento(caixa);
     // Any crossing condemns the piece, whichever element it is found on.
     fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
     for (const int32_t k : fonte.candidatos) {
@@ -1584,8 +1606,10 @@ double areaDosLacos(const Perfil& perfil) {
 // go on with before it closes: that loop cannot be cut.
 // The walk notes each loop's pieces first and moves them once it has
 // closed every loop: a parallel that does not split (nearly every outline)
-// keeps its list as it is.
-bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elemento>>& lacos, MemoriaOffset& mem) {
+// keeps its list as it is. `pontas`: the pieces' ends as pontasDe gives
+// them, when the caller holds them (else worked out here).
+bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::vector<std::vector<Elemento>>& lacos,
+                    MemoriaOffset& mem) {
     lacos.clear();
     const size_t m = pedacos.size();
     if (m == 0) return true;
@@ -1595,6 +1619,11 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
     fx.resize(m);
     fy.resize(m);
     for (size_t i = 0; i < m; ++i) {
+        if (pontas) {
+            const Pontas& p = pontas[i];
+            std::tie(ix[i], iy[i], fx[i], fy[i]) = std::tie(p.inicio.x, p.inicio.y, p.fim.x, p.fim.y);
+            continue;
+        }
         obterCoordenadasDoElemento(1, pedacos[i], ix[i], iy[i]);
         obterCoordenadasDoElemento(2, pedacos[i], fx[i], fy[i]);
     }
@@ -1840,11 +1869,15 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             else pararSeInterrompido();
         }
         if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte)) continue;
-        if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);
+        if (mantidos != i) {
+            pedacos[mantidos] = std::move(pedacos[i]);
+            mem.pontasPecas[mantidos] = mem.pontasPecas[i];
+        }
         ++mantidos;
     }
     if (total > 0 && servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     pedacos.resize(mantidos);
+    mem.pontasPecas.resize(mantidos);
     fonte.perfil = nullptr;
     mem.elementos.devolver(p.elementos);
     if (pedacos.empty()) {
@@ -1857,7 +1890,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     const bool comEntradas = std::any_of(pedacos.begin(), pedacos.end(),
                                          [](const Elemento& e) { return !elementoDeContorno(e); });
     if (fechado && !comEntradas) {
-        if (!separarEmLacos(pedacos, lacos, mem)) {
+        if (!separarEmLacos(pedacos, atalhosOffset ? mem.pontasPecas.data() : nullptr, lacos, mem)) {
             lacos.clear();
             return false;
         }

@@ -114,6 +114,39 @@ Perfil serrilha(double x, double y, double w, double h, int32_t dentes, double a
     return poligono(v);
 }
 
+// The arc from (ax, ay) to (bx, by) sweeping `graus` degrees, counter-
+// clockwise when positive.
+Elemento arcoEntre(double ax, double ay, double bx, double by, double graus) {
+    const double mx = (ax + bx) / 2, my = (ay + by) / 2, c = std::hypot(bx - ax, by - ay);
+    const double meia = std::fabs(graus) * piSistema / 360;
+    const double nx = -(by - ay) / c, ny = (bx - ax) / c;  // left of the chord
+    const double afastamento = (c / 2) / std::tan(meia) * (graus > 0 ? 1 : -1);
+    const double cx = mx + nx * afastamento, cy = my + ny * afastamento, r = (c / 2) / std::sin(meia);
+    const double inicio = std::atan2(ay - cy, ax - cx) * 180 / piSistema;
+    return arco(cx, cy, graus > 0 ? r : -r, inicio, inicio + graus);
+}
+
+// A star of `pontas` points about (x, y), its radii drawn from `raio`, some
+// sides bulging out or in as arcs: parallels that cross their neighbours
+// away from the joints, and outlines that part or vanish.
+template <typename Sorteio>
+Perfil estrelaComArcos(double x, double y, int32_t pontas, Sorteio&& sorteio) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t k = 0; k < pontas; ++k) {
+        const double a = 2 * piSistema * (k + sorteio(-0.3, 0.3)) / pontas, r = sorteio(2, 15);
+        v.push_back({x + r * std::cos(a), y + r * std::sin(a)});
+    }
+    std::vector<Elemento> e;
+    for (int32_t k = 0; k < pontas; ++k) {
+        const auto& [ax, ay] = v[static_cast<size_t>(k)];
+        const auto& [bx, by] = v[static_cast<size_t>((k + 1) % pontas)];
+        const double escolha = sorteio(0, 1);
+        if (escolha < 0.4) e.push_back(reta(ax, ay, bx, by));
+        else e.push_back(arcoEntre(ax, ay, bx, by, (escolha < 0.7 ? 1 : -1) * sorteio(15, 200)));
+    }
+    return perfilDe(e);
+}
+
 // The outline with a lead into its first corner, as the cut stores it: an
 // entry element before the contour.
 Perfil comEntrada(Perfil p, double comprimento) {
@@ -184,6 +217,8 @@ TEST_F(OffsetPequeno, ShortcutsGiveTheLongWaysBitsOnGeneratedOutlines) {
             {"zigzag", serrilha(x, y, w, h, 3 + variante % 6, entre(0.3, 1.5))},
             {"lead", comEntrada(retanguloArredondado(x, y, w, h, entre(0.3, 3), false), entre(0.5, 2))},
             {"open", aberto(formaU(x, y, w, h, entre(0.8, w / 2), entre(1, h - 1)), 3 + variante % 4)},
+            {"star with arcs", estrelaComArcos(x, y, 4 + variante % 9, entre)},
+            {"open star with arcs", aberto(estrelaComArcos(x, y, 5 + variante % 7, entre), 4)},
         };
         // Outward and inward kerfs of the usual sizes, one wider than most
         // walls and necks, and one about as wide as the whole part.
@@ -200,7 +235,7 @@ TEST_F(OffsetPequeno, ShortcutsGiveTheLongWaysBitsOnGeneratedOutlines) {
     }
     // The outlines reach the roads that matter: most offsets succeed, some
     // part into several loops and some are impossible.
-    EXPECT_EQ(contagem.offsets, 40 * 11 * 5 * 2);
+    EXPECT_EQ(contagem.offsets, 40 * 13 * 5 * 2);
     EXPECT_GT(contagem.offsets - contagem.impossiveis, contagem.offsets / 2);
     EXPECT_GT(contagem.variosLacos, 20);
     EXPECT_GT(contagem.impossiveis, 20);
