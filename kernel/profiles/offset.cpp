@@ -531,6 +531,9 @@ public:
 
 private:
     static constexpr size_t tamanhoFolha = 8;
+    // Arcs this small (the corner arcs an offset inserts) count as their
+    // whole circle in a run's box.
+    static constexpr double raioCirculoInteiro = 10 * raioArcoCanto;
     struct No {
         double ox = 0, oy = 0, ux = 1, uy = 0;  // the chord's start and direction
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the box along and across it
@@ -600,12 +603,23 @@ private:
             if (e.tipo == tipoPonto) continue;
             incluir(no, pontas[i].fim.x, pontas[i].fim.y);
             if (e.tipo != tipoCirculo) continue;
+            const double r = std::fabs(e.raio);
+            if (atalhosOffset && r <= raioCirculoInteiro) {
+                // A corner arc: its whole circle, whose points farthest along
+                // and across the chord need no angle (the box may only grow,
+                // and grows by no more than the arc's diameter).
+                incluir(no, e.x + r * no.ux, e.y + r * no.uy);
+                incluir(no, e.x - r * no.ux, e.y - r * no.uy);
+                incluir(no, e.x - r * no.uy, e.y + r * no.ux);
+                incluir(no, e.x + r * no.uy, e.y - r * no.ux);
+                continue;
+            }
             // The points of the arc farthest along and across the chord; a
             // point of the full circle near an end of the sweep is taken
             // too, which only widens the box.
             double inicio = e.inicio, fim = e.fim;
             normalizarAngulos(inicio, fim, e.raio);
-            const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
+            const double varredura = std::fabs(fim - inicio);
             const bool completo = varredura == 0 || varredura >= doisPiSistema;
             // The chord's direction: one for every arc of the run.
             if (!temBase) base = std::atan2(no.uy, no.ux);
