@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -35,6 +36,13 @@ private:
 
 bool mesmosBytes(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// A distance as it round-trips.
+std::string texto(double v) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.17g", v);
+    return s;
+}
+
 // Every field of an element the offset can set, bit for bit; empty when
 // they agree, else the first that differs.
 std::string diferenca(const Elemento& x, const Elemento& y) {
@@ -52,15 +60,12 @@ std::string diferenca(const Elemento& x, const Elemento& y) {
     return "";
 }
 
-// A closed polyline through the points, as the kernel's builders make it.
-Perfil poligono(const std::vector<std::pair<double, double>>& v) { return poligonoFechado(v); }
-
 // The rectangle w x h at (x, y) with corners rounded by r (none at 0),
 // counter-clockwise, or clockwise with `horario`.
 Perfil retanguloArredondado(double x, double y, double w, double h, double r, bool horario) {
     std::vector<Elemento> e;
     if (r <= 0) {
-        Perfil p = poligono({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+        Perfil p = poligonoFechado({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
         if (horario) inverterSentidoPerfil(p);
         return p;
     }
@@ -87,12 +92,12 @@ Perfil rasgo(double x, double y, double l, double r) {
 // `t` thick; a kerf wider than a wall parts the parallel.
 Perfil formaU(double x, double y, double w, double h, double g, double p) {
     const double t = (w - g) / 2;
-    return poligono({{x, y}, {x + w, y}, {x + w, y + h}, {x + w - t, y + h}, {x + w - t, y + h - p},
+    return poligonoFechado({{x, y}, {x + w, y}, {x + w, y + h}, {x + w - t, y + h}, {x + w - t, y + h - p},
                      {x + t, y + h - p}, {x + t, y + h}, {x, y + h}});
 }
 
 Perfil formaL(double x, double y, double w, double h, double t) {
-    return poligono({{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}});
+    return poligonoFechado({{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}});
 }
 
 // A plate whose top edge is a concave arc and whose right side bulges: arcs
@@ -111,7 +116,7 @@ Perfil serrilha(double x, double y, double w, double h, int32_t dentes, double a
     for (int32_t k = 1; k <= 2 * dentes; ++k)
         v.push_back({x + w - w * k / (2 * dentes + 1), y + h - (k % 2 ? altura : 0)});
     v.push_back({x, y + h});
-    return poligono(v);
+    return poligonoFechado(v);
 }
 
 // The arc from (ax, ay) to (bx, by) sweeping `graus` degrees, counter-
@@ -228,7 +233,7 @@ TEST_F(OffsetPequeno, ShortcutsGiveTheLongWaysBitsOnGeneratedOutlines) {
             for (const double d : distancias)
                 for (const bool vivos : {true, false}) {
                     const std::string caso = std::string(nome) + " variant " + std::to_string(variante) +
-                                             " distance " + std::to_string(d) + (vivos ? " sharp" : " round");
+                                             " distance " + texto(d) + (vivos ? " sharp" : " round");
                     compararCaminhos(perfil, d, vivos, caso, contagem);
                     if (HasFatalFailure()) return;
                 }
@@ -249,7 +254,7 @@ TEST_F(OffsetPequeno, PartsOneAfterAnotherKeepTheirBits) {
     for (int32_t k = 0; k < 50; ++k) {
         const double x = 30.0 * (k % 10), y = 20.0 * (k / 10);
         const Perfil peca = serrilha(x, y, 20, 12, 8, 1);
-        const Perfil furo = poligono({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
+        const Perfil furo = poligonoFechado({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
         compararCaminhos(peca, 1, true, "part " + std::to_string(k), contagem);
         compararCaminhos(furo, -1, true, "hole " + std::to_string(k), contagem);
         if (HasFatalFailure()) return;
