@@ -75,7 +75,7 @@ double distancia(const A& a, const B& b) {
 // to keep that margin always leaves it to the distance.
 template <typename A, typename B>
 int32_t ladoDoLimite(const A& a, const B& b, double limite) {
-    if (!atalhosOffset || !(limite > 1e-100 && limite < 1e100)) return 0;
+    if (!(limite > 1e-100 && limite < 1e100)) return 0;
     const double dx = a.x - b.x, dy = a.y - b.y, s = dx * dx + dy * dy, l2 = limite * limite;
     if (!std::isfinite(s)) return 0;
     return s < l2 * (1 - 1e-9) ? -1 : s > l2 * (1 + 1e-9) ? 1 : 0;
@@ -604,7 +604,7 @@ private:
             incluir(no, pontas[i].fim.x, pontas[i].fim.y);
             if (e.tipo != tipoCirculo) continue;
             const double r = std::fabs(e.raio);
-            if (atalhosOffset && r <= raioCirculoInteiro) {
+            if (r <= raioCirculoInteiro) {
                 // A corner arc: its whole circle, whose points farthest along
                 // and across the chord need no angle (the box may only grow,
                 // and grows by no more than the arc's diameter).
@@ -1150,7 +1150,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             const Elemento& b = q[static_cast<size_t>(k)];
             const MemoriaOffset::Juncao& juncao = juncoes[static_cast<size_t>(i)];
             Intersecao x;
-            if (atalhosOffset && k == i + 1 && juncao.n >= 0) {
+            if (k == i + 1 && juncao.n >= 0) {
                 x.n = juncao.n;
                 std::tie(x.x1.x, x.x1.y, x.x2.x, x.x2.y) = std::tie(juncao.x1, juncao.y1, juncao.x2, juncao.y2);
                 x.tolerancia = juncao.tolerancia;
@@ -1210,7 +1210,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         if (comprimento(e) <= toleranciaGeometrica) continue;
         if (inicioPontos == chave) {
             // A parallel that nothing splits keeps the ends worked out above.
-            pontasSaida.push_back(atalhosOffset ? pontas[static_cast<size_t>(i)] : pontasDe(e));
+            pontasSaida.push_back(pontas[static_cast<size_t>(i)]);
             saida.push_back(std::move(e));
             continue;
         }
@@ -1621,7 +1621,7 @@ double areaDosLacos(const Perfil& perfil) {
 // The walk notes each loop's pieces first and moves them once it has
 // closed every loop: a parallel that does not split (nearly every outline)
 // keeps its list as it is. `pontas`: the pieces' ends as pontasDe gives
-// them, when the caller holds them (else worked out here).
+// them (trimming worked them out).
 bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::vector<std::vector<Elemento>>& lacos,
                     MemoriaOffset& mem) {
     lacos.clear();
@@ -1633,13 +1633,8 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::v
     fx.resize(m);
     fy.resize(m);
     for (size_t i = 0; i < m; ++i) {
-        if (pontas) {
-            const Pontas& p = pontas[i];
-            std::tie(ix[i], iy[i], fx[i], fy[i]) = std::tie(p.inicio.x, p.inicio.y, p.fim.x, p.fim.y);
-            continue;
-        }
-        obterCoordenadasDoElemento(1, pedacos[i], ix[i], iy[i]);
-        obterCoordenadasDoElemento(2, pedacos[i], fx[i], fy[i]);
+        const Pontas& p = pontas[i];
+        std::tie(ix[i], iy[i], fx[i], fy[i]) = std::tie(p.inicio.x, p.inicio.y, p.fim.x, p.fim.y);
     }
     // The starts in cells of the chaining distance, so that the search for
     // the nearest start visits nine cells.
@@ -1904,7 +1899,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     const bool comEntradas = std::any_of(pedacos.begin(), pedacos.end(),
                                          [](const Elemento& e) { return !elementoDeContorno(e); });
     if (fechado && !comEntradas) {
-        if (!separarEmLacos(pedacos, atalhosOffset ? mem.pontasPecas.data() : nullptr, lacos, mem)) {
+        if (!separarEmLacos(pedacos, mem.pontasPecas.data(), lacos, mem)) {
             lacos.clear();
             return false;
         }

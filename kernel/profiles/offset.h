@@ -13,12 +13,6 @@
 // piece is kept in memory several times over.
 inline constexpr int32_t limiteElementosOffset = 5000000;
 
-// Whether offsets take their shortcuts: values one step has worked out
-// reused by the next, and distances settled by their squares where those
-// settle them. Off, every value is worked out the long way, to the same
-// bits; the tests compare the two.
-inline bool atalhosOffset = true;
-
 // The parallel of `perfil` at `distancia` (positive to the right of travel:
 // a counter-clockwise contour grows) into `resultado`, which may be the same
 // record. Convex corners get arcs of radius |distancia| + 0.0001, or stay

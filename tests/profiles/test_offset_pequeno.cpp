@@ -1,6 +1,8 @@
-// The offset of small outlines with its shortcuts against the same offset
-// worked out the long way (atalhosOffset off): every field of every loop,
-// bit for bit, over many generated outlines of few elements.
+// The offset of small outlines over many generated outlines of few
+// elements: every field of every loop, bit for bit, folded into one digest
+// that the offset worked out the long way (each value computed afresh, no
+// value of one step reused by the next, no distance settled by its square)
+// gave. A shortcut that moves any bit of any loop changes the digest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,46 +21,32 @@
 
 namespace {
 
-class OffsetPequeno : public AmbientePerfis {
-protected:
-    void SetUp() override {
-        AmbientePerfis::SetUp();
-        atalhos_ = atalhosOffset;
-    }
-    void TearDown() override {
-        atalhosOffset = atalhos_;
-        AmbientePerfis::TearDown();
-    }
+class OffsetPequeno : public AmbientePerfis {};
 
-private:
-    bool atalhos_ = true;
+// FNV-1a over the bits of every field an offset sets, in order.
+struct Resumo {
+    uint64_t valor = 14695981039346656037u;
+    void bytes(const void* dados, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(dados);
+        for (size_t i = 0; i < n; ++i) valor = (valor ^ b[i]) * 1099511628211u;
+    }
+    void real(double v) { bytes(&v, sizeof v); }
+    void inteiro(int64_t v) { bytes(&v, sizeof v); }
+    void cadeia(const std::string& t) {
+        inteiro(static_cast<int64_t>(t.size()));
+        bytes(t.data(), t.size());
+    }
+    void elemento(const Elemento& e) {
+        for (const double v : {e.x, e.y, e.raio, e.inicio, e.fim, e.xMin, e.yMin, e.xMax, e.yMax, e.z(), e.zFim()})
+            real(v);
+        for (const int64_t v : {static_cast<int64_t>(e.tipo), static_cast<int64_t>(e.marcaTrabalho),
+                                static_cast<int64_t>(e.marcaEntrada), static_cast<int64_t>(e.numero),
+                                static_cast<int64_t>(e.linhaOrigem), static_cast<int64_t>(e.marca)})
+            inteiro(v);
+        cadeia(e.nome);
+        cadeia(e.definicao);
+    }
 };
-
-bool mesmosBytes(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// A distance as it round-trips.
-std::string texto(double v) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.17g", v);
-    return s;
-}
-
-// Every field of an element the offset can set, bit for bit; empty when
-// they agree, else the first that differs.
-std::string diferenca(const Elemento& x, const Elemento& y) {
-    const std::pair<const char*, std::pair<double, double>> reais[] = {
-        {"x", {x.x, y.x}},          {"y", {x.y, y.y}},          {"raio", {x.raio, y.raio}},
-        {"inicio", {x.inicio, y.inicio}}, {"fim", {x.fim, y.fim}}, {"xMin", {x.xMin, y.xMin}},
-        {"yMin", {x.yMin, y.yMin}}, {"xMax", {x.xMax, y.xMax}}, {"yMax", {x.yMax, y.yMax}},
-        {"z", {x.z(), y.z()}},      {"zFim", {x.zFim(), y.zFim()}}};
-    for (const auto& [nome, par] : reais)
-        if (!mesmosBytes(par.first, par.second)) return nome;
-    if (x.tipo != y.tipo) return "tipo";
-    if (x.marcaTrabalho != y.marcaTrabalho || x.marcaEntrada != y.marcaEntrada) return "marcas";
-    if (x.numero != y.numero || x.linhaOrigem != y.linhaOrigem || x.marca != y.marca) return "ligacoes";
-    if (x.nome != y.nome || x.definicao != y.definicao) return "textos";
-    return "";
-}
 
 // The rectangle w x h at (x, y) with corners rounded by r (none at 0),
 // counter-clockwise, or clockwise with `horario`.
@@ -173,40 +161,32 @@ struct Contagem {
     int32_t offsets = 0, impossiveis = 0, variosLacos = 0, elementos = 0;
 };
 
-// The offset of `p` at `d` with and without the shortcuts: the same answer
-// and the same loops, field by field.
-void compararCaminhos(const Perfil& p, double d, bool vivos, const std::string& caso, Contagem& contagem) {
-    std::vector<Perfil> comAtalhos, semAtalhos;
-    atalhosOffset = true;
-    const bool falhouCom = calcularLacosParalelos(p, d, comAtalhos, vivos);
-    atalhosOffset = false;
-    const bool falhouSem = calcularLacosParalelos(p, d, semAtalhos, vivos);
-    atalhosOffset = true;
+// The offset of `p` at `d`: its verdict and its loops, field by field,
+// into the digest.
+void resumirOffset(const Perfil& p, double d, bool vivos, Resumo& resumo, Contagem& contagem) {
+    std::vector<Perfil> lacos;
+    const bool falhou = calcularLacosParalelos(p, d, lacos, vivos);
     ++contagem.offsets;
-    ASSERT_EQ(falhouCom, falhouSem) << caso;
-    if (falhouCom) {
+    resumo.inteiro(falhou ? 1 : 0);
+    if (falhou) {
         ++contagem.impossiveis;
         return;
     }
-    ASSERT_EQ(comAtalhos.size(), semAtalhos.size()) << caso;
-    if (comAtalhos.size() > 1) ++contagem.variosLacos;
-    for (size_t k = 0; k < comAtalhos.size(); ++k) {
-        const Perfil &a = comAtalhos[k], &b = semAtalhos[k];
-        ASSERT_EQ(a.elementosAtivos, b.elementosAtivos) << caso << " loop " << k;
-        ASSERT_EQ(a.flags, b.flags) << caso << " loop " << k;
-        for (int32_t i = 0; i < a.elementosAtivos; ++i) {
-            const std::string campo =
-                diferenca(a.elementos[static_cast<size_t>(i)], b.elementos[static_cast<size_t>(i)]);
-            ASSERT_EQ(campo, "") << caso << " loop " << k << " element " << i;
-        }
-        contagem.elementos += a.elementosAtivos;
+    resumo.inteiro(static_cast<int64_t>(lacos.size()));
+    if (lacos.size() > 1) ++contagem.variosLacos;
+    for (const Perfil& l : lacos) {
+        resumo.inteiro(l.elementosAtivos);
+        resumo.inteiro(l.flags);
+        for (int32_t i = 0; i < l.elementosAtivos; ++i) resumo.elemento(l.elementos[static_cast<size_t>(i)]);
+        contagem.elementos += l.elementosAtivos;
     }
 }
 
-TEST_F(OffsetPequeno, ShortcutsGiveTheLongWaysBitsOnGeneratedOutlines) {
+TEST_F(OffsetPequeno, GeneratedOutlinesKeepTheLongWaysBits) {
     std::mt19937 gerador(20261216);
     auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
     Contagem contagem;
+    Resumo resumo;
     for (int32_t variante = 0; variante < 40; ++variante) {
         const double x = entre(-500, 500), y = entre(-500, 500);
         const double w = entre(8, 40), h = entre(6, 30);
@@ -231,12 +211,7 @@ TEST_F(OffsetPequeno, ShortcutsGiveTheLongWaysBitsOnGeneratedOutlines) {
                                      -std::min(w, h) * entre(0.35, 0.6)};
         for (const auto& [nome, perfil] : formas)
             for (const double d : distancias)
-                for (const bool vivos : {true, false}) {
-                    const std::string caso = std::string(nome) + " variant " + std::to_string(variante) +
-                                             " distance " + texto(d) + (vivos ? " sharp" : " round");
-                    compararCaminhos(perfil, d, vivos, caso, contagem);
-                    if (HasFatalFailure()) return;
-                }
+                for (const bool vivos : {true, false}) resumirOffset(perfil, d, vivos, resumo, contagem);
     }
     // The outlines reach the roads that matter: most offsets succeed, some
     // part into several loops and some are impossible.
@@ -245,22 +220,26 @@ TEST_F(OffsetPequeno, ShortcutsGiveTheLongWaysBitsOnGeneratedOutlines) {
     EXPECT_GT(contagem.variosLacos, 20);
     EXPECT_GT(contagem.impossiveis, 20);
     EXPECT_GT(contagem.elementos, 20000);
+    // What the offset gave the same outlines when it worked every value out
+    // the long way.
+    EXPECT_EQ(resumo.valor, 0x972671d1822728dau) << std::hex << resumo.valor;
 }
 
 // The sheet parts of the cut, one after another on a thread (each offset
-// lends the working lists of the last), with and without the shortcuts.
+// lends the working lists of the last).
 TEST_F(OffsetPequeno, PartsOneAfterAnotherKeepTheirBits) {
     Contagem contagem;
+    Resumo resumo;
     for (int32_t k = 0; k < 50; ++k) {
         const double x = 30.0 * (k % 10), y = 20.0 * (k / 10);
         const Perfil peca = serrilha(x, y, 20, 12, 8, 1);
         const Perfil furo = poligonoFechado({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
-        compararCaminhos(peca, 1, true, "part " + std::to_string(k), contagem);
-        compararCaminhos(furo, -1, true, "hole " + std::to_string(k), contagem);
-        if (HasFatalFailure()) return;
+        resumirOffset(peca, 1, true, resumo, contagem);
+        resumirOffset(furo, -1, true, resumo, contagem);
     }
     EXPECT_EQ(contagem.impossiveis, 0);
     EXPECT_EQ(contagem.offsets, 100);
+    EXPECT_EQ(resumo.valor, 0x0d4193cbae6fd45bu) << std::hex << resumo.valor;
 }
 
 }  // namespace
