@@ -65,6 +65,42 @@ double distancia(const A& a, const B& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// Where distancia(a, b) lies against `limite`, told by the square distance
+// when that tells it (a root costs more than the rest of a test): -1 surely
+// below, 1 surely above, 0 when the distance itself must decide. A finite
+// square means a distance that is not NaN; one below limite² narrowed by
+// 1e-9, or above it widened by 1e-9, lies on that side of the limit by far
+// more than the rounding of the squares, their sum and the root (a few
+// units in the last place, some 1e-16). A limit too small for its square
+// to keep that margin always leaves it to the distance.
+template <typename A, typename B>
+int32_t ladoDoLimite(const A& a, const B& b, double limite) {
+    if (!(limite > 1e-100 && limite < 1e100)) return 0;
+    const double dx = a.x - b.x, dy = a.y - b.y, s = dx * dx + dy * dy, l2 = limite * limite;
+    if (!std::isfinite(s)) return 0;
+    return s < l2 * (1 - 1e-9) ? -1 : s > l2 * (1 + 1e-9) ? 1 : 0;
+}
+
+// Exactly `distancia(a, b) <= limite`.
+template <typename A, typename B>
+bool dentroDe(const A& a, const B& b, double limite) {
+    const int32_t lado = ladoDoLimite(a, b, limite);
+    return lado != 0 ? lado < 0 : distancia(a, b) <= limite;
+}
+
+// Exactly `std::min(distancia(p, a), distancia(p, b)) <= limite`: the first
+// distance, when NaN, is what std::min gives whatever the second.
+template <typename P, typename A, typename B>
+bool algumPerto(const P& p, const A& a, const B& b, double limite) {
+    const int32_t ladoA = ladoDoLimite(p, a, limite);
+    if (ladoA < 0) return true;
+    if (ladoA != 0) {
+        const int32_t ladoB = ladoDoLimite(p, b, limite);
+        if (ladoB != 0) return ladoB < 0;
+    }
+    return std::min(distancia(p, a), distancia(p, b)) <= limite;
+}
+
 // The length of an element without touching the caller's record (an arc's
 // sweep measured on its normalised angles, as the kernel measures it); a
 // line's straight from its abscissae.
@@ -495,6 +531,9 @@ public:
 
 private:
     static constexpr size_t tamanhoFolha = 8;
+    // Arcs this small (the corner arcs an offset inserts) count as their
+    // whole circle in a run's box.
+    static constexpr double raioCirculoInteiro = 10 * raioArcoCanto;
     struct No {
         double ox = 0, oy = 0, ux = 1, uy = 0;  // the chord's start and direction
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the box along and across it
@@ -564,12 +603,23 @@ private:
             if (e.tipo == tipoPonto) continue;
             incluir(no, pontas[i].fim.x, pontas[i].fim.y);
             if (e.tipo != tipoCirculo) continue;
+            const double r = std::fabs(e.raio);
+            if (r <= raioCirculoInteiro) {
+                // A corner arc: its whole circle, whose points farthest along
+                // and across the chord need no angle (the box may only grow,
+                // and grows by no more than the arc's diameter).
+                incluir(no, e.x + r * no.ux, e.y + r * no.uy);
+                incluir(no, e.x - r * no.ux, e.y - r * no.uy);
+                incluir(no, e.x - r * no.uy, e.y + r * no.ux);
+                incluir(no, e.x + r * no.uy, e.y - r * no.ux);
+                continue;
+            }
             // The points of the arc farthest along and across the chord; a
             // point of the full circle near an end of the sweep is taken
             // too, which only widens the box.
             double inicio = e.inicio, fim = e.fim;
             normalizarAngulos(inicio, fim, e.raio);
-            const double varredura = std::fabs(fim - inicio), r = std::fabs(e.raio);
+            const double varredura = std::fabs(fim - inicio);
             const bool completo = varredura == 0 || varredura >= doisPiSistema;
             // The chord's direction: one for every arc of the run.
             if (!temBase) base = std::atan2(no.uy, no.ux);
@@ -740,21 +790,35 @@ struct Intersecao {
     int32_t n = 0;
     Elemento x1, x2;
     bool x1Em = false, x2Em = false;  // on both elements
+    double tolerancia = 0;            // of the on-element tests
 };
 
-Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) {
+// The crossings of the carriers alone (x1Em and x2Em left false), with the
+// tolerance the kernel's on-element tests would take: the one the crossing
+// settled on. They depend on the carriers only, never on the ends.
+Intersecao cruzamentos(const Elemento& a, const Elemento& b, double tolerancia) {
     Intersecao r;
     int32_t mascara = 0;
     double tol = tolerancia;
     r.n = calcularIntersecaoDeElementos(a, b, r.x1, r.x2, mascara, tol, true, false, true);
-    if (r.n == 0) return r;
-    // The kernel's on-element tests, with the tolerance it would use (the
-    // one the crossing settled on), but a point off the first element is not
-    // tested on the second: most crossings of a pair lie off one of them.
-    const double tt = tol != 0 ? tol : 0.00001;
+    r.tolerancia = tol != 0 ? tol : 0.00001;
+    return r;
+}
+
+// The on-element tests of the crossings, as the kernel makes them, but a
+// point off the first element is not tested on the second: most crossings
+// of a pair lie off one of them.
+void testarCruzamentos(const Elemento& a, const Elemento& b, Intersecao& r) {
+    if (r.n == 0) return;
     double d = 0;
+    const double tt = r.tolerancia;
     r.x1Em = testarPontoNoElemento(tt, r.x1, a, d) && testarPontoNoElemento(tt, r.x1, b, d);
     r.x2Em = r.n >= 2 && testarPontoNoElemento(tt, r.x2, a, d) && testarPontoNoElemento(tt, r.x2, b, d);
+}
+
+Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) {
+    Intersecao r = cruzamentos(a, b, tolerancia);
+    testarCruzamentos(a, b, r);
     return r;
 }
 
@@ -827,6 +891,10 @@ bool todaPertoDemais(const Elemento& e, double d, PerfilFonte& fonte, std::vecto
 // start: its box's diagonal plus those tolerances fall short of it.
 bool cabeJuntoAoInicio(const Elemento& e, const IndiceCaixas::Caixa& caixa) {
     if (e.tipo != tipoCirculo && !tipoComoReta(e.tipo)) return false;
+    // A diagonal surely above the distance settles it (the tolerances only
+    // add to it).
+    const Xy canto{caixa.xMax, caixa.yMax}, oposto{caixa.xMin, caixa.yMin};
+    if (ladoDoLimite(canto, oposto, distanciaExtremo) > 0) return false;
     const double alcance =
         std::hypot(caixa.xMax - caixa.xMin, caixa.yMax - caixa.yMin) + 5 * std::fabs(toleranciaGeometrica);
     return alcance < distanciaExtremo;  // false when not finite
@@ -901,6 +969,15 @@ struct MemoriaOffset {
     std::vector<Elemento> cortes;
     std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
     std::vector<Pontas> pontas;
+    // The crossings of each parallel with the next as the joints found them
+    // (n -1: not looked for).
+    struct Juncao {
+        int32_t n = -1;
+        double x1, y1, x2, y2, tolerancia;
+    };
+    std::vector<Juncao> juncoes;
+    // The ends of the pieces trimming gives, one for each piece.
+    std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
     IndiceCaixas indice, indiceOutros;
     std::vector<char> miudo;
@@ -930,7 +1007,8 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
-        b += pontas.capacity() * sizeof(Pontas) + brutas.capacity() * sizeof(IndiceCaixas::Caixa);
+        b += juncoes.capacity() * sizeof(Juncao) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
+             brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
         b += (ix.capacity() + iy.capacity() + fx.capacity() + fy.capacity()) * sizeof(double);
@@ -940,17 +1018,23 @@ struct MemoriaOffset {
 };
 
 // Trims the raw parallels `q` (every entry in use) against the source that
-// `mem.fonte` holds: `q` becomes the pieces.
+// `mem.fonte` holds: `q` becomes the pieces, and `mem.pontasPecas` their ends
+// as pontasDe gives them.
 void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem) {
     PerfilFonte& fonte = mem.fonte;
     const int32_t n = static_cast<int32_t>(q.size());
-    // Stage 1: consecutive parallels meet at their crossing.
+    // Stage 1: consecutive parallels meet at their crossing. The joints move
+    // only the parallels' ends, so stage 2 finds the same crossings of each
+    // parallel with the next: they are kept for it.
+    std::vector<MemoriaOffset::Juncao>& juncoes = mem.juncoes;
+    juncoes.assign(static_cast<size_t>(n), MemoriaOffset::Juncao{});
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
         if ((i & 1023) == 1023) pararSeInterrompido();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
+        juncoes[static_cast<size_t>(i)] = {x.n, x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia};
         if (x.n == 0) continue;
         const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
         const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
@@ -961,7 +1045,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             juncao = &x.x2;
         } else {
             const Xy fim = xyDo(2, q[static_cast<size_t>(i)]);
-            if (distancia(fim, xyDo(1, q[static_cast<size_t>(j)])) <= distanciaJuncao) {
+            if (dentroDe(fim, xyDo(1, q[static_cast<size_t>(j)]), distanciaJuncao)) {
                 const double d1 = distancia(x.x1, fim), d2 = distancia(x.x2, fim);
                 if (d1 <= distanciaJuncao) juncao = x.n >= 2 && d2 < d1 ? &x.x2 : &x.x1;
                 else if (x.n >= 2 && d2 <= distanciaJuncao) juncao = &x.x2;
@@ -1064,14 +1148,22 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         for (const int32_t k : candidatos) {
             if (k <= i || (emMultidao && semCortes(k))) continue;
             const Elemento& b = q[static_cast<size_t>(k)];
-            const Intersecao x = intersectar(a, b, toleranciaGeometrica);
+            const MemoriaOffset::Juncao& juncao = juncoes[static_cast<size_t>(i)];
+            Intersecao x;
+            if (k == i + 1 && juncao.n >= 0) {
+                x.n = juncao.n;
+                std::tie(x.x1.x, x.x1.y, x.x2.x, x.x2.y) = std::tie(juncao.x1, juncao.y1, juncao.x2, juncao.y2);
+                x.tolerancia = juncao.tolerancia;
+            } else {
+                x = cruzamentos(a, b, toleranciaGeometrica);
+            }
+            testarCruzamentos(a, b, x);
             if (!x.x1Em && !x.x2Em) continue;
             const Xy inicioB = pontas[static_cast<size_t>(k)].inicio, fimB = pontas[static_cast<size_t>(k)].fim;
             // A point at an end of both parallels (their joint) can never
             // split either of them.
             auto naJuncao = [&](const Elemento& p) {
-                return std::min(distancia(p, inicioA), distancia(p, fimA)) <= distanciaExtremo &&
-                       std::min(distancia(p, inicioB), distancia(p, fimB)) <= distanciaExtremo;
+                return algumPerto(p, inicioA, fimA, distanciaExtremo) && algumPerto(p, inicioB, fimB, distanciaExtremo);
             };
             for (int32_t m = 0; m < 2; ++m) {
                 const bool em = m == 0 ? x.x1Em : x.x2Em;
@@ -1108,6 +1200,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     const std::pair<int32_t, uint32_t>* chave = chaves.data();
     const std::pair<int32_t, uint32_t>* const fimChaves = chave + chaves.size();
     std::vector<Elemento> saida = mem.elementos.tomar(static_cast<size_t>(n) + 16);
+    std::vector<Pontas>& pontasSaida = mem.pontasPecas;
+    pontasSaida.clear();
     std::vector<Elemento>& pedacos = mem.pedacos;
     for (int32_t i = 0; i < n; ++i) {
         const std::pair<int32_t, uint32_t>* const inicioPontos = chave;
@@ -1115,6 +1209,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         Elemento& e = q[static_cast<size_t>(i)];
         if (comprimento(e) <= toleranciaGeometrica) continue;
         if (inicioPontos == chave) {
+            // A parallel that nothing splits keeps the ends worked out above.
+            pontasSaida.push_back(pontas[static_cast<size_t>(i)]);
             saida.push_back(std::move(e));
             continue;
         }
@@ -1122,22 +1218,24 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         dividirNosPontos(e, pedacos, pontos);
         for (Elemento& p : pedacos) {
             p.marcaTrabalho = e.marcaTrabalho;
-            if (comprimento(p) > comprimentoMinimoPedaco) saida.push_back(std::move(p));
+            if (comprimento(p) <= comprimentoMinimoPedaco) continue;
+            pontasSaida.push_back(pontasDe(p));
+            saida.push_back(std::move(p));
         }
     }
     mem.elementos.devolver(q);
     q = std::move(saida);
 }
 
-// Whether a piece comes closer to the source than the distance: its ends and
-// middle tested with a full circle of radius d, then its crossings with the
-// source's contour elements. Inlined into the clearance pass, its one
+// Whether a piece comes closer to the source than the distance: its ends
+// (`pontas`, as pontasDe gives them) and middle tested with a full circle of
+// radius d, then its crossings with the source's contour elements. Inlined into the clearance pass, its one
 // caller, which asks it for every piece.
-[[gnu::always_inline]] inline bool condenado(const Elemento& e, double d, PerfilFonte& fonte) {
-    for (int32_t qual = 1; qual <= 3; ++qual) {
-        const Xy p = xyDo(qual, e);
-        if (procurarNoRaio(p.x, p.y, d, fonte) >= 0) return true;
-    }
+[[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
+    if (procurarNoRaio(pontas.inicio.x, pontas.inicio.y, d, fonte) >= 0) return true;
+    if (procurarNoRaio(pontas.fim.x, pontas.fim.y, d, fonte) >= 0) return true;
+    const Xy meio = xyDo(3, e);
+    if (procurarNoRaio(meio.x, meio.y, d, fonte) >= 0) return true;
     // The box from the fields it is worked out from (and, for a kind that
     // has none, the box the piece holds).
     Elemento& caixa = fonte.caixa;
@@ -1236,7 +1334,14 @@ namespace {
 void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     const size_t m = q.size();
     if (m < 2) return;
-    std::vector<Elemento> nova = mem.elementos.tomar(m);
+    // The pieces kept, in place: q[0, mantidos). A piece is moved down only
+    // once its joint with the next one is settled, so every piece a merge
+    // reads is still where it was.
+    size_t mantidos = 0;
+    auto manter = [&q, &mantidos](size_t i) {
+        if (mantidos != i) q[mantidos] = std::move(q[i]);
+        ++mantidos;
+    };
     // The pieces merged into the current piece, and those of the first run,
     // which the closing joint may merge into.
     PontosDaCorrida& corrida = mem.corrida;
@@ -1247,15 +1352,15 @@ void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     for (size_t i = 0; i < m; ++i) {
         const bool temSeguinte = i + 1 < m || fechado;
         if (!temSeguinte) {
-            nova.push_back(std::move(q[i]));
+            manter(i);
             continue;
         }
         if (i + 1 < m) {
             const size_t antes = corrida.pecas();
             corrida.acrescentar(q[i + 1]);
             if (!fundirEm(q[i], q[i + 1], corrida)) {
-                nova.push_back(std::move(q[i]));
-                if (nova.size() == 1) primeira.copiarInicio(corrida, antes);
+                manter(i);
+                if (mantidos == 1) primeira.copiarInicio(corrida, antes);
                 corrida.descartarInicio(antes);
             }
             continue;
@@ -1263,10 +1368,9 @@ void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
         corrida.acrescentar(primeira);
-        if (nova.empty() || !fundirEm(q[i], nova.front(), corrida)) nova.push_back(std::move(q[i]));
+        if (mantidos == 0 || !fundirEm(q[i], q[0], corrida)) manter(i);
     }
-    mem.elementos.devolver(q);
-    q = std::move(nova);
+    q.erase(q.begin() + static_cast<std::ptrdiff_t>(mantidos), q.end());
 }
 
 }  // namespace
@@ -1317,13 +1421,19 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
     // 1. Two corner pieces in a row become one line.
     if (fechado && q.size() >= 3 && ehCanto(q.size() - 1) && ehCanto(0) && !ehCanto(1))
         std::rotate(q.begin(), q.end() - 1, q.end());
-    {
+    auto par = [&](size_t i) {
+        return i + 2 < q.size() ? ehCanto(i) && ehCanto(i + 1) && !ehCanto(i + 2)
+                                : (fechado && q.size() >= 3 && i + 1 < q.size() && ehCanto(i) && ehCanto(i + 1) &&
+                                   !ehCanto((i + 2) % q.size()));
+    };
+    // The walk below changes nothing before its first pair, which a plain
+    // look finds: without one the list stays as it is.
+    bool algumPar = false;
+    for (size_t i = 0; i < q.size() && !algumPar; ++i) algumPar = par(i);
+    if (algumPar) {
         std::vector<Elemento> nova = mem.elementos.tomar(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
-            const bool par = i + 2 < q.size() ? ehCanto(i) && ehCanto(i + 1) && !ehCanto(i + 2)
-                                              : (fechado && q.size() >= 3 && i + 1 < q.size() && ehCanto(i) &&
-                                                 ehCanto(i + 1) && !ehCanto((i + 2) % q.size()));
-            if (par) {
+            if (par(i)) {
                 Elemento r = retaEntre(pontoDo(1, q[i]), pontoDo(2, q[i + 1]));
                 r.marcaTrabalho = 0;
                 nova.push_back(r);
@@ -1354,7 +1464,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         for (size_t i = 0; i < m; ++i) {
             limites[i] = trocas.size();
             if (!(ehCanto(i) && q[i].tipo == tipoCirculo)) continue;
-            const Elemento e = q[i];
+            // Only the corner's neighbours change below, never the corner.
+            const Elemento& e = q[i];
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
             Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
             if (!cruzarRetas(t1, t2, x)) continue;
@@ -1373,8 +1484,8 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
             const bool temVizinhos = m >= 3 && (fechado || (i > 0 && i + 1 < m));
             const size_t ia = (i + m - 1) % m, ib = (i + 1) % m;
             if (temVizinhos && ia != ib && !ehCanto(ia) && !ehCanto(ib) && q[ia].tipo != tipoPonto &&
-                q[ib].tipo != tipoPonto && distancia(xyDo(2, q[ia]), p1) <= margemDistancia &&
-                distancia(xyDo(1, q[ib]), p2) <= margemDistancia) {
+                q[ib].tipo != tipoPonto && dentroDe(xyDo(2, q[ia]), p1, margemDistancia) &&
+                dentroDe(xyDo(1, q[ib]), p2, margemDistancia)) {
                 Elemento& a = q[ia];
                 Elemento& b = q[ib];
                 Elemento quina;
@@ -1448,13 +1559,19 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
     }
     fundirPecas(q, fechado, mem);
-    // 4. A line followed by its own way back.
-    {
+    // 4. A line followed by its own way back (as in step 1, a list without
+    // one stays as it is).
+    auto deVolta = [&q](size_t i) {
+        return i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
+               dentroDe(xyDo(1, q[i + 1]), xyDo(2, q[i]), margemDistancia) &&
+               dentroDe(xyDo(2, q[i + 1]), xyDo(1, q[i]), margemDistancia);
+    };
+    bool algumaVolta = false;
+    for (size_t i = 0; i < q.size() && !algumaVolta; ++i) algumaVolta = deVolta(i);
+    if (algumaVolta) {
         std::vector<Elemento> nova = mem.elementos.tomar(q.size());
         for (size_t i = 0; i < q.size(); ++i) {
-            if (i + 1 < q.size() && q[i].tipo == tipoReta && q[i + 1].tipo == tipoReta &&
-                distancia(xyDo(1, q[i + 1]), xyDo(2, q[i])) <= margemDistancia &&
-                distancia(xyDo(2, q[i + 1]), xyDo(1, q[i])) <= margemDistancia) {
+            if (deVolta(i)) {
                 ++i;
                 continue;
             }
@@ -1503,8 +1620,10 @@ double areaDosLacos(const Perfil& perfil) {
 // go on with before it closes: that loop cannot be cut.
 // The walk notes each loop's pieces first and moves them once it has
 // closed every loop: a parallel that does not split (nearly every outline)
-// keeps its list as it is.
-bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elemento>>& lacos, MemoriaOffset& mem) {
+// keeps its list as it is. `pontas`: the pieces' ends as pontasDe gives
+// them (trimming worked them out).
+bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::vector<std::vector<Elemento>>& lacos,
+                    MemoriaOffset& mem) {
     lacos.clear();
     const size_t m = pedacos.size();
     if (m == 0) return true;
@@ -1514,8 +1633,8 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, std::vector<std::vector<Elem
     fx.resize(m);
     fy.resize(m);
     for (size_t i = 0; i < m; ++i) {
-        obterCoordenadasDoElemento(1, pedacos[i], ix[i], iy[i]);
-        obterCoordenadasDoElemento(2, pedacos[i], fx[i], fy[i]);
+        const Pontas& p = pontas[i];
+        std::tie(ix[i], iy[i], fx[i], fy[i]) = std::tie(p.inicio.x, p.inicio.y, p.fim.x, p.fim.y);
     }
     // The starts in cells of the chaining distance, so that the search for
     // the nearest start visits nine cells.
@@ -1637,14 +1756,16 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
     // the radius has one of three signs, so the texts are made once.
     static const std::string definicoes[3] = {textoArcoCanto(-1), textoArcoCanto(0), textoArcoCanto(1)};
     const std::string& definicao = definicoes[s < 0 ? 0 : s == 0 ? 1 : 2];
-    // The last joint of a closed profile meets the first element as it came.
-    const Elemento primeiro = el[0];
-    Elemento atual = std::move(el[0]);
+    // The last joint of a closed profile meets the first element as it came
+    // (a copy, which the joint adjusts and drops). Every other element is
+    // adjusted in place and then moved over.
+    Elemento primeiro;
+    if (fechado && n > 1) primeiro = el[0];
     for (int32_t i = 0; i < n; ++i) {
-        saida.push_back(std::move(atual));
+        saida.push_back(std::move(el[static_cast<size_t>(i)]));
         const size_t indiceE = saida.size() - 1;
         const bool temSeguinte = i + 1 < n || fechado;
-        Elemento seguinte = i + 1 < n ? std::move(el[static_cast<size_t>(i + 1)]) : primeiro;
+        Elemento& seguinte = i + 1 < n ? el[static_cast<size_t>(i + 1)] : primeiro;
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
             if (distancia(e, xyDo(1, seguinte)) < distanciaCanto) {
@@ -1664,14 +1785,13 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
                     if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {
                         c.definicao = definicao;
                         c.marcaTrabalho = marcaCanto;
-                        saida.push_back(c);
+                        saida.push_back(std::move(c));
                     }
                 }
                 ajustarFim(saida[indiceE], e);
                 ajustarInicio(seguinte, e);
             }
         }
-        if (i + 1 < n) atual = std::move(seguinte);
     }
     reserva.devolver(el);
     return perfilComElementos(std::move(saida));
@@ -1757,12 +1877,16 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
             else pararSeInterrompido();
         }
-        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], d, fonte)) continue;
-        if (mantidos != i) pedacos[mantidos] = std::move(pedacos[i]);
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte)) continue;
+        if (mantidos != i) {
+            pedacos[mantidos] = std::move(pedacos[i]);
+            mem.pontasPecas[mantidos] = mem.pontasPecas[i];
+        }
         ++mantidos;
     }
     if (total > 0 && servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     pedacos.resize(mantidos);
+    mem.pontasPecas.resize(mantidos);
     fonte.perfil = nullptr;
     mem.elementos.devolver(p.elementos);
     if (pedacos.empty()) {
@@ -1775,7 +1899,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     const bool comEntradas = std::any_of(pedacos.begin(), pedacos.end(),
                                          [](const Elemento& e) { return !elementoDeContorno(e); });
     if (fechado && !comEntradas) {
-        if (!separarEmLacos(pedacos, lacos, mem)) {
+        if (!separarEmLacos(pedacos, mem.pontasPecas.data(), lacos, mem)) {
             lacos.clear();
             return false;
         }

@@ -1,0 +1,245 @@
+// The offset of small outlines over many generated outlines of few
+// elements: every field of every loop, bit for bit, folded into one digest
+// that the offset worked out the long way (each value computed afresh, no
+// value of one step reused by the next, no distance settled by its square)
+// gave. A shortcut that moves any bit of any loop changes the digest.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/profiles/offset.h"
+#include "kernel/profiles/perfis.h"
+
+namespace {
+
+class OffsetPequeno : public AmbientePerfis {};
+
+// FNV-1a over the bits of every field an offset sets, in order.
+struct Resumo {
+    uint64_t valor = 14695981039346656037u;
+    void bytes(const void* dados, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(dados);
+        for (size_t i = 0; i < n; ++i) valor = (valor ^ b[i]) * 1099511628211u;
+    }
+    void real(double v) { bytes(&v, sizeof v); }
+    void inteiro(int64_t v) { bytes(&v, sizeof v); }
+    void cadeia(const std::string& t) {
+        inteiro(static_cast<int64_t>(t.size()));
+        bytes(t.data(), t.size());
+    }
+    void elemento(const Elemento& e) {
+        for (const double v : {e.x, e.y, e.raio, e.inicio, e.fim, e.xMin, e.yMin, e.xMax, e.yMax, e.z(), e.zFim()})
+            real(v);
+        for (const int64_t v : {static_cast<int64_t>(e.tipo), static_cast<int64_t>(e.marcaTrabalho),
+                                static_cast<int64_t>(e.marcaEntrada), static_cast<int64_t>(e.numero),
+                                static_cast<int64_t>(e.linhaOrigem), static_cast<int64_t>(e.marca)})
+            inteiro(v);
+        cadeia(e.nome);
+        cadeia(e.definicao);
+    }
+};
+
+// The rectangle w x h at (x, y) with corners rounded by r (none at 0),
+// counter-clockwise, or clockwise with `horario`.
+Perfil retanguloArredondado(double x, double y, double w, double h, double r, bool horario) {
+    std::vector<Elemento> e;
+    if (r <= 0) {
+        Perfil p = poligonoFechado({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+        if (horario) inverterSentidoPerfil(p);
+        return p;
+    }
+    e.push_back(reta(x + r, y, x + w - r, y));
+    e.push_back(arco(x + w - r, y + r, r, -90, 0));
+    e.push_back(reta(x + w, y + r, x + w, y + h - r));
+    e.push_back(arco(x + w - r, y + h - r, r, 0, 90));
+    e.push_back(reta(x + w - r, y + h, x + r, y + h));
+    e.push_back(arco(x + r, y + h - r, r, 90, 180));
+    e.push_back(reta(x, y + h - r, x, y + r));
+    e.push_back(arco(x + r, y + r, r, 180, 270));
+    Perfil p = perfilDe(e);
+    if (horario) inverterSentidoPerfil(p);
+    return p;
+}
+
+// A slot: two half circles of radius r joined by lines of length l.
+Perfil rasgo(double x, double y, double l, double r) {
+    return perfilDe({reta(x, y - r, x + l, y - r), arco(x + l, y, r, -90, 90), reta(x + l, y + r, x, y + r),
+                     arco(x, y, r, 90, 270)});
+}
+
+// A U of outer size w x h whose gap is `g` wide and `p` deep, its walls
+// `t` thick; a kerf wider than a wall parts the parallel.
+Perfil formaU(double x, double y, double w, double h, double g, double p) {
+    const double t = (w - g) / 2;
+    return poligonoFechado({{x, y}, {x + w, y}, {x + w, y + h}, {x + w - t, y + h}, {x + w - t, y + h - p},
+                     {x + t, y + h - p}, {x + t, y + h}, {x, y + h}});
+}
+
+Perfil formaL(double x, double y, double w, double h, double t) {
+    return poligonoFechado({{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}});
+}
+
+// A plate whose top edge is a concave arc and whose right side bulges: arcs
+// turning both ways, meeting lines at corners.
+Perfil concavaComArcos(double x, double y, double w, double h, double f) {
+    const double meia = w / 2, c = (meia * meia - f * f) / (2 * f);  // the top arc's centre below its chord
+    const double a = std::atan2(c, meia) * 180 / piSistema;
+    return perfilDe({reta(x, y, x + w, y), arco(x + w, y + h / 2, h / 2, -90, 90),
+                     arco(x + meia, y + h + c, -(c + f), -a, -180 + a), reta(x, y + h, x, y)});
+}
+
+// A zigzag top edge like the sheet parts' (20 corners, some of them
+// concave), here with `dentes` teeth.
+Perfil serrilha(double x, double y, double w, double h, int32_t dentes, double altura) {
+    std::vector<std::pair<double, double>> v = {{x, y}, {x + w, y}, {x + w, y + h}};
+    for (int32_t k = 1; k <= 2 * dentes; ++k)
+        v.push_back({x + w - w * k / (2 * dentes + 1), y + h - (k % 2 ? altura : 0)});
+    v.push_back({x, y + h});
+    return poligonoFechado(v);
+}
+
+// The arc from (ax, ay) to (bx, by) sweeping `graus` degrees, counter-
+// clockwise when positive.
+Elemento arcoEntre(double ax, double ay, double bx, double by, double graus) {
+    const double mx = (ax + bx) / 2, my = (ay + by) / 2, c = std::hypot(bx - ax, by - ay);
+    const double meia = std::fabs(graus) * piSistema / 360;
+    const double nx = -(by - ay) / c, ny = (bx - ax) / c;  // left of the chord
+    const double afastamento = (c / 2) / std::tan(meia) * (graus > 0 ? 1 : -1);
+    const double cx = mx + nx * afastamento, cy = my + ny * afastamento, r = (c / 2) / std::sin(meia);
+    const double inicio = std::atan2(ay - cy, ax - cx) * 180 / piSistema;
+    return arco(cx, cy, graus > 0 ? r : -r, inicio, inicio + graus);
+}
+
+// A star of `pontas` points about (x, y), its radii drawn from `raio`, some
+// sides bulging out or in as arcs: parallels that cross their neighbours
+// away from the joints, and outlines that part or vanish.
+template <typename Sorteio>
+Perfil estrelaComArcos(double x, double y, int32_t pontas, Sorteio&& sorteio) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t k = 0; k < pontas; ++k) {
+        const double a = 2 * piSistema * (k + sorteio(-0.3, 0.3)) / pontas, r = sorteio(2, 15);
+        v.push_back({x + r * std::cos(a), y + r * std::sin(a)});
+    }
+    std::vector<Elemento> e;
+    for (int32_t k = 0; k < pontas; ++k) {
+        const auto& [ax, ay] = v[static_cast<size_t>(k)];
+        const auto& [bx, by] = v[static_cast<size_t>((k + 1) % pontas)];
+        const double escolha = sorteio(0, 1);
+        if (escolha < 0.4) e.push_back(reta(ax, ay, bx, by));
+        else e.push_back(arcoEntre(ax, ay, bx, by, (escolha < 0.7 ? 1 : -1) * sorteio(15, 200)));
+    }
+    return perfilDe(e);
+}
+
+// The outline with a lead into its first corner, as the cut stores it: an
+// entry element before the contour.
+Perfil comEntrada(Perfil p, double comprimento) {
+    Elemento inicio;
+    obterPontoDoElemento(1, p.elementos[0], inicio);
+    Elemento entrada = reta(inicio.x - comprimento, inicio.y - comprimento, inicio.x, inicio.y);
+    entrada.marcaEntrada = 'G';
+    p.elementos.insert(p.elementos.begin(), entrada);
+    ++p.elementosAtivos;
+    return p;
+}
+
+// The open chain of the first `n` elements.
+Perfil aberto(const Perfil& p, int32_t n) {
+    return perfilDe(std::vector<Elemento>(p.elementos.begin(), p.elementos.begin() + n));
+}
+
+struct Contagem {
+    int32_t offsets = 0, impossiveis = 0, variosLacos = 0, elementos = 0;
+};
+
+// The offset of `p` at `d`: its verdict and its loops, field by field,
+// into the digest.
+void resumirOffset(const Perfil& p, double d, bool vivos, Resumo& resumo, Contagem& contagem) {
+    std::vector<Perfil> lacos;
+    const bool falhou = calcularLacosParalelos(p, d, lacos, vivos);
+    ++contagem.offsets;
+    resumo.inteiro(falhou ? 1 : 0);
+    if (falhou) {
+        ++contagem.impossiveis;
+        return;
+    }
+    resumo.inteiro(static_cast<int64_t>(lacos.size()));
+    if (lacos.size() > 1) ++contagem.variosLacos;
+    for (const Perfil& l : lacos) {
+        resumo.inteiro(l.elementosAtivos);
+        resumo.inteiro(l.flags);
+        for (int32_t i = 0; i < l.elementosAtivos; ++i) resumo.elemento(l.elementos[static_cast<size_t>(i)]);
+        contagem.elementos += l.elementosAtivos;
+    }
+}
+
+TEST_F(OffsetPequeno, GeneratedOutlinesKeepTheLongWaysBits) {
+    std::mt19937 gerador(20261216);
+    auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+    Contagem contagem;
+    Resumo resumo;
+    for (int32_t variante = 0; variante < 40; ++variante) {
+        const double x = entre(-500, 500), y = entre(-500, 500);
+        const double w = entre(8, 40), h = entre(6, 30);
+        const std::pair<const char*, Perfil> formas[] = {
+            {"rectangle", retanguloArredondado(x, y, w, h, 0, false)},
+            {"clockwise rectangle", retanguloArredondado(x, y, w, h, 0, true)},
+            {"rounded rectangle", retanguloArredondado(x, y, w, h, entre(0.3, 3), false)},
+            {"clockwise rounded rectangle", retanguloArredondado(x, y, w, h, entre(0.3, 3), true)},
+            {"slot", rasgo(x, y, w, entre(1, 6))},
+            {"L", formaL(x, y, w, h, entre(1.5, 5))},
+            {"U", formaU(x, y, w, h, entre(0.8, w / 2), entre(1, h - 1))},
+            {"concave with arcs", concavaComArcos(x, y, w, h, entre(0.5, h / 3))},
+            {"zigzag", serrilha(x, y, w, h, 3 + variante % 6, entre(0.3, 1.5))},
+            {"lead", comEntrada(retanguloArredondado(x, y, w, h, entre(0.3, 3), false), entre(0.5, 2))},
+            {"open", aberto(formaU(x, y, w, h, entre(0.8, w / 2), entre(1, h - 1)), 3 + variante % 4)},
+            {"star with arcs", estrelaComArcos(x, y, 4 + variante % 9, entre)},
+            {"open star with arcs", aberto(estrelaComArcos(x, y, 5 + variante % 7, entre), 4)},
+        };
+        // Outward and inward kerfs of the usual sizes, one wider than most
+        // walls and necks, and one about as wide as the whole part.
+        const double distancias[] = {entre(0.05, 1), -entre(0.05, 1), entre(1, 3), -entre(1, 3),
+                                     -std::min(w, h) * entre(0.35, 0.6)};
+        for (const auto& [nome, perfil] : formas)
+            for (const double d : distancias)
+                for (const bool vivos : {true, false}) resumirOffset(perfil, d, vivos, resumo, contagem);
+    }
+    // The outlines reach the roads that matter: most offsets succeed, some
+    // part into several loops and some are impossible.
+    EXPECT_EQ(contagem.offsets, 40 * 13 * 5 * 2);
+    EXPECT_GT(contagem.offsets - contagem.impossiveis, contagem.offsets / 2);
+    EXPECT_GT(contagem.variosLacos, 20);
+    EXPECT_GT(contagem.impossiveis, 20);
+    EXPECT_GT(contagem.elementos, 20000);
+    // What the offset gave the same outlines when it worked every value out
+    // the long way.
+    EXPECT_EQ(resumo.valor, 0x972671d1822728dau) << std::hex << resumo.valor;
+}
+
+// The sheet parts of the cut, one after another on a thread (each offset
+// lends the working lists of the last).
+TEST_F(OffsetPequeno, PartsOneAfterAnotherKeepTheirBits) {
+    Contagem contagem;
+    Resumo resumo;
+    for (int32_t k = 0; k < 50; ++k) {
+        const double x = 30.0 * (k % 10), y = 20.0 * (k / 10);
+        const Perfil peca = serrilha(x, y, 20, 12, 8, 1);
+        const Perfil furo = poligonoFechado({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
+        resumirOffset(peca, 1, true, resumo, contagem);
+        resumirOffset(furo, -1, true, resumo, contagem);
+    }
+    EXPECT_EQ(contagem.impossiveis, 0);
+    EXPECT_EQ(contagem.offsets, 100);
+    EXPECT_EQ(resumo.valor, 0x0d4193cbae6fd45bu) << std::hex << resumo.valor;
+}
+
+}  // namespace
