@@ -278,7 +278,10 @@ bool aceitarValoresDoPerfil(const Perfil& p) {
     return true;
 }
 
-int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
+namespace {
+
+// guardarPerfil, or with `paraArquivo` guardarPerfilParaArquivo.
+int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nome, bool paraArquivo) {
     if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
     perfil.elementosAtivos = emUso(perfil);
     const bool auxiliar = (perfil.flags & 3) != 0;
@@ -300,8 +303,16 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
         return 0;
     }
     // The caller's record may be a table entry, which growing the table
-    // moves: the copy is taken first.
-    Perfil copia = copiarParaGuardar(perfil);
+    // moves: the copy is taken first. A record handed over is taken whole,
+    // its elements' names dropped as the copy drops them.
+    Perfil copia;
+    if (paraArquivo) {
+        copia = std::move(perfil);
+        for (Elemento& e : copia.elementos)
+            if (e.nome != std::string_view("aux")) e.nome.clear();
+    } else {
+        copia = copiarParaGuardar(perfil);
+    }
     if (numero > d.maiorNumeroPerfil) d.maiorNumeroPerfil = numero;
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
@@ -334,9 +345,22 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     anotarObjetoGuardado(alteracaoPerfil, numero, ocupado, guardado.marca != marcaTemporaria, comNo ? "pf" : "",
                          guardado.chave, guardado.nome, guardado.chave);
     d.layersUsados |= 1 << guardado.layer;
-    calcularPoligonoPerfil(numero);
+    if (!paraArquivo)
+        calcularPoligonoPerfil(numero);
+    else if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size())
+        d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
     if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
     return numero;
+}
+
+}  // namespace
+
+int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
+    return guardarPerfilComo(numero, perfil, nome, false);
+}
+
+int32_t guardarPerfilParaArquivo(int32_t numero, Perfil&& perfil, const std::string& nome) {
+    return guardarPerfilComo(numero, perfil, nome, true);
 }
 
 void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {

@@ -315,7 +315,7 @@ struct CopiasDeTrabalho {
         if (!numeros.empty()) d.maiorNumeroPerfil = guardado;
     }
     // Stores `copia` as the next working copy; its number, or 0 when the
-    // store refused it.
+    // store refused it. A copy read from its records alone is left empty.
     int32_t guardar(Perfil& copia) {
         int32_t proximo = std::max(documentoAtual.maiorNumeroPerfil, guardado) + 1;
         // The work files name a copy by its number, and 999999 reads back as
@@ -330,7 +330,9 @@ struct CopiasDeTrabalho {
         copia.marcaTecnologia = 255;
         copia.marca = marcaTemporaria;
         const std::string nome = copia.nome;
-        const int32_t n = guardarPerfil(proximo, copia, nome);
+        // A copy read from its records alone hands its record over.
+        const int32_t n = soNoArquivo ? guardarPerfilParaArquivo(proximo, std::move(copia), nome)
+                                      : guardarPerfil(proximo, copia, nome);
         if (n < 1) return n;
         numeros.push_back(n);
         // A working copy is cut from its work-file records and never drawn,
