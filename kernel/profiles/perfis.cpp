@@ -152,6 +152,18 @@ void removerElementosNulos(Perfil& perfil) {
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }
 
+namespace {
+
+// What montarDescricaoPerfil gives the profile itself: its key, its line and
+// its colour.
+void descreverSoPerfil(Perfil& perfil, int64_t n, const std::string& pf) {
+    perfil.chave = pf + std::to_string(n);
+    perfil.linhaOrigem = linhaCorrente.linhaDefinicao;
+    if (perfil.cor == 0) perfil.cor = parametrosSistema.coresSistema[4];
+}
+
+}  // namespace
+
 void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     const int32_t deslocamento = semDeslocamento ? 0 : 1;
@@ -169,9 +181,7 @@ void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento)
         nome.append(digitos, fim).append(sufixo);
         e.nome = std::string_view(nome);
     }
-    perfil.chave = pf + std::to_string(n);
-    perfil.linhaOrigem = linhaCorrente.linhaDefinicao;
-    if (perfil.cor == 0) perfil.cor = parametrosSistema.coresSistema[4];
+    descreverSoPerfil(perfil, n, pf);
 }
 
 void descreverPerfil(int32_t numero) {
@@ -326,9 +336,14 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     p.auxiliares.resize(static_cast<size_t>(p.auxiliaresAtivos));
     if (p.auxiliares.empty()) p.auxiliares.resize(1);
     p.nome = nome.empty() ? "PF" : nome;
-    descreverPerfil(numero);
-    if (!auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
-        servicosPerfis::gerarLinhasHachura(numero);
+    const bool hachurar = !auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura;
+    // The element names of a copy kept for its records alone are never
+    // read: only its hatching, when it has one, sees them.
+    if (!paraArquivo || hachurar)
+        descreverPerfil(numero);
+    else if (numero <= maiorPercorrivel())
+        descreverSoPerfil(p, numero, palavraPerfil());
+    if (hachurar) servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
     if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
     guardado.linhaOrigem = linhaCorrente.linhaDefinicao;
