@@ -360,10 +360,8 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     anotarObjetoGuardado(alteracaoPerfil, numero, ocupado, guardado.marca != marcaTemporaria, comNo ? "pf" : "",
                          guardado.chave, guardado.nome, guardado.chave);
     d.layersUsados |= 1 << guardado.layer;
-    if (!paraArquivo)
-        calcularPoligonoPerfil(numero);
-    else if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size())
-        d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
+    // The polygon table has grown with the profile table already.
+    if (!paraArquivo) calcularPoligonoPerfil(numero);
     if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
     return numero;
 }
@@ -375,7 +373,9 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
 }
 
 int32_t guardarPerfilParaArquivo(int32_t numero, Perfil&& perfil, const std::string& nome) {
-    return guardarPerfilComo(numero, perfil, nome, true);
+    // The name may be the record's own, which the store takes.
+    const std::string proprio = nome;
+    return guardarPerfilComo(numero, perfil, proprio, true);
 }
 
 void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "apoio_tecnologia.h"
 #include "kernel/geometry/elementos.h"
@@ -435,4 +438,99 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     EXPECT_EQ(registro("MSET", 128, 1).substr(0, 1), apoio::bytes({2}));
     EXPECT_EQ(estadoCorte.registrosConjuntos.size(), 1u);
     EXPECT_EQ(caixas(), 0u);
+}
+
+namespace {
+
+// Everything a stored profile leaves behind that a reader can see: the
+// table's counts, the entry (its elements' names apart, given by `nomes`),
+// the polygon table's size, the temporaries' list and the PRF3 records with
+// their range. Numbers in hexadecimal, bit for bit.
+std::string deixadoPeloGuardar(int32_t n, const std::string& prf3, bool nomes) {
+    const Documento& d = documentoAtual;
+    std::ostringstream s;
+    s << std::hexfloat << "maior " << d.maiorNumeroPerfil << " perfis " << d.tabelaPerfis.size() << " poligonos "
+      << d.tabelaPoligonosPerfis.size() << " temporarios " << d.numeracao[tipoPerfil].temporarios.size()
+      << " camadas " << d.layersUsados << " prf3 " << estadoCorte.proximoRegistroPRF3 << "\n";
+    if (n >= 1 && static_cast<size_t>(n) < estadoCorte.registrosPerfisPRF3.size())
+        s << "faixa " << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][0] << " "
+          << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][1] << "\n";
+    if (n >= 1 && std::as_const(d.tabelaPerfis).guardada(static_cast<size_t>(n))) {
+        const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
+        s << p.chave << " " << p.nome << " " << p.linhaOrigem << " " << p.cor << " " << p.marca << " " << p.layer << " "
+          << p.zTopo << " " << p.zBase << " " << p.xMin << " " << p.yMin << " " << p.xMax << " " << p.yMax << " "
+          << p.elementosAtivos << " " << p.auxiliaresAtivos << " " << p.flags << " " << int{p.marcaTecnologia} << "\n";
+        for (const auto* lista : {&p.elementos, &p.auxiliares})
+            for (const Elemento& e : *lista)
+                s << int{e.tipo} << " " << e.numero << " " << e.linhaOrigem << " " << e.marca << " " << e.x << " " << e.y
+                  << " " << e.raio << " " << e.inicio << " " << e.fim << " " << e.xMin << " " << e.yMax << " "
+                  << (nomes ? std::string(std::string_view(e.nome)) : "") << "\n";
+    }
+    s << prf3.size() << " " << std::hash<std::string>{}(prf3);
+    return s.str();
+}
+
+}  // namespace
+
+// A working copy handed to the store leaves what a copied one leaves: the
+// same number, records, range, table counts and entry (only its elements go
+// unnamed, unless it is hatched), for a table of profiles and places, and
+// the record handed over is left empty.
+TEST_F(ArquivosTrabalho, AProfileHandedToTheStoreLeavesWhatACopiedOneLeaves) {
+    auto nomeado = [] {
+        Perfil p = retangulo();
+        p.elementos[0].nome = "L7";
+        p.elementos[2].nome = "aux";
+        p.nome = "PFX";
+        return p;
+    };
+    auto hachurado = [] {
+        Perfil p = retangulo();
+        p.tipoHachura = 1;
+        p.passoHachura = 7;
+        return p;
+    };
+    auto temporario = [] {
+        Perfil p = retangulo();
+        p.marca = marcaTemporaria;
+        p.marcaTecnologia = 255;
+        return p;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<Perfil()> perfil;
+        int32_t numero;
+        bool ocupado;  // a profile is stored under the number first
+        bool hachura;
+    };
+    const Caso casos[] = {
+        {"rectangle", retangulo, 1, false, false},
+        {"half disc with its own auxiliary list", meioDisco, 2, false, false},
+        {"named elements, one auxiliary", nomeado, 5, false, false},
+        {"over a stored profile", retangulo, 1, true, false},
+        {"first free number", temporario, 999999, true, false},
+        {"hatched", hachurado, 3, false, true},
+        {"empty", [] { return Perfil{}; }, 4, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::string deixado[2];
+        for (const bool entregue : {false, true}) {
+            TearDown();
+            SetUp();
+            Perfil antes = meioDisco();
+            if (caso.ocupado) ASSERT_EQ(guardarPerfil(1, antes, "PF"), 1);
+            Perfil p = caso.perfil();
+            const int32_t n = entregue ? guardarPerfilParaArquivo(caso.numero, std::move(p), p.nome)
+                                       : guardarPerfil(caso.numero, p, p.nome);
+            if (entregue && n > 0) EXPECT_TRUE(p.elementos.empty());
+            if (caso.perfil().elementosAtivos > 0) EXPECT_GE(n, 1);
+            deixado[entregue] = std::to_string(n) + "\n" + deixadoPeloGuardar(n, arquivo("PRF3"), caso.hachura);
+            if (!caso.hachura && n > 0)
+                EXPECT_EQ(std::string_view(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].elementos[1].nome),
+                          entregue ? "" : "(e2,PF" + std::to_string(n) + ")");
+            if (caso.hachura) EXPECT_GT(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].auxiliaresAtivos, 0);
+        }
+        EXPECT_EQ(deixado[0], deixado[1]);
+    }
 }
