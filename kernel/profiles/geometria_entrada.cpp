@@ -346,9 +346,23 @@ public:
     // Whether p lies on an element of the contour within the tolerance. A
     // point the test accepts lies within the tolerance across and along
     // its element: within twice it of the element's box.
-    bool noContorno(const Elemento& p) {
+    // With `indicio` the contour element the point most likely lies on is
+    // asked first, when the reading below would ask it too (an element with
+    // length whose box meets the point's): an element that takes the point
+    // gives the answer whichever one it is.
+    bool noContorno(const Elemento& p, int32_t indicio = -1) {
+        const CaixaIndice busca = alargada({p.x, p.y, p.x, p.y}, 4 * tol_);
+        if (indicio >= 0 && static_cast<size_t>(indicio) < listas_.caixas.size()) {
+            const CaixaIndice& c = listas_.caixas[static_cast<size_t>(indicio)];
+            const Elemento& e = perfil_.elementos[static_cast<size_t>(indicio)];
+            double d = 0;
+            if (c.xMin <= c.xMax && c.yMin <= c.yMax && c.xMin <= busca.xMax && busca.xMin <= c.xMax &&
+                c.yMin <= busca.yMax && busca.yMin <= c.yMax && elementoComComprimento(e) &&
+                testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_)
+                return true;
+        }
         bool achou = false;
-        visitar(alargada({p.x, p.y, p.x, p.y}, 4 * tol_), [&](const Elemento& e) {
+        visitar(busca, [&](const Elemento& e) {
             double d = 0;
             achou = testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_;
             return achou;
@@ -469,27 +483,40 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
 // no longer than the contour. An entry point far from the contour can place
 // the entry beyond the end of its element; the element stretched to reach
 // it would run through the part. With `leadsVistos` the leads were found
-// free already, joined to the contour at the same place.
-bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L, bool leadsVistos) {
+// free already, joined to the contour at the same place. The list is the
+// one montarEntrada builds round element `entrada` of a contour of n: from
+// its first element that is no lead, the contour's elements in turn.
+bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L, bool leadsVistos,
+                int32_t entrada, int32_t n) {
     if (!leadsVistos && !leadLivre(lista, contorno, L)) return false;
+    size_t inicio = lista.size();
+    for (size_t j = 0; j < lista.size() && inicio == lista.size(); ++j)
+        if (lista[j].marcaEntrada != marcaLead) inicio = j;
     double caminho = 0;
     // An element's start is often its predecessor's end to the bit (the
     // zero's sign included): that place is not asked about twice.
     bool algumVisto = false;
     uint64_t ultimoX = 0, ultimoY = 0;
-    auto noContorno = [&](const Elemento& p) {
+    auto noContorno = [&](const Elemento& p, int32_t origem) {
         const auto x = std::bit_cast<uint64_t>(p.x), y = std::bit_cast<uint64_t>(p.y);
         if (algumVisto && x == ultimoX && y == ultimoY) return true;
-        if (!contorno.noContorno(p)) return false;
+        if (!contorno.noContorno(p, origem)) return false;
         algumVisto = true;
         ultimoX = x;
         ultimoY = y;
         return true;
     };
-    for (const Elemento& e : lista) {
+    for (size_t j = 0; j < lista.size(); ++j) {
+        const Elemento& e = lista[j];
         if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
         caminho += comprimentoDe(e);
-        if (!noContorno(extremoDoElemento(1, e)) || !noContorno(extremoDoElemento(2, e))) return false;
+        // The contour element this one was made from (the last, after the
+        // whole round, from the entry's own).
+        const int32_t origem =
+            j >= inicio && j - inicio <= static_cast<size_t>(n) && n > 0
+                ? static_cast<int32_t>((static_cast<size_t>(entrada) + (j - inicio)) % static_cast<size_t>(n))
+                : -1;
+        if (!noContorno(extremoDoElemento(1, e), origem) || !noContorno(extremoDoElemento(2, e), origem)) return false;
     }
     return caminho <= contorno.perimetro() + contorno.tolerancia();
 }
@@ -1025,7 +1052,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
         const Elemento j1 = juncaoDosLeads(leads), j2 = juncaoDosLeads(l);
         const bool vistos = j1.x == j2.x && j1.y == j2.y && contarLeads(leads) == contarLeads(l) &&
                             perfil.elementos[static_cast<size_t>(f.elemento)].marcaEntrada != marcaLead;
-        if (!caminhoSao(l, *contorno, L, vistos)) l.clear();
+        if (!caminhoSao(l, *contorno, L, vistos, f.elemento, n)) l.clear();
         return l;
     };
     // The place chosen by a point: the approach point beside it.
