@@ -295,10 +295,15 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
     perfil.elementosAtivos = emUso(perfil);
     const bool auxiliar = (perfil.flags & 3) != 0;
+    // A profile stored for its records alone whose entry nothing reads
+    // before it goes (no hatching reads it): its second list, boxes, element
+    // names and colour are not made. The records take the elements, their
+    // chaining and the heights only.
+    const bool soRegistros = paraArquivo && perfil.tipoHachura <= 0 && numero >= 1;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
-    if (!auxiliar) copiarElementosParaAuxiliares(perfil);
+    if (!auxiliar && !soRegistros) copiarElementosParaAuxiliares(perfil);
     linhaCorrente.corLinhaEditor = corLinhaPerfil;
-    atualizarCaixasPerfil(perfil);
+    if (!soRegistros) atualizarCaixasPerfil(perfil);
     if (numero < 1) {
         guardarPerfilComoElementos(perfil, numero);
         return 0;
@@ -336,14 +341,12 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     p.auxiliares.resize(static_cast<size_t>(p.auxiliaresAtivos));
     if (p.auxiliares.empty()) p.auxiliares.resize(1);
     p.nome = nome.empty() ? "PF" : nome;
-    const bool hachurar = !auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura;
-    // The element names of a copy kept for its records alone are never
-    // read: only its hatching, when it has one, sees them.
-    if (!paraArquivo || hachurar)
+    if (!soRegistros)
         descreverPerfil(numero);
     else if (numero <= maiorPercorrivel())
         descreverSoPerfil(p, numero, palavraPerfil());
-    if (hachurar) servicosPerfis::gerarLinhasHachura(numero);
+    if (!auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
+        servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
     if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
     guardado.linhaOrigem = linhaCorrente.linhaDefinicao;
@@ -352,7 +355,7 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
         const double espessura = servicosConjuntos::espessuraChapa ? servicosConjuntos::espessuraChapa() : 0;
         guardado.zBase = -espessura;
     }
-    guardado.cor = corDoSentido(guardado);
+    if (!soRegistros) guardado.cor = corDoSentido(guardado);
     if (!chaveAnterior.empty() && chaveAnterior != guardado.chave) removerNoArvore(chaveAnterior);
     // The journal takes the change: a temporary gets no node and is not
     // drawn, a profile that keeps its number is drawn without a node.
@@ -363,6 +366,10 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     // The polygon table has grown with the profile table already.
     if (!paraArquivo) calcularPoligonoPerfil(numero);
     if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
+    if (paraArquivo) {
+        d.tabelaPerfis.apagar(static_cast<size_t>(numero));
+        d.tabelaPoligonosPerfis.apagar(static_cast<size_t>(numero));
+    }
     return numero;
 }
 

@@ -330,9 +330,14 @@ struct CopiasDeTrabalho {
         copia.marcaTecnologia = 255;
         copia.marca = marcaTemporaria;
         const std::string nome = copia.nome;
-        // A copy read from its records alone hands its record over.
-        const int32_t n = soNoArquivo ? guardarPerfilParaArquivo(proximo, std::move(copia), nome)
-                                      : guardarPerfil(proximo, copia, nome);
+        // A copy read from its records alone hands its record over and
+        // leaves no table entry.
+        if (soNoArquivo) {
+            const int32_t n = guardarPerfilParaArquivo(proximo, std::move(copia), nome);
+            if (n >= 1) numeros.push_back(n);
+            return n;
+        }
+        const int32_t n = guardarPerfil(proximo, copia, nome);
         if (n < 1) return n;
         numeros.push_back(n);
         // A working copy is cut from its work-file records and never drawn,
@@ -345,12 +350,7 @@ struct CopiasDeTrabalho {
             guardada.auxiliares = std::vector<Elemento>(1);
             guardada.auxiliaresAtivos = 0;
         }
-        if (soNoArquivo) {
-            d.tabelaPerfis.apagar(em(n));
-            d.tabelaPoligonosPerfis.apagar(em(n));
-        } else if (em(n) < d.tabelaPoligonosPerfis.size()) {
-            d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
-        }
+        if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
         return n;
     }
 

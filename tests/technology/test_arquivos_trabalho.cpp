@@ -443,40 +443,30 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
 namespace {
 
 // Everything a stored profile leaves behind that a reader can see: the
-// table's counts, the entry (its elements' names apart, given by `nomes`),
-// the polygon table's size, the temporaries' list and the PRF3 records with
-// their range. Numbers in hexadecimal, bit for bit.
-std::string deixadoPeloGuardar(int32_t n, const std::string& prf3, bool nomes) {
+// table's counts, whether it holds the entry, the polygon table's size, the
+// temporaries' list, the layers used and the PRF3 records with their range.
+std::string deixadoPeloGuardar(int32_t n, const std::string& prf3) {
     const Documento& d = documentoAtual;
     std::ostringstream s;
-    s << std::hexfloat << "maior " << d.maiorNumeroPerfil << " perfis " << d.tabelaPerfis.size() << " poligonos "
-      << d.tabelaPoligonosPerfis.size() << " temporarios " << d.numeracao[tipoPerfil].temporarios.size()
-      << " camadas " << d.layersUsados << " prf3 " << estadoCorte.proximoRegistroPRF3 << "\n";
+    s << n << " maior " << d.maiorNumeroPerfil << " perfis " << d.tabelaPerfis.size() << "/"
+      << d.tabelaPerfis.guardadas() << " poligonos " << d.tabelaPoligonosPerfis.size() << "/"
+      << d.tabelaPoligonosPerfis.guardadas() << " temporarios " << d.numeracao[tipoPerfil].temporarios.size()
+      << " camadas " << d.layersUsados << " prf3 " << estadoCorte.proximoRegistroPRF3 << " entrada "
+      << (n >= 1 && d.tabelaPerfis.guardada(static_cast<size_t>(n)));
     if (n >= 1 && static_cast<size_t>(n) < estadoCorte.registrosPerfisPRF3.size())
-        s << "faixa " << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][0] << " "
-          << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][1] << "\n";
-    if (n >= 1 && std::as_const(d.tabelaPerfis).guardada(static_cast<size_t>(n))) {
-        const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
-        s << p.chave << " " << p.nome << " " << p.linhaOrigem << " " << p.cor << " " << p.marca << " " << p.layer << " "
-          << p.zTopo << " " << p.zBase << " " << p.xMin << " " << p.yMin << " " << p.xMax << " " << p.yMax << " "
-          << p.elementosAtivos << " " << p.auxiliaresAtivos << " " << p.flags << " " << int{p.marcaTecnologia} << "\n";
-        for (const auto* lista : {&p.elementos, &p.auxiliares})
-            for (const Elemento& e : *lista)
-                s << int{e.tipo} << " " << e.numero << " " << e.linhaOrigem << " " << e.marca << " " << e.x << " " << e.y
-                  << " " << e.raio << " " << e.inicio << " " << e.fim << " " << e.xMin << " " << e.yMax << " "
-                  << (nomes ? std::string(std::string_view(e.nome)) : "") << "\n";
-    }
-    s << prf3.size() << " " << std::hash<std::string>{}(prf3);
+        s << " faixa " << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][0] << " "
+          << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][1];
+    s << " bytes " << prf3.size() << "\n" << prf3;
     return s.str();
 }
 
 }  // namespace
 
-// A working copy handed to the store leaves what a copied one leaves: the
-// same number, records, range, table counts and entry (only its elements go
-// unnamed, unless it is hatched), for a table of profiles and places, and
-// the record handed over is left empty.
-TEST_F(ArquivosTrabalho, AProfileHandedToTheStoreLeavesWhatACopiedOneLeaves) {
+// A working copy stored for its records alone leaves what a copy stored
+// whole and then let go leaves: the same number, records, range and table
+// counts, and no entry, for a table of profiles and places; the record
+// handed over is left empty.
+TEST_F(ArquivosTrabalho, AProfileStoredForItsRecordsLeavesWhatAStoredAndDroppedOneLeaves) {
     auto nomeado = [] {
         Perfil p = retangulo();
         p.elementos[0].nome = "L7";
@@ -494,42 +484,53 @@ TEST_F(ArquivosTrabalho, AProfileHandedToTheStoreLeavesWhatACopiedOneLeaves) {
         Perfil p = retangulo();
         p.marca = marcaTemporaria;
         p.marcaTecnologia = 255;
+        p.layer = 3;
+        return p;
+    };
+    auto semAltura = [] {
+        Perfil p = meioDisco();
+        p.zTopo = p.zBase = 0;  // takes the sheet's thickness below
         return p;
     };
     struct Caso {
         const char* nome;
         std::function<Perfil()> perfil;
         int32_t numero;
-        bool ocupado;  // a profile is stored under the number first
-        bool hachura;
+        bool ocupado;  // a profile is stored under number 1 first
     };
     const Caso casos[] = {
-        {"rectangle", retangulo, 1, false, false},
-        {"half disc with its own auxiliary list", meioDisco, 2, false, false},
-        {"named elements, one auxiliary", nomeado, 5, false, false},
-        {"over a stored profile", retangulo, 1, true, false},
-        {"first free number", temporario, 999999, true, false},
-        {"hatched", hachurado, 3, false, true},
-        {"empty", [] { return Perfil{}; }, 4, false, false},
+        {"rectangle", retangulo, 1, false},
+        {"half disc with its own auxiliary list", meioDisco, 2, false},
+        {"no heights", semAltura, 2, false},
+        {"named elements, one auxiliary", nomeado, 5, false},
+        {"over a stored profile", retangulo, 1, true},
+        {"first free number", temporario, 999999, true},
+        {"hatched", hachurado, 3, false},
+        {"empty", [] { return Perfil{}; }, 4, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         std::string deixado[2];
-        for (const bool entregue : {false, true}) {
+        for (const bool soRegistros : {false, true}) {
             TearDown();
             SetUp();
+            estadoCorte.espessuraChapa = 4;
             Perfil antes = meioDisco();
             if (caso.ocupado) ASSERT_EQ(guardarPerfil(1, antes, "PF"), 1);
             Perfil p = caso.perfil();
-            const int32_t n = entregue ? guardarPerfilParaArquivo(caso.numero, std::move(p), p.nome)
-                                       : guardarPerfil(caso.numero, p, p.nome);
-            if (entregue && n > 0) EXPECT_TRUE(p.elementos.empty());
+            int32_t n = 0;
+            if (soRegistros) {
+                n = guardarPerfilParaArquivo(caso.numero, std::move(p), p.nome);
+                if (n > 0) EXPECT_TRUE(p.elementos.empty());
+            } else {
+                n = guardarPerfil(caso.numero, p, p.nome);
+                if (n > 0) {
+                    documentoAtual.tabelaPerfis.apagar(static_cast<size_t>(n));
+                    documentoAtual.tabelaPoligonosPerfis.apagar(static_cast<size_t>(n));
+                }
+            }
             if (caso.perfil().elementosAtivos > 0) EXPECT_GE(n, 1);
-            deixado[entregue] = std::to_string(n) + "\n" + deixadoPeloGuardar(n, arquivo("PRF3"), caso.hachura);
-            if (!caso.hachura && n > 0)
-                EXPECT_EQ(std::string_view(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].elementos[1].nome),
-                          entregue ? "" : "(e2,PF" + std::to_string(n) + ")");
-            if (caso.hachura) EXPECT_GT(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].auxiliaresAtivos, 0);
+            deixado[soRegistros] = deixadoPeloGuardar(n, arquivo("PRF3"));
         }
         EXPECT_EQ(deixado[0], deixado[1]);
     }
