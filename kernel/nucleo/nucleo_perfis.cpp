@@ -803,9 +803,10 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
     const int32_t n = emUso(perfil);
     const double tol = tolerancias.geometrica;
     double melhor = valorAusente, outro = valorAusente;
+    // Measured in place: the length of a copy with its angles set in order
+    // is the measure of the element itself.
     auto comprimento = [&perfil, &tolerancias](int32_t i) {
-        Elemento e = perfil.elementos[static_cast<size_t>(i)];
-        return calcularComprimentoDoElemento(e, tolerancias);
+        return medirComprimentoDoElemento(perfil.elementos[static_cast<size_t>(i)], tolerancias);
     };
     auto ehPontoOuVazio = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
     for (int32_t i = 0; i < n; ++i) {
