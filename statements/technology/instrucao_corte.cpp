@@ -171,6 +171,11 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
     // At most one argument a stored profile.
     reservarArgumentos(argumentos, static_cast<size_t>(std::max(argumentos.num, 0)) +
                                        documentoAtual.tabelaPerfis.guardadas());
+    // Every profile is tested against the sheet's outline: its corners are
+    // made once.
+    const bool comChapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1;
+    const CantosDoContorno cantosChapa =
+        comChapa ? prepararCantosDoContorno(estadoCorte.contornosChapa[1], 1) : CantosDoContorno{};
     for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
@@ -178,8 +183,7 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
         // A statement's numbers stop below 999999, which reads as no number:
         // a profile stored above them is named among those not cut.
         if (j >= static_cast<int32_t>(ausente) ||
-            (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
-             !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))) {
+            (comChapa && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true, &cantosChapa))) {
             foraDaChapa.push_back(nomePerfil(obterPalavraTecnologia(kwt::CORTE_PF), j));
             continue;
         }

@@ -59,6 +59,10 @@ TEST_F(Contencao, ProfileInProfileStrictAndPartial) {
         Perfil a = caso.a, b = caso.b;
         EXPECT_EQ(testarPerfilDentroDePerfil(a, b, false, true), caso.estrito);
         EXPECT_EQ(testarPerfilDentroDePerfil(a, b, true, true), caso.parcial);
+        // The outline's corners made once answer the same.
+        const CantosDoContorno cantos = prepararCantosDoContorno(b, 1);
+        EXPECT_EQ(testarPerfilDentroDePerfil(a, b, false, true, &cantos), caso.estrito);
+        EXPECT_EQ(testarPerfilDentroDePerfil(a, b, true, true, &cantos), caso.parcial);
     }
     // An empty outline holds nothing.
     Perfil a = quadrado(10, 10, 20), vazio;
