@@ -377,16 +377,6 @@ void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {
 }
 
 void calcularCaixaElemento(Elemento& e, const Tolerancias& tolerancias) {
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    if (!medirCaixaElemento(e, xMin, yMin, xMax, yMax, tolerancias)) return;  // other kinds keep their box
-    e.xMin = xMin;
-    e.xMax = xMax;
-    e.yMin = yMin;
-    e.yMax = yMax;
-}
-
-bool medirCaixaElemento(const Elemento& e, double& xMinimo, double& yMinimo, double& xMaximo, double& yMaximo,
-                        const Tolerancias& tolerancias) {
     bool algum = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     pontosDaCaixa(e, [&](double x, double y) {
@@ -401,12 +391,11 @@ bool medirCaixaElemento(const Elemento& e, double& xMinimo, double& yMinimo, dou
         yMin = std::min(yMin, y);
         yMax = std::max(yMax, y);
     }, tolerancias);
-    if (!algum) return false;
-    xMinimo = xMin;
-    xMaximo = xMax;
-    yMinimo = yMin;
-    yMaximo = yMax;
-    return true;
+    if (!algum) return;  // other kinds keep their box
+    e.xMin = xMin;
+    e.xMax = xMax;
+    e.yMin = yMin;
+    e.yMax = yMax;
 }
 
 int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c,

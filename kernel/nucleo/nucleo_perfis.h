@@ -29,11 +29,6 @@ void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias TOLERANC
 // arc's end points widened by the quadrant points it passes. Other kinds
 // keep their box.
 void calcularCaixaElemento(Elemento& elemento, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
-// The same box into the four numbers, the element untouched (no copy of its
-// names is made to measure it); false, the numbers left as they are, for
-// the kinds that keep their box.
-bool medirCaixaElemento(const Elemento& elemento, double& xMin, double& yMin, double& xMax, double& yMax,
-                        const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 double calcularPerimetroDoPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 

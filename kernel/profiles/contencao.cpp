@@ -136,10 +136,13 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
     // kernel finds cannot cross: a part tested against a sheet's long sides
     // meets few of them. A box that is not finite keeps its pairs.
     auto caixaDe = [](const Elemento& e) {
+        // Measured on a copy without the element's texts, which the box
+        // never reads.
+        Elemento c = copiarGeometriaElemento(e);
         // A kind the box does not know leaves these as they are.
-        double xMin = std::numeric_limits<double>::quiet_NaN(), yMin = xMin, xMax = xMin, yMax = xMin;
-        medirCaixaElemento(e, xMin, yMin, xMax, yMax);
-        return CaixaIndice{xMin - margemRaio, yMin - margemRaio, xMax + margemRaio, yMax + margemRaio};
+        c.xMin = c.yMin = c.xMax = c.yMax = std::numeric_limits<double>::quiet_NaN();
+        calcularCaixaElemento(c);
+        return CaixaIndice{c.xMin - margemRaio, c.yMin - margemRaio, c.xMax + margemRaio, c.yMax + margemRaio};
     };
     auto separadas = [](const CaixaIndice& u, const CaixaIndice& v) {
         return u.xMin > v.xMax || v.xMin > u.xMax || u.yMin > v.yMax || v.yMin > u.yMax;

@@ -216,22 +216,17 @@ TEST_F(Contencao, BoxesAndCrossingProfiles) {
         EXPECT_NEAR(e.xMax, caso.xMax, 1e-9);
         EXPECT_NEAR(e.yMin, caso.yMin, 1e-9);
         EXPECT_NEAR(e.yMax, caso.yMax, 1e-9);
-        // Measured without writing it: the same numbers, bit for bit.
-        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-        ASSERT_TRUE(medirCaixaElemento(caso.e, xMin, yMin, xMax, yMax));
-        EXPECT_EQ(std::bit_cast<uint64_t>(xMin), std::bit_cast<uint64_t>(e.xMin));
-        EXPECT_EQ(std::bit_cast<uint64_t>(yMin), std::bit_cast<uint64_t>(e.yMin));
-        EXPECT_EQ(std::bit_cast<uint64_t>(xMax), std::bit_cast<uint64_t>(e.xMax));
-        EXPECT_EQ(std::bit_cast<uint64_t>(yMax), std::bit_cast<uint64_t>(e.yMax));
+        // A copy without the texts and heights gets the same box, bit for bit.
+        Elemento nomeado = caso.e;
+        nomeado.nome = "(e12345678,PF98765432)";
+        nomeado.definirZ(3);
+        Elemento c = copiarGeometriaElemento(nomeado);
+        calcularCaixaElemento(c);
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.xMin), std::bit_cast<uint64_t>(e.xMin));
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.yMin), std::bit_cast<uint64_t>(e.yMin));
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.xMax), std::bit_cast<uint64_t>(e.xMax));
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.yMax), std::bit_cast<uint64_t>(e.yMax));
     }
-    // A kind without a box keeps its own, and the measure leaves the numbers.
-    Elemento vazio;
-    vazio.xMin = 7;
-    calcularCaixaElemento(vazio);
-    EXPECT_EQ(vazio.xMin, 7);
-    double xMin = 5, yMin = 5, xMax = 5, yMax = 5;
-    EXPECT_FALSE(medirCaixaElemento(vazio, xMin, yMin, xMax, yMax));
-    EXPECT_EQ(xMin + yMin + xMax + yMax, 20);
     struct Caso {
         const char* nome;
         Perfil a, b;
