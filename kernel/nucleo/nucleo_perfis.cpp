@@ -787,19 +787,47 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
     return elementoMaisProximo(q, perfil, indice, ignorar, indicesAte(n), tolerancias);
 }
 
-double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice,
-                             const Tolerancias& tolerancias) {
+namespace {
+
+bool ehPontoOuVazio(const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; }
+
+// Whether element i of the outline is measured: neither a point nor shorter
+// than 0.001 (measured in place: the length of a copy with its angles put
+// in order is the measure of the element itself).
+bool elementoMedido(const Perfil& perfil, int32_t i, const Tolerancias& tolerancias) {
+    const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+    return !ehPontoOuVazio(e) && medirComprimentoDoElemento(e, tolerancias) >= 0.001;
+}
+
+// The fillet of radius `tolerancias.geometrica` at the corner of measured
+// element i with the next one; false where there is none.
+bool cantoDoContorno(const Perfil& perfil, int32_t n, int32_t i, int32_t fechado, const Tolerancias& tolerancias,
+                     Elemento& concordancia) {
+    const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+    int32_t j = i + 1;
+    if (j >= n) j = fechado != 0 ? 0 : -1;
+    if (j >= 0 && j != i && medirComprimentoDoElemento(perfil.elementos[static_cast<size_t>(j)], tolerancias) < 0.001) {
+        j = j + 1 >= n ? (fechado != 0 ? 0 : -1) : j + 1;
+    }
+    if (j < 0 || j == i || ehPontoOuVazio(perfil.elementos[static_cast<size_t>(j)])) return false;
+    const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
+    const double giro = calcularAnguloEntreElementos(e, seguinte, tolerancias);
+    if (giro == 0 || !std::isfinite(giro)) return false;
+    return criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tolerancias.geometrica * sinal(giro), 1,
+                                             tolerancias) == 0;
+}
+
+// The distance of q from the outline, its corners given by `canto(i)` (the
+// fillet after measured element i, or null).
+template <class Canto>
+double medirNoContorno(const Elemento& q, const Perfil& perfil, int32_t& indice, const Tolerancias& tolerancias,
+                       Canto canto) {
     const int32_t n = emUso(perfil);
     const double tol = tolerancias.geometrica;
     double melhor = valorAusente, outro = valorAusente;
-    auto comprimento = [&perfil, &tolerancias](int32_t i) {
-        Elemento e = perfil.elementos[static_cast<size_t>(i)];
-        return calcularComprimentoDoElemento(e, tolerancias);
-    };
-    auto ehPontoOuVazio = [](const Elemento& e) { return e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0; };
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (ehPontoOuVazio(e) || !(comprimento(i) >= 0.001)) continue;
+        if (!elementoMedido(perfil, i, tolerancias)) continue;
         double d = 0;
         if (testarPontoNoElemento(tol, q, e, d, false, tolerancias)) {
             if (std::fabs(d) <= std::fabs(melhor) - tol) {
@@ -809,24 +837,47 @@ double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fe
                 outro = d;
             }
         }
-        // The corner with the following element.
-        int32_t j = i + 1;
-        if (j >= n) j = fechado != 0 ? 0 : -1;
-        if (j >= 0 && j != i && comprimento(j) < 0.001) {
-            j = j + 1 >= n ? (fechado != 0 ? 0 : -1) : j + 1;
-        }
-        if (j < 0 || j == i || ehPontoOuVazio(perfil.elementos[static_cast<size_t>(j)])) continue;
-        const Elemento& seguinte = perfil.elementos[static_cast<size_t>(j)];
-        const double giro = calcularAnguloEntreElementos(e, seguinte, tolerancias);
-        if (giro == 0 || !std::isfinite(giro)) continue;
-        Elemento concordancia;
-        if (criarCirculoTangenteDoisElementos(e, seguinte, concordancia, tol * sinal(giro), 1, tolerancias) != 0) continue;
+        const Elemento* concordancia = canto(i);
+        if (concordancia == nullptr) continue;
         double dc = 0;
-        if (testarPontoNoElemento(tol, q, concordancia, dc, false, tolerancias) && std::fabs(dc) < std::fabs(melhor) + tol) {
+        if (testarPontoNoElemento(tol, q, *concordancia, dc, false, tolerancias) && std::fabs(dc) < std::fabs(melhor) + tol) {
             melhor = dc;
             indice = i;
         }
     }
     if (outro != valorAusente && std::fabs(outro) == std::fabs(melhor)) return valorAusente;
     return melhor;
+}
+
+}  // namespace
+
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice,
+                             const Tolerancias& tolerancias) {
+    const int32_t n = emUso(perfil);
+    Elemento concordancia;
+    return medirNoContorno(q, perfil, indice, tolerancias, [&](int32_t i) -> const Elemento* {
+        concordancia = Elemento{};
+        return cantoDoContorno(perfil, n, i, fechado, tolerancias, concordancia) ? &concordancia : nullptr;
+    });
+}
+
+CantosDoContorno prepararCantosDoContorno(const Perfil& perfil, int32_t fechado, const Tolerancias& tolerancias) {
+    const int32_t n = emUso(perfil);
+    CantosDoContorno cantos;
+    cantos.tem.assign(static_cast<size_t>(n), false);
+    cantos.concordancias.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        if (elementoMedido(perfil, i, tolerancias))
+            cantos.tem[static_cast<size_t>(i)] =
+                cantoDoContorno(perfil, n, i, fechado, tolerancias, cantos.concordancias[static_cast<size_t>(i)]);
+    return cantos;
+}
+
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, const CantosDoContorno& cantos, int32_t& indice,
+                             const Tolerancias& tolerancias) {
+    return medirNoContorno(q, perfil, indice, tolerancias, [&](int32_t i) -> const Elemento* {
+        return static_cast<size_t>(i) < cantos.tem.size() && cantos.tem[static_cast<size_t>(i)]
+                   ? &cantos.concordancias[static_cast<size_t>(i)]
+                   : nullptr;
+    });
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -137,4 +138,18 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
 // last element to the first. 999999 when nothing projects or q is equally
 // far on both sides.
 double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, int32_t fechado, int32_t& indice,
+                             const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// The corners testarPontoNoContorno reads of an outline: the fillet after
+// each element that has one. They depend on the outline, `fechado` and the
+// tolerances alone, so that many points measured against one outline have
+// its corners made once.
+struct CantosDoContorno {
+    std::vector<bool> tem;
+    std::vector<Elemento> concordancias;
+};
+CantosDoContorno prepararCantosDoContorno(const Perfil& perfil, int32_t fechado,
+                                          const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// testarPontoNoContorno with the corners prepared for the same outline,
+// `fechado` and tolerances: the same answer and index.
+double testarPontoNoContorno(const Elemento& q, const Perfil& perfil, const CantosDoContorno& cantos, int32_t& indice,
                              const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);

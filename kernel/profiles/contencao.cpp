@@ -96,7 +96,7 @@ void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std
     n = static_cast<int32_t>(cruzamentos.size());
 }
 
-bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas) {
+bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas, const CantosDoContorno* cantosB) {
     if (recalcularCaixas) {
         calcularCaixaPerfil(a);
         calcularCaixaPerfil(b);
@@ -110,7 +110,7 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
     // Judges one point; true when the answer is settled.
     auto julgar = [&](const Elemento& p) {
         int32_t indice = -1;
-        double d = testarPontoNoContorno(p, b, 1, indice);
+        double d = cantosB != nullptr ? testarPontoNoContorno(p, b, *cantosB, indice) : testarPontoNoContorno(p, b, 1, indice);
         if (std::fabs(d) < distanciaNoContorno) d = 0;
         const int32_t s = static_cast<int32_t>(sinal(d));
         const bool fora = s == sinalB, sobre = s == 0;
@@ -136,7 +136,9 @@ bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcu
     // kernel finds cannot cross: a part tested against a sheet's long sides
     // meets few of them. A box that is not finite keeps its pairs.
     auto caixaDe = [](const Elemento& e) {
-        Elemento c = e;
+        // Measured on a copy without the element's texts, which the box
+        // never reads.
+        Elemento c = copiarGeometriaElemento(e);
         // A kind the box does not know leaves these as they are.
         c.xMin = c.yMin = c.xMax = c.yMax = std::numeric_limits<double>::quiet_NaN();
         calcularCaixaElemento(c);

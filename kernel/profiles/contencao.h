@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "model/elemento.h"
 #include "model/peca.h"
 #include "model/perfil.h"
@@ -25,8 +26,10 @@ void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std
 
 // Whether a lies inside b (points on b's outline count as inside), or with
 // `parcial` at least partly inside. `recalcularCaixas` refreshes both boxes
-// first.
-bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas);
+// first. `cantosB`, b's corners prepared closed (prepararCantosDoContorno(b,
+// 1)), spares making them again when many profiles are tested against one b.
+bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas,
+                                const CantosDoContorno* cantosB = nullptr);
 // Whether the point lies inside the profile, by the sum of the angles its
 // outline (arcs sampled every 10 degrees) sweeps round it. The stored box is
 // used as it is, and a point on the box edge is outside.

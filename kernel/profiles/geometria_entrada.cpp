@@ -3,6 +3,7 @@
 #include "kernel/profiles/geometria_entrada.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -198,8 +199,8 @@ Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d
 // leads before the whole list is made.
 std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
                                     int32_t s, int32_t k, bool soLeads = false) {
-    const Elemento entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
-    const Elemento anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
+    const Elemento& entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
+    const Elemento& anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
     const Elemento& A = e.A;
     // The entry point P on the contour and, at a corner, the end D.
     Elemento P = pe(A, entradaEl), D = P;
@@ -218,6 +219,8 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
     }
     const double auxiliar = entradaEl.valorAuxiliar();
     std::vector<Elemento> lista;
+    // The point, at most two lead elements and one lead-out, and the contour.
+    lista.reserve(static_cast<size_t>(soLeads ? 1 : n) + 5);
     lista.push_back(marcado(A));
     const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
     const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
@@ -343,9 +346,23 @@ public:
     // Whether p lies on an element of the contour within the tolerance. A
     // point the test accepts lies within the tolerance across and along
     // its element: within twice it of the element's box.
-    bool noContorno(const Elemento& p) {
+    // With `indicio` the contour element the point most likely lies on is
+    // asked first, when the reading below would ask it too (an element with
+    // length whose box meets the point's): an element that takes the point
+    // gives the answer whichever one it is.
+    bool noContorno(const Elemento& p, int32_t indicio = -1) {
+        const CaixaIndice busca = alargada({p.x, p.y, p.x, p.y}, 4 * tol_);
+        if (indicio >= 0 && static_cast<size_t>(indicio) < listas_.caixas.size()) {
+            const CaixaIndice& c = listas_.caixas[static_cast<size_t>(indicio)];
+            const Elemento& e = perfil_.elementos[static_cast<size_t>(indicio)];
+            double d = 0;
+            if (c.xMin <= c.xMax && c.yMin <= c.yMax && c.xMin <= busca.xMax && busca.xMin <= c.xMax &&
+                c.yMin <= busca.yMax && busca.yMin <= c.yMax && elementoComComprimento(e) &&
+                testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_)
+                return true;
+        }
         bool achou = false;
-        visitar(alargada({p.x, p.y, p.x, p.y}, 4 * tol_), [&](const Elemento& e) {
+        visitar(busca, [&](const Elemento& e) {
             double d = 0;
             achou = testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_;
             return achou;
@@ -410,6 +427,19 @@ bool tangenteAoTraco(const Elemento& lead, const Elemento& c) {
     return std::fabs(std::hypot(f.x - centro.x, f.y - centro.y) - std::fabs(lead.raio)) <= tol;
 }
 
+// Where the leads of `lista` join its contour part: the start of its first
+// element that is no lead.
+Elemento juncaoDosLeads(const std::vector<Elemento>& lista) {
+    for (const Elemento& e : lista)
+        if (e.marcaEntrada != marcaLead) return extremoDoElemento(1, e);
+    return lista.size() > 1 ? lista[1] : lista[0];
+}
+
+size_t contarLeads(const std::vector<Elemento>& lista) {
+    return static_cast<size_t>(
+        std::count_if(lista.begin(), lista.end(), [](const Elemento& e) { return e.marcaEntrada == marcaLead; }));
+}
+
 // Whether the lead elements of `lista` (marked, before and after the
 // contour) keep off the contour: none meets an element of it except where
 // the lead joins it. A lead that met the contour elsewhere would cut
@@ -423,12 +453,7 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
     // that chord's reach of the join, and a lead through it cuts the part.
     const double justa = 10 * toleranciaCalculo + contorno.tolerancia();
     const double folga = std::max(0.05 * L, justa);
-    Elemento juncao = lista.size() > 1 ? lista[1] : lista[0];
-    for (size_t j = 0; j < lista.size(); ++j)
-        if (lista[j].marcaEntrada != marcaLead) {
-            juncao = extremoDoElemento(1, lista[j]);
-            break;
-        }
+    const Elemento juncao = juncaoDosLeads(lista);
     bool livre = true;
     for (const Elemento& lead : lista) {
         if (lead.marcaEntrada != marcaLead || !elementoComComprimento(lead)) continue;
@@ -457,15 +482,41 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
 // element ending on the contour within the contour's own elements, the whole
 // no longer than the contour. An entry point far from the contour can place
 // the entry beyond the end of its element; the element stretched to reach
-// it would run through the part.
-bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L) {
-    if (!leadLivre(lista, contorno, L)) return false;
+// it would run through the part. With `leadsVistos` the leads were found
+// free already, joined to the contour at the same place. The list is the
+// one montarEntrada builds round element `entrada` of a contour of n: from
+// its first element that is no lead, the contour's elements in turn.
+bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L, bool leadsVistos,
+                int32_t entrada, int32_t n) {
+    if (!leadsVistos && !leadLivre(lista, contorno, L)) return false;
+    size_t inicio = lista.size();
+    for (size_t j = 0; j < lista.size() && inicio == lista.size(); ++j)
+        if (lista[j].marcaEntrada != marcaLead) inicio = j;
     double caminho = 0;
-    for (const Elemento& e : lista) {
+    // An element's start is often its predecessor's end to the bit (the
+    // zero's sign included): that place is not asked about twice.
+    bool algumVisto = false;
+    uint64_t ultimoX = 0, ultimoY = 0;
+    auto noContorno = [&](const Elemento& p, int32_t origem) {
+        const auto x = std::bit_cast<uint64_t>(p.x), y = std::bit_cast<uint64_t>(p.y);
+        if (algumVisto && x == ultimoX && y == ultimoY) return true;
+        if (!contorno.noContorno(p, origem)) return false;
+        algumVisto = true;
+        ultimoX = x;
+        ultimoY = y;
+        return true;
+    };
+    for (size_t j = 0; j < lista.size(); ++j) {
+        const Elemento& e = lista[j];
         if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
         caminho += comprimentoDe(e);
-        if (!contorno.noContorno(extremoDoElemento(1, e)) || !contorno.noContorno(extremoDoElemento(2, e)))
-            return false;
+        // The contour element this one was made from (the last, after the
+        // whole round, from the entry's own).
+        const int32_t origem =
+            j >= inicio && j - inicio <= static_cast<size_t>(n) && n > 0
+                ? static_cast<int32_t>((static_cast<size_t>(entrada) + (j - inicio)) % static_cast<size_t>(n))
+                : -1;
+        if (!noContorno(extremoDoElemento(1, e), origem) || !noContorno(extremoDoElemento(2, e), origem)) return false;
     }
     return caminho <= contorno.perimetro() + contorno.tolerancia();
 }
@@ -991,9 +1042,17 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     auto caminho = [&](const Entrada& f) {
         if (!contorno) contorno.emplace(perfil, n);
         std::vector<Elemento> l;
-        if (!leadLivre(montarEntrada(perfil, n, f, L, lado, s, k, true), *contorno, L)) return l;
+        const std::vector<Elemento> leads = montarEntrada(perfil, n, f, L, lado, s, k, true);
+        if (!leadLivre(leads, *contorno, L)) return l;
         l = montarEntrada(perfil, n, f, L, lado, s, k);
-        if (!caminhoSao(l, *contorno, L)) l.clear();
+        // The whole path's leads are those just found free, built the same
+        // way, unless the contour carries elements marked as leads of its
+        // own or the contour part starts elsewhere: only then are they
+        // checked again.
+        const Elemento j1 = juncaoDosLeads(leads), j2 = juncaoDosLeads(l);
+        const bool vistos = j1.x == j2.x && j1.y == j2.y && contarLeads(leads) == contarLeads(l) &&
+                            perfil.elementos[static_cast<size_t>(f.elemento)].marcaEntrada != marcaLead;
+        if (!caminhoSao(l, *contorno, L, vistos, f.elemento, n)) l.clear();
         return l;
     };
     // The place chosen by a point: the approach point beside it.
@@ -1029,8 +1088,8 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     // No element leaves room for a lead: the profile is cut as it is, and
     // the caller says so (the stored entry then matters no more).
     if (lista.empty()) return EntradaFeita::semLead;
-    perfil.elementos = lista;
     perfil.elementosAtivos = static_cast<int32_t>(lista.size());
+    perfil.elementos = std::move(lista);
     // A stored entry stays the profile's, also when it was passed over.
     if (guardado == 0 && tipo >= 0) entradaNova = feita.A;
     return recusada ? EntradaFeita::padrao : EntradaFeita::pedida;

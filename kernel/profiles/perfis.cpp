@@ -152,6 +152,18 @@ void removerElementosNulos(Perfil& perfil) {
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
 }
 
+namespace {
+
+// What montarDescricaoPerfil gives the profile itself: its key, its line and
+// its colour.
+void descreverSoPerfil(Perfil& perfil, int64_t n, const std::string& pf) {
+    perfil.chave = pf + std::to_string(n);
+    perfil.linhaOrigem = linhaCorrente.linhaDefinicao;
+    if (perfil.cor == 0) perfil.cor = parametrosSistema.coresSistema[4];
+}
+
+}  // namespace
+
 void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento) {
     const int64_t n = std::llabs(static_cast<int64_t>(numero));
     const int32_t deslocamento = semDeslocamento ? 0 : 1;
@@ -169,9 +181,7 @@ void montarDescricaoPerfil(Perfil& perfil, int32_t numero, bool semDeslocamento)
         nome.append(digitos, fim).append(sufixo);
         e.nome = std::string_view(nome);
     }
-    perfil.chave = pf + std::to_string(n);
-    perfil.linhaOrigem = linhaCorrente.linhaDefinicao;
-    if (perfil.cor == 0) perfil.cor = parametrosSistema.coresSistema[4];
+    descreverSoPerfil(perfil, n, pf);
 }
 
 void descreverPerfil(int32_t numero) {
@@ -278,14 +288,22 @@ bool aceitarValoresDoPerfil(const Perfil& p) {
     return true;
 }
 
-int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
+namespace {
+
+// guardarPerfil, or with `paraArquivo` guardarPerfilParaArquivo.
+int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nome, bool paraArquivo) {
     if (emUso(perfil) == 0 || !aceitarValoresDoPerfil(perfil)) return 0;
     perfil.elementosAtivos = emUso(perfil);
     const bool auxiliar = (perfil.flags & 3) != 0;
+    // A profile stored for its records alone whose entry nothing reads
+    // before it goes (no hatching reads it): its second list, boxes, element
+    // names and colour are not made. The records take the elements, their
+    // chaining and the heights only.
+    const bool soRegistros = paraArquivo && perfil.tipoHachura <= 0 && numero >= 1;
     encadearElementosPerfil(perfil, distanciaEncadeamento);
-    if (!auxiliar) copiarElementosParaAuxiliares(perfil);
+    if (!auxiliar && !soRegistros) copiarElementosParaAuxiliares(perfil);
     linhaCorrente.corLinhaEditor = corLinhaPerfil;
-    atualizarCaixasPerfil(perfil);
+    if (!soRegistros) atualizarCaixasPerfil(perfil);
     if (numero < 1) {
         guardarPerfilComoElementos(perfil, numero);
         return 0;
@@ -300,8 +318,16 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
         return 0;
     }
     // The caller's record may be a table entry, which growing the table
-    // moves: the copy is taken first.
-    Perfil copia = copiarParaGuardar(perfil);
+    // moves: the copy is taken first. A record handed over is taken whole,
+    // its elements' names dropped as the copy drops them.
+    Perfil copia;
+    if (paraArquivo) {
+        copia = std::move(perfil);
+        for (Elemento& e : copia.elementos)
+            if (e.nome != std::string_view("aux")) e.nome.clear();
+    } else {
+        copia = copiarParaGuardar(perfil);
+    }
     if (numero > d.maiorNumeroPerfil) d.maiorNumeroPerfil = numero;
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
@@ -315,7 +341,10 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     p.auxiliares.resize(static_cast<size_t>(p.auxiliaresAtivos));
     if (p.auxiliares.empty()) p.auxiliares.resize(1);
     p.nome = nome.empty() ? "PF" : nome;
-    descreverPerfil(numero);
+    if (!soRegistros)
+        descreverPerfil(numero);
+    else if (numero <= maiorPercorrivel())
+        descreverSoPerfil(p, numero, palavraPerfil());
     if (!auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
         servicosPerfis::gerarLinhasHachura(numero);
     Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
@@ -326,7 +355,7 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
         const double espessura = servicosConjuntos::espessuraChapa ? servicosConjuntos::espessuraChapa() : 0;
         guardado.zBase = -espessura;
     }
-    guardado.cor = corDoSentido(guardado);
+    if (!soRegistros) guardado.cor = corDoSentido(guardado);
     if (!chaveAnterior.empty() && chaveAnterior != guardado.chave) removerNoArvore(chaveAnterior);
     // The journal takes the change: a temporary gets no node and is not
     // drawn, a profile that keeps its number is drawn without a node.
@@ -334,9 +363,26 @@ int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
     anotarObjetoGuardado(alteracaoPerfil, numero, ocupado, guardado.marca != marcaTemporaria, comNo ? "pf" : "",
                          guardado.chave, guardado.nome, guardado.chave);
     d.layersUsados |= 1 << guardado.layer;
-    calcularPoligonoPerfil(numero);
+    // The polygon table has grown with the profile table already.
+    if (!paraArquivo) calcularPoligonoPerfil(numero);
     if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
+    if (paraArquivo) {
+        d.tabelaPerfis.apagar(static_cast<size_t>(numero));
+        d.tabelaPoligonosPerfis.apagar(static_cast<size_t>(numero));
+    }
     return numero;
+}
+
+}  // namespace
+
+int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome) {
+    return guardarPerfilComo(numero, perfil, nome, false);
+}
+
+int32_t guardarPerfilParaArquivo(int32_t numero, Perfil&& perfil, const std::string& nome) {
+    // The name may be the record's own, which the store takes.
+    const std::string proprio = nome;
+    return guardarPerfilComo(numero, perfil, proprio, true);
 }
 
 void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {

@@ -26,6 +26,11 @@ inline constexpr int32_t tipoPerfil = 6;
 // the result is 0; so do element values aceitarValoresGeometricos refuses
 // (message 51).
 int32_t guardarPerfil(int32_t numero, Perfil& perfil, const std::string& nome);
+// guardarPerfil for a working copy read from its work-file records alone:
+// the number, the records and everything else guardarPerfil leaves, but no
+// table entry (nor polygon) is kept for it. The record is taken, not copied
+// (it is left empty).
+int32_t guardarPerfilParaArquivo(int32_t numero, Perfil&& perfil, const std::string& nome);
 // True when every element of the profile passes aceitarValoresGeometricos
 // (which reports the first that does not).
 bool aceitarValoresDoPerfil(const Perfil& perfil);

@@ -171,6 +171,11 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
     // At most one argument a stored profile.
     reservarArgumentos(argumentos, static_cast<size_t>(std::max(argumentos.num, 0)) +
                                        documentoAtual.tabelaPerfis.guardadas());
+    // Every profile is tested against the sheet's outline: its corners are
+    // made once.
+    const bool comChapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1;
+    const CantosDoContorno cantosChapa =
+        comChapa ? prepararCantosDoContorno(estadoCorte.contornosChapa[1], 1) : CantosDoContorno{};
     for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
@@ -178,8 +183,7 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
         // A statement's numbers stop below 999999, which reads as no number:
         // a profile stored above them is named among those not cut.
         if (j >= static_cast<int32_t>(ausente) ||
-            (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 &&
-             !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true))) {
+            (comChapa && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true, &cantosChapa))) {
             foraDaChapa.push_back(nomePerfil(obterPalavraTecnologia(kwt::CORTE_PF), j));
             continue;
         }
@@ -315,7 +319,7 @@ struct CopiasDeTrabalho {
         if (!numeros.empty()) d.maiorNumeroPerfil = guardado;
     }
     // Stores `copia` as the next working copy; its number, or 0 when the
-    // store refused it.
+    // store refused it. A copy read from its records alone is left empty.
     int32_t guardar(Perfil& copia) {
         int32_t proximo = std::max(documentoAtual.maiorNumeroPerfil, guardado) + 1;
         // The work files name a copy by its number, and 999999 reads back as
@@ -330,6 +334,13 @@ struct CopiasDeTrabalho {
         copia.marcaTecnologia = 255;
         copia.marca = marcaTemporaria;
         const std::string nome = copia.nome;
+        // A copy read from its records alone hands its record over and
+        // leaves no table entry.
+        if (soNoArquivo) {
+            const int32_t n = guardarPerfilParaArquivo(proximo, std::move(copia), nome);
+            if (n >= 1) numeros.push_back(n);
+            return n;
+        }
         const int32_t n = guardarPerfil(proximo, copia, nome);
         if (n < 1) return n;
         numeros.push_back(n);
@@ -343,12 +354,7 @@ struct CopiasDeTrabalho {
             guardada.auxiliares = std::vector<Elemento>(1);
             guardada.auxiliaresAtivos = 0;
         }
-        if (soNoArquivo) {
-            d.tabelaPerfis.apagar(em(n));
-            d.tabelaPoligonosPerfis.apagar(em(n));
-        } else if (em(n) < d.tabelaPoligonosPerfis.size()) {
-            d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
-        }
+        if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
         return n;
     }
 

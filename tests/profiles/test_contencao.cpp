@@ -2,7 +2,9 @@
 // the names of the meeting points of two elements, as case tables.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +59,10 @@ TEST_F(Contencao, ProfileInProfileStrictAndPartial) {
         Perfil a = caso.a, b = caso.b;
         EXPECT_EQ(testarPerfilDentroDePerfil(a, b, false, true), caso.estrito);
         EXPECT_EQ(testarPerfilDentroDePerfil(a, b, true, true), caso.parcial);
+        // The outline's corners made once answer the same.
+        const CantosDoContorno cantos = prepararCantosDoContorno(b, 1);
+        EXPECT_EQ(testarPerfilDentroDePerfil(a, b, false, true, &cantos), caso.estrito);
+        EXPECT_EQ(testarPerfilDentroDePerfil(a, b, true, true, &cantos), caso.parcial);
     }
     // An empty outline holds nothing.
     Perfil a = quadrado(10, 10, 20), vazio;
@@ -210,6 +216,16 @@ TEST_F(Contencao, BoxesAndCrossingProfiles) {
         EXPECT_NEAR(e.xMax, caso.xMax, 1e-9);
         EXPECT_NEAR(e.yMin, caso.yMin, 1e-9);
         EXPECT_NEAR(e.yMax, caso.yMax, 1e-9);
+        // A copy without the texts and heights gets the same box, bit for bit.
+        Elemento nomeado = caso.e;
+        nomeado.nome = "(e12345678,PF98765432)";
+        nomeado.definirZ(3);
+        Elemento c = copiarGeometriaElemento(nomeado);
+        calcularCaixaElemento(c);
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.xMin), std::bit_cast<uint64_t>(e.xMin));
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.yMin), std::bit_cast<uint64_t>(e.yMin));
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.xMax), std::bit_cast<uint64_t>(e.xMax));
+        EXPECT_EQ(std::bit_cast<uint64_t>(c.yMax), std::bit_cast<uint64_t>(e.yMax));
     }
     struct Caso {
         const char* nome;

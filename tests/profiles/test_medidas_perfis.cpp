@@ -283,6 +283,39 @@ TEST_F(AmbientePerfis, PointOnTheOutlineCornersIncluded) {
     EXPECT_EQ(testarPontoNoContorno(pontoPerfil(5, 5), Perfil{}, 1, indice), valorAusente);
 }
 
+// The corners made once for an outline give every point the answer and the
+// index the test that makes them for each point gives, bit for bit: many
+// points about outlines with arcs, a sliver shorter than a corner's reach,
+// a point element and an open path, each read closed and open.
+TEST_F(AmbientePerfis, PreparedCornersMeasureAsTheCornersMadePerPoint) {
+    const Perfil contornos[] = {
+        quadrado(0, 0, 10),
+        meiaLua(),
+        perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 0.0005), reta(10, 0.0005, 10, 6), arco(7, 6, 3, 0, 180),
+                  reta(4, 6, 0, 0)}),
+        perfilDe({pontoPerfil(0, 0), reta(0, 0, 8, 0), reta(8, 0, 8, 8), reta(8, 8, 0, 0)}),
+        perfilDe({reta(0, 0, 10, 0), arco(10, 5, 5, -90, 90)}),
+    };
+    std::mt19937 gerador(20261216);
+    std::uniform_real_distribution<double> coordenada(-4, 16);
+    for (size_t k = 0; k < std::size(contornos); ++k) {
+        const Perfil& c = contornos[k];
+        for (const int32_t fechado : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "outline " << k << " closed " << fechado);
+            const CantosDoContorno cantos = prepararCantosDoContorno(c, fechado);
+            std::vector<Elemento> pontos = {pontoPerfil(0, 0), pontoPerfil(10, 0), pontoPerfil(10, 6), pontoPerfil(5, 0)};
+            for (int i = 0; i < 300; ++i) pontos.push_back(pontoPerfil(coordenada(gerador), coordenada(gerador)));
+            for (const Elemento& q : pontos) {
+                int32_t porPonto = -7, preparado = -7;
+                const double a = testarPontoNoContorno(q, c, fechado, porPonto);
+                const double b = testarPontoNoContorno(q, c, cantos, preparado);
+                ASSERT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b)) << q.x << " " << q.y;
+                ASSERT_EQ(porPonto, preparado) << q.x << " " << q.y;
+            }
+        }
+    }
+}
+
 TEST_F(AmbientePerfis, MeanPointOfAListOfReferences) {
     for (const char* linha : {"P1 = X0, Y0", "P2 = X10, Y0", "P3 = X10, Y10", "L1 = P1, P3"})
         ASSERT_EQ(executar(linha), 0) << linha;

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "apoio_tecnologia.h"
 #include "kernel/geometry/elementos.h"
@@ -435,4 +438,100 @@ TEST_F(ArquivosTrabalho, SetsAreWrittenToCONJUNTORecordConjAndMSET) {
     EXPECT_EQ(registro("MSET", 128, 1).substr(0, 1), apoio::bytes({2}));
     EXPECT_EQ(estadoCorte.registrosConjuntos.size(), 1u);
     EXPECT_EQ(caixas(), 0u);
+}
+
+namespace {
+
+// Everything a stored profile leaves behind that a reader can see: the
+// table's counts, whether it holds the entry, the polygon table's size, the
+// temporaries' list, the layers used and the PRF3 records with their range.
+std::string deixadoPeloGuardar(int32_t n, const std::string& prf3) {
+    const Documento& d = documentoAtual;
+    std::ostringstream s;
+    s << n << " maior " << d.maiorNumeroPerfil << " perfis " << d.tabelaPerfis.size() << "/"
+      << d.tabelaPerfis.guardadas() << " poligonos " << d.tabelaPoligonosPerfis.size() << "/"
+      << d.tabelaPoligonosPerfis.guardadas() << " temporarios " << d.numeracao[tipoPerfil].temporarios.size()
+      << " camadas " << d.layersUsados << " prf3 " << estadoCorte.proximoRegistroPRF3 << " entrada "
+      << (n >= 1 && d.tabelaPerfis.guardada(static_cast<size_t>(n)));
+    if (n >= 1 && static_cast<size_t>(n) < estadoCorte.registrosPerfisPRF3.size())
+        s << " faixa " << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][0] << " "
+          << estadoCorte.registrosPerfisPRF3[static_cast<size_t>(n)][1];
+    s << " bytes " << prf3.size() << "\n" << prf3;
+    return s.str();
+}
+
+}  // namespace
+
+// A working copy stored for its records alone leaves what a copy stored
+// whole and then let go leaves: the same number, records, range and table
+// counts, and no entry, for a table of profiles and places; the record
+// handed over is left empty.
+TEST_F(ArquivosTrabalho, AProfileStoredForItsRecordsLeavesWhatAStoredAndDroppedOneLeaves) {
+    auto nomeado = [] {
+        Perfil p = retangulo();
+        p.elementos[0].nome = "L7";
+        p.elementos[2].nome = "aux";
+        p.nome = "PFX";
+        return p;
+    };
+    auto hachurado = [] {
+        Perfil p = retangulo();
+        p.tipoHachura = 1;
+        p.passoHachura = 7;
+        return p;
+    };
+    auto temporario = [] {
+        Perfil p = retangulo();
+        p.marca = marcaTemporaria;
+        p.marcaTecnologia = 255;
+        p.layer = 3;
+        return p;
+    };
+    auto semAltura = [] {
+        Perfil p = meioDisco();
+        p.zTopo = p.zBase = 0;  // takes the sheet's thickness below
+        return p;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<Perfil()> perfil;
+        int32_t numero;
+        bool ocupado;  // a profile is stored under number 1 first
+    };
+    const Caso casos[] = {
+        {"rectangle", retangulo, 1, false},
+        {"half disc with its own auxiliary list", meioDisco, 2, false},
+        {"no heights", semAltura, 2, false},
+        {"named elements, one auxiliary", nomeado, 5, false},
+        {"over a stored profile", retangulo, 1, true},
+        {"first free number", temporario, 999999, true},
+        {"hatched", hachurado, 3, false},
+        {"empty", [] { return Perfil{}; }, 4, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::string deixado[2];
+        for (const bool soRegistros : {false, true}) {
+            TearDown();
+            SetUp();
+            estadoCorte.espessuraChapa = 4;
+            Perfil antes = meioDisco();
+            if (caso.ocupado) ASSERT_EQ(guardarPerfil(1, antes, "PF"), 1);
+            Perfil p = caso.perfil();
+            int32_t n = 0;
+            if (soRegistros) {
+                n = guardarPerfilParaArquivo(caso.numero, std::move(p), p.nome);
+                if (n > 0) EXPECT_TRUE(p.elementos.empty());
+            } else {
+                n = guardarPerfil(caso.numero, p, p.nome);
+                if (n > 0) {
+                    documentoAtual.tabelaPerfis.apagar(static_cast<size_t>(n));
+                    documentoAtual.tabelaPoligonosPerfis.apagar(static_cast<size_t>(n));
+                }
+            }
+            if (caso.perfil().elementosAtivos > 0) EXPECT_GE(n, 1);
+            deixado[soRegistros] = deixadoPeloGuardar(n, arquivo("PRF3"));
+        }
+        EXPECT_EQ(deixado[0], deixado[1]);
+    }
 }
