@@ -136,6 +136,22 @@ int64_t lerAte(int descritor, char* dados, size_t tamanho, int64_t posicao) {
     return total;
 }
 
+// Moves the `n` parts of a vectored read or write past the `feitos` bytes a
+// call moved: the parts done are left behind, the first one not done starts
+// at its first byte not moved.
+void avancarPartes(iovec*& partes, size_t& n, size_t feitos) {
+    while (n > 0 && feitos > 0) {
+        const size_t tirar = std::min(feitos, partes->iov_len);
+        partes->iov_base = static_cast<char*>(partes->iov_base) + tirar;
+        partes->iov_len -= tirar;
+        feitos -= tirar;
+        if (partes->iov_len == 0) {
+            ++partes;
+            --n;
+        }
+    }
+}
+
 // Reads up to `tamanho` bytes into the `n` parts in turn; the count read
 // (short at the file's end), -1 on an error.
 int64_t lerEmPartes(int descritor, iovec* partes, size_t n, int64_t tamanho, int64_t posicao) {
@@ -146,16 +162,7 @@ int64_t lerEmPartes(int descritor, iovec* partes, size_t n, int64_t tamanho, int
         if (lidos < 0) return -1;
         if (lidos == 0) break;
         total += lidos;
-        for (size_t resto = static_cast<size_t>(lidos); n > 0 && resto > 0;) {
-            const size_t tirar = std::min(resto, partes->iov_len);
-            partes->iov_base = static_cast<char*>(partes->iov_base) + tirar;
-            partes->iov_len -= tirar;
-            resto -= tirar;
-            if (partes->iov_len == 0) {
-                ++partes;
-                --n;
-            }
-        }
+        avancarPartes(partes, n, static_cast<size_t>(lidos));
     }
     return std::min(total, tamanho);
 }
@@ -249,16 +256,7 @@ bool gravarSeguidos(ArquivoAberto& a, Bloco* const* blocos, size_t n) {
         }
         posicao += feitos;
         // A short write goes on from the first byte not written.
-        for (size_t resto = static_cast<size_t>(feitos); restantes > 0 && resto > 0;) {
-            const size_t tirar = std::min(resto, parte->iov_len);
-            parte->iov_base = static_cast<char*>(parte->iov_base) + tirar;
-            parte->iov_len -= tirar;
-            resto -= tirar;
-            if (parte->iov_len == 0) {
-                ++parte;
-                --restantes;
-            }
-        }
+        avancarPartes(parte, restantes, static_cast<size_t>(feitos));
     }
     if (a.tamanhoDisco >= 0) a.tamanhoDisco = std::max(a.tamanhoDisco, fim);
     for (size_t i = 0; i < n; ++i) blocos[i]->sujoDe = blocos[i]->sujoAte = 0;
