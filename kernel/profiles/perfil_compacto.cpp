@@ -14,6 +14,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
 #include "model/mesmos_bits.h"
+#include "platform/memoria.h"
 
 // Every field below is written and read back by name: a field added to
 // either record must be added here, or it would be lost on the way.
@@ -298,6 +299,10 @@ size_t PerfisCompactos::guardar(const Perfil& perfil) {
         const size_t tamanho = std::max(limite, bytesPorBloco);
         blocos_.push_back({std::make_unique_for_overwrite<uint8_t[]>(tamanho), trechos_.size()});
         livre_ = blocos_.back().bytes.get();
+        // The blocks are most of the fresh memory a cut of many parts
+        // touches, and the stores take it over once they are let go: asked
+        // for whole, it costs a fraction of a fault per page.
+        plataforma::prepararPaginas(livre_, tamanho);
         restante_ = tamanho;
     }
     Escrita escrita(livre_);
