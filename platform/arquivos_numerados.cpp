@@ -192,6 +192,15 @@ void dimensionar(Bloco& b, int64_t tamanho) {
     b.dados = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(b.capacidade));
 }
 
+// Makes `b` the empty place of the block at `inicio`, `tamanho` bytes long.
+void ocupar(Bloco& b, int64_t inicio, int64_t tamanho, uint64_t uso) {
+    b.inicio = inicio;
+    dimensionar(b, tamanho);
+    b.carregado = false;
+    b.sujoDe = b.sujoAte = 0;
+    b.uso = uso;
+}
+
 // Gives the memory of the blocks of a file that lets them go to the next
 // files (as much as two files' worth).
 void devolverBlocos(ArquivoAberto& a) {
@@ -215,22 +224,6 @@ int64_t tamanhoLogico(const ArquivoAberto& a) {
     return tamanho;
 }
 
-// Writes the changed bytes of a held block back. A failure stays with the
-// file, so that the next write, flush or close reports it.
-bool gravarBloco(ArquivoAberto& a, Bloco& b) {
-    if (a.falhou) return false;
-    if (!b.sujo()) return true;
-    // Records past the end leave zero bytes between (the file system fills the gap).
-    if (!gravarEm(descritorDe(a), b.dados.get() + b.sujoDe, static_cast<size_t>(b.sujoAte - b.sujoDe),
-                  b.inicio + b.sujoDe)) {
-        a.falhou = true;
-        return false;
-    }
-    if (a.tamanhoDisco >= 0) a.tamanhoDisco = std::max(a.tamanhoDisco, b.inicio + b.sujoAte);
-    b.sujoDe = b.sujoAte = 0;
-    return true;
-}
-
 // Writes the changed bytes of `n` held blocks whose changed bytes follow
 // one another on the disk (each run ending where the next one's begins) in
 // one system call: a file written record after record costs one call for
@@ -243,6 +236,7 @@ bool gravarSeguidos(ArquivoAberto& a, Bloco* const* blocos, size_t n) {
         partes[i] = {blocos[i]->dados.get() + blocos[i]->sujoDe, static_cast<size_t>(blocos[i]->sujoAte - blocos[i]->sujoDe)};
         total += partes[i].iov_len;
     }
+    // Records past the end leave zero bytes between (the file system fills the gap).
     int64_t posicao = blocos[0]->inicio + blocos[0]->sujoDe;
     const int64_t fim = posicao + static_cast<int64_t>(total);
     iovec* parte = partes.data();
@@ -261,6 +255,20 @@ bool gravarSeguidos(ArquivoAberto& a, Bloco* const* blocos, size_t n) {
     if (a.tamanhoDisco >= 0) a.tamanhoDisco = std::max(a.tamanhoDisco, fim);
     for (size_t i = 0; i < n; ++i) blocos[i]->sujoDe = blocos[i]->sujoAte = 0;
     return true;
+}
+
+// Writes the changed bytes of a held block back. A failure stays with the
+// file, so that the next write, flush or close reports it.
+bool gravarBloco(ArquivoAberto& a, Bloco& b) {
+    if (a.falhou) return false;
+    if (!b.sujo()) return true;
+    Bloco* const um = &b;
+    return gravarSeguidos(a, &um, 1);
+}
+
+// The block the last record went to or came from, if any.
+const Bloco* blocoEmUso(const ArquivoAberto& a) {
+    return a.ultimoBloco < a.blocos.size() ? &a.blocos[a.ultimoBloco] : nullptr;
 }
 
 // Whether the changed bytes of `b` go on where those of `a` end.
@@ -286,7 +294,7 @@ bool gravarComVizinhos(ArquivoAberto& a, Bloco& b) {
     if (!b.sujo()) return !a.falhou;
     std::array<Bloco*, blocosPorArquivo> ordem{};
     const size_t n = blocosSujosEmOrdem(a, ordem);
-    const Bloco* emUso = a.ultimoBloco < a.blocos.size() ? &a.blocos[a.ultimoBloco] : nullptr;
+    const Bloco* emUso = blocoEmUso(a);
     size_t de = static_cast<size_t>(std::find(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(n), &b) -
                                     ordem.begin());
     size_t ate = de + 1;
@@ -337,11 +345,7 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
                                        [](const Bloco& x, const Bloco& y) { return x.uso < y.uso; });
         if (!gravarComVizinhos(a, *escolhido)) return nullptr;
     }
-    escolhido->inicio = inicio;
-    dimensionar(*escolhido, tamanhoBloco(a));
-    escolhido->carregado = false;
-    escolhido->sujoDe = escolhido->sujoAte = 0;
-    escolhido->uso = ++a.relogio;
+    ocupar(*escolhido, inicio, tamanhoBloco(a), ++a.relogio);
     a.ultimoBloco = static_cast<size_t>(escolhido - a.blocos.data());
     return escolhido;
 }
@@ -359,7 +363,7 @@ size_t lugaresSeguintes(ArquivoAberto& a, const Bloco& b, std::array<Bloco*, blo
         if (a.blocos.size() < blocosPorArquivo) {
             lugar = &a.blocos.emplace_back();
         } else {
-            const Bloco* emUso = a.ultimoBloco < a.blocos.size() ? &a.blocos[a.ultimoBloco] : nullptr;
+            const Bloco* emUso = blocoEmUso(a);
             const auto tomados = lugares.begin() + static_cast<std::ptrdiff_t>(n);
             for (Bloco& h : a.blocos)
                 if (!h.sujo() && &h != &b && &h != emUso && (lugar == nullptr || h.uso < lugar->uso) &&
@@ -367,11 +371,7 @@ size_t lugaresSeguintes(ArquivoAberto& a, const Bloco& b, std::array<Bloco*, blo
                     lugar = &h;
             if (lugar == nullptr) break;
         }
-        lugar->inicio = inicio;
-        dimensionar(*lugar, b.tamanho);
-        lugar->carregado = false;
-        lugar->sujoDe = lugar->sujoAte = 0;
-        lugar->uso = b.uso;
+        ocupar(*lugar, inicio, b.tamanho, b.uso);
         lugares[n++] = lugar;
     }
     return n;

@@ -427,11 +427,19 @@ bool tangenteAoTraco(const Elemento& lead, const Elemento& c) {
     return std::fabs(std::hypot(f.x - centro.x, f.y - centro.y) - std::fabs(lead.raio)) <= tol;
 }
 
+// The place of the first element of `lista` that is no lead (its size when
+// every one is).
+size_t primeiroForaDosLeads(const std::vector<Elemento>& lista) {
+    return static_cast<size_t>(std::find_if(lista.begin(), lista.end(),
+                                            [](const Elemento& e) { return e.marcaEntrada != marcaLead; }) -
+                               lista.begin());
+}
+
 // Where the leads of `lista` join its contour part: the start of its first
 // element that is no lead.
 Elemento juncaoDosLeads(const std::vector<Elemento>& lista) {
-    for (const Elemento& e : lista)
-        if (e.marcaEntrada != marcaLead) return extremoDoElemento(1, e);
+    const size_t i = primeiroForaDosLeads(lista);
+    if (i < lista.size()) return extremoDoElemento(1, lista[i]);
     return lista.size() > 1 ? lista[1] : lista[0];
 }
 
@@ -489,9 +497,7 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
 bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, double L, bool leadsVistos,
                 int32_t entrada, int32_t n) {
     if (!leadsVistos && !leadLivre(lista, contorno, L)) return false;
-    size_t inicio = lista.size();
-    for (size_t j = 0; j < lista.size() && inicio == lista.size(); ++j)
-        if (lista[j].marcaEntrada != marcaLead) inicio = j;
+    const size_t inicio = primeiroForaDosLeads(lista);
     double caminho = 0;
     // An element's start is often its predecessor's end to the bit (the
     // zero's sign included): that place is not asked about twice.

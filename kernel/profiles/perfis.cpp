@@ -85,16 +85,19 @@ int32_t corDoSentido(const Perfil& perfil) {
     return calcularAreaPerfil(perfil) < 0 ? cores[1] : cores[4];
 }
 
+// Whether a stored profile keeps the element's name: only the auxiliary
+// mark "aux" is kept, the store names the elements afresh.
+bool nomeMantidoAoGuardar(const Elemento& e) { return e.nome == std::string_view("aux"); }
+
 // A copy of a profile about to be stored, without the names of its elements:
 // the stored profile names each of them anew ("(e1,PF5)" and on), except
 // those named "aux", which are short and copied as they are. The names are
 // moved aside while the rest is copied, and always put back, so that the
 // copy makes no block per element and the caller's record is unchanged.
 Perfil copiarParaGuardar(Perfil& perfil) {
-    const std::string_view auxiliar = "aux";
     std::vector<TextoCompacto> nomes(perfil.elementos.size());
     for (size_t i = 0; i < nomes.size(); ++i)
-        if (perfil.elementos[i].nome != auxiliar) nomes[i] = std::move(perfil.elementos[i].nome);
+        if (!nomeMantidoAoGuardar(perfil.elementos[i])) nomes[i] = std::move(perfil.elementos[i].nome);
     struct Devolver {
         Perfil& perfil;
         std::vector<TextoCompacto>& nomes;
@@ -324,7 +327,7 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     if (paraArquivo) {
         copia = std::move(perfil);
         for (Elemento& e : copia.elementos)
-            if (e.nome != std::string_view("aux")) e.nome.clear();
+            if (!nomeMantidoAoGuardar(e)) e.nome.clear();
     } else {
         copia = copiarParaGuardar(perfil);
     }
