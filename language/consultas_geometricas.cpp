@@ -545,9 +545,14 @@ int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Eleme
 
     Resposta r;
     std::string entregue = texto;
+    // Every query named by a word begins with a letter: a name that does
+    // not (the X of a point written by its coordinates) is asked of the
+    // coordinates alone, without trying it against each word.
+    const bool palavra = c.nome[0] >= 'A' && c.nome[0] <= 'Z';
     bool conhecida = false;
-    Fim fim = responderNumero(c, r, conhecida);
-    if (!conhecida) fim = responderPonto(c, r, registro, entregue, conhecida);
+    Fim fim = Fim::falha;
+    if (palavra) fim = responderNumero(c, r, conhecida);
+    if (palavra && !conhecida) fim = responderPonto(c, r, registro, entregue, conhecida);
     if (!conhecida) fim = responderCoordenadas(c, r);
 
     if (fim == Fim::resposta) {

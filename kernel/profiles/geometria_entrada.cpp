@@ -193,17 +193,25 @@ Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d
     return c;
 }
 
-// The element list rebuilt round the entry: the lead, the contour from the
-// entry point round to it again, the lead-out. With `soLeads` the contour is
-// only its first element (where the lead joins it): enough to check the
-// leads before the whole list is made.
-std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
-                                    int32_t s, int32_t k, bool soLeads = false) {
+// The start of an entry path: the approach point and the lead elements
+// into the contour, the entry point P on the contour and, at a corner, the
+// end D, and what the lead-out is built from.
+struct CabecaEntrada {
+    std::vector<Elemento> leads;
+    Elemento P, D;
+    double auxiliar = 0, abertura = 0, theta = 0;
+};
+
+CabecaEntrada montarCabeca(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado, int32_t s,
+                           int32_t k) {
     const Elemento& entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
     const Elemento& anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
     const Elemento& A = e.A;
-    // The entry point P on the contour and, at a corner, the end D.
-    Elemento P = pe(A, entradaEl), D = P;
+    CabecaEntrada c;
+    Elemento& P = c.P;
+    Elemento& D = c.D;
+    P = pe(A, entradaEl);
+    D = P;
     const Elemento inicio = extremoDoElemento(1, entradaEl);
     if (e.canto) {
         if (s * lado > 0) {
@@ -217,36 +225,48 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
             D = inicio;
         }
     }
-    const double auxiliar = entradaEl.valorAuxiliar();
+    c.auxiliar = entradaEl.valorAuxiliar();
+    c.leads.reserve(3);
+    c.leads.push_back(marcado(A));
+    const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
+    c.abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
+    c.theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
+    if (L != 0) {
+        if (comArco) {
+            const double a0 = c.theta + lado * c.abertura;
+            c.leads.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), c.auxiliar));
+            c.leads.push_back(arcoLead(A, -L * lado, a0, c.theta, c.auxiliar));
+        } else {
+            c.leads.push_back(retaLead(A, P, c.auxiliar));
+        }
+    }
+    return c;
+}
+
+// The element list rebuilt round the entry from its start `c`: the lead,
+// the contour from the entry point round to it again, the lead-out. With
+// `soLeads` the contour is only its first element (where the lead joins
+// it): enough to check the leads before the whole list is made.
+std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, const CabecaEntrada& c,
+                                    double L, int32_t lado, int32_t k, bool soLeads) {
+    const Elemento& entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
     std::vector<Elemento> lista;
     // The point, at most two lead elements and one lead-out, and the contour.
     lista.reserve(static_cast<size_t>(soLeads ? 1 : n) + 5);
-    lista.push_back(marcado(A));
-    const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
-    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
-    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
-    if (L != 0) {
-        if (comArco) {
-            const double a0 = theta + lado * abertura;
-            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
-            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
-        } else {
-            lista.push_back(retaLead(A, P, auxiliar));
-        }
-    }
+    lista.insert(lista.end(), c.leads.begin(), c.leads.end());
     Elemento primeiro = entradaEl;
-    ajustarLimiteDoElemento(1, primeiro, P, true);
+    ajustarLimiteDoElemento(1, primeiro, c.P, true);
     lista.push_back(primeiro);
     for (int32_t i = e.elemento + 1; i < n && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
     for (int32_t i = 0; i < e.elemento && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
     if (e.canto) {
-        ajustarLimiteDoElemento(2, lista.back(), D, true);
+        ajustarLimiteDoElemento(2, lista.back(), c.D, true);
     } else {
         Elemento ultimo = entradaEl;
-        ajustarLimiteDoElemento(2, ultimo, P, true);
+        ajustarLimiteDoElemento(2, ultimo, c.P, true);
         lista.push_back(ultimo);
         if (L != 0 && (k == entradaArco || k == entradaGota))
-            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
+            lista.push_back(arcoLead(e.A, -L * lado, c.theta, c.theta - lado * c.abertura, c.auxiliar));
     }
     return lista;
 }
@@ -299,6 +319,10 @@ bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa) {
 
 CaixaIndice alargada(const CaixaIndice& c, double m) { return {c.xMin - m, c.yMin - m, c.xMax + m, c.yMax + m}; }
 
+bool seEncontram(const CaixaIndice& a, const CaixaIndice& b) {
+    return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
+}
+
 // The lists a contour's grid is built in (the elements with length but no
 // finite box, always read, in `numeros`). A cut makes one contour per part,
 // each of a few dozen elements: the thread keeps one set of lists for the
@@ -311,6 +335,14 @@ void devolverListas(ListasGrade& listas) {
     if (listas.bytes() > limiteListasContorno) listas.liberar();
 }
 
+}  // namespace
+
+// The most elements of a contour read without a grid (changed only by the
+// tests, which check both readings against each other).
+int32_t elementosContornoSemGrade = 64;
+
+namespace {
+
 // A contour that rebuilt entry paths are checked against: its length, the
 // tolerance of "on the contour", and a grid of its elements' boxes, so that
 // each question reads only the elements near the point or lead it asks
@@ -320,7 +352,8 @@ void devolverListas(ListasGrade& listas) {
 class ContornoDaEntrada {
 public:
     ContornoDaEntrada(const Perfil& perfil, int32_t n)
-        : perfil_(perfil), emprestimo_(listasContorno, devolverListas), listas_(*emprestimo_) {
+        : perfil_(perfil), emprestimo_(listasContorno, devolverListas), listas_(*emprestimo_),
+          comGrade_(n > elementosContornoSemGrade) {
         indexar(perfil, n);
         double escala = 0;
         for (int32_t i = 0; i < n; ++i) {
@@ -356,8 +389,7 @@ public:
             const CaixaIndice& c = listas_.caixas[static_cast<size_t>(indicio)];
             const Elemento& e = perfil_.elementos[static_cast<size_t>(indicio)];
             double d = 0;
-            if (c.xMin <= c.xMax && c.yMin <= c.yMax && c.xMin <= busca.xMax && busca.xMin <= c.xMax &&
-                c.yMin <= busca.yMax && busca.yMin <= c.yMax && elementoComComprimento(e) &&
+            if (c.xMin <= c.xMax && c.yMin <= c.yMax && seEncontram(c, busca) && elementoComComprimento(e) &&
                 testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_)
                 return true;
         }
@@ -376,6 +408,17 @@ public:
     void visitar(const CaixaIndice& caixa, Ver ver) {
         for (int32_t i : listas_.numeros)
             if (ver(perfil_.elementos[static_cast<size_t>(i)])) return;
+        if (!comGrade_) {
+            // The elements whose boxes meet the question's, in turn: an
+            // element whose box keeps off it cannot answer, as the grid's
+            // reading has it too.
+            for (size_t i = 0; i < listas_.caixas.size(); ++i) {
+                const CaixaIndice& c = listas_.caixas[i];
+                if (c.xMin <= c.xMax && c.yMin <= c.yMax && seEncontram(c, caixa) && ver(perfil_.elementos[i]))
+                    return;
+            }
+            return;
+        }
         bool parar = false;
         listas_.indice.consultar(caixa, [&](int32_t i) {
             if (!parar) parar = ver(perfil_.elementos[static_cast<size_t>(i)]);
@@ -405,7 +448,7 @@ private:
                 listas_.numeros.push_back(i);
             }
         }
-        listas_.indice.indexar(lista);
+        if (comGrade_) listas_.indice.indexar(lista);
     }
 
     const Perfil& perfil_;
@@ -413,6 +456,9 @@ private:
     // lists of its own.
     EmprestimoDaLinha<ListasGrade> emprestimo_;
     ListasGrade& listas_;
+    // A contour of a few elements reads their boxes in turn: building its
+    // grid would cost more than every question it saves.
+    bool comGrade_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 
@@ -1048,9 +1094,11 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     auto caminho = [&](const Entrada& f) {
         if (!contorno) contorno.emplace(perfil, n);
         std::vector<Elemento> l;
-        const std::vector<Elemento> leads = montarEntrada(perfil, n, f, L, lado, s, k, true);
+        // The approach and the lead in are made once for both lists.
+        const CabecaEntrada cabeca = montarCabeca(perfil, n, f, L, lado, s, k);
+        const std::vector<Elemento> leads = montarEntrada(perfil, n, f, cabeca, L, lado, k, true);
         if (!leadLivre(leads, *contorno, L)) return l;
-        l = montarEntrada(perfil, n, f, L, lado, s, k);
+        l = montarEntrada(perfil, n, f, cabeca, L, lado, k, false);
         // The whole path's leads are those just found free, built the same
         // way, unless the contour carries elements marked as leads of its
         // own or the contour part starts elsewhere: only then are they

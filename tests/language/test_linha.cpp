@@ -493,6 +493,75 @@ TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
         }
 }
 
+namespace {
+
+// The split written out literally: every question about groups and quotes
+// answered by the literal rules from the start of the text as given, the
+// first "=" outside them a separator, the comment cut off.
+std::vector<std::string> separarLiteral(const std::string& texto, const std::string& separadores) {
+    std::string s = texto;
+    const size_t igual = s.find('=');
+    if (igual != std::string::npos && fimDoGrupoLiteral(static_cast<int32_t>(igual) + 1, texto) == 0 &&
+        fimDasAspasLiteral(static_cast<int32_t>(igual) + 1, texto) == 0)
+        s[igual] = ',';
+    bool aspas = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') aspas = !aspas;
+        if (s[i] == '\'' && !aspas) {
+            s.resize(i);
+            break;
+        }
+    }
+    auto aparado = [](std::string t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+        return t;
+    };
+    std::vector<std::string> partes;
+    size_t inicio = 0, de = 0;
+    for (;;) {
+        size_t m = std::string::npos;
+        for (const char separador : separadores)
+            if ((m = s.find(separador, de)) != std::string::npos) break;
+        if (m == std::string::npos) {
+            partes.push_back(aparado(s.substr(std::min(inicio, s.size()))));
+            return partes;
+        }
+        const int32_t posicao = static_cast<int32_t>(m) + 1;
+        if (const int32_t g = fimDoGrupoLiteral(posicao, texto); g > 0) {
+            de = static_cast<size_t>(g);
+        } else if (const int32_t a = fimDasAspasLiteral(posicao, texto); a > 0) {
+            de = static_cast<size_t>(a);
+        } else {
+            partes.push_back(aparado(s.substr(inicio, m - inicio)));
+            inicio = de = m + 1;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(LinhaTexto, SplitsOfManyPartsMatchTheLiteralRules) {
+    // Long texts of every mark, with many separators, an "=" and comments:
+    // each split asks about groups and quotes at many places in turn.
+    const std::string alfabeto = "(){}[]\"a,,, =;'";
+    uint32_t semente = 777;
+    std::vector<std::string> partes;
+    for (const std::string separadores : {",", ";,"})
+        for (int vez = 0; vez < 4000; ++vez) {
+            std::string texto;
+            const int tamanho = vez % 48;
+            for (int i = 0; i < tamanho; ++i) {
+                semente = semente * 1103515245u + 12345u;
+                texto += alfabeto[(semente >> 16) % alfabeto.size()];
+            }
+            std::string usados = separadores;
+            const std::vector<std::string> esperadas = separarLiteral(texto, separadores);
+            ASSERT_EQ(separarPartesLinha(texto, partes, usados), static_cast<int32_t>(esperadas.size()) - 1) << texto;
+            for (size_t k = 0; k < esperadas.size(); ++k) ASSERT_EQ(partes[k], esperadas[k]) << texto << " #" << k;
+        }
+}
+
 TEST(LinhaTexto, NumericLiteralValues) {
     const std::pair<const char*, double> casos[] = {
         {"10.5", 10.5},   {"-1.5", -1.5},  {".5", 0.5},      {"-.5", -0.5},    {"+3", 3},
