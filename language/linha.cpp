@@ -192,6 +192,34 @@ private:
     mutable int32_t abertos_[3] = {}, fechados_[3] = {};
 };
 
+// The value of a plain decimal literal (digits with at most one point, at
+// least one digit) when it can be had exactly without the general reader:
+// the digits as a whole number below 2^53 over a power of ten up to 10^22,
+// both exact in a double, so the one rounding of the division is the
+// correctly rounded value the general reader gives. False for any other text.
+bool lerDecimalSimples(std::string_view texto, double& valor) {
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t digitos = 0;
+    size_t quantos = 0, decimais = 0;
+    bool ponto = false;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            if (++quantos > 15) return false;  // below 10^15 < 2^53
+            digitos = digitos * 10 + static_cast<uint64_t>(c - '0');
+            decimais += ponto;
+        } else if (c == '.' && !ponto) {
+            ponto = true;
+        } else {
+            return false;
+        }
+    }
+    if (quantos == 0) return false;
+    valor = static_cast<double>(digitos) / potencias[decimais];
+    return true;
+}
+
 }  // namespace
 
 double valorLiteralNumerico(const std::string& entrada) {
@@ -201,6 +229,10 @@ double valorLiteralNumerico(const std::string& entrada) {
     while (ini < fim && (entrada[ini] == ' ' || entrada[ini] == '\t')) ++ini;
     while (fim > ini && (entrada[fim - 1] == ' ' || entrada[fim - 1] == '\t')) --fim;
     const std::string_view texto(entrada.data() + ini, fim - ini);
+    // A sign and a plain decimal, the common literal, read at once.
+    if (double simples = 0; !texto.empty() &&
+                            lerDecimalSimples(texto[0] == '+' || texto[0] == '-' ? texto.substr(1) : texto, simples))
+        return texto[0] == '-' ? -simples : simples;
     auto maiuscula = [&texto](size_t i) {
         const char c = texto[i];
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -348,34 +380,6 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
 }
 
 namespace {
-
-// The value of a plain decimal literal (digits with at most one point, at
-// least one digit) when it can be had exactly without the general reader:
-// the digits as a whole number below 2^53 over a power of ten up to 10^22,
-// both exact in a double, so the one rounding of the division is the
-// correctly rounded value the general reader gives. False for any other text.
-bool lerDecimalSimples(std::string_view texto, double& valor) {
-    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t digitos = 0;
-    size_t quantos = 0, decimais = 0;
-    bool ponto = false;
-    for (const char c : texto) {
-        if (c >= '0' && c <= '9') {
-            if (++quantos > 15) return false;  // below 10^15 < 2^53
-            digitos = digitos * 10 + static_cast<uint64_t>(c - '0');
-            decimais += ponto;
-        } else if (c == '.' && !ponto) {
-            ponto = true;
-        } else {
-            return false;
-        }
-    }
-    if (quantos == 0) return false;
-    valor = static_cast<double>(digitos) / potencias[decimais];
-    return true;
-}
 
 // The common token read straight from its part: an optional "/", then a name
 // of plain ASCII letters, a plain decimal literal, or a name and a literal,
@@ -569,8 +573,12 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
 
 int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio) {
     if (inicio <= 0) inicio = 1;
-    const std::string procurado = maiusculas(alvo);
-    const std::string texto = maiusculas(linha);
+    // Upper-casing changes letters only: a mark that is no letter (the
+    // comma of a query) is found in the text as written.
+    const bool marca = alvo.size() == 1 && !std::isalpha(static_cast<unsigned char>(alvo[0]));
+    std::string procuradoMaiusculo, textoMaiusculo;
+    const std::string& procurado = marca ? alvo : (procuradoMaiusculo = maiusculas(alvo));
+    const std::string& texto = marca ? linha : (textoMaiusculo = maiusculas(linha));
     if (procurado.empty() || static_cast<size_t>(inicio) > texto.size() ||
         texto.find(procurado, static_cast<size_t>(inicio - 1)) == std::string::npos)
         return 0;

@@ -49,6 +49,14 @@ Elemento pe(const Elemento& p, const Elemento& e) {
     return ponto(f.x, f.y);
 }
 
+// The coordinates of the end that extremoDoElemento gives, without a point
+// record: the contour checks ask for every end of every element.
+void coordenadasDoExtremo(int32_t qual, const Elemento& e, double& x, double& y) {
+    x = 0;
+    y = 0;
+    if (e.tipo == tipoPonto || e.tipo == tipoCirculo || tipoComoReta(e.tipo)) obterCoordenadasDoElemento(qual, e, x, y);
+}
+
 Elemento meio(const Elemento& a, const Elemento& b) { return ponto((a.x + b.x) / 2, (a.y + b.y) / 2); }
 
 // The crossing of a and b nearer to `perto`, in `r`; false when they do not cross.
@@ -359,8 +367,9 @@ public:
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             perimetro_ += comprimentoDe(e);
-            const Elemento a = extremoDoElemento(1, e);
-            escala = std::max({escala, std::fabs(a.x), std::fabs(a.y)});
+            double x = 0, y = 0;
+            coordenadasDoExtremo(1, e, x, y);
+            escala = std::max({escala, std::fabs(x), std::fabs(y)});
         }
         tol_ = 1e-9 * std::max(1.0, escala + perimetro_) + 10 * toleranciaCalculo;
         // An intersection counts within an element up to the geometric
@@ -389,7 +398,8 @@ public:
             const CaixaIndice& c = listas_.caixas[static_cast<size_t>(indicio)];
             const Elemento& e = perfil_.elementos[static_cast<size_t>(indicio)];
             double d = 0;
-            if (c.xMin <= c.xMax && c.yMin <= c.yMax && seEncontram(c, busca) && elementoComComprimento(e) &&
+            // A box is only given to an element with length.
+            if (c.xMin <= c.xMax && c.yMin <= c.yMax && seEncontram(c, busca) &&
                 testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_)
                 return true;
         }
@@ -549,7 +559,10 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     // zero's sign included): that place is not asked about twice.
     bool algumVisto = false;
     uint64_t ultimoX = 0, ultimoY = 0;
-    auto noContorno = [&](const Elemento& p, int32_t origem) {
+    // The end asked about, one point record for them all.
+    Elemento p = ponto(0, 0);
+    auto noContorno = [&](int32_t qual, const Elemento& e, int32_t origem) {
+        coordenadasDoExtremo(qual, e, p.x, p.y);
         const auto x = std::bit_cast<uint64_t>(p.x), y = std::bit_cast<uint64_t>(p.y);
         if (algumVisto && x == ultimoX && y == ultimoY) return true;
         if (!contorno.noContorno(p, origem)) return false;
@@ -561,14 +574,14 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     for (size_t j = 0; j < lista.size(); ++j) {
         const Elemento& e = lista[j];
         if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
-        caminho += comprimentoDe(e);
+        caminho += medirComprimentoDoElemento(e);
         // The contour element this one was made from (the last, after the
         // whole round, from the entry's own).
         const int32_t origem =
             j >= inicio && j - inicio <= static_cast<size_t>(n) && n > 0
                 ? static_cast<int32_t>((static_cast<size_t>(entrada) + (j - inicio)) % static_cast<size_t>(n))
                 : -1;
-        if (!noContorno(extremoDoElemento(1, e), origem) || !noContorno(extremoDoElemento(2, e), origem)) return false;
+        if (!noContorno(1, e, origem) || !noContorno(2, e, origem)) return false;
     }
     return caminho <= contorno.perimetro() + contorno.tolerancia();
 }

@@ -1,6 +1,7 @@
 // The tokenizer and its text routines, in both keyword languages.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -575,4 +576,30 @@ TEST(LinhaTexto, NumericLiteralValues) {
     EXPECT_EQ(valorLiteralNumerico("-1D400"), -HUGE_VAL);
     EXPECT_EQ(valorLiteralNumerico("123456789012345678901234567890E300"), HUGE_VAL);
     EXPECT_EQ(valorLiteralNumerico("1E99999999999999"), HUGE_VAL);
+}
+
+TEST(LinhaTexto, DecimalLiteralsReadToTheCorrectlyRoundedValue) {
+    // Signs, blanks, leading and trailing zeros, a point anywhere, up to 20
+    // digits (past what a double holds exactly), against the standard
+    // reader, to the bit (the sign of a zero included).
+    uint32_t semente = 99;
+    auto proximo = [&semente](uint32_t n) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 16) % n;
+    };
+    for (int vez = 0; vez < 200000; ++vez) {
+        std::string digitos;
+        const uint32_t quantos = 1 + proximo(20);
+        for (uint32_t i = 0; i < quantos; ++i) digitos += static_cast<char>('0' + (proximo(3) == 0 ? 0 : proximo(10)));
+        const uint32_t ponto = proximo(quantos + 2);
+        if (ponto <= quantos) digitos.insert(ponto, ".");
+        const char* sinais[] = {"", "-", "+"};
+        const std::string sinal = sinais[proximo(3)];
+        const std::string texto = std::string(proximo(4) == 0 ? " " : "") + sinal + digitos + (proximo(4) == 0 ? "\t" : "");
+        double esperado = 0;
+        const auto [fim, erro] = std::from_chars(digitos.data(), digitos.data() + digitos.size(), esperado);
+        if (erro != std::errc() || fim != digitos.data() + digitos.size()) continue;  // "." alone
+        if (sinal == "-") esperado = -esperado;
+        ASSERT_EQ(std::bit_cast<uint64_t>(valorLiteralNumerico(texto)), std::bit_cast<uint64_t>(esperado)) << texto;
+    }
 }
