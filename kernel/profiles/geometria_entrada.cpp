@@ -3,6 +3,7 @@
 #include "kernel/profiles/geometria_entrada.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -285,11 +286,17 @@ double comprimentoDe(const Elemento& e) { return elementoComComprimento(e) ? med
 // its tolerance): a line between its ends, an arc over the angles that test
 // reads, with the quadrant points it passes. False for other kinds and for
 // values that give no finite box.
-bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa) {
+// With `pontas` a line's ends are read from them (as coordenadasDoExtremo
+// gives them, x and y of its start and end) instead of worked out again.
+bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa, const double* pontas = nullptr) {
     double xa = 0, ya = 0, xb = 0, yb = 0;
     if (e.tipo == tipoReta || e.tipo == 4) {
-        obterCoordenadasDoElemento(1, e, xa, ya);
-        obterCoordenadasDoElemento(2, e, xb, yb);
+        if (pontas != nullptr) {
+            xa = pontas[0], ya = pontas[1], xb = pontas[2], yb = pontas[3];
+        } else {
+            obterCoordenadasDoElemento(1, e, xa, ya);
+            obterCoordenadasDoElemento(2, e, xb, yb);
+        }
         caixa = {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
     } else if (e.tipo == tipoCirculo) {
         const double r = std::fabs(e.raio);
@@ -361,8 +368,7 @@ class ContornoDaEntrada {
 public:
     ContornoDaEntrada(const Perfil& perfil, int32_t n)
         : perfil_(perfil), emprestimo_(listasContorno, devolverListas), listas_(*emprestimo_),
-          comGrade_(n > elementosContornoSemGrade) {
-        indexar(perfil, n);
+          comGrade_(n > elementosContornoSemGrade || n > maisPontasGuardadas) {
         double escala = 0;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -370,7 +376,13 @@ public:
             double x = 0, y = 0;
             coordenadasDoExtremo(1, e, x, y);
             escala = std::max({escala, std::fabs(x), std::fabs(y)});
+            if (comGrade_) continue;
+            double* pontas = pontas_[static_cast<size_t>(i)].data();
+            pontas[0] = x;
+            pontas[1] = y;
+            coordenadasDoExtremo(2, e, pontas[2], pontas[3]);
         }
+        indexar(perfil, n);
         tol_ = 1e-9 * std::max(1.0, escala + perimetro_) + 10 * toleranciaCalculo;
         // An intersection counts within an element up to the geometric
         // tolerance (0.00001 when it is zero) along it, and lies off its
@@ -410,6 +422,20 @@ public:
             return achou;
         });
         return achou;
+    }
+
+    // The end `qual` (1 start, 2 end) of `e`, as coordenadasDoExtremo gives
+    // it: read from those of contour element `k` when `e` holds the same
+    // place to the bit (the contour elements a path copies whole).
+    void extremo(int32_t qual, const Elemento& e, int32_t k, double& x, double& y) const {
+        if (!comGrade_ && k >= 0 && static_cast<size_t>(k) < perfil_.elementos.size() && k < maisPontasGuardadas &&
+            mesmoLugar(e, perfil_.elementos[static_cast<size_t>(k)])) {
+            const std::array<double, 4>& pontas = pontas_[static_cast<size_t>(k)];
+            x = pontas[qual == 1 ? 0 : 2];
+            y = pontas[qual == 1 ? 1 : 3];
+            return;
+        }
+        coordenadasDoExtremo(qual, e, x, y);
     }
 
     // Calls `ver(e)` for every element with length that may meet `caixa`
@@ -453,7 +479,7 @@ private:
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (!elementoComComprimento(e)) continue;
-            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)])) {
+            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)], comGrade_ ? nullptr : pontas_[static_cast<size_t>(i)].data())) {
                 lista[static_cast<size_t>(i)] = CaixaIndice{1, 1, 0, 0};
                 listas_.numeros.push_back(i);
             }
@@ -466,9 +492,20 @@ private:
     // lists of its own.
     EmprestimoDaLinha<ListasGrade> emprestimo_;
     ListasGrade& listas_;
+    // Whether two elements hold the same place: the fields the ends are
+    // worked out from, to the bit.
+    static bool mesmoLugar(const Elemento& a, const Elemento& b) {
+        auto igual = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+        return a.tipo == b.tipo && igual(a.x, b.x) && igual(a.y, b.y) && igual(a.raio, b.raio) &&
+               igual(a.inicio, b.inicio) && igual(a.fim, b.fim);
+    }
+
     // A contour of a few elements reads their boxes in turn: building its
-    // grid would cost more than every question it saves.
+    // grid would cost more than every question it saves. Its elements' ends
+    // are worked out once, for their boxes and for the paths that copy them.
+    static constexpr int32_t maisPontasGuardadas = 64;
     bool comGrade_;
+    std::array<std::array<double, 4>, maisPontasGuardadas> pontas_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 
@@ -562,7 +599,7 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     // The end asked about, one point record for them all.
     Elemento p = ponto(0, 0);
     auto noContorno = [&](int32_t qual, const Elemento& e, int32_t origem) {
-        coordenadasDoExtremo(qual, e, p.x, p.y);
+        contorno.extremo(qual, e, origem, p.x, p.y);
         const auto x = std::bit_cast<uint64_t>(p.x), y = std::bit_cast<uint64_t>(p.y);
         if (algumVisto && x == ultimoX && y == ultimoY) return true;
         if (!contorno.noContorno(p, origem)) return false;
