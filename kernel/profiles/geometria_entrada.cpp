@@ -372,7 +372,8 @@ public:
         double escala = 0;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-            perimetro_ += comprimentoDe(e);
+            const double comprimento = comprimentoDe(e);
+            perimetro_ += comprimento;
             double x = 0, y = 0;
             coordenadasDoExtremo(1, e, x, y);
             escala = std::max({escala, std::fabs(x), std::fabs(y)});
@@ -381,6 +382,7 @@ public:
             pontas[0] = x;
             pontas[1] = y;
             coordenadasDoExtremo(2, e, pontas[2], pontas[3]);
+            pontas[4] = comprimento;
         }
         indexar(perfil, n);
         tol_ = 1e-9 * std::max(1.0, escala + perimetro_) + 10 * toleranciaCalculo;
@@ -424,18 +426,15 @@ public:
         return achou;
     }
 
-    // The end `qual` (1 start, 2 end) of `e`, as coordenadasDoExtremo gives
-    // it: read from those of contour element `k` when `e` holds the same
-    // place to the bit (the contour elements a path copies whole).
-    void extremo(int32_t qual, const Elemento& e, int32_t k, double& x, double& y) const {
-        if (!comGrade_ && k >= 0 && static_cast<size_t>(k) < perfil_.elementos.size() && k < maisPontasGuardadas &&
-            mesmoLugar(e, perfil_.elementos[static_cast<size_t>(k)])) {
-            const std::array<double, 4>& pontas = pontas_[static_cast<size_t>(k)];
-            x = pontas[qual == 1 ? 0 : 2];
-            y = pontas[qual == 1 ? 1 : 3];
-            return;
-        }
-        coordenadasDoExtremo(qual, e, x, y);
+    // The ends of contour element `k` (x and y of its start and end, as
+    // coordenadasDoExtremo gives them) and its length (as comprimentoDe),
+    // when `e` holds the same place to the bit (a contour element a path
+    // copies whole); else none.
+    const std::array<double, 5>* medidasDe(const Elemento& e, int32_t k) const {
+        if (comGrade_ || k < 0 || static_cast<size_t>(k) >= perfil_.elementos.size() || k >= maisPontasGuardadas ||
+            !mesmoLugar(e, perfil_.elementos[static_cast<size_t>(k)]))
+            return nullptr;
+        return &pontas_[static_cast<size_t>(k)];
     }
 
     // Calls `ver(e)` for every element with length that may meet `caixa`
@@ -479,7 +478,8 @@ private:
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (!elementoComComprimento(e)) continue;
-            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)], comGrade_ ? nullptr : pontas_[static_cast<size_t>(i)].data())) {
+            const double* pontas = comGrade_ ? nullptr : pontas_[static_cast<size_t>(i)].data();
+            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)], pontas)) {
                 lista[static_cast<size_t>(i)] = CaixaIndice{1, 1, 0, 0};
                 listas_.numeros.push_back(i);
             }
@@ -505,7 +505,7 @@ private:
     // are worked out once, for their boxes and for the paths that copy them.
     static constexpr int32_t maisPontasGuardadas = 64;
     bool comGrade_;
-    std::array<std::array<double, 4>, maisPontasGuardadas> pontas_;
+    std::array<std::array<double, 5>, maisPontasGuardadas> pontas_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 
@@ -598,8 +598,13 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     uint64_t ultimoX = 0, ultimoY = 0;
     // The end asked about, one point record for them all.
     Elemento p = ponto(0, 0);
-    auto noContorno = [&](int32_t qual, const Elemento& e, int32_t origem) {
-        contorno.extremo(qual, e, origem, p.x, p.y);
+    auto noContorno = [&](int32_t qual, const Elemento& e, const std::array<double, 5>* medidas, int32_t origem) {
+        if (medidas != nullptr) {
+            p.x = (*medidas)[qual == 1 ? 0 : 2];
+            p.y = (*medidas)[qual == 1 ? 1 : 3];
+        } else {
+            coordenadasDoExtremo(qual, e, p.x, p.y);
+        }
         const auto x = std::bit_cast<uint64_t>(p.x), y = std::bit_cast<uint64_t>(p.y);
         if (algumVisto && x == ultimoX && y == ultimoY) return true;
         if (!contorno.noContorno(p, origem)) return false;
@@ -611,14 +616,15 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     for (size_t j = 0; j < lista.size(); ++j) {
         const Elemento& e = lista[j];
         if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
-        caminho += medirComprimentoDoElemento(e);
         // The contour element this one was made from (the last, after the
         // whole round, from the entry's own).
         const int32_t origem =
             j >= inicio && j - inicio <= static_cast<size_t>(n) && n > 0
                 ? static_cast<int32_t>((static_cast<size_t>(entrada) + (j - inicio)) % static_cast<size_t>(n))
                 : -1;
-        if (!noContorno(1, e, origem) || !noContorno(2, e, origem)) return false;
+        const std::array<double, 5>* medidas = contorno.medidasDe(e, origem);
+        caminho += medidas != nullptr ? (*medidas)[4] : medirComprimentoDoElemento(e);
+        if (!noContorno(1, e, medidas, origem) || !noContorno(2, e, medidas, origem)) return false;
     }
     return caminho <= contorno.perimetro() + contorno.tolerancia();
 }
