@@ -462,6 +462,16 @@ int32_t fimDoGrupoLiteral(int32_t posicaoAlvo, const std::string& texto) {
     return 0;
 }
 
+// `tamanho` characters drawn from `alfabeto` by the generator `semente`.
+std::string textoAleatorio(const std::string& alfabeto, int tamanho, uint32_t& semente) {
+    std::string texto;
+    for (int i = 0; i < tamanho; ++i) {
+        semente = semente * 1103515245u + 12345u;
+        texto += alfabeto[(semente >> 16) % alfabeto.size()];
+    }
+    return texto;
+}
+
 int32_t fimDasAspasLiteral(int32_t posicaoAlvo, const std::string& texto) {
     bool dentro = false;
     for (int32_t i = 1; i <= static_cast<int32_t>(texto.size()); ++i) {
@@ -481,12 +491,8 @@ TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
     uint32_t semente = 12345;
     for (const std::string& alfabeto : alfabetos)
         for (int vez = 0; vez < 3000; ++vez) {
-            std::string texto;
             const int tamanho = vez % 14;
-            for (int i = 0; i < tamanho; ++i) {
-                semente = semente * 1103515245u + 12345u;
-                texto += alfabeto[(semente >> 16) % alfabeto.size()];
-            }
+            const std::string texto = textoAleatorio(alfabeto, tamanho, semente);
             for (int32_t p = 0; p <= tamanho + 2; ++p) {
                 ASSERT_EQ(localizarFimDoGrupo(p, texto), fimDoGrupoLiteral(p, texto)) << texto << " @" << p;
                 ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
@@ -550,12 +556,7 @@ TEST(LinhaTexto, SplitsOfManyPartsMatchTheLiteralRules) {
     std::vector<std::string> partes;
     for (const std::string separadores : {",", ";,"})
         for (int vez = 0; vez < 4000; ++vez) {
-            std::string texto;
-            const int tamanho = vez % 48;
-            for (int i = 0; i < tamanho; ++i) {
-                semente = semente * 1103515245u + 12345u;
-                texto += alfabeto[(semente >> 16) % alfabeto.size()];
-            }
+            const std::string texto = textoAleatorio(alfabeto, vez % 48, semente);
             std::string usados = separadores;
             const std::vector<std::string> esperadas = separarLiteral(texto, separadores);
             ASSERT_EQ(separarPartesLinha(texto, partes, usados), static_cast<int32_t>(esperadas.size()) - 1) << texto;
