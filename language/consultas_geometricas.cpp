@@ -2,8 +2,10 @@
 // measures, points and elements it asks for, and the delivery of the answer.
 #include "language/consultas_geometricas.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "model/angulos.h"
@@ -376,6 +378,20 @@ std::string escrever(double v) { return formatarNumero(v, mascaraResposta); }
 // when the query is no such form.
 Fim responderPontoEscrito(const Consulta& c, Resposta& r, bool& escrita) {
     escrita = false;
+    if (verificarNumero(c.nome) && verificarNumero(c.a1)) {
+        // The bare numbers X, Y (the common form, written by the entry
+        // statements of a cut), read as the forms below read their X and Y
+        // texts: the ordinate through its text at the answers' decimals.
+        escrita = true;
+        const std::string ordenada = escrever(valorLiteralNumerico(c.a1) * frd());
+        const double x = valorLiteralNumerico(c.nome);
+        if (!std::isfinite(x) || !verificarNumero(ordenada)) return Fim::falha;
+        const double y = valorLiteralNumerico(ordenada);
+        if (!std::isfinite(y)) return Fim::falha;
+        const Elemento mundo = transformarPonto(x * fu(), y * fu());
+        pontoResposta(r, mundo.x, mundo.y);
+        return Fim::resposta;
+    }
     std::string nome = c.nome, a1 = c.a1;
     const std::string& a2 = c.a2;
     double v = 0, w = 0;
@@ -477,10 +493,21 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
 }
 
 // Splits a query into its name and arguments; false when it has no name.
+// `destino` made the part without its blanks and tabs at either end,
+// upper-cased (as maiusculas(aparar(parte)), without the copies between).
+void maiusculasAparadas(std::string& destino, std::string_view parte) {
+    size_t ini = 0, fim = parte.size();
+    while (ini < fim && (parte[ini] == ' ' || parte[ini] == '\t')) ++ini;
+    while (fim > ini && (parte[fim - 1] == ' ' || parte[fim - 1] == '\t')) --fim;
+    destino.assign(parte.data() + ini, fim - ini);
+    for (char& ch : destino) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+}
+
 bool separar(const std::string& texto, int32_t virgula, Consulta& c) {
     c.texto = texto;
-    c.nome = maiusculas(aparar(texto.substr(0, static_cast<size_t>(virgula - 1))));
-    c.a1 = maiusculas(aparar(texto.substr(static_cast<size_t>(virgula))));
+    const std::string_view vista(texto);
+    maiusculasAparadas(c.nome, vista.substr(0, static_cast<size_t>(virgula - 1)));
+    maiusculasAparadas(c.a1, vista.substr(static_cast<size_t>(virgula)));
     if (c.nome.empty()) return false;
     // An argument with a group of its own is not split.
     if (c.a1.find('(') != std::string::npos) return true;
@@ -545,9 +572,14 @@ int32_t responderConsultaGeometrica(std::string& texto, bool comoRegistro, Eleme
 
     Resposta r;
     std::string entregue = texto;
+    // Every query named by a word begins with a letter: a name that does
+    // not (the X of a point written by its coordinates) is asked of the
+    // coordinates alone, without trying it against each word.
+    const bool palavra = c.nome[0] >= 'A' && c.nome[0] <= 'Z';
     bool conhecida = false;
-    Fim fim = responderNumero(c, r, conhecida);
-    if (!conhecida) fim = responderPonto(c, r, registro, entregue, conhecida);
+    Fim fim = Fim::falha;
+    if (palavra) fim = responderNumero(c, r, conhecida);
+    if (palavra && !conhecida) fim = responderPonto(c, r, registro, entregue, conhecida);
     if (!conhecida) fim = responderCoordenadas(c, r);
 
     if (fim == Fim::resposta) {

@@ -251,11 +251,11 @@ CodigoMensagem avaliarGrupo(std::string& g, bool mostrarErrosConsulta) {
     std::string saida;
     saida.reserve(g.size());
     std::vector<size_t> abertos;
+    // texto[de, ate) appended at once, the place each "(" takes kept.
     auto acrescentar = [&saida, &abertos](const std::string& texto, size_t de, size_t ate) {
-        for (size_t j = de; j < ate; ++j) {
-            if (texto[j] == '(') abertos.push_back(saida.size());
-            saida += texto[j];
-        }
+        const size_t base = saida.size();
+        for (size_t j = texto.find('(', de); j < ate; j = texto.find('(', j + 1)) abertos.push_back(base + (j - de));
+        saida.append(texto, de, ate - de);
     };
     size_t i = 0;
     while (i < g.size()) {

@@ -3,7 +3,6 @@
 #include "language/linha.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -122,96 +121,104 @@ bool lerValorLiteral(const std::string& resto, double& valor) {
     return std::isfinite(valor);
 }
 
-// The bracket and quote answers of one text, prepared in one pass so that
-// splitting a long line stays linear. Positions are 1-based; answers equal
-// those of localizarFimDoGrupo and localizarFimDasAspas.
+// The bracket and quote answers of one text. Positions are 1-based;
+// answers equal those of localizarFimDoGrupo and localizarFimDasAspas. The
+// counts before a position are read on from the last position asked
+// (from the start again only when a position before it is asked), and the
+// closing mark is searched from the position: a split asks at increasing
+// places and goes on past each closing mark found, so the text is read
+// about twice however many separators it holds, and a short statement
+// costs no table. The text must outlive the map, unchanged in its marks.
 class MapaGrupos {
 public:
-    explicit MapaGrupos(const std::string& texto) : tamanho_(static_cast<int32_t>(texto.size())) {
-        static const char pares[3][2] = {{'(', ')'}, {'{', '}'}, {'[', ']'}};
-        // Each mark's kind, 1 + the bracket kind (0 to 2) or 4 a quote.
-        static constexpr std::array<uint8_t, 256> marca = [] {
-            std::array<uint8_t, 256> m{};
-            for (uint8_t tipo = 0; tipo < 3; ++tipo)
-                for (const char c : {pares[tipo][0], pares[tipo][1]}) m[static_cast<unsigned char>(c)] = tipo + 1;
-            m[static_cast<unsigned char>('"')] = 4;
-            return m;
-        }();
-        // Only the kinds the text holds are filled in: the counts of a kind
-        // it lacks stay 0, which answers "outside" as its full count would.
-        // A text without brackets and quotes, the common statement, has no
-        // group to answer for.
-        bool presente[5] = {};
-        for (const char c : texto) presente[marca[static_cast<unsigned char>(c)]] = true;
-        int tipos[3];
-        int quantosTipos = 0;
-        for (int tipo = 0; tipo < 3; ++tipo)
-            if (presente[tipo + 1]) tipos[quantosTipos++] = tipo;
-        const bool aspas = presente[4];
-        vazio_ = quantosTipos == 0 && !aspas;
-        if (vazio_) return;
-        std::vector<int32_t>& dados = *dados_;
-        dados.assign(static_cast<size_t>(tamanho_ + 2) * campos, 0);
-        celulas_ = dados.data();
-        for (int32_t i = 1; i <= tamanho_; ++i) {
-            const char c = texto[i - 1];
-            const int32_t* antes = celula(i);
-            int32_t* depois = celula(i + 1);
-            if (aspas) depois[aspasAntes] = antes[aspasAntes] + (c == '"');
-            for (int k = 0; k < quantosTipos; ++k) {
-                const int tipo = tipos[k];
-                depois[abertosAntes + tipo] = antes[abertosAntes + tipo] + (c == pares[tipo][0]);
-                depois[fechadosAntes + tipo] = antes[fechadosAntes + tipo] + (c == pares[tipo][1]);
-            }
-        }
-        for (int32_t i = tamanho_; i >= 1; --i) {
-            const char c = texto[i - 1];
-            int32_t* aqui = celula(i);
-            const int32_t* seguinte = celula(i + 1);
-            if (aspas) aqui[proximaAspa] = c == '"' ? i : seguinte[proximaAspa];
-            for (int k = 0; k < quantosTipos; ++k) {
-                const int tipo = tipos[k];
-                aqui[proximoFecho + tipo] = c == pares[tipo][1] ? i : seguinte[proximoFecho + tipo];
-            }
-        }
-    }
+    explicit MapaGrupos(const std::string& texto) : texto_(texto), tamanho_(static_cast<int32_t>(texto.size())) {}
 
     int32_t fimDoGrupo(int32_t posicaoAlvo) const {
-        if (vazio_) return 0;
+        static const char fechos[3] = {')', '}', ']'};
         const int32_t p = limitar(posicaoAlvo);
-        const int32_t* aqui = celula(p);
+        contarAte(p);
         for (int tipo = 0; tipo < 3; ++tipo) {
             // The groups opened before the position are all closed when as
             // many closing brackets stand before it.
-            if (aqui[abertosAntes + tipo] == 0 || aqui[fechadosAntes + tipo] >= aqui[abertosAntes + tipo]) continue;
-            const int32_t fecho = p <= tamanho_ ? aqui[proximoFecho + tipo] : 0;
+            if (abertos_[tipo] == 0 || fechados_[tipo] >= abertos_[tipo]) continue;
+            const int32_t fecho = p <= tamanho_ ? proximo(fechos[tipo], p) : 0;
             return fecho > 0 ? fecho : tamanho_;
         }
         return 0;
     }
 
     int32_t fimDasAspas(int32_t posicaoAlvo) const {
-        if (vazio_) return 0;
         const int32_t p = limitar(posicaoAlvo);
-        if (celula(p)[aspasAntes] % 2 == 0) return 0;
-        return p <= tamanho_ ? celula(p)[proximaAspa] : 0;
+        contarAte(p);
+        if (aspas_ % 2 == 0) return 0;
+        return p <= tamanho_ ? proximo('"', p) : 0;
     }
 
 private:
-    // The answers of position i, side by side: the counts over positions
-    // 1..i-1 and the next quote or closing bracket from i on.
-    enum Campo { aspasAntes, proximaAspa, abertosAntes, fechadosAntes = abertosAntes + 3,
-                 proximoFecho = fechadosAntes + 3, campos = proximoFecho + 3 };
-    int32_t* celula(int32_t i) { return celulas_ + static_cast<size_t>(i) * campos; }
-    const int32_t* celula(int32_t i) const { return celulas_ + static_cast<size_t>(i) * campos; }
     int32_t limitar(int32_t p) const { return p < 1 ? 1 : p > tamanho_ + 1 ? tamanho_ + 1 : p; }
+
+    // The counts over positions 1..p-1.
+    void contarAte(int32_t p) const {
+        if (p < contado_) {
+            contado_ = 1;
+            aspas_ = 0;
+            for (int tipo = 0; tipo < 3; ++tipo) abertos_[tipo] = fechados_[tipo] = 0;
+        }
+        for (; contado_ < p; ++contado_) {
+            switch (texto_[static_cast<size_t>(contado_ - 1)]) {
+            case '"': ++aspas_; break;
+            case '(': ++abertos_[0]; break;
+            case ')': ++fechados_[0]; break;
+            case '{': ++abertos_[1]; break;
+            case '}': ++fechados_[1]; break;
+            case '[': ++abertos_[2]; break;
+            case ']': ++fechados_[2]; break;
+            default: break;
+            }
+        }
+    }
+
+    // The first position from p holding `marca`, 0 when none does.
+    int32_t proximo(char marca, int32_t p) const {
+        const size_t i = texto_.find(marca, static_cast<size_t>(p - 1));
+        return i == std::string::npos ? 0 : static_cast<int32_t>(i) + 1;
+    }
+
+    const std::string& texto_;
     int32_t tamanho_;
-    bool vazio_ = false;
-    mutable BufferReutilizado<std::vector<int32_t>> dados_;
-    // The buffer's cells, read without going through its level each time;
-    // the buffer is not resized while the map lives.
-    int32_t* celulas_ = nullptr;
+    // The counts over positions 1..contado_-1.
+    mutable int32_t contado_ = 1;
+    mutable int32_t aspas_ = 0;
+    mutable int32_t abertos_[3] = {}, fechados_[3] = {};
 };
+
+// The value of a plain decimal literal (digits with at most one point, at
+// least one digit) when it can be had exactly without the general reader:
+// the digits as a whole number below 2^53 over a power of ten up to 10^22,
+// both exact in a double, so the one rounding of the division is the
+// correctly rounded value the general reader gives. False for any other text.
+bool lerDecimalSimples(std::string_view texto, double& valor) {
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t digitos = 0;
+    size_t quantos = 0, decimais = 0;
+    bool ponto = false;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            if (++quantos > 15) return false;  // below 10^15 < 2^53
+            digitos = digitos * 10 + static_cast<uint64_t>(c - '0');
+            decimais += ponto;
+        } else if (c == '.' && !ponto) {
+            ponto = true;
+        } else {
+            return false;
+        }
+    }
+    if (quantos == 0) return false;
+    valor = static_cast<double>(digitos) / potencias[decimais];
+    return true;
+}
 
 }  // namespace
 
@@ -222,6 +229,10 @@ double valorLiteralNumerico(const std::string& entrada) {
     while (ini < fim && (entrada[ini] == ' ' || entrada[ini] == '\t')) ++ini;
     while (fim > ini && (entrada[fim - 1] == ' ' || entrada[fim - 1] == '\t')) --fim;
     const std::string_view texto(entrada.data() + ini, fim - ini);
+    // A sign and a plain decimal, the common literal, read at once.
+    if (double simples = 0; !texto.empty() &&
+                            lerDecimalSimples(texto[0] == '+' || texto[0] == '-' ? texto.substr(1) : texto, simples))
+        return texto[0] == '-' ? -simples : simples;
     auto maiuscula = [&texto](size_t i) {
         const char c = texto[i];
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -322,8 +333,8 @@ template <class Guardar>
 int32_t separarPartes(const std::string& texto, std::string& separadores, std::string& s, Guardar guardar) {
     s = texto;
     // Turning "=" into "," and cutting the comment change no bracket or quote
-    // before the cut, so one map serves the whole split.
-    const MapaGrupos mapa(s);
+    // before the cut, so one map of the text as given serves the whole split.
+    const MapaGrupos mapa(texto);
     const int32_t igual = posicao(s, "=");
     if (igual > 0 && mapa.fimDoGrupo(igual) == 0 && mapa.fimDasAspas(igual) == 0) s[igual - 1] = ',';
     if (separadores.empty()) separadores.assign(1, ',');
@@ -369,34 +380,6 @@ int32_t separarPartesLinha(const std::string& texto, std::vector<std::string>& p
 }
 
 namespace {
-
-// The value of a plain decimal literal (digits with at most one point, at
-// least one digit) when it can be had exactly without the general reader:
-// the digits as a whole number below 2^53 over a power of ten up to 10^22,
-// both exact in a double, so the one rounding of the division is the
-// correctly rounded value the general reader gives. False for any other text.
-bool lerDecimalSimples(std::string_view texto, double& valor) {
-    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t digitos = 0;
-    size_t quantos = 0, decimais = 0;
-    bool ponto = false;
-    for (const char c : texto) {
-        if (c >= '0' && c <= '9') {
-            if (++quantos > 15) return false;  // below 10^15 < 2^53
-            digitos = digitos * 10 + static_cast<uint64_t>(c - '0');
-            decimais += ponto;
-        } else if (c == '.' && !ponto) {
-            ponto = true;
-        } else {
-            return false;
-        }
-    }
-    if (quantos == 0) return false;
-    valor = static_cast<double>(digitos) / potencias[decimais];
-    return true;
-}
 
 // The common token read straight from its part: an optional "/", then a name
 // of plain ASCII letters, a plain decimal literal, or a name and a literal,
@@ -590,8 +573,12 @@ int32_t analisarLinha(LinhaPrograma& linha, bool relatar) {
 
 int32_t localizarForaDeAspas(const std::string& alvo, const std::string& linha, int32_t inicio) {
     if (inicio <= 0) inicio = 1;
-    const std::string procurado = maiusculas(alvo);
-    const std::string texto = maiusculas(linha);
+    // Upper-casing changes letters only: a mark that is no letter (the
+    // comma of a query) is found in the text as written.
+    const bool marca = alvo.size() == 1 && !std::isalpha(static_cast<unsigned char>(alvo[0]));
+    std::string procuradoMaiusculo, textoMaiusculo;
+    const std::string& procurado = marca ? alvo : (procuradoMaiusculo = maiusculas(alvo));
+    const std::string& texto = marca ? linha : (textoMaiusculo = maiusculas(linha));
     if (procurado.empty() || static_cast<size_t>(inicio) > texto.size() ||
         texto.find(procurado, static_cast<size_t>(inicio - 1)) == std::string::npos)
         return 0;

@@ -3,6 +3,7 @@
 #include "kernel/profiles/geometria_entrada.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -47,6 +48,14 @@ Elemento pe(const Elemento& p, const Elemento& e) {
     Elemento f;
     projetarPontoNoElemento(p, e, f);
     return ponto(f.x, f.y);
+}
+
+// The coordinates of the end that extremoDoElemento gives, without a point
+// record: the contour checks ask for every end of every element.
+void coordenadasDoExtremo(int32_t qual, const Elemento& e, double& x, double& y) {
+    x = 0;
+    y = 0;
+    if (e.tipo == tipoPonto || e.tipo == tipoCirculo || tipoComoReta(e.tipo)) obterCoordenadasDoElemento(qual, e, x, y);
 }
 
 Elemento meio(const Elemento& a, const Elemento& b) { return ponto((a.x + b.x) / 2, (a.y + b.y) / 2); }
@@ -193,17 +202,25 @@ Elemento aproximacaoNoCanto(const Perfil& perfil, int32_t n, int32_t i, double d
     return c;
 }
 
-// The element list rebuilt round the entry: the lead, the contour from the
-// entry point round to it again, the lead-out. With `soLeads` the contour is
-// only its first element (where the lead joins it): enough to check the
-// leads before the whole list is made.
-std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado,
-                                    int32_t s, int32_t k, bool soLeads = false) {
+// The start of an entry path: the approach point and the lead elements
+// into the contour, the entry point P on the contour and, at a corner, the
+// end D, and what the lead-out is built from.
+struct CabecaEntrada {
+    std::vector<Elemento> leads;
+    Elemento P, D;
+    double auxiliar = 0, abertura = 0, theta = 0;
+};
+
+CabecaEntrada montarCabeca(const Perfil& perfil, int32_t n, const Entrada& e, double L, int32_t lado, int32_t s,
+                           int32_t k) {
     const Elemento& entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
     const Elemento& anteriorEl = perfil.elementos[static_cast<size_t>((e.elemento + n - 1) % n)];
     const Elemento& A = e.A;
-    // The entry point P on the contour and, at a corner, the end D.
-    Elemento P = pe(A, entradaEl), D = P;
+    CabecaEntrada c;
+    Elemento& P = c.P;
+    Elemento& D = c.D;
+    P = pe(A, entradaEl);
+    D = P;
     const Elemento inicio = extremoDoElemento(1, entradaEl);
     if (e.canto) {
         if (s * lado > 0) {
@@ -217,36 +234,48 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
             D = inicio;
         }
     }
-    const double auxiliar = entradaEl.valorAuxiliar();
+    c.auxiliar = entradaEl.valorAuxiliar();
+    c.leads.reserve(3);
+    c.leads.push_back(marcado(A));
+    const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
+    c.abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
+    c.theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
+    if (L != 0) {
+        if (comArco) {
+            const double a0 = c.theta + lado * c.abertura;
+            c.leads.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), c.auxiliar));
+            c.leads.push_back(arcoLead(A, -L * lado, a0, c.theta, c.auxiliar));
+        } else {
+            c.leads.push_back(retaLead(A, P, c.auxiliar));
+        }
+    }
+    return c;
+}
+
+// The element list rebuilt round the entry from its start `c`: the lead,
+// the contour from the entry point round to it again, the lead-out. With
+// `soLeads` the contour is only its first element (where the lead joins
+// it): enough to check the leads before the whole list is made.
+std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entrada& e, const CabecaEntrada& c,
+                                    double L, int32_t lado, int32_t k, bool soLeads) {
+    const Elemento& entradaEl = perfil.elementos[static_cast<size_t>(e.elemento)];
     std::vector<Elemento> lista;
     // The point, at most two lead elements and one lead-out, and the contour.
     lista.reserve(static_cast<size_t>(soLeads ? 1 : n) + 5);
-    lista.push_back(marcado(A));
-    const bool comArco = !e.canto && L != 0 && k >= entradaArco && k <= entradaMeiaGota;
-    const double abertura = k == entradaArco ? meioPiSistema : piSistema / 4;
-    const double theta = calcularAnguloDoVetor(P.x - A.x, P.y - A.y);
-    if (L != 0) {
-        if (comArco) {
-            const double a0 = theta + lado * abertura;
-            lista.push_back(retaLead(A, ponto(A.x + L * std::cos(a0), A.y + L * std::sin(a0)), auxiliar));
-            lista.push_back(arcoLead(A, -L * lado, a0, theta, auxiliar));
-        } else {
-            lista.push_back(retaLead(A, P, auxiliar));
-        }
-    }
+    lista.insert(lista.end(), c.leads.begin(), c.leads.end());
     Elemento primeiro = entradaEl;
-    ajustarLimiteDoElemento(1, primeiro, P, true);
+    ajustarLimiteDoElemento(1, primeiro, c.P, true);
     lista.push_back(primeiro);
     for (int32_t i = e.elemento + 1; i < n && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
     for (int32_t i = 0; i < e.elemento && !soLeads; ++i) lista.push_back(perfil.elementos[static_cast<size_t>(i)]);
     if (e.canto) {
-        ajustarLimiteDoElemento(2, lista.back(), D, true);
+        ajustarLimiteDoElemento(2, lista.back(), c.D, true);
     } else {
         Elemento ultimo = entradaEl;
-        ajustarLimiteDoElemento(2, ultimo, P, true);
+        ajustarLimiteDoElemento(2, ultimo, c.P, true);
         lista.push_back(ultimo);
         if (L != 0 && (k == entradaArco || k == entradaGota))
-            lista.push_back(arcoLead(A, -L * lado, theta, theta - lado * abertura, auxiliar));
+            lista.push_back(arcoLead(e.A, -L * lado, c.theta, c.theta - lado * c.abertura, c.auxiliar));
     }
     return lista;
 }
@@ -257,11 +286,17 @@ double comprimentoDe(const Elemento& e) { return elementoComComprimento(e) ? med
 // its tolerance): a line between its ends, an arc over the angles that test
 // reads, with the quadrant points it passes. False for other kinds and for
 // values that give no finite box.
-bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa) {
+// With `pontas` a line's ends are read from them (as coordenadasDoExtremo
+// gives them, x and y of its start and end) instead of worked out again.
+bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa, const double* pontas = nullptr) {
     double xa = 0, ya = 0, xb = 0, yb = 0;
     if (e.tipo == tipoReta || e.tipo == 4) {
-        obterCoordenadasDoElemento(1, e, xa, ya);
-        obterCoordenadasDoElemento(2, e, xb, yb);
+        if (pontas != nullptr) {
+            xa = pontas[0], ya = pontas[1], xb = pontas[2], yb = pontas[3];
+        } else {
+            obterCoordenadasDoElemento(1, e, xa, ya);
+            obterCoordenadasDoElemento(2, e, xb, yb);
+        }
         caixa = {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
     } else if (e.tipo == tipoCirculo) {
         const double r = std::fabs(e.raio);
@@ -299,6 +334,10 @@ bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa) {
 
 CaixaIndice alargada(const CaixaIndice& c, double m) { return {c.xMin - m, c.yMin - m, c.xMax + m, c.yMax + m}; }
 
+bool seEncontram(const CaixaIndice& a, const CaixaIndice& b) {
+    return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
+}
+
 // The lists a contour's grid is built in (the elements with length but no
 // finite box, always read, in `numeros`). A cut makes one contour per part,
 // each of a few dozen elements: the thread keeps one set of lists for the
@@ -311,6 +350,14 @@ void devolverListas(ListasGrade& listas) {
     if (listas.bytes() > limiteListasContorno) listas.liberar();
 }
 
+}  // namespace
+
+// The most elements of a contour read without a grid (changed only by the
+// tests, which check both readings against each other).
+int32_t elementosContornoSemGrade = 64;
+
+namespace {
+
 // A contour that rebuilt entry paths are checked against: its length, the
 // tolerance of "on the contour", and a grid of its elements' boxes, so that
 // each question reads only the elements near the point or lead it asks
@@ -320,15 +367,24 @@ void devolverListas(ListasGrade& listas) {
 class ContornoDaEntrada {
 public:
     ContornoDaEntrada(const Perfil& perfil, int32_t n)
-        : perfil_(perfil), emprestimo_(listasContorno, devolverListas), listas_(*emprestimo_) {
-        indexar(perfil, n);
+        : perfil_(perfil), emprestimo_(listasContorno, devolverListas), listas_(*emprestimo_),
+          comGrade_(n > elementosContornoSemGrade || n > maisPontasGuardadas) {
         double escala = 0;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-            perimetro_ += comprimentoDe(e);
-            const Elemento a = extremoDoElemento(1, e);
-            escala = std::max({escala, std::fabs(a.x), std::fabs(a.y)});
+            const double comprimento = comprimentoDe(e);
+            perimetro_ += comprimento;
+            double x = 0, y = 0;
+            coordenadasDoExtremo(1, e, x, y);
+            escala = std::max({escala, std::fabs(x), std::fabs(y)});
+            if (comGrade_) continue;
+            double* pontas = pontas_[static_cast<size_t>(i)].data();
+            pontas[0] = x;
+            pontas[1] = y;
+            coordenadasDoExtremo(2, e, pontas[2], pontas[3]);
+            pontas[4] = comprimento;
         }
+        indexar(perfil, n);
         tol_ = 1e-9 * std::max(1.0, escala + perimetro_) + 10 * toleranciaCalculo;
         // An intersection counts within an element up to the geometric
         // tolerance (0.00001 when it is zero) along it, and lies off its
@@ -356,8 +412,8 @@ public:
             const CaixaIndice& c = listas_.caixas[static_cast<size_t>(indicio)];
             const Elemento& e = perfil_.elementos[static_cast<size_t>(indicio)];
             double d = 0;
-            if (c.xMin <= c.xMax && c.yMin <= c.yMax && c.xMin <= busca.xMax && busca.xMin <= c.xMax &&
-                c.yMin <= busca.yMax && busca.yMin <= c.yMax && elementoComComprimento(e) &&
+            // A box is only given to an element with length.
+            if (c.xMin <= c.xMax && c.yMin <= c.yMax && seEncontram(c, busca) &&
                 testarPontoNoElemento(tol_, p, e, d) && std::fabs(d) <= tol_)
                 return true;
         }
@@ -370,12 +426,34 @@ public:
         return achou;
     }
 
+    // The ends of contour element `k` (x and y of its start and end, as
+    // coordenadasDoExtremo gives them) and its length (as comprimentoDe),
+    // when `e` holds the same place to the bit (a contour element a path
+    // copies whole); else none.
+    const std::array<double, 5>* medidasDe(const Elemento& e, int32_t k) const {
+        if (comGrade_ || k < 0 || static_cast<size_t>(k) >= perfil_.elementos.size() || k >= maisPontasGuardadas ||
+            !mesmoLugar(e, perfil_.elementos[static_cast<size_t>(k)]))
+            return nullptr;
+        return &pontas_[static_cast<size_t>(k)];
+    }
+
     // Calls `ver(e)` for every element with length that may meet `caixa`
     // (and for those no box holds), until it answers true.
     template <class Ver>
     void visitar(const CaixaIndice& caixa, Ver ver) {
         for (int32_t i : listas_.numeros)
             if (ver(perfil_.elementos[static_cast<size_t>(i)])) return;
+        if (!comGrade_) {
+            // The elements whose boxes meet the question's, in turn: an
+            // element whose box keeps off it cannot answer, as the grid's
+            // reading has it too.
+            for (size_t i = 0; i < listas_.caixas.size(); ++i) {
+                const CaixaIndice& c = listas_.caixas[i];
+                if (c.xMin <= c.xMax && c.yMin <= c.yMax && seEncontram(c, caixa) && ver(perfil_.elementos[i]))
+                    return;
+            }
+            return;
+        }
         bool parar = false;
         listas_.indice.consultar(caixa, [&](int32_t i) {
             if (!parar) parar = ver(perfil_.elementos[static_cast<size_t>(i)]);
@@ -400,12 +478,13 @@ private:
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (!elementoComComprimento(e)) continue;
-            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)])) {
+            const double* pontas = comGrade_ ? nullptr : pontas_[static_cast<size_t>(i)].data();
+            if (!caixaDoTraco(e, lista[static_cast<size_t>(i)], pontas)) {
                 lista[static_cast<size_t>(i)] = CaixaIndice{1, 1, 0, 0};
                 listas_.numeros.push_back(i);
             }
         }
-        listas_.indice.indexar(lista);
+        if (comGrade_) listas_.indice.indexar(lista);
     }
 
     const Perfil& perfil_;
@@ -413,6 +492,20 @@ private:
     // lists of its own.
     EmprestimoDaLinha<ListasGrade> emprestimo_;
     ListasGrade& listas_;
+    // Whether two elements hold the same place: the fields the ends are
+    // worked out from, to the bit.
+    static bool mesmoLugar(const Elemento& a, const Elemento& b) {
+        auto igual = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+        return a.tipo == b.tipo && igual(a.x, b.x) && igual(a.y, b.y) && igual(a.raio, b.raio) &&
+               igual(a.inicio, b.inicio) && igual(a.fim, b.fim);
+    }
+
+    // A contour of a few elements reads their boxes in turn: building its
+    // grid would cost more than every question it saves. Its elements' ends
+    // are worked out once, for their boxes and for the paths that copy them.
+    static constexpr int32_t maisPontasGuardadas = 64;
+    bool comGrade_;
+    std::array<std::array<double, 5>, maisPontasGuardadas> pontas_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
 };
 
@@ -503,7 +596,15 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     // zero's sign included): that place is not asked about twice.
     bool algumVisto = false;
     uint64_t ultimoX = 0, ultimoY = 0;
-    auto noContorno = [&](const Elemento& p, int32_t origem) {
+    // The end asked about, one point record for them all.
+    Elemento p = ponto(0, 0);
+    auto noContorno = [&](int32_t qual, const Elemento& e, const std::array<double, 5>* medidas, int32_t origem) {
+        if (medidas != nullptr) {
+            p.x = (*medidas)[qual == 1 ? 0 : 2];
+            p.y = (*medidas)[qual == 1 ? 1 : 3];
+        } else {
+            coordenadasDoExtremo(qual, e, p.x, p.y);
+        }
         const auto x = std::bit_cast<uint64_t>(p.x), y = std::bit_cast<uint64_t>(p.y);
         if (algumVisto && x == ultimoX && y == ultimoY) return true;
         if (!contorno.noContorno(p, origem)) return false;
@@ -515,14 +616,15 @@ bool caminhoSao(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno,
     for (size_t j = 0; j < lista.size(); ++j) {
         const Elemento& e = lista[j];
         if (e.marcaEntrada == marcaLead || !elementoComComprimento(e)) continue;
-        caminho += comprimentoDe(e);
         // The contour element this one was made from (the last, after the
         // whole round, from the entry's own).
         const int32_t origem =
             j >= inicio && j - inicio <= static_cast<size_t>(n) && n > 0
                 ? static_cast<int32_t>((static_cast<size_t>(entrada) + (j - inicio)) % static_cast<size_t>(n))
                 : -1;
-        if (!noContorno(extremoDoElemento(1, e), origem) || !noContorno(extremoDoElemento(2, e), origem)) return false;
+        const std::array<double, 5>* medidas = contorno.medidasDe(e, origem);
+        caminho += medidas != nullptr ? (*medidas)[4] : medirComprimentoDoElemento(e);
+        if (!noContorno(1, e, medidas, origem) || !noContorno(2, e, medidas, origem)) return false;
     }
     return caminho <= contorno.perimetro() + contorno.tolerancia();
 }
@@ -1048,9 +1150,11 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     auto caminho = [&](const Entrada& f) {
         if (!contorno) contorno.emplace(perfil, n);
         std::vector<Elemento> l;
-        const std::vector<Elemento> leads = montarEntrada(perfil, n, f, L, lado, s, k, true);
+        // The approach and the lead in are made once for both lists.
+        const CabecaEntrada cabeca = montarCabeca(perfil, n, f, L, lado, s, k);
+        const std::vector<Elemento> leads = montarEntrada(perfil, n, f, cabeca, L, lado, k, true);
         if (!leadLivre(leads, *contorno, L)) return l;
-        l = montarEntrada(perfil, n, f, L, lado, s, k);
+        l = montarEntrada(perfil, n, f, cabeca, L, lado, k, false);
         // The whole path's leads are those just found free, built the same
         // way, unless the contour carries elements marked as leads of its
         // own or the contour part starts elsewhere: only then are they

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/angulos.h"
@@ -51,7 +52,7 @@ CodigoMensagem definirPontoEntrada(LinhaPrograma& linha) {
         return falhar(mensagemErroSintaxe, linha.token(1).texto);
     const int32_t n = static_cast<int32_t>(valor);
     const Token& tp = linha.token(2);
-    const Elemento p = obterElementoPLC(tipoPonto, arredondarInteiroLimitado(tp.valor), false);
+    Elemento p = obterElementoPLC(tipoPonto, arredondarInteiroLimitado(tp.valor), false);
     if (p.tipo != tipoPonto) return falhar(mensagemElementoInexistente, tp.texto);
     const Token& tf = linha.token(3);
     const int32_t perfil = arredondarInteiroLimitado(valorOuZero(tf.valor));
@@ -59,7 +60,7 @@ CodigoMensagem definirPontoEntrada(LinhaPrograma& linha) {
     Documento& d = documentoAtual;
     if (n > d.numPontosEntrada()) d.pontosEntrada.resize(static_cast<size_t>(n) + 1);
     PontoEntrada& e = d.pontosEntrada[static_cast<size_t>(n)];
-    e.ponto = p;
+    e.ponto = std::move(p);
     e.ponto.nome = linha.token(1).nomeDigitado + std::to_string(n);
     e.perfil = perfil;
     e.comprimento = valorOuZero(linha.token(4).valor);
@@ -90,11 +91,23 @@ void associarLinhasPontosEntrada() {
 }
 
 std::string comporPontoEntrada(const Elemento& p, int32_t perfil, double comprimento, double offset) {
-    std::string texto = palavraChave(kw::PE) + std::to_string(documentoAtual.numPontosEntrada() + 1) + ", " +
-                        descreverElemento(p, -1);
-    if (perfil != 0)
-        texto += ", PF" + std::to_string(perfil) + ", R" + formatarNumero(comprimento, "...3..") + ", " +
-                 palavraChave(kw::PFOP_OFFSET) + formatarNumero(offset, "...3..");
+    // Written into one text in turn: a cut writes one of these per profile.
+    static const std::string mascara = "...3..";
+    std::string texto;
+    texto.reserve(80);
+    texto += palavraChave(kw::PE);
+    texto += std::to_string(documentoAtual.numPontosEntrada() + 1);
+    texto += ", ";
+    texto += descreverElemento(p, -1);
+    if (perfil != 0) {
+        texto += ", PF";
+        texto += std::to_string(perfil);
+        texto += ", R";
+        texto += formatarNumero(comprimento, mascara);
+        texto += ", ";
+        texto += palavraChave(kw::PFOP_OFFSET);
+        texto += formatarNumero(offset, mascara);
+    }
     return texto;
 }
 

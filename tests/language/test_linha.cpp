@@ -1,6 +1,7 @@
 // The tokenizer and its text routines, in both keyword languages.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -461,6 +462,16 @@ int32_t fimDoGrupoLiteral(int32_t posicaoAlvo, const std::string& texto) {
     return 0;
 }
 
+// `tamanho` characters drawn from `alfabeto` by the generator `semente`.
+std::string textoAleatorio(const std::string& alfabeto, int tamanho, uint32_t& semente) {
+    std::string texto;
+    for (int i = 0; i < tamanho; ++i) {
+        semente = semente * 1103515245u + 12345u;
+        texto += alfabeto[(semente >> 16) % alfabeto.size()];
+    }
+    return texto;
+}
+
 int32_t fimDasAspasLiteral(int32_t posicaoAlvo, const std::string& texto) {
     bool dentro = false;
     for (int32_t i = 1; i <= static_cast<int32_t>(texto.size()); ++i) {
@@ -480,16 +491,76 @@ TEST(LinhaTexto, BracketAndQuoteAnswersMatchTheLiteralRules) {
     uint32_t semente = 12345;
     for (const std::string& alfabeto : alfabetos)
         for (int vez = 0; vez < 3000; ++vez) {
-            std::string texto;
             const int tamanho = vez % 14;
-            for (int i = 0; i < tamanho; ++i) {
-                semente = semente * 1103515245u + 12345u;
-                texto += alfabeto[(semente >> 16) % alfabeto.size()];
-            }
+            const std::string texto = textoAleatorio(alfabeto, tamanho, semente);
             for (int32_t p = 0; p <= tamanho + 2; ++p) {
                 ASSERT_EQ(localizarFimDoGrupo(p, texto), fimDoGrupoLiteral(p, texto)) << texto << " @" << p;
                 ASSERT_EQ(localizarFimDasAspas(p, texto), fimDasAspasLiteral(p, texto)) << texto << " @" << p;
             }
+        }
+}
+
+namespace {
+
+// The split written out literally: every question about groups and quotes
+// answered by the literal rules from the start of the text as given, the
+// first "=" outside them a separator, the comment cut off.
+std::vector<std::string> separarLiteral(const std::string& texto, const std::string& separadores) {
+    std::string s = texto;
+    const size_t igual = s.find('=');
+    if (igual != std::string::npos && fimDoGrupoLiteral(static_cast<int32_t>(igual) + 1, texto) == 0 &&
+        fimDasAspasLiteral(static_cast<int32_t>(igual) + 1, texto) == 0)
+        s[igual] = ',';
+    bool aspas = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') aspas = !aspas;
+        if (s[i] == '\'' && !aspas) {
+            s.resize(i);
+            break;
+        }
+    }
+    auto aparado = [](std::string t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+        return t;
+    };
+    std::vector<std::string> partes;
+    size_t inicio = 0, de = 0;
+    for (;;) {
+        size_t m = std::string::npos;
+        for (const char separador : separadores)
+            if ((m = s.find(separador, de)) != std::string::npos) break;
+        if (m == std::string::npos) {
+            partes.push_back(aparado(s.substr(std::min(inicio, s.size()))));
+            return partes;
+        }
+        const int32_t posicao = static_cast<int32_t>(m) + 1;
+        if (const int32_t g = fimDoGrupoLiteral(posicao, texto); g > 0) {
+            de = static_cast<size_t>(g);
+        } else if (const int32_t a = fimDasAspasLiteral(posicao, texto); a > 0) {
+            de = static_cast<size_t>(a);
+        } else {
+            partes.push_back(aparado(s.substr(inicio, m - inicio)));
+            inicio = de = m + 1;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(LinhaTexto, SplitsOfManyPartsMatchTheLiteralRules) {
+    // Long texts of every mark, with many separators, an "=" and comments:
+    // each split asks about groups and quotes at many places in turn.
+    const std::string alfabeto = "(){}[]\"a,,, =;'";
+    uint32_t semente = 777;
+    std::vector<std::string> partes;
+    for (const std::string separadores : {",", ";,"})
+        for (int vez = 0; vez < 4000; ++vez) {
+            const std::string texto = textoAleatorio(alfabeto, vez % 48, semente);
+            std::string usados = separadores;
+            const std::vector<std::string> esperadas = separarLiteral(texto, separadores);
+            ASSERT_EQ(separarPartesLinha(texto, partes, usados), static_cast<int32_t>(esperadas.size()) - 1) << texto;
+            for (size_t k = 0; k < esperadas.size(); ++k) ASSERT_EQ(partes[k], esperadas[k]) << texto << " #" << k;
         }
 }
 
@@ -506,4 +577,30 @@ TEST(LinhaTexto, NumericLiteralValues) {
     EXPECT_EQ(valorLiteralNumerico("-1D400"), -HUGE_VAL);
     EXPECT_EQ(valorLiteralNumerico("123456789012345678901234567890E300"), HUGE_VAL);
     EXPECT_EQ(valorLiteralNumerico("1E99999999999999"), HUGE_VAL);
+}
+
+TEST(LinhaTexto, DecimalLiteralsReadToTheCorrectlyRoundedValue) {
+    // Signs, blanks, leading and trailing zeros, a point anywhere, up to 20
+    // digits (past what a double holds exactly), against the standard
+    // reader, to the bit (the sign of a zero included).
+    uint32_t semente = 99;
+    auto proximo = [&semente](uint32_t n) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 16) % n;
+    };
+    for (int vez = 0; vez < 200000; ++vez) {
+        std::string digitos;
+        const uint32_t quantos = 1 + proximo(20);
+        for (uint32_t i = 0; i < quantos; ++i) digitos += static_cast<char>('0' + (proximo(3) == 0 ? 0 : proximo(10)));
+        const uint32_t ponto = proximo(quantos + 2);
+        if (ponto <= quantos) digitos.insert(ponto, ".");
+        const char* sinais[] = {"", "-", "+"};
+        const std::string sinal = sinais[proximo(3)];
+        const std::string texto = std::string(proximo(4) == 0 ? " " : "") + sinal + digitos + (proximo(4) == 0 ? "\t" : "");
+        double esperado = 0;
+        const auto [fim, erro] = std::from_chars(digitos.data(), digitos.data() + digitos.size(), esperado);
+        if (erro != std::errc() || fim != digitos.data() + digitos.size()) continue;  // "." alone
+        if (sinal == "-") esperado = -esperado;
+        ASSERT_EQ(std::bit_cast<uint64_t>(valorLiteralNumerico(texto)), std::bit_cast<uint64_t>(esperado)) << texto;
+    }
 }
