@@ -350,13 +350,9 @@ void devolverListas(ListasGrade& listas) {
     if (listas.bytes() > limiteListasContorno) listas.liberar();
 }
 
-}  // namespace
-
-// The most elements of a contour read without a grid (changed only by the
-// tests, which check both readings against each other).
-int32_t elementosContornoSemGrade = 64;
-
-namespace {
+// The most elements of a contour read without a grid: below it, reading
+// the elements whose boxes meet a question costs less than building the grid.
+constexpr int32_t elementosContornoSemGrade = 64;
 
 // A contour that rebuilt entry paths are checked against: its length, the
 // tolerance of "on the contour", and a grid of its elements' boxes, so that

@@ -1,8 +1,9 @@
-// The entry of a contour of few elements, checked by reading the elements
-// near each question in turn, against the same entry checked through the
-// grid of element boxes that a contour of many elements is read with: on
-// many generated contours, leads, sides and hint points both give the same
-// path to the bit.
+// The entry of a contour of few elements, over many generated contours,
+// leads, sides and hint points: every field of every resulting element and
+// every verdict, bit for bit, folded into one digest that the entry checked
+// through the grid of element boxes (the reading a contour of many elements
+// takes) gave. A contour of few elements is read without the grid; a
+// shortcut of that reading that moves any bit or verdict changes the digest.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,24 +17,18 @@
 #include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/offset.h"
 
-// The most elements of a contour read without the grid.
-extern int32_t elementosContornoSemGrade;
-
 namespace {
 
 class EntradasContornosPequenos : public AmbientePerfis {
 protected:
     void SetUp() override {
         AmbientePerfis::SetUp();
-        limiteAntes = elementosContornoSemGrade;
         segurancaAntes = distanciaSeguranca;
     }
     void TearDown() override {
-        elementosContornoSemGrade = limiteAntes;
         distanciaSeguranca = segurancaAntes;
         AmbientePerfis::TearDown();
     }
-    int32_t limiteAntes = 0;
     double segurancaAntes = 0;
 };
 
@@ -51,8 +46,15 @@ struct Resultado {
     std::string nova;
 };
 
-Resultado entrar(const Perfil& contorno, double L, int32_t lado, int32_t tipo, int32_t limite) {
-    elementosContornoSemGrade = limite;
+// FNV-1a over the bytes of the texts, in order.
+struct Resumo {
+    uint64_t valor = 14695981039346656037u;
+    void cadeia(const std::string& t) {
+        for (const char c : t + ";") valor = (valor ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+};
+
+Resultado entrar(const Perfil& contorno, double L, int32_t lado, int32_t tipo) {
     Perfil p = contorno;
     std::optional<Elemento> nova;
     Resultado r{calcularPontoEntrada(p, L, 0, lado, tipo, false, nova), {}, nova ? bits(*nova) : "-"};
@@ -60,7 +62,7 @@ Resultado entrar(const Perfil& contorno, double L, int32_t lado, int32_t tipo, i
     return r;
 }
 
-TEST_F(EntradasContornosPequenos, ReadingTheNearElementsGivesThePathTheGridGives) {
+TEST_F(EntradasContornosPequenos, EveryFieldAndVerdictIsWhatTheGridGave) {
     distanciaSeguranca = 2;
     // Plates with rounded corners, narrow slots (whose far side a lead may
     // cross), circles and notched outlines; each cut along itself and along
@@ -98,6 +100,7 @@ TEST_F(EntradasContornosPequenos, ReadingTheNearElementsGivesThePathTheGridGives
         semente = semente * 1664525u + 1013904223u;
         return de + (ate - de) * static_cast<double>(semente >> 8) / 16777216.0;
     };
+    Resumo resumo;
     int32_t casos = 0, semLead = 0, diferentesDoContorno = 0;
     for (int rodada = 0; rodada < 4; ++rodada) {
         for (int k = 0; k < 6; ++k) {
@@ -110,21 +113,21 @@ TEST_F(EntradasContornosPequenos, ReadingTheNearElementsGivesThePathTheGridGives
                     for (const int32_t tipo : {entradaArco, entradaGota, entradaMeiaGota, entradaReta, -entradaArco}) {
                         SCOPED_TRACE("case " + std::to_string(casos) + " L " + std::to_string(L) + " side " +
                                      std::to_string(lado) + " kind " + std::to_string(tipo));
-                        const Resultado linear = entrar(c, L, lado, tipo, limiteAntes);
-                        const Resultado grade = entrar(c, L, lado, tipo, -1);
-                        ASSERT_EQ(linear.feita, grade.feita);
-                        ASSERT_EQ(linear.elementos, grade.elementos);
-                        ASSERT_EQ(linear.nova, grade.nova);
+                        const Resultado linear = entrar(c, L, lado, tipo);
+                        resumo.cadeia(std::to_string(static_cast<int>(linear.feita)));
+                        for (const std::string& e : linear.elementos) resumo.cadeia(e);
+                        resumo.cadeia(linear.nova);
                         ++casos;
                         semLead += linear.feita == EntradaFeita::semLead;
                         diferentesDoContorno += linear.elementos.size() != static_cast<size_t>(c.elementosAtivos);
                     }
     }
-    // The contours are few elements each: all were read without the grid,
-    // and the cases hold both entries made and entries refused.
-    for (const Perfil& c : contornos) EXPECT_LE(c.elementosAtivos, limiteAntes);
+    // The contours are few elements each (all read without the grid), and
+    // the cases hold both entries made and entries refused.
+    for (const Perfil& c : contornos) EXPECT_LE(c.elementosAtivos, 64);
     EXPECT_GT(semLead, 0);
     EXPECT_GT(diferentesDoContorno, casos / 2);
+    EXPECT_EQ(resumo.valor, 0xde1d82aa3184a8b1u) << std::hex << resumo.valor;
 }
 
 }  // namespace
