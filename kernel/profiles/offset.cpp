@@ -884,9 +884,15 @@ Intersecao cruzamentos(const Elemento& a, const Elemento& b, double tolerancia) 
 // point off the first element is not tested on the second: most crossings
 // of a pair lie off one of them.
 // Whether the crossing `p` lies on both elements, as the kernel tests it.
+// Both tests only read, so the answer is the same whichever comes first:
+// an arc's test (its angles normalised, the point's angle worked out) is
+// asked after a line's, which most crossings off the pieces fail.
 bool pontoEmAmbos(const Elemento& a, const Elemento& b, const Elemento& p, double tolerancia) {
     double d = 0;
-    return testarPontoNoElemento(tolerancia, p, a, d) && testarPontoNoElemento(tolerancia, p, b, d);
+    const bool arcoPrimeiro = a.tipo == tipoCirculo && b.tipo != tipoCirculo;
+    const Elemento& primeiro = arcoPrimeiro ? b : a;
+    const Elemento& segundo = arcoPrimeiro ? a : b;
+    return testarPontoNoElemento(tolerancia, p, primeiro, d) && testarPontoNoElemento(tolerancia, p, segundo, d);
 }
 
 void testarCruzamentos(const Elemento& a, const Elemento& b, Intersecao& r) {
