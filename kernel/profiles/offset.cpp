@@ -1323,6 +1323,16 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     // The box from the fields it is worked out from (and, for a kind that
     // has none, the box the piece holds).
     Elemento& caixa = fonte.caixa;
+    caixa.tipo = e.tipo;
+    caixa.x = e.x;
+    caixa.y = e.y;
+    caixa.raio = e.raio;
+    caixa.inicio = e.inicio;
+    caixa.fim = e.fim;
+    caixa.xMin = e.xMin;
+    caixa.yMin = e.yMin;
+    caixa.xMax = e.xMax;
+    caixa.yMax = e.yMax;
     if (tipoComoReta(e.tipo) && e.tipo != tipoPontoComoReta) {
         // A line's box is that of its ends, taken in the order the kernel
         // takes them, and `pontas` are those very ends.
@@ -1333,16 +1343,6 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         caixa.yMin = std::min(caixa.yMin, pontas.fim.y);
         caixa.yMax = std::max(caixa.yMax, pontas.fim.y);
     } else {
-        caixa.tipo = e.tipo;
-        caixa.x = e.x;
-        caixa.y = e.y;
-        caixa.raio = e.raio;
-        caixa.inicio = e.inicio;
-        caixa.fim = e.fim;
-        caixa.xMin = e.xMin;
-        caixa.yMin = e.yMin;
-        caixa.xMax = e.xMax;
-        caixa.yMax = e.yMax;
         calcularCaixaElemento(caixa);
     }
     // Any crossing condemns the piece, whichever element it is found on.
