@@ -1055,12 +1055,17 @@ struct MemoriaOffset {
     std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
     std::vector<Pontas> pontas;
     // The crossings of each parallel with the next as the joints found them
-    // (n -1: not looked for).
+    // (n -1: not looked for), whether they lay on both, and the changes each
+    // parallel had been through then (`mudancas`: how often a joint has
+    // moved an end of each).
     struct Juncao {
         int32_t n = -1;
         double x1, y1, x2, y2, tolerancia;
+        bool x1Em, x2Em;
+        uint32_t mudancasA, mudancasB;
     };
     std::vector<Juncao> juncoes;
+    std::vector<uint32_t> mudancas;
     // The ends of the pieces trimming gives, one for each piece.
     std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
@@ -1092,7 +1097,7 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
-        b += juncoes.capacity() * sizeof(Juncao) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
+        b += juncoes.capacity() * sizeof(Juncao) + mudancas.capacity() * sizeof(uint32_t) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
              brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
@@ -1113,13 +1118,16 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     // parallel with the next: they are kept for it.
     std::vector<MemoriaOffset::Juncao>& juncoes = mem.juncoes;
     juncoes.assign(static_cast<size_t>(n), MemoriaOffset::Juncao{});
+    std::vector<uint32_t>& mudancas = mem.mudancas;
+    mudancas.assign(static_cast<size_t>(n), 0);
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
         if ((i & 1023) == 1023) pararSeInterrompido();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
-        juncoes[static_cast<size_t>(i)] = {x.n, x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia};
+        juncoes[static_cast<size_t>(i)] = {x.n,    x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia, x.x1Em, x.x2Em,
+                                           mudancas[static_cast<size_t>(i)], mudancas[static_cast<size_t>(j)]};
         if (x.n == 0) continue;
         const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
         const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
@@ -1139,6 +1147,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         if (!juncao) continue;
         Elemento& a = q[static_cast<size_t>(i)];
         Elemento& b = q[static_cast<size_t>(j)];
+        ++mudancas[static_cast<size_t>(i)];
+        ++mudancas[static_cast<size_t>(j)];
         if (n == 2 && x.x1Em && x.x2Em) {
             if (fechado && a.tipo == tipoReta) {
                 ajustarInicio(a, x.x1);
@@ -1235,10 +1245,18 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             const Elemento& b = q[static_cast<size_t>(k)];
             const MemoriaOffset::Juncao& juncao = juncoes[static_cast<size_t>(i)];
             Intersecao x;
+            // Whether the joint's answers of the on-element tests still
+            // hold: no joint has moved either parallel since (the tests
+            // read the parallels and the crossing alone).
+            bool testados = false;
             if (k == i + 1 && juncao.n >= 0) {
                 x.n = juncao.n;
                 std::tie(x.x1.x, x.x1.y, x.x2.x, x.x2.y) = std::tie(juncao.x1, juncao.y1, juncao.x2, juncao.y2);
                 x.tolerancia = juncao.tolerancia;
+                testados = juncao.mudancasA == mudancas[static_cast<size_t>(i)] &&
+                           juncao.mudancasB == mudancas[static_cast<size_t>(k)];
+                x.x1Em = juncao.x1Em;
+                x.x2Em = juncao.x2Em;
             } else {
                 x = cruzamentos(a, b, toleranciaGeometrica);
             }
@@ -1254,7 +1272,9 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             for (int32_t m = 0; m < 2; ++m) {
                 if (m == 1 && x.n < 2) break;
                 const Elemento& p = m == 0 ? x.x1 : x.x2;
-                if (naJuncao(p) || !pontoEmAmbos(a, b, p, x.tolerancia) || pertoDemais(p, d, fonte)) continue;
+                if (naJuncao(p)) continue;
+                const bool em = testados ? (m == 0 ? x.x1Em : x.x2Em) : pontoEmAmbos(a, b, p, x.tolerancia);
+                if (!em || pertoDemais(p, d, fonte)) continue;
                 Elemento corte = ponto(p.x, p.y);
                 corte.inicio = i;
                 corte.fim = k;
