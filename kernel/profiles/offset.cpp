@@ -724,12 +724,14 @@ double alcanceNoRaio(double cx, double cy, double r) {
     return r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(cx) + std::fabs(cy));
 }
 
-// The answer of procurarNoRaio from its candidates: ascending, every element
-// that podeResponder takes among them, and every one of those that lies
-// within the reach. Elements beyond the reach answer nothing, so the
-// answer is that of a walk over all elements.
+// The answer of procurarNoRaio from its candidates, those of them that
+// `aceitar` takes: ascending, every element that podeResponder takes among
+// them, and every one of those that lies within the reach. Elements beyond
+// the reach answer nothing, so the answer is that of a walk over all
+// elements.
+template <typename Aceitar>
 int32_t respostaNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte,
-                       const std::vector<int32_t>& candidatos) {
+                       const std::vector<int32_t>& candidatos, Aceitar&& aceitar) {
     struct Centro {
         double x, y, raio;
     } const c{cx, cy, raioCirculo};
@@ -749,7 +751,7 @@ int32_t respostaNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
     Elemento& pe = fonte.pe;  // one foot record for every candidate
     for (const int32_t k : candidatos) {
-        if (primeiroPerto >= 0 && k > primeiroPerto) continue;
+        if ((primeiroPerto >= 0 && k > primeiroPerto) || !aceitar(k)) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         // The distance from the carrier (infinite line, full circle) bounds
         // both tests: a carrier as far as the radius answers nothing.
@@ -808,7 +810,7 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
         fonte.indice.consultar(cx - r, cy - r, cx + r, cy + r, fonte.candidatos, false);
         std::erase_if(fonte.candidatos, [&](int32_t k) { return !aceitar(k); });
     }
-    return respostaNoRaio(cx, cy, raioCirculo, fonte, fonte.candidatos);
+    return respostaNoRaio(cx, cy, raioCirculo, fonte, fonte.candidatos, [](int32_t) { return true; });
 }
 
 // Whether procurarNoRaio finds an element for any of the three points
@@ -847,10 +849,8 @@ bool algumNoRaio(const Xy (&pontos)[3], double raioCirculo, PerfilFonte& fonte) 
         return !(fx * fx + fy * fy >= r2);
     });
     for (const Xy& q : pontos) {
-        fonte.candidatos.clear();
-        for (const int32_t k : fonte.vizinhos)
-            if (podeResponder(elementos, caixas, k, q.x, q.y, r2)) fonte.candidatos.push_back(k);
-        if (respostaNoRaio(q.x, q.y, raioCirculo, fonte, fonte.candidatos) >= 0) return true;
+        auto aceitar = [&](int32_t k) { return podeResponder(elementos, caixas, k, q.x, q.y, r2); };
+        if (respostaNoRaio(q.x, q.y, raioCirculo, fonte, fonte.vizinhos, aceitar) >= 0) return true;
     }
     return false;
 }
