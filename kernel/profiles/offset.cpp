@@ -39,6 +39,7 @@ constexpr double comprimentoMinimoPedaco = 0.01;
 constexpr double margemDistancia = 0.001;
 constexpr double toleranciaMesmoSuporte = 0.001;
 constexpr char marcaCanto = 'Z';
+constexpr int32_t tipoPontoComoReta = 81;  // a line kind whose box is its point
 
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
 
@@ -58,6 +59,15 @@ Xy xyDo(int32_t qual, const Elemento& e) {
     Xy p;
     obterCoordenadasDoElemento(qual, e, p.x, p.y);
     return p;
+}
+
+// Exactly std::max({a, b, c}) (the first of equals, and a NaN kept only
+// where that keeps it), without walking a list.
+inline double maior(double a, double b, double c) {
+    double m = a;
+    if (m < b) m = b;
+    if (m < c) m = c;
+    return m;
 }
 
 template <typename A, typename B>
@@ -547,7 +557,7 @@ private:
     static bool longe(const No& no, double x, double y, double alcance, double alcance2) {
         const double px = x - no.ox, py = y - no.oy;
         const double u = px * no.ux + py * no.uy, v = py * no.ux - px * no.uy;
-        const double du = std::max({no.u0 - u, 0.0, u - no.u1}), dv = std::max({no.v0 - v, 0.0, v - no.v1});
+        const double du = maior(no.u0 - u, 0.0, u - no.u1), dv = maior(no.v0 - v, 0.0, v - no.v1);
         if (alcance2 > 0) return du * du + dv * dv >= alcance2;
         return std::hypot(du, dv) >= alcance;
     }
@@ -672,7 +682,7 @@ struct PerfilFonte {
     std::vector<Pontas> pontas;
     IndiceCaixas indice;
     ArvoreFaixas faixas;
-    std::vector<int32_t> candidatos;
+    std::vector<int32_t> candidatos, vizinhos;
     // Working records of the clearance test, set afresh by each question:
     // the point asked about, its foot on an element, and a piece's geometry
     // for its box (without the piece's texts).
@@ -692,13 +702,36 @@ struct PerfilFonte {
     }
     size_t bytes() const {
         return pontas.capacity() * sizeof(Pontas) + indice.bytes() + faixas.bytes() +
-               candidatos.capacity() * sizeof(int32_t);
+               (candidatos.capacity() + vizinhos.capacity()) * sizeof(int32_t);
     }
 };
 
-// The element that the circle of centre (cx, cy) and signed radius
-// `raioCirculo` meets, as procurarElementoNoRaio answers.
-int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte) {
+// Whether element k of the source may answer the circle of centre (cx, cy)
+// and radius r (its square `r2`): the tests of respostaNoRaio need a point
+// of the element within the radius, so an entry element, or one whose box
+// (widened by the margin) lies farther away, cannot answer.
+[[gnu::always_inline]] inline bool podeResponder(const Elemento* elementos, const IndiceCaixas::Caixa* caixas,
+                                                 int32_t k, double cx, double cy, double r2) {
+    if (elementos[k].marcaEntrada != 0) return false;
+    const IndiceCaixas::Caixa& b = caixas[k];
+    const double fx = maior(b.xMin - cx, 0.0, cx - b.xMax), fy = maior(b.yMin - cy, 0.0, cy - b.yMax);
+    return !(fx * fx + fy * fy >= r2);
+}
+
+// The reach about a centre beyond which no element can answer: the radius
+// and the tolerance by which a foot may pass an element's ends.
+double alcanceNoRaio(double cx, double cy, double r) {
+    return r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(cx) + std::fabs(cy));
+}
+
+// The answer of procurarNoRaio from its candidates, those of them that
+// `aceitar` takes: ascending, every element that podeResponder takes among
+// them, and every one of those that lies within the reach. Elements beyond
+// the reach answer nothing, so the answer is that of a walk over all
+// elements.
+template <typename Aceitar>
+int32_t respostaNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte,
+                       const std::vector<int32_t>& candidatos, Aceitar&& aceitar) {
     struct Centro {
         double x, y, raio;
     } const c{cx, cy, raioCirculo};
@@ -710,27 +743,6 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     // of the last one whose foot lies on the wrong side. Both are kept as
     // the candidates come, so they need no sorting (a wide circle about a
     // profile of many tiny elements meets thousands of them).
-    // An element answers only with a point nearer than the radius and the
-    // tolerance by which a foot may pass its ends: the runs of elements
-    // farther than that are left out whole (on a long run of short sides
-    // most of those within the radius' square are).
-    // Both tests below also need a point of the element within the radius:
-    // an entry element, or one whose box (widened by the margin) lies
-    // farther away, cannot answer, and is dropped as the candidates come.
-    auto podeResponder = [elementos = p.elementos.data(), caixas = fonte.indice.caixas(), cx = c.x, cy = c.y,
-                          r2 = r * r](int32_t k) {
-        if (elementos[k].marcaEntrada != 0) return false;
-        const IndiceCaixas::Caixa& b = caixas[k];
-        const double fx = std::max({b.xMin - cx, 0.0, cx - b.xMax}), fy = std::max({b.yMin - cy, 0.0, cy - b.yMax});
-        return !(fx * fx + fy * fy >= r2);
-    };
-    const double alcance = r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(c.x) + std::fabs(c.y));
-    if (std::isfinite(alcance)) {
-        fonte.faixas.consultar(c.x, c.y, alcance, fonte.candidatos, podeResponder);
-    } else {
-        fonte.indice.consultar(c.x - r, c.y - r, c.x + r, c.y + r, fonte.candidatos, false);
-        std::erase_if(fonte.candidatos, [&](int32_t k) { return !podeResponder(k); });
-    }
     const double sinalCirculo = sinal(c.raio);
     Elemento& x = fonte.ponto;
     x.x = c.x;
@@ -738,8 +750,8 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     const double tol = toleranciaGeometrica;
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
     Elemento& pe = fonte.pe;  // one foot record for every candidate
-    for (const int32_t k : fonte.candidatos) {
-        if (primeiroPerto >= 0 && k > primeiroPerto) continue;
+    for (const int32_t k : candidatos) {
+        if ((primeiroPerto >= 0 && k > primeiroPerto) || !aceitar(k)) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
         // The distance from the carrier (infinite line, full circle) bounds
         // both tests: a carrier as far as the radius answers nothing.
@@ -780,6 +792,69 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     return primeiroPerto >= 0 ? primeiroPerto : resposta;
 }
 
+// The element that the circle of centre (cx, cy) and signed radius
+// `raioCirculo` meets, as procurarElementoNoRaio answers.
+int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte) {
+    const double r = std::fabs(raioCirculo), r2 = r * r;
+    // An element answers only with a point nearer than the radius and the
+    // tolerance by which a foot may pass its ends: the runs of elements
+    // farther than that are left out whole (on a long run of short sides
+    // most of those within the radius' square are).
+    const Elemento* const elementos = fonte.perfil->elementos.data();
+    const IndiceCaixas::Caixa* const caixas = fonte.indice.caixas();
+    auto aceitar = [&](int32_t k) { return podeResponder(elementos, caixas, k, cx, cy, r2); };
+    const double alcance = alcanceNoRaio(cx, cy, r);
+    if (std::isfinite(alcance)) {
+        fonte.faixas.consultar(cx, cy, alcance, fonte.candidatos, aceitar);
+    } else {
+        fonte.indice.consultar(cx - r, cy - r, cx + r, cy + r, fonte.candidatos, false);
+        std::erase_if(fonte.candidatos, [&](int32_t k) { return !aceitar(k); });
+    }
+    return respostaNoRaio(cx, cy, raioCirculo, fonte, fonte.candidatos, [](int32_t) { return true; });
+}
+
+// Whether procurarNoRaio finds an element for any of the three points
+// (asked in their order) with one radius. The runs are walked once for all
+// three, about the centre of the points' box with a reach that holds the
+// reach of each point (by the triangle inequality, widened far beyond the
+// rounding of the distances); each point then answers from those of their
+// elements that podeResponder takes for it: a superset of its own
+// candidates whose other elements lie beyond its reach and answer nothing.
+bool algumNoRaio(const Xy (&pontos)[3], double raioCirculo, PerfilFonte& fonte) {
+    const double r = std::fabs(raioCirculo), r2 = r * r;
+    const double xMin = std::min({pontos[0].x, pontos[1].x, pontos[2].x});
+    const double xMax = std::max({pontos[0].x, pontos[1].x, pontos[2].x});
+    const double yMin = std::min({pontos[0].y, pontos[1].y, pontos[2].y});
+    const double yMax = std::max({pontos[0].y, pontos[1].y, pontos[2].y});
+    const double cx = (xMin + xMax) / 2, cy = (yMin + yMax) / 2;
+    double alcanceMaximo = 0;
+    for (const Xy& q : pontos) alcanceMaximo = std::max(alcanceMaximo, alcanceNoRaio(q.x, q.y, r));
+    const double meiaDiagonal = std::hypot(xMax - xMin, yMax - yMin) / 2;
+    const double alcance = (alcanceMaximo + meiaDiagonal) * (1 + 1e-9) + 1e-9 * (1 + std::fabs(cx) + std::fabs(cy));
+    if (!std::isfinite(alcance)) {
+        for (const Xy& q : pontos)
+            if (procurarNoRaio(q.x, q.y, raioCirculo, fonte) >= 0) return true;
+        return false;
+    }
+    const Elemento* const elementos = fonte.perfil->elementos.data();
+    const IndiceCaixas::Caixa* const caixas = fonte.indice.caixas();
+    // An element's box within the radius of a point is within the radius of
+    // the points' box: each difference below is at most the point's (the
+    // rounding of a subtraction keeps its order), so one test keeps every
+    // element podeResponder takes for some point.
+    fonte.faixas.consultar(cx, cy, alcance, fonte.vizinhos, [&](int32_t k) {
+        if (elementos[k].marcaEntrada != 0) return false;
+        const IndiceCaixas::Caixa& b = caixas[k];
+        const double fx = maior(b.xMin - xMax, 0.0, xMin - b.xMax), fy = maior(b.yMin - yMax, 0.0, yMin - b.yMax);
+        return !(fx * fx + fy * fy >= r2);
+    });
+    for (const Xy& q : pontos) {
+        auto aceitar = [&](int32_t k) { return podeResponder(elementos, caixas, k, q.x, q.y, r2); };
+        if (respostaNoRaio(q.x, q.y, raioCirculo, fonte, fonte.vizinhos, aceitar) >= 0) return true;
+    }
+    return false;
+}
+
 // Whether the point comes closer to the source than the offset distance
 // shortened by ten geometric tolerances.
 bool pertoDemais(const Elemento& x, double d, PerfilFonte& fonte) {
@@ -808,12 +883,22 @@ Intersecao cruzamentos(const Elemento& a, const Elemento& b, double tolerancia) 
 // The on-element tests of the crossings, as the kernel makes them, but a
 // point off the first element is not tested on the second: most crossings
 // of a pair lie off one of them.
+// Whether the crossing `p` lies on both elements, as the kernel tests it.
+// Both tests only read, so the answer is the same whichever comes first:
+// an arc's test (its angles normalised, the point's angle worked out) is
+// asked after a line's, which most crossings off the pieces fail.
+bool pontoEmAmbos(const Elemento& a, const Elemento& b, const Elemento& p, double tolerancia) {
+    double d = 0;
+    const bool arcoPrimeiro = a.tipo == tipoCirculo && b.tipo != tipoCirculo;
+    const Elemento& primeiro = arcoPrimeiro ? b : a;
+    const Elemento& segundo = arcoPrimeiro ? a : b;
+    return testarPontoNoElemento(tolerancia, p, primeiro, d) && testarPontoNoElemento(tolerancia, p, segundo, d);
+}
+
 void testarCruzamentos(const Elemento& a, const Elemento& b, Intersecao& r) {
     if (r.n == 0) return;
-    double d = 0;
-    const double tt = r.tolerancia;
-    r.x1Em = testarPontoNoElemento(tt, r.x1, a, d) && testarPontoNoElemento(tt, r.x1, b, d);
-    r.x2Em = r.n >= 2 && testarPontoNoElemento(tt, r.x2, a, d) && testarPontoNoElemento(tt, r.x2, b, d);
+    r.x1Em = pontoEmAmbos(a, b, r.x1, r.tolerancia);
+    r.x2Em = r.n >= 2 && pontoEmAmbos(a, b, r.x2, r.tolerancia);
 }
 
 Intersecao intersectar(const Elemento& a, const Elemento& b, double tolerancia) {
@@ -970,12 +1055,17 @@ struct MemoriaOffset {
     std::vector<std::pair<int32_t, uint32_t>> chavesCortes;
     std::vector<Pontas> pontas;
     // The crossings of each parallel with the next as the joints found them
-    // (n -1: not looked for).
+    // (n -1: not looked for), whether they lay on both, and the changes each
+    // parallel had been through then (`mudancas`: how often a joint has
+    // moved an end of each).
     struct Juncao {
         int32_t n = -1;
         double x1, y1, x2, y2, tolerancia;
+        bool x1Em, x2Em;
+        uint32_t mudancasA, mudancasB;
     };
     std::vector<Juncao> juncoes;
+    std::vector<uint32_t> mudancas;
     // The ends of the pieces trimming gives, one for each piece.
     std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
@@ -1007,7 +1097,7 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
-        b += juncoes.capacity() * sizeof(Juncao) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
+        b += juncoes.capacity() * sizeof(Juncao) + mudancas.capacity() * sizeof(uint32_t) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
              brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
@@ -1028,13 +1118,16 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     // parallel with the next: they are kept for it.
     std::vector<MemoriaOffset::Juncao>& juncoes = mem.juncoes;
     juncoes.assign(static_cast<size_t>(n), MemoriaOffset::Juncao{});
+    std::vector<uint32_t>& mudancas = mem.mudancas;
+    mudancas.assign(static_cast<size_t>(n), 0);
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
         if ((i & 1023) == 1023) pararSeInterrompido();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
-        juncoes[static_cast<size_t>(i)] = {x.n, x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia};
+        juncoes[static_cast<size_t>(i)] = {x.n,    x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia, x.x1Em, x.x2Em,
+                                           mudancas[static_cast<size_t>(i)], mudancas[static_cast<size_t>(j)]};
         if (x.n == 0) continue;
         const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
         const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
@@ -1054,6 +1147,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         if (!juncao) continue;
         Elemento& a = q[static_cast<size_t>(i)];
         Elemento& b = q[static_cast<size_t>(j)];
+        ++mudancas[static_cast<size_t>(i)];
+        ++mudancas[static_cast<size_t>(j)];
         if (n == 2 && x.x1Em && x.x2Em) {
             if (fechado && a.tipo == tipoReta) {
                 ajustarInicio(a, x.x1);
@@ -1150,25 +1245,36 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             const Elemento& b = q[static_cast<size_t>(k)];
             const MemoriaOffset::Juncao& juncao = juncoes[static_cast<size_t>(i)];
             Intersecao x;
+            // Whether the joint's answers of the on-element tests still
+            // hold: no joint has moved either parallel since (the tests
+            // read the parallels and the crossing alone).
+            bool testados = false;
             if (k == i + 1 && juncao.n >= 0) {
                 x.n = juncao.n;
                 std::tie(x.x1.x, x.x1.y, x.x2.x, x.x2.y) = std::tie(juncao.x1, juncao.y1, juncao.x2, juncao.y2);
                 x.tolerancia = juncao.tolerancia;
+                testados = juncao.mudancasA == mudancas[static_cast<size_t>(i)] &&
+                           juncao.mudancasB == mudancas[static_cast<size_t>(k)];
+                x.x1Em = juncao.x1Em;
+                x.x2Em = juncao.x2Em;
             } else {
                 x = cruzamentos(a, b, toleranciaGeometrica);
             }
-            testarCruzamentos(a, b, x);
-            if (!x.x1Em && !x.x2Em) continue;
+            if (x.n == 0) continue;
             const Xy inicioB = pontas[static_cast<size_t>(k)].inicio, fimB = pontas[static_cast<size_t>(k)].fim;
             // A point at an end of both parallels (their joint) can never
-            // split either of them.
+            // split either of them. Asked before the on-element tests (all
+            // three only read), it spares them at every joint: the crossing
+            // of two neighbours is where stage 1 joined them.
             auto naJuncao = [&](const Elemento& p) {
                 return algumPerto(p, inicioA, fimA, distanciaExtremo) && algumPerto(p, inicioB, fimB, distanciaExtremo);
             };
             for (int32_t m = 0; m < 2; ++m) {
-                const bool em = m == 0 ? x.x1Em : x.x2Em;
+                if (m == 1 && x.n < 2) break;
                 const Elemento& p = m == 0 ? x.x1 : x.x2;
-                if (!em || naJuncao(p) || pertoDemais(p, d, fonte)) continue;
+                if (naJuncao(p)) continue;
+                const bool em = testados ? (m == 0 ? x.x1Em : x.x2Em) : pontoEmAmbos(a, b, p, x.tolerancia);
+                if (!em || pertoDemais(p, d, fonte)) continue;
                 Elemento corte = ponto(p.x, p.y);
                 corte.inicio = i;
                 corte.fim = k;
@@ -1232,10 +1338,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
 // radius d, then its crossings with the source's contour elements. Inlined into the clearance pass, its one
 // caller, which asks it for every piece.
 [[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
-    if (procurarNoRaio(pontas.inicio.x, pontas.inicio.y, d, fonte) >= 0) return true;
-    if (procurarNoRaio(pontas.fim.x, pontas.fim.y, d, fonte) >= 0) return true;
-    const Xy meio = xyDo(3, e);
-    if (procurarNoRaio(meio.x, meio.y, d, fonte) >= 0) return true;
+    const Xy pontos[3] = {pontas.inicio, pontas.fim, xyDo(3, e)};
+    if (algumNoRaio(pontos, d, fonte)) return true;
     // The box from the fields it is worked out from (and, for a kind that
     // has none, the box the piece holds).
     Elemento& caixa = fonte.caixa;
@@ -1249,7 +1353,18 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
     caixa.yMin = e.yMin;
     caixa.xMax = e.xMax;
     caixa.yMax = e.yMax;
-    calcularCaixaElemento(caixa);
+    if (tipoComoReta(e.tipo) && e.tipo != tipoPontoComoReta) {
+        // A line's box is that of its ends, taken in the order the kernel
+        // takes them, and `pontas` are those very ends.
+        caixa.xMin = caixa.xMax = pontas.inicio.x;
+        caixa.yMin = caixa.yMax = pontas.inicio.y;
+        caixa.xMin = std::min(caixa.xMin, pontas.fim.x);
+        caixa.xMax = std::max(caixa.xMax, pontas.fim.x);
+        caixa.yMin = std::min(caixa.yMin, pontas.fim.y);
+        caixa.yMax = std::max(caixa.yMax, pontas.fim.y);
+    } else {
+        calcularCaixaElemento(caixa);
+    }
     // Any crossing condemns the piece, whichever element it is found on.
     fonte.indice.consultar(caixa.xMin, caixa.yMin, caixa.xMax, caixa.yMax, fonte.candidatos, false);
     for (const int32_t k : fonte.candidatos) {
@@ -1402,7 +1517,9 @@ bool cruzarRetas(const Elemento& a, const Elemento& b, Elemento& x) {
 // to `perto`, when it lies within `alcance` of it.
 bool cruzarPerto(const Elemento& a, const Elemento& b, const Elemento& perto, double alcance, Elemento& x) {
     if (!(a.tipo == tipoReta || a.tipo == tipoCirculo) || !(b.tipo == tipoReta || b.tipo == tipoCirculo)) return false;
-    const Intersecao c = intersectar(a, b, toleranciaGeometrica);
+    // Only the crossings of the carriers are read: not whether they lie on
+    // the elements.
+    const Intersecao c = cruzamentos(a, b, toleranciaGeometrica);
     if (c.n < 1) return false;
     const Elemento& melhor = c.n >= 2 && distancia(c.x2, perto) < distancia(c.x1, perto) ? c.x2 : c.x1;
     if (!(distancia(melhor, perto) <= alcance)) return false;
@@ -1835,6 +1952,13 @@ int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p) {
     PerfilFonte fonte;
     fonte.preparar(p, c.raio);
     return procurarNoRaio(c.x, c.y, c.raio, fonte);
+}
+
+bool algumPontoNoRaio(const Elemento (&pontos)[3], double raio, const Perfil& p) {
+    PerfilFonte fonte;
+    fonte.preparar(p, raio);
+    const Xy xy[3] = {{pontos[0].x, pontos[0].y}, {pontos[1].x, pontos[1].y}, {pontos[2].x, pontos[2].y}};
+    return algumNoRaio(xy, raio, fonte);
 }
 
 namespace {

@@ -69,6 +69,11 @@ void dividirElementoNosPontos(const Elemento& e, Perfil& resultado, const std::v
 // than |c.raio|: the index of the element it comes too close to, or -1.
 // Entry elements never count.
 int32_t procurarElementoNoRaio(const Elemento& c, const Perfil& p);
+// Whether the circle of radius |raio| about any of the three points comes
+// too close to `p`, as procurarElementoNoRaio answers for each: the
+// clearance test of a piece's ends and middle, which walks the source once
+// for all three.
+bool algumPontoNoRaio(const Elemento (&pontos)[3], double raio, const Perfil& p);
 
 // Corner loops for cutting: at every corner turning towards the kerf side
 // (the sign of `lado`) by at least `anguloLimite` radians, both elements are

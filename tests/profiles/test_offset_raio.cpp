@@ -1,0 +1,129 @@
+// The clearance test of a piece's three points, which walks the source once
+// for all of them, against the test of each point on its own: on generated
+// outlines (many short sides, arcs both ways, entry elements, a handful of
+// elements walked whole) and points about them at and around the radius,
+// near one another as a piece's ends and middle are, or far apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "apoio_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/profiles/offset.h"
+
+namespace {
+
+class OffsetRaio : public AmbientePerfis {};
+
+// The closed polygon of `n` vertices on an ellipse, its radii jittered.
+template <typename Sorteio>
+Perfil poligonoIrregular(int32_t n, double a, double b, Sorteio&& sorteio) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t k = 0; k < n; ++k) {
+        const double t = 2 * piSistema * k / n, f = sorteio(0.85, 1.15);
+        v.push_back({f * a * std::cos(t), f * b * std::sin(t)});
+    }
+    return poligonoFechado(v);
+}
+
+// A zigzag edge of `dentes` teeth closed by three sides, with a tiny arc at
+// every other corner (as the corner arcs of an offset).
+Perfil serrilhaComCantos(int32_t dentes, double altura) {
+    std::vector<std::pair<double, double>> v = {{0, 0}, {20, 0}, {20, 12}};
+    for (int32_t k = 1; k <= 2 * dentes; ++k) v.push_back({20 - 20.0 * k / (2 * dentes + 1), 12 - (k % 2 ? altura : 0)});
+    v.push_back({0, 12});
+    std::vector<Elemento> e;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto& [ax, ay] = v[i];
+        const auto& [bx, by] = v[(i + 1) % v.size()];
+        e.push_back(reta(ax, ay, bx, by));
+        if (i % 2 == 0) e.push_back(arco(bx, by, 0.0001, 0, 90));
+    }
+    return perfilDe(e);
+}
+
+// Lines and arcs turning both ways round a circle, the first element an
+// entry (which never counts).
+template <typename Sorteio>
+Perfil ondasComEntrada(int32_t n, double raio, Sorteio&& sorteio) {
+    std::vector<Elemento> e;
+    Elemento entrada = reta(raio + 2, 0, raio, 0);
+    entrada.marcaEntrada = 'G';
+    e.push_back(entrada);
+    for (int32_t k = 0; k < n; ++k) {
+        const double a0 = 360.0 * k / n, a1 = 360.0 * (k + 1) / n;
+        if (k % 3 == 0) {
+            const double t0 = a0 * piSistema / 180, t1 = a1 * piSistema / 180;
+            e.push_back(reta(raio * std::cos(t0), raio * std::sin(t0), raio * std::cos(t1), raio * std::sin(t1)));
+        } else {
+            e.push_back(arco(0, 0, (k % 3 == 1 ? 1 : -1) * raio * sorteio(0.97, 1.0), a0, a1));
+        }
+    }
+    return perfilDe(e);
+}
+
+TEST_F(OffsetRaio, ThreePointsAnswerAsEachPointOnItsOwn) {
+    std::mt19937 gerador(20261216);
+    auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+    const struct {
+        const char* nome;
+        Perfil perfil;
+    } fontes[] = {
+        {"square (walked whole)", poligonoFechado({{0, 0}, {8, 0}, {8, 6}, {0, 6}})},
+        {"zigzag with corner arcs", serrilhaComCantos(8, 1)},
+        {"irregular 400-gon", poligonoIrregular(400, 30, 18, entre)},
+        {"waves of arcs with an entry", ondasComEntrada(40, 15, entre)},
+    };
+    int32_t perto = 0, longe = 0, casos = 0;
+    for (const auto& fonte : fontes) {
+        SCOPED_TRACE(fonte.nome);
+        Perfil p = fonte.perfil;
+        encadearElementosPerfil(p, 0.1);
+        const int32_t n = emUso(p);
+        for (int32_t k = 0; k < 1500; ++k) {
+            // A point at about the radius from a point of some element...
+            const double r = std::vector<double>{0.05, 0.5, 1.0, 2.5}[static_cast<size_t>(k % 4)];
+            const double raio = k % 8 < 4 ? r : -r;
+            const Elemento& e = p.elementos[static_cast<size_t>(k % n)];
+            Elemento a, b;
+            obterPontoDoElemento(1, e, a);
+            obterPontoDoElemento(2, e, b);
+            // Mostly off the side the radius' sign stands for (the right of
+            // travel when positive), where a piece of the parallel lies.
+            const double normal = std::atan2(-(b.x - a.x), b.y - a.y) + (raio < 0 ? piSistema : 0);
+            const double t = entre(0, 1), direcao = k % 4 == 3 ? entre(0, 2 * piSistema) : normal + entre(-0.3, 0.3);
+            const double afastamento = r * (1 + (k % 3 == 0 ? entre(-1e-3, 1e-3) : entre(-0.3, 0.6)));
+            const double cx = a.x + t * (b.x - a.x) + afastamento * std::cos(direcao);
+            const double cy = a.y + t * (b.y - a.y) + afastamento * std::sin(direcao);
+            // ...and two more about it: as a piece's ends and middle, or far.
+            const double alcance = k % 5 == 0 ? 20 : entre(0, 2) * r;
+            Elemento pontos[3];
+            pontos[0] = pontoPerfil(cx, cy);
+            for (int32_t j = 1; j < 3; ++j) {
+                const double d = entre(0, alcance), g = entre(0, 2 * piSistema);
+                pontos[j] = pontoPerfil(cx + d * std::cos(g), cy + d * std::sin(g));
+            }
+            if (k % 7 == 0) std::swap(pontos[0], pontos[2]);
+            bool esperado = false;
+            for (const Elemento& q : pontos)
+                if (procurarElementoNoRaio(arco(q.x, q.y, raio, 0, 360), p) >= 0) {
+                    esperado = true;
+                    break;
+                }
+            ASSERT_EQ(algumPontoNoRaio(pontos, raio, p), esperado)
+                << "case " << k << " radius " << raio << " at " << pontos[0].x << ", " << pontos[0].y;
+            ++casos;
+            (esperado ? perto : longe)++;
+        }
+    }
+    // Both answers occur often.
+    EXPECT_EQ(casos, 4 * 1500);
+    EXPECT_GT(perto, casos / 10);
+    EXPECT_GT(longe, casos / 10);
+}
+
+}  // namespace
