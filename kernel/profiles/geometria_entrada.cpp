@@ -549,6 +549,14 @@ double margemDe(const Elemento& q, double raio) {
            1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y) + raio);
 }
 
+// Whether (dx, dy) lies within `limite` of the origin, on squares (as the
+// square root of their sum does to a few units in the last place; the
+// margins the callers compare with are far wider). A sum too large for a
+// double, or a limit whose square is, passes.
+bool dentroDe(double dx, double dy, double limite) {
+    return !(dx * dx + dy * dy > limite * limite);
+}
+
 void juntar(CaixaIndice& c, const CaixaIndice& d) {
     c = {std::min(c.xMin, d.xMin), std::min(c.yMin, d.yMin), std::max(c.xMax, d.xMax), std::max(c.yMax, d.yMax)};
 }
@@ -583,9 +591,8 @@ LadosProximos::LadosProximos(const Perfil& perfil, int32_t n)
         inicios_[static_cast<size_t>(i)] = {sx, sy};
         Traco& t = tracos_[static_cast<size_t>(i)];
         if (e.tipo == tipoReta || e.tipo == 4) {
-            double ex = 0, ey = 0;
-            obterCoordenadasDoElemento(2, e, ex, ey);
-            t = {Traco::segmento, sx, sy, ex, ey};
+            // A line's box is its ends': the end is the corner across from the start.
+            t = {Traco::segmento, sx, sy, sx == c.xMin ? c.xMax : c.xMin, sy == c.yMin ? c.yMax : c.yMin};
         } else if (e.tipo == tipoCirculo && std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.raio)) {
             t = {Traco::circulo, e.x, e.y, std::fabs(e.raio), 0};
         }
@@ -635,16 +642,8 @@ void LadosProximos::folhasPerto(const Elemento& q, const double& raio, Visitar v
     }
 }
 
-// Whether (dx, dy) lies within `limite` of the origin, on squares (as the
-// square root of their sum does to a few units in the last place; the
-// margins the callers compare with are far wider). A sum too large for a
-// double, or a limit whose square is, passes.
-[[gnu::always_inline]] inline bool dentroDe(double dx, double dy, double limite) {
-    return !(dx * dx + dy * dy > limite * limite);
-}
-
 // Element i's start point, the point the nearest start measures.
-[[gnu::always_inline]] inline bool LadosProximos::inicioAte(int32_t i, const Elemento& q, double limite) const {
+inline bool LadosProximos::inicioAte(int32_t i, const Elemento& q, double limite) const {
     const std::array<double, 2>& s = inicios_[static_cast<size_t>(i)];
     const double dx = s[0] - q.x, dy = s[1] - q.y;
     // An element without a start point (an empty box) answers nothing.
@@ -660,7 +659,7 @@ void LadosProximos::folhasPerto(const Elemento& q, const double& raio, Visitar v
 // distances are measured on coordinates taken relative to q, and an element
 // is passed over only when it is farther than `limite` by more than the
 // rounding of that measure.
-[[gnu::always_inline]] inline bool LadosProximos::elementoAte(int32_t i, const Elemento& q, double limite) const {
+inline bool LadosProximos::elementoAte(int32_t i, const Elemento& q, double limite) const {
     const CaixaIndice& c = caixas_[static_cast<size_t>(i)];
     // An empty box (min above max) answers nothing.
     if (!(c.xMin <= c.xMax && c.yMin <= c.yMax)) return false;
