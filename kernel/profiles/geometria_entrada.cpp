@@ -571,7 +571,7 @@ LadosProximos::LadosProximos(const Perfil& perfil, int32_t n)
       n_(std::max<int32_t>(n, 0)),
       caixas_(static_cast<size_t>(n_), caixaVazia),
       inicios_(static_cast<size_t>(n_), std::array<double, 2>{HUGE_VAL, HUGE_VAL}),
-      tracos_(static_cast<size_t>(n_)) {
+      tracos_(static_cast<size_t>(n_), soCaixa) {
     double soma = 0;
     int32_t validas = 0;
     for (int32_t i = 0; i < n_; ++i) {
@@ -589,12 +589,11 @@ LadosProximos::LadosProximos(const Perfil& perfil, int32_t n)
         c = {std::min(c.xMin, sx), std::min(c.yMin, sy), std::max(c.xMax, sx), std::max(c.yMax, sy)};
         caixas_[static_cast<size_t>(i)] = c;
         inicios_[static_cast<size_t>(i)] = {sx, sy};
-        Traco& t = tracos_[static_cast<size_t>(i)];
         if (e.tipo == tipoReta || e.tipo == 4) {
-            // A line's box is its ends': the end is the corner across from the start.
-            t = {Traco::segmento, sx, sy, sx == c.xMin ? c.xMax : c.xMin, sy == c.yMin ? c.yMax : c.yMin};
+            tracos_[static_cast<size_t>(i)] = segmento;
         } else if (e.tipo == tipoCirculo && std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.raio)) {
-            t = {Traco::circulo, e.x, e.y, std::fabs(e.raio), 0};
+            tracos_[static_cast<size_t>(i)] = static_cast<int32_t>(circulos_.size());
+            circulos_.push_back({e.x, e.y, std::fabs(e.raio)});
         }
         soma += (c.xMax - c.xMin + c.yMax - c.yMin) / 2;
         ++validas;
@@ -666,19 +665,23 @@ inline bool LadosProximos::elementoAte(int32_t i, const Elemento& q, double limi
     const double cx = std::max(std::max(c.xMin - q.x, q.x - c.xMax), 0.0);
     const double cy = std::max(std::max(c.yMin - q.y, q.y - c.yMax), 0.0);
     if (!(cx <= limite && cy <= limite && dentroDe(cx, cy, limite))) return false;
-    const Traco& t = tracos_[static_cast<size_t>(i)];
-    if (t.forma == Traco::soCaixa) return true;
-    const double ux = t.ax - q.x, uy = t.ay - q.y;
-    if (t.forma == Traco::segmento) {
-        const double vx = t.bx - q.x, vy = t.by - q.y;
+    const int32_t traco = tracos_[static_cast<size_t>(i)];
+    if (traco == soCaixa) return true;
+    if (traco == segmento) {
+        // A line's box is its ends': the end is the corner across from the start.
+        const std::array<double, 2>& s = inicios_[static_cast<size_t>(i)];
+        const double ux = s[0] - q.x, uy = s[1] - q.y;
+        const double vx = (s[0] == c.xMin ? c.xMax : c.xMin) - q.x, vy = (s[1] == c.yMin ? c.yMax : c.yMin) - q.y;
         const double wx = vx - ux, wy = vy - uy, w2 = wx * wx + wy * wy;
         const double k = w2 > 0 ? std::clamp(-(ux * wx + uy * wy) / w2, 0.0, 1.0) : 0.0;
         const double folga = 1e-9 * (1 + std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy));
         return dentroDe(ux + k * wx, uy + k * wy, limite + folga);
     }
-    const double folga = 1e-9 * (1 + std::fabs(ux) + std::fabs(uy) + t.bx);
+    const std::array<double, 3>& circulo = circulos_[static_cast<size_t>(traco)];
+    const double ux = circulo[0] - q.x, uy = circulo[1] - q.y;
+    const double folga = 1e-9 * (1 + std::fabs(ux) + std::fabs(uy) + circulo[2]);
     // Not a number (a measure out of the arithmetic's reach) passes.
-    return !(std::fabs(std::sqrt(ux * ux + uy * uy) - t.bx) > limite + folga);
+    return !(std::fabs(std::sqrt(ux * ux + uy * uy) - circulo[2]) > limite + folga);
 }
 
 // The elements that may answer for q within `raio`, in increasing order:

@@ -116,13 +116,12 @@ private:
     std::vector<int32_t> semCaixa_;    // elements with no finite box: always read
     std::vector<CaixaIndice> caixas_;  // each element's box; an empty one (min above max) answers nothing
     std::vector<std::array<double, 2>> inicios_;  // each element's start point
-    // Each element's own line: a segment from (ax, ay) to (bx, by), a
-    // circle of centre (ax, ay) and radius bx, or nothing but its box.
-    struct Traco {
-        enum Forma : int32_t { soCaixa, segmento, circulo } forma = soCaixa;
-        double ax = 0, ay = 0, bx = 0, by = 0;
-    };
-    std::vector<Traco> tracos_;
+    // What measures each element besides its box: its segment (a line,
+    // from its start to the corner of its box across from it), a circle
+    // (its index in circulos_: centre and radius), or nothing.
+    static constexpr int32_t soCaixa = -1, segmento = -2;
+    std::vector<int32_t> tracos_;
+    std::vector<std::array<double, 3>> circulos_;
     std::vector<CaixaIndice> nos_;     // node k's children are 2k and 2k + 1; leaf j is node folhas_ + j
     size_t folhas_ = 1;
     // The leaves in a grid of cells as wide as a leaf's box: a point near
