@@ -2,6 +2,7 @@
 // outlines (plain and offset, lines and arcs) every answer within reach is
 // the one a reading of every side gives, element, sign and ties alike.
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -121,6 +122,22 @@ int32_t compararComTodos(const Perfil& p, LadosProximos& lados, const Elemento& 
     return dentro;
 }
 
+// compararComTodos for every point at each reach, with an index made
+// afresh for each reach; the number of answers within reach.
+int32_t compararEmCadaAlcance(const Perfil& p, const std::vector<Elemento>& pontos, std::initializer_list<double> alcances,
+                              const std::string& nome) {
+    int32_t dentro = 0;
+    for (double alcance : alcances) {
+        LadosProximos lados(p, p.elementosAtivos);
+        for (const Elemento& q : pontos) {
+            const std::string onde = nome + " tol " + std::to_string(toleranciaGeometrica) + " reach " +
+                                     std::to_string(alcance) + " at " + std::to_string(q.x) + "," + std::to_string(q.y);
+            dentro += compararComTodos(p, lados, q, alcance, onde);
+        }
+    }
+    return dentro;
+}
+
 TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
     struct Forma {
         std::string nome;
@@ -153,15 +170,7 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
             ASSERT_FALSE(calcularLacosParalelos(desenho, forma.offset, lacos, forma.cantosVivos)) << forma.nome;
             const Perfil& p = lacos.front();
             const std::vector<Elemento> pontos = pontosDeTeste(p, forma.vertices);
-            for (double alcance : {0.15, 1.5, 6.0, 300.0}) {
-                LadosProximos lados(p, p.elementosAtivos);
-                for (const Elemento& q : pontos) {
-                    const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
-                                             std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
-                                             std::to_string(q.y);
-                    dentroDoAlcance += compararComTodos(p, lados, q, alcance, onde);
-                }
-            }
+            dentroDoAlcance += compararEmCadaAlcance(p, pontos, {0.15, 1.5, 6.0, 300.0}, forma.nome);
         }
     }
     // The table reaches the cases it is for.
@@ -219,15 +228,7 @@ TEST_F(LadosProximosTeste, EveryKindOfElementAnswersAsTheReadingOfAll) {
                 if (std::isfinite(q.x) && std::isfinite(q.y)) pontos.push_back(q);
             for (const auto& [x, y] : {std::pair{1e6, 1e6}, std::pair{-1e12, 3.0}, std::pair{0.0, 0.0}})
                 pontos.push_back(criarPontoXYZ(x, y, 0));
-            for (double alcance : {0.003, 0.15, 6.0, 300.0, 1e7}) {
-                LadosProximos lados(p, p.elementosAtivos);
-                for (const Elemento& q : pontos) {
-                    const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
-                                             std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
-                                             std::to_string(q.y);
-                    dentroDoAlcance += compararComTodos(p, lados, q, alcance, onde);
-                }
-            }
+            dentroDoAlcance += compararEmCadaAlcance(p, pontos, {0.003, 0.15, 6.0, 300.0, 1e7}, forma.nome);
         }
     }
     EXPECT_GT(dentroDoAlcance, 2000);
