@@ -639,6 +639,22 @@ inline double distanciaCaixa(const CaixaIndice& c, double x, double y) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The reach within which an element's box, start, segment or circle lies
+// when it may answer for q within `raio`: widened by the tolerances (see
+// elementoAte) and a margin for rounding.
+double margemDe(const Elemento& q, double raio) {
+    return raio * (1 + 1e-9) + 4 * (std::fabs(toleranciaGeometrica) + toleranciaCalculo) +
+           1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y) + raio);
+}
+
+// Whether (dx, dy) lies within `limite` of the origin, on squares (as the
+// square root of their sum does to a few units in the last place; the
+// margins the callers compare with are far wider). A sum too large for a
+// double, or a limit whose square is, passes.
+bool dentroDe(double dx, double dy, double limite) {
+    return !(dx * dx + dy * dy > limite * limite);
+}
+
 void juntar(CaixaIndice& c, const CaixaIndice& d) {
     c = {std::min(c.xMin, d.xMin), std::min(c.yMin, d.yMin), std::max(c.xMax, d.xMax), std::max(c.yMax, d.yMax)};
 }
@@ -652,7 +668,8 @@ LadosProximos::LadosProximos(const Perfil& perfil, int32_t n)
     : perfil_(perfil),
       n_(std::max<int32_t>(n, 0)),
       caixas_(static_cast<size_t>(n_), caixaVazia),
-      inicios_(static_cast<size_t>(n_), std::array<double, 2>{HUGE_VAL, HUGE_VAL}) {
+      inicios_(static_cast<size_t>(n_), std::array<double, 2>{HUGE_VAL, HUGE_VAL}),
+      tracos_(static_cast<size_t>(n_), soCaixa) {
     double soma = 0;
     int32_t validas = 0;
     for (int32_t i = 0; i < n_; ++i) {
@@ -670,6 +687,12 @@ LadosProximos::LadosProximos(const Perfil& perfil, int32_t n)
         c = {std::min(c.xMin, sx), std::min(c.yMin, sy), std::max(c.xMax, sx), std::max(c.yMax, sy)};
         caixas_[static_cast<size_t>(i)] = c;
         inicios_[static_cast<size_t>(i)] = {sx, sy};
+        if (e.tipo == tipoReta || e.tipo == 4) {
+            tracos_[static_cast<size_t>(i)] = segmento;
+        } else if (e.tipo == tipoCirculo && std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.raio)) {
+            tracos_[static_cast<size_t>(i)] = static_cast<int32_t>(circulos_.size());
+            circulos_.push_back({e.x, e.y, std::fabs(e.raio)});
+        }
         soma += (c.xMax - c.xMin + c.yMax - c.yMin) / 2;
         ++validas;
     }
@@ -716,29 +739,61 @@ void LadosProximos::folhasPerto(const Elemento& q, const double& raio, Visitar v
     }
 }
 
-// The elements that may answer for q within `raio`, in increasing order. A
-// point the test accepts lies, across its element, its distance away, and
-// along it within the tolerance (twice it on an arc, whose distance below
-// the tolerance reads as none) beyond the element's ends: the element's box
-// lies within that distance widened by those and by a margin for rounding.
-// The tree is walked left to right, so its answers come in order.
-// How far element i may answer from q, at least: its start point's
-// distance for the nearest start, its box's for the nearest element.
-double LadosProximos::distanciaAoInicio(int32_t i, const Elemento& q) const {
+// Element i's start point, the point the nearest start measures.
+inline bool LadosProximos::inicioAte(int32_t i, const Elemento& q, double limite) const {
     const std::array<double, 2>& s = inicios_[static_cast<size_t>(i)];
-    return std::hypot(s[0] - q.x, s[1] - q.y);
+    const double dx = s[0] - q.x, dy = s[1] - q.y;
+    // An element without a start point (an empty box) answers nothing.
+    return std::fabs(dx) <= limite && std::fabs(dy) <= limite && dentroDe(dx, dy, limite);
 }
 
-double LadosProximos::distanciaACaixa(int32_t i, const Elemento& q) const {
-    return distanciaCaixa(caixas_[static_cast<size_t>(i)], q.x, q.y);
+// A point the test accepts on a line lies, across it, its distance away, at
+// a foot on the line within the tolerance (twice it where the test takes
+// the half length for the foot's distance) beyond the segment's ends; on an
+// arc its distance away from the circle, across it: the element's box, and
+// its segment or circle, lie within that distance and twice the tolerance,
+// which the margins of the callers hold. The segment's and the circle's
+// distances are measured on coordinates taken relative to q, and an element
+// is passed over only when it is farther than `limite` by more than the
+// rounding of that measure.
+inline bool LadosProximos::elementoAte(int32_t i, const Elemento& q, double limite) const {
+    const CaixaIndice& c = caixas_[static_cast<size_t>(i)];
+    // An empty box (min above max) answers nothing.
+    if (!(c.xMin <= c.xMax && c.yMin <= c.yMax)) return false;
+    const double cx = std::max(std::max(c.xMin - q.x, q.x - c.xMax), 0.0);
+    const double cy = std::max(std::max(c.yMin - q.y, q.y - c.yMax), 0.0);
+    if (!(cx <= limite && cy <= limite && dentroDe(cx, cy, limite))) return false;
+    const int32_t traco = tracos_[static_cast<size_t>(i)];
+    if (traco == soCaixa) return true;
+    if (traco == segmento) {
+        // A line's box is its ends': the end is the corner across from the start.
+        const std::array<double, 2>& s = inicios_[static_cast<size_t>(i)];
+        const double ux = s[0] - q.x, uy = s[1] - q.y;
+        const double vx = (s[0] == c.xMin ? c.xMax : c.xMin) - q.x, vy = (s[1] == c.yMin ? c.yMax : c.yMin) - q.y;
+        const double wx = vx - ux, wy = vy - uy, w2 = wx * wx + wy * wy;
+        const double k = w2 > 0 ? std::clamp(-(ux * wx + uy * wy) / w2, 0.0, 1.0) : 0.0;
+        const double folga = 1e-9 * (1 + std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy));
+        return dentroDe(ux + k * wx, uy + k * wy, limite + folga);
+    }
+    const std::array<double, 3>& circulo = circulos_[static_cast<size_t>(traco)];
+    const double ux = circulo[0] - q.x, uy = circulo[1] - q.y;
+    const double folga = 1e-9 * (1 + std::fabs(ux) + std::fabs(uy) + circulo[2]);
+    // Not a number (a measure out of the arithmetic's reach) passes.
+    return !(std::fabs(std::sqrt(ux * ux + uy * uy) - circulo[2]) > limite + folga);
 }
 
+// The elements that may answer for q within `raio`, in increasing order:
+// those `cota` finds within its margin; taken from the elements the probe
+// kept when it kept them (any reach looked within is at most the probe's,
+// and a reach within another keeps fewer), else from the leaves near q.
 template <class Cota>
 void LadosProximos::candidatos(const Elemento& q, double raio, Cota cota) {
     lista_.clear();
-    const double margem = raio * (1 + 1e-9) + 4 * (std::fabs(toleranciaGeometrica) + toleranciaCalculo) +
-                          1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y) + raio);
-    if (!std::isfinite(margem)) {
+    const double margem = margemDe(q, raio);
+    if (guardados_) {
+        for (int32_t i : proximos_)
+            if (cota(i, margem)) lista_.push_back(i);
+    } else if (!std::isfinite(margem)) {
         // A point far out of reach of the arithmetic: every element is read.
         for (int32_t i = 0; i < n_; ++i)
             if (!(caixas_[static_cast<size_t>(i)].xMin > caixas_[static_cast<size_t>(i)].xMax)) lista_.push_back(i);
@@ -746,27 +801,49 @@ void LadosProximos::candidatos(const Elemento& q, double raio, Cota cota) {
         folhasPerto(q, margem, [&](int32_t j) {
             const int32_t inicio = j * porFolha, fim = std::min(n_, inicio + porFolha);
             for (int32_t i = inicio; i < fim; ++i)
-                if (cota(i) <= margem) lista_.push_back(i);
+                if (cota(i, margem)) lista_.push_back(i);
         });
     }
     lista_.insert(lista_.end(), semCaixa_.begin(), semCaixa_.end());
     std::sort(lista_.begin(), lista_.end());
 }
 
-// The nearest answer of any single element within `alcance`, nearest boxes
-// first, or `alcance` when none answers nearer: a reach the answer of all
-// of them together lies within, unless two answers cancel.
+// The nearest answer of any single element within `alcance`, or `alcance`
+// when none answers nearer: a reach the answer of all of them together lies
+// within, unless two answers cancel. When the margin of `alcance` reads few
+// cells of the grid, the probe reads them once and keeps the elements
+// within that margin for the candidates; otherwise it goes down the tree,
+// nearest boxes first, pruned by the best answer so far.
 template <class Cota, class MedirUm>
 double LadosProximos::sondar(const Elemento& q, double alcance, Cota cota, MedirUm medirUm) {
     double melhor = alcance;
+    guardados_ = false;
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return melhor;
+    auto medir = [&](int32_t i) {
+        if (!cota(i, melhor)) return;
+        const double d = medirUm(i);
+        if (d < valorAusente && std::fabs(d) < melhor) melhor = std::fabs(d);
+    };
+    const double margem = margemDe(q, alcance);
+    const CaixaIndice bola{q.x - margem, q.y - margem, q.x + margem, q.y + margem};
+    const int64_t celulas = std::isfinite(margem) ? grade_->celulasDaConsulta(bola) : -1;
+    if (celulas >= 0 && celulas <= celulasPoucas) {
+        guardados_ = true;
+        proximos_.clear();
+        grade_->consultar(bola, [&](int32_t j) {
+            if (!(distanciaCaixa(nos_[folhas_ + static_cast<size_t>(j)], q.x, q.y) <= margem)) return;
+            const int32_t inicio = j * porFolha, fim = std::min(n_, inicio + porFolha);
+            for (int32_t i = inicio; i < fim; ++i) {
+                if (!cota(i, margem)) continue;
+                proximos_.push_back(i);
+                medir(i);
+            }
+        });
+        return melhor;
+    }
     folhasPerto(q, melhor, [&](int32_t j) {
         const int32_t inicio = j * porFolha, fim = std::min(n_, inicio + porFolha);
-        for (int32_t i = inicio; i < fim; ++i) {
-            if (!(cota(i) <= melhor)) continue;
-            const double d = medirUm(i);
-            if (d < valorAusente && std::fabs(d) < melhor) melhor = std::fabs(d);
-        }
+        for (int32_t i = inicio; i < fim; ++i) medir(i);
     });
     return melhor;
 }
@@ -798,12 +875,12 @@ double LadosProximos::procurar(const Elemento& q, double alcance, int32_t& indic
 }
 
 double LadosProximos::inicioMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
-    return procurar(q, alcance, indice, [&](int32_t i) { return distanciaAoInicio(i, q); },
+    return procurar(q, alcance, indice, [&](int32_t i, double limite) { return inicioAte(i, q, limite); },
                     static_cast<Leitura>(procurarInicioMaisProximo));
 }
 
 double LadosProximos::elementoMaisProximo(const Elemento& q, double alcance, int32_t& indice) {
-    return procurar(q, alcance, indice, [&](int32_t i) { return distanciaACaixa(i, q); },
+    return procurar(q, alcance, indice, [&](int32_t i, double limite) { return elementoAte(i, q, limite); },
                     procurarElementoProjetadoMaisProximo);
 }
 

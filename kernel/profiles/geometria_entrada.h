@@ -101,8 +101,11 @@ private:
     double sondar(const Elemento& q, double alcance, Cota cota, MedirUm medirUm);
     template <class Cota>
     void candidatos(const Elemento& q, double raio, Cota cota);
-    double distanciaAoInicio(int32_t i, const Elemento& q) const;
-    double distanciaACaixa(int32_t i, const Elemento& q) const;
+    // Whether element i may answer for q within `limite`: its start point
+    // lies within it (the nearest start), or its box and its line or circle
+    // do (the nearest element).
+    bool inicioAte(int32_t i, const Elemento& q, double limite) const;
+    bool elementoAte(int32_t i, const Elemento& q, double limite) const;
     template <class Visitar>
     void folhasPerto(const Elemento& q, const double& raio, Visitar visitar);
 
@@ -113,6 +116,12 @@ private:
     std::vector<int32_t> semCaixa_;    // elements with no finite box: always read
     std::vector<CaixaIndice> caixas_;  // each element's box; an empty one (min above max) answers nothing
     std::vector<std::array<double, 2>> inicios_;  // each element's start point
+    // What measures each element besides its box: its segment (a line,
+    // from its start to the corner of its box across from it), a circle
+    // (its index in circulos_: centre and radius), or nothing.
+    static constexpr int32_t soCaixa = -1, segmento = -2;
+    std::vector<int32_t> tracos_;
+    std::vector<std::array<double, 3>> circulos_;
     std::vector<CaixaIndice> nos_;     // node k's children are 2k and 2k + 1; leaf j is node folhas_ + j
     size_t folhas_ = 1;
     // The leaves in a grid of cells as wide as a leaf's box: a point near
@@ -120,5 +129,9 @@ private:
     std::optional<IndiceCaixas> grade_;
     static constexpr int64_t celulasPoucas = 16;
     std::vector<int32_t> lista_;
+    // The elements within the margin of the probe's reach, kept by the
+    // probe when it read them through the grid (guardados_).
+    std::vector<int32_t> proximos_;
+    bool guardados_ = false;
     std::vector<size_t> pilha_;
 };

@@ -2,6 +2,7 @@
 // outlines (plain and offset, lines and arcs) every answer within reach is
 // the one a reading of every side gives, element, sign and ties alike.
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -121,6 +122,22 @@ int32_t compararComTodos(const Perfil& p, LadosProximos& lados, const Elemento& 
     return dentro;
 }
 
+// compararComTodos for every point at each reach, with an index made
+// afresh for each reach; the number of answers within reach.
+int32_t compararEmCadaAlcance(const Perfil& p, const std::vector<Elemento>& pontos, std::initializer_list<double> alcances,
+                              const std::string& nome) {
+    int32_t dentro = 0;
+    for (double alcance : alcances) {
+        LadosProximos lados(p, p.elementosAtivos);
+        for (const Elemento& q : pontos) {
+            const std::string onde = nome + " tol " + std::to_string(toleranciaGeometrica) + " reach " +
+                                     std::to_string(alcance) + " at " + std::to_string(q.x) + "," + std::to_string(q.y);
+            dentro += compararComTodos(p, lados, q, alcance, onde);
+        }
+    }
+    return dentro;
+}
+
 TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
     struct Forma {
         std::string nome;
@@ -153,19 +170,68 @@ TEST_F(LadosProximosTeste, AnswersWithinReachAreThoseOfEverySide) {
             ASSERT_FALSE(calcularLacosParalelos(desenho, forma.offset, lacos, forma.cantosVivos)) << forma.nome;
             const Perfil& p = lacos.front();
             const std::vector<Elemento> pontos = pontosDeTeste(p, forma.vertices);
-            for (double alcance : {0.15, 1.5, 6.0, 300.0}) {
-                LadosProximos lados(p, p.elementosAtivos);
-                for (const Elemento& q : pontos) {
-                    const std::string onde = forma.nome + " tol " + std::to_string(tolerancia) + " reach " +
-                                             std::to_string(alcance) + " at " + std::to_string(q.x) + "," +
-                                             std::to_string(q.y);
-                    dentroDoAlcance += compararComTodos(p, lados, q, alcance, onde);
-                }
-            }
+            dentroDoAlcance += compararEmCadaAlcance(p, pontos, {0.15, 1.5, 6.0, 300.0}, forma.nome);
         }
     }
     // The table reaches the cases it is for.
     EXPECT_GT(dentroDoAlcance, 20000);
+}
+
+// Outlines built element by element, for the kinds and values the index
+// treats apart: arcs of either sense and full circles (measured across the
+// circle), lines very long beside very short ones, coordinates so large that
+// the margins of rounding matter, points among the elements, elements with
+// no finite box, and no element at all. Each is measured from the points of
+// its elements, from points beside them and from points far off.
+TEST_F(LadosProximosTeste, EveryKindOfElementAnswersAsTheReadingOfAll) {
+    Elemento semNumero = reta(0, 0, 1, 0);
+    semNumero.raio = std::nan("");
+    Elemento infinito = reta(0, 0, 1, 0);
+    infinito.fim = HUGE_VAL;
+    Elemento arcoInfinito = arco(0, 0, 5, 0, 90);
+    arcoInfinito.raio = HUGE_VAL;
+    const std::vector<std::pair<double, double>> grande = regular(1e9, -1e9, 20, 50);
+    const std::vector<std::pair<double, double>> enorme = regular(1e15, 1e15, 1000, 30);
+    struct Forma {
+        std::string nome;
+        Perfil perfil;
+    };
+    const Forma formas[] = {
+        {"full circle", perfilDe({arco(3, -2, 5, 0, 360)})},
+        {"full circle clockwise", perfilDe({arco(3, -2, -5, 360, 0)})},
+        {"slot of lines and half circles",
+         perfilDe({reta(0, 0, 10, 0), arco(10, 2, 2, -90, 90), reta(10, 4, 0, 4), arco(0, 2, 2, 90, 270)})},
+        {"arcs both ways", perfilDe({arco(0, 0, 4, 0, 90), arco(0, 8, -4, 270, 180), arco(-8, 8, 4, 0, -90)})},
+        {"long and short lines",
+         perfilDe({reta(0, 0, 1e6, 0), reta(1e6, 0, 1e6, 1e-4), reta(1e6, 1e-4, 1e6 - 1e-4, 1e-4),
+                   reta(1e6 - 1e-4, 1e-4, 0, 1e-4), reta(0, 1e-4, 0, 0)})},
+        {"polygon far out", poligonoFechado(grande)},
+        {"polygon at 1e15", poligonoFechado(enorme)},
+        {"points among lines", perfilDe({pontoPerfil(5, 5), reta(0, 0, 10, 0), pontoPerfil(0, 0), reta(10, 0, 10, 10)})},
+        {"elements with no finite box",
+         perfilDe({reta(0, 0, 10, 0), semNumero, infinito, arcoInfinito, reta(10, 0, 10, 10)})},
+        {"no element", perfilDe({})},
+    };
+    int32_t dentroDoAlcance = 0;
+    for (double tolerancia : {toleranciaAntes, 0.01}) {
+        toleranciaGeometrica = tolerancia;
+        for (const Forma& forma : formas) {
+            const Perfil& p = forma.perfil;
+            std::vector<std::pair<double, double>> vertices;
+            for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+                Elemento a;
+                obterPontoDoElemento(1, p.elementos[static_cast<size_t>(i)], a);
+                if (std::isfinite(a.x) && std::isfinite(a.y)) vertices.emplace_back(a.x, a.y);
+            }
+            std::vector<Elemento> pontos;
+            for (const Elemento& q : pontosDeTeste(p, vertices))
+                if (std::isfinite(q.x) && std::isfinite(q.y)) pontos.push_back(q);
+            for (const auto& [x, y] : {std::pair{1e6, 1e6}, std::pair{-1e12, 3.0}, std::pair{0.0, 0.0}})
+                pontos.push_back(criarPontoXYZ(x, y, 0));
+            dentroDoAlcance += compararEmCadaAlcance(p, pontos, {0.003, 0.15, 6.0, 300.0, 1e7}, forma.nome);
+        }
+    }
+    EXPECT_GT(dentroDoAlcance, 2000);
 }
 
 // The cases the reading order decides, on two lines running the same way
