@@ -94,7 +94,7 @@ TabelaArquivos& criarTabela() {
 // The table is asked at every record: the guard of its creation is passed
 // once, not at every call.
 TabelaArquivos* tabelaCriada = nullptr;
-TabelaArquivos& tabelaInteira() {
+[[gnu::always_inline]] inline TabelaArquivos& tabelaInteira() {
     if (tabelaCriada == nullptr) [[unlikely]]
         tabelaCriada = &criarTabela();
     return *tabelaCriada;
@@ -333,7 +333,7 @@ bool esquecerBlocos(ArquivoAberto& a) {
 
 // Makes the block at place `i` the one in use, the one before it kept as
 // the other one asked first.
-void usarBloco(ArquivoAberto& a, size_t i) {
+inline void usarBloco(ArquivoAberto& a, size_t i) {
     if (i == a.ultimoBloco) return;
     a.blocoAnterior = a.ultimoBloco;
     a.ultimoBloco = i;
@@ -341,7 +341,7 @@ void usarBloco(ArquivoAberto& a, size_t i) {
 
 // The held block at place `i` when it holds the byte at `posicao`, taken
 // into use; else null.
-Bloco* blocoSeContem(ArquivoAberto& a, size_t i, int64_t posicao) {
+[[gnu::always_inline]] inline Bloco* blocoSeContem(ArquivoAberto& a, size_t i, int64_t posicao) {
     if (i >= a.blocos.size()) return nullptr;
     Bloco& b = a.blocos[i];
     if (b.inicio < 0 || posicao < b.inicio || posicao - b.inicio >= a.tamanhoDoBloco) return nullptr;
@@ -381,7 +381,7 @@ Bloco* blocoSeContem(ArquivoAberto& a, size_t i, int64_t posicao) {
 // records read at one place of a file while others are written at its end
 // go back and forth between two: those two are asked first, by the range
 // each holds, with no division and no call.
-inline Bloco* blocoDe(ArquivoAberto& a, int64_t posicao) {
+[[gnu::always_inline]] inline Bloco* blocoDe(ArquivoAberto& a, int64_t posicao) {
     if (Bloco* b = blocoSeContem(a, a.ultimoBloco, posicao)) return b;
     if (Bloco* b = blocoSeContem(a, a.blocoAnterior, posicao)) return b;
     return blocoProcurado(a, posicao);
