@@ -114,6 +114,18 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
 constexpr int32_t semAnterior = -1;
 constexpr int32_t semSeguinte = -2;
 
+// std::fmod(d, doisPiSistema), bit for bit, without its call for the
+// angles of normalised arcs: under a turn d is its own remainder, and under
+// two turns its size less one turn, with its sign, is exact (the
+// difference of two doubles within a factor two of each other is);
+// anything else goes to std::fmod.
+double restoDaVolta(double d) {
+    const double m = std::fabs(d);
+    if (m < doisPiSistema) return d;
+    if (m < 2 * doisPiSistema) return std::copysign(m - doisPiSistema, d);
+    return std::fmod(d, doisPiSistema);
+}
+
 // Whether angle `a` lies on the sweep of an arc whose angles are normalised
 // (the sweep runs from inicio in the direction of the radius' sign). Equal
 // angles stand for a full circle.
@@ -121,7 +133,7 @@ bool anguloNoArco(double raio, double inicio, double fim, double a) {
     const double varredura = std::fabs(fim - inicio);
     if (varredura == 0 || varredura >= doisPiSistema) return true;
     double delta = raio >= 0 ? a - inicio : inicio - a;
-    delta = std::fmod(delta, doisPiSistema);
+    delta = restoDaVolta(delta);
     if (delta < 0) delta += doisPiSistema;
     return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
 }
