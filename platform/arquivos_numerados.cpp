@@ -581,7 +581,7 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view d
     // Padded with zero bytes to the record length, cut when longer.
     char* destino = b->dados.get() + dentro;
     std::memcpy(destino, dados.data(), copiados);
-    std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
+    if (copiados < static_cast<size_t>(tamanho)) std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
     if (!b->sujo()) {
         b->sujoDe = dentro;
         b->sujoAte = dentro + tamanho;
