@@ -178,8 +178,9 @@ public:
             if (caixa && caixaDaPropriaGeometria(r)) mascara = caixaDaGeometria, omitir = bitsDaCaixa;
         // Each field read once, as bits.
         const std::array<uint64_t, N> bits = bitsDosCampos<campos>(r);
-        uint32_t diferentes = 0;
-        for (size_t i = 0; i < N; ++i) diferentes |= static_cast<uint32_t>(bits[i] != bitsPadrao[i]) << i;
+        const uint32_t diferentes = [&]<size_t... I>(std::index_sequence<I...>) {
+            return ((static_cast<uint32_t>(bits[I] != bitsPadrao[I]) << I) | ...);
+        }(std::make_index_sequence<N>{});
         mascara |= diferentes & ~omitir;
         natural(mascara);
         // Then the mask of those met again among the recent doubles, and
