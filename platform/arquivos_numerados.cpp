@@ -59,6 +59,8 @@ struct ArquivoAberto {
     std::vector<Bloco> blocos;
     uint64_t relogio = 0;
     size_t ultimoBloco = 0;           // the block the last record went to or came from
+    size_t blocoAnterior = 0;         // the block in that role before it
+    int64_t tamanhoDoBloco = 0;       // tamanhoBloco, fixed from the open on
     int64_t ultimaCarga = -1;         // where the last block read from the disk starts
     int64_t tamanhoDisco = -1;        // -1: not known yet
     bool falhou = false;              // a write-back failed: every later use fails
@@ -84,9 +86,18 @@ struct TabelaArquivos {
     }
 };
 
-TabelaArquivos& tabelaInteira() {
+TabelaArquivos& criarTabela() {
     static TabelaArquivos tabela;
     return tabela;
+}
+
+// The table is asked at every record: the guard of its creation is passed
+// once, not at every call.
+TabelaArquivos* tabelaCriada = nullptr;
+[[gnu::always_inline]] inline TabelaArquivos& tabelaInteira() {
+    if (tabelaCriada == nullptr) [[unlikely]]
+        tabelaCriada = &criarTabela();
+    return *tabelaCriada;
 }
 
 std::array<ArquivoAberto, maiorNumeroArquivo + 1>& tabela() { return tabelaInteira().arquivos; }
@@ -320,20 +331,34 @@ bool esquecerBlocos(ArquivoAberto& a) {
     return gravado && !a.falhou;
 }
 
-// The held block that starts at `inicio`, or a new place for it (the least
-// recently used block written back and taken over); null when that fails.
-Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
-    // A run of records falls in the block the last one used: asked first.
-    if (a.ultimoBloco < a.blocos.size() && a.blocos[a.ultimoBloco].inicio == inicio) {
-        Bloco& b = a.blocos[a.ultimoBloco];
-        b.uso = ++a.relogio;
-        return &b;
-    }
+// Makes the block at place `i` the one in use, the one before it kept as
+// the other one asked first.
+inline void usarBloco(ArquivoAberto& a, size_t i) {
+    if (i == a.ultimoBloco) return;
+    a.blocoAnterior = a.ultimoBloco;
+    a.ultimoBloco = i;
+}
+
+// The held block at place `i` when it holds the byte at `posicao`, taken
+// into use; else null.
+[[gnu::always_inline]] inline Bloco* blocoSeContem(ArquivoAberto& a, size_t i, int64_t posicao) {
+    if (i >= a.blocos.size()) return nullptr;
+    Bloco& b = a.blocos[i];
+    if (b.inicio < 0 || posicao < b.inicio || posicao - b.inicio >= a.tamanhoDoBloco) return nullptr;
+    b.uso = ++a.relogio;
+    usarBloco(a, i);
+    return &b;
+}
+
+// blocoDe past the two blocks asked first.
+[[gnu::noinline]] Bloco* blocoProcurado(ArquivoAberto& a, int64_t posicao) {
+    const int64_t tamanho = a.tamanhoDoBloco;
+    const int64_t inicio = posicao / tamanho * tamanho;
     Bloco* escolhido = nullptr;
     for (Bloco& b : a.blocos)
         if (b.inicio == inicio) {
             b.uso = ++a.relogio;
-            a.ultimoBloco = static_cast<size_t>(&b - a.blocos.data());
+            usarBloco(a, static_cast<size_t>(&b - a.blocos.data()));
             return &b;
         }
     if (a.blocos.size() < blocosPorArquivo) {
@@ -345,9 +370,21 @@ Bloco* blocoEm(ArquivoAberto& a, int64_t inicio) {
                                        [](const Bloco& x, const Bloco& y) { return x.uso < y.uso; });
         if (!gravarComVizinhos(a, *escolhido)) return nullptr;
     }
-    ocupar(*escolhido, inicio, tamanhoBloco(a), ++a.relogio);
-    a.ultimoBloco = static_cast<size_t>(escolhido - a.blocos.data());
+    ocupar(*escolhido, inicio, tamanho, ++a.relogio);
+    usarBloco(a, static_cast<size_t>(escolhido - a.blocos.data()));
     return escolhido;
+}
+
+// The held block that holds the byte at `posicao`, or a new place for it
+// (the least recently used block written back and taken over); null when
+// that fails. A run of records falls in the block the last one used, and
+// records read at one place of a file while others are written at its end
+// go back and forth between two: those two are asked first, by the range
+// each holds, with no division and no call.
+[[gnu::always_inline]] inline Bloco* blocoDe(ArquivoAberto& a, int64_t posicao) {
+    if (Bloco* b = blocoSeContem(a, a.ultimoBloco, posicao)) return b;
+    if (Bloco* b = blocoSeContem(a, a.blocoAnterior, posicao)) return b;
+    return blocoProcurado(a, posicao);
 }
 
 // The places of the blocks that follow `b` on the disk, for reading them
@@ -464,6 +501,7 @@ bool abrirArquivoNumerado(int32_t numero, const std::string& caminho, AcessoArqu
     a.fluxo.reset(f);
     a.acesso = acesso;
     a.tamanhoRegistro = tamanhoRegistro;
+    if (acesso == AcessoArquivo::aleatorio) a.tamanhoDoBloco = tamanhoBloco(a);
     a.caminho = caminho;
     struct stat estado {};
     if (fstat(fileno(f), &estado) == 0) {
@@ -533,8 +571,7 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view d
         // Records past the end leave zero bytes between (the file system fills the gap).
         return gravarEm(descritorDe(*a), bytes.data(), bytes.size(), posicao);
     }
-    const int64_t tamanhoDoBloco = tamanhoBloco(*a);
-    Bloco* b = blocoEm(*a, posicao / tamanhoDoBloco * tamanhoDoBloco);
+    Bloco* b = blocoDe(*a, posicao);
     if (b == nullptr) return false;
     const int64_t dentro = posicao - b->inicio;
     // A record apart from the changed bytes of a block not read whole
@@ -544,7 +581,7 @@ bool gravarRegistroNumerado(int32_t numero, int32_t registro, std::string_view d
     // Padded with zero bytes to the record length, cut when longer.
     char* destino = b->dados.get() + dentro;
     std::memcpy(destino, dados.data(), copiados);
-    std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
+    if (copiados < static_cast<size_t>(tamanho)) std::memset(destino + copiados, 0, static_cast<size_t>(tamanho) - copiados);
     if (!b->sujo()) {
         b->sujoDe = dentro;
         b->sujoAte = dentro + tamanho;
@@ -569,8 +606,7 @@ bool lerRegistroNumerado(int32_t numero, int32_t registro, char* destino, size_t
     // The held blocks are looked at only for a record past the disk's end.
     if (!conhecerTamanho(*a) || (inicio + tamanho > a->tamanhoDisco && inicio + tamanho > tamanhoLogico(*a)))
         return false;
-    const int64_t tamanhoDoBloco = tamanhoBloco(*a);
-    Bloco* b = blocoEm(*a, inicio / tamanhoDoBloco * tamanhoDoBloco);
+    Bloco* b = blocoDe(*a, inicio);
     if (b == nullptr) return false;
     const int64_t dentro = inicio - b->inicio;
     const bool escrito = b->sujo() && dentro >= b->sujoDe && dentro + tamanho <= b->sujoAte;

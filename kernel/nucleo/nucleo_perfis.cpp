@@ -114,19 +114,33 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
 constexpr int32_t semAnterior = -1;
 constexpr int32_t semSeguinte = -2;
 
+// std::fmod(d, doisPiSistema), bit for bit, without its call for the
+// angles of normalised arcs: under a turn d is its own remainder, and under
+// two turns its size less one turn, with its sign, is exact (the
+// difference of two doubles within a factor two of each other is);
+// anything else goes to std::fmod.
+double restoDaVolta(double d) {
+    const double m = std::fabs(d);
+    if (m < doisPiSistema) return d;
+    if (m < 2 * doisPiSistema) return std::copysign(m - doisPiSistema, d);
+    return std::fmod(d, doisPiSistema);
+}
+
 // Whether angle `a` lies on the sweep of an arc whose angles are normalised
 // (the sweep runs from inicio in the direction of the radius' sign). Equal
 // angles stand for a full circle.
-bool anguloNoArco(const Elemento& arco, double a) {
-    const double varredura = std::fabs(arco.fim - arco.inicio);
+bool anguloNoArco(double raio, double inicio, double fim, double a) {
+    const double varredura = std::fabs(fim - inicio);
     if (varredura == 0 || varredura >= doisPiSistema) return true;
-    double delta = arco.raio >= 0 ? a - arco.inicio : arco.inicio - a;
-    delta = std::fmod(delta, doisPiSistema);
+    double delta = raio >= 0 ? a - inicio : inicio - a;
+    delta = restoDaVolta(delta);
     if (delta < 0) delta += doisPiSistema;
     return delta <= varredura + 1e-12 || delta >= doisPiSistema - 1e-12;
 }
 
-// Calls f(x, y) for each point the box of an element takes.
+// Calls f(x, y) for each point the box of an element takes. An arc's angles
+// are normalised on copies of the two numbers, not of the record: the boxes
+// are asked for every element stored.
 template <typename F>
 void pontosDaCaixa(const Elemento& original, F&& f, const Tolerancias& tolerancias) {
     const int32_t tipo = original.tipo;
@@ -141,12 +155,12 @@ void pontosDaCaixa(const Elemento& original, F&& f, const Tolerancias& toleranci
     obterCoordenadasDoElemento(2, original, x, y);
     f(x, y);
     if (tipo != tipoCirculo) return;
-    Elemento arco = copiarGeometriaElemento(original);
-    normalizarAngulosArco(arco, tolerancias);
-    const double r = std::fabs(arco.raio);
+    double inicio = original.inicio, fim = original.fim;
+    normalizarAngulos(inicio, fim, original.raio, tolerancias);
+    const double r = std::fabs(original.raio);
     const double quadrantes[4][3] = {{0, 1, 0}, {meioPiSistema, 0, 1}, {piSistema, -1, 0}, {-meioPiSistema, 0, -1}};
     for (const auto& q : quadrantes)
-        if (anguloNoArco(arco, q[0])) f(arco.x + r * q[1], arco.y + r * q[2]);
+        if (anguloNoArco(original.raio, inicio, fim, q[0])) f(original.x + r * q[1], original.y + r * q[2]);
 }
 
 }  // namespace
@@ -376,7 +390,7 @@ void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {
         }, tolerancias);
 }
 
-void calcularCaixaElemento(Elemento& e, const Tolerancias& tolerancias) {
+bool caixaDaGeometria(const Elemento& e, CaixaElemento& caixa, const Tolerancias& tolerancias) {
     bool algum = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     pontosDaCaixa(e, [&](double x, double y) {
@@ -391,11 +405,17 @@ void calcularCaixaElemento(Elemento& e, const Tolerancias& tolerancias) {
         yMin = std::min(yMin, y);
         yMax = std::max(yMax, y);
     }, tolerancias);
-    if (!algum) return;  // other kinds keep their box
-    e.xMin = xMin;
-    e.xMax = xMax;
-    e.yMin = yMin;
-    e.yMax = yMax;
+    if (algum) caixa = {xMin, xMax, yMin, yMax};
+    return algum;
+}
+
+void calcularCaixaElemento(Elemento& e, const Tolerancias& tolerancias) {
+    CaixaElemento caixa;
+    if (!caixaDaGeometria(e, caixa, tolerancias)) return;  // other kinds keep their box
+    e.xMin = caixa.xMin;
+    e.xMax = caixa.xMax;
+    e.yMin = caixa.yMin;
+    e.yMax = caixa.yMax;
 }
 
 int32_t calcularBaricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& perfilPorNumero, Elemento& c,

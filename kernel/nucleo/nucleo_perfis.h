@@ -29,6 +29,13 @@ void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias TOLERANC
 // arc's end points widened by the quadrant points it passes. Other kinds
 // keep their box.
 void calcularCaixaElemento(Elemento& elemento, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// The box calcularCaixaElemento gives an element, read without changing
+// the element: false (and `caixa` untouched) for the kinds that keep theirs.
+struct CaixaElemento {
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+};
+bool caixaDaGeometria(const Elemento& elemento, CaixaElemento& caixa,
+                      const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 double calcularPerimetroDoPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/perfis.h"
@@ -42,12 +43,21 @@ double lerDuplo(const R& r, double R::*c) { return r.*c; }
 template <class R>
 void escreverDuplo(R& r, double R::*c, double v) { r.*c = v; }
 
-// The bits of the doubles `campos` name in `r`, in their order.
-template <class R, class C, size_t N>
-std::array<uint64_t, N> bitsDosCampos(const R& r, const std::array<C, N>& campos) {
-    std::array<uint64_t, N> bits;
-    for (size_t i = 0; i < N; ++i) bits[i] = std::bit_cast<uint64_t>(lerDuplo(r, campos[i]));
-    return bits;
+// The bits of the doubles the list `campos` names in `r`, in their order.
+// The list is a constant the compiler sees: each field is read in place,
+// not through a call.
+template <const auto& campos, class R>
+auto bitsDosCampos(const R& r) {
+    return [&r]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<uint64_t, sizeof...(I)>{std::bit_cast<uint64_t>(lerDuplo(r, campos[I]))...};
+    }(std::make_index_sequence<campos.size()>{});
+}
+// Writes `valor(i)` into each double of `r` the mask names, in their order.
+template <const auto& campos, class R, class Valor>
+void escreverDosCampos(R& r, uint32_t mascara, Valor&& valor) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        ((mascara >> I & 1 ? escreverDuplo(r, campos[I], valor(I)) : void()), ...);
+    }(std::make_index_sequence<campos.size()>{});
 }
 
 constexpr std::array<CampoDuplo, 12> duplosElemento = {
@@ -71,16 +81,15 @@ constexpr std::array<int32_t Perfil::*, 10> inteirosPerfil = {
 const Elemento elementoNovo{};
 const Perfil perfilNovo{};
 // The bits of a new record's doubles: a field that holds them is left out.
-const auto bitsElementoNovo = bitsDosCampos(elementoNovo, duplosElemento);
-const auto bitsPerfilNovo = bitsDosCampos(perfilNovo, duplosPerfil);
+const auto bitsElementoNovo = bitsDosCampos<duplosElemento>(elementoNovo);
+const auto bitsPerfilNovo = bitsDosCampos<duplosPerfil>(perfilNovo);
 
 // The box bits an element's geometry gives, as calcularCaixaElemento gives
-// them to an element read back with no box.
+// them to an element read back with no box (a kind that keeps its box keeps
+// the zeros it was read with).
 bool caixaDaPropriaGeometria(const Elemento& e) {
-    // Only the kind and the geometry are read: the texts are not copied.
-    Elemento t = copiarGeometriaElemento(e);
-    t.xMin = t.xMax = t.yMin = t.yMax = 0;
-    calcularCaixaElemento(t);
+    CaixaElemento t;
+    ::caixaDaGeometria(e, t);
     return mesmosBits(t.xMin, e.xMin) && mesmosBits(t.xMax, e.xMax) && mesmosBits(t.yMin, e.yMin) &&
            mesmosBits(t.yMax, e.yMax);
 }
@@ -90,7 +99,7 @@ constexpr uint32_t bitsDaCaixa = 0xfu << primeiroDaCaixa;
 // one list both the writing and the reading walk.
 template <class Io, class E>
 void camposElemento(Io& io, E& e) {
-    const uint32_t mascara = io.duplos(e, bitsElementoNovo, duplosElemento, true);
+    const uint32_t mascara = io.template duplos<duplosElemento>(e, bitsElementoNovo, true);
     for (auto campo : inteirosElemento) io.inteiro(e.*campo);
     // The kind and the layer are one byte each in the record already.
     io.bruto(e.tipo);
@@ -104,7 +113,7 @@ void camposElemento(Io& io, E& e) {
 
 template <class Io, class P>
 void camposPerfil(Io& io, P& p) {
-    io.duplos(p, bitsPerfilNovo, duplosPerfil, false);
+    io.template duplos<duplosPerfil>(p, bitsPerfilNovo, false);
     for (auto campo : inteirosPerfil) io.inteiro(p.*campo);
     io.inteiro(p.reservado);
     io.bruto(p.nivel);
@@ -126,8 +135,8 @@ public:
     // The place `bits` has, holding it or not.
     static unsigned lugarDe(uint64_t bits) { return static_cast<unsigned>((bits * 0x9E3779B97F4A7C15u) >> 59); }
     bool tem(unsigned lugar, uint64_t bits) const { return (ocupados_ >> lugar & 1) != 0 && valores_[lugar] == bits; }
-    void acrescentar(uint64_t bits) {
-        const unsigned lugar = lugarDe(bits);
+    void acrescentar(uint64_t bits) { acrescentar(lugarDe(bits), bits); }
+    void acrescentar(unsigned lugar, uint64_t bits) {
         valores_[lugar] = bits;
         ocupados_ |= 1u << lugar;
     }
@@ -156,42 +165,53 @@ public:
     }
     void texto(std::string_view t) {
         natural(t.size());
+        if (t.empty()) return;
         std::memcpy(p_, t.data(), t.size());
         p_ += t.size();
     }
     // The doubles whose bits differ from `bitsPadrao`, after the mask that names
     // them; an element's box is left out where its geometry gives it.
-    template <class R, class C, size_t N>
-    uint32_t duplos(const R& r, const std::array<uint64_t, N>& bitsPadrao, const std::array<C, N>& campos, bool caixa) {
+    template <const auto& campos, class R, size_t N>
+    uint32_t duplos(const R& r, const std::array<uint64_t, N>& bitsPadrao, bool caixa) {
         uint32_t mascara = 0, omitir = 0;
         if constexpr (std::is_same_v<R, Elemento>)
             if (caixa && caixaDaPropriaGeometria(r)) mascara = caixaDaGeometria, omitir = bitsDaCaixa;
         // Each field read once, as bits.
-        const std::array<uint64_t, N> bits = bitsDosCampos(r, campos);
-        for (size_t i = 0; i < N; ++i)
-            if ((omitir >> i & 1) == 0 && bits[i] != bitsPadrao[i]) mascara |= 1u << i;
+        const std::array<uint64_t, N> bits = bitsDosCampos<campos>(r);
+        const uint32_t diferentes = [&]<size_t... I>(std::index_sequence<I...>) {
+            return ((static_cast<uint32_t>(bits[I] != bitsPadrao[I]) << I) | ...);
+        }(std::make_index_sequence<N>{});
+        mascara |= diferentes & ~omitir;
         natural(mascara);
         // Then the mask of those met again among the recent doubles, and
         // each in the order of the fields: its place, or its eight bytes.
+        // Only the fields written are walked (most of an element's are).
+        const uint32_t escritos = diferentes & ~omitir;
         uint32_t repetidos = 0;
-        std::array<uint8_t, N> lugar{};
-        for (size_t i = 0; i < N; ++i) {
-            if ((mascara >> i & 1) == 0) continue;
+        std::array<uint8_t, N> lugar;
+        for (uint32_t resto = escritos; resto != 0; resto &= resto - 1) {
+            const auto i = static_cast<size_t>(std::countr_zero(resto));
             if (const unsigned s = Recentes::lugarDe(bits[i]); recentes_.tem(s, bits[i])) {
                 repetidos |= 1u << i;
                 lugar[i] = static_cast<uint8_t>(s);
             } else {
-                recentes_.acrescentar(bits[i]);
+                recentes_.acrescentar(s, bits[i]);
             }
         }
         natural(repetidos);
-        for (size_t i = 0; i < N; ++i) {
-            if ((mascara >> i & 1) == 0) continue;
-            if (repetidos >> i & 1)
-                *p_++ = lugar[i];
-            else
-                bruto(bits[i]);
+        // The bytes go through a pointer of the routine's own, which the
+        // writes cannot change.
+        uint8_t* p = p_;
+        for (uint32_t resto = escritos; resto != 0; resto &= resto - 1) {
+            const auto i = static_cast<size_t>(std::countr_zero(resto));
+            if (repetidos >> i & 1) {
+                *p++ = lugar[i];
+            } else {
+                std::memcpy(p, &bits[i], sizeof bits[i]);
+                p += sizeof bits[i];
+            }
         }
+        p_ = p;
         return mascara;
     }
     void lista(const std::vector<Elemento>& lista) {
@@ -216,11 +236,13 @@ public:
 
 private:
     void natural(uint64_t v) {
+        uint8_t* p = p_;
         while (v >= 0x80) {
-            *p_++ = static_cast<uint8_t>(v | 0x80);
+            *p++ = static_cast<uint8_t>(v | 0x80);
             v >>= 7;
         }
-        *p_++ = static_cast<uint8_t>(v);
+        *p++ = static_cast<uint8_t>(v);
+        p_ = p;
     }
     uint8_t* p_;
     Recentes recentes_;
@@ -242,15 +264,15 @@ public:
     template <class T>
     void texto(T& t) {
         const size_t n = natural();
-        t = std::string_view(reinterpret_cast<const char*>(p_), n);
+        // An empty text read into an empty one (a new record's) changes nothing.
+        if (n != 0 || !t.empty()) t = std::string_view(reinterpret_cast<const char*>(p_), n);
         p_ += n;
     }
-    template <class R, class C, size_t N>
-    uint32_t duplos(R& r, const std::array<uint64_t, N>&, const std::array<C, N>& campos, bool) {
+    template <const auto& campos, class R, size_t N>
+    uint32_t duplos(R& r, const std::array<uint64_t, N>&, bool) {
         const auto mascara = static_cast<uint32_t>(natural());
         const auto repetidos = static_cast<uint32_t>(natural());
-        for (size_t i = 0; i < N; ++i) {
-            if ((mascara >> i & 1) == 0) continue;
+        escreverDosCampos<campos>(r, mascara, [&](size_t i) {
             uint64_t bits;
             if (repetidos >> i & 1) {
                 bits = recentes_.em(*p_++);
@@ -258,12 +280,15 @@ public:
                 bruto(bits);
                 recentes_.acrescentar(bits);
             }
-            escreverDuplo(r, campos[i], std::bit_cast<double>(bits));
-        }
+            return std::bit_cast<double>(bits);
+        });
         return mascara;
     }
+    // Each element starts as a new record: the fields left out are its own.
     void lista(std::vector<Elemento>& lista) {
-        lista.assign(natural(), Elemento{});
+        const size_t n = natural();
+        lista.clear();
+        lista.resize(n);
         for (Elemento& e : lista) camposElemento(*this, e);
     }
     // The box the geometry gives, once the geometry is read.

@@ -321,16 +321,13 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
         return 0;
     }
     // The caller's record may be a table entry, which growing the table
-    // moves: the copy is taken first. A record handed over is taken whole,
-    // its elements' names dropped as the copy drops them.
-    Perfil copia;
-    if (paraArquivo) {
-        copia = std::move(perfil);
+    // moves: the copy is taken first. A record handed over is taken whole
+    // (made from it, not a new record's lists assigned over), its elements'
+    // names dropped as the copy drops them.
+    Perfil copia = paraArquivo ? Perfil(std::move(perfil)) : copiarParaGuardar(perfil);
+    if (paraArquivo)
         for (Elemento& e : copia.elementos)
             if (!nomeMantidoAoGuardar(e)) e.nome.clear();
-    } else {
-        copia = copiarParaGuardar(perfil);
-    }
     if (numero > d.maiorNumeroPerfil) d.maiorNumeroPerfil = numero;
     garantirTamanho();
     Perfil& p = d.tabelaPerfis[static_cast<size_t>(numero)];
@@ -348,9 +345,11 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
         descreverPerfil(numero);
     else if (numero <= maiorPercorrivel())
         descreverSoPerfil(p, numero, palavraPerfil());
-    if (!auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura)
-        servicosPerfis::gerarLinhasHachura(numero);
-    Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(numero)];
+    // The hatching stores profiles of its own: the entry is asked for again
+    // after it. Without it the entry taken above is the one stored.
+    const bool hachurado = !auxiliar && p.auxiliaresAtivos > 0 && p.tipoHachura > 0 && servicosPerfis::gerarLinhasHachura;
+    if (hachurado) servicosPerfis::gerarLinhasHachura(numero);
+    Perfil& guardado = hachurado ? d.tabelaPerfis[static_cast<size_t>(numero)] : p;
     if (guardado.marca == marcaTemporaria) d.numeracao[tipoPerfil].temporarios.push_back(numero);
     guardado.linhaOrigem = linhaCorrente.linhaDefinicao;
     guardado.layer = std::clamp<int32_t>(d.numeroLayerAtual, 0, 15);
@@ -368,7 +367,7 @@ int32_t guardarPerfilComo(int32_t numero, Perfil& perfil, const std::string& nom
     d.layersUsados |= 1 << guardado.layer;
     // The polygon table has grown with the profile table already.
     if (!paraArquivo) calcularPoligonoPerfil(numero);
-    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(d.tabelaPerfis[static_cast<size_t>(numero)], numero);
+    if (servicosPerfis::gravarPerfilPRF3) servicosPerfis::gravarPerfilPRF3(guardado, numero);
     if (paraArquivo) {
         d.tabelaPerfis.apagar(static_cast<size_t>(numero));
         d.tabelaPoligonosPerfis.apagar(static_cast<size_t>(numero));
