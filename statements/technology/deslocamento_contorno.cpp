@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
@@ -24,6 +26,22 @@ double anguloNormalizado(double a) {
     a = std::fmod(a, doisPiSistema);
     if (a < 0) a += doisPiSistema;
     return a;
+}
+
+// Whether the lower slot holds the upper one's element bit for bit, as the
+// element writer leaves every record: worked on alike, the two then come out
+// alike, and the lower one is made a copy of the upper one's result instead
+// of being worked out a second time.
+bool slotsIguais(const RegistroElementoPRF3& r) {
+    constexpr size_t bytes = sizeof r.geometriaA + sizeof r.inicioA + sizeof r.fimA;
+    static_assert(offsetof(RegistroElementoPRF3, geometriaB) - offsetof(RegistroElementoPRF3, geometriaA) == bytes);
+    return r.tipoA == r.tipoB && r.numeroA == r.numeroB && std::memcmp(r.geometriaA, r.geometriaB, bytes) == 0;
+}
+
+void copiarSuperior(RegistroElementoPRF3& r) {
+    r.tipoB = r.tipoA;
+    r.numeroB = r.numeroA;
+    std::memcpy(r.geometriaB, r.geometriaA, sizeof r.geometriaA + sizeof r.inicioA + sizeof r.fimA);
 }
 
 // The slot of the record chosen by `inferior`.
@@ -213,8 +231,10 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
     if (n == 0) return;
     const bool fechado = testarPerfilFechado(r.front(), r.back());
     for (auto& registro : r) {
+        const bool iguais = slotsIguais(registro);
         deslocarElemento(elementoSuperior(registro), d);
-        deslocarElemento(elementoInferior(registro), d);
+        if (iguais) copiarSuperior(registro);
+        else deslocarElemento(elementoInferior(registro), d);
     }
     // A pierce point follows the element after it; a last point the one
     // before. Points next to points (a profile of single points) stay.
@@ -233,13 +253,26 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
     }
     if (n < 2) return;
     for (int32_t i = 0; i + 1 < n; ++i) {
+        // The lower join is the upper one's when both joined lines hold the
+        // same element in either slot.
+        int32_t kSuperior = -1;
+        bool copiar = false;
         for (bool inferior : {false, true}) {
             ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
             if (e.tipo != registroReta) continue;
             int32_t k = i + 1;
             while (k < n - 1 && slot(r[static_cast<size_t>(k)], inferior).tipo == registroPonto) ++k;
             ElementoArquivo b = slot(r[static_cast<size_t>(k)], inferior);
-            if (b.tipo == registroReta) unir(e, b);
+            if (b.tipo != registroReta) continue;
+            if (!inferior) {
+                kSuperior = k;
+                copiar = slotsIguais(r[static_cast<size_t>(i)]) && slotsIguais(r[static_cast<size_t>(k)]);
+            } else if (copiar && k == kSuperior) {
+                copiarSuperior(r[static_cast<size_t>(i)]);
+                copiarSuperior(r[static_cast<size_t>(k)]);
+                continue;
+            }
+            unir(e, b);
         }
         bool recolhido = false;
         if (i > 0) recolherRetaInvertida(r, i - 1);

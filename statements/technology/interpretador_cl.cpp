@@ -53,6 +53,26 @@ void gravarPendente() {
 
 }  // namespace
 
+std::string_view palavraTecnologia(kwt::Celula c) {
+    const int32_t grupo = kwt::grupo(c), numero = kwt::numero(c);
+    if (grupo < 0 || grupo > ultimoGrupoTecnologia || numero < 1) return {};
+    const std::string& texto = tabelaPalavrasTecnologia[static_cast<size_t>(grupo)];
+    const size_t inicio = static_cast<size_t>(numero - 1) * larguraPalavraTecnologia;
+    if (inicio >= texto.size()) return {};
+    std::string_view palavra = std::string_view(texto).substr(inicio, larguraPalavraTecnologia);
+    const auto branco = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!palavra.empty() && branco(palavra.front())) palavra.remove_prefix(1);
+    while (!palavra.empty() && branco(palavra.back())) palavra.remove_suffix(1);
+    return palavra;
+}
+
+bool temArgumentoNomeado(const ArgumentosCL& argumentos, std::string_view palavra) {
+    const int32_t ultimo = std::min<int32_t>(argumentos.num, static_cast<int32_t>(argumentos.nomes.size()) - 1);
+    for (int32_t i = 2; i <= ultimo; ++i)
+        if (argumentos.nomes[static_cast<size_t>(i)] == palavra) return true;
+    return false;
+}
+
 void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n) {
     estadoCorte.codigoPalavraCL = 0;
     if (n < 1 || n > argumentos.num || static_cast<size_t>(n) >= argumentos.nomes.size()) return;
@@ -77,7 +97,7 @@ void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t
                                  int32_t& slot, double verificar) {
     slot = 0;
     for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
-        if (obterPalavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
+        if (palavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < argumentos.valores.size()) {
             double& valor = argumentos.valores[static_cast<size_t>(n)];
@@ -90,15 +110,28 @@ void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t
     }
 }
 
-std::string registroDadosCL() {
+namespace {
+
+// The data record written over `texto`, whose room is kept: a cut writes
+// one per move.
+void montarRegistroDadosCL(std::string& texto) {
     if (estadoCorte.quantidadeRegistrosCL < 1) estadoCorte.quantidadeRegistrosCL = 1;
-    std::string texto;
+    texto.clear();
     texto.reserve(2 + 7 * 16);
-    texto += byteCL(estadoCorte.codigoRegistroCL);
-    texto += byteCL(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1));
+    // One byte each, as byteCL writes a code.
+    const auto byte = [](int32_t v) { return static_cast<char>(static_cast<uint8_t>(v & 0xFF)); };
+    texto.push_back(byte(estadoCorte.codigoRegistroCL));
+    texto.push_back(byte(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1)));
     acrescentarInteiroCampoFixo(texto, estadoCorte.contadorInstrucoesTecnologia + 1);
     acrescentarNumeroCampoFixo(texto, static_cast<double>(static_cast<float>(estadoCorte.registroCL[6])));
     for (int k = 1; k <= 5; ++k) acrescentarNumeroCampoFixo(texto, estadoCorte.registroCL[static_cast<size_t>(k)]);
+}
+
+}  // namespace
+
+std::string registroDadosCL() {
+    std::string texto;
+    montarRegistroDadosCL(texto);
     return texto;
 }
 
@@ -106,7 +139,7 @@ void gravarRegistroCL(RegistroCL registro) {
     estadoCorte.saidaCLAberta = true;
     if (registro == RegistroCL::dados) {
         if (estadoErroTecnologia.erroTecnologia != 0) return;
-        estadoCorte.textoRegistroCL = registroDadosCL();
+        montarRegistroDadosCL(estadoCorte.textoRegistroCL);
     }
     if (gravarTEF3(estadoCorte.proximoRegistroCL, estadoCorte.textoRegistroCL)) ++estadoCorte.proximoRegistroCL;
     gravarPendente();
@@ -206,8 +239,17 @@ ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
     argumentos.nomes.reserve(lugares);
     argumentos.valores.reserve(lugares);
     argumentos.textos.reserve(lugares);
-    acrescentarArgumentoTecnologia(argumentos, obterPalavraTecnologia(palavra), valor);
+    instrucaoGerada(argumentos, palavra, valor);
     return argumentos;
+}
+
+void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor) {
+    argumentos.num = 0;
+    argumentos.nomes.clear();
+    argumentos.valores.clear();
+    argumentos.textos.clear();
+    argumentos.grupoConsultado = argumentos.palavraConsultada = 0;
+    acrescentarArgumentoTecnologia(argumentos, std::string(palavraTecnologia(palavra)), valor);
 }
 
 InstrucaoComExpressoesCL guardarInstrucaoComExpressoes(const std::string& texto, const ArgumentosCL& argumentos) {

@@ -16,6 +16,7 @@
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/interpretador_cl.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "language/linha.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
@@ -758,4 +759,88 @@ TEST(ValorEscritoCL, EqualsTheTextReadBack) {
                 << mascara << " " << std::hexfloat << v;
         }
     }
+}
+
+// A keyword seen in the table reads as the copy the vocabulary gives, for
+// every cell of every group (and past both ends) in every keyword language.
+TEST_F(InterpretadorCL, AKeywordSeenInTheTableIsTheKeywordCopied) {
+    for (int lingua : {0, 1, 2, 3}) {
+        iniciar(lingua);
+        for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
+            for (int32_t numero = 0; numero <= ultimaPalavraTecnologia + 1; ++numero) {
+                const kwt::Celula c = kwt::celula(grupo, numero);
+                ASSERT_EQ(std::string(palavraTecnologia(c)), obterPalavraTecnologia(c))
+                    << lingua << " " << grupo << " " << numero;
+            }
+    }
+}
+
+// A statement built over a table that served before holds what a new one
+// holds, entry for entry, also once arguments are added to both.
+TEST_F(InterpretadorCL, AStatementBuiltOverAUsedTableEqualsANewOne) {
+    const auto iguais = [](const ArgumentosCL& a, const ArgumentosCL& b) {
+        EXPECT_EQ(a.num, b.num);
+        EXPECT_EQ(a.nomes, b.nomes);
+        ASSERT_EQ(a.valores.size(), b.valores.size());
+        for (size_t i = 0; i < a.valores.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(a.valores[i]), std::bit_cast<uint64_t>(b.valores[i])) << i;
+        EXPECT_EQ(a.textos, b.textos);
+        EXPECT_EQ(a.grupoConsultado, b.grupoConsultado);
+        EXPECT_EQ(a.palavraConsultada, b.palavraConsultada);
+    };
+    const struct { kwt::Celula palavra; double valor; const char* usada; } casos[] = {
+        {kwt::MOVTRA, 999999, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2"},
+        {kwt::MOVRAP, 999999, "GO, X1, Y2"},
+        {kwt::CORTE, 1, ""},
+        {kwt::PREF, -0.0, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2, UNIDIR, FR100, X1, Y2, U3, V4"},
+        {kwt::RTEC, 2.5, "TOOL, D2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.usada);
+        ArgumentosCL usada = analisarLinhaTecnologia(c.usada);
+        double v = 0;
+        retirarValorTecnologia(usada, kwt::EIC, v);  // a lookup leaves its cell noted
+        instrucaoGerada(usada, c.palavra, c.valor);
+        ArgumentosCL nova = instrucaoGerada(c.palavra, c.valor);
+        iguais(usada, nova);
+        for (ArgumentosCL* a : {&usada, &nova}) {
+            acrescentarArgumentoTecnologia(*a, obterPalavraTecnologia(kwt::FERR_AV), 9999);
+            acrescentarArgumentoTecnologia(*a, "X", 1.25);
+            acrescentarArgumentoTecnologia(*a, "Y", -3, "Y-3");
+        }
+        iguais(usada, nova);
+    }
+}
+
+// Where no argument is named by a cell's word, taking the cell's argument
+// out finds none and changes nothing; where one is named (by a value the
+// cell takes), it is taken out. Words that begin others' (SP, SPP) included.
+TEST_F(InterpretadorCL, AnArgumentNotNamedIsNeverTakenOut) {
+    const char* instrucoes[] = {"CUT1, PF3, OFF1, RGT", "CUT1, -PF3, OFF0.5, EIC2, EFC3, EPC1, DPC2",
+                                "CUT1, PF3, NP2, UNIDIR, OFF1, LFT", "CUT, PF3", "GO, FR9999, X1, Y2",
+                                "CUT1, PF3, SPP4, FPP5, DRIL1, TAQUE2", "CUT1, PF3, SP4, FP5, OVT2"};
+    const kwt::Celula celulas[] = {kwt::CORTE_OFFSET, kwt::CORTE_DIR, kwt::ESVA_DEP, kwt::RESERVADA_SAIDA,
+                                   kwt::RESERVADA_APROXIMACAO, kwt::FURA, kwt::TAQUE, kwt::EIC, kwt::EFC, kwt::EPC,
+                                   kwt::DPC, kwt::PINI, kwt::PINIP, kwt::PFIN, kwt::PFINP, kwt::NREP, kwt::UNIDIR,
+                                   kwt::CORTE_PF, kwt::FERR_AV, kwt::MOV_DIR};
+    int nomeados = 0;
+    for (const char* instrucao : instrucoes)
+        for (const kwt::Celula c : celulas) {
+            SCOPED_TRACE(std::string(instrucao) + " " + obterPalavraTecnologia(c));
+            limparErro(instrucao);
+            const ArgumentosCL antes = analisarLinhaTecnologia(instrucao);
+            ArgumentosCL depois = antes;
+            double v = -1;
+            const bool nomeado = temArgumentoNomeado(antes, palavraTecnologia(c));
+            const bool retirado = retirarValorTecnologia(depois, c, v);
+            nomeados += nomeado;
+            EXPECT_EQ(retirado, nomeado);
+            if (nomeado) continue;
+            EXPECT_FALSE(retirado);
+            EXPECT_EQ(v, -1);
+            EXPECT_EQ(depois.num, antes.num);
+            EXPECT_EQ(depois.nomes, antes.nomes);
+            EXPECT_EQ(depois.textos, antes.textos);
+        }
+    EXPECT_GT(nomeados, 10);  // the table names many of them too
 }
