@@ -47,10 +47,11 @@ constexpr double ausente = 999999;
 // a move builds none.
 ArgumentosCL& movimento(kwt::Celula palavra, double marca, double x, double y) {
     static ArgumentosCL m;
-    instrucaoGerada(m, palavra);
-    if (marca != ausente) acrescentarArgumentoTecnologia(m, std::string(palavraTecnologia(kwt::FERR_AV)), marca);
-    acrescentarArgumentoTecnologia(m, "X", coordenadaEscritaCL(x));
-    acrescentarArgumentoTecnologia(m, "Y", coordenadaEscritaCL(y));
+    const double xEscrito = coordenadaEscritaCL(x), yEscrito = coordenadaEscritaCL(y);
+    if (marca != ausente)
+        instrucaoGerada(m, palavra, ausente, {{palavraTecnologia(kwt::FERR_AV), marca}, {"X", xEscrito}, {"Y", yEscrito}});
+    else
+        instrucaoGerada(m, palavra, ausente, {{"X", xEscrito}, {"Y", yEscrito}});
     return m;
 }
 

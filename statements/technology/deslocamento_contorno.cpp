@@ -29,9 +29,7 @@ double anguloNormalizado(double a) {
 }
 
 // Whether the lower slot holds the upper one's element bit for bit, as the
-// element writer leaves every record: worked on alike, the two then come out
-// alike, and the lower one is made a copy of the upper one's result instead
-// of being worked out a second time.
+// element writer leaves every record.
 bool slotsIguais(const RegistroElementoPRF3& r) {
     constexpr size_t bytes = sizeof r.geometriaA + sizeof r.inicioA + sizeof r.fimA;
     static_assert(offsetof(RegistroElementoPRF3, geometriaB) - offsetof(RegistroElementoPRF3, geometriaA) == bytes);
@@ -164,10 +162,11 @@ void projetar(ElementoArquivo e, double x, double y, double& px, double& py, dou
 // A short line between two lines can come out of the offset pointing against
 // its own direction; cut like that it would gouge the part. It shrinks to
 // the joint of its neighbours, which are joined directly.
-void recolherRetaInvertida(std::vector<RegistroElementoPRF3>& r, int32_t i) {
+void recolherRetaInvertida(std::vector<RegistroElementoPRF3>& r, int32_t i, int32_t slots) {
     const int32_t n = static_cast<int32_t>(r.size());
     if (i < 1 || i + 1 >= n) return;
-    for (bool inferior : {false, true}) {
+    for (int32_t s = 0; s < slots; ++s) {
+        const bool inferior = s == 1;
         ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
         ElementoArquivo a = slot(r[static_cast<size_t>(i - 1)], inferior);
         ElementoArquivo b = slot(r[static_cast<size_t>(i + 1)], inferior);
@@ -226,20 +225,22 @@ void inverterElementoArquivo(ElementoArquivo e) {
     std::swap(e.p[3], e.p[4]);
 }
 
-void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
+namespace {
+
+// The offset of the records' upper slots, and of their lower slots as well
+// when `slots` is 2.
+void deslocarSlots(std::vector<RegistroElementoPRF3>& r, double d, int32_t slots) {
     const int32_t n = static_cast<int32_t>(r.size());
-    if (n == 0) return;
     const bool fechado = testarPerfilFechado(r.front(), r.back());
     for (auto& registro : r) {
-        const bool iguais = slotsIguais(registro);
         deslocarElemento(elementoSuperior(registro), d);
-        if (iguais) copiarSuperior(registro);
-        else deslocarElemento(elementoInferior(registro), d);
+        if (slots == 2) deslocarElemento(elementoInferior(registro), d);
     }
     // A pierce point follows the element after it; a last point the one
     // before. Points next to points (a profile of single points) stay.
     for (int32_t i = 0; i < n; ++i) {
-        for (bool inferior : {false, true}) {
+        for (int32_t s = 0; s < slots; ++s) {
+            const bool inferior = s == 1;
             ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
             if (e.tipo != registroPonto || n < 2) continue;
             if (i + 1 < n) {
@@ -253,29 +254,17 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
     }
     if (n < 2) return;
     for (int32_t i = 0; i + 1 < n; ++i) {
-        // The lower join is the upper one's when both joined lines hold the
-        // same element in either slot.
-        int32_t kSuperior = -1;
-        bool copiar = false;
-        for (bool inferior : {false, true}) {
+        for (int32_t s = 0; s < slots; ++s) {
+            const bool inferior = s == 1;
             ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
             if (e.tipo != registroReta) continue;
             int32_t k = i + 1;
             while (k < n - 1 && slot(r[static_cast<size_t>(k)], inferior).tipo == registroPonto) ++k;
             ElementoArquivo b = slot(r[static_cast<size_t>(k)], inferior);
-            if (b.tipo != registroReta) continue;
-            if (!inferior) {
-                kSuperior = k;
-                copiar = slotsIguais(r[static_cast<size_t>(i)]) && slotsIguais(r[static_cast<size_t>(k)]);
-            } else if (copiar && k == kSuperior) {
-                copiarSuperior(r[static_cast<size_t>(i)]);
-                copiarSuperior(r[static_cast<size_t>(k)]);
-                continue;
-            }
-            unir(e, b);
+            if (b.tipo == registroReta) unir(e, b);
         }
         bool recolhido = false;
-        if (i > 0) recolherRetaInvertida(r, i - 1);
+        if (i > 0) recolherRetaInvertida(r, i - 1, slots);
         int32_t j = 0, k = 0;
         ElementoArquivo superior = elementoSuperior(r[static_cast<size_t>(i)]);
         if (arcoDeCanto(superior, d)) {
@@ -286,6 +275,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             recolherArco(superior, a, b);
             recolhido = true;
         }
+        if (slots < 2) continue;
         ElementoArquivo inferior = elementoInferior(r[static_cast<size_t>(i)]);
         if (inferior.tipo != registroArco || !vizinhos(r, i, true, fechado, j, k)) continue;
         ElementoArquivo a = elementoInferior(r[static_cast<size_t>(j)]);
@@ -312,7 +302,20 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             if (b.tipo == registroArco) calcularAngulosArco(b);
         }
     }
-    recolherRetaInvertida(r, n - 2);
+    recolherRetaInvertida(r, n - 2, slots);
+}
+
+}  // namespace
+
+void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
+    if (r.empty()) return;
+    // Each slot is offset on its own, reading only itself: where every
+    // record's lower slot holds the upper one's element, the lower slots
+    // would go through the very steps the upper ones go through, and come
+    // out as their copies. They are made so, the work done once.
+    if (!std::all_of(r.begin(), r.end(), slotsIguais)) return deslocarSlots(r, d, 2);
+    deslocarSlots(r, d, 1);
+    for (auto& registro : r) copiarSuperior(registro);
 }
 
 bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
@@ -330,18 +333,23 @@ bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     registros.reserve(quantidade);
     // The range is held in memory while it is offset: no scratch file is
     // made, so none can be left behind by an error or the stop key.
-    for (int32_t r = primeiro;; r += passo) {
-        RegistroElementoPRF3 e;
-        if (naMemoria)
-            e = (*faixa)[static_cast<size_t>(r - std::min(primeiro, ultimo))];
-        else if (!lerRegistroPRF3(arquivoPRF3, r, e))
-            return false;
-        if (passo < 0) {
-            inverterElementoArquivo(elementoSuperior(e));
-            inverterElementoArquivo(elementoInferior(e));
+    if (naMemoria && passo > 0) {
+        // Held in memory in cut order, the range is taken over whole.
+        registros.assign(faixa->begin(), faixa->end());
+    } else {
+        for (int32_t r = primeiro;; r += passo) {
+            RegistroElementoPRF3 e;
+            if (naMemoria)
+                e = (*faixa)[static_cast<size_t>(r - std::min(primeiro, ultimo))];
+            else if (!lerRegistroPRF3(arquivoPRF3, r, e))
+                return false;
+            if (passo < 0) {
+                inverterElementoArquivo(elementoSuperior(e));
+                inverterElementoArquivo(elementoInferior(e));
+            }
+            registros.push_back(e);
+            if (r == ultimo) break;
         }
-        registros.push_back(e);
-        if (r == ultimo) break;
     }
     const RegistroElementoPRF3 cabeca = registros.front();
     if ((cabeca.flags & 3) == 0) {

@@ -10,6 +10,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
+#include "model/elemento.h"
 #include "model/parametros_sistema.h"
 #include "language/parametros.h"
 #include "language/sistema.h"
@@ -59,11 +60,12 @@ std::string_view palavraTecnologia(kwt::Celula c) {
     const std::string& texto = tabelaPalavrasTecnologia[static_cast<size_t>(grupo)];
     const size_t inicio = static_cast<size_t>(numero - 1) * larguraPalavraTecnologia;
     if (inicio >= texto.size()) return {};
-    std::string_view palavra = std::string_view(texto).substr(inicio, larguraPalavraTecnologia);
+    const char* palavra = texto.data() + inicio;
+    size_t tamanho = std::min<size_t>(larguraPalavraTecnologia, texto.size() - inicio);
     const auto branco = [](char ch) { return ch == ' ' || ch == '\t'; };
-    while (!palavra.empty() && branco(palavra.front())) palavra.remove_prefix(1);
-    while (!palavra.empty() && branco(palavra.back())) palavra.remove_suffix(1);
-    return palavra;
+    while (tamanho > 0 && branco(palavra[tamanho - 1])) --tamanho;
+    while (tamanho > 0 && branco(palavra[0])) ++palavra, --tamanho;
+    return {palavra, tamanho};
 }
 
 bool temArgumentoNomeado(const ArgumentosCL& argumentos, std::string_view palavra) {
@@ -96,7 +98,17 @@ void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n) {
 void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra,
                                  int32_t& slot, double verificar) {
     slot = 0;
+    // A slot that begins with neither a blank nor the word's first letter
+    // holds another word: it is passed over at a glance.
+    const std::string_view grupoTexto = grupo >= 0 && grupo <= ultimoGrupoTecnologia
+                                            ? std::string_view(tabelaPalavrasTecnologia[static_cast<size_t>(grupo)])
+                                            : std::string_view();
     for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
+        const size_t inicio = static_cast<size_t>(k - 1) * larguraPalavraTecnologia;
+        if (!palavra.empty() && inicio < grupoTexto.size()) {
+            const char primeira = grupoTexto[inicio];
+            if (primeira != palavra[0] && primeira != ' ' && primeira != '\t') continue;
+        }
         if (palavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < argumentos.valores.size()) {
@@ -243,13 +255,29 @@ ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
     return argumentos;
 }
 
-void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor) {
-    argumentos.num = 0;
-    argumentos.nomes.clear();
-    argumentos.valores.clear();
-    argumentos.textos.clear();
+void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor,
+                     std::initializer_list<std::pair<std::string_view, double>> seguintes) {
+    // The entries 0 to num + 3 that acrescentarArgumentoTecnologia keeps,
+    // the unused ones nameless and absent, written in one pass.
+    const size_t num = 1 + seguintes.size();
+    const size_t tamanho = num + 4;
+    argumentos.num = static_cast<int32_t>(num);
+    argumentos.nomes.resize(tamanho);
+    argumentos.valores.resize(tamanho);
+    argumentos.textos.resize(tamanho);
+    for (size_t i = 0; i < tamanho; ++i) {
+        argumentos.nomes[i].clear();
+        argumentos.valores[i] = valorAusente;
+        argumentos.textos[i].clear();
+    }
+    argumentos.nomes[1] = palavraTecnologia(palavra);
+    argumentos.valores[1] = valor;
+    size_t i = 2;
+    for (const auto& [nome, v] : seguintes) {
+        argumentos.nomes[i] = nome;
+        argumentos.valores[i++] = v;
+    }
     argumentos.grupoConsultado = argumentos.palavraConsultada = 0;
-    acrescentarArgumentoTecnologia(argumentos, std::string(palavraTecnologia(palavra)), valor);
 }
 
 InstrucaoComExpressoesCL guardarInstrucaoComExpressoes(const std::string& texto, const ArgumentosCL& argumentos) {

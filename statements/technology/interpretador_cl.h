@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "language/parametros.h"
 #include "vocabulary/celulas_tecnologia.h"
@@ -28,8 +30,10 @@ void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::
 ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor = 999999);
 // The same written over `argumentos`, which keeps its room: a table built
 // again for every contour allocates nothing. It then holds what a new one
-// would.
-void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor = 999999);
+// would with `seguintes` (names and values, no text) added one by one by
+// acrescentarArgumentoTecnologia.
+void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor = 999999,
+                     std::initializer_list<std::pair<std::string_view, double>> seguintes = {});
 
 struct InstrucaoComExpressoesCL;
 // The statement `texto`, read into `argumentos`, kept to run again later:

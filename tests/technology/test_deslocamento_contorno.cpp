@@ -3,6 +3,7 @@
 // square, backwards ranges and profiles of two contours in the element file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -204,13 +205,14 @@ TEST(DeslocamentoContorno, ACornerArcCollapsesOntoTheJoint) {
     EXPECT_NEAR(std::fabs(r[1].geometriaA[2]), 0.00001, 1e-12);
 }
 
-// The lower slot, which the offset makes a copy of the upper one's result
-// where both held the same element, against the lower slot worked out on its
-// own: the element numbers of lines and points, which the offset never reads,
-// are made to differ so that every slot is worked out. Drawn contours, random
-// polygons with short edges, pierce and end points, zero-radius corner arcs,
-// and records whose slots hold different kinds.
-TEST(DeslocamentoContorno, TheLowerSlotCopiedIsTheLowerSlotWorkedOut) {
+// The lower slots, which the offset makes copies of the upper ones' results
+// where every record holds the same element in both, against the lower
+// slots worked out on their own: the element numbers of lines and points,
+// which the offset never reads, are made to differ so that every slot is
+// worked out. Drawn contours, random polygons with short edges, pierce and
+// end points, zero-radius corner arcs, and records whose slots hold
+// different kinds.
+TEST(DeslocamentoContorno, TheLowerSlotsCopiedAreTheLowerSlotsWorkedOut) {
     const auto ponto = [](double x, double y) {
         RegistroElementoPRF3 r;
         for (ElementoArquivo e : {elementoSuperior(r), elementoInferior(r)}) {
@@ -260,18 +262,20 @@ TEST(DeslocamentoContorno, TheLowerSlotCopiedIsTheLowerSlotWorkedOut) {
         for (double d : {1.0, -1.0, 0.5, -0.5, 0.05}) {
             auto copia = contornos[c];
             auto propria = contornos[c];
+            copiados += std::all_of(copia.begin(), copia.end(), [](const RegistroElementoPRF3& r) {
+                return r.tipoA == r.tipoB && std::memcmp(r.geometriaA, r.geometriaB, 72) == 0;
+            });
             for (auto& r : propria)
                 if (r.tipoB <= 2) r.numeroB = static_cast<int16_t>(r.numeroA + 7);
             deslocarRegistros(copia, d);
             deslocarRegistros(propria, d);
             for (size_t i = 0; i < copia.size(); ++i) {
-                copiados += copia[i].tipoA == copia[i].tipoB;
                 propria[i].numeroB = copia[i].numeroB;
                 ASSERT_EQ(std::memcmp(&copia[i], &propria[i], sizeof copia[i]), 0)
                     << "contour " << c << " d " << d << " record " << i;
             }
         }
-    EXPECT_GT(copiados, 10000);
+    EXPECT_GT(copiados, 1000);
 }
 
 class DeslocamentoNoArquivo : public TecnologiaTeste {

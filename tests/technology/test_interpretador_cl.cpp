@@ -762,22 +762,37 @@ TEST(ValorEscritoCL, EqualsTheTextReadBack) {
 }
 
 // A keyword seen in the table reads as the copy the vocabulary gives, for
-// every cell of every group (and past both ends) in every keyword language.
+// every cell of every group (and past both ends) in every keyword language;
+// and the slot-by-slot lookup of a word finds the first slot whose copied
+// word it is, for every word of every group and for words of none.
 TEST_F(InterpretadorCL, AKeywordSeenInTheTableIsTheKeywordCopied) {
     for (int lingua : {0, 1, 2, 3}) {
         iniciar(lingua);
+        std::vector<std::string> palavras = {"", "X", "ZZZZZZZZ", " ", "*", "**", "9"};
         for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
             for (int32_t numero = 0; numero <= ultimaPalavraTecnologia + 1; ++numero) {
                 const kwt::Celula c = kwt::celula(grupo, numero);
-                ASSERT_EQ(std::string(palavraTecnologia(c)), obterPalavraTecnologia(c))
-                    << lingua << " " << grupo << " " << numero;
+                const std::string copia = obterPalavraTecnologia(c);
+                ASSERT_EQ(std::string(palavraTecnologia(c)), copia) << lingua << " " << grupo << " " << numero;
+                if (!copia.empty()) palavras.insert(palavras.end(), {copia, copia.substr(1), copia.substr(0, 1)});
+            }
+        ArgumentosCL argumentos = analisarLinhaTecnologia("CUT, PF1");
+        for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
+            for (const std::string& palavra : palavras) {
+                int32_t esperado = 0;
+                for (int32_t k = 1; k <= ultimaPalavraTecnologia && esperado == 0; ++k)
+                    if (obterPalavraTecnologia(kwt::celula(grupo, k)) == palavra) esperado = k;
+                int32_t slot = -1;
+                localizarPalavraTecnologia(argumentos, grupo, 2, palavra, slot, 0);
+                ASSERT_EQ(slot, esperado) << lingua << " " << grupo << " [" << palavra << "]";
             }
     }
 }
 
-// A statement built over a table that served before holds what a new one
-// holds, entry for entry, also once arguments are added to both.
-TEST_F(InterpretadorCL, AStatementBuiltOverAUsedTableEqualsANewOne) {
+// A statement built in code over a table that served before, or over a new
+// one, holds what the word and each argument appended one by one by the
+// language's own routine hold, entry for entry.
+TEST_F(InterpretadorCL, AStatementBuiltInCodeEqualsOneAppendedArgumentByArgument) {
     const auto iguais = [](const ArgumentosCL& a, const ArgumentosCL& b) {
         EXPECT_EQ(a.num, b.num);
         EXPECT_EQ(a.nomes, b.nomes);
@@ -788,27 +803,48 @@ TEST_F(InterpretadorCL, AStatementBuiltOverAUsedTableEqualsANewOne) {
         EXPECT_EQ(a.grupoConsultado, b.grupoConsultado);
         EXPECT_EQ(a.palavraConsultada, b.palavraConsultada);
     };
-    const struct { kwt::Celula palavra; double valor; const char* usada; } casos[] = {
-        {kwt::MOVTRA, 999999, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2"},
-        {kwt::MOVRAP, 999999, "GO, X1, Y2"},
-        {kwt::CORTE, 1, ""},
-        {kwt::PREF, -0.0, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2, UNIDIR, FR100, X1, Y2, U3, V4"},
-        {kwt::RTEC, 2.5, "TOOL, D2"},
+    const std::string av = obterPalavraTecnologia(kwt::FERR_AV);
+    const struct {
+        kwt::Celula palavra;
+        double valor;
+        std::vector<std::pair<std::string, double>> seguintes;
+        const char* usada;
+    } casos[] = {
+        {kwt::MOVTRA, 999999, {{av, 9999}, {"X", 1.25}, {"Y", -3}}, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2"},
+        {kwt::MOVRAP, 999999, {{"X", 0}, {"Y", -0.0}}, "GO, X1, Y2"},
+        {kwt::MOVTRA, 999999, {{av, 8888}, {"X", 1e-9}, {"Y", 2}}, ""},
+        {kwt::CORTE, 1, {}, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2, UNIDIR, FR100, X1, Y2, U3, V4"},
+        {kwt::PREF, -0.0, {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"F", 6}}, "TOOL, D2"},
+        {kwt::RTEC, 2.5, {{"", 7}}, "GO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.usada);
+        ArgumentosCL esperada;
+        acrescentarArgumentoTecnologia(esperada, obterPalavraTecnologia(c.palavra), c.valor);
+        for (const auto& [nome, v] : c.seguintes) acrescentarArgumentoTecnologia(esperada, nome, v);
         ArgumentosCL usada = analisarLinhaTecnologia(c.usada);
         double v = 0;
         retirarValorTecnologia(usada, kwt::EIC, v);  // a lookup leaves its cell noted
-        instrucaoGerada(usada, c.palavra, c.valor);
-        ArgumentosCL nova = instrucaoGerada(c.palavra, c.valor);
-        iguais(usada, nova);
+        ArgumentosCL nova;
         for (ArgumentosCL* a : {&usada, &nova}) {
-            acrescentarArgumentoTecnologia(*a, obterPalavraTecnologia(kwt::FERR_AV), 9999);
-            acrescentarArgumentoTecnologia(*a, "X", 1.25);
-            acrescentarArgumentoTecnologia(*a, "Y", -3, "Y-3");
+            switch (c.seguintes.size()) {
+                case 0: instrucaoGerada(*a, c.palavra, c.valor); break;
+                case 1: instrucaoGerada(*a, c.palavra, c.valor, {c.seguintes[0]}); break;
+                case 2: instrucaoGerada(*a, c.palavra, c.valor, {c.seguintes[0], c.seguintes[1]}); break;
+                case 3:
+                    instrucaoGerada(*a, c.palavra, c.valor, {c.seguintes[0], c.seguintes[1], c.seguintes[2]});
+                    break;
+                default:
+                    instrucaoGerada(*a, c.palavra, c.valor,
+                                    {c.seguintes[0], c.seguintes[1], c.seguintes[2], c.seguintes[3], c.seguintes[4],
+                                     c.seguintes[5]});
+            }
+            iguais(*a, esperada);
         }
-        iguais(usada, nova);
+        if (c.seguintes.empty()) iguais(instrucaoGerada(c.palavra, c.valor), esperada);
+        // Arguments added afterwards land where they land in the other.
+        for (ArgumentosCL* a : {&usada, &esperada}) acrescentarArgumentoTecnologia(*a, "U", 0.5, "U0.5");
+        iguais(usada, esperada);
     }
 }
 
