@@ -3,6 +3,9 @@
 #include "statements/technology/interpretador_cl.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -35,12 +38,13 @@ enum CodigoCL : int32_t {
 };
 
 bool gravarTEF3(int32_t registro, std::string_view texto) {
-    // Blank-padded in one buffer kept for every record: a cut writes a
-    // record per move, and a padded copy each would be an allocation each.
-    static std::string registroPreenchido;
-    registroPreenchido.assign(texto.substr(0, std::min<size_t>(texto.size(), tamanhoRegistroCL)));
-    registroPreenchido.resize(tamanhoRegistroCL, ' ');
-    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, registroPreenchido)) return true;
+    // Cut and blank-padded on the stack: a cut writes a record per move.
+    char registroPreenchido[tamanhoRegistroCL];
+    const size_t usados = std::min<size_t>(texto.size(), tamanhoRegistroCL);
+    if (usados > 0) std::memcpy(registroPreenchido, texto.data(), usados);
+    std::memset(registroPreenchido + usados, ' ', sizeof registroPreenchido - usados);
+    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, std::string_view(registroPreenchido, sizeof registroPreenchido)))
+        return true;
     reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("TEF3"), "", "", true);
     return false;
 }
@@ -62,6 +66,21 @@ std::string_view palavraTecnologia(kwt::Celula c) {
     if (inicio >= texto.size()) return {};
     const char* palavra = texto.data() + inicio;
     size_t tamanho = std::min<size_t>(larguraPalavraTecnologia, texto.size() - inicio);
+    if (tamanho == 8) {
+        // The eight characters at once: the first and the last that are
+        // neither a blank nor a tab bound the word.
+        static_assert(larguraPalavraTecnologia == 8 && std::endian::native == std::endian::little);
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, palavra, 8);
+        constexpr uint64_t baixos = 0x7F7F7F7F7F7F7F7Full, altos = 0x8080808080808080ull;
+        // The high bit of each byte that is zero, exactly (no carry leaves a byte).
+        const auto zeros = [](uint64_t v) { return ~(((v & baixos) + baixos) | v | baixos); };
+        const uint64_t brancos = zeros(bytes ^ 0x2020202020202020ull) | zeros(bytes ^ 0x0909090909090909ull);
+        const uint64_t letras = ~brancos & altos;
+        if (letras == 0) return {};
+        const int primeira = std::countr_zero(letras) / 8, ultima = (63 - std::countl_zero(letras)) / 8;
+        return {palavra + primeira, static_cast<size_t>(ultima - primeira + 1)};
+    }
     const auto branco = [](char ch) { return ch == ' ' || ch == '\t'; };
     while (tamanho > 0 && branco(palavra[tamanho - 1])) --tamanho;
     while (tamanho > 0 && branco(palavra[0])) ++palavra, --tamanho;

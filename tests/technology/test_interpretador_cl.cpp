@@ -2,6 +2,7 @@
 // TEF3 records and CLFN bytes they must leave (built from the record
 // layouts), the tool-change expansion, the parameter-set change and the cut
 // of a point set.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,8 @@
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "model/angulos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
@@ -230,6 +233,68 @@ std::string chamada(int32_t primeiro, int conjunto, const std::string& diametro,
 void terminarPrograma() { EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado); }
 
 }  // namespace
+
+// Every prepared element carries the tilt of its own lower end against its
+// upper end, worked out here by the general angle routine: cut after cut,
+// with the sheet's thickness, the geometric tolerance and the elements'
+// offsets changed one at a time, repeated and alternated.
+TEST_F(InterpretadorCL, EveryPreparedElementCarriesTheTiltOfItsOwnEnds) {
+    guardarRetangulo();
+    const auto faixa = estadoCorte.registrosPerfisPRF3[1];
+    ASSERT_EQ(faixa[1] - faixa[0], 3);
+    ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", ModoLinha::executar), 0);
+    const double toleranciaInicial = parametrosSistema.toleranciaGeometrica;
+    struct Caso {
+        double espessura, tolerancia;
+        std::array<std::array<double, 2>, 4> desvios;  // of each lower end from the upper end
+    };
+    const Caso casos[] = {
+        {5, 1e-4, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {5, 1e-4, {{{0.5, 0}, {0.5, 0}, {0, 0}, {-0.5, 0.25}}}},
+        {2, 1e-4, {{{0.5, 0}, {0.5, 0}, {0, 0}, {-0.5, 0.25}}}},  // the thickness alone changes
+        {2, 1e-4, {{{0, -0.0}, {0, 0.5}, {0, -0.5}, {0.5, 0.5}}}},
+        {0.001, 1e-4, {{{0, 0.5}, {0, 0.5}, {0.5, 0}, {0, 0}}}},
+        {0.001, 0.1, {{{0, 0.5}, {0, 0.5}, {0.5, 0}, {0, 0}}}},   // the tolerance alone changes
+        // The last element's tangential component is the first's normal one.
+        {0.001, 1e-4, {{{0, -0.5}, {0, 0}, {0, 0}, {0, -0.5}}}},
+        {0.001, 0.1, {{{0, -0.5}, {0, 0}, {0, 0}, {0, -0.5}}}},
+        {0.002, 0.1, {{{0, -0.5}, {0, 0}, {0, 0}, {0, -0.5}}}},
+        {0.001, 0.1, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {-3, 1e-4, {{{0, 0}, {1e-300, 0}, {0, 0}, {0, 1}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.espessura) + " " + std::to_string(c.tolerancia));
+        estadoCorte.espessuraChapa = c.espessura;
+        parametrosSistema.toleranciaGeometrica = c.tolerancia;
+        for (int32_t i = 0; i < 4; ++i) {
+            RegistroElementoPRF3 r;
+            ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0] + i, r));
+            r.fimB[0] = r.fimA[0] + c.desvios[static_cast<size_t>(i)][0];
+            r.fimB[1] = r.fimA[1] + c.desvios[static_cast<size_t>(i)][1];
+            ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, faixa[0] + i, r));
+        }
+        estadoCorte.primeiroRegistroContorno = faixa[0];
+        estadoCorte.ultimoRegistroContorno = faixa[1];
+        cl("CUT, PF1");
+        ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
+        ASSERT_EQ(estadoCorte.ultimoRegistroContorno - estadoCorte.primeiroRegistroContorno, 3);
+        const auto inclinacao = [&c](double componente) {
+            double a = calcularAnguloDoVetor(c.espessura, componente);
+            if (a > piSistema) a -= 2 * piSistema;
+            return static_cast<float>(a * 180 / piSistema);
+        };
+        for (int32_t i = 0; i < 4; ++i) {
+            RegistroElementoPRF3 r;
+            ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno + i, r));
+            ASSERT_EQ(r.tipoA, 2);
+            const double tx = r.fimA[0] - r.inicioA[0], ty = r.fimA[1] - r.inicioA[1], t = std::hypot(tx, ty);
+            const double dx = r.fimB[0] - r.fimA[0], dy = r.fimB[1] - r.fimA[1];
+            EXPECT_EQ(r.anguloTangencial, inclinacao((dx * tx + dy * ty) / t)) << i;
+            EXPECT_EQ(r.anguloNormal, inclinacao((dx * ty - dy * tx) / t)) << i;
+        }
+    }
+    parametrosSistema.toleranciaGeometrica = toleranciaInicial;
+}
 
 TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     guardarRetangulo();
@@ -777,6 +842,16 @@ TEST_F(InterpretadorCL, AKeywordSeenInTheTableIsTheKeywordCopied) {
                 if (!copia.empty()) palavras.insert(palavras.end(), {copia, copia.substr(1), copia.substr(0, 1)});
             }
         ArgumentosCL argumentos = analisarLinhaTecnologia("CUT, PF1");
+        // Slots no table holds: blanks and tabs anywhere, bytes past 127,
+        // a slot of blanks only and a last slot cut short.
+        const std::string guardado = tabelaPalavrasTecnologia[1];
+        tabelaPalavrasTecnologia[1] = std::string("  AB    \tA B\t  ABCDEFGH        \t\t\t\t\t\t\t\tA      \t") +
+                                      " \t  X\t  \xA0\x89 \x20Y  \x80\x09Z\x09\x09\x09\x09\x09 \x7F\x21\x1F\x0A\x08\x19 \xFF  Q";
+        for (int32_t numero = 0; numero <= 12; ++numero) {
+            const kwt::Celula c = kwt::celula(1, numero);
+            EXPECT_EQ(std::string(palavraTecnologia(c)), obterPalavraTecnologia(c)) << numero;
+        }
+        tabelaPalavrasTecnologia[1] = guardado;
         for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
             for (const std::string& palavra : palavras) {
                 int32_t esperado = 0;
