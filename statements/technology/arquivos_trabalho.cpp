@@ -3,6 +3,7 @@
 #include "statements/technology/arquivos_trabalho.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -80,19 +81,42 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
         destino.append("999999").append(larguraCampo - 6, ' ');
         return;
     }
+    // The absent value fills most fields of a move's two records.
+    if (valor == 999999) {
+        static constexpr char campoAusente[] = "999999          ";
+        static_assert(sizeof campoAusente == larguraCampo + 1);
+        destino.append(campoAusente, larguraCampo);
+        return;
+    }
     const bool negativo = valor < 0;
     // A whole value below 1e15 is its own digits: its shortest text has at
     // most 15 of them and no decimals to round. Record numbers, sides and
     // absent values take this way, without a text of the double made.
     if (const double magnitude = std::fabs(valor); magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
-        char digitos[16];
-        const char* fim = std::to_chars(digitos, digitos + sizeof digitos, static_cast<int64_t>(magnitude)).ptr;
-        const size_t inicio = destino.size();
-        if (negativo) destino.push_back('-');
-        destino.append(digitos, static_cast<size_t>(fim - digitos));
-        destino.resize(inicio + larguraCampo, ' ');
+        // The sign and at most 15 digits fill the blank field in place.
+        char campo[larguraCampo];
+        std::memset(campo, ' ', sizeof campo);
+        char* digitos = campo;
+        if (negativo) *digitos++ = '-';
+        std::to_chars(digitos, campo + sizeof campo, static_cast<int64_t>(magnitude));
+        destino.append(campo, sizeof campo);
         return;
     }
+    // The few values a cut writes again and again (a contour's start, where
+    // its exit move ends too; the side of every cut record) are remembered
+    // with their field: the same bits give the same text.
+    struct Lembrado {
+        uint64_t bits = 0;  // a whole value (0 among them) never comes here
+        char campo[larguraCampo] = {};
+    };
+    static Lembrado lembrados[4];
+    static size_t proximoLembrado = 0;
+    const uint64_t bits = std::bit_cast<uint64_t>(valor);
+    for (const Lembrado& l : lembrados)
+        if (l.bits == bits) {
+            destino.append(l.campo, larguraCampo);
+            return;
+        }
     char t[maiorTextoQuinzeDigitos + 1];  // the plain decimal of any finite value, with a carry
     size_t n = escreverQuinzeDigitos(std::fabs(valor), t);
     long ponto = -1;
@@ -120,6 +144,10 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
     if (t[0] == '.') destino.push_back('0');
     destino.append(t, std::min(n, larguraCampo + inicio - destino.size()));
     destino.resize(inicio + larguraCampo, ' ');
+    Lembrado& novo = lembrados[proximoLembrado];
+    proximoLembrado = (proximoLembrado + 1) % std::size(lembrados);
+    novo.bits = bits;
+    destino.copy(novo.campo, larguraCampo, inicio);
 }
 
 std::string formatarNumeroCampoFixo(double valor) {
@@ -132,13 +160,12 @@ std::string formatarNumeroCampoFixo(double valor) {
 std::string formatarSimplesCampoFixo(float valor) { return formatarNumeroCampoFixo(static_cast<double>(valor)); }
 
 void acrescentarInteiroCampoFixo(std::string& destino, int32_t valor) {
-    // A blank where the sign of a negative number goes, then the digits.
-    const size_t inicio = destino.size();
-    char digitos[12];
-    const char* fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
-    if (valor >= 0) destino.push_back(' ');
-    destino.append(digitos, static_cast<size_t>(fim - digitos));
-    destino.resize(inicio + larguraCampo, ' ');
+    // A blank where the sign of a negative number goes, then the digits (at
+    // most eleven with the sign), in the blank field.
+    char campo[larguraCampo];
+    std::memset(campo, ' ', sizeof campo);
+    std::to_chars(valor >= 0 ? campo + 1 : campo, campo + sizeof campo, valor);
+    destino.append(campo, sizeof campo);
 }
 
 std::string formatarInteiroCampoFixo(int32_t valor) {

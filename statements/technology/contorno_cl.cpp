@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "language/parametros.h"
 #include "language/sistema.h"
 #include "model/parametros_sistema.h"
+#include "platform/arquivos_numerados.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/deslocamento_contorno.h"
 #include "statements/technology/esvaziamento.h"
@@ -40,12 +42,16 @@ constexpr double ausente = 999999;
 
 
 // A move of the cut built in code: MOVTRA or MOVRAP, its feed word when it
-// carries a mark (9999 the approach, 8888 the exit), and the end point.
-ArgumentosCL movimento(kwt::Celula palavra, double marca, double x, double y) {
-    ArgumentosCL m = instrucaoGerada(palavra);
-    if (marca != ausente) acrescentarArgumentoTecnologia(m, obterPalavraTecnologia(kwt::FERR_AV), marca);
-    acrescentarArgumentoTecnologia(m, "X", coordenadaEscritaCL(x));
-    acrescentarArgumentoTecnologia(m, "Y", coordenadaEscritaCL(y));
+// carries a mark (9999 the approach, 8888 the exit), and the end point. One
+// table serves every move: each is run before the next is built, and running
+// a move builds none.
+ArgumentosCL& movimento(kwt::Celula palavra, double marca, double x, double y) {
+    static ArgumentosCL m;
+    const double xEscrito = coordenadaEscritaCL(x), yEscrito = coordenadaEscritaCL(y);
+    if (marca != ausente)
+        instrucaoGerada(m, palavra, ausente, {{palavraTecnologia(kwt::FERR_AV), marca}, {"X", xEscrito}, {"Y", yEscrito}});
+    else
+        instrucaoGerada(m, palavra, ausente, {{"X", xEscrito}, {"Y", yEscrito}});
     return m;
 }
 
@@ -66,17 +72,26 @@ void executarGerada(ArgumentosCL& argumentos) {
     executarInstrucaoGerada(argumentos, [&argumentos] { return textoGerado(argumentos); });
 }
 
-bool temArgumento(const ArgumentosCL& argumentos, const std::string& nome) {
+bool temArgumento(const ArgumentosCL& argumentos, std::string_view nome) {
     for (int32_t i = 2; i <= argumentos.num; ++i)
         if (argumentos.nomes[static_cast<size_t>(i)] == nome) return true;
     return false;
+}
+
+// retirarValorTecnologia, asked only of a statement that names the option:
+// a contour's statement is asked for many options and names few of them,
+// and an absent one changes nothing.
+bool retirar(ArgumentosCL& argumentos, kwt::Celula celula, double& valor) {
+    const std::string_view palavra = palavraTecnologia(celula);
+    return !palavra.empty() && temArgumentoNomeado(argumentos, palavra) &&
+           retirarValorTecnologia(argumentos, celula, valor);
 }
 
 // An option read and taken out of the statement; `valor` keeps its default
 // when the option is absent.
 bool lerOpcao(ArgumentosCL& argumentos, kwt::Celula celula, double& valor) {
     double v = ausente;
-    if (!retirarValorTecnologia(argumentos, celula, v)) return false;
+    if (!retirar(argumentos, celula, v)) return false;
     valor = v;
     return true;
 }
@@ -129,6 +144,10 @@ struct Contorno {
     bool entrada = false, saida = false;
     double xEntrada = ausente, yEntrada = ausente, xSaida = ausente, ySaida = ausente;
     int32_t numeroInstrucao = 0;
+    // The profile's first and last records as read to check the profile
+    // (null once the range is another's, a pocket path's).
+    const RegistroElementoPRF3* cabeca = nullptr;
+    const RegistroElementoPRF3* fim = nullptr;
 };
 
 bool gravar(const RegistroElementoPRF3& r) {
@@ -144,13 +163,22 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
     estadoCorte.registroAtualPRF3 = estadoCorte.proximoRegistroPRF3;
     estadoCorte.primeiroRegistroContorno = estadoCorte.registroAtualPRF3;
     faixa.clear();
+    // The profile's first and last records are not read a second time: the
+    // range writes after the last one, never over them, and while the file
+    // has not failed it would give them back as read.
+    const auto ler = [&c](int32_t r, RegistroElementoPRF3& e) {
+        const RegistroElementoPRF3* lido = r == c.primeiro ? c.cabeca : r == c.ultimo ? c.fim : nullptr;
+        if (lido == nullptr || !plataforma::arquivoNumeradoSemFalha(arquivoPRF3)) return lerRegistroPRF3(arquivoPRF3, r, e);
+        e = *lido;
+        return true;
+    };
     const auto gravar = [&faixa](const RegistroElementoPRF3& r) {
         if (!::gravar(r)) return false;
         faixa.push_back(r);
         return true;
     };
     RegistroElementoPRF3 trabalho;
-    if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.registroInicioCorte, trabalho)) return false;
+    if (!ler(estadoCorte.registroInicioCorte, trabalho)) return false;
     const RegistroElementoPRF3 inicio = trabalho;
     zerarNumeros(trabalho);
     if (c.entrada) {
@@ -174,13 +202,13 @@ bool montarFaixa(const Contorno& c, std::vector<RegistroElementoPRF3>& faixa) {
         if (!gravar(trabalho)) return false;
     }
     for (int32_t r = estadoCorte.registroInicioCorte + 1; r <= estadoCorte.registroFimCorte - 1; ++r) {
-        if (!lerRegistroPRF3(arquivoPRF3, r, trabalho)) return false;
+        if (!ler(r, trabalho)) return false;
         zerarNumeros(trabalho);
         trabalho.anguloTangencial = 0;
         if (!gravar(trabalho)) return false;
     }
     if (estadoCorte.registroFimCorte != 0 && (estadoCorte.registroInicioCorte < estadoCorte.registroFimCorte || c.sentido > 0)) {
-        if (!lerRegistroPRF3(arquivoPRF3, estadoCorte.registroFimCorte, trabalho)) return false;
+        if (!ler(estadoCorte.registroFimCorte, trabalho)) return false;
         if (!gravar(trabalho)) return false;
     }
     if (c.saida) {
@@ -375,7 +403,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     if (estadoCorte.contadorExpansoesCL == 0) return falhar(19);
     if (estadoCorte.codigoProcesso != 5 && estadoCorte.codigoProcesso != 35 && estadoCorte.codigoProcesso != 45 && estadoCorte.codigoProcesso != 65)
         return falhar(18);
-    const bool marcacao = argumentos.nomes.size() > 1 && argumentos.nomes[1] == obterPalavraTecnologia(kwt::MARCA);
+    const bool marcacao = argumentos.nomes.size() > 1 && argumentos.nomes[1] == palavraTecnologia(kwt::MARCA);
     if (marcacao) {
         double v = ausente;
         std::string marca;
@@ -392,7 +420,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
         argumentos.num >= 1 && argumentos.valores[1] != ausente ? argumentos.valores[1] : 0));
     int32_t perfil = 0;
-    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
+    const std::string_view pf = palavraTecnologia(kwt::CORTE_PF);
     for (int32_t i = 2; i <= argumentos.num && perfil == 0; ++i) {
         if (argumentos.nomes[static_cast<size_t>(i)] != pf) continue;
         const double v = argumentos.valores[static_cast<size_t>(i)];
@@ -412,7 +440,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         return falhar(9);
     double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
     lerOpcao(argumentos, kwt::CORTE_OFFSET, deslocamento);
-    const double lado = temArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
+    const double lado = temArgumento(argumentos, palavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
     lerOpcao(argumentos, kwt::ESVA_DEP, passo);
     // The kerf offsets the contour and the step sets the pocket's passes;
     // the refusal's text is made only for a refused value.
@@ -425,7 +453,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     lerOpcao(argumentos, kwt::FURA, u);
     lerOpcao(argumentos, kwt::TAQUE, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
-    const bool bolsao = argumentos.nomes[1] == obterPalavraTecnologia(kwt::ESVA);
+    const bool bolsao = argumentos.nomes[1] == palavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (estadoErroTecnologia.subCodigoErroTecnologia != 0) return;
@@ -434,18 +462,22 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         c.primeiro = std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][0];
         c.ultimo = std::as_const(estadoCorte.registrosPerfisPRF3)[static_cast<size_t>(perfil)][1];
     }
+    if (!bolsao) {
+        c.cabeca = &cabeca;
+        c.fim = &fim;
+    }
     estadoErroTecnologia.subCodigoErroTecnologia = 0;
     estadoCorte.registroInicioCorte = c.primeiro;
     estadoCorte.registroFimCorte = c.ultimo;
     double n = ausente;
     // The element options name records by the whole part of their value.
-    if (retirarValorTecnologia(argumentos, kwt::EIC, n)) {
+    if (retirar(argumentos, kwt::EIC, n)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         estadoCorte.registroInicioCorte = c.primeiro + static_cast<int32_t>(n);
     }
     n = ausente;
-    if (retirarValorTecnologia(argumentos, kwt::EFC, n)) {
+    if (retirar(argumentos, kwt::EFC, n)) {
         if (n != ausente) n = std::trunc(n);
         if (n == ausente || n < 1 || n > c.ultimo - c.primeiro) return falhar(68);
         estadoCorte.registroFimCorte = c.primeiro + static_cast<int32_t>(n);
@@ -453,12 +485,12 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     int32_t posicaoParada = 0;
     double distanciaParada = 0;
     n = ausente;
-    if (retirarValorTecnologia(argumentos, kwt::EPC, n)) {
+    if (retirar(argumentos, kwt::EPC, n)) {
         if (n == ausente) return falhar(69);
         posicaoParada = static_cast<int32_t>(n) + c.primeiro - estadoCorte.registroInicioCorte;
     }
     n = ausente;
-    if (retirarValorTecnologia(argumentos, kwt::DPC, n)) {
+    if (retirar(argumentos, kwt::DPC, n)) {
         distanciaParada = n == ausente ? 0 : n;
         if (posicaoParada == 0) {
             distanciaParada = -std::fabs(distanciaParada);
@@ -517,7 +549,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         if (estadoErroTecnologia.erroTecnologia != 0) return;
     }
     const bool aproximacaoMarcada = comMarcaAproximacao && repeticao == 1;
-    ArgumentosCL aproximacao = movimento(aproximacaoMarcada ? kwt::MOVTRA : kwt::MOVRAP, aproximacaoMarcada ? 9999 : ausente, x, y);
+    ArgumentosCL& aproximacao = movimento(aproximacaoMarcada ? kwt::MOVTRA : kwt::MOVRAP, aproximacaoMarcada ? 9999 : ausente, x, y);
     if (!aproximacaoMarcada) estadoCorte.flagsPerfilCL = cabeca.flags;
     pontoInicial[0] = std::fabs(x) < 0.0001 ? 0 : x;
     pontoInicial[1] = std::fabs(y) < 0.0001 ? 0 : y;
@@ -535,7 +567,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     if (bolsao)
         // The pocket path is cut as the profile the pocketing stored.
         for (int32_t i = 2; i <= argumentos.num; ++i)
-            if (argumentos.nomes[static_cast<size_t>(i)] == obterPalavraTecnologia(kwt::CORTE_PF)) {
+            if (argumentos.nomes[static_cast<size_t>(i)] == pf) {
                 argumentos.valores[static_cast<size_t>(i)] = perfil;
                 break;
             }
@@ -552,24 +584,24 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     // A working copy that has left the table is not made again by the mark.
     if (!bolsao && documentoAtual.tabelaPerfis.guardada(static_cast<size_t>(perfil)))
         documentoAtual.tabelaPerfis[static_cast<size_t>(perfil)].marcaTecnologia = marcacao ? 2 : 1;
-    ArgumentosCL saida = movimento(kwt::MOVTRA, comMarcaSaida && repeticao == totalRepeticoes ? 8888 : ausente, xs, ys);
+    ArgumentosCL& saida = movimento(kwt::MOVTRA, comMarcaSaida && repeticao == totalRepeticoes ? 8888 : ausente, xs, ys);
     executarGerada(saida);
     interpretador.comandoAtual.clear();
     estadoCorte.tipoMovimentoCL = 0;
 }
 
-// Every pass of the statement `base` (one profile); false after a
-// failure. An even pass of alternating passes goes the other way: the side
-// word taken out or added, the profile reversed.
-bool executarPassagens(ArgumentosCL base, double pontoInicial[2]) {
+// Every pass of the statement `base` (one profile, a copy the passes may
+// change); false after a failure. An even pass of alternating passes goes
+// the other way: the side word taken out or added, the profile reversed.
+bool executarPassagens(ArgumentosCL& base, double pontoInicial[2]) {
     estadoCorte.repeticaoContorno = {0, 0};
     int32_t passagens = 1;
     bool alternadas = false;
     double n = ausente;
-    if (retirarValorTecnologia(base, kwt::NREP, n)) {
+    if (retirar(base, kwt::NREP, n)) {
         passagens = n == ausente ? 1 : static_cast<int32_t>(std::lround(n));
         double u = ausente;
-        alternadas = !retirarValorTecnologia(base, kwt::UNIDIR, u);
+        alternadas = !retirar(base, kwt::UNIDIR, u);
         estadoCorte.repeticaoContorno = {1, passagens};
     }
     // A pass count is a program value: it is bounded by the 16-bit field it
@@ -578,16 +610,17 @@ bool executarPassagens(ArgumentosCL base, double pontoInicial[2]) {
         mostrarErroTecnologia(8, linhaCorrente.linhaAtual.texto, "");
         return false;
     }
-    const std::string lado = obterPalavraTecnologia(kwt::MOV_DIR);
-    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
+    ArgumentosCL copia;
     for (int32_t l = 1; l <= passagens; ++l) {
         if (estadoCorte.repeticaoContorno[0] != 0) estadoCorte.repeticaoContorno[0] = l;
         int32_t inverter = 0;
         // The last pass takes the statement itself: one pass, nearly every
         // contour, copies none.
-        ArgumentosCL passagem = l == passagens ? std::move(base) : base;
+        if (l < passagens) copia = base;
+        ArgumentosCL& passagem = l < passagens ? copia : base;
         if (alternadas && l % 2 == 0) {
             inverter = -1;
+            const std::string lado(palavraTecnologia(kwt::MOV_DIR)), pf(palavraTecnologia(kwt::CORTE_PF));
             bool removido = false;
             if (temArgumento(passagem, lado)) {
                 double v = ausente;
@@ -685,15 +718,17 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
         if (std::fabs(argumentos.valores[static_cast<size_t>(i)]) == ausente) argumentos.valores[static_cast<size_t>(i)] = ausente;
     const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
     // The statement of one profile: the others' arguments with the profile
-    // named last.
-    auto comPerfil = [&pf](const ArgumentosCL& base, int32_t perfil) {
-        ArgumentosCL instrucao = base;
+    // named last. One table takes each profile's in turn, keeping its room.
+    ArgumentosCL instrucao;
+    auto comPerfil = [&pf, &instrucao, &argumentos](int32_t perfil) -> ArgumentosCL& {
+        instrucao = argumentos;
         acrescentarArgumentoTecnologia(instrucao, pf, perfil, (perfil < 0 ? "-" : "") + pf + std::to_string(std::abs(perfil)));
         return instrucao;
     };
     double pontoInicial[2] = {0, 0};
     if (perfis.size() <= 1) {
-        if (!executarPassagens(perfis.empty() ? argumentos : comPerfil(argumentos, perfis[0]), pontoInicial)) return 1;
+        if (perfis.empty()) instrucao = argumentos;
+        if (!executarPassagens(perfis.empty() ? instrucao : comPerfil(perfis[0]), pontoInicial)) return 1;
         guardarInicio(k, pontoInicial);
     } else {
         double pe = ausente;
@@ -712,7 +747,7 @@ int32_t gerarMovimentosContorno(ArgumentosCL& argumentos, int32_t& repeticoesTec
         for (size_t i = 0; i < perfis.size(); ++i) {
             atualizarProgresso(static_cast<int32_t>(i + 1), static_cast<int32_t>(perfis.size()), false);
             verificarInterrupcao();
-            if (!executarPassagens(comPerfil(argumentos, perfis[i]), pontoInicial)) return 1;
+            if (!executarPassagens(comPerfil(perfis[i]), pontoInicial)) return 1;
             if (i == 0) guardarInicio(k, pontoInicial);
         }
     }

@@ -2,7 +2,10 @@
 // the cutting-head tilt angles, or a smooth curve sampled through a point
 // set, and the cut record that points at the range.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -28,9 +31,32 @@ constexpr double ausente = 999999;
 // The tilt of the cutting head for a displacement component between the top
 // and the bottom contour, in degrees within (-180, 180].
 float anguloInclinacao(double componente) {
-    double a = calcularAnguloDoVetor(estadoCorte.espessuraChapa, componente);
+    // Elements whose lower contour lies right under the upper one (a zero
+    // component of either sign, nearly every element of a cut) tilt the head
+    // alike: the last tilts are kept with the bits they were worked out from
+    // and given again for the same bits.
+    struct Lembrada {
+        uint64_t espessura = 0, componente = 0, tolerancias[3] = {};
+        float angulo = 0;
+        bool valida = false;
+    };
+    static Lembrada lembradas[4];
+    static size_t proxima = 0;
+    const Tolerancias tolerancias = toleranciasEmVigor();
+    const uint64_t espessura = std::bit_cast<uint64_t>(estadoCorte.espessuraChapa);
+    const uint64_t bits = std::bit_cast<uint64_t>(componente);
+    const uint64_t t[3] = {std::bit_cast<uint64_t>(tolerancias.calculo), std::bit_cast<uint64_t>(tolerancias.geometrica),
+                           std::bit_cast<uint64_t>(tolerancias.sistema)};
+    for (const Lembrada& l : lembradas)
+        if (l.valida && l.componente == bits && l.espessura == espessura && l.tolerancias[0] == t[0] &&
+            l.tolerancias[1] == t[1] && l.tolerancias[2] == t[2])
+            return l.angulo;
+    double a = calcularAnguloDoVetor(estadoCorte.espessuraChapa, componente, tolerancias);
     if (a > pi) a -= 2 * pi;
-    return static_cast<float>(a * 180 / pi);
+    Lembrada& nova = lembradas[proxima];
+    proxima = (proxima + 1) % std::size(lembradas);
+    nova = {espessura, bits, {t[0], t[1], t[2]}, static_cast<float>(a * 180 / pi), true};
+    return nova.angulo;
 }
 
 // A range of the element file cut the other way: the 8-character text of

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
@@ -24,6 +26,20 @@ double anguloNormalizado(double a) {
     a = std::fmod(a, doisPiSistema);
     if (a < 0) a += doisPiSistema;
     return a;
+}
+
+// Whether the lower slot holds the upper one's element bit for bit, as the
+// element writer leaves every record.
+bool slotsIguais(const RegistroElementoPRF3& r) {
+    constexpr size_t bytes = sizeof r.geometriaA + sizeof r.inicioA + sizeof r.fimA;
+    static_assert(offsetof(RegistroElementoPRF3, geometriaB) - offsetof(RegistroElementoPRF3, geometriaA) == bytes);
+    return r.tipoA == r.tipoB && r.numeroA == r.numeroB && std::memcmp(r.geometriaA, r.geometriaB, bytes) == 0;
+}
+
+void copiarSuperior(RegistroElementoPRF3& r) {
+    r.tipoB = r.tipoA;
+    r.numeroB = r.numeroA;
+    std::memcpy(r.geometriaB, r.geometriaA, sizeof r.geometriaA + sizeof r.inicioA + sizeof r.fimA);
 }
 
 // The slot of the record chosen by `inferior`.
@@ -146,10 +162,11 @@ void projetar(ElementoArquivo e, double x, double y, double& px, double& py, dou
 // A short line between two lines can come out of the offset pointing against
 // its own direction; cut like that it would gouge the part. It shrinks to
 // the joint of its neighbours, which are joined directly.
-void recolherRetaInvertida(std::vector<RegistroElementoPRF3>& r, int32_t i) {
+void recolherRetaInvertida(std::vector<RegistroElementoPRF3>& r, int32_t i, int32_t slots) {
     const int32_t n = static_cast<int32_t>(r.size());
     if (i < 1 || i + 1 >= n) return;
-    for (bool inferior : {false, true}) {
+    for (int32_t s = 0; s < slots; ++s) {
+        const bool inferior = s == 1;
         ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
         ElementoArquivo a = slot(r[static_cast<size_t>(i - 1)], inferior);
         ElementoArquivo b = slot(r[static_cast<size_t>(i + 1)], inferior);
@@ -208,18 +225,22 @@ void inverterElementoArquivo(ElementoArquivo e) {
     std::swap(e.p[3], e.p[4]);
 }
 
-void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
+namespace {
+
+// The offset of the records' upper slots, and of their lower slots as well
+// when `slots` is 2.
+void deslocarSlots(std::vector<RegistroElementoPRF3>& r, double d, int32_t slots) {
     const int32_t n = static_cast<int32_t>(r.size());
-    if (n == 0) return;
     const bool fechado = testarPerfilFechado(r.front(), r.back());
     for (auto& registro : r) {
         deslocarElemento(elementoSuperior(registro), d);
-        deslocarElemento(elementoInferior(registro), d);
+        if (slots == 2) deslocarElemento(elementoInferior(registro), d);
     }
     // A pierce point follows the element after it; a last point the one
     // before. Points next to points (a profile of single points) stay.
     for (int32_t i = 0; i < n; ++i) {
-        for (bool inferior : {false, true}) {
+        for (int32_t s = 0; s < slots; ++s) {
+            const bool inferior = s == 1;
             ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
             if (e.tipo != registroPonto || n < 2) continue;
             if (i + 1 < n) {
@@ -233,7 +254,8 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
     }
     if (n < 2) return;
     for (int32_t i = 0; i + 1 < n; ++i) {
-        for (bool inferior : {false, true}) {
+        for (int32_t s = 0; s < slots; ++s) {
+            const bool inferior = s == 1;
             ElementoArquivo e = slot(r[static_cast<size_t>(i)], inferior);
             if (e.tipo != registroReta) continue;
             int32_t k = i + 1;
@@ -242,7 +264,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             if (b.tipo == registroReta) unir(e, b);
         }
         bool recolhido = false;
-        if (i > 0) recolherRetaInvertida(r, i - 1);
+        if (i > 0) recolherRetaInvertida(r, i - 1, slots);
         int32_t j = 0, k = 0;
         ElementoArquivo superior = elementoSuperior(r[static_cast<size_t>(i)]);
         if (arcoDeCanto(superior, d)) {
@@ -253,6 +275,7 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             recolherArco(superior, a, b);
             recolhido = true;
         }
+        if (slots < 2) continue;
         ElementoArquivo inferior = elementoInferior(r[static_cast<size_t>(i)]);
         if (inferior.tipo != registroArco || !vizinhos(r, i, true, fechado, j, k)) continue;
         ElementoArquivo a = elementoInferior(r[static_cast<size_t>(j)]);
@@ -279,7 +302,20 @@ void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
             if (b.tipo == registroArco) calcularAngulosArco(b);
         }
     }
-    recolherRetaInvertida(r, n - 2);
+    recolherRetaInvertida(r, n - 2, slots);
+}
+
+}  // namespace
+
+void deslocarRegistros(std::vector<RegistroElementoPRF3>& r, double d) {
+    if (r.empty()) return;
+    // Each slot is offset on its own, reading only itself: where every
+    // record's lower slot holds the upper one's element, the lower slots
+    // would go through the very steps the upper ones go through, and come
+    // out as their copies. They are made so, the work done once.
+    if (!std::all_of(r.begin(), r.end(), slotsIguais)) return deslocarSlots(r, d, 2);
+    deslocarSlots(r, d, 1);
+    for (auto& registro : r) copiarSuperior(registro);
 }
 
 bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
@@ -297,18 +333,23 @@ bool deslocarPerfil(double d, std::vector<RegistroElementoPRF3>* faixa) {
     registros.reserve(quantidade);
     // The range is held in memory while it is offset: no scratch file is
     // made, so none can be left behind by an error or the stop key.
-    for (int32_t r = primeiro;; r += passo) {
-        RegistroElementoPRF3 e;
-        if (naMemoria)
-            e = (*faixa)[static_cast<size_t>(r - std::min(primeiro, ultimo))];
-        else if (!lerRegistroPRF3(arquivoPRF3, r, e))
-            return false;
-        if (passo < 0) {
-            inverterElementoArquivo(elementoSuperior(e));
-            inverterElementoArquivo(elementoInferior(e));
+    if (naMemoria && passo > 0) {
+        // Held in memory in cut order, the range is taken over whole.
+        registros.assign(faixa->begin(), faixa->end());
+    } else {
+        for (int32_t r = primeiro;; r += passo) {
+            RegistroElementoPRF3 e;
+            if (naMemoria)
+                e = (*faixa)[static_cast<size_t>(r - std::min(primeiro, ultimo))];
+            else if (!lerRegistroPRF3(arquivoPRF3, r, e))
+                return false;
+            if (passo < 0) {
+                inverterElementoArquivo(elementoSuperior(e));
+                inverterElementoArquivo(elementoInferior(e));
+            }
+            registros.push_back(e);
+            if (r == ultimo) break;
         }
-        registros.push_back(e);
-        if (r == ultimo) break;
     }
     const RegistroElementoPRF3 cabeca = registros.front();
     if ((cabeca.flags & 3) == 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "kernel/geometry/elementos.h"
@@ -554,7 +555,7 @@ void definirReferenciaCL(double x, double y) {
 }
 
 void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
-    const std::string palavraAvanco = obterPalavraTecnologia(kwt::FERR_AV);
+    const std::string_view palavraAvanco = palavraTecnologia(kwt::FERR_AV);
     bool marcador = false;
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         if (nomeArg(argumentos, i) != palavraAvanco) continue;

@@ -3,6 +3,9 @@
 #include "statements/technology/interpretador_cl.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
+#include "model/elemento.h"
 #include "model/parametros_sistema.h"
 #include "language/parametros.h"
 #include "language/sistema.h"
@@ -34,12 +38,13 @@ enum CodigoCL : int32_t {
 };
 
 bool gravarTEF3(int32_t registro, std::string_view texto) {
-    // Blank-padded in one buffer kept for every record: a cut writes a
-    // record per move, and a padded copy each would be an allocation each.
-    static std::string registroPreenchido;
-    registroPreenchido.assign(texto.substr(0, std::min<size_t>(texto.size(), tamanhoRegistroCL)));
-    registroPreenchido.resize(tamanhoRegistroCL, ' ');
-    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, registroPreenchido)) return true;
+    // Cut and blank-padded on the stack: a cut writes a record per move.
+    char registroPreenchido[tamanhoRegistroCL];
+    const size_t usados = std::min<size_t>(texto.size(), tamanhoRegistroCL);
+    if (usados > 0) std::memcpy(registroPreenchido, texto.data(), usados);
+    std::memset(registroPreenchido + usados, ' ', sizeof registroPreenchido - usados);
+    if (plataforma::gravarRegistroNumerado(arquivoTEF3, registro, std::string_view(registroPreenchido, sizeof registroPreenchido)))
+        return true;
     reportarErro(erroAcessoArquivo, caminhoArquivoTrabalho("TEF3"), "", "", true);
     return false;
 }
@@ -52,6 +57,42 @@ void gravarPendente() {
 }
 
 }  // namespace
+
+std::string_view palavraTecnologia(kwt::Celula c) {
+    const int32_t grupo = kwt::grupo(c), numero = kwt::numero(c);
+    if (grupo < 0 || grupo > ultimoGrupoTecnologia || numero < 1) return {};
+    const std::string& texto = tabelaPalavrasTecnologia[static_cast<size_t>(grupo)];
+    const size_t inicio = static_cast<size_t>(numero - 1) * larguraPalavraTecnologia;
+    if (inicio >= texto.size()) return {};
+    const char* palavra = texto.data() + inicio;
+    size_t tamanho = std::min<size_t>(larguraPalavraTecnologia, texto.size() - inicio);
+    if (tamanho == 8) {
+        // The eight characters at once: the first and the last that are
+        // neither a blank nor a tab bound the word.
+        static_assert(larguraPalavraTecnologia == 8 && std::endian::native == std::endian::little);
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, palavra, 8);
+        constexpr uint64_t baixos = 0x7F7F7F7F7F7F7F7Full, altos = 0x8080808080808080ull;
+        // The high bit of each byte that is zero, exactly (no carry leaves a byte).
+        const auto zeros = [](uint64_t v) { return ~(((v & baixos) + baixos) | v | baixos); };
+        const uint64_t brancos = zeros(bytes ^ 0x2020202020202020ull) | zeros(bytes ^ 0x0909090909090909ull);
+        const uint64_t letras = ~brancos & altos;
+        if (letras == 0) return {};
+        const int primeira = std::countr_zero(letras) / 8, ultima = (63 - std::countl_zero(letras)) / 8;
+        return {palavra + primeira, static_cast<size_t>(ultima - primeira + 1)};
+    }
+    const auto branco = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (tamanho > 0 && branco(palavra[tamanho - 1])) --tamanho;
+    while (tamanho > 0 && branco(palavra[0])) ++palavra, --tamanho;
+    return {palavra, tamanho};
+}
+
+bool temArgumentoNomeado(const ArgumentosCL& argumentos, std::string_view palavra) {
+    const int32_t ultimo = std::min<int32_t>(argumentos.num, static_cast<int32_t>(argumentos.nomes.size()) - 1);
+    for (int32_t i = 2; i <= ultimo; ++i)
+        if (argumentos.nomes[static_cast<size_t>(i)] == palavra) return true;
+    return false;
+}
 
 void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n) {
     estadoCorte.codigoPalavraCL = 0;
@@ -76,8 +117,18 @@ void localizarPalavraCL(ArgumentosCL& argumentos, int32_t n) {
 void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t n, const std::string& palavra,
                                  int32_t& slot, double verificar) {
     slot = 0;
+    // A slot that begins with neither a blank nor the word's first letter
+    // holds another word: it is passed over at a glance.
+    const std::string_view grupoTexto = grupo >= 0 && grupo <= ultimoGrupoTecnologia
+                                            ? std::string_view(tabelaPalavrasTecnologia[static_cast<size_t>(grupo)])
+                                            : std::string_view();
     for (int32_t k = 1; k <= ultimaPalavraTecnologia; ++k) {
-        if (obterPalavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
+        const size_t inicio = static_cast<size_t>(k - 1) * larguraPalavraTecnologia;
+        if (!palavra.empty() && inicio < grupoTexto.size()) {
+            const char primeira = grupoTexto[inicio];
+            if (primeira != palavra[0] && primeira != ' ' && primeira != '\t') continue;
+        }
+        if (palavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < argumentos.valores.size()) {
             double& valor = argumentos.valores[static_cast<size_t>(n)];
@@ -90,15 +141,28 @@ void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t
     }
 }
 
-std::string registroDadosCL() {
+namespace {
+
+// The data record written over `texto`, whose room is kept: a cut writes
+// one per move.
+void montarRegistroDadosCL(std::string& texto) {
     if (estadoCorte.quantidadeRegistrosCL < 1) estadoCorte.quantidadeRegistrosCL = 1;
-    std::string texto;
+    texto.clear();
     texto.reserve(2 + 7 * 16);
-    texto += byteCL(estadoCorte.codigoRegistroCL);
-    texto += byteCL(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1));
+    // One byte each, as byteCL writes a code.
+    const auto byte = [](int32_t v) { return static_cast<char>(static_cast<uint8_t>(v & 0xFF)); };
+    texto.push_back(byte(estadoCorte.codigoRegistroCL));
+    texto.push_back(byte(estadoCorte.quantidadeRegistrosCL + (estadoCorte.textoPendenteCL.empty() ? 0 : 1)));
     acrescentarInteiroCampoFixo(texto, estadoCorte.contadorInstrucoesTecnologia + 1);
     acrescentarNumeroCampoFixo(texto, static_cast<double>(static_cast<float>(estadoCorte.registroCL[6])));
     for (int k = 1; k <= 5; ++k) acrescentarNumeroCampoFixo(texto, estadoCorte.registroCL[static_cast<size_t>(k)]);
+}
+
+}  // namespace
+
+std::string registroDadosCL() {
+    std::string texto;
+    montarRegistroDadosCL(texto);
     return texto;
 }
 
@@ -106,7 +170,7 @@ void gravarRegistroCL(RegistroCL registro) {
     estadoCorte.saidaCLAberta = true;
     if (registro == RegistroCL::dados) {
         if (estadoErroTecnologia.erroTecnologia != 0) return;
-        estadoCorte.textoRegistroCL = registroDadosCL();
+        montarRegistroDadosCL(estadoCorte.textoRegistroCL);
     }
     if (gravarTEF3(estadoCorte.proximoRegistroCL, estadoCorte.textoRegistroCL)) ++estadoCorte.proximoRegistroCL;
     gravarPendente();
@@ -206,8 +270,33 @@ ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor) {
     argumentos.nomes.reserve(lugares);
     argumentos.valores.reserve(lugares);
     argumentos.textos.reserve(lugares);
-    acrescentarArgumentoTecnologia(argumentos, obterPalavraTecnologia(palavra), valor);
+    instrucaoGerada(argumentos, palavra, valor);
     return argumentos;
+}
+
+void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor,
+                     std::initializer_list<std::pair<std::string_view, double>> seguintes) {
+    // The entries 0 to num + 3 that acrescentarArgumentoTecnologia keeps,
+    // the unused ones nameless and absent, written in one pass.
+    const size_t num = 1 + seguintes.size();
+    const size_t tamanho = num + 4;
+    argumentos.num = static_cast<int32_t>(num);
+    argumentos.nomes.resize(tamanho);
+    argumentos.valores.resize(tamanho);
+    argumentos.textos.resize(tamanho);
+    for (size_t i = 0; i < tamanho; ++i) {
+        argumentos.nomes[i].clear();
+        argumentos.valores[i] = valorAusente;
+        argumentos.textos[i].clear();
+    }
+    argumentos.nomes[1] = palavraTecnologia(palavra);
+    argumentos.valores[1] = valor;
+    size_t i = 2;
+    for (const auto& [nome, v] : seguintes) {
+        argumentos.nomes[i] = nome;
+        argumentos.valores[i++] = v;
+    }
+    argumentos.grupoConsultado = argumentos.palavraConsultada = 0;
 }
 
 InstrucaoComExpressoesCL guardarInstrucaoComExpressoes(const std::string& texto, const ArgumentosCL& argumentos) {

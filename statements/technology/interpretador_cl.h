@@ -6,7 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "language/parametros.h"
 #include "vocabulary/celulas_tecnologia.h"
@@ -25,6 +28,12 @@ void executarComandoCL(ArgumentosCL& argumentos);
 void executarInstrucaoGerada(ArgumentosCL& argumentos, const std::function<std::string()>& texto);
 // A statement built in code: its word and value (999999 for none).
 ArgumentosCL instrucaoGerada(kwt::Celula palavra, double valor = 999999);
+// The same written over `argumentos`, which keeps its room: a table built
+// again for every contour allocates nothing. It then holds what a new one
+// would with `seguintes` (names and values, no text) added one by one by
+// acrescentarArgumentoTecnologia.
+void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor = 999999,
+                     std::initializer_list<std::pair<std::string_view, double>> seguintes = {});
 
 struct InstrucaoComExpressoesCL;
 // The statement `texto`, read into `argumentos`, kept to run again later:
@@ -44,6 +53,14 @@ double valorEscritoCL(double valor, const char* mascara);
 // A coordinate of a generated statement: millimetres `mm` in the program's
 // unit with nine decimals, below 0.0001 written as 0.
 double coordenadaEscritaCL(double mm);
+
+// The word of cell `c` as obterPalavraTecnologia gives it, seen in the
+// keyword table instead of copied: a statement's arguments are compared with
+// keywords many times a contour. Valid until the table is built again.
+std::string_view palavraTecnologia(kwt::Celula c);
+// Whether an argument after the statement's word (entries 2..num) is named
+// `palavra`: where retirarValorTecnologia and its kin would find one.
+bool temArgumentoNomeado(const ArgumentosCL& argumentos, std::string_view palavra);
 
 // Looks the name of argument `n` up in group grupoPalavrasCL; the code (slot)
 // goes to codigoPalavraCL (0 when absent) and the value is checked against

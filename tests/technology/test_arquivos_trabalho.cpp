@@ -112,6 +112,31 @@ TEST_F(ArquivosTrabalho, NumberFieldsMatchTheGeneralFormatterOnAwkwardValues) {
     }
 }
 
+// Values written again and again, in turns of every length and order (a
+// cut writes a contour's start twice and the same side in every record):
+// each field stays the general formatter's text of its own value, never
+// another's, also for values that differ in one bit or only in sign.
+TEST_F(ArquivosTrabalho, NumberFieldsWrittenInTurnsKeepTheirOwnText) {
+    std::vector<double> base = {1.1, -1.1, 1.1 + 1e-8, 1.1 - 1e-8, 1.1 + 1e-12, 30.5, 1.0 / 3, std::nextafter(1.0 / 3, 1.0),
+                                2.0 / 3, -0.5, 12.000000005, 12.000000015, 0.1 + 0.2, 0.3};
+    uint64_t estado = 12345;
+    for (int k = 0; k < 40; ++k) {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        base.push_back(static_cast<double>(static_cast<int64_t>(estado >> 24)) / 1e6);
+    }
+    for (size_t turno : {1u, 2u, 3u, 4u, 5u, 7u, 9u, 13u}) {
+        for (int k = 0; k < 2000; ++k) {
+            estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+            // Mostly within the turn, sometimes a value from anywhere.
+            const size_t i = (estado >> 60) == 0 ? (estado >> 8) % base.size() : (estado >> 8) % turno;
+            const double v = base[i];
+            std::string junto = "c";
+            acrescentarNumeroCampoFixo(junto, v);
+            ASSERT_EQ(junto, "c" + campoPeloFormatador(v)) << turno << " " << std::hexfloat << v;
+        }
+    }
+}
+
 TEST_F(ArquivosTrabalho, SetUpWritesTheParameterSetSlotsAndTheStreamRecord) {
     const std::string conjunto = golden("tef3_conjunto_inicial.bin");
     ASSERT_EQ(conjunto.size(), 6u * 128);

@@ -3,8 +3,10 @@
 // square, backwards ranges and profiles of two contours in the element file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -201,6 +203,79 @@ TEST(DeslocamentoContorno, ACornerArcCollapsesOntoTheJoint) {
     EXPECT_NEAR(r[2].inicioA[0], 11, 1e-9);
     EXPECT_NEAR(r[1].geometriaA[0], 11, 1e-9);
     EXPECT_NEAR(std::fabs(r[1].geometriaA[2]), 0.00001, 1e-12);
+}
+
+// The lower slots, which the offset makes copies of the upper ones' results
+// where every record holds the same element in both, against the lower
+// slots worked out on their own: the element numbers of lines and points,
+// which the offset never reads, are made to differ so that every slot is
+// worked out. Drawn contours, random polygons with short edges, pierce and
+// end points, zero-radius corner arcs, and records whose slots hold
+// different kinds.
+TEST(DeslocamentoContorno, TheLowerSlotsCopiedAreTheLowerSlotsWorkedOut) {
+    const auto ponto = [](double x, double y) {
+        RegistroElementoPRF3 r;
+        for (ElementoArquivo e : {elementoSuperior(r), elementoInferior(r)}) {
+            e.tipo = 1;
+            e.p[0] = e.ini[0] = e.fim[0] = x;
+            e.p[1] = e.ini[1] = e.fim[1] = y;
+        }
+        return r;
+    };
+    std::vector<std::vector<RegistroElementoPRF3>> contornos;
+    for (const Caso& caso : casos()) contornos.push_back(caso.contorno);
+    uint64_t estado = 2024;
+    const auto aleatorio = [&estado] {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(estado >> 11) / 9007199254740992.0;
+    };
+    for (int k = 0; k < 300; ++k) {
+        std::vector<std::array<double, 2>> v;
+        const int n = 3 + k % 10;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * pi * (i + 0.8 * aleatorio()) / n, raio = 5 + 10 * aleatorio();
+            v.push_back({raio * std::cos(a), raio * std::sin(a)});
+            if (aleatorio() < 0.3) {  // a short edge after it
+                const double b = 2 * pi * aleatorio(), l = 0.01 + 0.5 * aleatorio();
+                v.push_back({v.back()[0] + l * std::cos(b), v.back()[1] + l * std::sin(b)});
+            }
+        }
+        auto r = poligono(v);
+        if (k % 3 == 0) {  // pierce and end points round the path
+            r.insert(r.begin(), ponto(v[0][0] + 1, v[0][1]));
+            r.push_back(ponto(v[0][0] - 1, v[0][1]));
+        }
+        if (k % 4 == 1) {  // a zero-radius corner arc after the first line
+            RegistroElementoPRF3 canto = arco(r[0].fimA[0], r[0].fimA[1], 1e-9, 0, pi / 2, 0);
+            r.insert(r.begin() + 1, canto);
+        }
+        if (k % 5 == 2) {  // a point in one slot where the other holds a line
+            const size_t i = 1 + static_cast<size_t>(aleatorio() * static_cast<double>(r.size() - 2));
+            RegistroElementoPRF3 p = ponto(r[i].inicioA[0], r[i].inicioA[1]);
+            if (k % 2) std::memcpy(&r[i].tipoA, &p.tipoA, sizeof p.tipoA), std::memcpy(r[i].geometriaA, p.geometriaA, 72);
+            else r[i].tipoB = 1, std::memcpy(r[i].geometriaB, p.geometriaB, 72);
+        }
+        contornos.push_back(r);
+    }
+    int copiados = 0;
+    for (size_t c = 0; c < contornos.size(); ++c)
+        for (double d : {1.0, -1.0, 0.5, -0.5, 0.05}) {
+            auto copia = contornos[c];
+            auto propria = contornos[c];
+            copiados += std::all_of(copia.begin(), copia.end(), [](const RegistroElementoPRF3& r) {
+                return r.tipoA == r.tipoB && std::memcmp(r.geometriaA, r.geometriaB, 72) == 0;
+            });
+            for (auto& r : propria)
+                if (r.tipoB <= 2) r.numeroB = static_cast<int16_t>(r.numeroA + 7);
+            deslocarRegistros(copia, d);
+            deslocarRegistros(propria, d);
+            for (size_t i = 0; i < copia.size(); ++i) {
+                propria[i].numeroB = copia[i].numeroB;
+                ASSERT_EQ(std::memcmp(&copia[i], &propria[i], sizeof copia[i]), 0)
+                    << "contour " << c << " d " << d << " record " << i;
+            }
+        }
+    EXPECT_GT(copiados, 1000);
 }
 
 class DeslocamentoNoArquivo : public TecnologiaTeste {

@@ -2,6 +2,7 @@
 // TEF3 records and CLFN bytes they must leave (built from the record
 // layouts), the tool-change expansion, the parameter-set change and the cut
 // of a point set.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -11,11 +12,14 @@
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "model/angulos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/parametros_sistema.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "statements/technology/interpretador_cl.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "language/linha.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
@@ -229,6 +233,68 @@ std::string chamada(int32_t primeiro, int conjunto, const std::string& diametro,
 void terminarPrograma() { EXPECT_THROW(executarLinha("END", ModoLinha::executar), plataforma::ProgramaEncerrado); }
 
 }  // namespace
+
+// Every prepared element carries the tilt of its own lower end against its
+// upper end, worked out here by the general angle routine: cut after cut,
+// with the sheet's thickness, the geometric tolerance and the elements'
+// offsets changed one at a time, repeated and alternated.
+TEST_F(InterpretadorCL, EveryPreparedElementCarriesTheTiltOfItsOwnEnds) {
+    guardarRetangulo();
+    const auto faixa = estadoCorte.registrosPerfisPRF3[1];
+    ASSERT_EQ(faixa[1] - faixa[0], 3);
+    ASSERT_EQ(executarLinha("TOOL, D1.5, FR2000", ModoLinha::executar), 0);
+    const double toleranciaInicial = parametrosSistema.toleranciaGeometrica;
+    struct Caso {
+        double espessura, tolerancia;
+        std::array<std::array<double, 2>, 4> desvios;  // of each lower end from the upper end
+    };
+    const Caso casos[] = {
+        {5, 1e-4, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {5, 1e-4, {{{0.5, 0}, {0.5, 0}, {0, 0}, {-0.5, 0.25}}}},
+        {2, 1e-4, {{{0.5, 0}, {0.5, 0}, {0, 0}, {-0.5, 0.25}}}},  // the thickness alone changes
+        {2, 1e-4, {{{0, -0.0}, {0, 0.5}, {0, -0.5}, {0.5, 0.5}}}},
+        {0.001, 1e-4, {{{0, 0.5}, {0, 0.5}, {0.5, 0}, {0, 0}}}},
+        {0.001, 0.1, {{{0, 0.5}, {0, 0.5}, {0.5, 0}, {0, 0}}}},   // the tolerance alone changes
+        // The last element's tangential component is the first's normal one.
+        {0.001, 1e-4, {{{0, -0.5}, {0, 0}, {0, 0}, {0, -0.5}}}},
+        {0.001, 0.1, {{{0, -0.5}, {0, 0}, {0, 0}, {0, -0.5}}}},
+        {0.002, 0.1, {{{0, -0.5}, {0, 0}, {0, 0}, {0, -0.5}}}},
+        {0.001, 0.1, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {-3, 1e-4, {{{0, 0}, {1e-300, 0}, {0, 0}, {0, 1}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.espessura) + " " + std::to_string(c.tolerancia));
+        estadoCorte.espessuraChapa = c.espessura;
+        parametrosSistema.toleranciaGeometrica = c.tolerancia;
+        for (int32_t i = 0; i < 4; ++i) {
+            RegistroElementoPRF3 r;
+            ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, faixa[0] + i, r));
+            r.fimB[0] = r.fimA[0] + c.desvios[static_cast<size_t>(i)][0];
+            r.fimB[1] = r.fimA[1] + c.desvios[static_cast<size_t>(i)][1];
+            ASSERT_TRUE(gravarRegistroPRF3(arquivoPRF3, faixa[0] + i, r));
+        }
+        estadoCorte.primeiroRegistroContorno = faixa[0];
+        estadoCorte.ultimoRegistroContorno = faixa[1];
+        cl("CUT, PF1");
+        ASSERT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
+        ASSERT_EQ(estadoCorte.ultimoRegistroContorno - estadoCorte.primeiroRegistroContorno, 3);
+        const auto inclinacao = [&c](double componente) {
+            double a = calcularAnguloDoVetor(c.espessura, componente);
+            if (a > piSistema) a -= 2 * piSistema;
+            return static_cast<float>(a * 180 / piSistema);
+        };
+        for (int32_t i = 0; i < 4; ++i) {
+            RegistroElementoPRF3 r;
+            ASSERT_TRUE(lerRegistroPRF3(arquivoPRF3, estadoCorte.primeiroRegistroContorno + i, r));
+            ASSERT_EQ(r.tipoA, 2);
+            const double tx = r.fimA[0] - r.inicioA[0], ty = r.fimA[1] - r.inicioA[1], t = std::hypot(tx, ty);
+            const double dx = r.fimB[0] - r.fimA[0], dy = r.fimB[1] - r.fimA[1];
+            EXPECT_EQ(r.anguloTangencial, inclinacao((dx * tx + dy * ty) / t)) << i;
+            EXPECT_EQ(r.anguloNormal, inclinacao((dx * ty - dy * tx) / t)) << i;
+        }
+    }
+    parametrosSistema.toleranciaGeometrica = toleranciaInicial;
+}
 
 TEST_F(InterpretadorCL, ToolChangesExpandIntoCyclesAndCalls) {
     guardarRetangulo();
@@ -758,4 +824,134 @@ TEST(ValorEscritoCL, EqualsTheTextReadBack) {
                 << mascara << " " << std::hexfloat << v;
         }
     }
+}
+
+// A keyword seen in the table reads as the copy the vocabulary gives, for
+// every cell of every group (and past both ends) in every keyword language;
+// and the slot-by-slot lookup of a word finds the first slot whose copied
+// word it is, for every word of every group and for words of none.
+TEST_F(InterpretadorCL, AKeywordSeenInTheTableIsTheKeywordCopied) {
+    for (int lingua : {0, 1, 2, 3}) {
+        iniciar(lingua);
+        std::vector<std::string> palavras = {"", "X", "ZZZZZZZZ", " ", "*", "**", "9"};
+        for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
+            for (int32_t numero = 0; numero <= ultimaPalavraTecnologia + 1; ++numero) {
+                const kwt::Celula c = kwt::celula(grupo, numero);
+                const std::string copia = obterPalavraTecnologia(c);
+                ASSERT_EQ(std::string(palavraTecnologia(c)), copia) << lingua << " " << grupo << " " << numero;
+                if (!copia.empty()) palavras.insert(palavras.end(), {copia, copia.substr(1), copia.substr(0, 1)});
+            }
+        ArgumentosCL argumentos = analisarLinhaTecnologia("CUT, PF1");
+        // Slots no table holds: blanks and tabs anywhere, bytes past 127,
+        // a slot of blanks only and a last slot cut short.
+        const std::string guardado = tabelaPalavrasTecnologia[1];
+        tabelaPalavrasTecnologia[1] = std::string("  AB    \tA B\t  ABCDEFGH        \t\t\t\t\t\t\t\tA      \t") +
+                                      " \t  X\t  \xA0\x89 \x20Y  \x80\x09Z\x09\x09\x09\x09\x09 \x7F\x21\x1F\x0A\x08\x19 \xFF  Q";
+        for (int32_t numero = 0; numero <= 12; ++numero) {
+            const kwt::Celula c = kwt::celula(1, numero);
+            EXPECT_EQ(std::string(palavraTecnologia(c)), obterPalavraTecnologia(c)) << numero;
+        }
+        tabelaPalavrasTecnologia[1] = guardado;
+        for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
+            for (const std::string& palavra : palavras) {
+                int32_t esperado = 0;
+                for (int32_t k = 1; k <= ultimaPalavraTecnologia && esperado == 0; ++k)
+                    if (obterPalavraTecnologia(kwt::celula(grupo, k)) == palavra) esperado = k;
+                int32_t slot = -1;
+                localizarPalavraTecnologia(argumentos, grupo, 2, palavra, slot, 0);
+                ASSERT_EQ(slot, esperado) << lingua << " " << grupo << " [" << palavra << "]";
+            }
+    }
+}
+
+// A statement built in code over a table that served before, or over a new
+// one, holds what the word and each argument appended one by one by the
+// language's own routine hold, entry for entry.
+TEST_F(InterpretadorCL, AStatementBuiltInCodeEqualsOneAppendedArgumentByArgument) {
+    const auto iguais = [](const ArgumentosCL& a, const ArgumentosCL& b) {
+        EXPECT_EQ(a.num, b.num);
+        EXPECT_EQ(a.nomes, b.nomes);
+        ASSERT_EQ(a.valores.size(), b.valores.size());
+        for (size_t i = 0; i < a.valores.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(a.valores[i]), std::bit_cast<uint64_t>(b.valores[i])) << i;
+        EXPECT_EQ(a.textos, b.textos);
+        EXPECT_EQ(a.grupoConsultado, b.grupoConsultado);
+        EXPECT_EQ(a.palavraConsultada, b.palavraConsultada);
+    };
+    const std::string av = obterPalavraTecnologia(kwt::FERR_AV);
+    const struct {
+        kwt::Celula palavra;
+        double valor;
+        std::vector<std::pair<std::string, double>> seguintes;
+        const char* usada;
+    } casos[] = {
+        {kwt::MOVTRA, 999999, {{av, 9999}, {"X", 1.25}, {"Y", -3}}, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2"},
+        {kwt::MOVRAP, 999999, {{"X", 0}, {"Y", -0.0}}, "GO, X1, Y2"},
+        {kwt::MOVTRA, 999999, {{av, 8888}, {"X", 1e-9}, {"Y", 2}}, ""},
+        {kwt::CORTE, 1, {}, "CUT1, PF3, OFF1, RGT, EIC2, EFC3, NREP2, UNIDIR, FR100, X1, Y2, U3, V4"},
+        {kwt::PREF, -0.0, {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"F", 6}}, "TOOL, D2"},
+        {kwt::RTEC, 2.5, {{"", 7}}, "GO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.usada);
+        ArgumentosCL esperada;
+        acrescentarArgumentoTecnologia(esperada, obterPalavraTecnologia(c.palavra), c.valor);
+        for (const auto& [nome, v] : c.seguintes) acrescentarArgumentoTecnologia(esperada, nome, v);
+        ArgumentosCL usada = analisarLinhaTecnologia(c.usada);
+        double v = 0;
+        retirarValorTecnologia(usada, kwt::EIC, v);  // a lookup leaves its cell noted
+        ArgumentosCL nova;
+        for (ArgumentosCL* a : {&usada, &nova}) {
+            switch (c.seguintes.size()) {
+                case 0: instrucaoGerada(*a, c.palavra, c.valor); break;
+                case 1: instrucaoGerada(*a, c.palavra, c.valor, {c.seguintes[0]}); break;
+                case 2: instrucaoGerada(*a, c.palavra, c.valor, {c.seguintes[0], c.seguintes[1]}); break;
+                case 3:
+                    instrucaoGerada(*a, c.palavra, c.valor, {c.seguintes[0], c.seguintes[1], c.seguintes[2]});
+                    break;
+                default:
+                    instrucaoGerada(*a, c.palavra, c.valor,
+                                    {c.seguintes[0], c.seguintes[1], c.seguintes[2], c.seguintes[3], c.seguintes[4],
+                                     c.seguintes[5]});
+            }
+            iguais(*a, esperada);
+        }
+        if (c.seguintes.empty()) iguais(instrucaoGerada(c.palavra, c.valor), esperada);
+        // Arguments added afterwards land where they land in the other.
+        for (ArgumentosCL* a : {&usada, &esperada}) acrescentarArgumentoTecnologia(*a, "U", 0.5, "U0.5");
+        iguais(usada, esperada);
+    }
+}
+
+// Where no argument is named by a cell's word, taking the cell's argument
+// out finds none and changes nothing; where one is named (by a value the
+// cell takes), it is taken out. Words that begin others' (SP, SPP) included.
+TEST_F(InterpretadorCL, AnArgumentNotNamedIsNeverTakenOut) {
+    const char* instrucoes[] = {"CUT1, PF3, OFF1, RGT", "CUT1, -PF3, OFF0.5, EIC2, EFC3, EPC1, DPC2",
+                                "CUT1, PF3, NP2, UNIDIR, OFF1, LFT", "CUT, PF3", "GO, FR9999, X1, Y2",
+                                "CUT1, PF3, SPP4, FPP5, DRIL1, TAQUE2", "CUT1, PF3, SP4, FP5, OVT2"};
+    const kwt::Celula celulas[] = {kwt::CORTE_OFFSET, kwt::CORTE_DIR, kwt::ESVA_DEP, kwt::RESERVADA_SAIDA,
+                                   kwt::RESERVADA_APROXIMACAO, kwt::FURA, kwt::TAQUE, kwt::EIC, kwt::EFC, kwt::EPC,
+                                   kwt::DPC, kwt::PINI, kwt::PINIP, kwt::PFIN, kwt::PFINP, kwt::NREP, kwt::UNIDIR,
+                                   kwt::CORTE_PF, kwt::FERR_AV, kwt::MOV_DIR};
+    int nomeados = 0;
+    for (const char* instrucao : instrucoes)
+        for (const kwt::Celula c : celulas) {
+            SCOPED_TRACE(std::string(instrucao) + " " + obterPalavraTecnologia(c));
+            limparErro(instrucao);
+            const ArgumentosCL antes = analisarLinhaTecnologia(instrucao);
+            ArgumentosCL depois = antes;
+            double v = -1;
+            const bool nomeado = temArgumentoNomeado(antes, palavraTecnologia(c));
+            const bool retirado = retirarValorTecnologia(depois, c, v);
+            nomeados += nomeado;
+            EXPECT_EQ(retirado, nomeado);
+            if (nomeado) continue;
+            EXPECT_FALSE(retirado);
+            EXPECT_EQ(v, -1);
+            EXPECT_EQ(depois.num, antes.num);
+            EXPECT_EQ(depois.nomes, antes.nomes);
+            EXPECT_EQ(depois.textos, antes.textos);
+        }
+    EXPECT_GT(nomeados, 10);  // the table names many of them too
 }
