@@ -109,8 +109,8 @@ void acrescentarNumeroCampoFixo(std::string& destino, double valor) {
         uint64_t bits = 0;  // a whole value (0 among them) never comes here
         char campo[larguraCampo] = {};
     };
-    static Lembrado lembrados[4];
-    static size_t proximoLembrado = 0;
+    thread_local Lembrado lembrados[4];
+    thread_local size_t proximoLembrado = 0;
     const uint64_t bits = std::bit_cast<uint64_t>(valor);
     for (const Lembrado& l : lembrados)
         if (l.bits == bits) {

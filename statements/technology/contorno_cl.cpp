@@ -46,7 +46,7 @@ constexpr double ausente = 999999;
 // table serves every move: each is run before the next is built, and running
 // a move builds none.
 ArgumentosCL& movimento(kwt::Celula palavra, double marca, double x, double y) {
-    static ArgumentosCL m;
+    thread_local ArgumentosCL m;
     const double xEscrito = coordenadaEscritaCL(x), yEscrito = coordenadaEscritaCL(y);
     if (marca != ausente)
         instrucaoGerada(m, palavra, ausente, {{palavraTecnologia(kwt::FERR_AV), marca}, {"X", xEscrito}, {"Y", yEscrito}});

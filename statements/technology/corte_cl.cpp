@@ -40,8 +40,8 @@ float anguloInclinacao(double componente) {
         float angulo = 0;
         bool valida = false;
     };
-    static Lembrada lembradas[4];
-    static size_t proxima = 0;
+    thread_local Lembrada lembradas[4];
+    thread_local size_t proxima = 0;
     const Tolerancias tolerancias = toleranciasEmVigor();
     const uint64_t espessura = std::bit_cast<uint64_t>(estadoCorte.espessuraChapa);
     const uint64_t bits = std::bit_cast<uint64_t>(componente);
