@@ -706,16 +706,20 @@ struct PerfilFonte {
     }
 };
 
+// Whether the box of an element (widened by the margin) comes nearer to
+// (cx, cy) than the radius whose square is `r2`.
+[[gnu::always_inline]] inline bool caixaNoRaio(const IndiceCaixas::Caixa& b, double cx, double cy, double r2) {
+    const double fx = maior(b.xMin - cx, 0.0, cx - b.xMax), fy = maior(b.yMin - cy, 0.0, cy - b.yMax);
+    return !(fx * fx + fy * fy >= r2);
+}
+
 // Whether element k of the source may answer the circle of centre (cx, cy)
 // and radius r (its square `r2`): the tests of respostaNoRaio need a point
 // of the element within the radius, so an entry element, or one whose box
 // (widened by the margin) lies farther away, cannot answer.
 [[gnu::always_inline]] inline bool podeResponder(const Elemento* elementos, const IndiceCaixas::Caixa* caixas,
                                                  int32_t k, double cx, double cy, double r2) {
-    if (elementos[k].marcaEntrada != 0) return false;
-    const IndiceCaixas::Caixa& b = caixas[k];
-    const double fx = maior(b.xMin - cx, 0.0, cx - b.xMax), fy = maior(b.yMin - cy, 0.0, cy - b.yMax);
-    return !(fx * fx + fy * fy >= r2);
+    return elementos[k].marcaEntrada == 0 && caixaNoRaio(caixas[k], cx, cy, r2);
 }
 
 // The reach about a centre beyond which no element can answer: the radius
@@ -723,6 +727,78 @@ struct PerfilFonte {
 double alcanceNoRaio(double cx, double cy, double r) {
     return r + 2 * toleranciaGeometrica + 1e-9 * (1 + r + std::fabs(cx) + std::fabs(cy));
 }
+
+// The walk of respostaNoRaio for one circle, element by element in
+// ascending order. The answer is what a walk over the elements in ascending
+// order gives: the first element that comes closer than the radius, else
+// the verdict of the last one whose foot lies on the wrong side. Both are
+// kept as the elements come, so they need no sorting (a wide circle about a
+// profile of many tiny elements meets thousands of them).
+struct BuscaNoRaio {
+    BuscaNoRaio(double cx, double cy, double raioCirculo)
+        : x(cx), y(cy), r(std::fabs(raioCirculo)), sinalCirculo(sinal(raioCirculo)),
+          alemDoRaio(r + 1e-9 * std::max(1.0, r)), dentroDaMargem(r - margemDistancia),
+          tol(toleranciaGeometrica) {}
+    double x, y, r, sinalCirculo;
+    double alemDoRaio;      // a carrier this far answers nothing
+    double dentroDaMargem;  // within the margin of the radius
+    double tol;
+    int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
+    int32_t respostaFinal() const { return primeiroPerto >= 0 ? primeiroPerto : resposta; }
+
+    // Whether the distance from the carrier of e (infinite line, full
+    // circle) leaves room for an answer: it bounds both tests, so a carrier
+    // as far as the radius answers nothing. It only reads, so it may be
+    // asked before or after the box test.
+    [[gnu::always_inline]] inline bool suporteResponde(const Elemento& e) const {
+        if (e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
+            // Signed as the element tests sign it: positive on the right.
+            const double lado = e.tipo == tipoCirculo
+                                    ? sinal(e.raio) * (std::hypot(x - e.x, y - e.y) - std::fabs(e.raio))
+                                    : x * e.x - y * e.y - e.raio;
+            const double suporte = std::fabs(lado);
+            if (suporte >= alemDoRaio) return false;
+            // Within the margin of the radius only the side test can answer,
+            // and a point on the offset's own side never does (the usual
+            // case: a piece against the element it was made from).
+            if (suporte > dentroDaMargem && suporte > 2 * tol && sinal(lado) == sinalCirculo) return false;
+        }
+        return true;
+    }
+
+    // The tests of element k (e), of a profile of n elements in use, whose
+    // carrier suporteResponde lets through.
+    [[gnu::always_inline]] inline void testar(int32_t k, const Elemento& e, PerfilFonte& fonte, int32_t n) {
+        Elemento& p = fonte.ponto;
+        p.x = x;
+        p.y = y;
+        double delta = 0;
+        const bool peDentro = testarPontoNoElemento(tol, p, e, delta);
+        if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
+            // Near the joint with a corner arc the point belongs to the arc's
+            // side, where the parallel is rounded instead.
+            const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
+            const bool anterior = distancia(p, pontas.fim) > distancia(p, pontas.inicio);
+            const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
+            const Elemento& v = fonte.perfil->elementos[static_cast<size_t>(vizinho)];
+            if (k > ultimoLado) {
+                ultimoLado = k;
+                resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
+            }
+        }
+        // Near when a point of the element (the foot, else an end or the
+        // middle) lies within the radius and the carrier too. Every test
+        // here only reads, so the cheaper ones go first: the foot is only
+        // looked for when some point of the element is near.
+        const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
+        auto perto = [&](const Xy& q) { return pertoDoRaio(x - q.x, y - q.y, r, margemDistancia); };
+        if (!peDentro && !perto(pontas.inicio) && !perto(pontas.fim) && !perto(xyDo(3, e))) return;
+        Elemento& pe = fonte.pe;  // one foot record for every candidate
+        pe.x = pe.y = 0;          // as a fresh record: a kind without a foot leaves it
+        const double aoSuporte = std::fabs(projetarPontoNoElemento(p, e, pe));
+        if (r - aoSuporte > margemDistancia) primeiroPerto = k;
+    }
+};
 
 // The answer of procurarNoRaio from its candidates, those of them that
 // `aceitar` takes: ascending, every element that podeResponder takes among
@@ -732,64 +808,15 @@ double alcanceNoRaio(double cx, double cy, double r) {
 template <typename Aceitar>
 int32_t respostaNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fonte,
                        const std::vector<int32_t>& candidatos, Aceitar&& aceitar) {
-    struct Centro {
-        double x, y, raio;
-    } const c{cx, cy, raioCirculo};
-    const double r = std::fabs(c.raio);
     const Perfil& p = *fonte.perfil;
     const int32_t n = emUso(p);
-    // The answer is what a walk over the elements in ascending order gives:
-    // the first element that comes closer than the radius, else the verdict
-    // of the last one whose foot lies on the wrong side. Both are kept as
-    // the candidates come, so they need no sorting (a wide circle about a
-    // profile of many tiny elements meets thousands of them).
-    const double sinalCirculo = sinal(c.raio);
-    Elemento& x = fonte.ponto;
-    x.x = c.x;
-    x.y = c.y;
-    const double tol = toleranciaGeometrica;
-    int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
-    Elemento& pe = fonte.pe;  // one foot record for every candidate
+    BuscaNoRaio busca(cx, cy, raioCirculo);
     for (const int32_t k : candidatos) {
-        if ((primeiroPerto >= 0 && k > primeiroPerto) || !aceitar(k)) continue;
+        if ((busca.primeiroPerto >= 0 && k > busca.primeiroPerto) || !aceitar(k)) continue;
         const Elemento& e = p.elementos[static_cast<size_t>(k)];
-        // The distance from the carrier (infinite line, full circle) bounds
-        // both tests: a carrier as far as the radius answers nothing.
-        if (e.tipo == tipoCirculo || tipoComoReta(e.tipo)) {
-            // Signed as the element tests sign it: positive on the right.
-            const double lado = e.tipo == tipoCirculo
-                                    ? sinal(e.raio) * (std::hypot(c.x - e.x, c.y - e.y) - std::fabs(e.raio))
-                                    : c.x * e.x - c.y * e.y - e.raio;
-            const double suporte = std::fabs(lado);
-            if (suporte >= r + 1e-9 * std::max(1.0, r)) continue;
-            // Within the margin of the radius only the side test can answer,
-            // and a point on the offset's own side never does (the usual
-            // case: a piece against the element it was made from).
-            if (suporte > r - margemDistancia && suporte > 2 * tol && sinal(lado) == sinalCirculo) continue;
-        }
-        double delta = 0;
-        const bool peDentro = testarPontoNoElemento(tol, x, e, delta);
-        if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
-            // Near the joint with a corner arc the point belongs to the arc's
-            // side, where the parallel is rounded instead.
-            const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
-            const bool anterior = distancia(x, pontas.fim) > distancia(x, pontas.inicio);
-            const int32_t vizinho = anterior ? (k - 1 + n) % n : (k + 1) % n;
-            const Elemento& v = p.elementos[static_cast<size_t>(vizinho)];
-            if (k > ultimoLado) {
-                ultimoLado = k;
-                resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;
-            }
-        }
-        pe.x = pe.y = 0;  // as a fresh record: a kind without a foot leaves it
-        const double aoSuporte = std::fabs(projetarPontoNoElemento(x, e, pe));
-        if (r - aoSuporte > margemDistancia) {
-            const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
-            auto perto = [&](const Xy& q) { return pertoDoRaio(x.x - q.x, x.y - q.y, r, margemDistancia); };
-            if (peDentro || perto(pontas.inicio) || perto(pontas.fim) || perto(xyDo(3, e))) primeiroPerto = k;
-        }
+        if (busca.suporteResponde(e)) busca.testar(k, e, fonte, n);
     }
-    return primeiroPerto >= 0 ? primeiroPerto : resposta;
+    return busca.respostaFinal();
 }
 
 // The element that the circle of centre (cx, cy) and signed radius
@@ -813,8 +840,8 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     return respostaNoRaio(cx, cy, raioCirculo, fonte, fonte.candidatos, [](int32_t) { return true; });
 }
 
-// Whether procurarNoRaio finds an element for any of the three points
-// (asked in their order) with one radius. The runs are walked once for all
+// Whether procurarNoRaio finds an element for any of the three points with
+// one radius. The runs are walked once for all
 // three, about the centre of the points' box with a reach that holds the
 // reach of each point (by the triangle inequality, widened far beyond the
 // rounding of the distances); each point then answers from those of their
@@ -848,10 +875,31 @@ bool algumNoRaio(const Xy (&pontos)[3], double raioCirculo, PerfilFonte& fonte) 
         const double fx = maior(b.xMin - xMax, 0.0, xMin - b.xMax), fy = maior(b.yMin - yMax, 0.0, yMin - b.yMax);
         return !(fx * fx + fy * fy >= r2);
     });
-    for (const Xy& q : pontos) {
-        auto aceitar = [&](int32_t k) { return podeResponder(elementos, caixas, k, q.x, q.y, r2); };
-        if (respostaNoRaio(q.x, q.y, raioCirculo, fonte, fonte.vizinhos, aceitar) >= 0) return true;
+    // The three walks go side by side, each element met once for all three
+    // points: the answer asked is only whether some point finds an element,
+    // and a point's walk cannot end before its first near element, where
+    // the answer is already yes.
+    const int32_t n = emUso(*fonte.perfil);
+    BuscaNoRaio buscas[3] = {{pontos[0].x, pontos[0].y, raioCirculo},
+                             {pontos[1].x, pontos[1].y, raioCirculo},
+                             {pontos[2].x, pontos[2].y, raioCirculo}};
+    for (const int32_t k : fonte.vizinhos) {
+        const Elemento& e = elementos[k];
+        const IndiceCaixas::Caixa& caixa = caixas[k];
+        // No entry element is among the candidates. The box and the
+        // carrier tests only read: a line's carrier goes first, as it costs
+        // less than the box, an arc's (a root) after it.
+        const bool reta = tipoComoReta(e.tipo);
+        for (BuscaNoRaio& busca : buscas) {
+            if (reta ? !busca.suporteResponde(e) || !caixaNoRaio(caixa, busca.x, busca.y, r2)
+                     : !caixaNoRaio(caixa, busca.x, busca.y, r2) || !busca.suporteResponde(e))
+                continue;
+            busca.testar(k, e, fonte, n);
+            if (busca.primeiroPerto >= 0) return true;
+        }
     }
+    for (const BuscaNoRaio& busca : buscas)
+        if (busca.resposta >= 0) return true;
     return false;
 }
 
