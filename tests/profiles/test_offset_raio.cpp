@@ -66,56 +66,76 @@ Perfil ondasComEntrada(int32_t n, double raio, Sorteio&& sorteio) {
     return perfilDe(e);
 }
 
+// The generated sources: many short sides, a zigzag with corner arcs, arcs
+// both ways with an entry, and a handful of elements walked whole.
+struct FonteGerada {
+    const char* nome;
+    Perfil perfil;
+};
+
+template <typename Sorteio>
+std::vector<FonteGerada> fontesGeradas(Sorteio&& entre) {
+    std::vector<FonteGerada> fontes;
+    fontes.push_back({"square (walked whole)", poligonoFechado({{0, 0}, {8, 0}, {8, 6}, {0, 6}})});
+    fontes.push_back({"zigzag with corner arcs", serrilhaComCantos(8, 1)});
+    fontes.push_back({"irregular 400-gon", poligonoIrregular(400, 30, 18, entre)});
+    fontes.push_back({"waves of arcs with an entry", ondasComEntrada(40, 15, entre)});
+    for (FonteGerada& f : fontes) encadearElementosPerfil(f.perfil, 0.1);
+    return fontes;
+}
+
+// Case k about source p: a point at about the radius from a point of some
+// element, and two more about it (as a piece's ends and middle, or far).
+struct CasoGerado {
+    Elemento pontos[3];
+    double raio = 0;
+};
+
+template <typename Sorteio>
+CasoGerado casoGerado(const Perfil& p, int32_t k, Sorteio&& entre) {
+    CasoGerado c;
+    const int32_t n = emUso(p);
+    const double r = std::vector<double>{0.05, 0.5, 1.0, 2.5}[static_cast<size_t>(k % 4)];
+    c.raio = k % 8 < 4 ? r : -r;
+    const Elemento& e = p.elementos[static_cast<size_t>(k % n)];
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    // Mostly off the side the radius' sign stands for (the right of travel
+    // when positive), where a piece of the parallel lies.
+    const double normal = std::atan2(-(b.x - a.x), b.y - a.y) + (c.raio < 0 ? piSistema : 0);
+    const double t = entre(0, 1), direcao = k % 4 == 3 ? entre(0, 2 * piSistema) : normal + entre(-0.3, 0.3);
+    const double afastamento = r * (1 + (k % 3 == 0 ? entre(-1e-3, 1e-3) : entre(-0.3, 0.6)));
+    const double cx = a.x + t * (b.x - a.x) + afastamento * std::cos(direcao);
+    const double cy = a.y + t * (b.y - a.y) + afastamento * std::sin(direcao);
+    const double alcance = k % 5 == 0 ? 20 : entre(0, 2) * r;
+    c.pontos[0] = pontoPerfil(cx, cy);
+    for (int32_t j = 1; j < 3; ++j) {
+        const double d = entre(0, alcance), g = entre(0, 2 * piSistema);
+        c.pontos[j] = pontoPerfil(cx + d * std::cos(g), cy + d * std::sin(g));
+    }
+    if (k % 7 == 0) std::swap(c.pontos[0], c.pontos[2]);
+    return c;
+}
+
 TEST_F(OffsetRaio, ThreePointsAnswerAsEachPointOnItsOwn) {
     std::mt19937 gerador(20261216);
     auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
-    const struct {
-        const char* nome;
-        Perfil perfil;
-    } fontes[] = {
-        {"square (walked whole)", poligonoFechado({{0, 0}, {8, 0}, {8, 6}, {0, 6}})},
-        {"zigzag with corner arcs", serrilhaComCantos(8, 1)},
-        {"irregular 400-gon", poligonoIrregular(400, 30, 18, entre)},
-        {"waves of arcs with an entry", ondasComEntrada(40, 15, entre)},
-    };
+    const std::vector<FonteGerada> fontes = fontesGeradas(entre);
     int32_t perto = 0, longe = 0, casos = 0;
     for (const auto& fonte : fontes) {
         SCOPED_TRACE(fonte.nome);
-        Perfil p = fonte.perfil;
-        encadearElementosPerfil(p, 0.1);
-        const int32_t n = emUso(p);
+        const Perfil& p = fonte.perfil;
         for (int32_t k = 0; k < 1500; ++k) {
-            // A point at about the radius from a point of some element...
-            const double r = std::vector<double>{0.05, 0.5, 1.0, 2.5}[static_cast<size_t>(k % 4)];
-            const double raio = k % 8 < 4 ? r : -r;
-            const Elemento& e = p.elementos[static_cast<size_t>(k % n)];
-            Elemento a, b;
-            obterPontoDoElemento(1, e, a);
-            obterPontoDoElemento(2, e, b);
-            // Mostly off the side the radius' sign stands for (the right of
-            // travel when positive), where a piece of the parallel lies.
-            const double normal = std::atan2(-(b.x - a.x), b.y - a.y) + (raio < 0 ? piSistema : 0);
-            const double t = entre(0, 1), direcao = k % 4 == 3 ? entre(0, 2 * piSistema) : normal + entre(-0.3, 0.3);
-            const double afastamento = r * (1 + (k % 3 == 0 ? entre(-1e-3, 1e-3) : entre(-0.3, 0.6)));
-            const double cx = a.x + t * (b.x - a.x) + afastamento * std::cos(direcao);
-            const double cy = a.y + t * (b.y - a.y) + afastamento * std::sin(direcao);
-            // ...and two more about it: as a piece's ends and middle, or far.
-            const double alcance = k % 5 == 0 ? 20 : entre(0, 2) * r;
-            Elemento pontos[3];
-            pontos[0] = pontoPerfil(cx, cy);
-            for (int32_t j = 1; j < 3; ++j) {
-                const double d = entre(0, alcance), g = entre(0, 2 * piSistema);
-                pontos[j] = pontoPerfil(cx + d * std::cos(g), cy + d * std::sin(g));
-            }
-            if (k % 7 == 0) std::swap(pontos[0], pontos[2]);
+            const CasoGerado c = casoGerado(p, k, entre);
             bool esperado = false;
-            for (const Elemento& q : pontos)
-                if (procurarElementoNoRaio(arco(q.x, q.y, raio, 0, 360), p) >= 0) {
+            for (const Elemento& q : c.pontos)
+                if (procurarElementoNoRaio(arco(q.x, q.y, c.raio, 0, 360), p) >= 0) {
                     esperado = true;
                     break;
                 }
-            ASSERT_EQ(algumPontoNoRaio(pontos, raio, p), esperado)
-                << "case " << k << " radius " << raio << " at " << pontos[0].x << ", " << pontos[0].y;
+            ASSERT_EQ(algumPontoNoRaio(c.pontos, c.raio, p), esperado)
+                << "case " << k << " radius " << c.raio << " at " << c.pontos[0].x << ", " << c.pontos[0].y;
             ++casos;
             (esperado ? perto : longe)++;
         }
@@ -124,6 +144,34 @@ TEST_F(OffsetRaio, ThreePointsAnswerAsEachPointOnItsOwn) {
     EXPECT_EQ(casos, 4 * 1500);
     EXPECT_GT(perto, casos / 10);
     EXPECT_GT(longe, casos / 10);
+}
+
+// The element each point finds and the answer for the three, on the same
+// generated cases, folded (FNV-1a) into a digest that the test of each
+// element, foot and side in their plain order gave: the order in which the
+// walk now asks its tests may leave no answer different.
+TEST_F(OffsetRaio, AnswersKeepTheDigestOfThePlainOrder) {
+    std::mt19937 gerador(20261217);
+    auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+    uint64_t resumo = 14695981039346656037u;
+    auto juntar = [&resumo](int64_t v) {
+        for (size_t i = 0; i < sizeof v; ++i)
+            resumo = (resumo ^ static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i))) * 1099511628211u;
+    };
+    int32_t achados = 0;
+    for (const auto& fonte : fontesGeradas(entre)) {
+        for (int32_t k = 0; k < 1500; ++k) {
+            const CasoGerado c = casoGerado(fonte.perfil, k, entre);
+            for (const Elemento& q : c.pontos) {
+                const int32_t achado = procurarElementoNoRaio(arco(q.x, q.y, c.raio, 0, 360), fonte.perfil);
+                juntar(achado);
+                if (achado >= 0) ++achados;
+            }
+            juntar(algumPontoNoRaio(c.pontos, c.raio, fonte.perfil) ? 1 : 0);
+        }
+    }
+    EXPECT_GT(achados, 4 * 1500 / 4);
+    EXPECT_EQ(resumo, 0x5ba82cd932d03a5cu) << std::hex << resumo;
 }
 
 }  // namespace
