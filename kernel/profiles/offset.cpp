@@ -677,8 +677,17 @@ public:
 
 // The source profile of an offset with the indexes of its elements, shared
 // by every clearance test of one offset.
+// The most elements of a source whose clearance test walks a piece's three
+// points together. Along a smooth run of many sides about as short as the
+// piece, the reach widened by the points' box takes in far more sides near
+// the tangent than three narrow walks do, and the more so the shorter the
+// sides (a circle of 100,000 sides cost a fifth more, and grew faster than
+// its sides): such a source is walked for each point alone.
+constexpr size_t elementosDeUmaCaminhada = 64;
+
 struct PerfilFonte {
     const Perfil* perfil = nullptr;
+    bool umaCaminhada = true;  // the three points of a piece walked together
     std::vector<Pontas> pontas;
     IndiceCaixas indice;
     ArvoreFaixas faixas;
@@ -692,6 +701,7 @@ struct PerfilFonte {
     void preparar(const Perfil& p, double alcance) {
         perfil = &p;
         const size_t n = static_cast<size_t>(emUso(p));
+        umaCaminhada = n <= elementosDeUmaCaminhada;
         pontas.resize(n);
         for (size_t i = 0; i < n; ++i) pontas[i] = pontasDe(p.elementos[i]);
         indice.indexar(p.elementos.data(), n, margemDistancia, std::isfinite(alcance) ? std::fabs(alcance) : 0,
@@ -1387,7 +1397,12 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
 // caller, which asks it for every piece.
 [[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
     const Xy pontos[3] = {pontas.inicio, pontas.fim, xyDo(3, e)};
-    if (algumNoRaio(pontos, d, fonte)) return true;
+    if (fonte.umaCaminhada) {
+        if (algumNoRaio(pontos, d, fonte)) return true;
+    } else {
+        for (const Xy& q : pontos)
+            if (procurarNoRaio(q.x, q.y, d, fonte) >= 0) return true;
+    }
     // The box from the fields it is worked out from (and, for a kind that
     // has none, the box the piece holds).
     Elemento& caixa = fonte.caixa;
