@@ -496,10 +496,7 @@ Fim responderCoordenadas(const Consulta& c, Resposta& r) {
 // `destino` made the part without its blanks and tabs at either end,
 // upper-cased (as maiusculas(aparar(parte)), without the copies between).
 void maiusculasAparadas(std::string& destino, std::string_view parte) {
-    size_t ini = 0, fim = parte.size();
-    while (ini < fim && (parte[ini] == ' ' || parte[ini] == '\t')) ++ini;
-    while (fim > ini && (parte[fim - 1] == ' ' || parte[fim - 1] == '\t')) --fim;
-    destino.assign(parte.data() + ini, fim - ini);
+    destino.assign(apararVista(parte));
     for (char& ch : destino) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
 }
 

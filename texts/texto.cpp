@@ -7,13 +7,15 @@
 #include <limits>
 #include <cstdlib>
 
-std::string aparar(const std::string& texto) {
+std::string_view apararVista(std::string_view texto) {
     size_t ini = 0;
     size_t fim = texto.size();
     while (ini < fim && (texto[ini] == ' ' || texto[ini] == '\t')) ++ini;
     while (fim > ini && (texto[fim - 1] == ' ' || texto[fim - 1] == '\t')) --fim;
     return texto.substr(ini, fim - ini);
 }
+
+std::string aparar(const std::string& texto) { return std::string(apararVista(texto)); }
 
 std::string maiusculas(const std::string& texto) {
     std::string saida = texto;

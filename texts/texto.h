@@ -7,6 +7,8 @@
 
 // Blanks are spaces and tabs.
 std::string aparar(const std::string& texto);
+// The same part of the text, seen in place.
+std::string_view apararVista(std::string_view texto);
 std::string maiusculas(const std::string& texto);
 
 // Reads the leading decimal number of a text the lenient way: blanks are

@@ -247,11 +247,13 @@ void montarTabelaPalavrasTecnologia() {
     }
 }
 
-std::string obterPalavraTecnologia(kwt::Celula c) {
+std::string_view vistaPalavraTecnologia(kwt::Celula c) {
     const int32_t grupo = kwt::grupo(c), numero = kwt::numero(c);
     if (grupo < 0 || grupo > ultimoGrupoTecnologia || numero < 1) return {};
-    const std::string& texto = tabelaPalavrasTecnologia[grupo];
+    const std::string_view texto = tabelaPalavrasTecnologia[grupo];
     const size_t inicio = static_cast<size_t>(numero - 1) * larguraPalavraTecnologia;
     if (inicio >= texto.size()) return {};
-    return aparar(texto.substr(inicio, larguraPalavraTecnologia));
+    return apararVista(texto.substr(inicio, larguraPalavraTecnologia));
 }
+
+std::string obterPalavraTecnologia(kwt::Celula c) { return std::string(vistaPalavraTecnologia(c)); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "vocabulary/celulas_tecnologia.h"
 
@@ -26,3 +27,7 @@ void montarTabelaPalavrasTecnologia();
 // The word of cell `c` without its padding; empty for a slot past its group's
 // last word and for a group or slot outside the table.
 std::string obterPalavraTecnologia(kwt::Celula c);
+// The same word seen in the keyword table instead of copied (a statement's
+// arguments are compared with keywords many times a contour); valid until
+// the table is built again.
+std::string_view vistaPalavraTecnologia(kwt::Celula c);

@@ -49,7 +49,7 @@ ArgumentosCL& movimento(kwt::Celula palavra, double marca, double x, double y) {
     thread_local ArgumentosCL m;
     const double xEscrito = coordenadaEscritaCL(x), yEscrito = coordenadaEscritaCL(y);
     if (marca != ausente)
-        instrucaoGerada(m, palavra, ausente, {{palavraTecnologia(kwt::FERR_AV), marca}, {"X", xEscrito}, {"Y", yEscrito}});
+        instrucaoGerada(m, palavra, ausente, {{vistaPalavraTecnologia(kwt::FERR_AV), marca}, {"X", xEscrito}, {"Y", yEscrito}});
     else
         instrucaoGerada(m, palavra, ausente, {{"X", xEscrito}, {"Y", yEscrito}});
     return m;
@@ -72,17 +72,11 @@ void executarGerada(ArgumentosCL& argumentos) {
     executarInstrucaoGerada(argumentos, [&argumentos] { return textoGerado(argumentos); });
 }
 
-bool temArgumento(const ArgumentosCL& argumentos, std::string_view nome) {
-    for (int32_t i = 2; i <= argumentos.num; ++i)
-        if (argumentos.nomes[static_cast<size_t>(i)] == nome) return true;
-    return false;
-}
-
 // retirarValorTecnologia, asked only of a statement that names the option:
 // a contour's statement is asked for many options and names few of them,
 // and an absent one changes nothing.
 bool retirar(ArgumentosCL& argumentos, kwt::Celula celula, double& valor) {
-    const std::string_view palavra = palavraTecnologia(celula);
+    const std::string_view palavra = vistaPalavraTecnologia(celula);
     return !palavra.empty() && temArgumentoNomeado(argumentos, palavra) &&
            retirarValorTecnologia(argumentos, celula, valor);
 }
@@ -403,7 +397,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     if (estadoCorte.contadorExpansoesCL == 0) return falhar(19);
     if (estadoCorte.codigoProcesso != 5 && estadoCorte.codigoProcesso != 35 && estadoCorte.codigoProcesso != 45 && estadoCorte.codigoProcesso != 65)
         return falhar(18);
-    const bool marcacao = argumentos.nomes.size() > 1 && argumentos.nomes[1] == palavraTecnologia(kwt::MARCA);
+    const bool marcacao = argumentos.nomes.size() > 1 && argumentos.nomes[1] == vistaPalavraTecnologia(kwt::MARCA);
     if (marcacao) {
         double v = ausente;
         std::string marca;
@@ -420,7 +414,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     c.numeroInstrucao = static_cast<int32_t>(std::lround(
         argumentos.num >= 1 && argumentos.valores[1] != ausente ? argumentos.valores[1] : 0));
     int32_t perfil = 0;
-    const std::string_view pf = palavraTecnologia(kwt::CORTE_PF);
+    const std::string_view pf = vistaPalavraTecnologia(kwt::CORTE_PF);
     for (int32_t i = 2; i <= argumentos.num && perfil == 0; ++i) {
         if (argumentos.nomes[static_cast<size_t>(i)] != pf) continue;
         const double v = argumentos.valores[static_cast<size_t>(i)];
@@ -440,7 +434,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
         return falhar(9);
     double deslocamento = 0, passo = 0, marcaSaida = ausente, marcaAproximacao = ausente, u = ausente, vv = ausente;
     lerOpcao(argumentos, kwt::CORTE_OFFSET, deslocamento);
-    const double lado = temArgumento(argumentos, palavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
+    const double lado = temArgumentoNomeado(argumentos, vistaPalavraTecnologia(kwt::CORTE_DIR)) ? 1 : -1;
     lerOpcao(argumentos, kwt::ESVA_DEP, passo);
     // The kerf offsets the contour and the step sets the pocket's passes;
     // the refusal's text is made only for a refused value.
@@ -453,7 +447,7 @@ void gerarCLContorno(ArgumentosCL& argumentos, int32_t inverter, int32_t repetic
     lerOpcao(argumentos, kwt::FURA, u);
     lerOpcao(argumentos, kwt::TAQUE, vv);
     (void)comMarcaSaida, (void)comMarcaAproximacao, (void)passo;
-    const bool bolsao = argumentos.nomes[1] == palavraTecnologia(kwt::ESVA);
+    const bool bolsao = argumentos.nomes[1] == vistaPalavraTecnologia(kwt::ESVA);
     if (bolsao) {
         esvaziarPocket(perfil, deslocamento * lado * parametrosSistema.fatorUnidade, std::fabs(passo == ausente ? 0 : passo));
         if (estadoErroTecnologia.subCodigoErroTecnologia != 0) return;
@@ -620,9 +614,9 @@ bool executarPassagens(ArgumentosCL& base, double pontoInicial[2]) {
         ArgumentosCL& passagem = l < passagens ? copia : base;
         if (alternadas && l % 2 == 0) {
             inverter = -1;
-            const std::string lado(palavraTecnologia(kwt::MOV_DIR)), pf(palavraTecnologia(kwt::CORTE_PF));
+            const std::string lado(vistaPalavraTecnologia(kwt::MOV_DIR)), pf(vistaPalavraTecnologia(kwt::CORTE_PF));
             bool removido = false;
-            if (temArgumento(passagem, lado)) {
+            if (temArgumentoNomeado(passagem, lado)) {
                 double v = ausente;
                 removido = retirarValorTecnologia(passagem, kwt::MOV_DIR, v);
             }

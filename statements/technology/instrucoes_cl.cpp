@@ -555,7 +555,7 @@ void definirReferenciaCL(double x, double y) {
 }
 
 void executarMovimentoCL(ArgumentosCL& argumentos, int32_t c) {
-    const std::string_view palavraAvanco = palavraTecnologia(kwt::FERR_AV);
+    const std::string_view palavraAvanco = vistaPalavraTecnologia(kwt::FERR_AV);
     bool marcador = false;
     for (int32_t i = 2; i <= argumentos.num; ++i) {
         if (nomeArg(argumentos, i) != palavraAvanco) continue;

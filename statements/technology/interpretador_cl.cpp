@@ -3,7 +3,6 @@
 #include "statements/technology/interpretador_cl.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -58,35 +57,6 @@ void gravarPendente() {
 
 }  // namespace
 
-std::string_view palavraTecnologia(kwt::Celula c) {
-    const int32_t grupo = kwt::grupo(c), numero = kwt::numero(c);
-    if (grupo < 0 || grupo > ultimoGrupoTecnologia || numero < 1) return {};
-    const std::string& texto = tabelaPalavrasTecnologia[static_cast<size_t>(grupo)];
-    const size_t inicio = static_cast<size_t>(numero - 1) * larguraPalavraTecnologia;
-    if (inicio >= texto.size()) return {};
-    const char* palavra = texto.data() + inicio;
-    size_t tamanho = std::min<size_t>(larguraPalavraTecnologia, texto.size() - inicio);
-    if (tamanho == 8) {
-        // The eight characters at once: the first and the last that are
-        // neither a blank nor a tab bound the word.
-        static_assert(larguraPalavraTecnologia == 8 && std::endian::native == std::endian::little);
-        uint64_t bytes = 0;
-        std::memcpy(&bytes, palavra, 8);
-        constexpr uint64_t baixos = 0x7F7F7F7F7F7F7F7Full, altos = 0x8080808080808080ull;
-        // The high bit of each byte that is zero, exactly (no carry leaves a byte).
-        const auto zeros = [](uint64_t v) { return ~(((v & baixos) + baixos) | v | baixos); };
-        const uint64_t brancos = zeros(bytes ^ 0x2020202020202020ull) | zeros(bytes ^ 0x0909090909090909ull);
-        const uint64_t letras = ~brancos & altos;
-        if (letras == 0) return {};
-        const int primeira = std::countr_zero(letras) / 8, ultima = (63 - std::countl_zero(letras)) / 8;
-        return {palavra + primeira, static_cast<size_t>(ultima - primeira + 1)};
-    }
-    const auto branco = [](char ch) { return ch == ' ' || ch == '\t'; };
-    while (tamanho > 0 && branco(palavra[tamanho - 1])) --tamanho;
-    while (tamanho > 0 && branco(palavra[0])) ++palavra, --tamanho;
-    return {palavra, tamanho};
-}
-
 bool temArgumentoNomeado(const ArgumentosCL& argumentos, std::string_view palavra) {
     const int32_t ultimo = std::min<int32_t>(argumentos.num, static_cast<int32_t>(argumentos.nomes.size()) - 1);
     for (int32_t i = 2; i <= ultimo; ++i)
@@ -128,7 +98,7 @@ void localizarPalavraTecnologia(ArgumentosCL& argumentos, int32_t grupo, int32_t
             const char primeira = grupoTexto[inicio];
             if (primeira != palavra[0] && primeira != ' ' && primeira != '\t') continue;
         }
-        if (palavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
+        if (vistaPalavraTecnologia(kwt::celula(grupo, k)) != palavra) continue;
         slot = k;
         if (verificar != 0 && n >= 1 && static_cast<size_t>(n) < argumentos.valores.size()) {
             double& valor = argumentos.valores[static_cast<size_t>(n)];
@@ -289,7 +259,7 @@ void instrucaoGerada(ArgumentosCL& argumentos, kwt::Celula palavra, double valor
         argumentos.valores[i] = valorAusente;
         argumentos.textos[i].clear();
     }
-    argumentos.nomes[1] = palavraTecnologia(palavra);
+    argumentos.nomes[1] = vistaPalavraTecnologia(palavra);
     argumentos.valores[1] = valor;
     size_t i = 2;
     for (const auto& [nome, v] : seguintes) {

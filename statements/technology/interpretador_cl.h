@@ -54,10 +54,6 @@ double valorEscritoCL(double valor, const char* mascara);
 // unit with nine decimals, below 0.0001 written as 0.
 double coordenadaEscritaCL(double mm);
 
-// The word of cell `c` as obterPalavraTecnologia gives it, seen in the
-// keyword table instead of copied: a statement's arguments are compared with
-// keywords many times a contour. Valid until the table is built again.
-std::string_view palavraTecnologia(kwt::Celula c);
 // Whether an argument after the statement's word (entries 2..num) is named
 // `palavra`: where retirarValorTecnologia and its kin would find one.
 bool temArgumentoNomeado(const ArgumentosCL& argumentos, std::string_view palavra);

@@ -838,7 +838,7 @@ TEST_F(InterpretadorCL, AKeywordSeenInTheTableIsTheKeywordCopied) {
             for (int32_t numero = 0; numero <= ultimaPalavraTecnologia + 1; ++numero) {
                 const kwt::Celula c = kwt::celula(grupo, numero);
                 const std::string copia = obterPalavraTecnologia(c);
-                ASSERT_EQ(std::string(palavraTecnologia(c)), copia) << lingua << " " << grupo << " " << numero;
+                ASSERT_EQ(std::string(vistaPalavraTecnologia(c)), copia) << lingua << " " << grupo << " " << numero;
                 if (!copia.empty()) palavras.insert(palavras.end(), {copia, copia.substr(1), copia.substr(0, 1)});
             }
         ArgumentosCL argumentos = analisarLinhaTecnologia("CUT, PF1");
@@ -849,7 +849,7 @@ TEST_F(InterpretadorCL, AKeywordSeenInTheTableIsTheKeywordCopied) {
                                       " \t  X\t  \xA0\x89 \x20Y  \x80\x09Z\x09\x09\x09\x09\x09 \x7F\x21\x1F\x0A\x08\x19 \xFF  Q";
         for (int32_t numero = 0; numero <= 12; ++numero) {
             const kwt::Celula c = kwt::celula(1, numero);
-            EXPECT_EQ(std::string(palavraTecnologia(c)), obterPalavraTecnologia(c)) << numero;
+            EXPECT_EQ(std::string(vistaPalavraTecnologia(c)), obterPalavraTecnologia(c)) << numero;
         }
         tabelaPalavrasTecnologia[1] = guardado;
         for (int32_t grupo = -1; grupo <= ultimoGrupoTecnologia + 1; ++grupo)
@@ -942,7 +942,7 @@ TEST_F(InterpretadorCL, AnArgumentNotNamedIsNeverTakenOut) {
             const ArgumentosCL antes = analisarLinhaTecnologia(instrucao);
             ArgumentosCL depois = antes;
             double v = -1;
-            const bool nomeado = temArgumentoNomeado(antes, palavraTecnologia(c));
+            const bool nomeado = temArgumentoNomeado(antes, vistaPalavraTecnologia(c));
             const bool retirado = retirarValorTecnologia(depois, c, v);
             nomeados += nomeado;
             EXPECT_EQ(retirado, nomeado);
