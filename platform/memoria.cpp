@@ -26,14 +26,14 @@ uintptr_t tamanhoPagina() {
 
 }  // namespace
 
-void prepararPaginas(void* inicio, size_t tamanho) {
-    if (inicio == nullptr || tamanho == 0) return;
+bool prepararPaginas(void* inicio, size_t tamanho) {
+    if (inicio == nullptr || tamanho == 0) return true;
     const uintptr_t pagina = tamanhoPagina();
     const auto de = (reinterpret_cast<uintptr_t>(inicio) + pagina - 1) & ~(pagina - 1);
     const auto ate = (reinterpret_cast<uintptr_t>(inicio) + tamanho) & ~(pagina - 1);
-    if (ate <= de) return;
+    if (ate <= de) return true;
     // A refusal changes nothing: the pages come as they are first written.
-    (void)madvise(reinterpret_cast<void*>(de), ate - de, populeEscrita);
+    return madvise(reinterpret_cast<void*>(de), ate - de, populeEscrita) == 0;
 }
 
 }  // namespace plataforma

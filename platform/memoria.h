@@ -1,6 +1,7 @@
 // Fresh memory made ready in one step.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 namespace plataforma {
 
@@ -10,7 +11,20 @@ namespace plataforma {
 // less for it, in the system and in all. Only the pages wholly inside the
 // range are asked for. A system that cannot (an older kernel, memory short)
 // leaves the pages to come as they are written, as they would have anyway:
-// nothing about the memory's contents or use changes either way.
-void prepararPaginas(void* inicio, size_t tamanho);
+// nothing about the memory's contents or use changes either way. True when
+// the system made them ready (or there was no whole page to ask for).
+bool prepararPaginas(void* inicio, size_t tamanho);
+
+// Room for `quantidade` elements in `v`, its fresh room made ready at once:
+// a table about to be filled to that size takes one call for its pages,
+// where it would take a page fault for each page as it grows into it (and
+// a fault costs several times what the call costs a page). A table with
+// room enough already is left as it is; what it holds is kept.
+template <class T, class A>
+void reservarPreparado(std::vector<T, A>& v, size_t quantidade) {
+    if (quantidade <= v.capacity()) return;
+    v.reserve(quantidade);
+    prepararPaginas(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
+}
 
 }  // namespace plataforma
