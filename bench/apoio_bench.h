@@ -1,8 +1,12 @@
 // Builders of the element records the benchmarks feed to the profile code,
 // and a measure of the memory and system time one stretch of a run takes.
 #pragma once
+#include <linux/perf_event.h>
 #include <malloc.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -60,8 +64,14 @@ public:
             std::fclose(f);
         }
         residenteInicio_ = lerStatus("VmRSS:");
+        abrirContadorFalhas();
         getrusage(RUSAGE_SELF, &inicio_);
     }
+    ~MedidaTrecho() {
+        if (contador_ >= 0) close(contador_);
+    }
+    MedidaTrecho(const MedidaTrecho&) = delete;
+    MedidaTrecho& operator=(const MedidaTrecho&) = delete;
     // Peak growth in bytes, user and system seconds since construction.
     void terminar(double& bytesPico, double& usuario, double& sistema) const {
         rusage fim{};
@@ -75,14 +85,32 @@ public:
         sistema = segundos(inicio_.ru_stime, fim.ru_stime);
     }
     // The page faults the stretch took so far (the first touch of memory
-    // the process had not used, or had given back).
+    // the process had not used, or had given back). The system counts here
+    // the pages a holder asked to have made ready in one call as well.
     double falhasDePagina() const {
         rusage agora{};
         getrusage(RUSAGE_SELF, &agora);
         return static_cast<double>(agora.ru_minflt - inicio_.ru_minflt + agora.ru_majflt - inicio_.ru_majflt);
     }
 
+    // The page faults the calling thread ran into, without the pages made
+    // ready on request; -1 where the system does not count them for us.
+    double falhasNoPrograma() const {
+        uint64_t n = 0;
+        if (contador_ < 0 || read(contador_, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) return -1;
+        return static_cast<double>(n);
+    }
+
 private:
+    void abrirContadorFalhas() {
+        perf_event_attr a{};
+        a.size = sizeof a;
+        a.type = PERF_TYPE_SOFTWARE;
+        a.config = PERF_COUNT_SW_PAGE_FAULTS;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        contador_ = static_cast<int>(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+    }
     // A line of /proc/self/status in KiB; 0 when it cannot be read.
     static double lerStatus(const char* chave) {
         std::FILE* f = std::fopen("/proc/self/status", "r");
@@ -97,4 +125,5 @@ private:
     }
     double residenteInicio_ = 0;
     rusage inicio_{};
+    int contador_ = -1;
 };

@@ -126,12 +126,15 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
         double pico = 0, usuario = 0, sistema = 0;
         medida.terminar(pico, usuario, sistema);
         const double falhas = medida.falhasDePagina();
+        const double falhasReais = medida.falhasNoPrograma();
         // Memory the cut holds at its peak beyond the stores it starts
         // from, per part, the share of its time spent in the system and
-        // the page faults it took.
+        // the page faults it took (with and without the pages made ready on
+        // request).
         estado.counters["bytes_por_peca"] = pico / quantidade;
         estado.counters["sistema_pct"] = usuario + sistema > 0 ? 100 * sistema / (usuario + sistema) : 0;
         estado.counters["falhas_pagina"] = falhas;
+        estado.counters["falhas_reais"] = falhasReais;
         if (resultado != 0 || estadoErroTecnologia.erroTecnologia != 0) estado.SkipWithError("the cut failed");
         encerrarSaidaCL();
         estado.ResumeTiming();
