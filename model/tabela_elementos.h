@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/elemento.h"
+#include "platform/memoria.h"
 
 class TabelaElementos {
 public:
@@ -158,8 +159,14 @@ private:
     }
     static size_t tamanhoDoBloco(size_t k) { return inicioDoBloco(k + 1) - inicioDoBloco(k); }
 
+    // A full block is some 450 KB of fresh memory written whole at once:
+    // its pages are made ready in one call before its records are made.
     void acrescentarBloco() {
-        blocos_.push_back(std::make_unique<Elemento[]>(tamanhoDoBloco(blocos_.size())));
+        std::vector<Elemento> bloco;
+        const size_t n = tamanhoDoBloco(blocos_.size());
+        plataforma::reservarPreparado(bloco, n);
+        bloco.resize(n);
+        blocos_.push_back(std::move(bloco));
     }
     void copiar(const TabelaElementos& outra) {
         clear();
@@ -168,7 +175,7 @@ private:
         tamanho_ = outra.tamanho_;
     }
 
-    std::vector<std::unique_ptr<Elemento[]>> blocos_;
+    std::vector<std::vector<Elemento>> blocos_;
     size_t tamanho_ = 0;
 };
 

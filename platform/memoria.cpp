@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace plataforma {
@@ -27,13 +28,41 @@ uintptr_t tamanhoPagina() {
 }  // namespace
 
 bool prepararPaginas(void* inicio, size_t tamanho) {
-    if (inicio == nullptr || tamanho == 0) return true;
     const uintptr_t pagina = tamanhoPagina();
-    const auto de = (reinterpret_cast<uintptr_t>(inicio) + pagina - 1) & ~(pagina - 1);
-    const auto ate = (reinterpret_cast<uintptr_t>(inicio) + tamanho) & ~(pagina - 1);
-    if (ate <= de) return true;
+    if (inicio == nullptr || tamanho < pagina) return true;
+    // The pages the range runs into at either end are the holder's memory
+    // too (a page is mapped whole), and making them ready leaves the
+    // neighbours' bytes on them as they are.
+    const auto de = reinterpret_cast<uintptr_t>(inicio) & ~(pagina - 1);
+    const auto ate = (reinterpret_cast<uintptr_t>(inicio) + tamanho + pagina - 1) & ~(pagina - 1);
     // A refusal changes nothing: the pages come as they are first written.
     return madvise(reinterpret_cast<void*>(de), ate - de, populeEscrita) == 0;
+}
+
+void PreparoTexto::antesDeCrescer(std::string& texto, size_t tamanho) {
+    constexpr size_t trecho = size_t{64} << 10;
+    if (tamanho < trecho) return;
+    if (tamanho > texto.capacity()) {
+        std::string maior;
+        maior.reserve(std::max(tamanho, 2 * texto.capacity()));
+        const size_t pronto = std::min(maior.capacity(), tamanho + trecho);
+        prepararPaginas(maior.data(), pronto);
+        maior.append(texto);
+        texto.swap(maior);
+        em_ = texto.data();
+        ate_ = pronto;
+        return;
+    }
+    // Room the text got elsewhere counts as ready up to what it holds.
+    if (texto.data() != em_) {
+        em_ = texto.data();
+        ate_ = texto.size();
+    }
+    if (tamanho > ate_) {
+        const size_t pronto = std::min(texto.capacity(), tamanho + trecho);
+        prepararPaginas(texto.data() + ate_, pronto - ate_);
+        ate_ = pronto;
+    }
 }
 
 }  // namespace plataforma

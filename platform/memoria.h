@@ -1,18 +1,20 @@
 // Fresh memory made ready in one step.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace plataforma {
 
-// Asks the system to give the whole pages of [inicio, inicio + tamanho) their
+// Asks the system to give every page [inicio, inicio + tamanho) runs into its
 // memory now, in one call, rather than one page fault at a time as they are
 // first written: a holder that is about to fill a large fresh block pays far
-// less for it, in the system and in all. Only the pages wholly inside the
-// range are asked for. A system that cannot (an older kernel, memory short)
-// leaves the pages to come as they are written, as they would have anyway:
-// nothing about the memory's contents or use changes either way. True when
-// the system made them ready (or there was no whole page to ask for).
+// less for it, in the system and in all. A range shorter than a page is
+// left alone (its fault costs about what the call would). A system that
+// cannot (an older kernel, memory short) leaves the pages to come as they
+// are written, as they would have anyway: nothing about the memory's
+// contents or use changes either way. True when the system made them ready
+// (or there was nothing to ask for).
 bool prepararPaginas(void* inicio, size_t tamanho);
 
 // Room for `quantidade` elements in `v`, its fresh room made ready at once:
@@ -26,5 +28,20 @@ void reservarPreparado(std::vector<T, A>& v, size_t quantidade) {
     v.reserve(quantidade);
     prepararPaginas(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
 }
+
+// A long text that grows a little at a time (a statement written back for
+// each of many parts): it takes its new room as a string would, twice what
+// it had, and that room is made ready a stretch at a time ahead of what is
+// written, one call for many pages instead of a fault for each. A short
+// text grows as any string. Only the pages change: never the text.
+class PreparoTexto {
+public:
+    // Before `texto` grows to `tamanho` bytes.
+    void antesDeCrescer(std::string& texto, size_t tamanho);
+
+private:
+    const char* em_ = nullptr;  // the room made ready: its buffer
+    size_t ate_ = 0;            // and how far
+};
 
 }  // namespace plataforma

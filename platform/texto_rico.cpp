@@ -12,6 +12,7 @@
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
+#include "platform/memoria.h"
 
 namespace plataforma {
 
@@ -105,7 +106,12 @@ void TextoRico::definirSelLength(int32_t tamanho) {
 std::string TextoRico::selText() const { return texto_->substr(selStart_, selLength_); }
 
 void TextoRico::substituir(int32_t inicio, int32_t tamanho, const std::string& novo, uint32_t cor) {
-    textoParaMudar().replace(inicio, tamanho, novo);
+    std::string& texto = textoParaMudar();
+    // What the replacement takes out, as the string reads the range.
+    const size_t de = std::min(static_cast<size_t>(std::max(inicio, 0)), texto.size());
+    const size_t tirados = std::min(static_cast<size_t>(std::max(tamanho, 0)), texto.size() - de);
+    preparo_.antesDeCrescer(texto, texto.size() - tirados + novo.size());
+    texto.replace(inicio, tamanho, novo);
     comoLidoEmTexto_ = false;
     cores_.substituir(static_cast<size_t>(inicio), static_cast<size_t>(tamanho), novo.size(), cor);
 }

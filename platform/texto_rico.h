@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cores.h"
+#include "platform/memoria.h"
 
 namespace plataforma {
 
@@ -136,6 +137,8 @@ private:
     // not beginning with a byte-order mark, every character black. Set by a
     // plain load, cleared by every other change of the text or its colours.
     bool comoLidoEmTexto_ = false;
+    // A long text's room made ready ahead of its growth.
+    PreparoTexto preparo_;
 };
 
 }  // namespace plataforma

@@ -1,10 +1,13 @@
 // Texts kept side by side in large blocks.
 #include "texts/arena_textos.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+
+#include "platform/memoria.h"
 
 TextoLinha ArenaTextos::guardar(std::string_view s, int32_t posicao) {
     TextoLinha t;
@@ -23,10 +26,19 @@ TextoLinha ArenaTextos::guardar(std::string_view s, int32_t posicao) {
             blocos_.push_back(std::make_unique_for_overwrite<char[]>(tamanhoBloco));
             livre_ = blocos_.back().get();
             restante_ = tamanhoBloco;
+            preparadoAte_ = livre_;
         }
         destino = livre_;
         livre_ += precisa;
         restante_ -= precisa;
+        // The block's pages are made ready a stretch at a time, ahead of the
+        // texts written into them: one call for many pages instead of a
+        // fault for each, and no more than a stretch ready beyond the texts.
+        if (livre_ > preparadoAte_) {
+            char* const ate = livre_ + std::min(restante_, trechoPreparado);
+            plataforma::prepararPaginas(preparadoAte_, static_cast<size_t>(ate - preparadoAte_));
+            preparadoAte_ = ate;
+        }
     }
     // The source is read before anything of this arena is freed or moved:
     // new room never moves the old blocks.
@@ -65,6 +77,7 @@ std::optional<TextoLinha> ArenaTextos::naFonte(std::string_view s) const noexcep
 void ArenaTextos::esvaziar() noexcept {
     blocos_.clear();
     livre_ = nullptr;
+    preparadoAte_ = nullptr;
     restante_ = 0;
     guardados_ = 0;
     fonte_.reset();

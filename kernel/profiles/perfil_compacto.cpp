@@ -310,10 +310,15 @@ private:
 };
 
 // A block holds many copies; a profile larger than that at its longest
-// takes a block of its own size.
-constexpr size_t bytesPorBloco = size_t{1} << 16;
+// takes a block of its own size. Its pages are made ready a stretch at a
+// time ahead of the copies written: one call for many pages, and a holder
+// of a few copies makes no more than a stretch ready.
+constexpr size_t bytesPorBloco = size_t{1} << 20;
+constexpr size_t trechoPreparado = size_t{1} << 16;
 
 }  // namespace
+
+void PerfisCompactos::reservar(size_t n) { plataforma::reservarPreparado(trechos_, n); }
 
 size_t PerfisCompactos::guardar(const Perfil& perfil) {
     // Written straight into the last block where the most the profile can
@@ -324,11 +329,17 @@ size_t PerfisCompactos::guardar(const Perfil& perfil) {
         const size_t tamanho = std::max(limite, bytesPorBloco);
         blocos_.push_back({std::make_unique_for_overwrite<uint8_t[]>(tamanho), trechos_.size()});
         livre_ = blocos_.back().bytes.get();
-        // The blocks are most of the fresh memory a cut of many parts
-        // touches, and the stores take it over once they are let go: asked
-        // for whole, it costs a fraction of a fault per page.
-        plataforma::prepararPaginas(livre_, tamanho);
         restante_ = tamanho;
+        preparadoAte_ = livre_;
+    }
+    // The blocks are most of the fresh memory a cut of many parts touches,
+    // and the stores take it over once they are let go: asked for a stretch
+    // at a time, it costs a fraction of a fault per page (and the blocks,
+    // few and large, few faults of the allocator's own).
+    if (livre_ + limite > preparadoAte_) {
+        uint8_t* const ate = livre_ + std::min(restante_, std::max(limite, trechoPreparado));
+        plataforma::prepararPaginas(preparadoAte_, static_cast<size_t>(ate - preparadoAte_));
+        preparadoAte_ = ate;
     }
     Escrita escrita(livre_);
     camposPerfil(escrita, perfil);
@@ -346,7 +357,7 @@ void PerfisCompactos::soltarAntesDe(size_t i) {
         for (size_t k = primeiroVivo_ == 0 ? 0 : blocos_[primeiroVivo_ - 1].fim; k < b.fim; ++k)
             trechos_[k].inicio = nullptr;
         // The last block lets go of its free bytes with it.
-        if (primeiroVivo_ + 1 == blocos_.size()) livre_ = nullptr, restante_ = 0;
+        if (primeiroVivo_ + 1 == blocos_.size()) livre_ = preparadoAte_ = nullptr, restante_ = 0;
         b.bytes.reset();
     }
 }

@@ -27,6 +27,8 @@ public:
     PerfisCompactos(const PerfisCompactos&) = delete;
     PerfisCompactos& operator=(const PerfisCompactos&) = delete;
 
+    // Room for `n` copies in the list of places, made ready at once.
+    void reservar(size_t n);
     // Keeps `perfil` after the copies already held; its place, counting from 0.
     size_t guardar(const Perfil& perfil);
     // The profile kept at place `i`, as it was given.
@@ -54,5 +56,6 @@ private:
     size_t primeiroVivo_ = 0;  // the first block not let go
     uint8_t* livre_ = nullptr;  // the first free byte of the last block
     size_t restante_ = 0;       // its free bytes
+    uint8_t* preparadoAte_ = nullptr;  // the end of its pages made ready
     std::vector<Trecho> trechos_;
 };

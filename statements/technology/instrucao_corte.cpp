@@ -24,6 +24,7 @@
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
+#include "platform/memoria.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
@@ -88,13 +89,14 @@ void acrescentarArgumento(ArgumentosCL& argumentos, const std::string& nome, dou
 }
 
 // Room for `quantidade` arguments in all (the table holds entries 0 to
-// num + 3), taken once: a list of many profiles grown an argument at a time
-// would be copied at each doubling and take fresh pages each time.
+// num + 3), taken once and made ready at once: a list of many profiles grown
+// an argument at a time would be copied at each doubling and take fresh
+// pages each time, one fault a page.
 void reservarArgumentos(ArgumentosCL& argumentos, size_t quantidade) {
     const size_t tamanho = quantidade + 4;
-    argumentos.nomes.reserve(tamanho);
-    argumentos.valores.reserve(tamanho);
-    argumentos.textos.reserve(tamanho);
+    plataforma::reservarPreparado(argumentos.nomes, tamanho);
+    plataforma::reservarPreparado(argumentos.valores, tamanho);
+    plataforma::reservarPreparado(argumentos.textos, tamanho);
 }
 
 // The argument table as the statement goes on: blank arguments left out, and
@@ -139,12 +141,19 @@ void continuarComoInstrucaoCL(ArgumentosCL& argumentos) {
     for (size_t i = em(argumentos.num) + 1; i < argumentos.valores.size(); ++i) argumentos.valores[i] = 0;
 }
 
-// The "PF" arguments with a number, in statement order.
+// The "PF" arguments with a number, in statement order. Counted first, so
+// that the list of a cut of many parts takes its room once.
 std::vector<int32_t> argumentosPerfil(const ArgumentosCL& argumentos) {
+    const std::string_view pf = vistaPalavraTecnologia(kwt::CORTE_PF);
+    auto perfil = [&](int32_t i) {
+        return argumentos.nomes[em(i)] == pf && std::fabs(argumentos.valores[em(i)]) < ausente;
+    };
+    size_t quantos = 0;
+    for (int32_t i = 2; i <= argumentos.num; ++i) quantos += perfil(i) ? 1 : 0;
     std::vector<int32_t> posicoes;
+    plataforma::reservarPreparado(posicoes, quantos);
     for (int32_t i = 2; i <= argumentos.num; ++i)
-        if (argumentos.nomes[em(i)] == obterPalavraTecnologia(kwt::CORTE_PF) && std::fabs(argumentos.valores[em(i)]) < ausente)
-            posicoes.push_back(i);
+        if (perfil(i)) posicoes.push_back(i);
     return posicoes;
 }
 
@@ -197,11 +206,14 @@ void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluid
 template <class Valor>
 class ValoresPorPerfil {
 public:
-    void reservar(size_t n) { pares_.reserve(n); }
+    void reservar(size_t n) { plataforma::reservarPreparado(pares_, n); }
     void dar(int32_t numero, Valor valor) { pares_.emplace_back(numero, valor); }
-    // Once every value is given, before the first question.
+    // Once every value is given, before the first question. Values given
+    // in the order of their numbers (a cut of all parts) are in order
+    // already, and the stable sort's buffer is not taken for them.
     void ordenar() {
-        std::stable_sort(pares_.begin(), pares_.end(), [](const Par& a, const Par& b) { return a.first < b.first; });
+        auto antes = [](const Par& a, const Par& b) { return a.first < b.first; };
+        if (!std::is_sorted(pares_.begin(), pares_.end(), antes)) std::stable_sort(pares_.begin(), pares_.end(), antes);
     }
     const Valor* achar(int32_t numero) const {
         const auto depois = std::upper_bound(pares_.begin(), pares_.end(), numero,
@@ -220,7 +232,7 @@ void ordenarPerfis(ArgumentosCL& argumentos, double opcao, bool agrupar) {
     const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     if (!(agrupar || opcao < ordemNenhuma) || posicoes.size() < 2) return;
     ListaContornosCorte lista;
-    lista.contornos.reserve(posicoes.size() + 1);
+    plataforma::reservarPreparado(lista.contornos, posicoes.size() + 1);
     ValoresPorPerfil<double> sinal;
     sinal.reservar(posicoes.size());
     for (int32_t i : posicoes) {
@@ -526,12 +538,17 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
 // the right of the way a positive offset runs).
 ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32_t lado) {
     ValoresPorPerfil<int32_t> sentidos;
+    const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     std::vector<int32_t> fechados{0};
-    std::set<int32_t> vistos;
+    plataforma::reservarPreparado(fechados, posicoes.size() + 1);
+    // A profile named twice is measured once: a mark per number (every
+    // existing profile's is at most the highest), not a tree node each.
+    std::vector<bool> visto(em(std::max(documentoAtual.maiorNumeroPerfil, 0)) + 1);
     auto& tabela = documentoAtual.tabelaPerfis;
-    for (int32_t i : argumentosPerfil(argumentos)) {
+    for (int32_t i : posicoes) {
         const int32_t n = numeroDe(argumentos.valores[em(i)]);
-        if (!existePerfil(n) || !vistos.insert(n).second) continue;
+        if (!existePerfil(n) || visto[em(n)]) continue;
+        visto[em(n)] = true;
         // Only closure and area are read. An outline listed in its order is
         // closed and measured in place; any other is chained on a copy
         // without the texts, as chaining may turn its elements round, and
@@ -551,6 +568,8 @@ ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32
     // The levels are measured by the same test the cut order uses, and the
     // level each profile kept from its part is given back.
     std::vector<uint8_t> antes;
+    plataforma::reservarPreparado(antes, em(total));
+    sentidos.reservar(em(total));
     for (int32_t k = 1; k <= total; ++k) antes.push_back(tabela[em(fechados[em(k)])].nivel);
     calcularNivelContornos(fechados, total);
     for (int32_t k = 1; k <= total; ++k) {
@@ -589,7 +608,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     PerfisCompactos esperando;
     const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
     std::vector<Copia> feitas;
-    feitas.reserve(posicoes.size());
+    plataforma::reservarPreparado(feitas, posicoes.size());
+    // Nearly every path is one loop.
+    esperando.reservar(posicoes.size());
     std::vector<Perfil> lacos;
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
@@ -635,6 +656,10 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         feitas.push_back(std::move(c));
     }
     if (!avisos.semCaminho.empty()) return true;
+    // Each copy's entry statement, written back, takes the next entry
+    // number: their table takes its room once, made ready at once.
+    if (!o.semEntradas && !o.marcacao)
+        plataforma::reservarPreparado(documentoAtual.pontosEntrada, documentoAtual.pontosEntrada.size() + feitas.size());
     int32_t inseridos = 0;
     // The entries of many profiles: the stored entries and drawing points
     // are looked up through indexes, not read whole for each profile.

@@ -45,8 +45,9 @@ TEST(Memoria, ReservedReadyKeepsTheTableAndItsRoomIsResident) {
     ASSERT_GE(v.capacity(), quantidade);
     EXPECT_EQ(v, (std::vector<double>{1.5, -2.25, 3}));
     const auto pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto de = (reinterpret_cast<uintptr_t>(v.data() + v.size()) + pagina - 1) & ~(pagina - 1);
-    const auto ate = reinterpret_cast<uintptr_t>(v.data() + v.capacity()) & ~(pagina - 1);
+    // Every page the fresh room runs into, the partial ones at its ends too.
+    const auto de = reinterpret_cast<uintptr_t>(v.data() + v.size()) & ~(pagina - 1);
+    const auto ate = (reinterpret_cast<uintptr_t>(v.data() + v.capacity()) + pagina - 1) & ~(pagina - 1);
     ASSERT_GT(ate, de);
     std::vector<unsigned char> residentes((ate - de) / pagina);
     ASSERT_EQ(mincore(reinterpret_cast<void*>(de), ate - de, residentes.data()), 0);

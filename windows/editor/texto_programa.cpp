@@ -16,6 +16,7 @@
 #include "language/intervalos.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
+#include "platform/memoria.h"
 #include "platform/widgets/caixas.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -69,6 +70,8 @@ struct TextoEmLote {
     std::string texto;
     // Colour runs of `texto`: first byte and colour, neighbours differing.
     std::vector<std::pair<size_t, uint32_t>> cores;
+    // A cut of many parts writes a statement back for each.
+    plataforma::PreparoTexto preparo;
 };
 TextoEmLote lote;
 
@@ -97,6 +100,7 @@ int32_t acrescentarAoLote(const std::string& linha, uint32_t cor) {
     lote.texto.resize(corte);
     while (!lote.cores.empty() && lote.cores.back().first >= corte) lote.cores.pop_back();
     if (lote.cores.empty() || lote.cores.back().second != cor) lote.cores.emplace_back(corte, cor);
+    lote.preparo.antesDeCrescer(lote.texto, lote.texto.size() + linha.size() + 2 * fimDeLinha.size());
     if (ultimo != std::string::npos) lote.texto += fimDeLinha;
     lote.texto += linha;
     lote.texto += fimDeLinha;
@@ -185,7 +189,13 @@ void acrescentarLinhaPrograma(const std::string& linha) {
     if (linhaCorrente.executandoPrograma) return;
     Programa& programa = documentoAtual.programa;
     const int32_t n = ++programa.ultimaLinha;
-    if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) programa.linhas.resize(n + 32);
+    if (static_cast<int32_t>(programa.linhas.size()) - 1 < n + 2) {
+        // Grown as a vector grows, twice its room, the new room made ready
+        // at once: a cut of many parts adds a line for each.
+        if (static_cast<size_t>(n) + 32 > programa.linhas.capacity())
+            plataforma::reservarPreparado(programa.linhas, std::max(static_cast<size_t>(n) + 32, 2 * programa.linhas.capacity()));
+        programa.linhas.resize(n + 32);
+    }
     EditorPrograma& editor = editorPrograma();
 
     // The first line stored since start-up begins a new program file. The old
