@@ -40,7 +40,9 @@ TEST(Memoria, ReservedReadyKeepsTheTableAndItsRoomIsResident) {
     std::vector<double> v = {1.5, -2.25, 3};
     plataforma::reservarPreparado(v, 3);  // room enough: left as it is
     EXPECT_EQ(v, (std::vector<double>{1.5, -2.25, 3}));
-    constexpr size_t quantidade = 1 << 20;  // 8 MiB: fresh pages of its own
+    // 40 MiB: beyond the largest block the allocator would take back from
+    // memory already used, so the pages are fresh.
+    constexpr size_t quantidade = size_t{5} << 20;
     plataforma::reservarPreparado(v, quantidade);
     ASSERT_GE(v.capacity(), quantidade);
     EXPECT_EQ(v, (std::vector<double>{1.5, -2.25, 3}));
@@ -54,6 +56,58 @@ TEST(Memoria, ReservedReadyKeepsTheTableAndItsRoomIsResident) {
     size_t fora = 0;
     for (const unsigned char r : residentes) fora += (r & 1) ? 0 : 1;
     // Only a system that cannot make pages ready at all may leave them out.
+    if (fora > 0 && !plataforma::prepararPaginas(reinterpret_cast<void*>(de), ate - de))
+        GTEST_SKIP() << "this system cannot make pages ready ahead";
+    EXPECT_EQ(fora, 0u) << "of " << residentes.size() << " pages";
+}
+
+// A text grown through its preparation holds, after each growth, exactly
+// what a plain string grown the same way holds: short and long pieces,
+// growth past the stretch made ready, a text replaced from outside between
+// growths (whose room then counts as ready only up to its end), and one
+// cut back and grown again. The room ahead of the text is resident.
+TEST(Memoria, PreparedTextGrowsAsAPlainStringAndItsRoomAheadIsResident) {
+    plataforma::PreparoTexto preparo;
+    std::string texto, plano;
+    uint32_t semente = 12345;
+    auto pedaco = [&](size_t n) {
+        std::string p(n, ' ');
+        for (char& c : p) c = static_cast<char>('a' + (semente = semente * 1103515245u + 12345u) % 26);
+        return p;
+    };
+    for (int passo = 0; passo < 4000; ++passo) {
+        const size_t n = passo % 97 == 0 ? 70000 : 1 + passo % 300;
+        const std::string p = pedaco(n);
+        preparo.antesDeCrescer(texto, texto.size() + p.size());
+        texto += p;
+        plano += p;
+        if (passo == 1500) {
+            // Replaced whole from outside, then grown again.
+            texto = std::string(200000, 'z');
+            plano = texto;
+        }
+        if (passo == 2500) {
+            texto.resize(1000);
+            plano.resize(1000);
+        }
+        ASSERT_EQ(texto, plano) << "step " << passo;
+    }
+    // A growth into fresh room (40 MiB, beyond the largest block the
+    // allocator would take back from memory already used) has that room
+    // resident before it is written.
+    plataforma::PreparoTexto fresco;
+    std::string grande(size_t{1} << 16, 'x');
+    const size_t alvo = size_t{40} << 20;
+    fresco.antesDeCrescer(grande, alvo);
+    ASSERT_GE(grande.capacity(), alvo);
+    EXPECT_EQ(grande, std::string(size_t{1} << 16, 'x'));
+    const auto pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto de = (reinterpret_cast<uintptr_t>(grande.data() + grande.size()) + pagina - 1) & ~(pagina - 1);
+    const auto ate = reinterpret_cast<uintptr_t>(grande.data() + alvo) & ~(pagina - 1);
+    std::vector<unsigned char> residentes((ate - de) / pagina);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(de), ate - de, residentes.data()), 0);
+    size_t fora = 0;
+    for (const unsigned char r : residentes) fora += (r & 1) ? 0 : 1;
     if (fora > 0 && !plataforma::prepararPaginas(reinterpret_cast<void*>(de), ate - de))
         GTEST_SKIP() << "this system cannot make pages ready ahead";
     EXPECT_EQ(fora, 0u) << "of " << residentes.size() << " pages";
