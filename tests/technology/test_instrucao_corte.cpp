@@ -476,11 +476,13 @@ TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
 // outermost profile keeps its kerf on the side the statement names. The
 // plate (10, 10)-(110, 70) holds the hole (30, 30)-(50, 50), which holds the
 // island (36, 36)-(44, 44); every end and middle of each contour's sides is
-// measured against the drawn rectangles.
+// measured against the drawn rectangles. A hole named twice is cut twice,
+// and is a hole both times: it is not held by its own twin.
 TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
     const struct {
         const char* linha;
         double ladoPlaca;  // +1 the plate's kerf outside it, -1 inside
+        int vezesFuro = 1;  // how many times the hole is named
     } casos[] = {
         {"CUT1 = PF2, PF1, PF3, OFF1, RGT", 1},
         {"CUT1 = -PF2, PF1, -PF3, OFF1, RGT", 1},
@@ -488,6 +490,8 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
         {"CUT1 = ALL, OFF1, RGT", 1},
         {"CUT1 = PF2, PF3, PF1, OFF1", -1},
         {"CUT1 = -PF1, -PF2, PF3, OFF1, NOT", 1},
+        {"CUT1 = PF2, PF1, PF2, PF3, OFF1, RGT, NOT", 1, 2},
+        {"CUT1 = PF2, PF1, -PF2, PF3, PF2, OFF1, RGT, NOT", 1, 3},
     };
     struct Retangulo { double x0, y0, x1, y1; };
     const Retangulo placa{10, 10, 110, 70}, furo{30, 30, 50, 50}, ilha{36, 36, 44, 44};
@@ -499,7 +503,7 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
                   "PF2, PFRET, B20, H20, P2", "PF3, PFRET, B8, H8, P3", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
         ASSERT_EQ(executarLinha(caso.linha, ModoLinha::executar), 0) << ultimaCaixa();
         const auto cortes = registros(1);
-        ASSERT_EQ(cortes.size(), 3u);
+        ASSERT_EQ(cortes.size(), static_cast<size_t>(2 + caso.vezesFuro));
         std::vector<int> vistos(3, 0);
         for (const std::string& corte : cortes) {
             const auto c = caminho(corte);
@@ -525,7 +529,7 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
                 }
             }
         }
-        EXPECT_EQ(vistos, (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ(vistos, (std::vector<int>{1, caso.vezesFuro, 1}));
     }
 }
 
