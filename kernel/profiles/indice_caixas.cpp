@@ -19,6 +19,7 @@ size_t capacidade(const std::vector<T>& v) {
 void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     // Every list is cleared, not freed: its memory serves the new index.
     const size_t n = caixas.size();
+    esvaziarComEspaco(visto_, n);
     visto_.assign(n, 0);
     carimbo_ = 0;
     valida_.assign(n, false);
@@ -44,10 +45,11 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     // Each box's cells, when it has few enough: worked out once, counted,
     // then the boxes filed into their cells' runs in increasing order. The
     // origin is the least corner, so no valid box has a cell below 0.
-    faixas_.assign(n, Faixa{0, 0, -1, -1});  // empty: no cell
+    esvaziarComEspaco(faixas_, n);
     size_t pares = 0;
     int64_t maiorX = -1, maiorY = -1;
     for (int32_t k = 0; k < static_cast<int32_t>(n); ++k) {
+        faixas_.push_back(Faixa{0, 0, -1, -1});  // empty: no cell
         const CaixaIndice& c = caixas[static_cast<size_t>(k)];
         if (!finita(c)) continue;
         valida_[static_cast<size_t>(k)] = true;
@@ -56,8 +58,8 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
             grandes_.push_back(k);
             continue;
         }
-        faixas_[static_cast<size_t>(k)] = {static_cast<int32_t>(cx0), static_cast<int32_t>(cy0),
-                                           static_cast<int32_t>(cx1), static_cast<int32_t>(cy1)};
+        faixas_.back() = {static_cast<int32_t>(cx0), static_cast<int32_t>(cy0), static_cast<int32_t>(cx1),
+                          static_cast<int32_t>(cy1)};
         pares += static_cast<size_t>((cx1 - cx0 + 1) * (cy1 - cy0 + 1));
         maiorX = std::max(maiorX, cx1);
         maiorY = std::max(maiorY, cy1);
@@ -68,6 +70,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
         for (int64_t cy = a.cy0; cy <= a.cy1; ++cy)
             for (int64_t cx = a.cx0; cx <= a.cx1; ++cx) f(cx, cy);
     };
+    esvaziarComEspaco(itens_, pares);
     itens_.resize(pares);
     // The block of occupied cells, when it is not much larger than the
     // pairs of box and cell: 4 bytes a cell and a direct read, where the
@@ -77,6 +80,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
         densa_ = true;
         colunas_ = maiorX + 1;
         linhas_ = maiorY + 1;
+        esvaziarComEspaco(inicios_, static_cast<size_t>(bloco) + 1);
         inicios_.assign(static_cast<size_t>(bloco) + 1, 0);
         const auto indice = [this](int64_t cx, int64_t cy) { return static_cast<size_t>(cy * colunas_ + cx); };
         for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
@@ -92,6 +96,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     }
     size_t tamanho = 16;
     while (tamanho < 2 * pares) tamanho *= 2;
+    esvaziarComEspaco(tabela_, tamanho);
     tabela_.assign(tamanho, Celula{});
     for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
         paraCadaCelula(k, [&](int64_t cx, int64_t cy) { ++lugar(chave(cx, cy)).contagem; });

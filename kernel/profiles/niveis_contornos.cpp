@@ -131,15 +131,22 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
         if (memoriasNiveis == 0) listas.liberar();
     });
     ListasGrade& listas = *emprestimo;
+    // Each list is written once to its size, in the room an earlier call
+    // left or in fresh room made ready in one call. A box is empty (never
+    // answered) where there is no polygon to test.
+    const auto tamanho = static_cast<size_t>(total) + 1;
     std::vector<CaixaIndice>& caixas = listas.caixas;
-    caixas.assign(static_cast<size_t>(total) + 1, CaixaIndice{1, 1, 0, 0});
-    for (int32_t j = 1; j <= total; ++j)
-        if (const PoligonoPerfil* b = poligono(numeros[static_cast<size_t>(j)]); b && b->numPontos >= 2)
-            caixas[static_cast<size_t>(j)] = {b->xMin, b->yMin, b->xMax, b->yMax};
+    esvaziarComEspaco(caixas, tamanho);
+    caixas.push_back(CaixaIndice{1, 1, 0, 0});
+    for (int32_t j = 1; j <= total; ++j) {
+        const PoligonoPerfil* b = poligono(numeros[static_cast<size_t>(j)]);
+        caixas.push_back(b && b->numPontos >= 2 ? CaixaIndice{b->xMin, b->yMin, b->xMax, b->yMax} : CaixaIndice{1, 1, 0, 0});
+    }
     IndiceCaixas& indice = listas.indice;
     indice.indexar(caixas);
     std::vector<int32_t>& niveis = listas.numeros;
-    niveis.assign(static_cast<size_t>(total) + 1, 0);
+    esvaziarComEspaco(niveis, tamanho);
+    niveis.assign(tamanho, 0);
     for (int32_t i = 1; i <= total; ++i) {
         const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);
         if (!a || a->numPontos < 1) continue;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
@@ -38,17 +39,36 @@ void mover(ListaContornosCorte& l, int32_t j, int32_t i) {
 // equal distances the lowest position.
 class GradeMaisProximo {
 public:
-    GradeMaisProximo(const ListaContornosCorte& l, int32_t primeiro, int32_t ultimo, int32_t nivel)
-        : primeiro_(primeiro), idEm_(static_cast<size_t>(ultimo - primeiro + 1), -1) {
+    // The grid of the contours of `nivel` among primeiro..ultimo, made in
+    // the memory of the grid made before it: the levels of one order are
+    // gridded one after another, and only the first takes memory. Each
+    // table is sized exactly, by a count made first, and written once; the
+    // room it takes fresh is made ready in one call.
+    void montar(const ListaContornosCorte& l, int32_t primeiro, int32_t ultimo, int32_t nivel) {
+        primeiro_ = primeiro;
+        const auto valido = [nivel](const ContornoCorte& c) {
+            // A centre that is not a finite number is never the nearest.
+            return c.nivel == nivel && !c.colocado && std::isfinite(c.centro.x) && std::isfinite(c.centro.y);
+        };
         double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        size_t quantos = 0;
         for (int32_t i = primeiro; i <= ultimo; ++i) {
             const ContornoCorte& c = l.contornos[static_cast<size_t>(i)];
-            // A centre that is not a finite number is never the nearest.
-            if (c.nivel != nivel || c.colocado || !std::isfinite(c.centro.x) || !std::isfinite(c.centro.y)) continue;
-            if (centros_.empty()) xMin = xMax = c.centro.x, yMin = yMax = c.centro.y;
+            if (!valido(c)) continue;
+            if (quantos++ == 0) xMin = xMax = c.centro.x, yMin = yMax = c.centro.y;
             xMin = std::min(xMin, c.centro.x), xMax = std::max(xMax, c.centro.x);
             yMin = std::min(yMin, c.centro.y), yMax = std::max(yMax, c.centro.y);
-            idEm_[static_cast<size_t>(i - primeiro)] = static_cast<int32_t>(centros_.size());
+        }
+        esvaziarComEspaco(idEm_, static_cast<size_t>(ultimo - primeiro + 1));
+        esvaziarComEspaco(centros_, quantos);
+        esvaziarComEspaco(posicao_, quantos);
+        for (int32_t i = primeiro; i <= ultimo; ++i) {
+            const ContornoCorte& c = l.contornos[static_cast<size_t>(i)];
+            if (!valido(c)) {
+                idEm_.push_back(-1);
+                continue;
+            }
+            idEm_.push_back(static_cast<int32_t>(centros_.size()));
             centros_.push_back(c.centro);
             posicao_.push_back(i);
         }
@@ -57,8 +77,10 @@ public:
         // The cell side keeps the cells at most about three per centre.
         // Centres spread beyond what a grid can hold (the side overflows) are
         // all looked at every time, as the scan would.
-        if (!std::isfinite(lado_) || !std::isfinite(xMax - xMin) || !std::isfinite(yMax - yMin)) unica_ = true;
+        unica_ = !std::isfinite(lado_) || !std::isfinite(xMax - xMin) || !std::isfinite(yMax - yMin);
         if (!(lado_ > 0)) lado_ = 1;
+        x0_ = y0_ = 0;
+        nx_ = ny_ = 1;
         if (!unica_) {
             x0_ = xMin, y0_ = yMin;
             nx_ = static_cast<int64_t>((xMax - xMin) / lado_) + 1;
@@ -68,10 +90,13 @@ public:
         // list each: a level of many contours would otherwise cost an
         // allocation per cell.
         const size_t quantasCelulas = static_cast<size_t>(nx_ * ny_);
+        esvaziarComEspaco(inicio_, quantasCelulas + 1);
         inicio_.assign(quantasCelulas + 1, 0);
+        esvaziarComEspaco(ocupadas_, quantasCelulas);
         ocupadas_.assign(quantasCelulas, 0);
         for (const Vetor& c : centros_) ++inicio_[static_cast<size_t>(celula(c)) + 1];
         for (size_t k = 1; k <= quantasCelulas; ++k) inicio_[k] += inicio_[k - 1];
+        esvaziarComEspaco(itens_, centros_.size());
         itens_.resize(centros_.size());
         for (int32_t k = 0; k < static_cast<int32_t>(centros_.size()); ++k) {
             const auto h = static_cast<size_t>(celula(centros_[static_cast<size_t>(k)]));
@@ -144,11 +169,11 @@ private:
         return cy * nx_ + cx;
     }
 
-    int32_t primeiro_;
+    int32_t primeiro_ = 0;
     std::vector<int32_t> idEm_;     // the grid's entry at each position, or -1
     std::vector<Vetor> centros_;    // by entry
     std::vector<int32_t> posicao_;  // by entry: its position in the list
-    std::vector<size_t> inicio_;      // by cell: where its run of entries starts in itens_
+    std::vector<uint32_t> inicio_;    // by cell: where its run of entries starts in itens_
     std::vector<uint32_t> ocupadas_;  // by cell: how many of its run are still unplaced
     std::vector<int32_t> itens_;
     double x0_ = 0, y0_ = 0, lado_ = 1;
@@ -162,8 +187,9 @@ void porDistancia(ListaContornosCorte& l, Elemento& atual, double estrategia, in
         return;
     int32_t p = primeiro;
     if (estrategia == ordemMaisProximo) {
+        GradeMaisProximo grade;
         for (int32_t nivel = maior; nivel >= menor && p <= ultimo; --nivel) {
-            GradeMaisProximo grade(l, p, ultimo, nivel);
+            grade.montar(l, p, ultimo, nivel);
             while (p <= ultimo) {
                 const int32_t escolhido = grade.escolher(atual);
                 if (escolhido == 0) {

@@ -352,3 +352,56 @@ TEST_F(OrdemCorte, ColumnsWithHolesFollowTheRuleOnManyParts) {
         EXPECT_EQ(ordenar(nomeados, ordemMenorY, false), ordemPorColunasComNiveis(l, nv, false)) << "round " << rodada;
     }
 }
+
+// Each level's nearest-first grid is made in the memory of the grid of the
+// level before it, of another size and spread: parts in frames (three
+// levels: frames, parts, holes), each level larger or smaller than the one
+// before, and a cluster beyond the reach of the nearest-first choice (more
+// than 999999 away), whose contours stay unplaced while the next level is
+// gridded. Ordered one case after another, each gives the order of the rule.
+TEST_F(OrdemCorte, NearestFirstLevelsGriddedInTurnFollowTheRule) {
+    struct Caso {
+        int molduras, colunas, linhas;  // frames, and parts in each frame
+        int furoCada;                   // one part in so many has a hole
+        double longe;                   // where the far cluster lies (0: none)
+    };
+    const std::vector<Caso> casos = {
+        {1, 12, 10, 1, 0},      // as many holes as parts
+        {3, 4, 3, 5, 0},        // few holes, more parts, three frames
+        {2, 9, 7, 2, 3e6},      // and a far cluster, unplaced at every level
+        {1, 2, 2, 1, 0},        // small after large
+        {4, 10, 10, 3, -2.5e6}, // large after small, a far cluster again
+    };
+    std::mt19937 gerador(5);
+    for (size_t k = 0; k < casos.size(); ++k) {
+        const Caso& caso = casos[k];
+        TearDown();
+        SetUp();
+        std::vector<ContornoNivel> referencia;
+        int32_t n = 0;
+        const auto conjunto = [&](double x0, double y0) {
+            for (int m = 0; m < caso.molduras; ++m) {
+                const double mx = x0 + 1000.0 * m;
+                const double largura = 20.0 * caso.colunas + 20, altura = 20.0 * caso.linhas + 20;
+                quadrado(++n, mx + largura / 2, y0 + altura / 2, std::max(largura, altura));
+                referencia.push_back({n, mx + largura / 2, y0 + altura / 2, 0});
+                for (int i = 0; i < caso.colunas; ++i)
+                    for (int j = 0; j < caso.linhas; ++j) {
+                        const double x = mx + 20.0 + 20.0 * i, y = y0 + 20.0 + 20.0 * j;
+                        quadrado(++n, x, y, 14);
+                        referencia.push_back({n, x, y, 1});
+                        if (static_cast<int>(gerador() % static_cast<uint32_t>(caso.furoCada)) != 0) continue;
+                        quadrado(++n, x + 1, y, 4);
+                        referencia.push_back({n, x + 1, y, 2});
+                    }
+            }
+        };
+        conjunto(0, 0);
+        if (caso.longe != 0) conjunto(caso.longe, 0);
+        std::shuffle(referencia.begin(), referencia.end(), gerador);
+        std::vector<int32_t> nomeados;
+        for (const ContornoNivel& c : referencia) nomeados.push_back(c.perfil);
+        EXPECT_EQ(ordenar(nomeados, ordemMaisProximo, false, 7, 3), ordemMaisProximoReferencia(referencia, 7, 3))
+            << "case " << k;
+    }
+}
