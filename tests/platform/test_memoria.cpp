@@ -32,6 +32,27 @@ TEST(Memoria, PreparedPagesKeepEveryByteWhateverTheRange) {
     for (size_t i = 0; i < nova.size(); ++i) ASSERT_EQ(nova[i], 0) << i;
 }
 
+// The pages of [inicio, fim) (the partial ones at its ends too) that are not
+// resident, as the system counts them, not as we do.
+size_t paginasFora(const void* inicio, const void* fim) {
+    const auto pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto de = reinterpret_cast<uintptr_t>(inicio) & ~(pagina - 1);
+    const auto ate = (reinterpret_cast<uintptr_t>(fim) + pagina - 1) & ~(pagina - 1);
+    std::vector<unsigned char> residentes((ate - de) / pagina);
+    if (mincore(reinterpret_cast<void*>(de), ate - de, residentes.data()) != 0) return residentes.size() + 1;
+    size_t fora = 0;
+    for (const unsigned char r : residentes) fora += (r & 1) ? 0 : 1;
+    return fora;
+}
+
+// Whether this system makes pages ready on request at all (asked on a
+// fresh page of its own).
+bool sistemaPreparaPaginas() {
+    const long pagina = sysconf(_SC_PAGESIZE);
+    std::vector<char> teste(static_cast<size_t>(4 * pagina));
+    return plataforma::prepararPaginas(teste.data() + pagina, static_cast<size_t>(pagina));
+}
+
 // A table reserved ready holds what it held, has the room asked for, and,
 // where the system made its pages ready, every whole page of that room is
 // resident before anything is written into it (read from the system's own
@@ -46,19 +67,9 @@ TEST(Memoria, ReservedReadyKeepsTheTableAndItsRoomIsResident) {
     plataforma::reservarPreparado(v, quantidade);
     ASSERT_GE(v.capacity(), quantidade);
     EXPECT_EQ(v, (std::vector<double>{1.5, -2.25, 3}));
-    const auto pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    // Every page the fresh room runs into, the partial ones at its ends too.
-    const auto de = reinterpret_cast<uintptr_t>(v.data() + v.size()) & ~(pagina - 1);
-    const auto ate = (reinterpret_cast<uintptr_t>(v.data() + v.capacity()) + pagina - 1) & ~(pagina - 1);
-    ASSERT_GT(ate, de);
-    std::vector<unsigned char> residentes((ate - de) / pagina);
-    ASSERT_EQ(mincore(reinterpret_cast<void*>(de), ate - de, residentes.data()), 0);
-    size_t fora = 0;
-    for (const unsigned char r : residentes) fora += (r & 1) ? 0 : 1;
     // Only a system that cannot make pages ready at all may leave them out.
-    if (fora > 0 && !plataforma::prepararPaginas(reinterpret_cast<void*>(de), ate - de))
-        GTEST_SKIP() << "this system cannot make pages ready ahead";
-    EXPECT_EQ(fora, 0u) << "of " << residentes.size() << " pages";
+    if (!sistemaPreparaPaginas()) GTEST_SKIP() << "this system cannot make pages ready ahead";
+    EXPECT_EQ(paginasFora(v.data() + v.size(), v.data() + v.capacity()), 0u);
 }
 
 // A text grown through its preparation holds, after each growth, exactly
@@ -101,14 +112,6 @@ TEST(Memoria, PreparedTextGrowsAsAPlainStringAndItsRoomAheadIsResident) {
     fresco.antesDeCrescer(grande, alvo);
     ASSERT_GE(grande.capacity(), alvo);
     EXPECT_EQ(grande, std::string(size_t{1} << 16, 'x'));
-    const auto pagina = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto de = (reinterpret_cast<uintptr_t>(grande.data() + grande.size()) + pagina - 1) & ~(pagina - 1);
-    const auto ate = reinterpret_cast<uintptr_t>(grande.data() + alvo) & ~(pagina - 1);
-    std::vector<unsigned char> residentes((ate - de) / pagina);
-    ASSERT_EQ(mincore(reinterpret_cast<void*>(de), ate - de, residentes.data()), 0);
-    size_t fora = 0;
-    for (const unsigned char r : residentes) fora += (r & 1) ? 0 : 1;
-    if (fora > 0 && !plataforma::prepararPaginas(reinterpret_cast<void*>(de), ate - de))
-        GTEST_SKIP() << "this system cannot make pages ready ahead";
-    EXPECT_EQ(fora, 0u) << "of " << residentes.size() << " pages";
+    if (!sistemaPreparaPaginas()) GTEST_SKIP() << "this system cannot make pages ready ahead";
+    EXPECT_EQ(paginasFora(grande.data() + grande.size(), grande.data() + alvo), 0u);
 }
