@@ -91,6 +91,9 @@ TEST_F(OffsetSuportes, RunsOfShortSidesAnswerAsThePlainReading) {
         {"circle of 4,000 sides, radius 8, far from the origin", arcoDeLados(1500, 800, 8, 1, 2 * piSistema, 4000)},
         {"arc of 3,000 sides, radius 12, a third of a turn", arcoDeLados(0, 0, 12, 0.5, 2 * piSistema / 3, 3000)},
         {"arc of 2,500 sides, radius 5, clockwise", arcoDeLados(-3, 2, 5, 2, -1.5 * piSistema, 2500)},
+        // Sides so short that runs of dozens of them are left out at once.
+        {"circle of 8,000 sides, radius 2", arcoDeLados(0.5, 0.25, 2, 0, 2 * piSistema, 8000)},
+        {"arc of 6,000 sides, radius 1.5, half a turn clockwise", arcoDeLados(-40, 30, 1.5, 1, -piSistema, 6000)},
     };
     std::mt19937 gerador(20261216);
     auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
@@ -99,7 +102,7 @@ TEST_F(OffsetSuportes, RunsOfShortSidesAnswerAsThePlainReading) {
         SCOPED_TRACE(fonte.nome);
         const Perfil& p = fonte.perfil;
         const int32_t n = emUso(p);
-        for (int32_t k = 0; k < 240; ++k) {
+        for (int32_t k = 0; k < 420; ++k) {
             // A point off a side at the distance (the right of travel when
             // positive), a little nearer or farther, or far off.
             const double d = std::vector<double>{1.0, -1.0, 0.5, -0.5, 0.05, -0.05}[static_cast<size_t>(k % 6)];
@@ -110,12 +113,18 @@ TEST_F(OffsetSuportes, RunsOfShortSidesAnswerAsThePlainReading) {
             const double comprimentoLado = std::hypot(x1 - x0, y1 - y0);
             const double nx = (y1 - y0) / comprimentoLado, ny = -(x1 - x0) / comprimentoLado;
             const double t = entre(0, 1);
-            const int32_t forma = (k / 6) % 5;
+            // About the inner edge of the margin for either radius below
+            // (where the side test starts to turn a carrier away), and
+            // about the radius on the far side of the sides.
+            const int32_t forma = (k / 6) % 7;
+            const double margem = 0.001 * (1 + (k / 42) % 2);
             const double afastamento = forma == 0   ? d
                                        : forma == 1 ? d * (1 + entre(-2e-3, 2e-3))
                                        : forma == 2 ? d + entre(-3e-4, 3e-4)
                                        : forma == 3 ? d * entre(-1.5, 1.5)
-                                                    : d * entre(5, 40);
+                                       : forma == 4 ? d * entre(5, 40)
+                                       : forma == 5 ? d - sinal(d) * (margem + entre(-1e-4, 1e-4))
+                                                    : -d * (1 + entre(-1e-4, 5e-4));
             const double x = x0 + t * (x1 - x0) + afastamento * nx, y = y0 + t * (y1 - y0) + afastamento * ny;
             // The radii the offset asks with: the distance, and the distance
             // less ten tolerances.
@@ -129,7 +138,7 @@ TEST_F(OffsetSuportes, RunsOfShortSidesAnswerAsThePlainReading) {
         }
     }
     // Both answers occur often.
-    EXPECT_EQ(casos, 5 * 240 * 2);
+    EXPECT_EQ(casos, 7 * 420 * 2);
     EXPECT_GT(achados, casos / 10);
     EXPECT_LT(achados, casos - casos / 10);
 }
