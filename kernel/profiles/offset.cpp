@@ -497,7 +497,7 @@ public:
     void construir(const Elemento* elementos, const Pontas* pontas, size_t n, double alcance, double largura) {
         nos_.clear();
         raiz_ = -1;
-        comSuportes_ = false;
+        suportes_.clear();
         alcance_ = alcance;
         // A single run is walked whole: its box, built from a sine and a
         // cosine per arc, would save no more than a walk of its few
@@ -527,18 +527,18 @@ public:
         raiz_ = nivel[0];
         // A run comes after its two halves: each is bounded from theirs.
         for (No& no : nos_) {
-            if (no.filhos[0] < 0)
-                limitarSuportes(no, elementos, pontas);
-            else
-                juntarSuportes(no, nos_[static_cast<size_t>(no.filhos[0])], nos_[static_cast<size_t>(no.filhos[1])],
-                               pontas);
-            if (no.suportes && !(espalhamento(no) <= largura)) no.suportes = false;
-            comSuportes_ = comSuportes_ || no.suportes;
+            Suportes s;
+            const bool limitado = no.filhos[0] < 0 ? limitarSuportes(no, s, elementos, pontas)
+                                                   : juntarSuportes(no, s, nos_[static_cast<size_t>(no.filhos[0])],
+                                                                    nos_[static_cast<size_t>(no.filhos[1])], pontas);
+            if (!limitado || !(espalhamento(no, s) <= largura)) continue;
+            no.suportes = static_cast<int32_t>(suportes_.size());
+            suportes_.push_back(s);
         }
     }
 
     // Whether some run bounds its carriers (else no query needs the band).
-    bool comSuportes() const { return comSuportes_; }
+    bool comSuportes() const { return !suportes_.empty(); }
 
     // The elements of every run that may hold a point nearer to (x, y) than
     // `alcance`, ascending, that `aceitar` takes.
@@ -576,7 +576,8 @@ private:
             const No& no = nos_[static_cast<size_t>(pilha[--topo])];
             if (!no.ilimitado && longe(no, x, y, alcance, alcance2)) continue;
             if constexpr (comLimites)
-                if (no.suportes && suportesLonge(no, x, y, limites)) continue;
+                if (no.suportes >= 0 && suportesLonge(no, suportes_[static_cast<size_t>(no.suportes)], x, y, limites))
+                    continue;
             if (no.filhos[0] < 0) {
                 for (int32_t i = no.primeiro; i < no.fim; ++i)
                     if (aceitar(i)) saida.push_back(i);
@@ -596,25 +597,29 @@ private:
         double ox = 0, oy = 0, ux = 1, uy = 0;  // the chord's start and direction
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the box along and across it
         bool ilimitado = false;                 // holds an element of no known extent
+        int32_t suportes = -1;                  // its carriers' bounds in suportes_, if any
         int32_t primeiro = 0, fim = 0;          // the elements [primeiro, fim)
         int32_t filhos[2] = {-1, -1};
-        // The carriers of a run of lines (other than entry elements): for
-        // each, the signed distance a * x - b * y - c of the line (a, b, c)
-        // = (x, y, raio) at the point q lies in [l0, l1], and its gradient
-        // (a, -b), read along the chord and across it, in [gu0, gu1] and
-        // [gv0, gv1]; g bounds |a| + |b|, c bounds |raio|, and `escala`, at
-        // least 1 + g * (|x| + |y|) + c for q and for every point a bound of
-        // the run was worked out about, the magnitudes of their rounding.
-        bool suportes = false;
+    };
+
+    // The carriers of a run of lines (other than entry elements): for each,
+    // the signed distance a * x - b * y - c of the line (a, b, c) = (x, y,
+    // raio) at the point q lies in [l0, l1], and its gradient (a, -b), read
+    // along the run's chord and across it, in [gu0, gu1] and [gv0, gv1]; g
+    // bounds |a| + |b|, c bounds |raio|, and `escala`, at least
+    // 1 + g * (|x| + |y|) + c for q and for every point a bound of the run
+    // was worked out about, the magnitudes of their rounding. Kept apart from
+    // the runs, which every query walks: only the few runs worth them have
+    // them.
+    struct Suportes {
         double qx = 0, qy = 0, l0 = 0, l1 = 0, gu0 = 0, gu1 = 0, gv0 = 0, gv1 = 0, g = 0, c = 0, escala = 0;
     };
 
     // How far the carriers' distances spread over the run's own points
     // (along the chord, and across it by the reach): the least width their
     // band can have about a point there.
-    double espalhamento(const No& no) const {
-        return (no.l1 - no.l0) + (no.gu1 - no.gu0) * (no.u1 - no.u0) / 2 +
-               (no.gv1 - no.gv0) * (no.v1 - no.v0 + alcance_);
+    double espalhamento(const No& no, const Suportes& s) const {
+        return (s.l1 - s.l0) + (s.gu1 - s.gu0) * (no.u1 - no.u0) / 2 + (s.gv1 - s.gv0) * (no.v1 - no.v0 + alcance_);
     }
 
     // The products of [a0, a1] with v: their least and greatest.
@@ -631,44 +636,43 @@ private:
     // gradient's product with the step between them. Each step rounds by
     // some units in the last place of the magnitudes in `escala`, a few
     // dozen levels far below the widening of suportesLonge.
-    void juntarSuportes(No& no, const No& a, const No& b, const Pontas* pontas) const {
-        no.suportes = false;
-        if (!a.suportes || !b.suportes) return;
+    bool juntarSuportes(const No& no, Suportes& s, const No& a, const No& b, const Pontas* pontas) const {
+        if (a.suportes < 0 || b.suportes < 0) return false;
+        const Suportes& sa = suportes_[static_cast<size_t>(a.suportes)];
+        const Suportes& sb = suportes_[static_cast<size_t>(b.suportes)];
         const Xy q = pontas[static_cast<size_t>(b.primeiro)].inicio;
         constexpr double infinito = std::numeric_limits<double>::infinity();
         double l0 = infinito, l1 = -infinito, gu0 = infinito, gu1 = -infinito, gv0 = infinito, gv1 = -infinito;
-        for (const No* f : {&a, &b}) {
+        for (const auto& [f, sf] : {std::pair{&a, &sa}, std::pair{&b, &sb}}) {
             // The half's frame read in the run's: û_f . û, v̂_f . û, û_f . v̂, v̂_f . v̂.
             const double uu = f->ux * no.ux + f->uy * no.uy, vu = -f->uy * no.ux + f->ux * no.uy;
             const double uv = -f->ux * no.uy + f->uy * no.ux, vv = f->uy * no.uy + f->ux * no.ux;
             double m0, m1, n0, n1;
-            produto(f->gu0, f->gu1, uu, m0, m1);
-            produto(f->gv0, f->gv1, vu, n0, n1);
+            produto(sf->gu0, sf->gu1, uu, m0, m1);
+            produto(sf->gv0, sf->gv1, vu, n0, n1);
             gu0 = std::min(gu0, m0 + n0);
             gu1 = std::max(gu1, m1 + n1);
-            produto(f->gu0, f->gu1, uv, m0, m1);
-            produto(f->gv0, f->gv1, vv, n0, n1);
+            produto(sf->gu0, sf->gu1, uv, m0, m1);
+            produto(sf->gv0, sf->gv1, vv, n0, n1);
             gv0 = std::min(gv0, m0 + n0);
             gv1 = std::max(gv1, m1 + n1);
-            const double dx = q.x - f->qx, dy = q.y - f->qy;
+            const double dx = q.x - sf->qx, dy = q.y - sf->qy;
             const double du = dx * f->ux + dy * f->uy, dv = dy * f->ux - dx * f->uy;
-            produto(f->gu0, f->gu1, du, m0, m1);
-            produto(f->gv0, f->gv1, dv, n0, n1);
-            l0 = std::min(l0, f->l0 + m0 + n0);
-            l1 = std::max(l1, f->l1 + m1 + n1);
+            produto(sf->gu0, sf->gu1, du, m0, m1);
+            produto(sf->gv0, sf->gv1, dv, n0, n1);
+            l0 = std::min(l0, sf->l0 + m0 + n0);
+            l1 = std::max(l1, sf->l1 + m1 + n1);
         }
-        const double g = std::max(a.g, b.g), c = std::max(a.c, b.c);
-        const double escala = std::max({a.escala, b.escala, 1 + g * (std::fabs(q.x) + std::fabs(q.y)) + c});
-        if (!std::isfinite(l0 + l1 + gu0 + gu1 + gv0 + gv1 + escala)) return;
-        std::tie(no.qx, no.qy, no.l0, no.l1, no.gu0, no.gu1, no.gv0, no.gv1, no.g, no.c, no.escala) =
-            std::tie(q.x, q.y, l0, l1, gu0, gu1, gv0, gv1, g, c, escala);
-        no.suportes = true;
+        const double g = std::max(sa.g, sb.g), c = std::max(sa.c, sb.c);
+        const double escala = std::max({sa.escala, sb.escala, 1 + g * (std::fabs(q.x) + std::fabs(q.y)) + c});
+        if (!std::isfinite(l0 + l1 + gu0 + gu1 + gv0 + gv1 + escala)) return false;
+        s = {q.x, q.y, l0, l1, gu0, gu1, gv0, gv1, g, c, escala};
+        return true;
     }
 
     // The carrier bounds of a run, when every element but the entry ones is
     // a line, about the start of its middle element.
-    static void limitarSuportes(No& no, const Elemento* elementos, const Pontas* pontas) {
-        no.suportes = false;
+    static bool limitarSuportes(const No& no, Suportes& s, const Elemento* elementos, const Pontas* pontas) {
         const Xy q = pontas[static_cast<size_t>(no.primeiro + (no.fim - no.primeiro) / 2)].inicio;
         constexpr double infinito = std::numeric_limits<double>::infinity();
         double l0 = infinito, l1 = -infinito, gu0 = infinito, gu1 = -infinito, gv0 = infinito, gv1 = -infinito;
@@ -677,7 +681,7 @@ private:
         for (int32_t i = no.primeiro; i < no.fim; ++i) {
             const Elemento& e = elementos[i];
             if (e.marcaEntrada != 0) continue;
-            if (!tipoComoReta(e.tipo)) return;
+            if (!tipoComoReta(e.tipo)) return false;
             alguma = true;
             const double a = e.x, b = e.y;
             const double l = q.x * a - q.y * b - e.raio;
@@ -692,10 +696,9 @@ private:
             c = std::max(c, std::fabs(e.raio));
         }
         const double escala = 1 + g * (std::fabs(q.x) + std::fabs(q.y)) + c;
-        if (!alguma || !std::isfinite(l0 + l1 + gu0 + gu1 + gv0 + gv1 + escala)) return;
-        std::tie(no.qx, no.qy, no.l0, no.l1, no.gu0, no.gu1, no.gv0, no.gv1, no.g, no.c, no.escala) =
-            std::tie(q.x, q.y, l0, l1, gu0, gu1, gv0, gv1, g, c, escala);
-        no.suportes = true;
+        if (!alguma || !std::isfinite(l0 + l1 + gu0 + gu1 + gv0 + gv1 + escala)) return false;
+        s = {q.x, q.y, l0, l1, gu0, gu1, gv0, gv1, g, c, escala};
+        return true;
     }
 
     // Whether the signed distance of every carrier of the run from (x, y)
@@ -708,13 +711,13 @@ private:
     // test itself works out is some units in the last place of the
     // magnitudes in `escala` and g * (|x| + |y|); the bounds are widened by a
     // billionth of them, far beyond that.
-    static bool suportesLonge(const No& no, double x, double y, const LimitesSuporte& limites) {
-        const double wx = x - no.qx, wy = y - no.qy;
+    static bool suportesLonge(const No& no, const Suportes& s, double x, double y, const LimitesSuporte& limites) {
+        const double wx = x - s.qx, wy = y - s.qy;
         const double wu = wx * no.ux + wy * no.uy, wv = wy * no.ux - wx * no.uy;
-        const double u0 = wu >= 0 ? no.gu0 * wu : no.gu1 * wu, u1 = wu >= 0 ? no.gu1 * wu : no.gu0 * wu;
-        const double v0 = wv >= 0 ? no.gv0 * wv : no.gv1 * wv, v1 = wv >= 0 ? no.gv1 * wv : no.gv0 * wv;
-        const double folga = 1e-9 * (no.escala + no.g * (std::fabs(x) + std::fabs(y)));
-        const double menor = no.l0 + u0 + v0 - folga, maior = no.l1 + u1 + v1 + folga;
+        const double u0 = wu >= 0 ? s.gu0 * wu : s.gu1 * wu, u1 = wu >= 0 ? s.gu1 * wu : s.gu0 * wu;
+        const double v0 = wv >= 0 ? s.gv0 * wv : s.gv1 * wv, v1 = wv >= 0 ? s.gv1 * wv : s.gv0 * wv;
+        const double folga = 1e-9 * (s.escala + s.g * (std::fabs(x) + std::fabs(y)));
+        const double menor = s.l0 + u0 + v0 - folga, maior = s.l1 + u1 + v1 + folga;
         // NaN anywhere leaves the run in.
         const double de = limites.sinal > 0 ? menor : -maior, ate = limites.sinal > 0 ? maior : -menor;
         return de > limites.acima || ate < -limites.abaixo;
@@ -838,11 +841,14 @@ private:
     std::vector<int32_t> nivel_, acima_;  // the levels while they are built
     int32_t raiz_ = -1;
     size_t todos_ = 0;  // the elements walked whole (no runs built)
-    bool comSuportes_ = false;
-    double alcance_ = 0;  // the reach of the usual queries
+    std::vector<Suportes> suportes_;  // the carriers' bounds of the runs that have them
+    double alcance_ = 0;              // the reach of the usual queries
 
 public:
-    size_t bytes() const { return nos_.capacity() * sizeof(No) + (nivel_.capacity() + acima_.capacity()) * sizeof(int32_t); }
+    size_t bytes() const {
+        return nos_.capacity() * sizeof(No) + suportes_.capacity() * sizeof(Suportes) +
+               (nivel_.capacity() + acima_.capacity()) * sizeof(int32_t);
+    }
 };
 
 // The source profile of an offset with the indexes of its elements, shared
