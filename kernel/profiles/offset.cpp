@@ -474,12 +474,31 @@ private:
 // without visiting its elements, and the test of a piece of the parallel
 // costs about the same whatever the number of sides near it. Answers come in
 // ascending element order.
+// A run of lines also keeps bounds of its carriers' signed distances (see
+// LimitesSuporte): along a curve of very short sides, the sides about the
+// foot of a point come within the reach in numbers that grow with the sides,
+// yet none of them answers, as the point stands on the offset's side of
+// every carrier (a piece of the parallel against the sides it was made
+// from); those runs are left out whole.
 class ArvoreFaixas {
 public:
+    // The band of signed carrier distances (positive on the right of travel,
+    // times `sinal`) outside which no line answers a clearance test: a line
+    // whose distance times `sinal` exceeds `acima`, or falls below
+    // -`abaixo`, answers nothing.
+    struct LimitesSuporte {
+        double sinal, acima, abaixo;
+    };
+
     // The runs of the elements, in place of those before and in their memory.
-    void construir(const Elemento* elementos, const Pontas* pontas, size_t n) {
+    // `alcance`: the reach of the usual queries; `largura`: the widest spread
+    // of a run's carriers about its own points worth bounding (a wider one
+    // is never left out by them).
+    void construir(const Elemento* elementos, const Pontas* pontas, size_t n, double alcance, double largura) {
         nos_.clear();
         raiz_ = -1;
+        suportes_.clear();
+        alcance_ = alcance;
         // A single run is walked whole: its box, built from a sine and a
         // cosine per arc, would save no more than a walk of its few
         // elements costs, and every element it would leave out lies beyond
@@ -506,12 +525,40 @@ public:
             nivel.swap(acima);
         }
         raiz_ = nivel[0];
+        // A run comes after its two halves: each is bounded from theirs.
+        for (No& no : nos_) {
+            Suportes s;
+            const bool limitado = no.filhos[0] < 0 ? limitarSuportes(no, s, elementos, pontas)
+                                                   : juntarSuportes(no, s, nos_[static_cast<size_t>(no.filhos[0])],
+                                                                    nos_[static_cast<size_t>(no.filhos[1])], pontas);
+            if (!limitado || !(espalhamento(no, s) <= largura)) continue;
+            no.suportes = static_cast<int32_t>(suportes_.size());
+            suportes_.push_back(s);
+        }
     }
+
+    // Whether some run bounds its carriers (else no query needs the band).
+    bool comSuportes() const { return !suportes_.empty(); }
 
     // The elements of every run that may hold a point nearer to (x, y) than
     // `alcance`, ascending, that `aceitar` takes.
+    // With `limites`, the runs whose carriers all lie outside their band are
+    // left out too (entry elements count as lying outside: no caller takes
+    // them).
     template <typename Aceitar>
-    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar&& aceitar) const {
+    void consultar(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar&& aceitar,
+                   const LimitesSuporte* limites = nullptr) const {
+        // Two walks, so that a query without the band asks nothing more per run.
+        if (limites) percorrer<true>(x, y, alcance, saida, aceitar, *limites);
+        else percorrer<false>(x, y, alcance, saida, aceitar, LimitesSuporte{});
+    }
+
+private:
+    // Flattened: a call per element kept (the list's growth, the caller's
+    // test) would cost more than the walk's own work.
+    template <bool comLimites, typename Aceitar>
+    [[gnu::flatten]] void percorrer(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar& aceitar,
+                                    const LimitesSuporte& limites) const {
         saida.clear();
         for (size_t i = 0; i < todos_; ++i)
             if (aceitar(static_cast<int32_t>(i))) saida.push_back(static_cast<int32_t>(i));
@@ -528,6 +575,9 @@ public:
         while (topo > 0) {
             const No& no = nos_[static_cast<size_t>(pilha[--topo])];
             if (!no.ilimitado && longe(no, x, y, alcance, alcance2)) continue;
+            if constexpr (comLimites)
+                if (no.suportes >= 0 && suportesLonge(no, suportes_[static_cast<size_t>(no.suportes)], x, y, limites))
+                    continue;
             if (no.filhos[0] < 0) {
                 for (int32_t i = no.primeiro; i < no.fim; ++i)
                     if (aceitar(i)) saida.push_back(i);
@@ -539,7 +589,6 @@ public:
         }
     }
 
-private:
     static constexpr size_t tamanhoFolha = 8;
     // Arcs this small (the corner arcs an offset inserts) count as their
     // whole circle in a run's box.
@@ -548,9 +597,131 @@ private:
         double ox = 0, oy = 0, ux = 1, uy = 0;  // the chord's start and direction
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the box along and across it
         bool ilimitado = false;                 // holds an element of no known extent
+        int32_t suportes = -1;                  // its carriers' bounds in suportes_, if any
         int32_t primeiro = 0, fim = 0;          // the elements [primeiro, fim)
         int32_t filhos[2] = {-1, -1};
     };
+
+    // The carriers of a run of lines (other than entry elements): for each,
+    // the signed distance a * x - b * y - c of the line (a, b, c) = (x, y,
+    // raio) at the point q lies in [l0, l1], and its gradient (a, -b), read
+    // along the run's chord and across it, in [gu0, gu1] and [gv0, gv1]; g
+    // bounds |a| + |b|, c bounds |raio|, and `escala`, at least
+    // 1 + g * (|x| + |y|) + c for q and for every point a bound of the run
+    // was worked out about, the magnitudes of their rounding. Kept apart from
+    // the runs, which every query walks: only the few runs worth them have
+    // them.
+    struct Suportes {
+        double qx = 0, qy = 0, l0 = 0, l1 = 0, gu0 = 0, gu1 = 0, gv0 = 0, gv1 = 0, g = 0, c = 0, escala = 0;
+    };
+
+    // How far the carriers' distances spread over the run's own points
+    // (along the chord, and across it by the reach): the least width their
+    // band can have about a point there.
+    double espalhamento(const No& no, const Suportes& s) const {
+        return (s.l1 - s.l0) + (s.gu1 - s.gu0) * (no.u1 - no.u0) / 2 + (s.gv1 - s.gv0) * (no.v1 - no.v0 + alcance_);
+    }
+
+    // The products of [a0, a1] with v: their least and greatest.
+    static void produto(double a0, double a1, double v, double& menor, double& maior) {
+        menor = v >= 0 ? a0 * v : a1 * v;
+        maior = v >= 0 ? a1 * v : a0 * v;
+    }
+
+    // The bounds of a run from those of its halves, about the start of the
+    // right one's first element: each half's gradients lie in its box along
+    // and across its chord, so along and across the run's chord they lie
+    // within the products of that box with the turn between the frames, and
+    // its distances at the run's point differ from those at the half's by a
+    // gradient's product with the step between them. Each step rounds by
+    // some units in the last place of the magnitudes in `escala`, a few
+    // dozen levels far below the widening of suportesLonge.
+    bool juntarSuportes(const No& no, Suportes& s, const No& a, const No& b, const Pontas* pontas) const {
+        if (a.suportes < 0 || b.suportes < 0) return false;
+        const Suportes& sa = suportes_[static_cast<size_t>(a.suportes)];
+        const Suportes& sb = suportes_[static_cast<size_t>(b.suportes)];
+        const Xy q = pontas[static_cast<size_t>(b.primeiro)].inicio;
+        constexpr double infinito = std::numeric_limits<double>::infinity();
+        double l0 = infinito, l1 = -infinito, gu0 = infinito, gu1 = -infinito, gv0 = infinito, gv1 = -infinito;
+        for (const auto& [f, sf] : {std::pair{&a, &sa}, std::pair{&b, &sb}}) {
+            // The half's frame read in the run's: û_f . û, v̂_f . û, û_f . v̂, v̂_f . v̂.
+            const double uu = f->ux * no.ux + f->uy * no.uy, vu = -f->uy * no.ux + f->ux * no.uy;
+            const double uv = -f->ux * no.uy + f->uy * no.ux, vv = f->uy * no.uy + f->ux * no.ux;
+            double m0, m1, n0, n1;
+            produto(sf->gu0, sf->gu1, uu, m0, m1);
+            produto(sf->gv0, sf->gv1, vu, n0, n1);
+            gu0 = std::min(gu0, m0 + n0);
+            gu1 = std::max(gu1, m1 + n1);
+            produto(sf->gu0, sf->gu1, uv, m0, m1);
+            produto(sf->gv0, sf->gv1, vv, n0, n1);
+            gv0 = std::min(gv0, m0 + n0);
+            gv1 = std::max(gv1, m1 + n1);
+            const double dx = q.x - sf->qx, dy = q.y - sf->qy;
+            const double du = dx * f->ux + dy * f->uy, dv = dy * f->ux - dx * f->uy;
+            produto(sf->gu0, sf->gu1, du, m0, m1);
+            produto(sf->gv0, sf->gv1, dv, n0, n1);
+            l0 = std::min(l0, sf->l0 + m0 + n0);
+            l1 = std::max(l1, sf->l1 + m1 + n1);
+        }
+        const double g = std::max(sa.g, sb.g), c = std::max(sa.c, sb.c);
+        const double escala = std::max({sa.escala, sb.escala, 1 + g * (std::fabs(q.x) + std::fabs(q.y)) + c});
+        if (!std::isfinite(l0 + l1 + gu0 + gu1 + gv0 + gv1 + escala)) return false;
+        s = {q.x, q.y, l0, l1, gu0, gu1, gv0, gv1, g, c, escala};
+        return true;
+    }
+
+    // The carrier bounds of a run, when every element but the entry ones is
+    // a line, about the start of its middle element.
+    static bool limitarSuportes(const No& no, Suportes& s, const Elemento* elementos, const Pontas* pontas) {
+        const Xy q = pontas[static_cast<size_t>(no.primeiro + (no.fim - no.primeiro) / 2)].inicio;
+        constexpr double infinito = std::numeric_limits<double>::infinity();
+        double l0 = infinito, l1 = -infinito, gu0 = infinito, gu1 = -infinito, gv0 = infinito, gv1 = -infinito;
+        double g = 0, c = 0;
+        bool alguma = false;
+        for (int32_t i = no.primeiro; i < no.fim; ++i) {
+            const Elemento& e = elementos[i];
+            if (e.marcaEntrada != 0) continue;
+            if (!tipoComoReta(e.tipo)) return false;
+            alguma = true;
+            const double a = e.x, b = e.y;
+            const double l = q.x * a - q.y * b - e.raio;
+            const double gu = a * no.ux - b * no.uy, gv = -a * no.uy - b * no.ux;
+            l0 = std::min(l0, l);
+            l1 = std::max(l1, l);
+            gu0 = std::min(gu0, gu);
+            gu1 = std::max(gu1, gu);
+            gv0 = std::min(gv0, gv);
+            gv1 = std::max(gv1, gv);
+            g = std::max(g, std::fabs(a) + std::fabs(b));
+            c = std::max(c, std::fabs(e.raio));
+        }
+        const double escala = 1 + g * (std::fabs(q.x) + std::fabs(q.y)) + c;
+        if (!alguma || !std::isfinite(l0 + l1 + gu0 + gu1 + gv0 + gv1 + escala)) return false;
+        s = {q.x, q.y, l0, l1, gu0, gu1, gv0, gv1, g, c, escala};
+        return true;
+    }
+
+    // Whether the signed distance of every carrier of the run from (x, y)
+    // lies outside the band of `limites`. For a line k of the run and
+    // w = (x, y) - q, its distance is l_k + (a, -b) . w, and the dot product
+    // is the sum of its parts along the chord and across it (the chord's
+    // direction is a unit vector to within rounding): each part lies between
+    // the products of w's component with the ends of the gradient's range.
+    // Every rounding of those sums, of the bounds and of the distance the
+    // test itself works out is some units in the last place of the
+    // magnitudes in `escala` and g * (|x| + |y|); the bounds are widened by a
+    // billionth of them, far beyond that.
+    static bool suportesLonge(const No& no, const Suportes& s, double x, double y, const LimitesSuporte& limites) {
+        const double wx = x - s.qx, wy = y - s.qy;
+        const double wu = wx * no.ux + wy * no.uy, wv = wy * no.ux - wx * no.uy;
+        const double u0 = wu >= 0 ? s.gu0 * wu : s.gu1 * wu, u1 = wu >= 0 ? s.gu1 * wu : s.gu0 * wu;
+        const double v0 = wv >= 0 ? s.gv0 * wv : s.gv1 * wv, v1 = wv >= 0 ? s.gv1 * wv : s.gv0 * wv;
+        const double folga = 1e-9 * (s.escala + s.g * (std::fabs(x) + std::fabs(y)));
+        const double menor = s.l0 + u0 + v0 - folga, maior = s.l1 + u1 + v1 + folga;
+        // NaN anywhere leaves the run in.
+        const double de = limites.sinal > 0 ? menor : -maior, ate = limites.sinal > 0 ? maior : -menor;
+        return de > limites.acima || ate < -limites.abaixo;
+    }
 
     // Whether every point of the run lies farther from (x, y) than the
     // reach, by its widened square `alcance2` when that is positive.
@@ -670,9 +841,14 @@ private:
     std::vector<int32_t> nivel_, acima_;  // the levels while they are built
     int32_t raiz_ = -1;
     size_t todos_ = 0;  // the elements walked whole (no runs built)
+    std::vector<Suportes> suportes_;  // the carriers' bounds of the runs that have them
+    double alcance_ = 0;              // the reach of the usual queries
 
 public:
-    size_t bytes() const { return nos_.capacity() * sizeof(No) + (nivel_.capacity() + acima_.capacity()) * sizeof(int32_t); }
+    size_t bytes() const {
+        return nos_.capacity() * sizeof(No) + suportes_.capacity() * sizeof(Suportes) +
+               (nivel_.capacity() + acima_.capacity()) * sizeof(int32_t);
+    }
 };
 
 // The source profile of an offset with the indexes of its elements, shared
@@ -706,7 +882,10 @@ struct PerfilFonte {
         for (size_t i = 0; i < n; ++i) pontas[i] = pontasDe(p.elementos[i]);
         indice.indexar(p.elementos.data(), n, margemDistancia, std::isfinite(alcance) ? std::fabs(alcance) : 0,
                        pontas.data());
-        faixas.construir(p.elementos.data(), pontas.data(), n);
+        // Runs whose carriers spread over more than twice the margin and
+        // the tolerances about their points are never left out by them.
+        faixas.construir(p.elementos.data(), pontas.data(), n, std::isfinite(alcance) ? std::fabs(alcance) : 0,
+                         2 * (margemDistancia + 2 * std::fabs(toleranciaGeometrica)));
         ponto = criarPontoXYZ(0, 0, 0);
         pe = caixa = Elemento{};
     }
@@ -755,6 +934,21 @@ struct BuscaNoRaio {
     double tol;
     int32_t primeiroPerto = -1, ultimoLado = -1, resposta = -1;
     int32_t respostaFinal() const { return primeiroPerto >= 0 ? primeiroPerto : resposta; }
+
+    // The band of carrier distances outside which suporteResponde lets no
+    // line through: times the circle's sign, a distance above the margin's
+    // inner edge, twice the tolerance and zero has the circle's sign and
+    // fails the side test; one at or beyond alemDoRaio either way fails the
+    // first. False when the circle has no sign or a threshold is not finite.
+    bool limitesDeSuporte(ArvoreFaixas::LimitesSuporte& limites) const {
+        if (sinalCirculo == 0 || !std::isfinite(alemDoRaio + dentroDaMargem + tol)) return false;
+        double acima = 0;
+        if (dentroDaMargem > acima) acima = dentroDaMargem;
+        if (2 * tol > acima) acima = 2 * tol;
+        if (alemDoRaio < acima) acima = alemDoRaio;
+        limites = {sinalCirculo, acima, alemDoRaio};
+        return true;
+    }
 
     // Whether the distance from the carrier of e (infinite line, full
     // circle) leaves room for an answer: it bounds both tests, so a carrier
@@ -839,10 +1033,18 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     // most of those within the radius' square are).
     const Elemento* const elementos = fonte.perfil->elementos.data();
     const IndiceCaixas::Caixa* const caixas = fonte.indice.caixas();
-    auto aceitar = [&](int32_t k) { return podeResponder(elementos, caixas, k, cx, cy, r2); };
+    // Inlined into the walks that ask it for every element of a run.
+    auto aceitar = [&](int32_t k) __attribute__((always_inline)) {
+        return podeResponder(elementos, caixas, k, cx, cy, r2);
+    };
     const double alcance = alcanceNoRaio(cx, cy, r);
     if (std::isfinite(alcance)) {
-        fonte.faixas.consultar(cx, cy, alcance, fonte.candidatos, aceitar);
+        // Runs whose carriers the walk below would all turn away are left
+        // out whole.
+        ArvoreFaixas::LimitesSuporte limites;
+        const bool comLimites =
+            fonte.faixas.comSuportes() && BuscaNoRaio(cx, cy, raioCirculo).limitesDeSuporte(limites);
+        fonte.faixas.consultar(cx, cy, alcance, fonte.candidatos, aceitar, comLimites ? &limites : nullptr);
     } else {
         fonte.indice.consultar(cx - r, cy - r, cx + r, cy + r, fonte.candidatos, false);
         std::erase_if(fonte.candidatos, [&](int32_t k) { return !aceitar(k); });
