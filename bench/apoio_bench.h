@@ -3,7 +3,6 @@
 #pragma once
 #include <linux/perf_event.h>
 #include <malloc.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>

@@ -40,17 +40,15 @@ bool prepararPaginas(void* inicio, size_t tamanho) {
 }
 
 void PreparoTexto::antesDeCrescer(std::string& texto, size_t tamanho) {
-    constexpr size_t trecho = size_t{64} << 10;
-    if (tamanho < trecho) return;
+    if (tamanho < trechoAdiante) return;
     if (tamanho > texto.capacity()) {
         std::string maior;
         maior.reserve(std::max(tamanho, 2 * texto.capacity()));
-        const size_t pronto = std::min(maior.capacity(), tamanho + trecho);
-        prepararPaginas(maior.data(), pronto);
+        char* const inicio = maior.data();
+        ate_ = prepararAdiante(inicio, inicio + tamanho, inicio + maior.capacity()) - inicio;
         maior.append(texto);
         texto.swap(maior);
         em_ = texto.data();
-        ate_ = pronto;
         return;
     }
     // Room the text got elsewhere counts as ready up to what it holds.
@@ -58,11 +56,8 @@ void PreparoTexto::antesDeCrescer(std::string& texto, size_t tamanho) {
         em_ = texto.data();
         ate_ = texto.size();
     }
-    if (tamanho > ate_) {
-        const size_t pronto = std::min(texto.capacity(), tamanho + trecho);
-        prepararPaginas(texto.data() + ate_, pronto - ate_);
-        ate_ = pronto;
-    }
+    char* const inicio = texto.data();
+    ate_ = prepararAdiante(inicio + ate_, inicio + tamanho, inicio + texto.capacity()) - inicio;
 }
 
 }  // namespace plataforma

@@ -29,6 +29,30 @@ void reservarPreparado(std::vector<T, A>& v, size_t quantidade) {
     prepararPaginas(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
 }
 
+// Empties a working list that is about to be written to `quantidade`
+// entries: the room it has is kept (a list made again in the same memory),
+// or it takes exactly that, made ready in one call.
+template <class T, class A>
+void esvaziarComEspaco(std::vector<T, A>& v, size_t quantidade) {
+    v.clear();
+    reservarPreparado(v, quantidade);
+}
+
+// In a block filled from its front, before the bytes up to `escritoAte` are
+// written: makes ready the pages from `prontoAte` (the end of those made
+// ready so far) to a stretch past `escritoAte`, never past the block's
+// `fim`, and gives the new end made ready. One call for many pages, and a
+// holder that writes little makes no more than a stretch ready.
+inline constexpr size_t trechoAdiante = size_t{64} << 10;
+template <class Byte>
+Byte* prepararAdiante(Byte* prontoAte, Byte* escritoAte, Byte* fim) {
+    static_assert(sizeof(Byte) == 1);
+    if (escritoAte <= prontoAte) return prontoAte;
+    Byte* const ate = static_cast<size_t>(fim - escritoAte) > trechoAdiante ? escritoAte + trechoAdiante : fim;
+    prepararPaginas(prontoAte, static_cast<size_t>(ate - prontoAte));
+    return ate;
+}
+
 // A long text that grows a little at a time (a statement written back for
 // each of many parts): it takes its new room as a string would, twice what
 // it had, and that room is made ready a stretch at a time ahead of what is

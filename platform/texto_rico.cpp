@@ -12,7 +12,6 @@
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
-#include "platform/memoria.h"
 
 namespace plataforma {
 

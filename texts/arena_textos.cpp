@@ -1,7 +1,6 @@
 // Texts kept side by side in large blocks.
 #include "texts/arena_textos.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -32,13 +31,8 @@ TextoLinha ArenaTextos::guardar(std::string_view s, int32_t posicao) {
         livre_ += precisa;
         restante_ -= precisa;
         // The block's pages are made ready a stretch at a time, ahead of the
-        // texts written into them: one call for many pages instead of a
-        // fault for each, and no more than a stretch ready beyond the texts.
-        if (livre_ > preparadoAte_) {
-            char* const ate = livre_ + std::min(restante_, trechoPreparado);
-            plataforma::prepararPaginas(preparadoAte_, static_cast<size_t>(ate - preparadoAte_));
-            preparadoAte_ = ate;
-        }
+        // texts written into them.
+        preparadoAte_ = plataforma::prepararAdiante(preparadoAte_, livre_, livre_ + restante_);
     }
     // The source is read before anything of this arena is freed or moved:
     // new room never moves the old blocks.

@@ -92,7 +92,6 @@ private:
     std::vector<std::unique_ptr<char[]>> blocos_;
     char* livre_ = nullptr;   // next free byte of the last block
     char* preparadoAte_ = nullptr;  // the end of the last block's pages made ready
-    static constexpr size_t trechoPreparado = size_t{64} << 10;
     size_t restante_ = 0;     // free bytes from livre_
     size_t guardados_ = 0;
     std::shared_ptr<const std::string> fonte_;

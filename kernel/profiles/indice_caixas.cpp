@@ -2,6 +2,8 @@
 // meets a few cells and a cell holds a few boxes.
 #include "kernel/profiles/indice_caixas.h"
 
+#include "platform/memoria.h"
+
 #include <cmath>
 
 namespace {
@@ -19,7 +21,7 @@ size_t capacidade(const std::vector<T>& v) {
 void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     // Every list is cleared, not freed: its memory serves the new index.
     const size_t n = caixas.size();
-    esvaziarComEspaco(visto_, n);
+    plataforma::esvaziarComEspaco(visto_, n);
     visto_.assign(n, 0);
     carimbo_ = 0;
     valida_.assign(n, false);
@@ -45,7 +47,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     // Each box's cells, when it has few enough: worked out once, counted,
     // then the boxes filed into their cells' runs in increasing order. The
     // origin is the least corner, so no valid box has a cell below 0.
-    esvaziarComEspaco(faixas_, n);
+    plataforma::esvaziarComEspaco(faixas_, n);
     size_t pares = 0;
     int64_t maiorX = -1, maiorY = -1;
     for (int32_t k = 0; k < static_cast<int32_t>(n); ++k) {
@@ -70,7 +72,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
         for (int64_t cy = a.cy0; cy <= a.cy1; ++cy)
             for (int64_t cx = a.cx0; cx <= a.cx1; ++cx) f(cx, cy);
     };
-    esvaziarComEspaco(itens_, pares);
+    plataforma::esvaziarComEspaco(itens_, pares);
     itens_.resize(pares);
     // The block of occupied cells, when it is not much larger than the
     // pairs of box and cell: 4 bytes a cell and a direct read, where the
@@ -80,7 +82,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
         densa_ = true;
         colunas_ = maiorX + 1;
         linhas_ = maiorY + 1;
-        esvaziarComEspaco(inicios_, static_cast<size_t>(bloco) + 1);
+        plataforma::esvaziarComEspaco(inicios_, static_cast<size_t>(bloco) + 1);
         inicios_.assign(static_cast<size_t>(bloco) + 1, 0);
         const auto indice = [this](int64_t cx, int64_t cy) { return static_cast<size_t>(cy * colunas_ + cx); };
         for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
@@ -96,7 +98,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     }
     size_t tamanho = 16;
     while (tamanho < 2 * pares) tamanho *= 2;
-    esvaziarComEspaco(tabela_, tamanho);
+    plataforma::esvaziarComEspaco(tabela_, tamanho);
     tabela_.assign(tamanho, Celula{});
     for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
         paraCadaCelula(k, [&](int64_t cx, int64_t cy) { ++lugar(chave(cx, cy)).contagem; });

@@ -7,18 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/memoria.h"
-
-// Empties a working list that is about to be written to `n` entries: the
-// room it has is kept (a list made again in the same memory), or it takes
-// exactly n, made ready in one call instead of a page fault for each page
-// as it is first written.
-template <class T>
-void esvaziarComEspaco(std::vector<T>& v, size_t n) {
-    v.clear();
-    plataforma::reservarPreparado(v, n);
-}
-
 struct CaixaIndice {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };

@@ -14,6 +14,7 @@
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 #include "model/documento.h"
+#include "platform/memoria.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     // answered) where there is no polygon to test.
     const auto tamanho = static_cast<size_t>(total) + 1;
     std::vector<CaixaIndice>& caixas = listas.caixas;
-    esvaziarComEspaco(caixas, tamanho);
+    plataforma::esvaziarComEspaco(caixas, tamanho);
     caixas.push_back(CaixaIndice{1, 1, 0, 0});
     for (int32_t j = 1; j <= total; ++j) {
         const PoligonoPerfil* b = poligono(numeros[static_cast<size_t>(j)]);
@@ -145,7 +146,7 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     IndiceCaixas& indice = listas.indice;
     indice.indexar(caixas);
     std::vector<int32_t>& niveis = listas.numeros;
-    esvaziarComEspaco(niveis, tamanho);
+    plataforma::esvaziarComEspaco(niveis, tamanho);
     niveis.assign(tamanho, 0);
     for (int32_t i = 1; i <= total; ++i) {
         const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);

@@ -714,8 +714,9 @@ private:
     static bool suportesLonge(const No& no, const Suportes& s, double x, double y, const LimitesSuporte& limites) {
         const double wx = x - s.qx, wy = y - s.qy;
         const double wu = wx * no.ux + wy * no.uy, wv = wy * no.ux - wx * no.uy;
-        const double u0 = wu >= 0 ? s.gu0 * wu : s.gu1 * wu, u1 = wu >= 0 ? s.gu1 * wu : s.gu0 * wu;
-        const double v0 = wv >= 0 ? s.gv0 * wv : s.gv1 * wv, v1 = wv >= 0 ? s.gv1 * wv : s.gv0 * wv;
+        double u0, u1, v0, v1;
+        produto(s.gu0, s.gu1, wu, u0, u1);
+        produto(s.gv0, s.gv1, wv, v0, v1);
         const double folga = 1e-9 * (s.escala + s.g * (std::fabs(x) + std::fabs(y)));
         const double menor = s.l0 + u0 + v0 - folga, maior = s.l1 + u1 + v1 + folga;
         // NaN anywhere leaves the run in.

@@ -311,10 +311,8 @@ private:
 
 // A block holds many copies; a profile larger than that at its longest
 // takes a block of its own size. Its pages are made ready a stretch at a
-// time ahead of the copies written: one call for many pages, and a holder
-// of a few copies makes no more than a stretch ready.
+// time ahead of the copies written.
 constexpr size_t bytesPorBloco = size_t{1} << 20;
-constexpr size_t trechoPreparado = size_t{1} << 16;
 
 }  // namespace
 
@@ -336,11 +334,7 @@ size_t PerfisCompactos::guardar(const Perfil& perfil) {
     // and the stores take it over once they are let go: asked for a stretch
     // at a time, it costs a fraction of a fault per page (and the blocks,
     // few and large, few faults of the allocator's own).
-    if (livre_ + limite > preparadoAte_) {
-        uint8_t* const ate = livre_ + std::min(restante_, std::max(limite, trechoPreparado));
-        plataforma::prepararPaginas(preparadoAte_, static_cast<size_t>(ate - preparadoAte_));
-        preparadoAte_ = ate;
-    }
+    preparadoAte_ = plataforma::prepararAdiante(preparadoAte_, livre_ + limite, livre_ + restante_);
     Escrita escrita(livre_);
     camposPerfil(escrita, perfil);
     const auto escritos = static_cast<size_t>(escrita.fim() - livre_);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "kernel/profiles/contencao.h"
-#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
+#include "platform/memoria.h"
 #include "statements/technology/estado_cl.h"
 
 namespace {
@@ -59,9 +59,9 @@ public:
             xMin = std::min(xMin, c.centro.x), xMax = std::max(xMax, c.centro.x);
             yMin = std::min(yMin, c.centro.y), yMax = std::max(yMax, c.centro.y);
         }
-        esvaziarComEspaco(idEm_, static_cast<size_t>(ultimo - primeiro + 1));
-        esvaziarComEspaco(centros_, quantos);
-        esvaziarComEspaco(posicao_, quantos);
+        plataforma::esvaziarComEspaco(idEm_, static_cast<size_t>(ultimo - primeiro + 1));
+        plataforma::esvaziarComEspaco(centros_, quantos);
+        plataforma::esvaziarComEspaco(posicao_, quantos);
         for (int32_t i = primeiro; i <= ultimo; ++i) {
             const ContornoCorte& c = l.contornos[static_cast<size_t>(i)];
             if (!valido(c)) {
@@ -90,13 +90,13 @@ public:
         // list each: a level of many contours would otherwise cost an
         // allocation per cell.
         const size_t quantasCelulas = static_cast<size_t>(nx_ * ny_);
-        esvaziarComEspaco(inicio_, quantasCelulas + 1);
+        plataforma::esvaziarComEspaco(inicio_, quantasCelulas + 1);
         inicio_.assign(quantasCelulas + 1, 0);
-        esvaziarComEspaco(ocupadas_, quantasCelulas);
+        plataforma::esvaziarComEspaco(ocupadas_, quantasCelulas);
         ocupadas_.assign(quantasCelulas, 0);
         for (const Vetor& c : centros_) ++inicio_[static_cast<size_t>(celula(c)) + 1];
         for (size_t k = 1; k <= quantasCelulas; ++k) inicio_[k] += inicio_[k - 1];
-        esvaziarComEspaco(itens_, centros_.size());
+        plataforma::esvaziarComEspaco(itens_, centros_.size());
         itens_.resize(centros_.size());
         for (int32_t k = 0; k < static_cast<int32_t>(centros_.size()); ++k) {
             const auto h = static_cast<size_t>(celula(centros_[static_cast<size_t>(k)]));
