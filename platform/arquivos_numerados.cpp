@@ -2,6 +2,7 @@
 // a few blocks held in memory per number.
 #include "platform/arquivos_numerados.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -64,6 +65,10 @@ struct ArquivoAberto {
     int64_t ultimaCarga = -1;         // where the last block read from the disk starts
     int64_t tamanhoDisco = -1;        // -1: not known yet
     bool falhou = false;              // a write-back failed: every later use fails
+    // Room on the disk taken ahead of the file's end (its length unchanged),
+    // up to `reservadoAte`: see reservarAdiante.
+    int64_t reservadoAte = 0;
+    bool semReserva = false;  // the file system refused it once: not asked again
 };
 
 bool fechar(ArquivoAberto& a);
@@ -179,7 +184,7 @@ int64_t lerEmPartes(int descritor, iovec* partes, size_t n, int64_t tamanho, int
 }
 
 constexpr int64_t bytesPorBloco = 16 * 1024;
-constexpr size_t blocosPorArquivo = 32;
+constexpr size_t blocosPorArquivo = 64;
 
 int64_t tamanhoBloco(const ArquivoAberto& a) {
     return std::max<int64_t>(1, bytesPorBloco / a.tamanhoRegistro) * a.tamanhoRegistro;
@@ -233,6 +238,34 @@ int64_t tamanhoLogico(const ArquivoAberto& a) {
     for (const Bloco& b : a.blocos)
         if (b.sujo()) tamanho = std::max(tamanho, b.inicio + b.sujoAte);
     return tamanho;
+}
+
+// A file that grows past the blocks it holds has its room on the disk taken
+// a stretch ahead of what is written, its length left as it is: the file
+// system then writes into room it already holds, which costs the writer less
+// than room found for every page it appends. The room past the end is given
+// back at the close. A file system that cannot do it, or has no room for a
+// stretch, is simply written as before: the write reports a full disk.
+void reservarAdiante(ArquivoAberto& a, int64_t posicao, int64_t fim) {
+    constexpr int64_t trecho = 8 * 1024 * 1024;
+    if (a.semReserva || fim <= a.reservadoAte || !conhecerTamanho(a) || fim <= a.tamanhoDisco) return;
+    const int64_t de = std::max(a.reservadoAte, posicao);
+    const int64_t ate = (fim / trecho + 1) * trecho;
+    if (fallocate(descritorDe(a), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(de), static_cast<off_t>(ate - de)) == 0)
+        a.reservadoAte = ate;
+    else
+        a.semReserva = true;
+}
+
+// Gives back the room taken past the file's end: cut to its own length, the
+// file keeps every byte. Room that cannot be given back is lost on the disk
+// until the file is next emptied, never in the file.
+void devolverReserva(ArquivoAberto& a) {
+    if (a.reservadoAte == 0) return;
+    a.reservadoAte = 0;
+    const int descritor = descritorDe(a);
+    if (const int64_t tamanho = tamanhoDescritor(descritor); tamanho >= 0)
+        (void)ftruncate(descritor, static_cast<off_t>(tamanho));
 }
 
 // Writes the changed bytes of `n` held blocks whose changed bytes follow
@@ -311,7 +344,14 @@ bool gravarComVizinhos(ArquivoAberto& a, Bloco& b) {
     size_t ate = de + 1;
     while (de > 0 && ordem[de - 1] != emUso && seguem(*ordem[de - 1], *ordem[de])) --de;
     while (ate < n && ordem[ate] != emUso && seguem(*ordem[ate - 1], *ordem[ate])) ++ate;
-    return gravarSeguidos(a, ordem.data() + de, ate - de);
+    // Only a file grown past the blocks it holds takes room ahead: one
+    // written at its flush or close (a file opened for one call) does not.
+    reservarAdiante(a, ordem[de]->inicio + ordem[de]->sujoDe, ordem[ate - 1]->inicio + ordem[ate - 1]->sujoAte);
+    if (!gravarSeguidos(a, ordem.data() + de, ate - de)) return false;
+    // The blocks written back with it are those the writer has left behind:
+    // their places go next, before blocks read ahead and not read yet.
+    for (size_t i = de; i < ate; ++i) ordem[i]->uso = 0;
+    return true;
 }
 
 // Writes the held blocks back and forgets them and the known length: the
@@ -460,6 +500,7 @@ bool descarregar(ArquivoAberto& a) {
 bool fechar(ArquivoAberto& a) {
     if (!a.fluxo) return true;
     bool feito = descarregar(a);
+    devolverReserva(a);
     if (std::fclose(a.fluxo.release()) != 0) feito = false;
     const dev_t dispositivo = a.dispositivo;
     const ino_t inode = a.inode;

@@ -1,9 +1,11 @@
 // Numbered binary files: records by number, byte streams, exact bytes, reads
 // that never pass the end, records held in blocks, write failures that
-// surface, free numbers and closing on every way out.
+// surface, free numbers, closing on every way out, and the room on the disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/arquivos_numerados.h"
@@ -320,4 +322,62 @@ TEST_F(ArquivosNumerados, ARecordReadIntoABufferIsWholeOrNothing) {
     // The same file under a second number: reads go to the disk.
     ASSERT_TRUE(abrirArquivoNumerado(7, caminho, AcessoArquivo::aleatorio, 8));
     verificar("shared");
+}
+
+namespace {
+
+// The bytes this process has read through read calls so far (the kernel's
+// count, whatever layer asked).
+int64_t bytesLidosPeloProcesso() {
+    std::ifstream io("/proc/self/io");
+    std::string nome;
+    int64_t valor = 0;
+    while (io >> nome >> valor)
+        if (nome == "rchar:") return valor;
+    return -1;
+}
+
+}  // namespace
+
+// A work file read in order while its end grows (a cut reads each profile's
+// records and appends three times as many) reads each of its blocks from the
+// disk once: the blocks read ahead are not given up for the places of blocks
+// already written back. Grown past its room in memory, the file takes room
+// on the disk ahead of its end; once closed it holds its records exactly and
+// no room past its end.
+TEST_F(ArquivosNumerados, AFileReadWhileItGrowsReadsEachBlockOnceAndKeepsNoRoomPastItsEnd) {
+    constexpr int32_t tamanho = 256, lidos = 16500;
+    const std::string caminho = pasta / "G";
+    ASSERT_TRUE(abrirArquivoNumerado(1, caminho, AcessoArquivo::aleatorio, tamanho));
+    std::string modelo;
+    auto gravar = [&](int32_t registro) {
+        std::string dados = std::to_string(registro);
+        dados.resize(tamanho, static_cast<char>('a' + registro % 26));
+        ASSERT_TRUE(gravarRegistroNumerado(1, registro, dados)) << registro;
+        ASSERT_EQ(modelo.size(), static_cast<size_t>(registro - 1) * tamanho);
+        modelo += dados;
+    };
+    int32_t proximo = 1;
+    while (proximo <= lidos) gravar(proximo++);
+    ASSERT_TRUE(descarregarArquivosNumerados());
+    const int64_t antes = bytesLidosPeloProcesso();
+    if (antes < 0) GTEST_SKIP() << "no read count";
+    std::string lido;
+    for (int32_t r = 1; r <= lidos; ++r) {
+        ASSERT_TRUE(lerRegistroNumerado(1, r, lido)) << r;
+        ASSERT_EQ(lido, modelo.substr(static_cast<size_t>(r - 1) * tamanho, tamanho)) << r;
+        for (int k = 0; k < 3; ++k) gravar(proximo++);
+    }
+    const int64_t lidosDoDisco = bytesLidosPeloProcesso() - antes;
+    EXPECT_GE(lidosDoDisco, int64_t{lidos} * tamanho);
+    // Past the records read, the last blocks read ahead (eight at most) and
+    // the count's own file: a block read twice per few read would pass it.
+    EXPECT_LE(lidosDoDisco, int64_t{lidos} * tamanho + 8 * 16 * 1024 + 4096);
+    EXPECT_TRUE(fecharArquivoNumerado(1));
+    EXPECT_EQ(lerArquivo(caminho), modelo);
+    struct stat estado {};
+    ASSERT_EQ(stat(caminho.c_str(), &estado), 0);
+    EXPECT_EQ(estado.st_size, static_cast<off_t>(modelo.size()));
+    // The room it holds on the disk: its own bytes, not a stretch past them.
+    EXPECT_LT(static_cast<int64_t>(estado.st_blocks) * 512, static_cast<int64_t>(modelo.size()) + 1024 * 1024);
 }
