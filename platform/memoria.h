@@ -38,6 +38,13 @@ void esvaziarComEspaco(std::vector<T, A>& v, size_t quantidade) {
     reservarPreparado(v, quantidade);
 }
 
+// The same list made `quantidade` copies of `valor` at once, in that room.
+template <class T, class A>
+void preencherComEspaco(std::vector<T, A>& v, size_t quantidade, const T& valor = T{}) {
+    esvaziarComEspaco(v, quantidade);
+    v.assign(quantidade, valor);
+}
+
 // In a block filled from its front, before the bytes up to `escritoAte` are
 // written: makes ready the pages from `prontoAte` (the end of those made
 // ready so far) to a stretch past `escritoAte`, never past the block's

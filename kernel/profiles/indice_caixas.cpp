@@ -21,8 +21,7 @@ size_t capacidade(const std::vector<T>& v) {
 void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     // Every list is cleared, not freed: its memory serves the new index.
     const size_t n = caixas.size();
-    plataforma::esvaziarComEspaco(visto_, n);
-    visto_.assign(n, 0);
+    plataforma::preencherComEspaco(visto_, n);
     carimbo_ = 0;
     valida_.assign(n, false);
     grandes_.clear();
@@ -72,8 +71,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
         for (int64_t cy = a.cy0; cy <= a.cy1; ++cy)
             for (int64_t cx = a.cx0; cx <= a.cx1; ++cx) f(cx, cy);
     };
-    plataforma::esvaziarComEspaco(itens_, pares);
-    itens_.resize(pares);
+    plataforma::preencherComEspaco(itens_, pares);
     // The block of occupied cells, when it is not much larger than the
     // pairs of box and cell: 4 bytes a cell and a direct read, where the
     // table would take 16 bytes for each of twice the pairs or more.
@@ -82,8 +80,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
         densa_ = true;
         colunas_ = maiorX + 1;
         linhas_ = maiorY + 1;
-        plataforma::esvaziarComEspaco(inicios_, static_cast<size_t>(bloco) + 1);
-        inicios_.assign(static_cast<size_t>(bloco) + 1, 0);
+        plataforma::preencherComEspaco(inicios_, static_cast<size_t>(bloco) + 1);
         const auto indice = [this](int64_t cx, int64_t cy) { return static_cast<size_t>(cy * colunas_ + cx); };
         for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
             paraCadaCelula(k, [&](int64_t cx, int64_t cy) { ++inicios_[indice(cx, cy) + 1]; });
@@ -98,8 +95,7 @@ void IndiceCaixas::indexar(const std::vector<CaixaIndice>& caixas) {
     }
     size_t tamanho = 16;
     while (tamanho < 2 * pares) tamanho *= 2;
-    plataforma::esvaziarComEspaco(tabela_, tamanho);
-    tabela_.assign(tamanho, Celula{});
+    plataforma::preencherComEspaco(tabela_, tamanho);
     for (int32_t k = 0; k < static_cast<int32_t>(n); ++k)
         paraCadaCelula(k, [&](int64_t cx, int64_t cy) { ++lugar(chave(cx, cy)).contagem; });
     uint32_t total = 0;

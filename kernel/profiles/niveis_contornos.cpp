@@ -146,8 +146,7 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     IndiceCaixas& indice = listas.indice;
     indice.indexar(caixas);
     std::vector<int32_t>& niveis = listas.numeros;
-    plataforma::esvaziarComEspaco(niveis, tamanho);
-    niveis.assign(tamanho, 0);
+    plataforma::preencherComEspaco(niveis, tamanho);
     for (int32_t i = 1; i <= total; ++i) {
         const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);
         if (!a || a->numPontos < 1) continue;

@@ -90,14 +90,11 @@ public:
         // list each: a level of many contours would otherwise cost an
         // allocation per cell.
         const size_t quantasCelulas = static_cast<size_t>(nx_ * ny_);
-        plataforma::esvaziarComEspaco(inicio_, quantasCelulas + 1);
-        inicio_.assign(quantasCelulas + 1, 0);
-        plataforma::esvaziarComEspaco(ocupadas_, quantasCelulas);
-        ocupadas_.assign(quantasCelulas, 0);
+        plataforma::preencherComEspaco(inicio_, quantasCelulas + 1);
+        plataforma::preencherComEspaco(ocupadas_, quantasCelulas);
         for (const Vetor& c : centros_) ++inicio_[static_cast<size_t>(celula(c)) + 1];
         for (size_t k = 1; k <= quantasCelulas; ++k) inicio_[k] += inicio_[k - 1];
-        plataforma::esvaziarComEspaco(itens_, centros_.size());
-        itens_.resize(centros_.size());
+        plataforma::preencherComEspaco(itens_, centros_.size());
         for (int32_t k = 0; k < static_cast<int32_t>(centros_.size()); ++k) {
             const auto h = static_cast<size_t>(celula(centros_[static_cast<size_t>(k)]));
             itens_[inicio_[h] + ocupadas_[h]++] = k;
