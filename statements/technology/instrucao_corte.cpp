@@ -739,8 +739,12 @@ std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
     return texto;
 }
 
-std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada() {
-    return {{{kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}}};
+const std::array<std::pair<kw::Celula, int32_t>, 4>& formasEntrada() {
+    // One table for the whole run: callers take begin() and end() of it in
+    // separate calls, which must name the same object.
+    static const std::array<std::pair<kw::Celula, int32_t>, 4> formas{
+        {{kw::ARCO, entradaArco}, {kw::GOTA, entradaGota}, {kw::MEIAGOTA, entradaMeiaGota}, {kw::RETA, entradaReta}}};
+    return formas;
 }
 
 bool ehInstrucaoCorte(const std::string& w) {

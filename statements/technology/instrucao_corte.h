@@ -28,7 +28,7 @@ void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis
 
 // The lead words of a cut in the order a statement's first one is taken
 // (ARC, DROP, HALFDROP, LINE), each with the lead kind it asks for.
-std::array<std::pair<kw::Celula, int32_t>, 4> formasEntrada();
+const std::array<std::pair<kw::Celula, int32_t>, 4>& formasEntrada();
 
 // The names of the profiles a message lists, comma-separated: the first 20,
 // then how many there are in all, so that a box stays readable however
