@@ -36,6 +36,7 @@ bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo
 
 namespace {
 
+constexpr CodigoMensagem mensagemValoresImpossiveis{51};
 constexpr CodigoMensagem mensagemPontoInexistente{86};
 constexpr CodigoMensagem mensagemConjuntoInexistente{91};
 constexpr CodigoMensagem erroSintaxe{113};
@@ -87,9 +88,12 @@ struct Argumentos {
     long repeticoes = 1;
 };
 
+// Whether a token value rounds to a whole number of 32 bits.
+bool inteiroRepresentavel(double valor) { return std::isfinite(valor) && std::fabs(valor) <= 2147483647.0; }
+
 // A whole number from a token value; values far outside any table give -1.
 long numeroInteiro(double valor) {
-    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return -1;
+    if (!inteiroRepresentavel(valor)) return -1;
     return arredondarParaPar(valor);
 }
 
@@ -126,6 +130,11 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
         } else if (ehPalavraChave(token.nome, kw::BANPF_DY)) {
             argumentos.passoY = token.valor;
         } else if (ehPalavraChave(token.nome, kw::BANPF_RP)) {
+            // A count beyond any whole number is refused, not run zero times.
+            if (!inteiroRepresentavel(token.valor)) {
+                reportarErro(mensagemValoresImpossiveis, linha.texto, token.texto, "", true);
+                return false;
+            }
             argumentos.repeticoes = numeroInteiro(token.valor);
         } else {
             reportarErro(erroSintaxe, linha.texto, token.nome, "", true);

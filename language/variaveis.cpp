@@ -105,10 +105,10 @@ bool executarColchete(std::string& texto) {
     removerEspacos(t);
     size_t a = t.find('=');
     if (a == std::string::npos) a = t.find(',');
-    if (a == std::string::npos) return false;
     // The name stands between the opening "[" and the "]" just before the
-    // separator; anything else would cut the name at the wrong place.
-    if (a < 3 || t[0] != '[' || t[a - 1] != ']') {
+    // separator; anything else would cut the name at the wrong place, and a
+    // line without a separator ("[K]") gives the variable no value.
+    if (a == std::string::npos || a < 3 || t[0] != '[' || t[a - 1] != ']') {
         reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, t, "", true);
         return false;
     }

@@ -44,6 +44,7 @@ constexpr CodigoMensagem mensagemBancoNaoEncontrado{610};
 constexpr CodigoMensagem mensagemNomeExistente{831};
 constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr CodigoMensagem mensagemObjetoInexistente{1};
+constexpr CodigoMensagem erroDefinicao{2};
 
 // Writes fields in order. Text fields are code page 1252, cut or padded with blanks.
 struct Escritor {
@@ -790,11 +791,20 @@ void explodirPerfilCatalogo(const std::vector<Elemento>& pontos, const Perfil& p
 }
 
 int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, ModoLinha /*modo*/) {
+    // The statement's number is 0 (no profile made) or the first number its
+    // profiles and sets take: one out of the tables' range is refused before
+    // anything is loaded or placed, where a rounding into a whole number
+    // would turn it into no number at all and place loose lines.
+    const double numeroDado = std::nearbyint(linha.token(1).valor);
+    if (!std::isfinite(numeroDado) || numeroDado < 0 || numeroDado > limiteElementos) {
+        reportarErro(erroDefinicao, linha.texto, linha.token(1).texto, "", true);
+        return 1;
+    }
     tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);
     if (slot.nomeArquivo.empty())
         executarLinha(palavraChave(kw::BANPF) + " = \"" + std::string("BAN_PF_P.KGF") + "\"", ModoLinha::executar);
-    int32_t numero = static_cast<int32_t>(std::lround(linha.token(1).valor));
+    int32_t numero = static_cast<int32_t>(numeroDado);
     std::string nome = aparar(linha.token(2).texto);
     if (!nome.empty() && nome.front() == '"') nome = nome.size() >= 2 ? nome.substr(1, nome.size() - 2) : "";
     Perfil perfil;
@@ -837,6 +847,19 @@ int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, ModoLinha /*modo*/) {
         }
     }
     if (pontos.empty()) pontos.push_back({0, 0});
+    // The copies number their profiles and sets on from the statement's
+    // number: the last of them must still be a number a table takes, or the
+    // statement would stop half placed.
+    if (!explodir && numero > 0 && numero != static_cast<int32_t>(valorAusente)) {
+        int64_t numerados = 0;
+        percorrerTrechos(perfil, [&numerados](const std::string& rotulo, int32_t, int32_t) {
+            if (rotuloPerfil(rotulo) || rotuloConjunto(rotulo)) ++numerados;
+        });
+        if (numero + numerados * static_cast<int64_t>(pontos.size()) - 1 > limiteElementos) {
+            reportarErro(erroDefinicao, linha.texto, linha.token(1).texto, "", true);
+            return 1;
+        }
+    }
     const Perfil transformado = transformarPerfilCatalogo(perfil, angulo, escala, espelhoX, espelhoY);
     if (explodir) {
         // The copy is written as statements of its own, stored where they

@@ -287,9 +287,9 @@ TEST_F(Robustez, LineInterpreterReturnsAndKeepsTheStoredProgram) {
                 iniciarArquivosTrabalho();
             }
             verificarTabelas(linha);
-            // A bracket line without "=" or "," fails without a message (the
-            // failure still stops a run); every other failure is reported.
-            if (r != 0 && r != 1 && linha.find('[') == std::string::npos)
+            // Every failure is reported, a bracket line without "=" or ","
+            // too (the failure stops a run, which must say why).
+            if (r != 0 && r != 1)
                 EXPECT_NE(ultimoErro.numeroErro, 0) << "silent failure " << r << " of <<" << linha << ">>";
             // A stored identification goes to the head of the program by
             // design (and the program runs again): the order changes.

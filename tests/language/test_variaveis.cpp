@@ -73,10 +73,15 @@ TEST_F(Variaveis, IndexOutsideTheValuesFails) {
 }
 
 TEST_F(Variaveis, MalformedLines) {
-    // No separator: a failure that shows nothing.
-    EXPECT_FALSE(executar("[A]"));
-    EXPECT_TRUE(caixas().empty());
+    // No separator: the line gives no value, and says so.
+    for (const char* linha : {"[A]", "[X", "[", "[K"}) {
+        plataforma::roteiro::limpar();
+        aceitarCaixas(1);
+        EXPECT_FALSE(executar(linha)) << linha;
+        EXPECT_EQ(caixas(), std::vector<float>{113}) << linha;
+    }
     // A value that does not evaluate.
+    plataforma::roteiro::limpar();
     aceitarCaixas(1);
     EXPECT_FALSE(executar("[A] = (1/0)"));
     EXPECT_EQ(caixas(), std::vector<float>{92});

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+# Lines that must be refused: each is run as the last line of a small program
+# (a bank loaded, a point, a sub-program beside it) and must fail that line
+# with its message, leaving every table the driver lists as the program
+# without the line leaves it.
+#   recusas_kvc_run.py KVC_RUN DATA_FOLDER
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+BASE = 'BANPF = "catalogo.kgf"\r\nP1 = X200, Y100\r\n[A] = 1\r\n'
+
+# (line, message): a variable line without "=" or ",", and counts or numbers
+# beyond their range.
+CASOS = [
+    ("[K]", 113),
+    ("[X", 113),
+    ("[", 113),
+    ("[K", 113),
+    ('PFCAT2147483648 = "placa", P1', 2),
+    ('PFCAT1e308 = "placa", P1', 2),
+    ('PFCAT-1 = "placa", P1', 2),
+    ('PFCAT1000001 = "placa", P1', 2),
+    # The entry's profile numbered from 1000000 at two points: the second
+    # copy's would be beyond the table.
+    ('PFCAT1000000 = "placa", P1, P1', 2),
+    ("EXEC, PECA, RP2147483648, DX1", 51),
+    ("EXEC, PECA, RP1e308, DX1", 51),
+]
+
+
+def executar(kvc_run, pasta, texto):
+    programa = pasta / "recusa.kvc"
+    programa.write_bytes(texto.encode("latin-1"))
+    r = subprocess.run([kvc_run, str(programa)], capture_output=True, timeout=120)
+    return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
+
+
+def tabelas(saida):
+    # What the run left, without the lines that tell how it ended.
+    return [l for l in saida.splitlines() if not l.startswith(("RESULT ", "FAILED ", "BOX "))]
+
+
+def main():
+    kvc_run, dados = str(Path(sys.argv[1]).resolve()), Path(sys.argv[2]).resolve()
+    falhas = []
+    with tempfile.TemporaryDirectory(prefix="recusas-") as temporaria:
+        pasta = Path(temporaria)
+        shutil.copytree(dados / "banco_aplicar.db", pasta / "recusa.db")
+        shutil.copytree(dados / "exec_pontos.prog", pasta / "recusa.prog")
+        rc, base, erros = executar(kvc_run, pasta, BASE)
+        if rc != 0 or "RESULT 0" not in base:
+            print(f"the program without a refused line: exit {rc}\n{base[:400]}{erros[-400:]}")
+            return 1
+        linhas = BASE.count("\n") + 1
+        for linha, mensagem in CASOS:
+            rc, saida, erros = executar(kvc_run, pasta, BASE + linha + "\r\n")
+            falhou = f"FAILED line {linhas} message {mensagem}:"
+            if rc != 1 or not any(l.startswith(falhou) for l in saida.splitlines()):
+                relato = [l for l in saida.splitlines() if l.startswith(("RESULT", "FAILED"))]
+                falhas.append(f"{linha!r}: exit {rc}, expected '{falhou}', got {relato} {erros.strip()[-300:]!r}")
+            elif tabelas(saida) != tabelas(base):
+                diferentes = [l for l in tabelas(saida) if l not in tabelas(base)][:5]
+                falhas.append(f"{linha!r}: the tables changed: {diferentes}")
+    for falha in falhas:
+        print(falha)
+    return 1 if falhas else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
