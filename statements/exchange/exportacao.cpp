@@ -244,9 +244,9 @@ CodigoMensagem exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF
     return gravarExportacao(arquivo, textoExportacaoDXF(pedido));
 }
 
-CodigoMensagem exportarDesenhoDXF(const std::string& arquivo) {
+std::string textoDesenhoDXF() {
     PedidoExportacaoDXF pedido;
     pedido.todosPerfis = true;
     pedido.todosElementos = true;
-    return exportarDXF(arquivo, pedido);
+    return textoExportacaoDXF(pedido);
 }

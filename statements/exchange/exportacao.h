@@ -39,6 +39,6 @@ CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& obje
 // CADIN export needs before it asks for anything).
 bool existePerfilExportavel();
 CodigoMensagem exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido);
-// The DXF export command with its file chosen: every visible profile of the
-// current layer and every visible line and circle, saved as exportarDXF does.
-CodigoMensagem exportarDesenhoDXF(const std::string& arquivo);
+// The DXF text of the export command's whole drawing: every visible profile
+// of the current layer and every visible line and circle.
+std::string textoDesenhoDXF();

@@ -151,16 +151,19 @@
 // With --log the run's log file (what a trace, TRON, wrote) is copied to
 // FILE; when the run wrote none, FILE is not written.
 //
-// With --dxf the drawing the run left is exported to FILE through the DXF
-// export command (every visible profile of the current layer, every visible
-// line and circle), as the exchange menu writes it once its file is chosen;
-// a failed export prints "DXF failed <code>".
+// With --dxf the drawing the run left is written to FILE as the DXF export
+// command writes it (every visible profile of the current layer, every
+// visible line and circle): to exactly that path, through a temporary file
+// renamed into place, so that a file already there is replaced only by a
+// whole new one; a file that cannot be written prints "DXF failed", names
+// the path on stderr and leaves what stood there as it was.
 //
 // Exit status: 0 the run completed (or ended through END) without a box; 1
 // the run failed; 2 it completed but boxes were shown; 3 the program asked to
-// end with a non-zero code; 4 bad usage, an unreadable program file or a
-// temporary folder that cannot be made or written (a message says which); 5
-// an ISO program was asked for and the run wrote none.
+// end with a non-zero code; 4 bad usage, an unreadable program file (or a
+// folder), a temporary folder that cannot be made or written, or an output
+// file that cannot be written (a message says which); 5 an ISO program was
+// asked for and the run wrote none.
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
@@ -802,6 +805,12 @@ int main(int argc, char** argv) {
         }
     }
     if (programa.empty()) return usar();
+    // A folder opens as a stream that reads as empty: it would run as an
+    // empty program and pass.
+    if (std::error_code erro; fs::is_directory(programa, erro)) {
+        std::cerr << "kvc-run: " << programa << " is a folder, not a program file\n";
+        return 4;
+    }
 #ifndef KVC_RUN_IMAGEM
     // The picture is drawn on the widgets' raster, which a run without
     // windows has not got.
@@ -1001,12 +1010,13 @@ int main(int argc, char** argv) {
             }
         }
         if (!arquivoDxf.empty()) {
-            // The export asks before it replaces a file: the driver's file is
-            // always a new one.
-            std::error_code erro;
-            fs::remove(arquivoDxf, erro);
-            if (const CodigoMensagem exportado = exportarDesenhoDXF(arquivoDxf); exportado != 0) {
-                relatorio << "DXF failed " << exportado << "\n";
+            // The export command's text, written to exactly the path given
+            // (no extension added) through a temporary file renamed into
+            // place: what stood there is replaced only by a whole new file,
+            // and stays as it was when the file cannot be written.
+            if (!plataforma::gravarArquivoAtomico(arquivoDxf, textoDesenhoDXF())) {
+                relatorio << "DXF failed\n";
+                std::cerr << "kvc-run: cannot write " << arquivoDxf << "\n";
                 saida = 4;
             }
         }

@@ -14,15 +14,70 @@ import tempfile
 from pathlib import Path
 
 
-def executar(kvc_run, programa, ambiente=None, limite=None, cwd=None):
+def executar(kvc_run, programa, ambiente=None, limite=None, cwd=None, opcoes=()):
     def preparar():
         if limite is not None:
             # A full disk: writes past the limit fail instead of ending the run.
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limite, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
-    r = subprocess.run([kvc_run, str(programa)], capture_output=True, timeout=120, env=ambiente,
+    r = subprocess.run([kvc_run, *opcoes, str(programa)], capture_output=True, timeout=120, env=ambiente,
                        preexec_fn=preparar, cwd=cwd)
     return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
+
+
+def arquivo_dxf(kvc_run, dados):
+    """A folder given as the program is refused; --dxf writes exactly the path
+    given, or fails with a message and leaves what stood there as it was."""
+    import os
+    falhas = []
+    programa = dados.parent.parent.parent / "examples" / "flange.kvc"
+    rc, saida, erros = executar(kvc_run, dados)
+    if rc != 4 or "kvc-run:" not in erros or "RESULT" in saida:
+        falhas.append(f"a folder as the program: exit {rc}, {erros.strip()!r}")
+    with tempfile.TemporaryDirectory(prefix="dxf-") as temporaria:
+        pasta = Path(temporaria)
+
+        # A name without an extension is the file written, whole.
+        sem_extensao = pasta / "desenho"
+        rc, _, erros = executar(kvc_run, programa, opcoes=("--dxf", str(sem_extensao)))
+        texto = sem_extensao.read_text(errors="replace") if sem_extensao.is_file() else ""
+        if rc != 0 or sorted(p.name for p in pasta.iterdir()) != ["desenho"] or not texto.rstrip().endswith("EOF"):
+            falhas.append(f"--dxf to a name without extension: exit {rc}, files {sorted(p.name for p in pasta.iterdir())}")
+        tamanho = len(sem_extensao.read_bytes()) if sem_extensao.is_file() else 0
+
+        # Folders no one can write in, as root too: a path under a regular
+        # file, under a missing folder, in /proc; and a read-only folder where
+        # its mode holds.
+        arquivo = pasta / "arquivo"
+        arquivo.write_text("a file, not a folder\n")
+        somente_leitura = pasta / "somente-leitura"
+        somente_leitura.mkdir()
+        somente_leitura.chmod(0o555)
+        destinos = [arquivo / "desenho.dxf", pasta / "falta" / "desenho.dxf", Path("/proc/kvc-run-desenho.dxf")]
+        if os.geteuid() != 0:
+            destinos.append(somente_leitura / "desenho.dxf")
+        for destino in destinos:
+            rc, saida, erros = executar(kvc_run, programa, opcoes=("--dxf", str(destino)))
+            if rc != 4 or "DXF failed" not in saida or f"cannot write {destino}" not in erros or destino.exists():
+                falhas.append(f"--dxf to {destino}: exit {rc}, {erros.strip()[-200:]!r}")
+        somente_leitura.chmod(0o755)
+
+        # A file already there survives an export that cannot be completed (a
+        # disk that fills while the new file is written), and so does
+        # something that is no file (a named pipe) standing at the path.
+        antigo = pasta / "antigo.dxf"
+        antigo.write_text("the drawing exported before\n")
+        tubo = pasta / "tubo.dxf"
+        os.mkfifo(tubo)
+        for destino, limite in ((antigo, tamanho - 1 if tamanho > 1 else 1000), (tubo, None)):
+            antes = sorted(p.name for p in pasta.iterdir())
+            rc, saida, erros = executar(kvc_run, programa, limite=limite, opcoes=("--dxf", str(destino)))
+            depois = sorted(p.name for p in pasta.iterdir())
+            kept = destino.is_fifo() if destino == tubo else antigo.read_text() == "the drawing exported before\n"
+            if rc != 4 or f"cannot write {destino}" not in erros or not kept or antes != depois:
+                falhas.append(f"--dxf over {destino.name}: exit {rc}, kept {kept}, files {depois}, "
+                              f"{erros.strip()[-200:]!r}")
+    return falhas
 
 
 def main():
@@ -61,6 +116,8 @@ def main():
         esperado = (dados / "fim_posprocessador.esperado").read_text()
         if sem_desenho != esperado or com_desenho != esperado:
             falhas.append(f"post-processor with a drawing beside the program: exit {rc}\n{com_desenho[:600]}")
+
+    falhas += arquivo_dxf(kvc_run, dados)
 
     for falha in falhas:
         print(falha)
