@@ -31,6 +31,11 @@ if("$ENV{ORVANE_ATUALIZAR_GOLDEN}" STREQUAL "1")
     file(COPY_FILE ${ISO_GERADO} ${ISO_ESPERADO})
   endif()
 endif()
+# A driver built with the sanitizers reports on stderr; a report fails the
+# run whatever its output and status.
+if(erros MATCHES "ERROR: (Address|Leak)Sanitizer|runtime error: ")
+  message(FATAL_ERROR "sanitizer report:\n${erros}")
+endif()
 file(READ ${ESPERADO} esperado)
 if(NOT saida STREQUAL esperado)
   message(FATAL_ERROR "output differs from ${ESPERADO}\n--- got:\n${saida}\n--- expected:\n${esperado}\n--- stderr:\n${erros}")
