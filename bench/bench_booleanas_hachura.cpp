@@ -174,12 +174,22 @@ std::vector<OperandoBooleano> chapaComFurosEmGrade(int32_t n) {
 
 // HACH, PF1, PFI2, ..., PFIn+1 over that sheet at 45 degrees and spacing 5:
 // the islands and the sheet's side grow together, the hatch lines as the
-// square root of n, and each line crosses about a row of holes.
-void BM_HachuraFurosEmGrade(benchmark::State& estado) {
+// square root of n, and each line crosses about a row of holes. With
+// `comIlhas` each run takes the holes out of the sheet too, as the statement
+// does; without, it hatches the sheet they left. A `deslocamento` other than
+// 0 offsets the boundary's loops first (HACH, ..., OFFSET d).
+void hachurarFurosEmGrade(benchmark::State& estado, bool comIlhas, double deslocamento = 0) {
     const std::vector<OperandoBooleano> lista = chapaComFurosEmGrade(static_cast<int32_t>(estado.range(0)));
     Perfil r;
+    if (!comIlhas) combinarListaBooleana(lista, r);
     for (auto _ : estado) {
-        combinarListaBooleana(lista, r);
+        if (comIlhas) combinarListaBooleana(lista, r);
+        if (deslocamento != 0) {
+            Perfil paralelo;
+            calcularParaleloDosLacos(r, deslocamento, false, paralelo);
+            r.elementosAtivos = paralelo.elementosAtivos;
+            r.elementos = std::move(paralelo.elementos);
+        }
         r.tipoHachura = 1;
         r.anguloHachura = pi / 4;
         r.passoHachura = 5;
@@ -190,23 +200,13 @@ void BM_HachuraFurosEmGrade(benchmark::State& estado) {
     estado.counters["linhas"] = r.auxiliaresAtivos;
     estado.SetComplexityN(estado.range(0));
 }
+void BM_HachuraFurosEmGrade(benchmark::State& estado) { hachurarFurosEmGrade(estado, true); }
 BENCHMARK(BM_HachuraFurosEmGrade)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-
-// The hatch lines alone over the same sheet once its holes are taken out.
-void BM_LinhasHachuraFurosEmGrade(benchmark::State& estado) {
-    Perfil r;
-    combinarListaBooleana(chapaComFurosEmGrade(static_cast<int32_t>(estado.range(0))), r);
-    r.tipoHachura = 1;
-    r.anguloHachura = pi / 4;
-    r.passoHachura = 5;
-    for (auto _ : estado) {
-        calcularLinhasHachura(r);
-        benchmark::DoNotOptimize(r.auxiliaresAtivos);
-    }
-    estado.counters["elementos"] = r.elementosAtivos;
-    estado.counters["linhas"] = r.auxiliaresAtivos;
-    estado.SetComplexityN(estado.range(0));
-}
+// HACH, PF1, PFI2, ..., PFIn+1, OFFSET-1.
+void BM_HachuraFurosEmGradeComOffset(benchmark::State& estado) { hachurarFurosEmGrade(estado, true, -1); }
+BENCHMARK(BM_HachuraFurosEmGradeComOffset)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+// The hatch lines alone.
+void BM_LinhasHachuraFurosEmGrade(benchmark::State& estado) { hachurarFurosEmGrade(estado, false); }
 BENCHMARK(BM_LinhasHachuraFurosEmGrade)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_HachuraChapa(benchmark::State& estado) {
