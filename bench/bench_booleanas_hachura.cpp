@@ -205,7 +205,9 @@ BENCHMARK(BM_HachuraFurosEmGrade)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benc
 // HACH, PF1, PFI2, ..., PFIn+1, OFFSET-1.
 void BM_HachuraFurosEmGradeComOffset(benchmark::State& estado) { hachurarFurosEmGrade(estado, true, -1); }
 BENCHMARK(BM_HachuraFurosEmGradeComOffset)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-// The hatch lines alone.
+// The hatch lines alone. The set-up takes the holes out once, and that costs
+// more than the lines: count the lines' instructions alone with callgrind's
+// --toggle-collect='calcularLinhasHachura(Perfil&)'.
 void BM_LinhasHachuraFurosEmGrade(benchmark::State& estado) { hachurarFurosEmGrade(estado, false); }
 BENCHMARK(BM_LinhasHachuraFurosEmGrade)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 

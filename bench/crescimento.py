@@ -31,7 +31,6 @@ CASOS = [
     ("Hatching a sheet that grows with its holes", "bench_booleanas_hachura", "BM_HachuraFurosEmGrade", "1000", "10000", False),
     ("Hatching a sheet that grows with its holes, 10,000 and 100,000", "bench_booleanas_hachura", "BM_HachuraFurosEmGrade", "10000", "100000", True),
     ("Hatching the growing sheet with an offset", "bench_booleanas_hachura", "BM_HachuraFurosEmGradeComOffset", "1000", "10000", False),
-    ("Hatch lines alone over the growing sheet", "bench_booleanas_hachura", "BM_LinhasHachuraFurosEmGrade", "10000", "100000", False),
     ("Offset of one outline of n elements", "bench_offset", "BM_OffsetEngrenagem", "10000", "100000", False),
     ("Offset parting into n loops", "bench_offset", "BM_OffsetEmLacos", "1000", "10000", False),
     ("Offset of a circle of n short sides", "bench_offset", "BM_OffsetPoligonoRegular", "10000", "100000", False),
