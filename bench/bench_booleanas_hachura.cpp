@@ -1,7 +1,8 @@
 // Booleans of long lists as the SUM statement combines them (a row of 100 to
 // 1,000 overlapping slotted circles, the same of squares), the hatching of a
 // sheet with 300 to 30,000 islands as the HACH statement builds its boundary
-// and lines, and the hatching of a sheet-size profile at spacing 1. Where
+// and lines, the same over a sheet that grows with its 1,000 to 100,000
+// holes, and the hatching of a sheet-size profile at spacing 1. Where
 // Clipper is installed, the same slotted circles flattened to polygons are
 // united by it all at once, the yardstick for our own union.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "apoio_bench.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/perfis.h"
 #include "statements/profiles/booleanas.h"
 #include "statements/profiles/hachura.h"
 
@@ -137,6 +140,76 @@ void BM_HachuraComIlhas(benchmark::State& estado) {
     estado.SetComplexityN(n);
 }
 BENCHMARK(BM_HachuraComIlhas)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A sheet as a user lays out n holes: square holes of 8 x 8 and round holes
+// of diameter 8 in turn on a 20 mm grid, about as many columns as rows, the
+// sheet 10 mm round the grid, so that it grows with the holes and their
+// density stays the same. Each hole is drawn counter-clockwise and turned as
+// the HACH statement turns its islands.
+std::vector<OperandoBooleano> chapaComFurosEmGrade(int32_t n) {
+    constexpr double entre = 20;
+    const int32_t colunas = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+    const int32_t linhas = (n + colunas - 1) / colunas;
+    std::vector<OperandoBooleano> lista;
+    lista.reserve(static_cast<size_t>(n) + 1);
+    lista.push_back({quadrado(0, 0, 1, false), 1});
+    lista[0].perfil = poligonoBench({{0, 0}, {entre * colunas, 0}, {entre * colunas, entre * linhas}, {0, entre * linhas}});
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = entre * (k % colunas) + entre / 2, y = entre * (k / colunas) + entre / 2;
+        Perfil furo;
+        if (k % 2 == 0) {
+            furo = quadrado(x - 4, y - 4, 8, false);
+        } else {
+            Elemento baixo = arcoBench(4, pi, 2 * pi), cima = arcoBench(4, 0, pi);
+            baixo.x = cima.x = x;
+            baixo.y = cima.y = y;
+            furo.elementos = {baixo, cima};
+            furo.elementosAtivos = 2;
+        }
+        if (calcularAreaPerfil(furo) > 0) inverterSentidoPerfil(furo);
+        lista.push_back({std::move(furo), -1});
+    }
+    return lista;
+}
+
+// HACH, PF1, PFI2, ..., PFIn+1 over that sheet at 45 degrees and spacing 5:
+// the islands and the sheet's side grow together, the hatch lines as the
+// square root of n, and each line crosses about a row of holes. With
+// `comIlhas` each run takes the holes out of the sheet too, as the statement
+// does; without, it hatches the sheet they left. A `deslocamento` other than
+// 0 offsets the boundary's loops first (HACH, ..., OFFSET d).
+void hachurarFurosEmGrade(benchmark::State& estado, bool comIlhas, double deslocamento = 0) {
+    const std::vector<OperandoBooleano> lista = chapaComFurosEmGrade(static_cast<int32_t>(estado.range(0)));
+    Perfil r;
+    if (!comIlhas) combinarListaBooleana(lista, r);
+    for (auto _ : estado) {
+        if (comIlhas) combinarListaBooleana(lista, r);
+        if (deslocamento != 0) {
+            Perfil paralelo;
+            calcularParaleloDosLacos(r, deslocamento, false, paralelo);
+            r.elementosAtivos = paralelo.elementosAtivos;
+            r.elementos = std::move(paralelo.elementos);
+        }
+        r.tipoHachura = 1;
+        r.anguloHachura = pi / 4;
+        r.passoHachura = 5;
+        calcularLinhasHachura(r);
+        benchmark::DoNotOptimize(r.auxiliaresAtivos);
+    }
+    estado.counters["elementos"] = r.elementosAtivos;
+    estado.counters["linhas"] = r.auxiliaresAtivos;
+    estado.SetComplexityN(estado.range(0));
+}
+void BM_HachuraFurosEmGrade(benchmark::State& estado) { hachurarFurosEmGrade(estado, true); }
+BENCHMARK(BM_HachuraFurosEmGrade)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+// HACH, PF1, PFI2, ..., PFIn+1, OFFSET-1.
+void BM_HachuraFurosEmGradeComOffset(benchmark::State& estado) { hachurarFurosEmGrade(estado, true, -1); }
+BENCHMARK(BM_HachuraFurosEmGradeComOffset)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+// The hatch lines alone. The set-up takes the holes out once, and that costs
+// more than the lines: count the lines' instructions alone with callgrind's
+// --toggle-collect='calcularLinhasHachura(Perfil&)'.
+void BM_LinhasHachuraFurosEmGrade(benchmark::State& estado) { hachurarFurosEmGrade(estado, false); }
+BENCHMARK(BM_LinhasHachuraFurosEmGrade)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_HachuraChapa(benchmark::State& estado) {
     Perfil p;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,87 @@ void cortarElemento(const Elemento& e, int32_t i, double c, double s, double h, 
     }
 }
 
+// The stretch of heights h (along the normal (-s, c)) over which the line
+// {P : P.N = h} may cross element e: a line between its ends' heights, a
+// circle or arc within its radius of its centre's. The stretch is widened a
+// little, so that it holds every height at which cortarElemento could find a
+// crossing; a height outside it finds none. False for an element that never
+// crosses; an element whose heights are not finite gets an unbounded stretch.
+bool faixaDoElemento(const Elemento& e, double c, double s, double& baixo, double& alto) {
+    const double nx = -s, ny = c;
+    if (tipoComoReta(e.tipo)) {
+        double ax, ay, bx, by;
+        obterCoordenadasDoElemento(1, e, ax, ay);
+        obterCoordenadasDoElemento(2, e, bx, by);
+        const double ha = ax * nx + ay * ny, hb = bx * nx + by * ny;
+        baixo = std::min(ha, hb);
+        alto = std::max(ha, hb);
+    } else if (e.tipo == tipoCirculo) {
+        const double hc = e.x * nx + e.y * ny, r = std::fabs(e.raio);
+        baixo = hc - r;
+        alto = hc + r;
+    } else {
+        return false;
+    }
+    if (!std::isfinite(baixo) || !std::isfinite(alto)) {
+        baixo = -std::numeric_limits<double>::infinity();
+        alto = std::numeric_limits<double>::infinity();
+        return true;
+    }
+    const double folga = 1e-9 * (1 + std::fabs(baixo) + std::fabs(alto));
+    baixo -= folga;
+    alto += folga;
+    return true;
+}
+
+// The elements a run of hatch lines may cross, for lines met in order of
+// height (ascending when the sense is 1, descending when it is -1): each
+// element joins when the lines reach its stretch and leaves once they are
+// past it, so that a line looks only at the elements across its height and
+// not at every element of the profile. The elements are kept in their order
+// in the profile, the order in which a line collects its crossings.
+class ElementosNaAltura {
+public:
+    ElementosNaAltura(const Perfil& perfil, int32_t n, double c, double s, double sentido) : sentido_(sentido) {
+        faixas_.resize(static_cast<size_t>(n));
+        entrada_.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            double baixo, alto;
+            if (!faixaDoElemento(perfil.elementos[static_cast<size_t>(i)], c, s, baixo, alto)) continue;
+            // In the lines' own order the stretch runs from `de` to `ate`.
+            faixas_[static_cast<size_t>(i)] = sentido > 0 ? Faixa{baixo, alto} : Faixa{-alto, -baixo};
+            entrada_.push_back(i);
+        }
+        std::sort(entrada_.begin(), entrada_.end(), [this](int32_t a, int32_t b) {
+            return faixas_[static_cast<size_t>(a)].de < faixas_[static_cast<size_t>(b)].de;
+        });
+    }
+    // The elements that may cross the line at height h, in profile order;
+    // h never goes back against the sense between calls.
+    const std::vector<int32_t>& naAltura(double h) {
+        const double g = sentido_ * h;
+        const size_t antes = ativos_.size();
+        while (proxima_ < entrada_.size() && faixas_[static_cast<size_t>(entrada_[proxima_])].de <= g)
+            ativos_.push_back(entrada_[proxima_++]);
+        if (ativos_.size() > antes) {
+            std::sort(ativos_.begin() + static_cast<std::ptrdiff_t>(antes), ativos_.end());
+            std::inplace_merge(ativos_.begin(), ativos_.begin() + static_cast<std::ptrdiff_t>(antes), ativos_.end());
+        }
+        std::erase_if(ativos_, [this, g](int32_t i) { return faixas_[static_cast<size_t>(i)].ate < g; });
+        return ativos_;
+    }
+
+private:
+    struct Faixa {
+        double de = 0, ate = 0;
+    };
+    double sentido_;
+    std::vector<Faixa> faixas_;
+    std::vector<int32_t> entrada_;  // by the start of their stretch
+    size_t proxima_ = 0;
+    std::vector<int32_t> ativos_;
+};
+
 double normalizarAngulo(double a) {
     a = std::fmod(a, piSistema);
     if (a < 0) a += piSistema;
@@ -123,7 +206,7 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
     }
     std::vector<Elemento> linhas;
     int32_t posicao = 0;
-    std::vector<Corte> cortes;
+    std::vector<Corte> cortes, unicos;
     for (const Passada& passada : passadas) {
         if (n == 0) break;
         const double ang = normalizarAngulo(passada.angulo);
@@ -139,15 +222,16 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
         if (largura / passoAqui > limiteLinhasHachura) passoAqui = largura / limiteLinhasHachura;
         const double k = std::nearbyint(largura / passoAqui);
         size_t noCiclo = 0;
+        ElementosNaAltura perto(perfil, n, c, s, sentido);
         for (double d = (largura - k * passoAqui) / 2; d <= largura + 1e-9; d += passoAqui) {
             if ((posicao & 255) == 0) verificarInterrupcao();
             const int32_t valor = passada.ciclo[noCiclo];
             if (valor >= 0) {
                 const double h = h1 + sentido * d;
                 cortes.clear();
-                for (int32_t i = 0; i < n; ++i) cortarElemento(perfil.elementos[static_cast<size_t>(i)], i, c, s, h, cortes);
+                for (int32_t i : perto.naAltura(h)) cortarElemento(perfil.elementos[static_cast<size_t>(i)], i, c, s, h, cortes);
                 std::sort(cortes.begin(), cortes.end(), [](const Corte& p, const Corte& q) { return p.ao < q.ao; });
-                std::vector<Corte> unicos;
+                unicos.clear();
                 for (const Corte& corte : cortes)
                     if (unicos.empty() || std::hypot(corte.x - unicos.back().x, corte.y - unicos.back().y) >=
                                               toleranciaGeometrica)

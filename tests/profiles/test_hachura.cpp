@@ -1,15 +1,18 @@
 // Hatching: line counts and positions on a square, the patterns, islands,
 // bounded spacings, normalised angles, colours, and the HACH statement's
-// stored hatch profile.
+// stored hatch profile; the lines over many islands against a plain search.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "statements/profiles/hachura.h"
 #include "support/codigos_teste.h"
@@ -241,4 +244,217 @@ TEST_F(Hachura, IslandsCoveringTheProfileLeaveNoLines) {
         ASSERT_EQ(executar(linha), 0) << linha;
     ASSERT_EQ(executar("HACH, PF1, PFI2, PFI3, OVT1"), 0);
     EXPECT_EQ(perfil(documentoAtual.maiorNumeroPerfil).auxiliaresAtivos, 0);
+}
+
+namespace {
+
+// The hatch lines of a profile as the plain search makes them, every line
+// against every element: the routine may look only at the elements near
+// each line, and must give these lines bit for bit, in this order. The
+// crossings, the pairing and the line records follow the hatching's rules
+// step by step (the same sums, so the same bits).
+struct Cruzamento {
+    double ao, x, y;
+    int32_t elemento;
+};
+
+void cruzarElemento(const Elemento& e, int32_t i, double c, double s, double h, std::vector<Cruzamento>& saida) {
+    const double nx = -s, ny = c;
+    double ax, ay, bx, by;
+    if (tipoComoReta(e.tipo)) {
+        obterCoordenadasDoElemento(1, e, ax, ay);
+        obterCoordenadasDoElemento(2, e, bx, by);
+        const double da = ax * nx + ay * ny - h, db = bx * nx + by * ny - h;
+        if ((da > 0) == (db > 0)) return;
+        const double t = da / (da - db);
+        const double x = ax + t * (bx - ax), y = ay + t * (by - ay);
+        saida.push_back({x * c + y * s, x, y, i});
+        return;
+    }
+    if (e.tipo != tipoCirculo) return;
+    const double r = std::fabs(e.raio);
+    const double hc = e.x * nx + e.y * ny - h;
+    if (!(std::fabs(hc) < r)) return;
+    const double q = std::sqrt(r * r - hc * hc);
+    if (2 * q < 2 * toleranciaGeometrica) return;
+    obterCoordenadasDoElemento(1, e, ax, ay);
+    obterCoordenadasDoElemento(2, e, bx, by);
+    const double a1 = std::atan2(ay - e.y, ax - e.x), a2 = std::atan2(by - e.y, bx - e.x);
+    const double volta = doisPiSistema;
+    double arcoTotal = e.raio > 0 ? std::fmod(a2 - a1 + 2 * volta, volta) : std::fmod(a1 - a2 + 2 * volta, volta);
+    if (arcoTotal < 1e-12 && std::fabs(std::fabs(e.fim - e.inicio) - volta) < 1e-9) arcoTotal = volta;
+    const double fx = e.x - hc * nx, fy = e.y - hc * ny;
+    for (double lado : {-1.0, 1.0}) {
+        const double x = fx + lado * q * c, y = fy + lado * q * s;
+        const double th = std::atan2(y - e.y, x - e.x);
+        const double desde = e.raio > 0 ? std::fmod(th - a1 + 2 * volta, volta) : std::fmod(a1 - th + 2 * volta, volta);
+        if (desde < arcoTotal) saida.push_back({x * c + y * s, x, y, i});
+    }
+}
+
+// The lines of p (its box already computed), every element tried on every line.
+std::vector<Elemento> linhasDeReferencia(const Perfil& p) {
+    std::vector<Elemento> linhas;
+    double passo = std::fabs(p.passoHachura);
+    if (passo == 0 || !std::isfinite(passo)) passo = 2;
+    passo = std::max(passo, passoMinimoHachura);
+    const double a = p.anguloHachura;
+    std::vector<std::pair<double, std::vector<int32_t>>> passadas;
+    if (p.tipoHachura == 2) passadas = {{a, {0, 0, -1}}};
+    else if (p.tipoHachura == 3) passadas = {{a, {0, 2}}};
+    else if (p.tipoHachura == 4) passadas = {{a, {2}}};
+    else if (p.tipoHachura == 5) passadas = {{a, {0}}, {a + piSistema / 2, {0}}};
+    else if (p.tipoHachura == 6) passadas = {{a, {0, -1, -1}}, {a - piSistema / 4, {0}}};
+    else passadas = {{a, {0}}};
+    int32_t posicao = 0;
+    for (const auto& [anguloPassada, ciclo] : passadas) {
+        double ang = std::fmod(anguloPassada, piSistema);
+        if (ang < 0) ang += piSistema;
+        const double c = std::cos(ang), s = std::sin(ang);
+        const bool subindo = ang <= piSistema / 2;
+        const double h1 = -p.xMin * s + (subindo ? p.yMax : p.yMin) * c;
+        const double h2 = -p.xMax * s + (subindo ? p.yMin : p.yMax) * c;
+        const double largura = std::fabs(h2 - h1), sentido = h2 >= h1 ? 1 : -1;
+        double passoAqui = passo;
+        if (largura / passoAqui > limiteLinhasHachura) passoAqui = largura / limiteLinhasHachura;
+        const double k = std::nearbyint(largura / passoAqui);
+        size_t noCiclo = 0;
+        for (double d = (largura - k * passoAqui) / 2; d <= largura + 1e-9; d += passoAqui) {
+            const int32_t valor = ciclo[noCiclo];
+            noCiclo = (noCiclo + 1) % ciclo.size();
+            const int32_t aqui = posicao++;
+            if (valor < 0) continue;
+            std::vector<Cruzamento> todos;
+            for (int32_t i = 0; i < p.elementosAtivos; ++i)
+                cruzarElemento(p.elementos[static_cast<size_t>(i)], i, c, s, h1 + sentido * d, todos);
+            std::sort(todos.begin(), todos.end(), [](const Cruzamento& u, const Cruzamento& v) { return u.ao < v.ao; });
+            std::vector<Cruzamento> distintos;
+            for (const Cruzamento& t : todos)
+                if (distintos.empty() ||
+                    std::hypot(t.x - distintos.back().x, t.y - distintos.back().y) >= toleranciaGeometrica)
+                    distintos.push_back(t);
+            for (size_t j = 0; j + 1 < distintos.size(); j += 2) {
+                Elemento linha;
+                if (criarRetaPorDoisPontos(criarPontoXYZ(distintos[j].x, distintos[j].y, 0),
+                                           criarPontoXYZ(distintos[j + 1].x, distintos[j + 1].y, 0), linha) != 0)
+                    continue;
+                linha.tipo = tipoReta;
+                linha.definirZ(p.zTopo);
+                linha.definirZFim(p.zTopo);
+                linha.linhaOrigem = distintos[j].elemento;
+                linha.marca = distintos[j + 1].elemento;
+                linha.definicao = std::to_string(aqui);
+                linha.nome = std::to_string(valor);
+                linhas.push_back(std::move(linha));
+            }
+        }
+    }
+    return linhas;
+}
+
+// Every field of a line record, to compare two records whole.
+auto camposDe(const Elemento& e) {
+    return std::make_tuple(static_cast<int32_t>(e.tipo), static_cast<int32_t>(e.layer), e.marcaTrabalho, e.marcaEntrada,
+                           e.numero, e.linhaOrigem, e.marca, e.x, e.y, e.raio, e.inicio, e.fim, e.xMin, e.xMax, e.yMin,
+                           e.yMax, std::string(e.nome.vista()), std::string(e.definicao.vista()), e.z(), e.zFim(),
+                           e.valorAuxiliar());
+}
+
+// A sheet with islands drawn as a user draws them (clockwise, inside the
+// sheet), from a seed: squares, circles of two halves or of one whole turn,
+// slots of lines and half circles, triangles; some share an edge, one meets
+// the sheet's corner, one touches the sheet's side. With `emGrade` every
+// coordinate and radius is whole, so that hatch lines at whole heights run
+// through vertices and touch circles.
+Perfil chapaComIlhas(uint32_t semente, bool emGrade) {
+    std::mt19937 gerador(semente);
+    auto sorteio = [&gerador](double de, double ate) {
+        return std::uniform_real_distribution<double>(de, ate)(gerador);
+    };
+    auto medida = [&](double de, double ate) { return emGrade ? std::round(sorteio(de, ate)) : sorteio(de, ate); };
+    const double largura = emGrade ? 200 : sorteio(180, 220), altura = emGrade ? 140 : sorteio(120, 150);
+    std::vector<Elemento> e;
+    // The sheet, counter-clockwise, its upper right corner rounded.
+    const double canto = emGrade ? 10 : sorteio(5, 15);
+    e.push_back(reta(0, 0, largura, 0));
+    e.push_back(reta(largura, 0, largura, altura - canto));
+    e.push_back(arco(largura - canto, altura - canto, canto, 0, 90));
+    e.push_back(reta(largura - canto, altura, 0, altura));
+    e.push_back(reta(0, altura, 0, 0));
+    auto quadradoHorario = [&e](double x, double y, double b, double h) {
+        e.push_back(reta(x, y, x, y + h));
+        e.push_back(reta(x, y + h, x + b, y + h));
+        e.push_back(reta(x + b, y + h, x + b, y));
+        e.push_back(reta(x + b, y, x, y));
+    };
+    // On the sheet's corner, on its lower side, and two squares sharing an edge.
+    quadradoHorario(0, 0, 6, 6);
+    quadradoHorario(40, 0, 6, 4);
+    quadradoHorario(60, 10, 5, 5);
+    quadradoHorario(65, 10, 5, 5);
+    for (double y = 20; y + 10 <= altura - canto; y += 12) {
+        for (double x = 8; x + 10 <= largura - canto; x += 12) {
+            const double cx = x + medida(3, 6), cy = y + medida(3, 6);
+            switch (gerador() % 5) {
+                case 0: quadradoHorario(cx - 3, cy - 3, medida(2, 6), medida(2, 6)); break;
+                case 1: {
+                    const double r = medida(1, 4);
+                    e.push_back(arco(cx, cy, -r, 0, 180));
+                    e.push_back(arco(cx, cy, -r, 180, 360));
+                    break;
+                }
+                case 2: e.push_back(arco(cx, cy, -medida(1, 4), 0, 360)); break;
+                case 3: {  // a slot: two half circles joined by two sides
+                    const double r = medida(1, 2), l = medida(2, 4);
+                    e.push_back(arco(cx - l, cy, -r, 270, 90));
+                    e.push_back(reta(cx - l, cy + r, cx + l, cy + r));
+                    e.push_back(arco(cx + l, cy, -r, 90, 270));
+                    e.push_back(reta(cx + l, cy - r, cx - l, cy - r));
+                    break;
+                }
+                default: {  // a triangle
+                    const double topo = cy + medida(1, 3);
+                    e.push_back(reta(cx - 3, cy - 2, cx, topo));
+                    e.push_back(reta(cx, topo, cx + 3, cy - 2));
+                    e.push_back(reta(cx + 3, cy - 2, cx - 3, cy - 2));
+                    break;
+                }
+            }
+        }
+    }
+    return perfilDe(e);
+}
+
+}  // namespace
+
+// Sheets with many islands of lines and arcs (touching, on the outline, lines
+// through vertices and along tangents), hatched in every pattern along the
+// axes, across them and between them: the lines are those of the plain
+// search, field for field and in its order.
+TEST_F(Hachura, LinesOverManyIslandsAreThoseOfThePlainSearch) {
+    size_t total = 0;
+    for (uint32_t semente = 1; semente <= 8; ++semente) {
+        const bool emGrade = semente % 2 == 0;
+        const Perfil chapa = chapaComIlhas(semente, emGrade);
+        ASSERT_GT(chapa.elementosAtivos, 150);
+        for (const double angulo : {0.0, 45.0, 90.0, 135.0, 17.3, -30.0, 180.0}) {
+            for (int32_t tipo = 1; tipo <= 6; ++tipo) {
+                SCOPED_TRACE(testing::Message() << "seed " << semente << ", angle " << angulo << ", type " << tipo);
+                Perfil p = chapa;
+                p.tipoHachura = tipo;
+                p.anguloHachura = angulo / 180 * piSistema;
+                // On the whole-number sheets the lines run through the vertices.
+                p.passoHachura = !emGrade ? 0.7 + 0.01 * semente : angulo == 45 ? std::sqrt(0.5) : 1;
+                p.zTopo = 2.5;
+                calcularCaixaPerfil(p);
+                const std::vector<Elemento> esperadas = linhasDeReferencia(p);
+                calcularLinhasHachura(p);
+                ASSERT_EQ(p.auxiliaresAtivos, static_cast<int32_t>(esperadas.size()));
+                for (size_t i = 0; i < esperadas.size(); ++i)
+                    ASSERT_EQ(camposDe(p.auxiliares[i]), camposDe(esperadas[i])) << "line " << i;
+                total += esperadas.size();
+            }
+        }
+    }
+    EXPECT_GT(total, 100000u);
 }
