@@ -69,6 +69,17 @@ def pedaco_arco(c, r, a0, a1):
     return pontos
 
 
+def polilinha(v, fechada, espelho, pedacos):
+    """A polyline's vertices as one piece, closed back to its first vertex."""
+    if espelho:
+        v = [[-x, y, -b] for x, y, b in v]
+    if fechada and v:
+        v.append([v[0][0], v[0][1], 0.0])
+    if len(v) > 1:
+        v[-1][2] = 0.0
+        pedacos.append(v)
+
+
 def pedacos_da_entidade(e, pedacos):
     """Appends the entity's pieces: lists of [x, y, bulge] vertices, each
     bulge for the span to the next vertex."""
@@ -90,25 +101,10 @@ def pedacos_da_entidade(e, pedacos):
             p = [[-x, y, -b] for x, y, b in p]
         pedacos.append(p)
     elif tipo == 'LWPOLYLINE':
-        v = [[x, y, b] for x, y, _, _, b in e.get_points('xyseb')]
-        if espelho:
-            v = [[-x, y, -b] for x, y, b in v]
-        if e.closed and v:
-            v.append([v[0][0], v[0][1], 0.0])
-        if len(v) > 1:
-            v[-1][2] = 0.0
-            pedacos.append(v)
-    elif tipo == 'POLYLINE':
-        if not e.is_2d_polyline:
-            return
-        v = [[p.dxf.location[0], p.dxf.location[1], p.dxf.bulge] for p in e.vertices]
-        if espelho:
-            v = [[-x, y, -b] for x, y, b in v]
-        if e.is_closed and v:
-            v.append([v[0][0], v[0][1], 0.0])
-        if len(v) > 1:
-            v[-1][2] = 0.0
-            pedacos.append(v)
+        polilinha([[x, y, b] for x, y, _, _, b in e.get_points('xyseb')], e.closed, espelho, pedacos)
+    elif tipo == 'POLYLINE' and e.is_2d_polyline:
+        polilinha([[p.dxf.location[0], p.dxf.location[1], p.dxf.bulge] for p in e.vertices], e.is_closed,
+                  espelho, pedacos)
     elif tipo in ('ELLIPSE', 'SPLINE'):
         v = [[p[0], p[1], 0.0] for p in e.flattening(CORDA)]
         if len(v) > 1:
