@@ -30,6 +30,7 @@
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
+#include "platform/memoria.h"
 
 namespace {
 
@@ -1068,6 +1069,153 @@ void lugarMaisProximo(const Perfil& perfil, int32_t n, const Elemento& e, int32_
 
 }  // namespace
 
+namespace {
+
+FolgaEntrePecas*& folgaAtiva() {
+    static FolgaEntrePecas* ativa = nullptr;
+    return ativa;
+}
+
+// A line or an arc as the clearance measures it: {0, x0, y0, x1, y1} from
+// end to end, or {1, cx, cy, r, a1, a2} over the angles a1 to a2
+// anticlockwise (the angles the point test reads). False for other kinds
+// and for values that are not finite.
+bool pecaDoTraco(const Elemento& e, std::array<double, 7>& p) {
+    if (e.tipo == tipoReta || e.tipo == 4) {
+        p = {0, 0, 0, 0, 0, 0, 0};
+        obterCoordenadasDoElemento(1, e, p[1], p[2]);
+        obterCoordenadasDoElemento(2, e, p[3], p[4]);
+    } else if (e.tipo == tipoCirculo) {
+        double a1 = e.inicio, a2 = e.fim;
+        normalizarAngulos(a1, a2, e.raio);
+        normalizarAngulos(a1, a2, e.raio);
+        if (a1 > a2) std::swap(a1, a2);
+        if (!(a2 - a1 < 2 * std::numbers::pi)) a1 = 0, a2 = 2 * std::numbers::pi;
+        p = {1, e.x, e.y, std::fabs(e.raio), a1, a2, 0};
+    } else {
+        return false;
+    }
+    return std::all_of(p.begin(), p.end(), [](double v) { return std::isfinite(v); });
+}
+
+double comprimentoDaPeca(const std::array<double, 7>& p) {
+    return p[0] == 0 ? std::hypot(p[3] - p[1], p[4] - p[2]) : p[3] * (p[5] - p[4]);
+}
+
+// The point of the piece at fraction u of its length.
+void pontoDaPeca(const std::array<double, 7>& p, double u, double& x, double& y) {
+    if (p[0] == 0) {
+        x = p[1] + (p[3] - p[1]) * u;
+        y = p[2] + (p[4] - p[2]) * u;
+        return;
+    }
+    const double a = p[4] + (p[5] - p[4]) * u;
+    x = p[1] + p[3] * std::cos(a);
+    y = p[2] + p[3] * std::sin(a);
+}
+
+double distanciaAPeca(const std::array<double, 7>& p, double x, double y) {
+    if (p[0] == 0) {
+        const double dx = p[3] - p[1], dy = p[4] - p[2], c2 = dx * dx + dy * dy;
+        const double t = c2 > 0 ? std::clamp(((x - p[1]) * dx + (y - p[2]) * dy) / c2, 0.0, 1.0) : 0.0;
+        return std::hypot(x - (p[1] + t * dx), y - (p[2] + t * dy));
+    }
+    const double dx = x - p[1], dy = y - p[2];
+    const double volta = 2 * std::numbers::pi;
+    double u = std::atan2(dy, dx) - p[4];
+    u -= volta * std::floor(u / volta);
+    if (u <= p[5] - p[4]) return std::fabs(std::hypot(dx, dy) - p[3]);
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    pontoDaPeca(p, 0, xa, ya);
+    pontoDaPeca(p, 1, xb, yb);
+    return std::min(std::hypot(x - xa, y - ya), std::hypot(x - xb, y - yb));
+}
+
+// How far a lead may come inside the clearance: the thousandth a path is
+// measured to.
+constexpr double toleranciaFolga = 0.001;
+
+}  // namespace
+
+FolgaEntrePecas::FolgaEntrePecas(std::span<const int32_t> perfis, double folga) : folga_(folga) {
+    anterior_ = folgaAtiva();
+    folgaAtiva() = this;
+    if (!(folga_ > 0) || !std::isfinite(folga_)) {
+        folga_ = 0;
+        return;
+    }
+    const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+    std::vector<CaixaIndice> caixas;
+    plataforma::reservarPreparado(caixas, perfis.size());
+    plataforma::reservarPreparado(perfis_, perfis.size());
+    for (int32_t n : perfis) {
+        if (n < 1 || static_cast<size_t>(n) >= tabela.size()) continue;
+        const Perfil& p = tabela[static_cast<size_t>(n)];
+        CaixaIndice caixa = caixaVazia;
+        for (int32_t i = 0; i < emUso(p); ++i) {
+            CaixaIndice c;
+            if (elementoComComprimento(p.elementos[static_cast<size_t>(i)]) &&
+                caixaDoTraco(p.elementos[static_cast<size_t>(i)], c))
+                juntar(caixa, c);
+        }
+        if (!(caixa.xMin <= caixa.xMax)) continue;
+        caixas.push_back(caixa);
+        perfis_.push_back(n);
+    }
+    indice_.indexar(caixas);
+}
+
+FolgaEntrePecas::~FolgaEntrePecas() { folgaAtiva() = anterior_; }
+
+bool FolgaEntrePecas::leadsLivres(const std::vector<Elemento>& lista) {
+    if (folga_ == 0 || perfis_.empty()) return true;
+    // The outline pieces within `alcance` of a lead are gathered; any other
+    // piece lies farther than that from every point of it. Along the lead
+    // the distance to the outlines changes no faster than the way walked, so
+    // a point at distance d lets the walk go on by d less the clearance (and
+    // its thousandth) without a point between coming nearer.
+    const double alcance = 2 * folga_ + toleranciaFolga;
+    const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+    for (const Elemento& lead : lista) {
+        if (lead.marcaEntrada != marcaLead) continue;
+        std::array<double, 7> l;
+        CaixaIndice caixa;
+        if (lead.tipo == tipoPonto) {
+            l = {0, lead.x, lead.y, lead.x, lead.y, 0, 0};
+            caixa = {lead.x, lead.y, lead.x, lead.y};
+            if (!std::isfinite(lead.x) || !std::isfinite(lead.y)) continue;
+        } else if (!pecaDoTraco(lead, l) || !caixaDoTraco(lead, caixa)) {
+            continue;
+        }
+        const CaixaIndice busca = alargada(caixa, alcance);
+        perto_.clear();
+        indice_.consultar(busca, [&](int32_t k) {
+            const int32_t n = perfis_[static_cast<size_t>(k)];
+            if (n == proprio_) return;
+            const Perfil& p = tabela[static_cast<size_t>(n)];
+            for (int32_t i = 0; i < emUso(p); ++i) {
+                const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                CaixaIndice c;
+                std::array<double, 7> peca;
+                if (elementoComComprimento(e) && caixaDoTraco(e, c) && seEncontram(c, busca) && pecaDoTraco(e, peca))
+                    perto_.push_back(peca);
+            }
+        });
+        if (perto_.empty()) continue;
+        const double comprimento = comprimentoDaPeca(l);
+        for (double t = 0;;) {
+            double x = 0, y = 0;
+            pontoDaPeca(l, comprimento > 0 ? t / comprimento : 0, x, y);
+            double d = alcance;
+            for (const auto& peca : perto_) d = std::min(d, distanciaAPeca(peca, x, y));
+            if (d < folga_ - toleranciaFolga / 2) return false;
+            if (!(t < comprimento)) break;
+            t = std::min(comprimento, t + d - folga_ + toleranciaFolga);
+        }
+    }
+    return true;
+}
+
 IndiceEntradas::IndiceEntradas() {
     if (indicesAtivos()) return;
     indicesAtivos() = new Indices();
@@ -1228,6 +1376,11 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
         const std::vector<Elemento> leads = montarEntrada(perfil, n, f, cabeca, L, lado, k, true);
         if (!leadLivre(leads, *contorno, L)) return l;
         l = montarEntrada(perfil, n, f, cabeca, L, lado, k, false);
+        // A lead that would cut into a neighbouring part is no place either.
+        if (FolgaEntrePecas* folga = folgaAtiva(); folga && !folga->leadsLivres(l)) {
+            l.clear();
+            return l;
+        }
         // The whole path's leads are those just found free, built the same
         // way, unless the contour carries elements marked as leads of its
         // own or the contour part starts elsewhere: only then are they

@@ -66,6 +66,35 @@ private:
     bool dono_ = false;  // false inside another one, which keeps its indexes
 };
 
+// While one of these lives, calcularPontoEntrada keeps every lead it builds
+// (the approach point, the lead-in and the lead-out) `folga` away from the
+// outlines of the listed profiles other than the one being entered (within
+// a thousandth): a lead cut with the kerf of a cut whose half is `folga`
+// never reaches into a neighbouring part. A place whose lead comes nearer
+// is passed over like one whose lead crosses its own contour. The profiles
+// are read from the profile table at each question, and must keep their
+// elements while this lives. With `folga` 0 it asks nothing.
+class FolgaEntrePecas {
+public:
+    FolgaEntrePecas(std::span<const int32_t> perfis, double folga);
+    ~FolgaEntrePecas();
+    FolgaEntrePecas(const FolgaEntrePecas&) = delete;
+    FolgaEntrePecas& operator=(const FolgaEntrePecas&) = delete;
+
+    // The profile entered next: its own outline is no neighbour.
+    void entrarPerfil(int32_t numero) { proprio_ = numero; }
+    // Whether every lead element of `lista` (marked 'G') keeps the clearance.
+    bool leadsLivres(const std::vector<Elemento>& lista);
+
+private:
+    std::vector<int32_t> perfis_;      // the numbers, one per indexed box
+    IndiceCaixas indice_;              // the boxes of their outlines
+    double folga_ = 0;
+    int32_t proprio_ = 0;
+    FolgaEntrePecas* anterior_ = nullptr;
+    std::vector<std::array<double, 7>> perto_;  // the outline pieces near the lead asked about
+};
+
 // The shortest distance between two profiles and the points of a and of b
 // that realise it (start points, feet of start points and of arc centres on
 // the other's elements); 999999 when nothing was measured.

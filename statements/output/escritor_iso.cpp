@@ -36,6 +36,8 @@ namespace {
 constexpr double ausente = 999999;
 constexpr double grausPorRadiano = 180 / 3.14159265358979;
 constexpr double radianosPorGrau = 3.14159265358979 / 180;
+// The finest step a cutting machine moves by, in the program's millimetres.
+constexpr double resolucaoMaquina = 0.001;
 constexpr CodigoMensagem erroAcessoArquivo{606};
 constexpr CodigoMensagem conteudoInvalido{2203};
 constexpr CodigoMensagem instrucaoNaoHabilitada{37};
@@ -229,6 +231,11 @@ private:
                    bool voltaInteira = false);
     // Whether X and Y (machine coordinates) write as the position last written.
     bool mesmaPosicaoEscrita(double X, double Y) const;
+    // Whether the arc from the position last written to (x, y) round (cx, cy)
+    // (CL coordinates) is written as a line: its radius, as its words give
+    // it, or its chord (unless it is nearly a whole turn) is below the
+    // output's resolution.
+    bool arcoComoReta(double x, double y, double cx, double cy, bool voltaInteira) const;
     void registroMovimento(const RegistroTEF3& reg);
     void contorno(const RegistroTEF3& reg);
     void aplicarColocacao(const RegistroTEF3& reg, bool origem, bool incremental);
@@ -439,6 +446,26 @@ bool EscritorISO::mesmaPosicaoEscrita(double X, double Y) const {
            f_.valorEscrito(ColunaISO::Y, Y) == f_.valorEscrito(ColunaISO::Y, yEscrito_);
 }
 
+bool EscritorISO::arcoComoReta(double x, double y, double cx, double cy, bool voltaInteira) const {
+    // The resolution: the step of the last written digit, and never finer
+    // than a machine's thousandth of a millimetre. The radius a reader takes
+    // from the words (at the start, where the tool was written to stand, and
+    // at the end) is off by up to a step, so one under two steps reads as no
+    // radius at all (a controller refuses a "zero-radius arc"); and an arc
+    // whose ends lie closer than a step reads as a whole circle or nothing.
+    // The line between the ends leaves such an arc by less than its radius.
+    auto escrito = [&](ColunaISO coluna, double v) { return f_.valorEscrito(coluna, std::fabs(v) < 0.001 ? 0 : v); };
+    const double X = escrito(ColunaISO::X, t_.x(x, y)), Y = escrito(ColunaISO::Y, t_.y(x, y));
+    const double I = escrito(ColunaISO::I, t_.x(cx, cy)), J = escrito(ColunaISO::J, t_.y(cx, cy));
+    const double xs = xEscrito_ == nuncaEscrito ? X : f_.valorEscrito(ColunaISO::X, xEscrito_);
+    const double ys = yEscrito_ == nuncaEscrito ? Y : f_.valorEscrito(ColunaISO::Y, yEscrito_);
+    const double passo = std::max({resolucaoMaquina, f_.passoEscrito(ColunaISO::X), f_.passoEscrito(ColunaISO::Y),
+                                   f_.passoEscrito(ColunaISO::I), f_.passoEscrito(ColunaISO::J)});
+    // (A radius of two steps, read back with a rounding error, still counts.)
+    if (std::min(std::hypot(xs - I, ys - J), std::hypot(X - I, Y - J)) < 2 * passo * (1 - 1e-6)) return true;
+    return !voltaInteira && std::hypot(X - xs, Y - ys) < passo;
+}
+
 void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy, bool elemento, bool voltaInteira) {
     double X = t_.x(x, y), Y = t_.y(x, y);
     if (std::fabs(X) < 0.001) X = 0;
@@ -633,7 +660,10 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             } else if (e.tipo == 3 && std::fabs(e.g[2]) >= 0.0001) {
                 // The arc's angles run from start to end the way it turns.
                 const bool voltaInteira = std::fabs(e.g[4] - e.g[3]) > 3.14159265358979;
-                movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1], true, voltaInteira);
+                if (arcoComoReta(e.xf, e.yf, e.g[0], e.g[1], voltaInteira))
+                    movimento(e.xf, e.yf, 1, 0, 0, true);
+                else
+                    movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1], true, voltaInteira);
             }
 
             if (f_.escrito(ColunaISO::M) == 8) m08Escrito = true;

@@ -161,6 +161,10 @@ double FormatadorISO::valorEscrito(ColunaISO coluna, double valor) const {
     return valorLidoISO(valor, valores_[indice(coluna)].mascara);
 }
 
+double FormatadorISO::passoEscrito(ColunaISO coluna) const {
+    return std::pow(10.0, -std::clamp(valores_[indice(coluna)].mascara.digitos[1], 0, 9));
+}
+
 void FormatadorISO::ajustarNumeroBloco() {
     Valor& n = valores_[0];
     if (n.solicitado == nuncaEscrito || !std::isfinite(n.solicitado) || n.solicitado < 0) return;

@@ -102,6 +102,9 @@ public:
     double valorEscrito(ColunaISO coluna, double valor) const;
     // The value the column's word last carried into a written block.
     double escrito(ColunaISO coluna) const;
+    // The step of the column's last written digit (0.001 for a word written
+    // to three decimals).
+    double passoEscrito(ColunaISO coluna) const;
 
     // Emits a block from the pending words, the prefix and the suffix.
     void emitirBloco();

@@ -446,7 +446,6 @@ bool lerPedidoCadeia(const ArgumentosCL& argumentos, const std::string& linha, P
 struct ContornosDaCadeia {
     std::vector<ContornoCadeia> contornos;
     std::vector<int32_t> origemContorno, internos;
-    std::vector<decltype(Perfil::marcaTecnologia)> marcasAntes;  // of the contours marked on the way
     std::vector<LacoSolto> soltos;
 };
 
@@ -461,9 +460,7 @@ bool perfilInterno(int32_t n, const Perfil& p) {
     return false;
 }
 
-// False after a reported failure, with the marks set on the way given back.
-bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vector<int32_t>& foraDaChapa,
-                     ContornosDaCadeia& k) {
+void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, ContornosDaCadeia& k) {
     auto& tabela = documentoAtual.tabelaPerfis;
     for (int32_t n : r.lista) {
         verificarInterrupcao();
@@ -471,7 +468,7 @@ bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vecto
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.elementosAtivos < 1) continue;
         if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
-            if (std::find(foraDaChapa.begin(), foraDaChapa.end(), n) == foraDaChapa.end()) foraDaChapa.push_back(n);
+            if (std::find(naoCortados.begin(), naoCortados.end(), n) == naoCortados.end()) naoCortados.push_back(n);
             continue;
         }
         if (perfilInterno(n, p)) {
@@ -482,21 +479,18 @@ bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vecto
         // The chain walks one loop of each part's kerf path, the widest: a
         // kerf wider than a neck of the outline parts the path, and the other
         // loops are cut on their own before the chain. A part the kerf leaves
-        // no path round cannot be cut, and the statement says which rather
-        // than cut without it.
+        // no path round is left out of the chain and named with the others
+        // not cut; the chain goes on without it.
         std::vector<Perfil> lacos;
         if (calcularLacosParalelos(p, r.deslocamento, lacos, true) || lacos.empty()) {
-            for (size_t i = 0; i < k.origemContorno.size(); ++i)
-                tabela[static_cast<size_t>(k.origemContorno[i])].marcaTecnologia = k.marcasAntes[i];
-            mostrarErroTecnologia(24, linha, palavraChave(kw::ELEM_PF) + std::to_string(n));
-            return false;
+            if (std::find(naoCortados.begin(), naoCortados.end(), n) == naoCortados.end()) naoCortados.push_back(n);
+            continue;
         }
         size_t principal = 0;
         for (size_t i = 1; i < lacos.size(); ++i)
             if (std::fabs(calcularAreaPerfil(lacos[i])) > std::fabs(calcularAreaPerfil(lacos[principal]))) principal = i;
         for (size_t i = 0; i < lacos.size(); ++i)
             if (i != principal) k.soltos.push_back({n, std::move(lacos[i])});
-        k.marcasAntes.push_back(p.marcaTecnologia);
         p.marcaTecnologia = 1;
         ContornoCadeia c;
         c.perfil = std::move(lacos[principal]);
@@ -508,7 +502,6 @@ bool reunirContornos(const PedidoCadeia& r, const std::string& linha, std::vecto
         k.contornos.push_back(std::move(c));
         k.origemContorno.push_back(n);
     }
-    return true;
 }
 
 // The first contour, the one nearest the entry point, with the entry and
@@ -709,19 +702,20 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     PedidoCadeia pedido;
     if (!lerPedidoCadeia(argumentos, linha, pedido)) return;
     ProgressoCadeia progresso(static_cast<int32_t>(pedido.lista.size()));
-    // A listed part outside the sheet is left out of the chain and named
-    // once, whatever way the statement ends.
-    struct ForaDaChapa {
+    // A listed part outside the sheet, or that the kerf leaves no path
+    // round, is left out of the chain and named once, whatever way the
+    // statement ends.
+    struct NaoCortados {
         std::vector<int32_t> numeros;
-        ~ForaDaChapa() {
+        ~NaoCortados() {
             std::vector<std::string> nomes;
             for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
             if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
         }
-    } foraDaChapa;
+    } naoCortados;
 
     ContornosDaCadeia k;
-    if (!reunirContornos(pedido, linha, foraDaChapa.numeros, k)) return;
+    reunirContornos(pedido, naoCortados.numeros, k);
     std::vector<Elemento> pontos;
     const int32_t atual = comecarCadeia(pedido.entrada, k.contornos, pontos);
     // Nothing to chain is not a success: the statement names what it left.

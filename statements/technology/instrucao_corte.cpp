@@ -166,8 +166,7 @@ std::string nomePerfil(const std::string& palavra, double valor) {
 // What a cut has to tell of the profiles it could not take as asked, each
 // list said once for the statement.
 struct AvisosCorte {
-    std::vector<std::string> naoCortados;        // left out: outside the sheet, or nothing to cut
-    std::vector<std::string> semCaminho;         // no kerf path round them: the statement fails
+    std::vector<std::string> naoCortados;        // left out: outside the sheet, nothing to cut, or no kerf path
     std::vector<std::string> entradasRecusadas;  // their stored entry gave no sound path
     std::vector<std::string> semLead;            // no place of the contour has room for the lead
 };
@@ -586,17 +585,16 @@ ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32
 // corner elements and its entry. A kerf path that splits into several loops
 // (a kerf wider than a neck of the outline) gives one copy per loop, each a
 // contour of its own with its own entry, named in the statement where the
-// profile was. Profiles without elements are listed in `naoCortados` and
-// dropped; profiles whose kerf path is empty in `semCaminho` (and then no
-// copy is made at all); profiles whose stored entry gave no sound path in
+// profile was. Profiles without elements, and those the kerf leaves no path
+// round (a hole narrower than the kerf), are listed in `naoCortados` and
+// dropped: the others are cut. Profiles whose stored entry gave no sound path in
 // `entradasRecusadas`, and those cut without the lead for want of room in
 // `semLead`; the named profiles are listed in `originais`. False when a copy
 // cannot be stored.
 bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresPorPerfil<int32_t>& sentidos,
                   CopiasDeTrabalho& copias, AvisosCorte& avisos, std::vector<int32_t>& originais) {
     const Documento& d = documentoAtual;
-    // First every kerf path, so that a statement that fails for one of them
-    // has written no entry back for the others.
+    // First every kerf path, then the entries.
     // The paths wait in their compact form: a cut of many parts holds them
     // all at once, and its memory is theirs. They lie one after the other in
     // the statement's own blocks, let go block by block as they are read.
@@ -612,9 +610,13 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // Nearly every path is one loop.
     esperando.reservar(posicoes.size());
     std::vector<Perfil> lacos;
+    // Every drawn profile the statement names, for the leads to keep clear of.
+    std::vector<int32_t> nomeados;
+    plataforma::reservarPreparado(nomeados, posicoes.size());
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
+        if (existePerfil(n) && n <= copias.guardado) nomeados.push_back(n);
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         // The drawn profile's element names describe its own elements: the
@@ -641,7 +643,8 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             lacos.push_back(std::move(copia));
         } else {
             if (calcularLacosParalelos(copia, o.deslocamento, lacos, true)) {
-                avisos.semCaminho.push_back(c.nome);
+                avisos.naoCortados.push_back(c.nome);
+                apagar(argumentos, posicao);
                 continue;
             }
             // The source's area orders the loops of a split path only: a
@@ -655,7 +658,6 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         c.lacos = lacos.size();
         feitas.push_back(std::move(c));
     }
-    if (!avisos.semCaminho.empty()) return true;
     // Each copy's entry statement, written back, takes the next entry
     // number: their table takes its room once, made ready at once.
     if (!o.semEntradas && !o.marcacao)
@@ -664,7 +666,11 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // The entries of many profiles: the stored entries and drawing points
     // are looked up through indexes, not read whole for each profile.
     const IndiceEntradas indiceEntradas;
+    // A lead is cut with the kerf too: it keeps half the kerf from every
+    // other part's outline, so that it never cuts into a neighbour.
+    FolgaEntrePecas folga(nomeados, o.semEntradas || o.marcacao ? 0 : std::fabs(o.deslocamento));
     for (Copia& c : feitas) {
+        folga.entrarPerfil(c.numero);
         const int32_t i = c.posicao + inseridos;
         lacos.clear();
         for (size_t k = 0; k < c.lacos; ++k) lacos.push_back(esperando.perfil(c.primeiroLaco + k));
@@ -940,12 +946,6 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         for (const auto& [posicao, nome] : nomesPocket)
             if (argumentos.nomes[em(posicao)] == obterPalavraTecnologia(kwt::CORTE_PF))
                 estadoCorte.pocketEmCurso.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
-        // A part the kerf leaves no path round is never cut: the statement
-        // fails naming it rather than cut the rest without it.
-        if (!avisos.semCaminho.empty()) {
-            mostrarErroTecnologia(24, linha.texto, juntarNomesPerfis(avisos.semCaminho));
-            return 1;
-        }
         // An entry that would have cut through the part was replaced by the
         // default one, and a lead with no room was left out (the pierce then
         // falls on the contour): each said once for the statement. A pocket

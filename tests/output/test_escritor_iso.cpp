@@ -192,7 +192,7 @@ std::vector<std::string> separar(const std::string& texto, const std::string& fi
 }
 
 TEST_F(EscritorISOTeste, HandWrittenWorkFilesGiveTheirPrograms) {
-    for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco", "numero_bloco_limite", "colocacao", "quadrado", "movimentos_nulos"}) {
+    for (const char* nome : {"vazio", "identificacao", "circulo", "compensacao", "repeticao", "chanfro", "numero_bloco", "numero_bloco_limite", "colocacao", "quadrado", "movimentos_nulos", "arco_minusculo"}) {
         SCOPED_TRACE(nome);
         gravar(montar(dado(std::string(nome) + ".cl")));
         const std::vector<std::string> esperado = separar(dado(std::string(nome) + ".iso"), "\n");

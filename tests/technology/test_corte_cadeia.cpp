@@ -257,6 +257,23 @@ TEST_F(CorteCadeia, APartOutsideTheSheetIsNamedAndLeftOut) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[3].marcaTecnologia, 0);
 }
 
+// A hole the kerf leaves no path round is left out of the holes' cut and
+// named once; the plate and its other hole are cut and the chain goes on.
+TEST_F(CorteCadeia, AHoleWithoutKerfPathIsNamedAndTheRestIsCut) {
+    for (const char* linha : {"P1 = X100, Y100", "P2 = X120, Y120", "P3 = X150, Y110", "P9 = X50, Y50",
+                              "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B2, H2, P2", "PF3, PFRET, B20, H20, P3",
+                              "BLANK, W1000, H500, DP5", "TOOL, D3.2, LASER", "EP1, P9, PF1, R2, OFF0"})
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
+    const size_t antes = caixas();
+    ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, OFF1.6, CCUT", ModoLinha::executar), 0) << ultimaCaixa();
+    EXPECT_EQ(caixas() - antes, 1u);
+    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nPF2");
+    EXPECT_EQ(registros(1).size(), 2u);  // the hole PF3, then the chain
+    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
+    EXPECT_EQ(documentoAtual.tabelaPerfis[3].marcaTecnologia, 1);
+}
+
 // The stop key during the chain statement ends it as a failure of its line,
 // storing no chain; released, the same statement runs whole afterwards.
 TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {

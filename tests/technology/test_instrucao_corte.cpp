@@ -99,7 +99,8 @@ TEST_F(InstrucaoCorte, WorkingCopiesLeaveNoTableEntryBehind) {
         {"CUT1 = ALL, OFF1, RGT", true},
         {"CUT1 = -PF2, PF1, OFF1, RGT, LINE2", true},
         {"POCK1 = PF1, OFF5", true},
-        {"CUT1 = PF2, PF3, OFF2, LINE3, NE", false},  // PF3 leaves no kerf path
+        {"CUT1 = PF2, PF3, OFF2, LINE3, NE", true},  // PF3 leaves no kerf path: PF2 alone is cut
+        {"POCK1 = PF3, OFF21", false},
     };
     for (const auto& caso : casos) {
         iniciar(2);
@@ -200,21 +201,100 @@ TEST_F(InstrucaoCorte, APocketTakesItsOffsetFromItsWorkingCopy) {
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
 }
 
-// A part the kerf leaves no path round is never cut: the statement fails
-// with "Offset impossible." naming the profile, cuts nothing (not even the
-// other profile) and marks nothing as cut. A profile without elements is
-// still only named in a warning by count.
-TEST_F(InstrucaoCorte, APartWithoutKerfPathFailsTheStatementNamingIt) {
-    executar({"P1 = X0, Y0", "P2 = X300, Y0", "PF1, PFRET, B2, H2, P1", "PF2, PFRET, B100, H50, P2",
-              "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
-    const size_t antes = registros(1).size();
-    EXPECT_NE(executarLinha("CUT1 = PF2, PF1, OFF2, LINE3, NE", ModoLinha::executar), 0);
-    EXPECT_EQ(ultimaCaixa(), "Offset impossible.\nCUT1 = PF2, PF1, OFF2, LINE3, NE\nPF1");
-    EXPECT_EQ(registros(1).size(), antes);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 0);
-    EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
-    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 2);
-    EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
+// A profile the kerf leaves no path round (a hole narrower than the kerf) is
+// dropped and named once among the profiles not cut; the others are cut and
+// marked, the dropped one is not marked, and no copy stays behind. So it is
+// whether the statement names the profiles, takes them all, or names many.
+// A statement left with nothing to cut fails (the cut names no profile).
+TEST_F(InstrucaoCorte, AProfileWithoutKerfPathIsDroppedAndTheOthersAreCut) {
+    const struct {
+        const char* linha;
+        size_t cortes;
+        const char* caixa;
+    } casos[] = {
+        {"CUT1 = PF1, PF2, OFF1.6", 1, "Profiles not cut:\nPF2"},
+        {"CUT1 = PF2, PF1, OFF1.6, RGT, LINE3, NE", 1, "Profiles not cut:\nPF2"},
+        {"CUT1 = ALL, OFF1.6, RGT", 2, "Profiles not cut:\nPF2, PF4"},
+        {"CUT1 = ALL, OFF1.6, RGT, NOT", 2, "Profiles not cut:\nPF2, PF4"},
+        {"CUT1 = ALL, OFF1.6, RGT, FPART", 2, "Profiles not cut:\nPF2, PF4"},
+        {"CUT1 = PF2, OFF1.6", 0, "Profiles not cut:\nPF2"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        // A 100 x 50 plate with a 2 x 2 hole, and a second plate with a
+        // 3 x 3 hole: a kerf of 3.2 fits round neither hole.
+        executar({"P1 = X0, Y0", "P2 = X49, Y24", "P3 = X300, Y0", "P4 = X348.5, Y23.5", "PF1, PFRET, B100, H50, P1",
+                  "PF2, PFRET, B2, H2, P2", "PF3, PFRET, B100, H50, P3", "PF4, PFRET, B3, H3, P4",
+                  "BLANK, W1000, H500, DP5", "TOOL, D3.2, LASER"});
+        const size_t antes = caixas();
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) == 0, caso.cortes > 0) << ultimaCaixa();
+        EXPECT_EQ(caixas() - antes, 1u);
+        EXPECT_EQ(ultimaCaixa(), caso.caixa);
+        EXPECT_EQ(registros(1).size(), caso.cortes);
+        EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);
+        EXPECT_EQ(documentoAtual.tabelaPerfis[4].marcaTecnologia, 0);
+        EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, caso.cortes > 0 ? 1 : 0);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 4);
+        // Every cut goes round a plate, 1.6 outside or inside its sides (its
+        // sharp corners 1.6 across each side).
+        for (const auto& corte : registros(1))
+            for (const RegistroElementoPRF3& e : caminho(corte)) {
+                if (e.marcaEntrada == 'G') continue;
+                const double x0 = e.fimA[0] < 200 ? 0 : 300;
+                const double d = std::fabs(apoio::distanciaAoRetangulo(e.fimA[0], e.fimA[1], x0, 0, x0 + 100, 50));
+                EXPECT_TRUE(d > 1.6 - 2e-4 && d < 1.6 * std::sqrt(2.0) + 2e-4) << d;
+            }
+    }
+}
+
+// Two plates one above the other with a web of 1.85 between them, cut with
+// a kerf of 1: no lead of either (its approach point, lead-in and lead-out,
+// every kind and length that fits) comes nearer than half the kerf to the
+// other plate, so no pierce or lead cuts into the neighbour; the lead of the
+// upper plate, which would have entered from the web, enters elsewhere.
+TEST_F(InstrucaoCorte, LeadsKeepHalfTheKerfFromTheNeighbouringPart) {
+    for (const char* entrada : {"ARC1", "ARC0.8", "LINE1", "DROP1", "HALFDROP1", "LINE0.3"}) {
+        SCOPED_TRACE(entrada);
+        TearDown();
+        iniciar(2);
+        executar({"P1 = X0, Y0", "P2 = X0, Y51.85", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2",
+                  "BLANK, W1000, H500, DP5", "TOOL, D1, LASER"});
+        const std::string linha = std::string("CUT1 = PF1, PF2, OFF0.5, RGT, ") + entrada;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << ultimaCaixa();
+        const auto cortes = registros(1);
+        ASSERT_EQ(cortes.size(), 2u);
+        for (const auto& corte : cortes) {
+            // The plate this contour goes round, and the other one.
+            const auto c = caminho(corte);
+            ASSERT_FALSE(c.empty());
+            const bool superior = c.back().fimA[1] > 50.925;
+            const double y0 = superior ? 0 : 51.85;
+            double perto = 1e9;
+            int leads = 0;
+            for (const RegistroElementoPRF3& e : c) {
+                if (e.marcaEntrada != 'G') continue;
+                ++leads;
+                for (int k = 0; k <= 64; ++k) {
+                    double x = e.inicioA[0] + (e.fimA[0] - e.inicioA[0]) * k / 64.0;
+                    double y = e.inicioA[1] + (e.fimA[1] - e.inicioA[1]) * k / 64.0;
+                    if (e.tipoA == 3) {
+                        // An arc: from its start angle the way its radius turns.
+                        const double r = e.geometriaA[2], a = e.geometriaA[3];
+                        double varredura = e.geometriaA[4] - a;
+                        while (r > 0 && varredura < 0) varredura += 2 * 3.14159265358979;
+                        while (r < 0 && varredura > 0) varredura -= 2 * 3.14159265358979;
+                        x = e.geometriaA[0] + std::fabs(r) * std::cos(a + varredura * k / 64.0);
+                        y = e.geometriaA[1] + std::fabs(r) * std::sin(a + varredura * k / 64.0);
+                    }
+                    perto = std::min(perto, apoio::distanciaAoRetangulo(x, y, 0, y0, 100, y0 + 50));
+                }
+            }
+            EXPECT_GT(leads, 0) << superior;
+            EXPECT_GE(perto, 0.5 - 0.001) << (superior ? "upper plate" : "lower plate");
+        }
+    }
 }
 
 // A kerf wider than the neck of a keyhole parts the kerf path: the chamber and
@@ -627,7 +707,7 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
         const char* caixa;
         size_t cortes;
     } casos[] = {
-        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Offset impossible.\nCUT1 = -PF1, OFF2, RGT, LINE3, NE\nPF1", 0},
+        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Profiles not cut:\nPF1", 0},
         {"CUT1 = ALL, OFF1, RGT", 0, "Profiles not cut:\nPF3, PF4", 2},
         {"CUT1 = -PF9, OFF1", 1, "PF9", 0},
     };
