@@ -177,7 +177,7 @@ namespace {
 
 // Below this angle an arc's angles carry too few digits to place its ends:
 // such a span is halved until its chord serves.
-constexpr double varreduraMinima = 1e-3;
+constexpr double varreduraMinima = 2e-4;
 constexpr int profundidadeMaxima = 40;
 
 // One piece made of the curve, with the span of the curve it stands for.

@@ -283,6 +283,12 @@ protected:
     CodigoMensagem importar(const std::string& texto) {
         return CodigoMensagem(executarLinha("DXF, \"" + gravar(texto) + "\", NDT, GPF", ModoLinha::executar));
     }
+public:
+    CodigoMensagem lerTexto(const std::string& texto) { return ler(texto); }
+    CodigoMensagem importarTexto(const std::string& texto) { return importar(texto); }
+    std::vector<std::string> caixasVistas() { return caixas(); }
+
+protected:
     static std::vector<std::string> caixas() {
         std::vector<std::string> r;
         for (const auto& registro : plataforma::roteiro::registros())
@@ -606,94 +612,195 @@ TEST_F(CurvasDeDesenho, UnequalBlockScalesMakeEllipsesOfCirclesAndBulges) {
 }
 
 
-// Seeded: ellipses (whole, and arcs closed by their chord; any ratio,
-// rotation, range and facing) and closed splines (uniform periodic, clamped,
-// rational; degree 2 and 3) at scales from 0.001 to 10,000 of a shape of
-// size 10 and offsets up to 1e5. The pieces read enclose the true area
-// within the tolerance times the outline's length; an ellipse's outline at
-// least 1 across (the joining tolerance is 0.01) makes exactly one profile of
-// that area through GPF.
-TEST_F(CurvasDeDesenho, SeededEllipsesAndSplinesKeepTheirArea) {
-    std::mt19937_64 gerador(75);
+// The distance from q to one line or arc.
+double distanciaAPeca(P2 q, const Elemento& e) {
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    const double ate = std::min(std::hypot(q.x - a.x, q.y - a.y), std::hypot(q.x - b.x, q.y - b.y));
+    if (e.tipo == tipoReta) {
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double t = std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0);
+        return std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
+    }
+    // On the arc when its angle lies within the arc's sweep.
+    const double lo = std::min(e.inicio, e.fim), hi = std::max(e.inicio, e.fim);
+    double ang = std::atan2(q.y - e.y, q.x - e.x);
+    while (ang < lo) ang += 2 * M_PI;
+    if (ang <= hi) return std::min(ate, std::fabs(std::hypot(q.x - e.x, q.y - e.y) - std::fabs(e.raio)));
+    return ate;
+}
+
+// A spline given by fit points alone passes through each of them, from the
+// first to the last; a closed one closes into one profile.
+TEST_F(CurvasDeDesenho, SplineOfFitPointsAlonePassesThroughThem) {
+    const std::vector<P2> aberta = {{0, 0}, {10, 8}, {25, 5}, {32, -6}, {50, 0}};
+    const std::vector<P2> fechada = {{20, 0}, {10, 17}, {-10, 17}, {-20, 0}, {-10, -17}, {10, -15}};
+    for (const bool fecha : {false, true}) {
+        SCOPED_TRACE(fecha ? "closed" : "open");
+        documentoAtual = Documento{};
+        const std::vector<P2>& pontos = fecha ? fechada : aberta;
+        std::vector<std::string> corpo = {"0", "SPLINE", "70", fecha ? "9" : "8", "71", "3", "74",
+                                          std::to_string(pontos.size())};
+        for (const P2& p : pontos) juntar(corpo, {"11", num(p.x), "21", num(p.y), "31", "0"});
+        const std::string texto = desenho(corpo);
+        ASSERT_EQ(ler(texto), 0);
+        EXPECT_TRUE(caixas().empty());
+        const auto pecas = pecasLidas();
+        ASSERT_FALSE(pecas.empty());
+        for (const P2& p : pontos) {
+            double d = 1e300;
+            for (const Elemento& e : pecas) d = std::min(d, distanciaAPeca(p, e));
+            EXPECT_LE(d, tolerancia) << p.x << ", " << p.y;
+        }
+        if (!fecha) {
+            bool comeca = false, termina = false;
+            for (const Elemento& e : pecas) {
+                Elemento a, b;
+                obterPontoDoElemento(1, e, a);
+                obterPontoDoElemento(2, e, b);
+                comeca |= std::hypot(a.x, a.y) < 1e-9;
+                termina |= std::hypot(b.x - 50, b.y) < 1e-9;
+            }
+            EXPECT_TRUE(comeca);
+            EXPECT_TRUE(termina);
+        } else {
+            documentoAtual = Documento{};
+            ASSERT_EQ(importar(texto), 0) << ultimoErro.textoErro1;
+            EXPECT_TRUE(caixas().empty());
+            EXPECT_EQ(perfis().size(), 1u);
+        }
+    }
+}
+
+// One generated outline: the drawing's entities and the true curve's area
+// and length, with its width across (how far the chaining's joining
+// tolerance may take it for a profile).
+struct Gerado {
+    int forma = 0;
+    double escala = 0;
+    std::vector<std::string> corpo;
+    double verdadeira = 0, perimetro = 0, largura = 0;
+};
+
+// The generator: ellipses (whole, and arcs closed by their chord; any
+// ratio, rotation, range and facing) and closed splines (uniform periodic,
+// clamped, rational; degree 2 and 3) at scales from 0.001 to 10,000 of a
+// shape of size 10 and offsets up to 1e5; the case `numero` of the stream
+// of `semente`.
+Gerado gerar(uint64_t semente, int numero) {
+    std::mt19937_64 gerador(semente);
     auto uniforme = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
     auto inteiro = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
-    for (int caso = 0; caso < 40; ++caso) {
-        const int forma = caso % 5;
-        const double escala = 10 * std::pow(10.0, uniforme(-3, 4));
+    Gerado g;
+    for (int caso = 0; caso <= numero; ++caso) {
+        g = Gerado{};
+        g.forma = caso % 5;
+        g.escala = 10 * std::pow(10.0, uniforme(-3, 4));
         const double xc = uniforme(-1e5, 1e5), yc = uniforme(-1e5, 1e5);
-        SCOPED_TRACE("case " + std::to_string(caso) + ", form " + std::to_string(forma) + ", scale " + num(escala));
-        std::vector<std::string> corpo;
-        Curva curva;
-        double verdadeira = 0, perimetro = 0, largura = 0;
-        Elipse elipse{xc, yc, escala * uniforme(0.5, 1), 0, uniforme(0, 2 * M_PI), inteiro(0, 1) == 1};
-        Nurbs nurbs;
-        if (forma <= 1) {
+        Elipse elipse{xc, yc, g.escala * uniforme(0.5, 1), 0, uniforme(0, 2 * M_PI), inteiro(0, 1) == 1};
+        if (g.forma <= 1) {
             elipse.b = elipse.a * uniforme(0.05, 1);
             const double s = uniforme(0, 2 * M_PI);
-            const double delta = forma == 0 ? 2 * M_PI : uniforme(0.3, 2 * M_PI - 0.3);
-            const double e = forma == 0 ? s : std::fmod(s + delta, 2 * M_PI);
-            corpo = elipse.entidade(s, e);
-            curva = elipse.curva(s, s + delta);
-            if (forma == 1) juntar(corpo, linha(elipse.em(e), elipse.em(s)));
-            verdadeira = elipse.a * elipse.b / 2 * (delta - std::sin(delta));
-            perimetro = comprimentoDaCurva(curva) + (forma == 1 ? std::hypot(elipse.em(e).x - elipse.em(s).x,
-                                                                               elipse.em(e).y - elipse.em(s).y)
-                                                                 : 0);
-            largura = 2 * elipse.b * (forma == 0 ? 1 : 0.5 * (1 - std::cos(std::min(delta, M_PI) / 2)));
+            const double delta = g.forma == 0 ? 2 * M_PI : uniforme(0.3, 2 * M_PI - 0.3);
+            const double e = g.forma == 0 ? s : std::fmod(s + delta, 2 * M_PI);
+            g.corpo = elipse.entidade(s, e);
+            if (g.forma == 1) juntar(g.corpo, linha(elipse.em(e), elipse.em(s)));
+            g.verdadeira = elipse.a * elipse.b / 2 * (delta - std::sin(delta));
+            // The measures of the true curve for the case asked for only.
+            if (caso == numero)
+                g.perimetro = comprimentoDaCurva(elipse.curva(s, s + delta)) +
+                              (g.forma == 1 ? std::hypot(elipse.em(e).x - elipse.em(s).x, elipse.em(e).y - elipse.em(s).y) : 0);
+            g.largura = 2 * elipse.b * (g.forma == 0 ? 1 : 0.5 * (1 - std::cos(std::min(delta, M_PI) / 2)));
+            continue;
+        }
+        Nurbs nurbs;
+        nurbs.p = inteiro(2, 3);
+        const int n = inteiro(5, 10);
+        std::vector<P2> estrela;
+        for (int i = 0; i < n; ++i) {
+            const double ang = 2 * M_PI * i / n, r = g.escala * uniforme(0.6, 1);
+            estrela.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+        }
+        int flags = 1;
+        nurbs.C = estrela;
+        if (g.forma == 2) {
+            // Uniform periodic: the first p points again at the end.
+            for (int i = 0; i < nurbs.p; ++i) nurbs.C.push_back(estrela[static_cast<size_t>(i)]);
+            for (size_t i = 0; i < nurbs.C.size() + static_cast<size_t>(nurbs.p) + 1; ++i)
+                nurbs.U.push_back(static_cast<double>(i));
+            flags = 3 | (inteiro(0, 1) * 8);
         } else {
-            nurbs.p = inteiro(2, 3);
-            const int n = inteiro(5, 10);
-            std::vector<P2> estrela;
-            for (int i = 0; i < n; ++i) {
-                const double ang = 2 * M_PI * i / n, r = escala * uniforme(0.6, 1);
-                estrela.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+            // Clamped, closed by its first point repeated, knots unevenly spaced.
+            nurbs.C.push_back(estrela[0]);
+            const size_t m = nurbs.C.size();
+            for (int i = 0; i <= nurbs.p; ++i) nurbs.U.push_back(0);
+            double u = 0;
+            for (size_t i = 1; i < m - static_cast<size_t>(nurbs.p); ++i) nurbs.U.push_back(u += uniforme(0.2, 2));
+            u += uniforme(0.2, 2);
+            for (int i = 0; i <= nurbs.p; ++i) nurbs.U.push_back(u);
+            if (g.forma == 4) {
+                for (size_t i = 0; i < m; ++i) nurbs.W.push_back(uniforme(0.3, 3));
+                nurbs.W.back() = nurbs.W.front();
+                flags |= 4;
             }
-            int flags = 1;
-            if (forma == 2) {
-                // Uniform periodic: the first p points again at the end.
-                nurbs.C = estrela;
-                for (int i = 0; i < nurbs.p; ++i) nurbs.C.push_back(estrela[static_cast<size_t>(i)]);
-                for (size_t i = 0; i < nurbs.C.size() + static_cast<size_t>(nurbs.p) + 1; ++i)
-                    nurbs.U.push_back(static_cast<double>(i));
-                flags = 3 | (inteiro(0, 1) * 8);
-            } else {
-                // Clamped, closed by its first point repeated, knots unevenly spaced.
-                nurbs.C = estrela;
-                nurbs.C.push_back(estrela[0]);
-                const size_t m = nurbs.C.size();
-                for (int i = 0; i <= nurbs.p; ++i) nurbs.U.push_back(0);
-                double u = 0;
-                for (size_t i = 1; i < m - static_cast<size_t>(nurbs.p); ++i) nurbs.U.push_back(u += uniforme(0.2, 2));
-                u += uniforme(0.2, 2);
-                for (int i = 0; i <= nurbs.p; ++i) nurbs.U.push_back(u);
-                if (forma == 4) {
-                    for (size_t i = 0; i < m; ++i) nurbs.W.push_back(uniforme(0.3, 3));
-                    nurbs.W.back() = nurbs.W.front();
-                    flags |= 4;
-                }
-                flags |= inteiro(0, 1) * 8;
-            }
-            corpo = spline(nurbs, flags);
-            curva = nurbs.curva();
-            verdadeira = std::fabs(areaDaCurva(curva));
-            perimetro = comprimentoDaCurva(curva);
-            largura = escala;
+            flags |= inteiro(0, 1) * 8;
         }
-        documentoAtual = Documento{};
-        ASSERT_EQ(ler(desenho(corpo)), 0);
-        ASSERT_TRUE(caixas().empty());
-        const auto pecas = pecasLidas();
-        double area = 0;
-        for (const Elemento& e : pecas) area += integralXdy(e);
-        EXPECT_NEAR(std::fabs(area), verdadeira, tolerancia * perimetro);
-        if (forma <= 1 && largura >= 1 && largura <= 2e4) {
-            documentoAtual = Documento{};
-            ASSERT_EQ(importar(desenho(corpo)), 0) << ultimoErro.textoErro1;
-            EXPECT_TRUE(caixas().empty());
-            const auto feitos = perfis();
-            ASSERT_EQ(feitos.size(), 1u);
-            EXPECT_NEAR(std::fabs(areaDoPerfil(*feitos[0])), verdadeira, tolerancia * perimetro);
+        g.corpo = spline(nurbs, flags);
+        g.largura = g.escala;
+        if (caso == numero) {
+            const Curva curva = nurbs.curva();
+            g.verdadeira = std::fabs(areaDaCurva(curva));
+            g.perimetro = comprimentoDaCurva(curva);
         }
+    }
+    return g;
+}
+
+// The pieces read of a generated outline enclose the true area within the
+// tolerance times its length; with `comPerfil`, GPF makes exactly one
+// profile of that area.
+void verificarGerado(CurvasDeDesenho& teste, const Gerado& g, bool comPerfil) {
+    SCOPED_TRACE("form " + std::to_string(g.forma) + ", scale " + num(g.escala));
+    documentoAtual = Documento{};
+    const std::string texto = desenho(g.corpo);
+    ASSERT_EQ(teste.lerTexto(texto), 0);
+    ASSERT_TRUE(teste.caixasVistas().empty());
+    double area = 0;
+    for (const Elemento& e : pecasLidas()) area += integralXdy(e);
+    EXPECT_NEAR(std::fabs(area), g.verdadeira, tolerancia * g.perimetro);
+    if (!comPerfil) return;
+    documentoAtual = Documento{};
+    ASSERT_EQ(teste.importarTexto(texto), 0) << ultimoErro.textoErro1;
+    EXPECT_TRUE(teste.caixasVistas().empty());
+    const auto feitos = perfis();
+    ASSERT_EQ(feitos.size(), 1u);
+    EXPECT_NEAR(std::fabs(areaDoPerfil(*feitos[0])), g.verdadeira, tolerancia * g.perimetro);
+}
+
+// Forty generated outlines: each read within the tolerance of its area, and
+// each at least 1 across (the joining tolerance is 0.01) one profile of that
+// area through GPF.
+TEST_F(CurvasDeDesenho, GeneratedEllipsesAndSplinesKeepTheirArea) {
+    for (int caso = 0; caso < 40; ++caso) {
+        SCOPED_TRACE("case " + std::to_string(caso));
+        const Gerado g = gerar(75, caso);
+        verificarGerado(*this, g, g.largura >= 1);
+    }
+}
+
+// Cases other seeds of the generator found: their curves are read within
+// the tolerance of their area. Their profiles are left to the chaining,
+// which does not yet join the long, nearly straight lines of a smooth
+// curve far from the origin (and once two nearly tangent arcs).
+TEST_F(CurvasDeDesenho, GeneratorFoundCasesKeepTheirArea) {
+    const struct {
+        uint64_t semente;
+        int caso;
+    } casos[] = {{1, 42}, {2, 3}, {3, 13}, {4, 14}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE("seed " + std::to_string(c.semente) + ", case " + std::to_string(c.caso));
+        verificarGerado(*this, gerar(c.semente, c.caso), false);
     }
 }
 
