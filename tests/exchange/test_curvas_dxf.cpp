@@ -21,6 +21,7 @@
 #include "platform/roteiro.h"
 #include "statements/exchange/leitor_dxf.h"
 #include "support/ambiente_teste.h"
+#include "support/caixas_registradas.h"
 #include "support/codigos_teste.h"
 #include "support/sistema_teste.h"
 #include "texts/erros.h"
@@ -289,13 +290,7 @@ public:
     std::vector<std::string> caixasVistas() { return caixas(); }
 
 protected:
-    static std::vector<std::string> caixas() {
-        std::vector<std::string> r;
-        for (const auto& registro : plataforma::roteiro::registros())
-            if (registro.tipo == "caixa") r.push_back(registro.texto);
-        plataforma::roteiro::limpar();
-        return r;
-    }
+    static std::vector<std::string> caixas() { return caixasRegistradas(); }
 };
 
 const double tolerancia = 0.0001;  // the geometric tolerance the pieces keep
@@ -602,13 +597,14 @@ TEST_F(CurvasDeDesenho, UnequalBlockScalesMakeEllipsesOfCirclesAndBulges) {
     EXPECT_NEAR(arcos[0].x, 90, 1e-9);
     EXPECT_NEAR(arcos[0].y, 2, 1e-9);
     EXPECT_LT(arcos[0].raio, 0);
-    Elemento a, b;
-    obterPontoDoElemento(1, arcos[0], a);
-    obterPontoDoElemento(2, arcos[0], b);
-    EXPECT_NEAR(a.x, 85, 1e-9);
-    EXPECT_NEAR(a.y, 2, 1e-9);
-    EXPECT_NEAR(b.x, 90, 1e-9);
-    EXPECT_NEAR(b.y, 7, 1e-9);
+    // From (85, 2) to (90, 7).
+    const P2 esperados[2] = {{85, 2}, {90, 7}};
+    for (int32_t qual = 1; qual <= 2; ++qual) {
+        Elemento p;
+        obterPontoDoElemento(qual, arcos[0], p);
+        EXPECT_NEAR(p.x, esperados[qual - 1].x, 1e-9);
+        EXPECT_NEAR(p.y, esperados[qual - 1].y, 1e-9);
+    }
 }
 
 

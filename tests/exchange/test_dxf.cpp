@@ -21,6 +21,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "support/ambiente_teste.h"
+#include "support/caixas_registradas.h"
 #include "support/sistema_teste.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "model/documento.h"
@@ -399,13 +400,7 @@ class LeituraDXFReparos : public LeituraDXF {
 protected:
     void SetUp() override { plataforma::roteiro::limpar(); }
     // The boxes shown since the last call.
-    static std::vector<std::string> caixas() {
-        std::vector<std::string> r;
-        for (const auto& registro : plataforma::roteiro::registros())
-            if (registro.tipo == "caixa") r.push_back(registro.texto);
-        plataforma::roteiro::limpar();
-        return r;
-    }
+    static std::vector<std::string> caixas() { return caixasRegistradas(); }
     std::string mensagem(float numero) const { return obterMensagemGeral(codigoDeTeste(numero)); }
 };
 
