@@ -30,7 +30,6 @@
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/interacao.h"
-#include "kernel/profiles/curvas_pontos.h"
 #include "kernel/profiles/curvas_suaves.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
