@@ -1,7 +1,8 @@
 // Drawing exchange, side by side in one run: reading a generated DXF drawing
 // of 20,000 and 200,000 entities (lines, arcs, circles, light polylines and
 // block inserts, written as a common exporter lays them out) through the DXF reader
-// into an empty document, bytes per second; a drawing of 80,000 blocks each
+// into an empty document, bytes per second; a drawing of 500 and 5,000
+// ellipses and splines, each followed within the tolerance; a drawing of 80,000 blocks each
 // inserted once; the DXF export of 200,000 profile elements; and the ISO
 // import of a program of 1,000,000 lines: its translation alone, and the
 // whole import with its statements executed and stored.
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -155,6 +157,54 @@ void BM_LerDXF(benchmark::State& estado) {
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_LerDXF)->Arg(20000)->Arg(entidadesDoDesenho)->Unit(benchmark::kMillisecond);
+
+// A drawing of curves as a user's grows: full ellipses, elliptic arcs and
+// closed cubic splines of eight control points, side by side, each read as
+// arcs within the geometric tolerance.
+std::string gerarDesenhoCurvas(int32_t quantidade) {
+    std::string t;
+    pares(t, {{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+    for (int32_t i = 0; i < quantidade; ++i) {
+        const double x = (i % 200) * 60.0, y = (i / 200) * 60.0;
+        switch (i % 3) {
+            case 0:
+                cabecalhoEntidade(t, "ELLIPSE", i, "AcDbEllipse");
+                pares(t, {{10, numero(x)}, {20, numero(y)}, {30, "0.0"}, {11, numero(20)}, {21, numero(8)},
+                          {31, "0.0"}, {40, "0.45"}, {41, "0.0"}, {42, "6.283185307179586"}});
+                break;
+            case 1:
+                cabecalhoEntidade(t, "ELLIPSE", i, "AcDbEllipse");
+                pares(t, {{10, numero(x)}, {20, numero(y)}, {30, "0.0"}, {11, numero(-12)}, {21, numero(15)},
+                          {31, "0.0"}, {40, "0.7"}, {41, "5.0"}, {42, "2.5"}});
+                break;
+            default: {
+                cabecalhoEntidade(t, "SPLINE", i, "AcDbSpline");
+                pares(t, {{70, "11"}, {71, "3"}, {72, "15"}, {73, "11"}});
+                for (int k = 0; k < 15; ++k) par(t, 40, std::to_string(k));
+                for (int k = 0; k < 11; ++k) {
+                    const double a = (k % 8) * 0.785398163397448, r = k % 2 ? 14.0 : 22.0;
+                    pares(t, {{10, numero(x + r * std::cos(a))}, {20, numero(y + r * std::sin(a))}, {30, "0.0"}});
+                }
+                break;
+            }
+        }
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_LerDXFCurvas(benchmark::State& estado) {
+    Instalacao instalacao("", 1);
+    std::ofstream(instalacao.desenho, std::ios::binary) << gerarDesenhoCurvas(static_cast<int32_t>(estado.range(0)));
+    bool lido = true;
+    for (auto _ : estado) lido &= instalacao.ler();
+    if (!lido) estado.SkipWithError("the generated drawing was refused");
+    if (documentoAtual.numCirculos == 0) estado.SkipWithError("nothing was read");
+    estado.counters["arcos"] = static_cast<double>(documentoAtual.numCirculos);
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+BENCHMARK(BM_LerDXFCurvas)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 #ifdef ORVANE_COM_DXFLIB
 // The same drawing through dxflib, for scale: its entities are taken as

@@ -1,6 +1,7 @@
 // The join code of two consecutive elements of a profile.
 #include "kernel/profiles/juncao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/nucleo/nucleo.h"
@@ -20,6 +21,29 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
     return calcularDistanciaEntrePontos(fimA, inicioB) <= t && avanco > 0;
 }
 
+// How arc b stands to arc a when their circles agree within the joining
+// tolerance but are not one circle (within the geometric tolerance): the
+// arcs of a smooth curve flattened within a fine tolerance agree that
+// closely with their neighbours, each going on from the one before (b
+// starts where a ends) or leading to it (b ends where a starts), instead of
+// lying over it. Arcs of one circle, or overlapping, are one circle's.
+enum class VizinhoArco { mesmoCirculo, seguinte, anterior };
+
+VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
+    const double mesmo = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+    if (!testarElementosDiferentes(a, b, true, mesmo)) return VizinhoArco::mesmoCirculo;
+    Elemento inicioA, fimA, inicioB, fimB;
+    obterPontoDoElemento(1, a, inicioA);
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    obterPontoDoElemento(2, b, fimB);
+    if (calcularDistanciaEntrePontos(fimA, inicioB) <= t && calcularDistanciaEntrePontos(fimB, inicioA) > t)
+        return VizinhoArco::seguinte;
+    if (calcularDistanciaEntrePontos(fimB, inicioA) <= t && calcularDistanciaEntrePontos(fimA, inicioB) > t)
+        return VizinhoArco::anterior;
+    return VizinhoArco::mesmoCirculo;
+}
+
 }  // namespace
 
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
@@ -28,13 +52,17 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     // names are equally empty.
     if (!a.nome.empty() && a.nome == b.nome) return 0;
     if (!testarElementosDiferentes(a, b, true, t)) {
-        if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) return 5;
+        if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) {
+            const VizinhoArco v = vizinhoArco(t, a, b);
+            if (v == VizinhoArco::mesmoCirculo) return 5;
+            if (v == VizinhoArco::anterior) return 0;
+        }
         // The carrier test weighs direction cosines against a length: the
         // sides of an outline of many short sides (a curve flattened by a
         // CAD program) agree that closely with their neighbours. A line that
         // starts where the other ends and does not run back to its start is
         // the next side, not the same line.
-        if (!linhaSeguinte(t, a, b)) return 0;
+        if (a.tipo == tipoReta && !linhaSeguinte(t, a, b)) return 0;
     }
     double distancia = 0;
     if (a.tipo == tipoPonto && testarPontoNoElemento(t, a, b, distancia) && std::fabs(distancia) <= t) {

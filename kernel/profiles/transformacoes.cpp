@@ -70,7 +70,14 @@ void transformarElemento(Elemento& e, double angulo, double xReferencia, double 
             const Elemento b = pontoEscalado(2, e, fx, fy);
             e.x *= fx;
             e.y *= fy;
-            e.raio = e.raio * escalaX * espelhoX * espelhoY;
+            // The radius takes the scale's size, and the other direction
+            // where the factors turn the plane over (an odd number of them
+            // negative, scales or mirrors alike). Under unequal scales a
+            // circle is no circle: a caller that may scale unequally follows
+            // it as the ellipse it becomes (the drawing reader does); here it
+            // keeps the mean size of the two.
+            const double produto = fx * fy;
+            e.raio = e.raio * std::sqrt(std::fabs(produto)) * (produto < 0 ? -1 : 1);
             const bool completo = std::fabs(e.fim) == voltaCompleta || e.inicio == e.fim;
             if (completo && e.inicio == 0) {
                 e.fim = e.raio < 0 ? -std::fabs(e.fim) : std::fabs(e.fim);

@@ -10,7 +10,10 @@
 // A point P becomes Rot(angulo) * (espelhoX * escalaX * (Px - xReferencia),
 // espelhoY * escalaY * (Py - yReferencia)) + (dx, dy); the element's box is
 // recomputed. With all four factors exactly 1 the element is only moved and
-// turned, never rebuilt from its end points.
+// turned, never rebuilt from its end points. An arc reverses where an odd
+// number of the factors is negative. A circle under unequal scales is an
+// ellipse no element holds: it keeps the mean size of the two scales, and a
+// caller that scales unequally follows the ellipse itself.
 void transformarElemento(Elemento& elemento, double angulo, double xReferencia, double yReferencia, double dx,
                          double dy, double escalaX, double escalaY, int32_t espelhoX, int32_t espelhoY);
 

@@ -3,6 +3,7 @@
 #include "statements/exchange/leitor_dxf.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -29,7 +30,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/interacao.h"
-#include "kernel/profiles/curvas_pontos.h"
+#include "kernel/profiles/curvas_suaves.h"
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -54,6 +55,9 @@ constexpr CodigoMensagem mensagemConteudoInvalido{2203};
 constexpr CodigoMensagem mensagemAnotacoesNaoLidas{2203, 1};
 constexpr CodigoMensagem mensagemDiametro{855};  // the diameter sign
 constexpr CodigoMensagem mensagemEntidadesCorrigidas{2203, 2};
+constexpr CodigoMensagem mensagemSplinesRecusadas{2203, 9};
+// The reasons a spline cannot be read, by their order in DefeitoSpline.
+constexpr int32_t mensagemDefeitoSpline = 2210;
 constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
 
 // What an entity with impossible or degenerate values became: each kind is
@@ -408,13 +412,28 @@ public:
         if (anotacoes_ > 0) r = obterMensagemGeral(mensagemAnotacoesNaoLidas) + " " + std::to_string(anotacoes_);
         bool algum = false;
         for (int k = 0; k < ocorrencias; ++k) algum |= contagem_[k] > 0;
-        if (!algum) return r;
-        if (!r.empty()) r += "\n";
-        r += obterMensagemGeral(mensagemEntidadesCorrigidas);
-        for (int k = 0; k < ocorrencias; ++k)
-            if (contagem_[k] > 0)
-                r += "\n" + obterMensagemGeral(mensagemOcorrencia[k]) + ": " + std::to_string(contagem_[k]) + ", " +
-                     std::to_string(primeiraLinha_[k] + 1);
+        if (algum) {
+            if (!r.empty()) r += "\n";
+            r += obterMensagemGeral(mensagemEntidadesCorrigidas);
+            for (int k = 0; k < ocorrencias; ++k)
+                if (contagem_[k] > 0)
+                    r += "\n" + obterMensagemGeral(mensagemOcorrencia[k]) + ": " + std::to_string(contagem_[k]) +
+                         ", " + std::to_string(primeiraLinha_[k] + 1);
+        }
+        if (!splinesRecusadas_.empty()) {
+            // Each spline once, however many inserts placed its block; the
+            // first hundred by their line, the rest counted.
+            auto recusadas = splinesRecusadas_;
+            std::sort(recusadas.begin(), recusadas.end());
+            recusadas.erase(std::unique(recusadas.begin(), recusadas.end()), recusadas.end());
+            if (!r.empty()) r += "\n";
+            r += obterMensagemGeral(mensagemSplinesRecusadas);
+            constexpr size_t listadas = 100;
+            for (size_t i = 0; i < recusadas.size() && i < listadas; ++i)
+                r += "\n" + std::to_string(recusadas[i].first + 1) + ": " +
+                     obterMensagemGeral(CodigoMensagem(mensagemDefeitoSpline, static_cast<int32_t>(recusadas[i].second)));
+            if (recusadas.size() > listadas) r += "\n... " + std::to_string(recusadas.size() - listadas);
+        }
         return r;
     }
 
@@ -443,6 +462,8 @@ private:
     // entity that omits a code inherits the value an earlier one gave.
     std::vector<double> v_ = std::vector<double>(ultimoCodigo + 1, 0.0);
     double extrusao_ = 1;
+    // The splines that could not be read: the line naming each, and why.
+    std::vector<std::pair<size_t, DefeitoSpline>> splinesRecusadas_;
 
     [[noreturn]] void falhar(size_t linha, std::string_view esperado) const {
         std::string detalhe = std::to_string(linha + 1) + ": ";
@@ -666,19 +687,23 @@ private:
         return true;
     }
 
-    // The storing step: block mapping, extrusion mirror, a check that the
-    // result is finite and within range, then kept until the whole file
-    // proved sound.
+    // The storing step: block mapping, then a check that the result is
+    // finite and within range; kept until the whole file proved sound.
     void guardar(Elemento e) {
+        if (e.tipo == tipoCirculo && !cadeia_.empty() && !cadeiaConforme()) {
+            guardarCirculoDeformado(e);
+            return;
+        }
         for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it)
             if (!it->neutro() && !mapear(e, *it)) {
                 anotar(foraDosLimites);
                 return;
             }
-        if (extrusao_ < 0) {
-            e = espelharNoEixoX(e);
-            extrusao_ = 1;
-        }
+        guardarNoDesenho(e);
+    }
+
+    // An element already in the drawing's coordinates.
+    void guardarNoDesenho(const Elemento& e) {
         if (!dentroDosLimites(e)) {
             anotar(foraDosLimites);
             return;
@@ -686,6 +711,66 @@ private:
         if (static_cast<int64_t>(lidos_.size()) >= limiteElementosDXF)
             throw FalhaDXF{mensagemConteudoInvalido, std::to_string(lidos_.size() + 1)};
         lidos_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim});
+    }
+
+    // The linear part of the inserts' mapping (x' = a x + b y, y' = c x +
+    // d y, translations aside), the innermost insert applied first.
+    std::array<double, 4> linearDaCadeia() const {
+        double a = 1, b = 0, c = 0, d = 1;
+        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it) {
+            const double la = it->cosseno * it->escalaX, lb = -it->seno * it->escalaY;
+            const double lc = it->seno * it->escalaX, ld = it->cosseno * it->escalaY;
+            const double na = la * a + lb * c, nb = la * b + lb * d, nc = lc * a + ld * c, nd = lc * b + ld * d;
+            a = na, b = nb, c = nc, d = nd;
+        }
+        return {a, b, c, d};
+    }
+
+    // Whether the inserts keep circles circles: a turn, a mirror and one
+    // scale for both axes, whatever their order.
+    bool cadeiaConforme() const {
+        const auto [a, b, c, d] = linearDaCadeia();
+        const double p = a * a + c * c, q = b * b + d * d, r = a * b + c * d;
+        return std::fabs(p - q) <= 1e-12 * (p + q) && std::fabs(r) <= 1e-12 * (p + q);
+    }
+
+    // A circle or arc carried through inserts scaled unequally is an
+    // elliptic arc: followed as the ELLIPSE entity is, point by point
+    // through the mapping, in the arc's own direction (which a mirror among
+    // the inserts reverses with the points).
+    void guardarCirculoDeformado(const Elemento& e) {
+        const double r = std::fabs(e.raio);
+        const bool completo = (e.inicio == 0 && e.fim == 0) ||
+                              std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
+        double varredura = doisPiSistema;
+        if (!completo) {
+            varredura = e.raio > 0 ? e.fim - e.inicio : e.inicio - e.fim;
+            varredura = std::fmod(varredura, doisPiSistema);
+            if (varredura <= 0) varredura += doisPiSistema;
+        }
+        const double sentido = e.raio < 0 ? -1 : 1;
+        // The flattening of the mapping: its smaller stretch over its larger.
+        const auto [a, b, c, d] = linearDaCadeia();
+        const double p = a * a + c * c, q = b * b + d * d, m = a * b + c * d;
+        const double raiz = std::sqrt((p - q) * (p - q) / 4 + m * m);
+        const double maior = (p + q) / 2 + raiz, menor = std::max(0.0, (p + q) / 2 - raiz);
+        const double razao = maior > 0 ? std::sqrt(menor / maior) : 0;
+        if (!(razao * r > 0)) {
+            anotar(foraDosLimites);
+            return;
+        }
+        const double divisoes = std::trunc(varredura / ((piSistema / 16) / std::min(1.0, razao))) + 1;
+        if (divisoes > static_cast<double>(limiteElementosDXF)) {
+            anotar(foraDosLimites);
+            return;
+        }
+        const double x = e.x, y = e.y, inicio = e.inicio;
+        guardarCurva(
+            [=](double t) {
+                const double angulo = inicio + sentido * t;
+                return PontoCurva{x + r * std::cos(angulo), y + r * std::sin(angulo)};
+            },
+            {0, varredura}, static_cast<int32_t>(std::min(divisoes, 4096.0)), completo);
     }
 
     static Elemento pontoDo(const Elemento& e, double angulo) {
@@ -745,20 +830,6 @@ private:
         ajustarLimiteDoElemento(2, r, b);
         guardar(r);
         return true;
-    }
-
-    // The arc through three points from the first to the third; a line when
-    // they are collinear.
-    void guardarArcoTresPontos(const Elemento& a, const Elemento& m, const Elemento& b) {
-        Elemento c;
-        if (criarCirculoPorTresPontos(a, m, b, c) != 0) {
-            guardarReta(a.x, a.y, b.x, b.y);
-            return;
-        }
-        ajustarLimiteDoElemento(1, c, a);
-        ajustarLimiteDoElemento(2, c, b);
-        normalizarAngulosArco(c);
-        guardar(c);
     }
 
     // A polyline segment: a line for bulge 0, otherwise the arc whose included
@@ -831,96 +902,90 @@ private:
         e.inicio = completo ? 0 : w(50);
         e.fim = completo ? doisPiSistema : w(51);
         normalizarAngulosArco(e);
+        // Seen from below (its normal pointing down), the circle's own plane
+        // is mirrored in x: turned into the block's plane before any insert
+        // carries it.
+        if (extrusao_ < 0) {
+            e = espelharNoEixoX(e);
+            extrusao_ = 1;
+        }
         guardar(e);
         return tem;
     }
 
     bool lerElipse(Cursor& c, Par& par) {
         bool tem;
+        double normalZ = 1;
         while ((tem = proximo(c, par)) && par.codigo != 0)
             switch (par.codigo) {
                 case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
                 case 40: case 41: case 42: w(par.codigo) = numero(par); break;
+                case 230: normalZ = numero(par); break;
                 default: break;
             }
         const double xc = w(10), yc = w(20);
         double a = std::hypot(w(11), w(21));
-        double eixo = calcularAnguloDoVetor(w(11), w(21));
         double k = w(40), s = w(41), e = w(42);
         if (!(k > 0) || a <= toleranciaGeometrica || k * a <= toleranciaGeometrica) {
             anotar(elipseSemEixo);
             return tem;
         }
+        // The axes as unit vectors: the minor one a quarter turn from the
+        // major one, counter-clockwise, or clockwise when the ellipse is seen
+        // from below (its normal pointing down), which mirrors it.
+        double ux = w(11) / a, uy = w(21) / a;
+        double vx = -uy, vy = ux;
+        if (normalZ < 0) vx = -vx, vy = -vy;
         if (k > 1) {
             // The minor axis is the longer one: the same curve with the axes
-            // swapped, the major axis turned a quarter counter-clockwise and
-            // the parameters shifted back by the same quarter.
+            // swapped, the minor axis taken as the major one and the old
+            // major axis reversed as the minor one, the parameters shifted
+            // back by a quarter.
             a *= k;
             k = 1 / k;
-            eixo += piSistema / 2;
+            const double x = ux, y = uy;
+            ux = vx, uy = vy;
+            vx = -x, vy = -y;
             s -= piSistema / 2;
             e -= piSistema / 2;
             anotar(elipseTrocada);
         }
-        // An arc runs counter-clockwise from its start parameter to its end:
-        // an end below the start runs through parameter 0, and an end equal
-        // to the start is the whole ellipse.
+        // An arc runs from its start parameter to its end: an end below the
+        // start runs through parameter 0, and an end equal to the start is
+        // the whole ellipse.
         if (e <= s) e += doisPiSistema * std::ceil((s - e) / doisPiSistema + (e == s ? 1 : 0));
-        const double ca = std::cos(eixo), sa = std::sin(eixo);
-        auto E = [&](double t) {
-            const double u = a * std::cos(t), v = k * a * std::sin(t);
-            return criarPontoXY(xc + u * ca - v * sa, yc + u * sa + v * ca);
-        };
-        guardarCurvaEmArcos(E, s, e, std::trunc((e - s) / ((piSistema / 16) / k)) + 1, linhaEntidade_, "ELLIPSE");
+        const double divisoes = std::trunc((e - s) / ((piSistema / 16) / k)) + 1;
+        if (divisoes > static_cast<double>(limiteElementosDXF)) falhar(linhaEntidade_, "ELLIPSE");
+        // Once round at most; a range that goes round to within rounding of
+        // its start closes exactly.
+        const bool fechada = e - s >= doisPiSistema * (1 - 1e-12);
+        if (fechada) e = s + doisPiSistema;
+        const double b = k * a;
+        guardarCurva(
+            [&](double t) {
+                const double cu = a * std::cos(t), sv = b * std::sin(t);
+                return PontoCurva{xc + cu * ux + sv * vx, yc + cu * uy + sv * vy};
+            },
+            {s, e}, static_cast<int32_t>(std::min(divisoes, 4096.0)), fechada);
         return tem;
     }
 
-    // A smooth curve P(t) from t0 to t1 as arcs through three of its points:
-    // each span of the first `vaos` equal spans is halved until the arc
-    // through its ends and its middle stays within half the geometric
-    // tolerance of the curve at its quarters, so that the arcs follow the
-    // curve within the tolerance.
-    template <typename Curva>
-    void guardarCurvaEmArcos(const Curva& P, double t0, double t1, double vaos, size_t linha, const char* nome) {
-        if (vaos > static_cast<double>(limiteElementosDXF)) falhar(linha, nome);
-        const double tolerancia = std::max(std::fabs(toleranciaGeometrica), 1e-9) / 2;
-        const int64_t n = std::max<int64_t>(1, static_cast<int64_t>(vaos));
-        const double h = (t1 - t0) / static_cast<double>(n);
-        constexpr int profundidadeMaxima = 24;
-        struct Vao {
-            double de, ate;
-            int profundidade;
-        };
-        std::vector<Vao> pilha;
-        for (int64_t i = n - 1; i >= 0; --i) {
-            const double de = t0 + static_cast<double>(i) * h;
-            pilha.push_back({de, i == n - 1 ? t1 : de + h, 0});
-        }
-        // How far the curve at t lies from the arc (or chord) through the span.
-        const auto afastamento = [&](const Elemento& c, bool reta, const Elemento& a, const Elemento& b, double t) {
-            const Elemento q = P(t);
-            if (!reta) return std::fabs(std::hypot(q.x - c.x, q.y - c.y) - std::fabs(c.raio));
-            const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-            return l > 0 ? std::fabs((q.x - a.x) * dy - (q.y - a.y) * dx) / l : std::hypot(q.x - a.x, q.y - a.y);
-        };
-        while (!pilha.empty()) {
-            const Vao v = pilha.back();
-            pilha.pop_back();
-            const double meio = (v.de + v.ate) / 2;
-            const Elemento a = P(v.de), m = P(meio), b = P(v.ate);
-            Elemento c;
-            const bool reta = criarCirculoPorTresPontos(a, m, b, c) != 0;
-            const double quarto = (v.ate - v.de) / 4;
-            if (v.profundidade < profundidadeMaxima &&
-                (afastamento(c, reta, a, b, v.de + quarto) > tolerancia ||
-                 afastamento(c, reta, a, b, v.ate - quarto) > tolerancia)) {
-                if (lidos_.size() + pilha.size() + 2 > static_cast<size_t>(limiteElementosDXF)) falhar(linha, nome);
-                pilha.push_back({meio, v.ate, v.profundidade + 1});
-                pilha.push_back({v.de, meio, v.profundidade + 1});
-                continue;
-            }
-            guardarArcoTresPontos(a, m, b);
-        }
+    // A smooth curve of the entity being read, given in the coordinates of
+    // its block, as arcs and lines in the drawing's: each point of the curve
+    // is carried through the inserts before it is followed, so that a block
+    // scaled unequally in x and y bends it as it should.
+    void guardarCurva(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes, bool fechada) {
+        CurvaParametrica curva = P;
+        if (!cadeia_.empty())
+            curva = [this, &P](double t) {
+                PontoCurva q = P(t);
+                mapearPonto(q.x, q.y);
+                return q;
+            };
+        aproximarCurvaPorArcos(curva, quebras, divisoes, fechada, toleranciaGeometrica, [this](const Elemento& peca) {
+            guardarNoDesenho(peca);
+            return true;
+        });
     }
 
     bool lerSolido(Cursor& c, Par& par) {
@@ -1000,65 +1065,76 @@ private:
     }
     std::vector<Vertice> vertices_;  // kept between polylines to spare allocations
 
-    // One cubic span as the kernel replaces it: one or two arcs, or a line
-    // where the span is straight.
-    void guardarSpan(const Elemento& p0, const Elemento& p1, const Elemento& p2, const Elemento& p3) {
-        Elemento pecas[2];
-        const int32_t quantas = calcularArcoPorPontos(p0, p1, p2, p3, pecas[0], pecas[1]);
-        for (int32_t i = 0; i < quantas && i < 2; ++i)
-            if (pecas[i].tipo == tipoReta || pecas[i].tipo == tipoCirculo) guardar(pecas[i]);
-    }
-
+    // A SPLINE read by its degree, knots, weights and control points (fit
+    // points only where it has no control points), and followed within the
+    // geometric tolerance. One that cannot be read is left out and named
+    // with its reason after the read.
     bool lerSpline(Cursor& c, Par& par) {
+        const size_t linha = linhaEntidade_;
+        DadosSpline d;
+        DefeitoSpline defeito = DefeitoSpline::nenhum;
+        int64_t flags = 0;
+        // A value that is no number spoils this spline only.
+        auto valor = [&](const Par& q) {
+            double x = 0;
+            if (!numeroEstrito(q.valor, x) || std::fabs(x) > limiteValorDXF) {
+                if (defeito == DefeitoSpline::nenhum) defeito = DefeitoSpline::valorInvalido;
+                return 0.0;
+            }
+            return x;
+        };
         bool tem;
-        // The points as they are read: a count in the header sizes nothing,
-        // so that a count no file holds costs no memory.
-        std::vector<Elemento> controles;
-        bool dimensionado = false;
-        size_t declarados = 0;
-        double x = 0, y = 0;
         while ((tem = proximo(c, par)) && par.codigo != 0) {
             switch (par.codigo) {
-                case 73: {
-                    const double n = numero(par);
-                    // A count beyond the pairs of the file is a damaged file.
-                    if (n < 0 || n > static_cast<double>(pares_)) falhar(2 * par.indice + 1, "73");
-                    declarados = static_cast<size_t>(n) + 1;
-                    dimensionado = true;
-                    controles.clear();
+                case 70: flags = static_cast<int64_t>(valor(par)); break;
+                case 71: {
+                    const double g = valor(par);
+                    if (g < 1 || g > grauMaximoSpline || g != std::floor(g)) {
+                        if (defeito == DefeitoSpline::nenhum) defeito = DefeitoSpline::grau;
+                    } else {
+                        d.grau = static_cast<int32_t>(g);
+                    }
                     break;
                 }
-                case 10: x = comprimento(par); break;
-                case 20: y = comprimento(par); break;
-                case 30:
-                    comprimento(par);
-                    if (dimensionado && controles.size() < declarados) controles.push_back(criarPontoXY(x, y));
+                case 72: case 73: case 74: {
+                    // A count that is no number, or beyond the pairs of the
+                    // file, is a damaged file.
+                    const double n = numero(par);
+                    if (n < 0 || n > static_cast<double>(pares_)) falhar(2 * par.indice + 1, std::to_string(par.codigo));
                     break;
-                case 70: case 72: w(par.codigo) = numero(par); break;
+                }
+                case 40: d.nos.push_back(valor(par)); break;
+                case 41: d.pesos.push_back(valor(par)); break;
+                case 10: d.controles.push_back({valor(par) * parametrosSistema.fatorUnidade, 0}); break;
+                case 20:
+                    if (!d.controles.empty()) d.controles.back().y = valor(par) * parametrosSistema.fatorUnidade;
+                    break;
+                case 11: d.ajuste.push_back({valor(par) * parametrosSistema.fatorUnidade, 0}); break;
+                case 21:
+                    if (!d.ajuste.empty()) d.ajuste.back().y = valor(par) * parametrosSistema.fatorUnidade;
+                    break;
+                case 12: d.temTangenteInicial = true, d.tangenteInicial.x = valor(par); break;
+                case 22: d.tangenteInicial.y = valor(par); break;
+                case 13: d.temTangenteFinal = true, d.tangenteFinal.x = valor(par); break;
+                case 23: d.tangenteFinal.y = valor(par); break;
                 default: break;
             }
         }
-        // A count above the points read is met by the points read.
-        if (!dimensionado) return tem;
-        const size_t n = std::min(declarados - 1, controles.size());
-        if (n == 0) return tem;
-        const auto& C = controles;
-        const int64_t flags = static_cast<int64_t>(w(70));
-        const bool fechada = (flags & 1) != 0;
-        if ((flags & 8) != 0) {
-            Elemento ultimoP3;
-            bool algum = false;
-            for (size_t i = 0; i + 3 < n; i += 2) {
-                Elemento P0 = (i == 0 && !fechada) ? C[0] : calcularPontoMedio(C[i], C[i + 1]);
-                Elemento P3 = (i + 4 >= n && !fechada) ? C[i + 3] : calcularPontoMedio(C[i + 2], C[i + 3]);
-                guardarSpan(P0, C[i + 1], C[i + 2], P3);
-                ultimoP3 = P3;
-                algum = true;
-            }
-            if (fechada && algum) guardarSpan(ultimoP3, C[n - 1], C[0], calcularPontoMedio(C[0], C[1]));
-        } else if (n >= 5 && calcularDistanciaEntrePontos(C[3], C[4]) < toleranciaGeometrica) {
-            for (size_t i = 0; i + 3 < n; i += 4) guardarSpan(C[i], C[i + 1], C[i + 2], C[i + 3]);
+        d.fechada = (flags & 1) != 0;
+        d.periodica = (flags & 2) != 0;
+        CurvaNURBS curva;
+        if (defeito == DefeitoSpline::nenhum) defeito = CurvaNURBS::montar(d, curva);
+        if (defeito != DefeitoSpline::nenhum) {
+            splinesRecusadas_.push_back({linha, defeito});
+            return tem;
         }
+        const std::vector<double> quebras = curva.quebras();
+        // Each knot span is tried whole first, then halved as it needs.
+        if (quebras.size() > static_cast<size_t>(limiteElementosDXF)) falhar(linha, "SPLINE");
+        // Ends that meet within the tolerance close it exactly.
+        const PontoCurva p0 = curva.ponto(quebras.front()), p1 = curva.ponto(quebras.back());
+        const bool fechada = std::hypot(p1.x - p0.x, p1.y - p0.y) <= toleranciaGeometrica;
+        guardarCurva([&curva](double u) { return curva.ponto(u); }, quebras, 1, fechada);
         return tem;
     }
 

@@ -4,10 +4,12 @@
 
 #include "statements/exchange/cotas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "support/ambiente_teste.h"
+#include "support/caixas_registradas.h"
 #include "support/sistema_teste.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "model/documento.h"
@@ -162,7 +165,8 @@ TEST_F(LeituraDXF, EllipseSolidAndSpline) {
                                  "0", "30", "0"}))), 0);
     EXPECT_EQ(retas().size(), 4u);
     EXPECT_PONTO(fim(retas().back()), 3, 0);
-    // A spline without a control-point count yields nothing.
+    // A spline of one control point yields nothing, and a box names it.
+    plataforma::roteiro::responderCaixa(1);
     ASSERT_EQ(ler(dxf(entidades({"0", "SPLINE", "70", "8", "10", "0", "20", "0", "30", "0"}))), 0);
     EXPECT_EQ(retas().size(), 4u);
 }
@@ -396,13 +400,7 @@ class LeituraDXFReparos : public LeituraDXF {
 protected:
     void SetUp() override { plataforma::roteiro::limpar(); }
     // The boxes shown since the last call.
-    static std::vector<std::string> caixas() {
-        std::vector<std::string> r;
-        for (const auto& registro : plataforma::roteiro::registros())
-            if (registro.tipo == "caixa") r.push_back(registro.texto);
-        plataforma::roteiro::limpar();
-        return r;
-    }
+    static std::vector<std::string> caixas() { return caixasRegistradas(); }
     std::string mensagem(float numero) const { return obterMensagemGeral(codigoDeTeste(numero)); }
 };
 
@@ -608,14 +606,47 @@ TEST_F(LeituraDXFReparos, EllipseOfRatioAboveOneIsReadWithItsAxesSwapped) {
     EXPECT_TRUE(chegou);
 }
 
-TEST_F(LeituraDXFReparos, SplineSpanIsOneArcEitherWayAndAClosedSplineKeepsItsClosingSpan) {
-    // The cubic of a quarter circle: one arc forwards and backwards, the
-    // circle through its ends and its middle.
+// A spline that gives no knots is read as the uniform B-spline of its
+// degree (3 when not given): clamped at its end points when open, periodic
+// when closed. Its pieces follow that curve, evaluated here span by span
+// from its control points, within the geometric tolerance.
+TEST_F(LeituraDXFReparos, SplineWithoutKnotsIsReadAsAUniformBSpline) {
+    auto afastamento = [](const std::vector<Elemento>& pecas, const std::function<std::pair<double, double>(double)>& P) {
+        // The nearest of the chords between 20,000 points of the curve (each
+        // within a hundred-thousandth of the tolerance of it) to each of 9
+        // points of every piece.
+        std::vector<std::pair<double, double>> amostras;
+        for (int i = 0; i <= 20000; ++i) amostras.push_back(P(i / 20000.0));
+        const auto aoSegmento = [](double x, double y, std::pair<double, double> p, std::pair<double, double> q) {
+            const double dx = q.first - p.first, dy = q.second - p.second, l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? std::clamp(((x - p.first) * dx + (y - p.second) * dy) / l2, 0.0, 1.0) : 0;
+            return std::hypot(x - p.first - t * dx, y - p.second - t * dy);
+        };
+        double pior = 0;
+        for (const Elemento& e : pecas) {
+            const double r = std::fabs(e.raio);
+            for (int k = 0; k <= 8; ++k) {
+                double x, y;
+                if (e.tipo == tipoCirculo) {
+                    const double t = e.inicio + (e.fim - e.inicio) * k / 8;
+                    x = e.x + r * std::cos(t), y = e.y + r * std::sin(t);
+                } else {
+                    Elemento a, b;
+                    obterPontoDoElemento(1, e, a);
+                    obterPontoDoElemento(2, e, b);
+                    x = a.x + (b.x - a.x) * k / 8, y = a.y + (b.y - a.y) * k / 8;
+                }
+                double d = 1e300;
+                for (size_t i = 1; i < amostras.size(); ++i) d = std::min(d, aoSegmento(x, y, amostras[i - 1], amostras[i]));
+                pior = std::max(pior, d);
+            }
+        }
+        return pior;
+    };
+    // The cubic of a quarter circle, forwards and backwards: pieces from its
+    // first control point to its last, on the cubic (which is no circle).
     const double k = 0.5522847498;
     const double c[4][2] = {{10, 0}, {10, 10 * k}, {10 * k, 10}, {0, 10}};
-    const double mx = 0.125 * c[0][0] + 0.375 * c[1][0] + 0.375 * c[2][0] + 0.125 * c[3][0];
-    const double my = 0.125 * c[0][1] + 0.375 * c[1][1] + 0.375 * c[2][1] + 0.125 * c[3][1];
-    const CirculoIndependente esperado = circuloPor(c[0][0], c[0][1], mx, my, c[3][0], c[3][1]);
     for (bool invertido : {false, true}) {
         SCOPED_TRACE(invertido ? "backwards" : "forwards");
         documentoAtual = Documento{};
@@ -627,18 +658,25 @@ TEST_F(LeituraDXFReparos, SplineSpanIsOneArcEitherWayAndAClosedSplineKeepsItsClo
                 corpo.push_back(s);
         }
         ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
-        ASSERT_EQ(circulos().size(), 1u);
-        const Elemento arco = circulos()[0];
-        EXPECT_NEAR(arco.x, esperado.x, 1e-5);
-        EXPECT_NEAR(arco.y, esperado.y, 1e-5);
-        EXPECT_NEAR(std::fabs(arco.raio), esperado.r, 1e-5);
-        EXPECT_PONTO(inicio(arco), invertido ? 0 : 10, invertido ? 10 : 0);
-        EXPECT_PONTO(fim(arco), invertido ? 10 : 0, invertido ? 0 : 10);
+        const auto pecas = circulos();
+        ASSERT_FALSE(pecas.empty());
+        const auto bezier = [&](double t) {
+            const double u = 1 - t;
+            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+            return std::pair<double, double>{b0 * c[0][0] + b1 * c[1][0] + b2 * c[2][0] + b3 * c[3][0],
+                                             b0 * c[0][1] + b1 * c[1][1] + b2 * c[2][1] + b3 * c[3][1]};
+        };
+        EXPECT_LE(afastamento(pecas, bezier), toleranciaGeometrica);
+        EXPECT_PONTO(inicio(pecas.front()), invertido ? 0 : 10, invertido ? 10 : 0);
+        EXPECT_PONTO(fim(pecas.back()), invertido ? 10 : 0, invertido ? 0 : 10);
+        for (size_t i = 1; i < pecas.size(); ++i) {
+            EXPECT_NEAR(fim(pecas[i - 1]).x, inicio(pecas[i]).x, 1e-9);
+            EXPECT_NEAR(fim(pecas[i - 1]).y, inicio(pecas[i]).y, 1e-9);
+        }
     }
 
-    // A closed spline over the eight corners of a regular octagon: four
-    // symmetric spans, each one arc about the centre, the closing one too,
-    // chained end to start.
+    // A closed spline over the eight corners of a regular octagon: the
+    // periodic uniform cubic, eight spans, closed.
     documentoAtual = Documento{};
     std::vector<std::string> corpo = {"0", "SPLINE", "70", "9", "73", "8"};
     const double pi = 3.14159265358979;
@@ -651,27 +689,27 @@ TEST_F(LeituraDXFReparos, SplineSpanIsOneArcEitherWayAndAClosedSplineKeepsItsClo
             corpo.push_back(s);
     }
     ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
-    const auto arcos = circulos();
-    ASSERT_EQ(arcos.size(), 4u);
-    // Each span's arc: the circle through its ends (midpoints of octagon
-    // sides) and its middle, computed here from the control points.
-    auto meio = [&](int i) {
-        return std::pair<double, double>{(cantos[i % 8].first + cantos[(i + 1) % 8].first) / 2,
-                                         (cantos[i % 8].second + cantos[(i + 1) % 8].second) / 2};
+    const auto pecas = circulos();
+    ASSERT_FALSE(pecas.empty());
+    const auto periodica = [&](double t) {
+        const double v = t * 8;
+        const int i = std::min(7, static_cast<int>(v));
+        const double s = v - i, u = 1 - s;
+        const double b0 = u * u * u / 6, b1 = (3 * s * s * s - 6 * s * s + 4) / 6,
+                     b2 = (-3 * s * s * s + 3 * s * s + 3 * s + 1) / 6, b3 = s * s * s / 6;
+        const auto& p0 = cantos[static_cast<size_t>(i)];
+        const auto& p1 = cantos[static_cast<size_t>((i + 1) % 8)];
+        const auto& p2 = cantos[static_cast<size_t>((i + 2) % 8)];
+        const auto& p3 = cantos[static_cast<size_t>((i + 3) % 8)];
+        return std::pair<double, double>{b0 * p0.first + b1 * p1.first + b2 * p2.first + b3 * p3.first,
+                                         b0 * p0.second + b1 * p1.second + b2 * p2.second + b3 * p3.second};
     };
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const auto p0 = meio(2 * i), p1 = cantos[(2 * i + 1) % 8], p2 = cantos[(2 * i + 2) % 8], p3 = meio(2 * i + 2);
-        const double bx = 0.125 * p0.first + 0.375 * p1.first + 0.375 * p2.first + 0.125 * p3.first;
-        const double by = 0.125 * p0.second + 0.375 * p1.second + 0.375 * p2.second + 0.125 * p3.second;
-        const CirculoIndependente span = circuloPor(p0.first, p0.second, bx, by, p3.first, p3.second);
-        const Elemento& arco = arcos[static_cast<size_t>(i)];
-        EXPECT_NEAR(arco.x, span.x, 1e-9);
-        EXPECT_NEAR(arco.y, span.y, 1e-9);
-        EXPECT_NEAR(arco.raio, span.r, 1e-9);  // counter-clockwise
-        EXPECT_PONTO(inicio(arco), p0.first, p0.second);
-        EXPECT_PONTO(fim(arco), p3.first, p3.second);
-    }
+    EXPECT_LE(afastamento(pecas, periodica), toleranciaGeometrica);
+    // Closed: the last piece ends where the first starts, at the curve's start.
+    const auto [x0, y0] = periodica(0);
+    EXPECT_PONTO(inicio(pecas.front()), x0, y0);
+    EXPECT_NEAR(fim(pecas.back()).x, inicio(pecas.front()).x, 1e-9);
+    EXPECT_NEAR(fim(pecas.back()).y, inicio(pecas.front()).y, 1e-9);
 }
 
 TEST_F(LeituraDXFReparos, BadInputAtScaleEndsQuicklyAndSaysWhy) {

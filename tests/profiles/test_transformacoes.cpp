@@ -45,6 +45,11 @@ TEST_F(Transformacoes, ElementTransformsByTable) {
         {"arc mirrored in X", arco(0, 0, 5, 0, 90), 0, 0, 0, 0, 0, 1, 1, -1, 1, -5, 0, 0, 5, -5},
         {"arc mirrored in both", arco(0, 0, 5, 0, 90), 0, 0, 0, 0, 0, 1, 1, -1, -1, -5, 0, 0, -5, 5},
         {"arc about a reference point", arco(13, 4, 5, 0, 90), 0, 10, 0, 0, 0, 2, 2, 1, 1, 16, 8, 6, 18, 10},
+        // A negative scale mirrors as a mirror does: one reverses the arc,
+        // two (a half turn) keep its direction.
+        {"arc scaled by -1 in Y", arco(0, 0, 5, 0, 90), 0, 0, 0, 0, 0, 1, -1, 1, 1, 5, 0, 0, -5, -5},
+        {"arc scaled by -2 in both", arco(0, 0, 5, 0, 90), 0, 0, 0, 0, 0, -2, -2, 1, 1, -10, 0, 0, -10, 10},
+        {"arc scaled by -1 in X and mirrored in Y", arco(0, 0, 5, 0, 90), 0, 0, 0, 0, 0, -1, 1, 1, -1, -5, 0, 0, -5, 5},
     };
     for (const CasoTransformacao& c : casos) {
         SCOPED_TRACE(c.nome);

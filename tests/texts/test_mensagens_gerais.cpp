@@ -44,7 +44,8 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     carregar(2);
     const std::set<CodigoMensagem> numerosIngles(numerosMensagensGerais.begin(), numerosMensagensGerais.end());
     // 472 messages of the system, 608 (the read-only program notice), 912
-    // (nesting too deep), eight of the drawing reader (2203.1-2203.8) and
+    // (nesting too deep), nine of the drawing reader (2203.1-2203.9), six
+    // reasons a drawing's spline cannot be read (2210.1-2210.6) and
     // three of the DWG conversion (150.1-150.3), two of the post-processor
     // call (744.1, 744.2), one of a file delete (718.1), one of the tool-path plot (1500.1), five of the
     // nesting, the apply statement and the entry-point move (2204.1-2204.5), one of the loops
@@ -60,13 +61,13 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // set-up plan's notice (1608.1, 1631.1, 1631.2), two of the picture's
     // corners (1500.2, 1500.3), and six captions of the print window's
     // orientation and title-block corner boxes (1112-1117).
-    ASSERT_EQ(numMensagensGerais(), 534);
-    ASSERT_EQ(numerosIngles.size(), 534u);
+    ASSERT_EQ(numMensagensGerais(), 541);
+    ASSERT_EQ(numerosIngles.size(), 541u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
-    EXPECT_EQ(decimais, 54);  // 017.1, 047.1, 048.1, 051.1-051.5, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2203.1-2203.8, 2204.1-2204.5, 2208.1-2208.3, 2209.1-2209.4, 3525.1 (120.0 is 120)
+    EXPECT_EQ(decimais, 61);  // 017.1, 047.1, 048.1, 051.1-051.5, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2203.1-2203.9, 2204.1-2204.5, 2208.1-2208.3, 2209.1-2209.4, 2210.1-2210.6, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
@@ -76,7 +77,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 533 : 534) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 540 : 541) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

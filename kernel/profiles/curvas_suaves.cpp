@@ -1,0 +1,420 @@
+// NURBS splines and curves through fit points as drawings give them, and any
+// smooth curve replaced by arcs and lines within a tolerance of it.
+#include "kernel/profiles/curvas_suaves.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "kernel/nucleo/nucleo.h"
+#include "kernel/nucleo/tolerancias.h"
+
+namespace {
+
+double distanciaAoSegmento(PontoCurva q, PontoCurva a, PontoCurva b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+
+// The circle through a, m and b, worked out about a so that far coordinates
+// lose no digits; its radius is positive when a, m, b turn left.
+bool circuloPorTresPontos(PontoCurva a, PontoCurva m, PontoCurva b, double& cx, double& cy, double& raio) {
+    const double mx = m.x - a.x, my = m.y - a.y, bx = b.x - a.x, by = b.y - a.y;
+    const double d = 2 * (mx * by - my * bx);
+    if (d == 0 || !std::isfinite(d)) return false;
+    const double m2 = mx * mx + my * my, b2 = bx * bx + by * by;
+    const double ux = (by * m2 - my * b2) / d, uy = (mx * b2 - bx * m2) / d;
+    if (!std::isfinite(ux) || !std::isfinite(uy)) return false;
+    cx = a.x + ux;
+    cy = a.y + uy;
+    raio = std::hypot(ux, uy) * (d > 0 ? 1 : -1);
+    return true;
+}
+
+Elemento reta(PontoCurva a, PontoCurva b) {
+    const Elemento pa = criarPontoXYZ(a.x, a.y, 0), pb = criarPontoXYZ(b.x, b.y, 0);
+    Elemento r;
+    criarRetaPorDoisPontos(pa, pb, r);
+    // The ends exactly where the curve's points are.
+    ajustarLimiteDoElemento(1, r, pa);
+    ajustarLimiteDoElemento(2, r, pb);
+    return r;
+}
+
+// The arc's angle swept from its start to its end, in its own direction.
+double varredura(const Elemento& c) { return c.raio > 0 ? c.fim - c.inicio : c.inicio - c.fim; }
+
+// Solves a tridiagonal system a[i] x[i-1] + b[i] x[i] + c[i] x[i+1] = d[i]
+// for the two coordinates at once (Thomas' algorithm); a[0] and c[n-1] unused.
+void resolverTridiagonal(std::vector<double> a, std::vector<double> b, std::vector<double> c,
+                         std::vector<PontoCurva>& d) {
+    const size_t n = b.size();
+    for (size_t i = 1; i < n; ++i) {
+        const double f = a[i] / b[i - 1];
+        b[i] -= f * c[i - 1];
+        d[i].x -= f * d[i - 1].x;
+        d[i].y -= f * d[i - 1].y;
+    }
+    d[n - 1].x /= b[n - 1];
+    d[n - 1].y /= b[n - 1];
+    for (size_t i = n - 1; i-- > 0;) {
+        d[i].x = (d[i].x - c[i] * d[i + 1].x) / b[i];
+        d[i].y = (d[i].y - c[i] * d[i + 1].y) / b[i];
+    }
+}
+
+// The cyclic form: a[0] couples x[0] to x[n-1] and c[n-1] x[n-1] to x[0]
+// (Sherman and Morrison's correction of the plain system).
+void resolverCiclico(const std::vector<double>& a, std::vector<double> b, const std::vector<double>& c,
+                     std::vector<PontoCurva>& d) {
+    const size_t n = b.size();
+    const double gama = -b[0];
+    const double alfa = c[n - 1], beta = a[0];
+    b[0] -= gama;
+    b[n - 1] -= alfa * beta / gama;
+    resolverTridiagonal(a, b, c, d);
+    std::vector<PontoCurva> u(n);
+    u[0] = {gama, gama};
+    u[n - 1] = {alfa, alfa};
+    resolverTridiagonal(a, b, c, u);
+    const double fx = (d[0].x + beta * d[n - 1].x / gama) / (1 + u[0].x + beta * u[n - 1].x / gama);
+    const double fy = (d[0].y + beta * d[n - 1].y / gama) / (1 + u[0].y + beta * u[n - 1].y / gama);
+    for (size_t i = 0; i < n; ++i) {
+        d[i].x -= fx * u[i].x;
+        d[i].y -= fy * u[i].y;
+    }
+}
+
+// The C2 cubic through the fit points, parameterised by chord length, as a
+// chain of Bezier spans: a B-spline of degree 3 whose inner knots are
+// threefold. Closed: periodic; open: the given end tangents, else free ends.
+DefeitoSpline curvaPorPontosDeAjuste(const DadosSpline& dados, std::vector<PontoCurva>& controles,
+                                     std::vector<double>& nos) {
+    std::vector<PontoCurva> q;
+    for (const PontoCurva& p : dados.ajuste)
+        if (q.empty() || p.x != q.back().x || p.y != q.back().y) q.push_back(p);
+    const bool fechada = dados.fechada || dados.periodica;
+    if (fechada && q.size() > 2 && q.front().x == q.back().x && q.front().y == q.back().y) q.pop_back();
+    if (q.size() < 2 || (fechada && q.size() < 3)) return DefeitoSpline::poucosPontos;
+    if (fechada) q.push_back(q.front());
+    const size_t m = q.size() - 1;  // spans
+    std::vector<double> h(m);
+    std::vector<PontoCurva> inclinacao(m);
+    for (size_t i = 0; i < m; ++i) {
+        h[i] = std::hypot(q[i + 1].x - q[i].x, q[i + 1].y - q[i].y);
+        inclinacao[i] = {(q[i + 1].x - q[i].x) / h[i], (q[i + 1].y - q[i].y) / h[i]};
+    }
+    std::vector<PontoCurva> tangente;
+    if (fechada) {
+        const size_t n = m;
+        std::vector<double> a(n), b(n), c(n);
+        tangente.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const size_t anterior = (i + n - 1) % n;
+            a[i] = h[i];
+            b[i] = 2 * (h[anterior] + h[i]);
+            c[i] = h[anterior];
+            tangente[i] = {3 * (h[i] * inclinacao[anterior].x + h[anterior] * inclinacao[i].x),
+                           3 * (h[i] * inclinacao[anterior].y + h[anterior] * inclinacao[i].y)};
+        }
+        resolverCiclico(a, b, c, tangente);
+        tangente.push_back(tangente.front());
+    } else {
+        const size_t n = m + 1;
+        std::vector<double> a(n, 0), b(n, 0), c(n, 0);
+        tangente.resize(n);
+        auto unitario = [](PontoCurva t, PontoCurva alternativa) {
+            const double l = std::hypot(t.x, t.y);
+            return l > 0 && std::isfinite(l) ? PontoCurva{t.x / l, t.y / l} : alternativa;
+        };
+        if (dados.temTangenteInicial) {
+            b[0] = 1;
+            tangente[0] = unitario(dados.tangenteInicial, inclinacao[0]);
+        } else {
+            b[0] = 2;
+            c[0] = 1;
+            tangente[0] = {3 * inclinacao[0].x, 3 * inclinacao[0].y};
+        }
+        for (size_t i = 1; i < m; ++i) {
+            a[i] = h[i];
+            b[i] = 2 * (h[i - 1] + h[i]);
+            c[i] = h[i - 1];
+            tangente[i] = {3 * (h[i] * inclinacao[i - 1].x + h[i - 1] * inclinacao[i].x),
+                           3 * (h[i] * inclinacao[i - 1].y + h[i - 1] * inclinacao[i].y)};
+        }
+        if (dados.temTangenteFinal) {
+            b[m] = 1;
+            a[m] = 0;
+            tangente[m] = unitario(dados.tangenteFinal, inclinacao[m - 1]);
+        } else {
+            a[m] = 1;
+            b[m] = 2;
+            tangente[m] = {3 * inclinacao[m - 1].x, 3 * inclinacao[m - 1].y};
+        }
+        resolverTridiagonal(a, b, c, tangente);
+    }
+    controles.clear();
+    nos.assign(4, 0.0);
+    double t = 0;
+    for (size_t i = 0; i < m; ++i) {
+        controles.push_back(q[i]);
+        controles.push_back({q[i].x + tangente[i].x * h[i] / 3, q[i].y + tangente[i].y * h[i] / 3});
+        controles.push_back({q[i + 1].x - tangente[i + 1].x * h[i] / 3, q[i + 1].y - tangente[i + 1].y * h[i] / 3});
+        t += h[i];
+        for (int k = 0; k < (i + 1 < m ? 3 : 4); ++k) nos.push_back(t);
+    }
+    controles.push_back(q[m]);
+    for (const PontoCurva& p : controles)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return DefeitoSpline::valorInvalido;
+    return DefeitoSpline::nenhum;
+}
+
+}  // namespace
+
+namespace {
+
+// Below this angle an arc's angles carry too few digits to place its ends:
+// such a span is halved until its chord serves.
+constexpr double varreduraMinima = 2e-4;
+constexpr int profundidadeMaxima = 40;
+
+// One piece made of the curve, with the span of the curve it stands for.
+struct PecaCurva {
+    Elemento elemento;
+    double de, ate;
+    PontoCurva a, b;
+};
+
+// The arc from a through m to b, when it sweeps enough to place its ends.
+bool arcoPorTresPontos(PontoCurva a, PontoCurva m, PontoCurva b, Elemento& c) {
+    double cx = 0, cy = 0, r = 0;
+    if (!circuloPorTresPontos(a, m, b, cx, cy, r)) return false;
+    c = Elemento{};
+    c.tipo = tipoCirculo;
+    c.x = cx;
+    c.y = cy;
+    c.raio = r;
+    c.inicio = std::atan2(a.y - cy, a.x - cx);
+    c.fim = std::atan2(b.y - cy, b.x - cx);
+    normalizarAngulosArco(c);
+    const double phi = varredura(c);
+    return phi > varreduraMinima && phi < doisPiSistema - varreduraMinima;
+}
+
+// The greatest distance from the points to the circle of c.
+double desvioDoCirculo(const std::vector<PontoCurva>& pontos, const Elemento& c) {
+    double desvio = 0;
+    for (const PontoCurva& s : pontos) desvio = std::max(desvio, std::fabs(std::hypot(s.x - c.x, s.y - c.y) - std::fabs(c.raio)));
+    return desvio;
+}
+
+class Aproximacao {
+public:
+    Aproximacao(const CurvaParametrica& P, double limite) : P_(P), limite_(limite) {}
+
+    // The span from de to ate (ends a and b) as pieces appended to `saida`:
+    // halved until an arc or the chord serves.
+    void vao(double de, double ate, PontoCurva a, PontoCurva b, std::vector<PecaCurva>& saida) {
+        struct Vao {
+            double de, ate;
+            PontoCurva a, b;
+            int profundidade;
+        };
+        std::vector<Vao> pilha{{de, ate, a, b, 0}};
+        while (!pilha.empty()) {
+            const Vao v = pilha.back();
+            pilha.pop_back();
+            const double meio = v.de + (v.ate - v.de) / 2;
+            const PontoCurva m = P_(meio);
+            // A first span is sampled more finely: taken whole when it
+            // holds, it must not hide a turn between its samples.
+            amostrar(v.de, v.ate, v.profundidade == 0 ? 16 : 8, m, amostras_);
+            double desvioCorda = 0;
+            for (const PontoCurva& s : amostras_) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(s, v.a, v.b));
+            const bool ultimo = v.profundidade >= profundidadeMaxima;
+            const bool mesmoPonto = v.a.x == v.b.x && v.a.y == v.b.y;
+            // An arc where one serves, so that a curve bends from piece to
+            // piece; the chord where the span is straight (no arc through
+            // its points sweeps enough to place its ends).
+            Elemento c;
+            if (arcoPorTresPontos(v.a, m, v.b, c) && (ultimo || desvioDoCirculo(amostras_, c) <= limite_)) {
+                saida.push_back({c, v.de, v.ate, v.a, v.b});
+                continue;
+            }
+            if (desvioCorda <= limite_ || (ultimo && mesmoPonto)) {
+                // A span whose ends coincide and whose points stay by them
+                // is no piece at all.
+                if (!mesmoPonto) saida.push_back({reta(v.a, v.b), v.de, v.ate, v.a, v.b});
+                continue;
+            }
+            if (ultimo) {
+                saida.push_back({reta(v.a, v.b), v.de, v.ate, v.a, v.b});
+                continue;
+            }
+            pilha.push_back({meio, v.ate, m, v.b, v.profundidade + 1});
+            pilha.push_back({v.de, meio, v.a, m, v.profundidade + 1});
+        }
+    }
+
+private:
+    void amostrar(double de, double ate, int quantas, PontoCurva meio, std::vector<PontoCurva>& pontos) const {
+        pontos.clear();
+        for (int k = 1; k < quantas; ++k) pontos.push_back(2 * k == quantas ? meio : P_(de + (ate - de) * k / quantas));
+    }
+
+    const CurvaParametrica& P_;
+    double limite_;
+    std::vector<PontoCurva> amostras_;
+};
+
+}  // namespace
+
+bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
+                            bool fechada, double tolerancia, const std::function<bool(const Elemento&)>& guardar) {
+    if (quebras.size() < 2) return true;
+    Aproximacao aproximacao(P, std::max(std::fabs(tolerancia), 1e-12) / 2);
+    const int32_t partes = std::max(1, divisoes);
+    std::vector<PecaCurva> pecas;
+    const PontoCurva primeiro = P(quebras.front());
+    PontoCurva a = primeiro;
+    for (size_t q = 0; q + 1 < quebras.size(); ++q) {
+        const double de = quebras[q], ate = quebras[q + 1];
+        if (!(ate > de)) continue;
+        for (int32_t k = 0; k < partes; ++k) {
+            const double t0 = k == 0 ? de : de + (ate - de) * k / partes;
+            const double t1 = k == partes - 1 ? ate : de + (ate - de) * (k + 1) / partes;
+            const bool fim = q + 2 == quebras.size() && k == partes - 1;
+            const PontoCurva b = fim && fechada ? primeiro : P(t1);
+            aproximacao.vao(t0, t1, a, b, pecas);
+            a = b;
+        }
+    }
+    for (const PecaCurva& p : pecas)
+        if (!guardar(p.elemento)) return false;
+    return true;
+}
+
+DefeitoSpline CurvaNURBS::montar(const DadosSpline& dados, CurvaNURBS& curva) {
+    curva = CurvaNURBS{};
+    const bool fechada = dados.fechada || dados.periodica;
+    if (dados.controles.empty()) {
+        if (dados.ajuste.empty()) return DefeitoSpline::poucosPontos;
+        const DefeitoSpline d = curvaPorPontosDeAjuste(dados, curva.controles_, curva.nos_);
+        if (d != DefeitoSpline::nenhum) return d;
+        curva.grau_ = 3;
+        curva.presaInicio_ = curva.presaFim_ = true;
+        return DefeitoSpline::nenhum;
+    }
+    std::vector<PontoCurva> c = dados.controles;
+    std::vector<double> w = dados.pesos;
+    std::vector<double> u = dados.nos;
+    const size_t n = c.size();
+    if (n < 2) return DefeitoSpline::poucosPontos;
+    int64_t p = dados.grau;
+    if (p == 0) p = u.size() > n + 1 ? static_cast<int64_t>(u.size() - n - 1) : std::min<int64_t>(3, static_cast<int64_t>(n) - 1);
+    if (p < 1 || p > grauMaximoSpline) return DefeitoSpline::grau;
+    const size_t g = static_cast<size_t>(p);
+    if (n < g + 1) return DefeitoSpline::poucosPontos;
+    if (!w.empty() && w.size() != n) return DefeitoSpline::pesos;
+    for (double peso : w)
+        if (!(peso > 0) || !std::isfinite(peso)) return DefeitoSpline::pesos;
+    for (double no : u)
+        if (!std::isfinite(no)) return DefeitoSpline::valorInvalido;
+    // Closed curves whose control points do not repeat their start: the
+    // first `g` points are taken again at the end.
+    auto enrolar = [&]() {
+        for (size_t i = 0; i < g; ++i) c.push_back(c[i]);
+        if (!w.empty())
+            for (size_t i = 0; i < g; ++i) w.push_back(w[i]);
+    };
+    if (u.empty()) {
+        if (fechada) {
+            enrolar();
+            for (size_t i = 0; i < c.size() + g + 1; ++i) u.push_back(static_cast<double>(i));
+        } else {
+            for (size_t i = 0; i <= g; ++i) u.push_back(0);
+            for (size_t i = 1; i < n - g; ++i) u.push_back(static_cast<double>(i));
+            for (size_t i = 0; i <= g; ++i) u.push_back(static_cast<double>(n - g));
+        }
+    } else if (u.size() == n + g + 1) {
+        // As given: clamped or not, closed by its own points.
+    } else if (fechada && u.size() == n + 1) {
+        // A periodic knot vector over the points once round: extended by
+        // its period on both sides, the points wrapped.
+        const double periodo = u[n] - u[0];
+        std::vector<double> v;
+        for (size_t i = n - g; i < n; ++i) v.push_back(u[i] - periodo);
+        v.insert(v.end(), u.begin(), u.end());
+        for (size_t i = 1; i <= g; ++i) v.push_back(u[i] + periodo);
+        u = std::move(v);
+        enrolar();
+    } else if (fechada && u.size() == n + 2 * g + 1) {
+        enrolar();
+    } else {
+        return DefeitoSpline::contagemNos;
+    }
+    for (size_t i = 1; i < u.size(); ++i)
+        if (u[i] < u[i - 1]) return DefeitoSpline::nosDecrescentes;
+    const size_t total = c.size();
+    if (!(u[total] > u[g])) return DefeitoSpline::nosDecrescentes;
+    for (const PontoCurva& q : c)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return DefeitoSpline::valorInvalido;
+    curva.grau_ = static_cast<int32_t>(g);
+    curva.controles_ = std::move(c);
+    curva.pesos_ = std::move(w);
+    // Equal weights make no rational curve: the points are then taken as they are.
+    if (!curva.pesos_.empty() &&
+        std::all_of(curva.pesos_.begin(), curva.pesos_.end(), [&](double x) { return x == curva.pesos_[0]; }))
+        curva.pesos_.clear();
+    curva.nos_ = std::move(u);
+    curva.presaInicio_ = curva.nos_[1] == curva.nos_[g];
+    curva.presaFim_ = curva.nos_[total] == curva.nos_[total + g - 1];
+    return DefeitoSpline::nenhum;
+}
+
+PontoCurva CurvaNURBS::ponto(double u) const {
+    const size_t n = controles_.size(), p = static_cast<size_t>(grau_);
+    if (u <= inicio()) {
+        if (presaInicio_) return controles_.front();
+        u = inicio();
+    }
+    if (u >= fim()) {
+        if (presaFim_) return controles_.back();
+        u = fim();
+    }
+    const auto& U = nos_;
+    // The span [U[k], U[k+1]) holding u, never an empty one.
+    size_t k = static_cast<size_t>(std::upper_bound(U.begin() + static_cast<std::ptrdiff_t>(p),
+                                                    U.begin() + static_cast<std::ptrdiff_t>(n), u) -
+                                   U.begin()) -
+               1;
+    while (k > p && !(U[k] < U[k + 1])) --k;
+    std::array<double, grauMaximoSpline + 1> dx{}, dy{}, dw{};
+    for (size_t j = 0; j <= p; ++j) {
+        const size_t i = k - p + j;
+        const double w = pesos_.empty() ? 1 : pesos_[i];
+        dx[j] = controles_[i].x * w;
+        dy[j] = controles_[i].y * w;
+        dw[j] = w;
+    }
+    for (size_t r = 1; r <= p; ++r)
+        for (size_t j = p; j >= r; --j) {
+            const double base = U[j + k - p], den = U[j + 1 + k - r] - base;
+            const double a = den > 0 ? (u - base) / den : 0;
+            dx[j] = (1 - a) * dx[j - 1] + a * dx[j];
+            dy[j] = (1 - a) * dy[j - 1] + a * dy[j];
+            dw[j] = (1 - a) * dw[j - 1] + a * dw[j];
+        }
+    if (pesos_.empty()) return {dx[p], dy[p]};
+    return {dx[p] / dw[p], dy[p] / dw[p]};
+}
+
+std::vector<double> CurvaNURBS::quebras() const {
+    std::vector<double> q;
+    const size_t n = controles_.size();
+    for (size_t i = static_cast<size_t>(grau_); i <= n; ++i)
+        if (q.empty() || nos_[i] > q.back()) q.push_back(nos_[i]);
+    return q;
+}

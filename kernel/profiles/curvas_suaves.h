@@ -1,0 +1,84 @@
+// Smooth curves read from drawings (NURBS splines, curves through fit
+// points, elliptic arcs) and their replacement by arcs and lines that follow
+// the true curve within a tolerance.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/elemento.h"
+
+struct PontoCurva {
+    double x = 0, y = 0;
+};
+
+// A curve in the plane by its point at each parameter.
+using CurvaParametrica = std::function<PontoCurva(double)>;
+
+// Replaces the curve P from the first of `quebras` to the last (increasing
+// parameters; the curve may turn sharply at each of them) by arcs and lines
+// handed to `guardar` in order, each running from where the one before
+// ends. Every span between two breaks is cut in `divisoes` equal parts, and
+// each part is halved until the arc through its ends and its middle (or its
+// chord, where that is as close) lies within `tolerancia` / 2 of the curve
+// at fifteen points along a first part and seven along a halved one; so the
+// pieces stay within the tolerance of the true curve. Their ends are points
+// of the curve itself; with `fechada` the last piece ends exactly where the
+// first starts. Returns false when `guardar`
+// refused a piece (the caller's limit): the pieces after it are not made.
+bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
+                            bool fechada, double tolerancia, const std::function<bool(const Elemento&)>& guardar);
+
+// Why a spline cannot be read.
+enum class DefeitoSpline {
+    nenhum,
+    grau,             // degree below 1 or beyond the highest one read
+    contagemNos,      // knots not one more than the control points and the degree
+    nosDecrescentes,  // knots that decrease, or an empty range
+    valorInvalido,    // a value that is no finite number
+    poucosPontos,     // fewer control points (or fit points) than the degree needs
+    pesos,            // weights not one per control point, or not positive
+};
+
+inline constexpr int32_t grauMaximoSpline = 25;
+
+// A spline as a drawing gives it: control points with knots and optional
+// weights, or only fit points (with optional end tangents).
+struct DadosSpline {
+    int32_t grau = 0;  // 0: not given
+    bool fechada = false;
+    bool periodica = false;
+    std::vector<double> nos, pesos;
+    std::vector<PontoCurva> controles, ajuste;
+    bool temTangenteInicial = false, temTangenteFinal = false;
+    PontoCurva tangenteInicial, tangenteFinal;
+};
+
+// A rational B-spline of any degree, clamped or not.
+class CurvaNURBS {
+public:
+    // Builds the curve from what the drawing gives: a knot vector of its
+    // own size, or (closed or periodic) one wrapped round, or none (uniform
+    // knots, clamped when open); fit points alone give the cubic through
+    // them (chord-length parameters, the given end tangents or free ends,
+    // periodic when closed). Anything else is refused with its reason.
+    static DefeitoSpline montar(const DadosSpline& dados, CurvaNURBS& curva);
+
+    // The point at parameter u (de Boor's algorithm on the weighted points);
+    // the first and last control points exactly at the ends of a clamped
+    // curve.
+    PontoCurva ponto(double u) const;
+    double inicio() const { return nos_[static_cast<size_t>(grau_)]; }
+    double fim() const { return nos_[controles_.size()]; }
+    // The distinct knots from the start to the end: the curve may turn
+    // sharply only there.
+    std::vector<double> quebras() const;
+    int32_t grau() const { return grau_; }
+
+private:
+    int32_t grau_ = 3;
+    std::vector<double> nos_;
+    std::vector<PontoCurva> controles_;
+    std::vector<double> pesos_;  // empty: not rational
+    bool presaInicio_ = false, presaFim_ = false;
+};
