@@ -590,6 +590,11 @@ void CaixaLinha::digitarEConfirmar(const std::string& texto) {
     definirTexto(texto);
     if (aoTecla) aoTecla(13, 0);
 }
+void CaixaLinha::simularTecla(int codigo, int shift) {
+    if (!dados_->widget) return;
+    QKeyEvent e(QEvent::KeyPress, chaveDoCodigo(codigo), modificadores(shift));
+    QApplication::sendEvent(dados_->widget, &e);
+}
 void* CaixaLinha::widget() { return dados_->widget.data(); }
 
 // ---------------------------------------------------------------- scroll bar

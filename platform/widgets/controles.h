@@ -250,6 +250,9 @@ public:
     std::function<void(int codigo, int shift)> aoTecla;
     // Types `texto` and presses Enter, as a user would.
     void digitarEConfirmar(const std::string& texto);
+    // Key `codigo` (classic code) pressed on the box with the shift bits
+    // `shift`, through its own key handling.
+    void simularTecla(int codigo, int shift);
     void* widget();
 
 private:

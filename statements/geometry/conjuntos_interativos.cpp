@@ -288,12 +288,23 @@ const GeradorConjunto* geradorDe(int32_t gerador) {
     return nullptr;
 }
 
+// What a stored set line gives its dialog beyond the answers: the points
+// left out, shown as already picked; the reference point made from the
+// line's X and Y words with those words as written, so that a point left
+// as shown keeps its words; and the words the dialog does not show, written
+// back after the statement it composes.
+struct EdicaoConjunto {
+    std::string listaInicial;
+    std::string pontoMostrado, pontoEscrito;
+    std::string mantidas;
+};
+
 // The dialog of generator `g` until its statement runs: from the bar
 // (`daBarra`) stored under a new set's number; when editing named by answer
-// 0, run without being stored and handed back in `instrucao`, the points in
-// `listaInicial` shown as already left out.
+// 0, run without being stored and handed back in `instrucao`, with what the
+// stored line gives beyond its answers (`edicao`).
 int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respostas, bool daBarra,
-                      const std::string& listaInicial, std::string& instrucao) {
+                      const EdicaoConjunto& edicao, std::string& instrucao) {
     if (respostas.size() < 21) respostas.resize(21);
     if (daBarra && atributoConjuntoLembrado) respostas[10] = "#";
     const kw::Celula palavra = g.palavra;
@@ -314,12 +325,15 @@ int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respos
             somarPorDiametro(respostas[1]);
             return 0;
         }
-        const std::string texto = comporGerador(palavra, respostas);
+        std::vector<std::string> compostas = respostas;
+        if (!edicao.pontoMostrado.empty() && aparar(compostas[1]) == edicao.pontoMostrado)
+            compostas[1] = edicao.pontoEscrito;
+        const std::string texto = comporGerador(palavra, compostas);
         if (texto.empty()) {
             reportarErro(erroAnguloEIncrementoNulos, palavraChave(palavra), "", "", true);
             continue;
         }
-        instrucao = nome + " = " + texto;
+        instrucao = nome + " = " + texto + edicao.mantidas;
         const bool remover = g.respostaRemover != 0 && !respostas[g.respostaRemover].empty();
         if (remover && !servicosConjuntos::pedirPonto) {
             // Without picks on the sketch no point could be left out: the
@@ -328,7 +342,7 @@ int32_t gerarConjunto(const GeradorConjunto& g, std::vector<std::string>& respos
             continue;
         }
         if (remover && executarLinha(instrucao, ModoLinha::executar) == 0) {
-            std::string lista = listaInicial;
+            std::string lista = edicao.listaInicial;
             selecionarConjunto(nome, lista);
             std::vector<std::string> numeros;
             for (size_t p = lista.find("(e"); p != std::string::npos; p = lista.find("(e", p + 2))
@@ -353,7 +367,7 @@ int32_t gerarConjuntoPontos(int32_t gerador, std::vector<std::string>& respostas
     const GeradorConjunto* g = geradorDe(gerador);
     if (g == nullptr) return 0;
     std::string instrucao;
-    return gerarConjunto(*g, respostas, true, "", instrucao);
+    return gerarConjunto(*g, respostas, true, EdicaoConjunto{}, instrucao);
 }
 
 int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
@@ -383,8 +397,13 @@ int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
         return maiusculas(parte.substr(0, n));
     };
     const auto eh = [](const std::string& p, kw::Celula c) { return !p.empty() && p == palavraChave(c); };
-    std::string listaInicial;
+    EdicaoConjunto edicao;
     std::vector<std::string> pontos, outros;
+    std::string x, y;
+    // The generators placed about one reference point, which X and Y give
+    // as well as a point.
+    const bool referenciaXY = gerador == kw::LINEAR || gerador == kw::DLIN || gerador == kw::CIRC ||
+                              gerador == kw::RETANG || gerador == kw::MATRIZ;
     bool removendo = false;
     for (size_t k = 2; k < partes.size(); ++k) {
         const std::string& parte = partes[k];
@@ -394,7 +413,7 @@ int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
         if (eh(p, kw::TIRA) || (removendo && p.empty() && parte[0] != '(')) {
             // The points left out, shown as already picked.
             removendo = true;
-            listaInicial += "(e" + valor + "," + a[0] + ")";
+            edicao.listaInicial += "(e" + valor + "," + a[0] + ")";
             if (g->respostaRemover != 0) a[g->respostaRemover] = "#";
             continue;
         }
@@ -404,6 +423,15 @@ int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
             pontos.push_back(parte);
             continue;
         }
+        if (referenciaXY && eh(p, kw::PARCONJ_X) && x.empty()) {
+            x = parte;
+            continue;
+        }
+        if (referenciaXY && eh(p, kw::PARCONJ_Y) && y.empty()) {
+            y = parte;
+            continue;
+        }
+        bool lida = true;
         const auto por = [&](std::initializer_list<std::pair<kw::Celula, size_t>> tabela) {
             for (const auto& [c, i] : tabela)
                 if (eh(p, c)) {
@@ -414,38 +442,61 @@ int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
         };
         switch (gerador) {
             case kw::CIRC:
-                por({{kw::MOVCONJ_NP, 2}, {kw::PARCONJ_AI, 3}, {kw::PARCONJ_AF, 4}, {kw::PARCONJ_IA, 5}, {kw::PARCONJ_R, 6}});
+                lida = por({{kw::MOVCONJ_NP, 2}, {kw::PARCONJ_AI, 3}, {kw::PARCONJ_AF, 4}, {kw::PARCONJ_IA, 5}, {kw::PARCONJ_R, 6}});
                 break;
             case kw::LINEAR:
             case kw::DLIN:
-                if (!por({{kw::MOVCONJ_NP, 2}, {kw::PARCONJ_A, 3}}) && eh(p, kw::DIST) && a[4].empty()) a[4] = valor;
+                lida = por({{kw::MOVCONJ_NP, 2}, {kw::PARCONJ_A, 3}});
+                if (!lida && eh(p, kw::DIST) && a[4].empty()) {
+                    a[4] = valor;
+                    lida = true;
+                }
                 break;
             case kw::ELIN:
             case kw::DMAX:
-                por({{kw::MOVCONJ_NP, 3}, {kw::SELCONJ_D, 3}});
+                lida = por({{kw::MOVCONJ_NP, 3}, {kw::SELCONJ_D, 3}});
                 break;
             case kw::RETANG:
-                por({{kw::PARCONJ_A, 2}, {kw::BASE, 3}, {kw::MATRIZ_ALT, 4}});
+                lida = por({{kw::PARCONJ_A, 2}, {kw::BASE, 3}, {kw::MATRIZ_ALT, 4}});
                 break;
             case kw::MATRIZ:
-                por({{kw::NPB, 2}, {kw::DB, 3}, {kw::ANGB, 4}, {kw::NPA, 5}, {kw::MATRIZ_DA, 6}, {kw::ANGA, 7}});
+                lida = por({{kw::NPB, 2}, {kw::DB, 3}, {kw::ANGB, 4}, {kw::NPA, 5}, {kw::MATRIZ_DA, 6}, {kw::ANGA, 7}});
                 break;
             case kw::CONJ_REP:
                 if (eh(p, kw::PARCONJ_CONJ) || eh(p, kw::ELEM_CONJ)) a[4] = parte;
-                else por({{kw::PARCONJ_A, 3}, {kw::PARCONJ_IA, 5}, {kw::IX, 6}, {kw::IY, 7}, {kw::PR, 11}});
+                else lida = por({{kw::PARCONJ_A, 3}, {kw::PARCONJ_IA, 5}, {kw::IX, 6}, {kw::IY, 7}, {kw::PR, 11}});
                 break;
             case kw::CONJ_ESP:
                 if (eh(p, kw::PARCONJ_CONJ) || eh(p, kw::ELEM_CONJ)) a[1] = parte;
                 else if (eh(p, kw::MOVCONJ_EX)) a[2] = "#";
                 else if (eh(p, kw::MOVCONJ_EY)) a[3] = "#";
                 else if (eh(p, kw::ELEM_L)) a[4] = parte;
+                else lida = false;
                 break;
             case kw::SELCONJ_SETOR:
-                por({{kw::PARCONJ_R, 3}, {kw::MOVCONJ_NP, 4}});
+                lida = por({{kw::PARCONJ_R, 3}, {kw::MOVCONJ_NP, 4}});
                 break;
-            default:
+            case kw::COMB:
                 outros.push_back(parte);
                 break;
+            default:
+                break;
+        }
+        if (!lida) edicao.mantidas += ", " + parte;
+    }
+    if (!x.empty() || !y.empty()) {
+        if (pontos.empty()) {
+            // The reference the X and Y words give (each 0 when not written)
+            // shows in the point row.
+            const auto valorDe = [&](const std::string& parte) {
+                return parte.empty() ? std::string("0") : aparar(parte.substr(palavraDe(parte).size()));
+            };
+            edicao.pontoMostrado = "(" + valorDe(x) + ", " + valorDe(y) + ")";
+            edicao.pontoEscrito = x.empty() ? y : y.empty() ? x : x + ", " + y;
+            pontos.push_back(edicao.pontoMostrado);
+        } else {
+            for (const std::string* parte : {&x, &y})
+                if (!parte->empty()) edicao.mantidas += ", " + *parte;
         }
     }
     switch (gerador) {
@@ -471,7 +522,7 @@ int32_t gerarConjuntoPorComando(const std::string& texto, std::string& novo) {
                 a[2] = pontos[1];
             break;
     }
-    return gerarConjunto(*g, a, false, listaInicial, novo);
+    return gerarConjunto(*g, a, false, edicao, novo);
 }
 
 void executarBotaoConjunto(const std::string& chave) {

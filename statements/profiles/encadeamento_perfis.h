@@ -75,6 +75,9 @@ public:
     // A pick of an element of the kinds `mascara` names (the pick record,
     // model/selecao.h, holds it); false when cancelled.
     virtual bool pedir(int32_t mascara) { return false; }
+    // Whether the last pick was ended by the confirm button, the user's
+    // "done", rather than by a click on an element.
+    virtual bool confirmadoPeloOk() const { return false; }
     // The names of the elements of a selection, joined by commas.
     virtual std::string selecionarElementos() { return {}; }
     // The command's pop-up menu: the item chosen, 0 none.
@@ -83,6 +86,9 @@ public:
     virtual void deixarEventosCorrer() {}
     // An information box.
     virtual void informar(const std::string& texto) {}
+    // Which program the window holds: another number once another program
+    // has been started or opened, which ends the command.
+    virtual uint64_t programa() const { return 0; }
 };
 
 // The command: the elements come as `modo` says, `lista` holding the names

@@ -5,6 +5,7 @@
 // and the profiles measured here by independent formulas.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,16 @@ struct DesenhoDXF {
         t += std::string("0\n") + tipo + "\n8\n0\n";
         par(10, x), par(20, y), par(40, r);
         if (a2 > a1) par(50, a1), par(51, a2);
+    }
+    // A closed polyline through `vertices`, each with the bulge of the side
+    // that leaves it.
+    void poligonal(const std::vector<std::array<double, 3>>& vertices) {
+        t += "0\nLWPOLYLINE\n8\n0\n";
+        t += "90\n" + std::to_string(vertices.size()) + "\n70\n1\n";
+        for (const auto& [x, y, bojo] : vertices) {
+            par(10, x), par(20, y);
+            if (bojo != 0) par(42, bojo);
+        }
     }
     std::string texto() const { return t + "0\nENDSEC\n0\nEOF\n"; }
 };
@@ -94,7 +105,7 @@ std::pair<int, int> contarContornosEFuros(double areaContorno, double areaFuro) 
 // What the user does while the command waits: a click at a drawing point,
 // Esc, or a choice of the popup menu with the calculator's answer.
 struct Gesto {
-    enum Tipo { clique, esc, menu, olhar, tecla, ok, arrasto } tipo;
+    enum Tipo { clique, esc, menu, olhar, tecla, ok, arrasto, escNaCaixa } tipo;
     double x = 0, y = 0;
     int escolha = 0;
     std::string calculadora;
@@ -102,6 +113,8 @@ struct Gesto {
 };
 Gesto clique(double x, double y) { return {Gesto::clique, x, y, 0, ""}; }
 Gesto esc() { return {Gesto::esc, 0, 0, 0, ""}; }
+// Esc pressed in the statement box, shown and holding the keys.
+Gesto escNaCaixa() { return {Gesto::escNaCaixa, 0, 0, 0, ""}; }
 Gesto menu(int escolha, std::string calculadora = "") { return {Gesto::menu, 0, 0, escolha, std::move(calculadora)}; }
 // While the next pick waits: the profile grown so far shows at (x, y) in the
 // selection colour on the picture shown (saved as definicao.png when
@@ -162,6 +175,13 @@ void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
             passoCliqueNoEsboco(j, g.x, g.y);
         } else if (g.tipo == Gesto::esc) {
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        } else if (g.tipo == Gesto::escNaCaixa) {
+            roteiro::acrescentar({"selecao", 0, "", [&j] {
+                                      plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+                                      caixa.definirVisivel(true);
+                                      caixa.darFoco();
+                                      caixa.simularTecla(27, 0);
+                                  }});
         } else if (g.tipo == Gesto::ok) {
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.botaoOk().clicar(); }});
         } else if (g.tipo == Gesto::arrasto) {
@@ -273,6 +293,19 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
          }},
         // Esc at the first pick stores nothing.
         {"Esc at once", "L1 = X0, Y0, X20, Y0\r\n", "r1", {esc()}, {}, [] {}},
+        // Esc in a chain opens the menu, and Esc there leaves the command
+        // with nothing stored (no pick is asked again).
+        {"Esc, then Esc on the menu", "L1 = X0, Y0, X5, Y5\r\nL2 = X5, Y5, X10, Y0\r\n", "r1",
+         {clique(1, 1), esc(), menu(0)}, {}, [] { EXPECT_EQ(realceAtivo, 0); }},
+        {"Esc in the statement box, then Esc on the menu", "L1 = X0, Y0, X5, Y5\r\nL2 = X5, Y5, X10, Y0\r\n", "r1",
+         {clique(1, 1), escNaCaixa(), menu(0)}, {}, [] {}},
+        // The confirm button ends a chain as End does, and at the first pick
+        // of the next profile it ends the command: it picks nothing again.
+        {"confirm button ends the chain, then the command", "L1 = X0, Y0, X5, Y5\r\nL2 = X5, Y5, X10, Y0\r\n",
+         "r1", {clique(1, 1), ok(), ok()}, {"PF1, L1, L2"}, [] {}},
+        {"confirm button after a closed outline",
+         "L1 = X0, Y0, X20, Y0\r\nL2 = X20, Y0, X20, Y20\r\nL3 = X20, Y20, X0, Y20\r\nL4 = X0, Y20, X0, Y0\r\n", "r1",
+         {clique(5, 0), ok()}, {"PF1, PFC, L1, TO, L4"}, [] {}},
         // The selection: two squares, the second drawn clockwise; each
         // becomes a profile, the clockwise one turned by its own statement.
         // The window key is released first: single picks.
@@ -464,6 +497,98 @@ TEST_F(DefinicaoPerfilTeste, AWindowDraggedOverAnImportedPlateMakesEveryOutlineA
     EXPECT_EQ(declaracoes, 1 + furos) << ::testing::PrintToString(novas);
     // The side drawn twice is chained through or named once.
     EXPECT_LE(caixasMostradas().size(), 1u);
+}
+
+// Closed polylines of eight sides, some rounded outwards and some inwards,
+// imported without profiles: one pick on the bottom side chains all eight
+// elements and the profile closes by itself, however flat its arcs are. The areas are worked out by hand from
+// the drawing (the polygon of the vertices, plus or minus each bulge's
+// circular segment).
+TEST_F(DefinicaoPerfilTeste, AnImportedClosedPolylineIsChainedWholeFromOnePick) {
+    const double pi = piSistema;
+    const double quarto = std::tan(pi / 8);
+    // The segment between a chord and its arc, from the chord and the bulge.
+    const auto segmento = [](double corda, double bojo) {
+        const double teta = 4 * std::atan(std::fabs(bojo));
+        const double r = corda / (2 * std::sin(teta / 2));
+        return r * r * (teta - std::sin(teta)) / 2;
+    };
+    struct Placa {
+        const char* nome;
+        std::vector<std::array<double, 3>> vertices;
+        double x, y;  // a point of the side picked
+        double area;
+    };
+    const double plano = 0.1;
+    const std::vector<Placa> placas = {
+        {"two outward quarter arcs, one inward",
+         {{10, 0, 0}, {60, 0, quarto}, {80, 20, 0}, {80, 50, quarto}, {60, 70, 0}, {20, 70, -quarto}, {0, 50, 0}, {0, 10, 0}},
+         30, 0, 4750 + 100 * pi},
+        {"four flat arcs between chamfers",
+         {{10, 0, plano}, {70, 0, 0}, {80, 10, plano}, {80, 50, 0}, {70, 60, plano}, {10, 60, 0}, {0, 50, plano}, {0, 10, 0}},
+         40, -3, 4800 - 200 + 2 * segmento(60, plano) + 2 * segmento(40, plano)},
+        {"four flat arcs bowed inwards",
+         {{10, 0, -plano}, {70, 0, 0}, {80, 10, -plano}, {80, 50, 0}, {70, 60, -plano}, {10, 60, 0}, {0, 50, -plano}, {0, 10, 0}},
+         40, 3, 4800 - 200 - 2 * segmento(60, plano) - 2 * segmento(40, plano)},
+    };
+    for (const Placa& placa : placas) {
+        SCOPED_TRACE(placa.nome);
+        DesenhoDXF dxf;
+        dxf.poligonal(placa.vertices);
+        const std::string desenho = escreverPrograma("chapa.dxf", dxf.texto());
+        JanelaPrincipal& j = iniciar(escreverPrograma("chapa.kvc", "DXF, \"" + desenho + "\", NDT\r\n"));
+        ASSERT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        ASSERT_EQ(documentoAtual.numLinhas + documentoAtual.numCirculos, 8);
+        ajustarVistaDeTeste(40, 35);
+        vistas[0].altura = static_cast<float>(0.2 * vistas[0].alturaPixels);
+        redesenhar();
+        const size_t antes = linhasDoEditor().size();
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        roteirizar(j, {clique(placa.x, placa.y), esc()});
+        plataforma::BarraFerramentas& barra = j.tb(2);
+        barra.definirVisivel(true);
+        barra.clicar(barra.indice("r1"));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        const std::vector<std::string> linhas = linhasDoEditor();
+        const std::vector<std::string> novas(linhas.begin() + static_cast<long>(antes), linhas.end());
+        ASSERT_EQ(novas.size(), 1u) << ::testing::PrintToString(novas);
+        const Perfil& p = perfil(1);
+        EXPECT_EQ(p.elementosAtivos, 8) << novas[0];
+        EXPECT_TRUE(fechado(p)) << novas[0];
+        EXPECT_NEAR(std::fabs(areaComSinal(p)), placa.area, 1e-6) << novas[0];
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
+// Another program opened through File > Open while a chain waits for its
+// next pick ends the command: nothing of the chain is stored in the new
+// program, its emphasis goes, and no pick is asked again.
+TEST_F(DefinicaoPerfilTeste, OpeningAnotherProgramEndsTheDefinition) {
+    JanelaPrincipal& j =
+        iniciar(escreverPrograma("definir.kvc", comPontos("L1 = X0, Y0, X5, Y5\r\nL2 = X5, Y5, X10, Y0\r\n")));
+    ajustarVistaDeTeste(10, 10);
+    const std::string outro = escreverPrograma("outro.kvc", "P1, X0, Y0\r\nP2, X5, Y5\r\n");
+    roteiro::limpar();
+    responderComoUsuario();
+    roteirizar(j, {clique(1, 1)});
+    roteiro::acrescentar({"selecao", 0, "", [&j, &outro] {
+                              roteiro::acrescentar({"arquivo", plataforma::respostaOk, outro, nullptr});
+                              j.arquivoClick("r2");
+                          }});
+    plataforma::BarraFerramentas& barra = j.tb(2);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice("r1"));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(linhasDoEditor(), (std::vector<std::string>{"P1, X0, Y0", "P2, X5, Y5"}));
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 0);
+    EXPECT_EQ(realceAtivo, 0);
+    plataforma::BarraFerramentas& encaixe = j.tb(8);
+    EXPECT_FALSE(encaixe.valor(encaixe.indice("r27")));
+    EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
 }
 
 // The statement composed from the entries and the names it takes off a

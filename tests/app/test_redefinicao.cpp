@@ -318,4 +318,121 @@ TEST_F(RedefinicaoTeste, AProgramStoppingElsewhereSaysSoOnceAfterAnEdit) {
     }
 }
 
+// A re-edit keeps the line's position and every word its dialog does not
+// show: the circle's X and Y words show as its point and stay as written
+// while the point is left; OK without a change gives the line back as it
+// was, from the redefine key and from the tree alike; a set placed by X and
+// Y opens at that point. A line the dialog cannot hold whole (two diameters)
+// is edited as its text.
+TEST_F(RedefinicaoTeste, AReeditKeepsWhatTheDialogDoesNotShow) {
+    struct Caso {
+        const char* nome;
+        const char* programa;
+        const char* no;  // the tree node, or "" for the redefine key
+        std::vector<std::pair<int, std::string>> digitados;
+        int linhaPonto;          // the dialog's point row; 0: the line goes to the text window
+        const char* pontoVisto;  // what it shows
+        const char* linha;       // the line stored
+        double x, y;             // the profile's (or the set's first point's) place afterwards
+    };
+    const Caso casos[] = {
+        {"circle, OK unchanged", "PF1, CIR, D20, X50, Y50\r\n", "", {}, 2, "(50, 50)", "PF1, CIR, D20, X50, Y50", 50, 50},
+        {"circle, diameter changed", "PF1, CIR, D20, X50, Y50\r\n", "", {{1, "30"}}, 2, "(50, 50)",
+         "PF1, CIR, D30, X50, Y50", 50, 50},
+        {"circle, point changed", "PF1, CIR, D20, X50, Y50\r\n", "", {{2, "(60, 40)"}}, 2, "(50, 50)",
+         "PF1, CIR, D20, (60, 40)", 60, 40},
+        {"circle from the tree", "PF4, CIR, D8, X105, Y15\r\n", "PF4", {}, 2, "(105, 15)", "PF4, CIR, D8, X105, Y15",
+         105, 15},
+        {"circle with a word of no row", "PF1, CIR, D20, B10, X5, Y5 'slot\r\n", "", {{1, "30"}}, 2, "(5, 5)",
+         "PF1, CIR, D30, X5, Y5, B10 'slot", 5, 5},
+        {"set about X and Y", "SET1 = CIR, X250, Y50, NP4, SA0, IA90, R10\r\n", "", {{6, "20"}}, 1, "(250, 50)",
+         "SET1=CIR, X250, Y50, NP4, SA0, IA90, R20", 270, 50},
+        {"two diameters", "PF1, CIR, D20, D30, X50, Y50\r\n", "", {}, 0, "", "PF1, CIR, D20, D30, X50, Y50", 50, 50},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir(c.programa);
+        roteiro::limpar();
+        std::string visto = "none";
+        if (c.linhaPonto > 0) {
+            passoPainel(c.digitados, true, [&visto, &c] { visto = valoresParametros.at(static_cast<size_t>(c.linhaPonto)); });
+        } else {
+            roteiro::acrescentar({"texto", plataforma::respostaOk, "",
+                                  [&visto] { visto = janelaDeTexto().rtb.texto(); }});
+        }
+        if (*c.no) {
+            selecionar(c.no);
+            j.ok1Click();
+        } else {
+            botao(j, "r4");
+        }
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(caixasMostradas().empty());
+        if (c.linhaPonto > 0) EXPECT_EQ(visto, c.pontoVisto);
+        else EXPECT_NE(visto.find("D30"), std::string::npos) << visto;
+        const std::vector<std::string> arquivo = linhasDoArquivo();
+        ASSERT_EQ(arquivo.size(), 1u);
+        EXPECT_EQ(arquivo[0], c.linha);
+        if (std::string(c.programa).rfind("SET", 0) == 0) {
+            ASSERT_GE(documentoAtual.tabelaConjuntos.size(), 2u);
+            const ConjuntoPontos& cj = documentoAtual.tabelaConjuntos[1];
+            ASSERT_FALSE(cj.pontos.empty());
+            EXPECT_NEAR(cj.pontos[0].x, c.x, 1e-9);
+            EXPECT_NEAR(cj.pontos[0].y, c.y, 1e-9);
+        } else {
+            // The profile's box, from its element ends and arc extremes.
+            const size_t n = lerNumeroInicial(arquivo[0].substr(2)) > 0 ? static_cast<size_t>(lerNumeroInicial(arquivo[0].substr(2))) : 0;
+            const Perfil& p = documentoAtual.tabelaPerfis.at(n);
+            ASSERT_GT(p.elementosAtivos, 0);
+            double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+            for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+                const Elemento& e = p.elementos[static_cast<size_t>(i)];
+                xMin = std::min(xMin, e.xMin), xMax = std::max(xMax, e.xMax);
+                yMin = std::min(yMin, e.yMin), yMax = std::max(yMax, e.yMax);
+            }
+            EXPECT_NEAR((xMin + xMax) / 2, c.x, 1e-6);
+            EXPECT_NEAR((yMin + yMax) / 2, c.y, 1e-6);
+        }
+        flagsLivres();
+        encerrarJanela();
+    }
+}
+
+// Undo after a redefinition gives the line back as it was before the edit
+// (the program keeps its lines), and Redo puts the edit back; after that
+// Undo takes the last line again.
+TEST_F(RedefinicaoTeste, UndoGivesBackTheLineAsItWasBeforeTheEdit) {
+    JanelaPrincipal& j = abrir("P1, X0, Y0\r\nPF1, CIR, D20, X50, Y50\r\nP2, X5, Y5\r\n");
+    roteiro::limpar();
+    passoPainel({{1, "30"}}, true);
+    selecionar("PF1");
+    j.ok1Click();
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> editado{"P1, X0, Y0", "PF1, CIR, D30, X50, Y50", "P2, X5, Y5"};
+    const std::vector<std::string> original{"P1, X0, Y0", "PF1, CIR, D20, X50, Y50", "P2, X5, Y5"};
+    EXPECT_EQ(linhasDoArquivo(), editado);
+    const auto largura = [] {
+        const Perfil& p = documentoAtual.tabelaPerfis.at(1);
+        double xMin = 1e300, xMax = -1e300;
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+            xMin = std::min(xMin, p.elementos[static_cast<size_t>(i)].xMin);
+            xMax = std::max(xMax, p.elementos[static_cast<size_t>(i)].xMax);
+        }
+        return xMax - xMin;
+    };
+    EXPECT_NEAR(largura(), 30, 1e-6);
+    // Undo and redo from the modify palette, and undo by Backspace on the sketch.
+    botao(j, "r2");
+    EXPECT_EQ(linhasDoArquivo(), original);
+    EXPECT_NEAR(largura(), 20, 1e-6);
+    botao(j, "r3");
+    EXPECT_EQ(linhasDoArquivo(), editado);
+    EXPECT_NEAR(largura(), 30, 1e-6);
+    j.janela.superficie().simularTecla(8, 0);
+    EXPECT_EQ(linhasDoArquivo(), original);
+    botao(j, "r2");
+    EXPECT_EQ(linhasDoArquivo(), (std::vector<std::string>{"P1, X0, Y0", "PF1, CIR, D20, X50, Y50"}));
+    EXPECT_TRUE(caixasMostradas().empty());
+}
+
 }  // namespace

@@ -103,6 +103,7 @@ bool EditorPrograma::sair() {
 void EditorPrograma::novoArquivo() {
     // Lines a save group still holds back belong to the program being left.
     salvarLinhasPendentes();
+    registrarProgramaAberto();
     rtb.definirTexto("");
     Visible = false;
     modificado = true;
@@ -170,6 +171,7 @@ int32_t EditorPrograma::abrirArquivo(std::string& nome) {
                 if (erro == plataforma::erroAcessoArquivo) nome.clear();
                 return erro;
             }
+            registrarProgramaAberto();
             arquivos.SetDir("1");
             atualizarLegenda();
             lembrarArquivo(arquivos.nomePROG);

@@ -2,6 +2,8 @@
 // windows, saving, the search outside quotes and the yes/no boxes.
 #include "windows/editor/texto_programa.h"
 
+#include <optional>
+
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/app/main/arquivos_recentes.h"
 #include "windows/editor/editor_programa.h"
@@ -298,9 +300,66 @@ void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar
     programa.definirTexto(static_cast<size_t>(numLinha), texto);
 }
 
+namespace {
+
+// A line rewritten in place, with the program it was rewritten in and its
+// length then: the record holds only while all three still stand.
+struct EdicaoNoLugar {
+    int32_t linha = 0;
+    std::string antes, depois;
+    std::string programa;
+    int32_t ultimaLinha = 0;
+};
+std::optional<EdicaoNoLugar> edicaoADesfazer, edicaoARefazer;
+
+// Whether line `e.linha` holds `texto` in the program the record was made in.
+bool edicaoValida(const EdicaoNoLugar& e, const std::string& texto) {
+    const Programa& programa = documentoAtual.programa;
+    return e.programa == arquivosSessao().nomePROG && e.ultimaLinha == programa.ultimaLinha && e.linha >= 1 &&
+           e.linha <= programa.ultimaLinha && programa.linhas[static_cast<size_t>(e.linha)].texto == texto;
+}
+
+// Line `e.linha` takes `texto` and the program runs again.
+void trocarLinhaEditada(const EdicaoNoLugar& e, const std::string& texto) {
+    std::string t = texto;
+    substituirLinhaNoEditor(e.linha, t, false);
+    executarPrograma(-1, true);
+}
+
+}  // namespace
+
+void registrarEdicaoNoLugar(int32_t numLinha, const std::string& antes, const std::string& depois) {
+    edicaoARefazer.reset();
+    if (antes == depois) return;
+    edicaoADesfazer = EdicaoNoLugar{numLinha, antes, depois, arquivosSessao().nomePROG,
+                                    documentoAtual.programa.ultimaLinha};
+}
+
+namespace {
+uint64_t contagemProgramas = 0;
+}  // namespace
+
+void registrarProgramaAberto() {
+    edicaoADesfazer.reset();
+    edicaoARefazer.reset();
+    ++contagemProgramas;
+}
+
+uint64_t programasAbertos() { return contagemProgramas; }
+
 void editarUltimaLinha() {
     if (documentoAtual.programa.ultimaLinha <= 0) return;
     if (recusarSomenteLeitura()) return;
+    if (edicaoADesfazer && edicaoValida(*edicaoADesfazer, edicaoADesfazer->depois)) {
+        descarregarTextoEmLote();
+        const EdicaoNoLugar e = *edicaoADesfazer;
+        edicaoADesfazer.reset();
+        edicaoARefazer = e;
+        trocarLinhaEditada(e, e.antes);
+        return;
+    }
+    edicaoADesfazer.reset();
+    edicaoARefazer.reset();
     descarregarTextoEmLote();
     EditorPrograma& editor = editorPrograma();
     const std::string atual = editor.rtb.texto();
@@ -332,6 +391,15 @@ void editarUltimaLinha() {
 }
 
 CodigoMensagem refazerUltimaLinha() {
+    if (edicaoARefazer && edicaoValida(*edicaoARefazer, edicaoARefazer->antes)) {
+        if (recusarSomenteLeitura()) return 0;
+        const EdicaoNoLugar e = *edicaoARefazer;
+        edicaoARefazer.reset();
+        edicaoADesfazer = e;
+        trocarLinhaEditada(e, e.depois);
+        return 0;
+    }
+    edicaoARefazer.reset();
     if (linhasDesfeitas.empty()) return 0;
     const std::string linha = linhasDesfeitas.back();
     const CodigoMensagem resultado = executarLinha(linha, ModoLinha::gravar);

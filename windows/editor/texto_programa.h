@@ -17,6 +17,22 @@
 // undo itself runs the program), emptied by the File menu's New.
 extern std::vector<std::string> linhasDesfeitas;
 
+// The last line rewritten in place (a redefinition), kept so that Undo
+// gives back its earlier text: recorded by registrarEdicaoNoLugar, taken by
+// Undo while the line still holds the rewritten text and no line has been
+// added or removed since; Redo puts the rewritten text back the same way.
+// Forgotten when a program is started or opened.
+void registrarEdicaoNoLugar(int32_t numLinha, const std::string& antes, const std::string& depois);
+
+// The editor has started or opened another program: what was kept for the
+// last one (the line rewritten in place) is forgotten and the count of
+// programs grows, so that a command started on the last program, which
+// compares the count with the one it began with, ends instead of going on
+// over the new one.
+void registrarProgramaAberto();
+// The number of programs started or opened in this session.
+uint64_t programasAbertos();
+
 // Appends one executed statement to the program text and saves the file; does
 // nothing while a run is in progress. The line is indented by 4 blanks per
 // open block; an ID line goes to the top followed by an empty line and the
@@ -47,12 +63,15 @@ void descarregarTextoEmLote();
 // `formatar` re-writes the text (ranges folded, blanks normalised) first.
 void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar);
 
-// Undo: moves the last line of the program text to the undo stack, saves and
-// runs the program. A read-only program is reported and left as it is.
+// Undo: the line last rewritten in place gets its earlier text back (see
+// registrarEdicaoNoLugar); else the last line of the program text moves to
+// the undo stack. Either way the program is saved and run. A read-only
+// program is reported and left as it is.
 void editarUltimaLinha();
-// Redo: executes the top line of the undo stack in store mode (which appends
-// it again) and pops it when it succeeded. Returns the line's result code
-// (0 when the stack is empty).
+// Redo: a line whose rewrite was undone gets the rewritten text back and the
+// program runs (0); else executes the top line of the undo stack in store
+// mode (which appends it again) and pops it when it succeeded. Returns the
+// line's result code (0 when the stack is empty).
 CodigoMensagem refazerUltimaLinha();
 
 // Edits one line in the text window; true when the user confirmed. `texto`

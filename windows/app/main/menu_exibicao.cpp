@@ -20,6 +20,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/main/estado_janela.h"
+#include "platform/widgets/teclado.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/view/comando_mostrar.h"
@@ -328,6 +329,12 @@ void JanelaPrincipal::selecionarTreeView2() {
 // ---------------------------------------------------------------- keyboard box
 
 void JanelaPrincipal::txtTecladoKeyDown(int codigo) {
+    // The box keeps the keys while it shows: Esc there cancels a waiting
+    // pick as it does on the sketch.
+    if (codigo == plataforma::teclaEsc && estadoProprio.interacao.estadoSelecao == -1) {
+        estadoProprio.interacao.estadoSelecao = 2;
+        return;
+    }
     if (codigo != 13) return;
     plataforma::CaixaLinha& caixa = janela.caixaTeclado();
     const std::string linha = caixa.texto();

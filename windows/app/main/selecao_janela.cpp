@@ -11,6 +11,7 @@
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/janela_principal.h"
+#include "windows/editor/texto_programa.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/formatacao.h"
@@ -465,11 +466,23 @@ int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
         ok.definirLegenda("OK");
         ok.definirHabilitado(true);
         estado.interacao.estadoSelecao = -1;
+        // A program started or opened meanwhile (File > New, Open) ends the
+        // wait as a cancel: no pick of the command waiting is made on it.
+        const uint64_t programa = programasAbertos();
         while (estado.interacao.estadoSelecao == -1) {
             estado.selecao.mascaraTiposSelecao = mascara;
             referenciaSelecionada.clear();
-            plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara),
-                                     [&estado] { return estado.interacao.estadoSelecao != -1; });
+            plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara), [&estado, programa] {
+                return estado.interacao.estadoSelecao != -1 || programasAbertos() != programa;
+            });
+            if (programasAbertos() != programa) {
+                elementoAtual = {};
+                referenciaSelecionada.clear();
+                resultado = -1;
+                liberarBotoesPontosNotaveis(j);
+                estado.interacao.estadoSelecao = 0;
+                break;
+            }
             terminarEsperaInterrompida(estado.interacao);
             if (pressionado(j, "r25") || pressionado(j, "r26")) {
                 referenciaSelecionada.clear();

@@ -14,6 +14,7 @@
 #include "windows/app/main/selecao_lista.h"
 #include "windows/app/main/tabela_comandos.h"
 #include "windows/app/sketch/modificar_janela.h"
+#include "windows/editor/texto_programa.h"
 #include "drawing/caneta.h"
 #include "drawing/desenho.h"
 #include "drawing/redesenho.h"
@@ -59,6 +60,7 @@ public:
     bool duploClique() const override { return janelaPrincipal().duploCliqueAtivo; }
     void esquecerDuploClique() override { janelaPrincipal().duploCliqueAtivo = false; }
     bool pedir(int32_t mascara) override { return pedirSelecao(estado_, mascara, ModoPrevia::nenhuma) >= 1; }
+    bool confirmadoPeloOk() const override { return estado_.selecao.confirmadaPeloOk; }
     // The first pick is a window (its snap key pressed), then single picks
     // add and take out, a chain pulls in what is joined end to end, until a
     // pick is cancelled.
@@ -75,6 +77,7 @@ public:
     void informar(const std::string& texto) override {
         plataforma::mostrarCaixa(texto, plataforma::Botoes::ok, plataforma::Icone::informacao, tituloSistema);
     }
+    uint64_t programa() const override { return programasAbertos(); }
 
 private:
     EstadoJanela& estado_;

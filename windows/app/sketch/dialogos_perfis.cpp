@@ -83,6 +83,11 @@ std::string trocarPFporPFI(std::string texto) {
     return texto;
 }
 
+// A word of a stored line that its dialog does not show, kept to be
+// written back after the statement the dialog composes: confirming a dialog
+// never loses part of the line.
+void guardarPalavra(std::string& mantidas, const Token& t) { mantidas += ", " + aparar(t.texto); }
+
 // The tokens of a statement's text; false when it does not read.
 bool tokens(const std::string& texto, LinhaPrograma& linha) {
     linha = LinhaPrograma{};
@@ -230,6 +235,7 @@ bool editarLinhaEPF(EstadoJanela& estado, const std::string& texto, std::string&
     std::vector<std::string> r(21);
     r[0] = aparar(linha.token(1).texto);
     r[10] = "#";
+    std::string mantidas;
     for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         const std::string depois = t.texto.substr(std::min(t.nomeDigitado.size(), t.texto.size()));
@@ -245,7 +251,7 @@ bool editarLinhaEPF(EstadoJanela& estado, const std::string& texto, std::string&
         else if (ehPalavraChave(t, kw::DEP_EXT)) {
             r[10].clear();
             r[11] = "#";
-        }
+        } else if (!ehPalavraChave(t, kw::DEP_INT)) guardarPalavra(mantidas, t);
     }
     for (size_t k : {5, 6})
         if (r[k].size() >= 2) r[k].erase(0, 2);
@@ -255,7 +261,9 @@ bool editarLinhaEPF(EstadoJanela& estado, const std::string& texto, std::string&
     if (!pedir(estado, "EPF", r)) return false;
     if (!r[20].empty())
         if (const int32_t n = primeiroPerfil(r[5])) r[0] = kwd(kw::ELEM_PF) + std::to_string(n);
-    return montarLinhaEPF(novo, r);
+    montarLinhaEPF(novo, r);
+    novo += mantidas;
+    return true;
 }
 
 // ----------------------------------------------------------------- angle and attributes
@@ -368,6 +376,7 @@ bool editarLinhaPFREP(EstadoJanela& estado, const std::string& texto, std::strin
     if (!linhaPF(texto, linha)) return false;
     std::vector<std::string> r(21);
     const bool formaREP = ehPalavraChave(linha.token(2), kw::FORMA_REP);
+    std::string mantidas;
     for (int32_t k = formaREP ? 3 : 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) r[1] = aparar(t.texto);
@@ -378,12 +387,13 @@ bool editarLinhaPFREP(EstadoJanela& estado, const std::string& texto, std::strin
         else if (ehPalavraChave(t, kw::PFF)) r[7] = "#";
         // The reference point as written; only the first one counts.
         else if (r[2].empty()) r[2] = aparar(t.texto);
+        else guardarPalavra(mantidas, t);
     }
     if (r[2].empty()) r[2] = "(0,0)";
     if (!pedir(estado, "PFREP", r)) return false;
     // The line keeps its own profile number: later lines name it.
     r[0] = aparar(linha.token(1).texto);
-    novo = comporLinhaPFREP(r, formaREP);
+    novo = comporLinhaPFREP(r, formaREP) + mantidas;
     return true;
 }
 
@@ -423,17 +433,19 @@ bool editarLinhaCIL(EstadoJanela& estado, const std::string& texto, std::string&
     LinhaPrograma linha;
     if (!linhaPF(texto, linha)) return false;
     std::vector<std::string> r(21);
+    std::string mantidas;
     for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::CIL_D)) r[2] = valorEscrito(t);
         else if (ehPalavraChave(t, kw::CIL_AO)) r[3] = valorEscrito(t);
         else if (ehPalavraChave(t, kw::CIL_AI)) r[4] = valorEscrito(t);
         else if (ehPalavraChave(t, kw::CIL_R)) r[5] = valorEscrito(t);
-        else r[1] = aparar(t.texto);
+        else if (r[1].empty()) r[1] = aparar(t.texto);
+        else guardarPalavra(mantidas, t);
     }
     if (!pedir(estado, "CIL", r)) return false;
     r[0] = aparar(linha.token(1).texto);
-    novo = comporLinhaCIL(r);
+    novo = comporLinhaCIL(r) + mantidas;
     return true;
 }
 
@@ -583,14 +595,15 @@ bool editarLinhaPFSTOP(EstadoJanela& estado, const std::string& texto, std::stri
     LinhaPrograma linha;
     if (!tokens(texto, linha)) return false;
     std::vector<std::string> r(21);
-    // The statement reads its profiles and points only.
+    std::string mantidas;
     for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1], t.texto);
         else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[2], t.texto);
+        else guardarPalavra(mantidas, t);
     }
     if (!pedir(estado, "PFSTOP", r)) return false;
-    novo = comporLinhaPFSTOP(r);
+    novo = comporLinhaPFSTOP(r) + mantidas;
     return true;
 }
 
@@ -606,15 +619,17 @@ bool editarLinhaPFSINC(EstadoJanela& estado, const std::string& texto, std::stri
     // The first profile, the others; the points (picked as notable or as
     // crossings, the statement does not tell) in the first points row; the
     // lines; the removal of earlier points.
+    std::string mantidas;
     for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& t = linha.token(k);
         if (ehPalavraChave(t, kw::ELEM_PF)) acrescentarItem(r[1].empty() ? r[1] : r[2], t.texto);
         else if (ehPalavraChave(t, kw::ELEM_P)) acrescentarItem(r[3], t.texto);
         else if (ehPalavraChave(t, kw::ELEM_L)) acrescentarItem(r[5], t.texto);
         else if (ehPalavraChave(t, kw::PCPF_EP)) r[6] = "#";
+        else guardarPalavra(mantidas, t);
     }
     if (!pedir(estado, "PFSINC", r)) return false;
-    novo = comporLinhaPFSINC(r);
+    novo = comporLinhaPFSINC(r) + mantidas;
     return true;
 }
 
@@ -632,9 +647,11 @@ bool editarLinhaDoisPerfis(EstadoJanela& estado, const std::string& texto, std::
     // Any mode other than by elements pairs point to point.
     if (ehPalavraChave(linha.token(2), kw::DEP_EE)) r[4] = "#";
     else r[3] = "#";
+    std::string mantidas;
+    for (int32_t k = 5; k <= linha.tokensEmUso; ++k) guardarPalavra(mantidas, linha.token(k));
     if (!mostrarDialogoDoisPerfis(estado, r)) return false;
     // The line keeps its own number: later lines name the profile.
-    novo = comporLinhaDoisPerfis(r, aparar(linha.token(1).texto));
+    novo = comporLinhaDoisPerfis(r, aparar(linha.token(1).texto)) + mantidas;
     return true;
 }
 

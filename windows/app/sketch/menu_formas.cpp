@@ -6,6 +6,7 @@
 #include "windows/app/sketch/menu_formas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
+#include "language/linha.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
@@ -383,13 +385,6 @@ CodigoMensagem pedirFormaPFTXT(EstadoJanela& estado) {
     return montarLinhaPFTXT(estado, r, texto) ? executarLinha(texto, ModoLinha::gravar) : 0;
 }
 
-bool editarLinhaPFTXT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) {
-    Respostas r = lerRespostasPFTXT(instrucao);
-    if (r.empty()) return false;
-    if (r.size() < numRespostas) r.resize(numRespostas);
-    if (r[20] == "#") r[0].clear();
-    return montarLinhaPFTXT(estado, r, novo);
-}
 
 // ----------------------------------------------------------------- the menu
 
@@ -444,22 +439,147 @@ bool ehLinhaDeForma(const std::string& instrucao) { return formaDaLinha(instruca
 
 namespace {
 
+// The arguments of a statement as written (its parts after the name and the
+// shape's keyword), trimmed.
+std::vector<std::string> argumentosEscritos(const std::string& instrucao) {
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(instrucao, partes, separadores);
+    std::vector<std::string> argumentos;
+    for (size_t k = 2; k < partes.size(); ++k)
+        if (std::string p = aparar(partes[k]); !p.empty()) argumentos.push_back(std::move(p));
+    return argumentos;
+}
+
+// The keyword of an argument as written: its leading letters in capitals.
+std::string palavraDoArgumento(const std::string& argumento) {
+    size_t n = 0;
+    while (n < argumento.size() && std::isalpha(static_cast<unsigned char>(argumento[n]))) ++n;
+    return maiusculas(argumento.substr(0, n));
+}
+
+// How a shape's dialog shows a stored line: the rows its reader fills, the
+// point row, and the words of the line no row shows, which a re-edit writes
+// back as they were.
+struct LeituraForma {
+    Respostas respostas;
+    size_t indicePonto = 0;          // the point row; 0 when the shape has none
+    std::string pontoMostrado;       // the point row made from the line's X and Y words
+    std::string pontoEscrito;        // those words as written
+    std::vector<std::string> restantes;
+    bool representavel = true;       // false: the dialog would lose or change part of the line
+};
+
+// What the reader of `forma` fills from the line `cabeca` followed by
+// `argumento`, beyond what it fills from `cabeca` alone: the rows that show
+// that argument.
+std::vector<size_t> linhasDoArgumento(const Forma& forma, const std::string& cabeca, const Respostas& base,
+                                      const std::string& argumento) {
+    const Respostas r = forma.ler(cabeca + ", " + argumento);
+    std::vector<size_t> linhas;
+    for (size_t i = 1; i < r.size() && i < 20; ++i)
+        if (!r[i].empty() && (i >= base.size() || r[i] != base[i])) linhas.push_back(i);
+    return linhas;
+}
+
+// Whether `valor` is `item` or holds it as one of its comma-separated items.
+bool contemItem(const std::string& valor, const std::string& item) {
+    if (aparar(valor) == aparar(item)) return true;
+    size_t de = 0;
+    while (de <= valor.size()) {
+        size_t ate = valor.find(',', de);
+        if (ate == std::string::npos) ate = valor.size();
+        if (aparar(valor.substr(de, ate - de)) == aparar(item)) return true;
+        de = ate + 1;
+    }
+    return false;
+}
+
+LeituraForma lerLinhaForma(const Forma& forma, const std::string& instrucao) {
+    LeituraForma l;
+    l.respostas = forma.ler(instrucao);
+    if (l.respostas.empty()) {
+        l.representavel = false;
+        return l;
+    }
+    if (l.respostas.size() < numRespostas) l.respostas.resize(numRespostas);
+    std::vector<std::string> partes;
+    std::string separadores;
+    separarPartesLinha(instrucao, partes, separadores);
+    if (partes.size() < 2) {
+        l.representavel = false;
+        return l;
+    }
+    const std::string cabeca = palavraChave(kw::ELEM_PF) + "1, " + aparar(partes[1]);
+    const Respostas base = forma.ler(cabeca);
+    const std::string pontoProva = palavraChave(kw::ELEM_P) + "1";
+    for (size_t i : linhasDoArgumento(forma, cabeca, base, pontoProva))
+        if (forma.ler(cabeca + ", " + pontoProva)[i] == pontoProva) l.indicePonto = i;
+    std::string x, y;
+    bool comPonto = false;
+    for (const std::string& argumento : argumentosEscritos(instrucao)) {
+        const std::vector<size_t> linhas = linhasDoArgumento(forma, cabeca, base, argumento);
+        const Respostas sozinho = linhas.empty() ? Respostas{} : forma.ler(cabeca + ", " + argumento);
+        for (size_t i : linhas) {
+            // The row shows what the word alone gives it, or holds it as one
+            // item of its list: a second word for a row of one value (D10,
+            // D20) would be lost.
+            if (!contemItem(l.respostas[i], sozinho[i])) l.representavel = false;
+            if (i == l.indicePonto) comPonto = true;
+        }
+        if (!linhas.empty()) continue;
+        const std::string palavra = palavraDoArgumento(argumento);
+        if (l.indicePonto != 0 && palavra == palavraChave(kw::PONTO_X) && x.empty()) x = argumento;
+        else if (l.indicePonto != 0 && palavra == palavraChave(kw::PONTO_Y) && y.empty()) y = argumento;
+        else l.restantes.push_back(argumento);
+    }
+    if (!x.empty() && !y.empty()) {
+        // The position the X and Y words give shows in the point row; a
+        // point named beside them as well is more than the row can hold.
+        if (comPonto) l.representavel = false;
+        const size_t nx = palavraChave(kw::PONTO_X).size(), ny = palavraChave(kw::PONTO_Y).size();
+        l.pontoMostrado = "(" + aparar(x.substr(nx)) + ", " + aparar(y.substr(ny)) + ")";
+        l.pontoEscrito = x + ", " + y;
+        l.respostas[l.indicePonto] = l.pontoMostrado;
+    } else {
+        for (const std::string* p : {&x, &y})
+            if (!p->empty()) l.restantes.push_back(*p);
+    }
+    return l;
+}
+
 // The dialog of the shape of line `instrucao` opened with the line's values,
 // when the line is of one of the shapes of `chaves` (every shape when empty).
+// Confirmed unchanged, the line comes back as it was written; changed, the
+// words no row shows are written back after the composed statement.
 bool editarComForma(EstadoJanela& estado, const std::string& instrucao, std::string& novo, std::initializer_list<const char*> chaves) {
     const Forma* forma = formaDaLinha(instrucao);
     if (!forma) return false;
     if (chaves.size() > 0 &&
         std::none_of(chaves.begin(), chaves.end(), [&](const char* c) { return std::string(c) == forma->chave; }))
         return false;
-    if (forma == formaDaChave("r18")) return editarLinhaPFTXT(estado, instrucao, novo);
-    Respostas r = forma->ler(instrucao);
-    if (r.empty()) return false;
-    if (r.size() < numRespostas) r.resize(numRespostas);
+    LeituraForma leitura = lerLinhaForma(*forma, instrucao);
+    if (leitura.respostas.empty()) return false;
+    Respostas& r = leitura.respostas;
     // A line whose name is PF0 takes a number of its own when the check
     // "Do not generate PF" is cleared.
     if (r[20] == "#") r[0].clear();
-    return montarLinhaForma(estado, *forma, r, novo);
+    const bool texto = forma == formaDaChave("r18");
+    if (texto) forma->padroes(r, Escolhas{});
+    Respostas semMudanca = r;
+    if (!(texto ? montarLinhaPFTXT(estado, r, novo) : montarLinhaForma(estado, *forma, r, novo))) return false;
+    std::string comoEstava;
+    forma->montar(estado, semMudanca, comoEstava, true);
+    if (novo == comoEstava) {
+        novo = instrucao;
+        return true;
+    }
+    if (leitura.indicePonto != 0 && !leitura.pontoMostrado.empty() && r[leitura.indicePonto] == leitura.pontoMostrado) {
+        r[leitura.indicePonto] = leitura.pontoEscrito;
+        forma->montar(estado, r, novo, true);
+    }
+    for (const std::string& palavra : leitura.restantes) novo += ", " + palavra;
+    return true;
 }
 
 }  // namespace
@@ -474,6 +594,13 @@ bool editarLinhaPARAB(EstadoJanela& estado, const std::string& instrucao, std::s
 bool editarLinhaESPIRAL(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r15"}); }
 bool editarLinhaTSINT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r16"}); }
 bool editarLinhaCCT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r17"}); }
+
+bool editarLinhaPFTXT(EstadoJanela& estado, const std::string& instrucao, std::string& novo) { return editarComForma(estado, instrucao, novo, {"r18"}); }
+
+bool linhaDeFormaRepresentavel(const std::string& instrucao) {
+    const Forma* forma = formaDaLinha(instrucao);
+    return forma && lerLinhaForma(*forma, instrucao).representavel;
+}
 
 bool editarLinhaForma(EstadoJanela& estado, const std::string& instrucao, std::string& novo) {
     // Each statement goes to its own edit entry; the shapes without one

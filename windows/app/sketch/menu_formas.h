@@ -59,9 +59,16 @@ bool montarLinhaPFCAME(EstadoJanela& estado, std::vector<std::string>& respostas
 // True when the statement `instrucao` (without its comment) is a shape line
 // whose dialog can be opened again.
 bool ehLinhaDeForma(const std::string& instrucao);
+// True when the shape line `instrucao` can be shown whole in its dialog: it
+// reads, no row would take two words of one value, and a point is not given
+// both by name and by its X and Y words. Another is edited as its text.
+bool linhaDeFormaRepresentavel(const std::string& instrucao);
 // Opens the shape's dialog with the values of the stored statement
-// `instrucao` (its name and point reference kept); true and the statement
-// composed from the confirmed dialog in `novo`, false when cancelled.
+// `instrucao` (its name and point reference kept; X and Y words that the
+// dialog has no rows for show in its point row); true and the statement
+// composed from the confirmed dialog in `novo`, false when cancelled. The
+// line confirmed unchanged comes back as written, and the words of the line
+// no row shows are written back after the composed statement.
 bool editarLinhaForma(EstadoJanela& estado, const std::string& instrucao, std::string& novo);
 
 // The edit entries of the shape lines, one per statement: each opens its

@@ -170,6 +170,18 @@ void dizerParada(int32_t parada, bool gravada) {
 void redefinirLinha(EstadoJanela& estado, int32_t n) {
     if (n < 1) return;
     selecaoDeFerramenta = true;
+    // The line as it was before the redefinition, for Undo: recorded at
+    // every way out once the line has been rewritten.
+    struct Desfazer {
+        int32_t linha = 0;
+        std::string antes;
+        bool reescrita = false;
+        ~Desfazer() {
+            const Programa& programa = documentoAtual.programa;
+            if (reescrita && linha >= 1 && linha <= programa.ultimaLinha)
+                registrarEdicaoNoLugar(linha, antes, programa.linhas[static_cast<size_t>(linha)].texto);
+        }
+    } desfazer;
     RegistroErro salvo = ultimoErro;
     // Where a program that already failed stops before the edit: a failure
     // there after the edit is not the edit's.
@@ -188,6 +200,10 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
         }
         std::string texto = juntarLinhasContinuadas(n);
         anterior = programa.linhas[static_cast<size_t>(n)].texto;
+        if (desfazer.linha == 0) {
+            desfazer.linha = n;
+            desfazer.antes = anterior;
+        }
         const std::string comentario = cortarComentario(texto);
         const std::string instrucao = texto;
         std::vector<std::string> partes(numPartes);
@@ -238,9 +254,11 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
             std::string novo;
             if (editorProprio(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
-            // A standard shape opens its own dialog with the line's values.
+            // A standard shape opens its own dialog with the line's values;
+            // a line the dialog cannot show whole is edited as its text.
             std::string novo;
-            if (editarLinhaForma(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (!linhaDeFormaRepresentavel(instrucao)) r = editarComoTexto(n, instrucao, comentario);
+            else if (editarLinhaForma(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaEntrada(instrucao)) {
             std::string novo;
             if (editarLinhaEPF(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
@@ -294,6 +312,7 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
         // Any other line (an origin, a text, a pocket statement) has no
         // dialog and is not edited: the program runs again as it stands.
 
+        if (r == ResultadoRedefinicao::reescrita && n == desfazer.linha) desfazer.reescrita = true;
         if (r == ResultadoRedefinicao::cancelada) {
             // The program is whole again, unchanged; the redefinition ends
             // even when the program fails, so the user is never held in it.
