@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <chrono>
@@ -28,6 +30,17 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
             auto* tecla = static_cast<QKeyEvent*>(evento);
+            // Enter acts once a press: it opens or confirms a window, and
+            // the key's repeats would reach the window that opens (or the
+            // one it goes back to) and do it again, round and round for as
+            // long as the key stays down (or its release is lost). Only a
+            // text that takes line ends gets them.
+            if (evento->type() == QEvent::KeyPress && tecla->isAutoRepeat() &&
+                (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+                !qobject_cast<QTextEdit*>(alvo) && !qobject_cast<QPlainTextEdit*>(alvo)) {
+                tecla->accept();
+                return true;
+            }
             if (!tecla->isAutoRepeat()) {
                 const bool baixo = evento->type() == QEvent::KeyPress;
                 const int codigo = codigoVirtual(tecla->key());

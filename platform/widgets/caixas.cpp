@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/roteiro.h"
+#include "platform/widgets/dialogo_interno.h"
 
 namespace plataforma {
 
@@ -120,9 +121,13 @@ int escolherDaLista(const std::string& titulo, const std::vector<std::string>& l
     const int largura = std::max(120, lista->sizeHintForColumn(0) + 24);
     const int altura = std::min(400, static_cast<int>(linhas.size()) * lista->sizeHintForRow(0) + 8);
     janela.resize(largura, altura);
-    // The list opens with the pointer on its first row, "cancel".
+    // The list opens with the pointer on its first row, "cancel", but whole
+    // on the screen the pointer is on: near an edge it moves in, and the
+    // pointer with it onto that row.
     const QPoint ponteiro = QCursor::pos();
-    janela.move(ponteiro - QPoint(20, 10));
+    const QPoint canto = dentroDaTela(ponteiro - QPoint(20, 10), janela.size(), ponteiro);
+    janela.move(canto);
+    if (canto != ponteiro - QPoint(20, 10)) QCursor::setPos(canto + QPoint(20, 10));
     janela.exec();
     QCursor::setPos(ponteiro);
     return escolhida;

@@ -261,6 +261,11 @@ void DialogoArquivos::irParaPasta(const std::string& pasta) {
     d.lista = listar ? listar(pasta, d.filtros->currentText().toStdString()) : std::vector<std::string>{};
     d.arquivos->clear();
     for (const auto& a : d.lista) d.arquivos->addItem(QString::fromStdString(a));
+    if (aoMudarPasta) aoMudarPasta(pasta);
+}
+
+void DialogoArquivos::definirTitulo(const std::string& titulo) {
+    dados_->janela.setWindowTitle(QString::fromStdString(titulo));
 }
 
 std::string DialogoArquivos::selecionado() const {

@@ -49,6 +49,9 @@ public:
     // After every change of the name box's text, however made (typed, a file
     // clicked, set by the owner): the owner refreshes the details and preview.
     std::function<void(const std::string& texto)> aoMudarTextoNome;
+    // After the lists moved to another folder.
+    std::function<void(const std::string& pasta)> aoMudarPasta;
+    void definirTitulo(const std::string& titulo);
 
     // The details line under the lists, and the preview beside them: the
     // picture box (a surface the owner may also draw on) or the text box,

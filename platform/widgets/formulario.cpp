@@ -203,10 +203,23 @@ void Formulario::ajustarTamanho() {
     QWidget* j = dados_->janela;
     if (!j) return;
     // A form never shown is polished and laid out first, so that its first
-    // size is the one every later showing gets.
+    // size is the one every later showing gets: its layouts learn of a
+    // changed control through posted requests that a hidden form does not
+    // process, so every size is asked afresh (a window manager shows the
+    // form at the size asked for before it is shown).
     j->ensurePolished();
-    if (QLayout* l = j->layout()) l->activate();
+    for (QWidget* w : j->findChildren<QWidget*>()) {
+        w->ensurePolished();
+        w->updateGeometry();
+    }
+    for (QLayout* l : j->findChildren<QLayout*>()) l->invalidate();
+    if (QLayout* l = j->layout()) {
+        l->invalidate();
+        l->activate();
+    }
     j->adjustSize();
+    const QSize precisa = j->sizeHint().expandedTo(j->minimumSizeHint());
+    if (j->width() < precisa.width() || j->height() < precisa.height()) j->resize(j->size().expandedTo(precisa));
 }
 void Formulario::definirTamanhoFixo(int largura, int altura) {
     if (dados_->janela) dados_->janela->setFixedSize(std::max(largura, 0), std::max(altura, 0));

@@ -225,6 +225,17 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     QObject::connect(d.imprimir, &QPushButton::clicked, [this] { clicarImprimir(); });
     QObject::connect(d.retornar, &QPushButton::clicked, [this] { clicarRetornar(); });
     d.dialogo.aoFechar = [this] { clicarRetornar(); };
+    // Enter in a box confirms what it holds: it presses no button (the
+    // first button of the window would take it as its own, and the colour
+    // dialog would open over a scale being typed).
+    for (QPushButton* b : d.dialogo.findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    d.escala->setObjectName(QStringLiteral("escalaImpressao"));
+    QObject::connect(d.escala, &QLineEdit::editingFinished, [this] {
+        if (aoConfirmarEscala) aoConfirmarEscala();
+    });
 }
 
 JanelaImpressao::~JanelaImpressao() = default;

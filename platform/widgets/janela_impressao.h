@@ -118,6 +118,8 @@ public:
     std::function<void()> aoRolar;
 
     std::function<void()> aoMudarEscala;
+    // The scale box confirmed: Enter in it, or the hand leaving it.
+    std::function<void()> aoConfirmarEscala;
     std::function<void()> aoMudarOrientacao;
     std::function<void()> aoMudarLegenda;  // corner, height, bold, italic
     std::function<void(int numero)> aoClicarTipo;

@@ -209,6 +209,8 @@ void JanelaTexto::mostrarModal() {
     d.aberto = false;
 }
 
+void JanelaTexto::definirTitulo(const std::string& titulo) { dados_->janela.setWindowTitle(qs(titulo)); }
+
 void JanelaTexto::fechar() {
     dados_->janela.done(0);
 }

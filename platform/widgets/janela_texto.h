@@ -35,6 +35,8 @@ public:
         int x = 0, y = 0, largura = 0, altura = 0;
     };
     void configurar(const Configuracao& c);
+    // The title bar, also while the window shows.
+    void definirTitulo(const std::string& titulo);
 
     // The document into the widget (text and selection), and back: the text
     // only when the user changed it, then the selection.

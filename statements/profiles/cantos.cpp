@@ -248,7 +248,9 @@ CodigoMensagem arredondarCantosPerfil(LinhaPrograma& linha) {
                            : arredondarCanto(par, 0, re, ri, d, sinal);
         });
     }
-    if (!mudou) return 0;
+    // A statement that changes no corner (a chamfer longer than the elements,
+    // a radius no corner can take) fails and says so: it must not read as done.
+    if (!mudou) return formas::falhar(formas::mensagemValoresImpossiveis, linha.texto, "");
     removerElementosNulos(p);
     return guardarPerfil(n, p, "") == n ? 0 : 1;
 }

@@ -1225,6 +1225,61 @@ TEST_F(DialogoParametrosTeste, TheOverlayEditorCommitsEveryKeystrokeAndHandlesIt
     tabelaComandos.secoes[0] = SecaoComandos{};
 }
 
+// A number the dialog cannot use is refused as soon as the hand leaves its
+// row or presses OK, before any pick, with a message naming the row and the
+// value; the hand stays on the row with the value as typed, and nothing is
+// handed back until every number reads. A bracketed expression counts.
+TEST_F(DialogoParametrosTeste, ANumberThatDoesNotReadIsRefusedWhenItsRowIsLeft) {
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},
+                  {1, "Base", "1F", 0, 0, ""},
+                  {2, "Count", " I", 0, 0, ""},
+                  {3, "Point", " p", 0, 0, ""}});
+    struct Passo {
+        const char* descricao;
+        std::function<void(PainelParametros&)> mao;
+        int linha;         // the current row afterwards
+        size_t caixas;     // the boxes shown so far
+        bool aberto;       // the panel still open
+    };
+    const std::vector<Passo> passos = {
+        {"a word typed", [](PainelParametros& p) { p.teclarTexto("x"); }, 0, 0, true},
+        {"down: refused", [](PainelParametros& p) { p.teclar(40); }, 0, 1, true},
+        {"a pick row clicked: refused, no pick", [](PainelParametros& p) { p.clicar(2); }, 0, 2, true},
+        {"OK: refused", [](PainelParametros& p) { p.pressionarOk(); }, 0, 3, true},
+        {"mended", [](PainelParametros& p) { p.teclar(8); p.teclarTexto("1e3"); p.teclar(40); }, 1, 3, true},
+        {"two numbers for one", [](PainelParametros& p) { p.teclarTexto("2,5"); p.pressionarOk(); }, 1, 4, true},
+        {"an expression", [](PainelParametros& p) { for (int i = 0; i < 3; ++i) p.teclar(8); p.teclarTexto("(2+1)"); },
+         1, 4, true},
+        {"OK", [](PainelParametros& p) { p.pressionarOk(); }, 1, 4, false},
+    };
+    roteiro::acrescentar({"parametros", 0, "", [&] {
+                              JanelaPainel::instancia().mostrarSeOculta();
+                              PainelParametros& p = painelParametros();
+                              p.definirLinhaAtual(0);
+                              for (const Passo& passo : passos) {
+                                  passo.mao(p);
+                                  EXPECT_EQ(p.linhaAtual(), passo.linha) << passo.descricao;
+                                  EXPECT_EQ(mostrados("caixa").size(), passo.caixas) << passo.descricao;
+                                  EXPECT_EQ(p.visivel(), passo.aberto) << passo.descricao;
+                              }
+                          }});
+    std::vector<std::string> respostas(4);
+    std::string chave, mascara;
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(respostas[1], "1e3");
+    EXPECT_EQ(respostas[2], "(2+1)");
+    const auto caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(caixas[i].texto.find(obterMensagemGeral(113)), std::string::npos) << caixas[i].texto;
+        EXPECT_NE(caixas[i].texto.find("Base: x"), std::string::npos) << caixas[i].texto;
+    }
+    EXPECT_NE(caixas[3].texto.find(obterMensagemGeral(113)), std::string::npos) << caixas[3].texto;
+    EXPECT_NE(caixas[3].texto.find("Count: 2,5"), std::string::npos) << caixas[3].texto;
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
 // The main window's OK and LIST buttons are off while a parameter dialog is
 // open and come back as they were before it, whether it was confirmed or
 // cancelled.

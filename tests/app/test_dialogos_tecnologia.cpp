@@ -479,6 +479,11 @@ TEST_F(DialogosTecnologiaTeste, LoopValuesNotAbove0AreLeftOutAndEscKeepsTheSubTa
                               p.clicar(4);
                               p.digitar(3, "(2-2)");
                               p.digitar(4, "(2+1");
+                              // An expression that does not close is refused on
+                              // OK, and the hand stays on it to mend it.
+                              p.pressionarOk();
+                              EXPECT_EQ(p.linhaAtual(), 4);
+                              p.digitar(4, "");
                               p.pressionarOk();
                               // Least X chosen, then abandoned by ESC.
                               p.clicar(3);

@@ -113,6 +113,27 @@ void esperarVista(const Vista& obtida, const Vista& esperada, const std::string&
 
 // ---------------------------------------------------------------- view bar
 
+// Zoom All takes in a circle profile standing alone beside a rectangle, also
+// when it was typed last: the view holds the whole circle.
+TEST_F(EsbocoTeste, ZoomAllTakesInACircleProfileStandingAlone) {
+    JanelaPrincipal& j = abrir(escreverPrograma("circulo.kvc", "P1 = X0, Y0\r\nPF1, PFRET, B100, H60, P1\r\n"));
+    j.janela.caixaTeclado().digitarEConfirmar("PF2, CIR, D40, X100, Y30");
+    clicarVista(j, "r4");
+    const Vista& v = vistas[0];
+    EXPECT_NEAR(v.limiteXMin, 0, 1e-3);
+    EXPECT_NEAR(v.limiteXMax, 120, 1e-3);
+    EXPECT_NEAR(v.limiteYMin, 0, 1e-3);
+    EXPECT_NEAR(v.limiteYMax, 60, 1e-3);
+    // The circle's outermost points lie inside the surface.
+    for (const auto& [x, y] : {std::pair{120.0, 30.0}, {80.0, 30.0}, {100.0, 50.0}, {100.0, 10.0}}) {
+        const double px = converterXParaTela(x), py = converterYParaTela(y);
+        EXPECT_GE(px, 0) << x << "," << y;
+        EXPECT_LE(px, v.larguraPixels) << x << "," << y;
+        EXPECT_GE(py, 0) << x << "," << y;
+        EXPECT_LE(py, v.alturaPixels) << x << "," << y;
+    }
+}
+
 // Zoom All frames the flange's ring (radius 80 about the origin) with a fifth
 // more height; Zoom- shows twice the area; the one-shot buttons spring back
 // and the end-point toggle keeps its state.

@@ -3,6 +3,10 @@
 // own arithmetic), the title block, cancelling, PDF output and failures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -241,6 +245,39 @@ TEST_F(ImpressaoTeste, CancelPrintsNothing) {
     });
     EXPECT_TRUE(plataforma::documentosImpressos().empty());
     EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// A scale typed that is no scale is refused when Enter confirms it: the box
+// says so, the box shows the scale in force again, and Enter opens nothing
+// else (no button of the window takes it).
+TEST_F(ImpressaoTeste, AScaleThatIsNoScaleIsRefusedWhenEnterConfirmsIt) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        janelaImpressao().digitarEscala("1:4");
+        QLineEdit* caixa = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QStringLiteral("escalaImpressao")) caixa = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(caixa, nullptr);
+        caixa->setFocus();
+        caixa->selectAll();
+        const auto tecla = [caixa](int chave, const QString& texto) {
+            for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent evento(tipo, chave, Qt::NoModifier, texto);
+                QCoreApplication::sendEvent(caixa, &evento);
+            }
+        };
+        tecla(Qt::Key_A, "a");
+        tecla(Qt::Key_B, "b");
+        tecla(Qt::Key_C, "c");
+        EXPECT_EQ(janelaImpressao().textoEscala(), "abc");
+        tecla(Qt::Key_Return, "\r");
+        EXPECT_EQ(janelaImpressao().textoEscala(), "1:4");
+        EXPECT_DOUBLE_EQ(estadoImpressao.escala, 0.25);
+    });
+    const auto caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find(obterMensagemGeral(51)), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find("abc"), std::string::npos) << caixas[0];
 }
 
 // Printing to a PDF file through the real printer writes the file; a file

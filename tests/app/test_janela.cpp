@@ -690,10 +690,33 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
     EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744) + "\n" + apagado), std::string::npos);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
     EXPECT_TRUE(filhos("p").empty());
-    // The other entry opens and runs.
-    j.mnuRecentFileClick(2);
+    // The missing file left the list: the other entry is now the first, and
+    // it opens and runs.
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), apagado), 0);
+    EXPECT_EQ(estadoJanela().mnuRecentFile[1].Caption, "&1 - " + existe);
+    EXPECT_FALSE(estadoJanela().mnuRecentFile[2].Visible);
+    j.mnuRecentFileClick(1);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + existe);
     EXPECT_EQ(filhos("p").size(), 3u);
+}
+
+// A recent program whose file went while the program ran (removed by another
+// hand) is no longer offered once a command has run.
+TEST_F(JanelaTeste, ARecentProgramWhoseFileIsGoneLeavesTheMenu) {
+    const std::string fica = escreverPrograma("fica.kvc");
+    const std::string sai = escreverPrograma("sai.kvc", "P1, X1, Y1\r\n");
+    gravarArquivoRecente(fica);
+    gravarArquivoRecente(sai);
+    JanelaPrincipal& j = iniciar("");
+    EXPECT_EQ(estadoJanela().mnuRecentFile[1].Caption, "&1 - " + sai);
+    fs::remove(sai);
+    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), sai), 0);
+    for (int i = 1; i <= 8; ++i) {
+        const auto& item = estadoJanela().mnuRecentFile[static_cast<size_t>(i)];
+        if (item.Visible) EXPECT_EQ(item.Caption.find(sai), std::string::npos) << item.Caption;
+    }
+    EXPECT_NE(localizarArquivoRecente(lerArquivosRecentes(), fica), 0);
 }
 
 // A start without a program never takes over the untitled program an earlier
@@ -714,11 +737,19 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
     EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
     // New asks for the untitled program with a line; No discards that one
     // only, and the next new program takes its free name again.
+    // The untitled program is a recent file from its first stored line.
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), novo), 1);
     roteiro::limpar();
     roteiro::responderCaixa(plataforma::respostaNao);
-    j.arquivoClick("r1");
+    j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 1));
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_FALSE(fs::exists(novo));
+    // Its file gone, it leaves the recent files and their menu.
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), novo), 0);
+    for (int i = 1; i <= 8; ++i) {
+        const auto& item = estadoJanela().mnuRecentFile[static_cast<size_t>(i)];
+        if (item.Visible) EXPECT_EQ(item.Caption.find(novo), std::string::npos) << item.Caption;
+    }
     EXPECT_EQ(lerArquivo(antigo), linhas);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + novo);
     EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);

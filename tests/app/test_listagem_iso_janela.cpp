@@ -1,7 +1,7 @@
 // The ISO listing's window saves the listing: clicked on its menu bar, it
 // offers the program's name with ".ISO" in the CLF folder and writes the
-// bytes the END statement writes; a file it cannot write is named in a box
-// and keeps what it held.
+// bytes the END statement writes, and its title then names the file; a file
+// it cannot write is named in a box and keeps what it held.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -79,7 +79,12 @@ TEST_F(JanelaTeste, TheIsoListingIsSavedFromItsWindowAsTheEndStatementWritesIt) 
                                     "/listagem_iso_xwd.png";
             if (std::system(xwd.c_str()) != 0) ADD_FAILURE() << xwd;
         }
+        // Until it is saved, the title says that the listing is not.
+        EXPECT_NE(janela.windowTitle().toStdString().find(obterMensagemGeral(CodigoMensagem{51, 2})), std::string::npos)
+            << janela.windowTitle().toStdString();
         for (int k = 0; k < 4; ++k) clicarNoMenu(janela, "salvarListagem");
+        // Saved once (the failures after it changed nothing), the title names the file.
+        EXPECT_EQ(janela.windowTitle().toStdString(), std::string(tituloSistema) + " - " + oferecido);
         EXPECT_EQ(janela.findChild<QAction*>("salvarListagem")->text().toStdString(),
                   obterMensagemGeral(CodigoMensagem{51, 5}));
         roteiro::desativar();

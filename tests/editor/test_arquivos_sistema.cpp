@@ -93,7 +93,8 @@ TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
     f.showSave("1");
     EXPECT_TRUE(f.aceito);
     EXPECT_EQ(f.nomeDoFile, pasta / "a/novo");  // no extension added
-    EXPECT_EQ(f.Caption, "Save: ");
+    // The title: what is asked and the folder the lists show.
+    EXPECT_EQ(f.Caption, "Save: " + f.pastaAtual);
 }
 
 TEST_F(ArquivosSistema, FolderTestWithAndWithoutFollowing) {

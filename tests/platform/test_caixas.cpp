@@ -1,6 +1,16 @@
 // Message boxes under the modal test script.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/caixas.h"
 #include "platform/roteiro.h"
@@ -35,4 +45,30 @@ TEST(Caixas, StandingAnswerServesEveryUnqueuedBox) {
     EXPECT_EQ(mostrarCaixa("b", Botoes::ok, Icone::aviso, "Orvane"), respostaOk);
     EXPECT_EQ(mostrarCaixa("c", Botoes::ok, Icone::aviso, "Orvane"), respostaOk);
     EXPECT_EQ(roteiro::registros().size(), 3u);
+}
+
+// The pick-choice list opened with the pointer in a corner of the screen
+// stands whole on the screen, and the pointer comes onto its first row.
+TEST(Caixas, TheChoiceListStandsWholeOnTheScreen) {
+    roteiro::limpar();
+    roteiro::desativar();
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    QCursor::setPos(tela.right() - 5, tela.bottom() - 5);
+    QRect onde;
+    QPoint ponteiro;
+    QTimer::singleShot(20, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Choose") {
+                onde = d->frameGeometry();
+                ponteiro = QCursor::pos();
+                d->reject();
+            }
+    });
+    std::vector<std::string> linhas{"ESC"};
+    for (int i = 1; i <= 12; ++i) linhas.push_back("L" + std::to_string(i));
+    EXPECT_EQ(escolherDaLista("Choose", linhas, nullptr), 0);
+    roteiro::ativar();
+    ASSERT_FALSE(onde.isEmpty());
+    EXPECT_TRUE(tela.contains(onde)) << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height();
+    EXPECT_TRUE(onde.contains(ponteiro));
 }

@@ -79,3 +79,29 @@ TEST(DialogoArquivos, ListsTypesAndAnswersWhileModal) {
 }
 
 }  // namespace
+
+// Enter in the name box confirms once a press: the key's repeats (a key held,
+// or its release lost) do not confirm again the window that opened, so no
+// window opens and closes round and round; a press after them does.
+TEST(DialogoArquivos, EnterConfirmsOncePerPress) {
+    DialogoArquivos dialogo;
+    int oks = 0;
+    dialogo.aoOk = [&] { ++oks; };
+    dialogo.aoEsc = [&] { dialogo.fechar(); };
+    dialogo.definir({"Open: ", "/nowhere", {"*.*"}, "/nowhere/a.dxf", 0, 0, true});
+    quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+        auto* nome = janela.findChild<QLineEdit*>("nome");
+        const auto enter = [nome](bool repetida) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repetida);
+            QApplication::sendEvent(nome, &tecla);
+        };
+        enter(false);
+        for (int i = 0; i < 5; ++i) enter(true);
+        EXPECT_EQ(oks, 1);
+        enter(false);
+        EXPECT_EQ(oks, 2);
+        janela.findChild<QPushButton*>("esc")->click();
+    });
+    dialogo.mostrarModal();
+    EXPECT_EQ(oks, 2);
+}

@@ -76,11 +76,15 @@ TEST_F(Cantos, ClockwiseRectangleGetsNegativeArcs) {
     EXPECT_NEAR(areaExata(perfil(4)), -(200 - 4 * corte(2)), 1e-9);
 }
 
+// A statement that changes no corner fails with "Values impossible." rather
+// than passing as done, and leaves the profile as it was.
 TEST_F(Cantos, CornersThatCannotBeChangedLeaveTheProfileAsItWas) {
     ASSERT_EQ(executar("PF3, PFRET, B10, H10, X0, Y0"), 0);
-    for (const char* linha : {"PF3, RI2", "PF3, RC1, D3", "PF3, CH, D20"}) {
+    for (const char* linha : {"PF3, RI2", "PF3, RC1, D3", "PF3, CH, D20", "PF3, CH, D1e12, D1e12"}) {
         SCOPED_TRACE(linha);
-        ASSERT_EQ(executar(linha), 0);
+        plataforma::roteiro::responderCaixa(1);
+        EXPECT_NE(executar(linha), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, 51);
         EXPECT_EQ(perfil(3).elementosAtivos, 4);
         EXPECT_EQ(perfil(3).nome, "PFRET");
     }

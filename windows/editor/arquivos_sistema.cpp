@@ -82,11 +82,13 @@ void ArquivosSessao::mostrarForma(const std::string& tipo, PedidoArquivo pedido)
     // A folder request keeps the title of the last file request.
     if (pedido == PedidoArquivo::abrir) tituloDialogo_ = obterMensagemArquivos(1) + ": ";
     else if (pedido == PedidoArquivo::salvar) tituloDialogo_ = obterMensagemArquivos(2) + ": ";
-    Caption = tituloDialogo_;
     modo = pedido;
     GetDirNome(tipo);
     prepararCaminhoInicial();
     setarTipo();
+    // The title says what is asked and where: "Open: " and the folder the
+    // lists show (the window follows the folder as it moves).
+    Caption = tituloDialogo_ + pastaAtual;
 
     aceito = false;
     if (!plataforma::roteiro::ativo()) {
@@ -130,7 +132,7 @@ void ArquivosSessao::mostrarJanela() {
                 break;
             case DecisaoOk::nomeReservado:
                 plataforma::mostrarCaixa(r.texto + "\n" + obterMensagemArquivos(4), plataforma::Botoes::ok,
-                                         plataforma::Icone::informacao, Caption);
+                                         plataforma::Icone::informacao, obterMensagemGeral(0));
                 janela.focarNome();
                 break;
             case DecisaoOk::nada:
@@ -145,7 +147,7 @@ void ArquivosSessao::mostrarJanela() {
                 // Nothing to open under that name: said, and the typed text
                 // stays for the user to mend.
                 plataforma::mostrarCaixa(r.texto + "\n" + obterMensagemEditor(80), plataforma::Botoes::ok,
-                                         plataforma::Icone::informacao, Caption);
+                                         plataforma::Icone::informacao, obterMensagemGeral(0));
                 janela.focarNome();
                 break;
         }
@@ -165,6 +167,7 @@ void ArquivosSessao::mostrarJanela() {
         janela.definirCaixa(legendaRtf, rtfMarcado);
     };
     const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
+    janela.aoMudarPasta = [&](const std::string& pasta) { janela.definirTitulo(tituloDialogo_ + pasta); };
     janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
                     modo == PedidoArquivo::pasta ? std::string() : legendaRtf, rtfMarcado});
     mostrarDetalhes(janela, janela.nome());

@@ -167,6 +167,12 @@ void JanelaDeTexto::mostrarModal() {
     else cancelar();
 }
 
+void JanelaDeTexto::definirLegenda(const std::string& legenda) {
+    Caption = legenda;
+    if (Visible && plataforma::aplicacaoIniciada() && janelaTexto(*this).aberto())
+        janelaTexto(*this).definirTitulo(legenda);
+}
+
 void JanelaDeTexto::confirmar() {
     Visible = false;
     modo.clear();

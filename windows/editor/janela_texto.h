@@ -24,6 +24,8 @@ public:
     // How the last showing closed: true by OK, false by ESC.
     bool confirmada = false;
     std::string Caption;
+    // A new caption, shown at once when the window is open.
+    void definirLegenda(const std::string& legenda);
 
     // What the mode offers: the File menu, the OK command, typing.
     bool menuArquivoVisivel = true;

@@ -31,14 +31,18 @@ std::string nomeSugeridoISO() {
 
 }  // namespace
 
-void salvarListagemISO(const std::string& listagem) {
+std::string salvarListagemISO(const std::string& listagem) {
     std::string nome = nomeSugeridoISO();
     if (!plataforma::escolherArquivoDoTipo(true, obterMensagemGeral(legendaSalvarISO), diretoriosSistema[3], "ISO",
                                            nome))
-        return;
+        return "";
     // The bytes the END statement would write, whole or not at all: a
     // failed save leaves what the file held.
-    if (!plataforma::gravarArquivoAtomico(nome, listagem)) reportarErro(erroGravacao, nome, "", "", true);
+    if (!plataforma::gravarArquivoAtomico(nome, listagem)) {
+        reportarErro(erroGravacao, nome, "", "", true);
+        return "";
+    }
+    return nome;
 }
 
 void abrirListagemISO(const std::string& textoSelecionado) {
@@ -60,8 +64,12 @@ void mostrarLinhasISO(const std::string& textoSelecionado) {
     janela.modificado = false;
     janela.preparar("MOSTRARDIN");
     // Saved as generated, not as the text box holds it.
-    janela.salvarListagem = [texto] { salvarListagemISO(texto); };
-    // The caption says where the END statement writes the ISO program.
+    // Saved, the caption names the file the listing now is; until then it
+    // says where the END statement writes the ISO program.
+    janela.salvarListagem = [texto] {
+        const std::string salvo = salvarListagemISO(texto);
+        if (!salvo.empty()) janelaDeTexto().definirLegenda(std::string(tituloSistema) + " - " + salvo);
+    };
     janela.Caption = std::string(tituloSistema) + " - " + obterMensagemGeral(CodigoMensagem{51, 2}) + " " +
                      caminhoArquivoTrabalho("EDM.ISO");
     if (!textoSelecionado.empty()) {

@@ -13,6 +13,7 @@ void abrirListagemISO(const std::string& textoSelecionado);
 void mostrarLinhasISO(const std::string& textoSelecionado);
 // Asks for a file name (offering the program's name with ".ISO" in the CLF
 // folder) and writes `listagem` to it byte for byte, atomically; a file that
-// cannot be written is reported with its path and left as it was.
-void salvarListagemISO(const std::string& listagem);
+// cannot be written is reported with its path and left as it was. The path
+// written, "" when nothing was.
+std::string salvarListagemISO(const std::string& listagem);
 

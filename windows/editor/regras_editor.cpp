@@ -202,6 +202,19 @@ bool colocarArquivoRecenteNoTopo(ListaRecentes& lista, const std::string& nome) 
     return true;
 }
 
+bool retirarArquivosRecentes(ListaRecentes& lista, const std::function<bool(const std::string&)>& sai) {
+    ListaRecentes ficam{};
+    size_t n = 0;
+    bool retirou = false;
+    for (const std::string& entrada : lista) {
+        if (entrada.empty()) continue;
+        if (sai(aparar(entrada))) retirou = true;
+        else ficam[n++] = entrada;
+    }
+    if (retirou) lista = ficam;
+    return retirou;
+}
+
 namespace {
 constexpr const char* secaoRecentes = "[Sarpel\\Recent Files]";
 constexpr const char* valorRecente = "RecentFile";

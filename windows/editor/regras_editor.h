@@ -3,6 +3,7 @@
 // recent-files list. The editor window calls these; tests drive them as tables.
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -96,6 +97,9 @@ using ListaRecentes = std::array<std::string, 8>;
 int32_t localizarArquivoRecente(const ListaRecentes& lista, const std::string& nome);
 // Puts `nome` at the top; false when it was already there (nothing written).
 bool colocarArquivoRecenteNoTopo(ListaRecentes& lista, const std::string& nome);
+// Takes out every entry `sai` answers true for, the later ones moving up in
+// their order; false when none went.
+bool retirarArquivosRecentes(ListaRecentes& lista, const std::function<bool(const std::string&)>& sai);
 
 // The list kept in the per-user store (section "Recent Files" of the
 // application "Sarpel", values RecentFile1..RecentFile8); missing values are "".

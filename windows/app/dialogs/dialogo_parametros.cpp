@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@
 #include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
+#include "texts/caixa_erro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -98,6 +100,11 @@ struct EstadoDialogo {
     std::vector<std::pair<size_t, std::string>> copiaValoresSubtabela;
     // The marker-placement mode's drag: where the pointer took the marker.
     int origemArrasteX = 0, origemArrasteY = 0;
+    // The row the hand is on (its page: 0 main, 1 nested), whose value is
+    // checked when the hand leaves it; -1 none yet. `voltando` while the
+    // panel puts the hand back on a row whose value it refused.
+    int paginaEmUso = 0, linhaEmUso = -1;
+    bool voltando = false;
 };
 EstadoDialogo estado;
 // The window state the open dialog's picks, marks, cell editor and
@@ -229,6 +236,7 @@ void preencherGradeParametros(std::string& chave, int32_t pagina, const std::str
     tabelaComandos.indiceTabelaComandos = secao;
     const SecaoComandos& tabela = secaoAtual();
     estado.linhas = linhasDaSecao(tabela, mascara);
+    estado.linhaEmUso = -1;
     PainelParametros& painel = painelParametros();
     painel.definirPagina(pagina);
     const std::string legenda = tabela.itens.empty() ? "" : tabela.itens[0].rotulo;
@@ -308,6 +316,7 @@ void fecharSubtabela(bool manter) {
         for (const auto& [slot, valor] : estado.copiaValoresSubtabela)
             if (slot < valoresParametros.size()) valoresParametros[slot] = valor;
     estado.linhas = estado.linhasPrincipais;
+    estado.linhaEmUso = -1;
     tabelaComandos.indiceTabelaComandos = estado.secaoPrincipal;
     estado.aninhada = false;
     objetoIndex = 0;
@@ -912,6 +921,87 @@ bool alterarTelaDados(int r) {
     return true;
 }
 
+constexpr CodigoMensagem erroSintaxe{113};
+
+// A number row ("F" real, "I" whole) holds a value its statement can read:
+// a numeric literal, a bracketed expression that evaluates (a variable, a
+// formula, a query), or a formula whose value the composer brackets ("2*3").
+// A bare word or two numbers split by a comma would be read by the statement
+// as no value (0) or as two arguments, and stored as a value the user never
+// gave. The message that refuses the value, or 0.
+CodigoMensagem valorRecusado(const LinhaGrade& l, const std::string& valor) {
+    if (l.desabilitada || (l.kind != 'F' && l.kind != 'I')) return {};
+    std::string t = aparar(valor);
+    if (t.empty()) return {};
+    if (!verificarNumero(t)) {
+        // The evaluator's boxes wait for the dialog's own.
+        const SuspensaoCaixasDeErro semCaixas;
+        if (t.find('(') != std::string::npos) {
+            // Its own message names the fault of an expression.
+            if (const CodigoMensagem codigo = avaliarExpressao(t, false)) return codigo;
+            t = aparar(t);
+            // An expression may stand for a point or an element reference
+            // (a reference point): its statement judges it.
+            if (!verificarNumero(t)) return {};
+        } else {
+            t = "(" + t + ")";
+            if (avaliarExpressao(t, false) || !verificarNumero(aparar(t))) return erroSintaxe;
+            t = aparar(t);
+        }
+    }
+    // A whole-number row may still take a fraction (points per inch): the
+    // statement judges the value; the dialog only that it reads.
+    if (!std::isfinite(valorLiteralNumerico(t))) return erroSintaxe;
+    return {};
+}
+
+// Refuses, with its message naming the row and the value, the value of grid
+// row `r` of the page shown when the dialog cannot use it: true when refused.
+bool recusarValor(int r) {
+    if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return false;
+    const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
+    const CodigoMensagem codigo = valorRecusado(l, valorDe(l));
+    if (!codigo) return false;
+    reportarErro(codigo, aparar(itemDaLinha(l).rotulo) + ": " + aparar(valorDe(l)), "", "", true);
+    return true;
+}
+
+// The hand back on row `r` of the page shown, its value kept for mending.
+void voltarParaLinha(int r) {
+    const Restauracao voltandoAntes(estado.voltando);
+    estado.voltando = true;
+    PainelParametros& painel = painelParametros();
+    painel.definirLinhaAtual(r);
+    estado.paginaEmUso = painel.pagina();
+    estado.linhaEmUso = r;
+}
+
+// The hand leaves its row for row `r`: a value the dialog cannot use is
+// refused there and then, and the hand stays on it. True when it may go.
+bool deixarLinha(int r) {
+    PainelParametros& painel = painelParametros();
+    if (estado.voltando) return true;
+    const int anterior = estado.paginaEmUso == painel.pagina() ? estado.linhaEmUso : -1;
+    if (anterior >= 0 && anterior != r && recusarValor(anterior)) {
+        voltarParaLinha(anterior);
+        return false;
+    }
+    estado.paginaEmUso = painel.pagina();
+    estado.linhaEmUso = r;
+    return true;
+}
+
+// The first row of the page shown whose value the dialog cannot use is
+// refused, and the hand goes there: true when one was.
+bool recusarValoresDaPagina() {
+    for (size_t r = 0; r < estado.linhas.size(); ++r)
+        if (recusarValor(static_cast<int>(r))) {
+            voltarParaLinha(static_cast<int>(r));
+            return true;
+        }
+    return false;
+}
+
 // The grid row of the first required row left empty, or -1: a row of class
 // "1", else the first row of a lettered group ("A" to "Z") whose rows are all
 // empty. Disabled rows are not required; lower-case groups are optional.
@@ -976,6 +1066,8 @@ void okClick() {
         clicarTeclaCalculadora(janelaAberta(), 5);
         return;
     }
+    // A value the dialog cannot use is refused before anything is stored.
+    if (recusarValoresDaPagina()) return;
     const int faltando = linhaFaltando();
     if (faltando >= 0) {
         // The panel stays open on the missing row, ready for its value.
@@ -1093,6 +1185,8 @@ void lbClick(int n) {
     const int r = n - 1;
     if (painel.linha(r).desabilitada) return;
     painel.definirLinhaAtual(r);
+    // The row left held a value the panel refused: the hand stays there.
+    if (painel.linhaAtual() != r) return;
     if (painel.linha(r).digitavel) painel.acionar(r);
     else painel.clicar(r);
 }
@@ -1143,6 +1237,7 @@ void text3Change(int r, const std::string& texto) {
 // names its table on the nested tab.
 void gridParmEnterCell(int r) {
     if (r < 0 || static_cast<size_t>(r) >= estado.linhas.size()) return;
+    if (!deixarLinha(r)) return;
     PainelParametros& p = painelParametros();
     const LinhaGrade& l = estado.linhas[static_cast<size_t>(r)];
     if (l.kind == 'k') return;

@@ -81,7 +81,9 @@ struct PainelParametros::Dados {
         // At the first or last row the row stays, its overlay open again.
         if (alvo < 0 || alvo >= n) alvo = r;
         pg().gridParm.definirCelulaAtual(alvo, 1);
-        if (aberto) pg().gridParm.editarCelula(alvo, 1);
+        // The owner may have refused the value of the row left and kept
+        // the hand there, with its own overlay open.
+        if (aberto && pg().gridParm.linhaAtual() == alvo) pg().gridParm.editarCelula(alvo, 1);
     }
 };
 
@@ -162,7 +164,9 @@ PainelParametros::PainelParametros() : dados_(std::make_unique<Dados>()) {
             if (dados_->kp == k && coluna == 1) clicar(i);
         };
         grade.aoDuploClique = [this, k](int i, int coluna) {
-            if (dados_->kp == k && coluna == 0) acionar(i);
+            // A row the hand could not go to (the owner refused the value
+            // of the row it left) does not act.
+            if (dados_->kp == k && coluna == 0 && linhaAtual() == i) acionar(i);
         };
         grade.aoMudarCelula = [this, k](int i, int) {
             Dados& e = *dados_;
@@ -213,7 +217,7 @@ void PainelParametros::definirLinhaAtual(int linha) {
     if (linha < 0 || linha >= contar()) return;
     Dados& d = *dados_;
     d.pg().gridParm.definirCelulaAtual(linha, 1);
-    if (d.aberto) d.pg().gridParm.editarCelula(linha, 1);
+    if (d.aberto && linhaAtual() == linha) d.pg().gridParm.editarCelula(linha, 1);
 }
 
 void PainelParametros::definirPagina(int kp) {
@@ -246,8 +250,10 @@ void PainelParametros::digitar(int linha, const std::string& texto) {
 
 void PainelParametros::clicar(int linha) {
     if (linha < 0 || linha >= contar()) return;
-    const Linha& l = dados_->pg().linhas[static_cast<size_t>(linha)];
     dados_->pg().gridParm.definirCelulaAtual(linha, 1);
+    // The owner refused the value of the row left: the hand stays there.
+    if (linhaAtual() != linha) return;
+    const Linha& l = dados_->pg().linhas[static_cast<size_t>(linha)];
     if (l.desabilitada || l.digitavel) return;
     if (aoClicar) aoClicar(linha);
 }

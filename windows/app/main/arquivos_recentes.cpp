@@ -3,6 +3,11 @@
 
 #include "windows/app/main/ambiente.h"
 
+#include <functional>
+
+#include "platform/arquivos.h"
+#include "texts/texto.h"
+
 ListaRecentes lerArquivosRecentes() { return lerListaRecentes(); }
 
 void gravarArquivoRecente(const std::string& nome) {
@@ -14,3 +19,27 @@ void gravarArquivoRecente(const std::string& nome) {
     atualizarMenuArquivosRecentes();
 }
 
+
+namespace {
+
+void retirarRecentes(const std::function<bool(const std::string&)>& sai) {
+    ListaRecentes lista = lerListaRecentes();
+    if (retirarArquivosRecentes(lista, sai)) gravarListaRecentes(lista);
+    atualizarMenuArquivosRecentes();
+}
+
+}  // namespace
+
+void retirarArquivoRecente(const std::string& nome) {
+    const std::string alvo = aparar(nome);
+    if (alvo.empty()) return;
+    retirarRecentes([&alvo](const std::string& entrada) {
+        ListaRecentes uma{};
+        uma[0] = entrada;
+        return localizarArquivoRecente(uma, alvo) == 1;
+    });
+}
+
+void retirarRecentesAusentes() {
+    retirarRecentes([](const std::string& entrada) { return !plataforma::existeArquivo(entrada); });
+}

@@ -36,6 +36,7 @@
 #include "texts/ini_sistema.h"
 #include "windows/app/banks/nesting_externo_janela.h"
 #include "windows/app/main/ambiente.h"
+#include "windows/app/main/arquivos_recentes.h"
 #include "windows/app/main/selecao_lista.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/printing/imagem_exportada.h"
@@ -337,7 +338,9 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
             // No discards the untitled program: its file goes (a read-only one
             // stays). The new program takes an untitled name whose file holds
             // nothing, so no other program's lines are ever replaced.
-            if (descartar && !plataforma::somenteLeitura(nome)) plataforma::removerArquivo(nome);
+            // Its entry in the recent files goes with it.
+            if (descartar && !plataforma::somenteLeitura(nome) && plataforma::removerArquivo(nome))
+                retirarArquivoRecente(nome);
             editor.novoArquivo();
             linhasDesfeitas.clear();
             executarDoEditor(false);
@@ -395,7 +398,8 @@ void JanelaPrincipal::fimClick() {
 }
 
 void JanelaPrincipal::atualizarMenuRecentes() {
-    atualizarMenuArquivosRecentes();
+    // A recent program whose file is gone is not offered.
+    retirarRecentesAusentes();
     for (int i = 1; i <= 8; ++i) {
         const int item = itensRecentes_[static_cast<size_t>(i)];
         if (!item) continue;
@@ -406,12 +410,14 @@ void JanelaPrincipal::atualizarMenuRecentes() {
 }
 
 void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
-    atualizarMenuRecentes();
-    if (indice < 1 || indice > 8) return;
-    const std::string legenda = estadoProprio.mnuRecentFile[static_cast<size_t>(indice)].Caption;
-    const std::string nome = aparar(legenda.size() > 4 ? legenda.substr(4) : std::string());
+    // The entry at the clicked place of the list as stored now.
+    const ListaRecentes lista = lerArquivosRecentes();
+    const std::string nome = indice >= 1 && indice <= 8 ? aparar(lista[static_cast<size_t>(indice) - 1]) : "";
     if (nome.empty() || !plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);
+        // A file that is gone leaves the list.
+        retirarArquivoRecente(nome);
+        atualizarMenuRecentes();
         return;
     }
     std::string aberto = nome;

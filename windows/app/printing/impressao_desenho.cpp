@@ -39,6 +39,7 @@ namespace {
 
 constexpr int32_t vistaImpressao = 5;
 constexpr double escalaMinima = 1e-6, escalaMaxima = 1e6;
+constexpr CodigoMensagem mensagemValoresImpossiveis{51};
 // The preview page's density: an A4 page a little over 600 pixels wide.
 constexpr double pixelsPorMmPrevia = 3;
 
@@ -359,6 +360,18 @@ void mudarEscala() {
     atualizarPrevia();
 }
 
+// A scale confirmed (Enter in its box, or the hand leaving it) that is no
+// scale is refused with a message, and the box shows the scale in force.
+void confirmarEscala() {
+    double escala = 0;
+    const std::string texto = janela().textoEscala();
+    if (lerEscala(texto, escala)) return;
+    // The box first, so that the box's own leaving (for the message) finds
+    // the scale in force.
+    janela().definirTextoEscala(estadoImpressao.textoEscala);
+    reportarErro(mensagemValoresImpossiveis, aparar(obterMensagemGeral(100)) + " " + texto, "", "", true);
+}
+
 void imprimir() {
     auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
     if (!impressora) return;
@@ -495,6 +508,7 @@ void showPrint() {
     enquadrarVideo();
     posicionarRolagens();
     j.aoMudarEscala = mudarEscala;
+    j.aoConfirmarEscala = confirmarEscala;
     // A scroll bar moved by hand only redraws the page.
     j.aoRolar = mudarEscala;
     j.aoMudarOrientacao = mudarEscala;
@@ -509,7 +523,7 @@ void showPrint() {
     e.montando = false;
     atualizarPrevia();
     j.mostrar();
-    j.aoMudarEscala = j.aoMudarOrientacao = j.aoMudarLegenda = j.aoImprimir = nullptr;
+    j.aoMudarEscala = j.aoConfirmarEscala = j.aoMudarOrientacao = j.aoMudarLegenda = j.aoImprimir = nullptr;
     j.aoClicarTipo = nullptr;
     j.aoMouse = nullptr;
     j.aoRolar = nullptr;
