@@ -907,9 +907,16 @@ private:
                 marcaSentido_.clear();
                 if (lote()) retirarDaLista(candidato.nome);
             }
-            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && (c == 2 || c == -2) &&
-                distanciaPontos(p1, p2) > toleranciaLigacao_)
-                marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, p2);
+            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && c >= -2 && c <= 2 && c != 0 &&
+                distanciaPontos(p1, p2) > toleranciaLigacao_) {
+                // The junction is the crossing at the chain's end. The join
+                // code does not say which one for every pair (a line taken
+                // reversed numbers its points the other way), so it is
+                // found by distance.
+                const Elemento fim = pontoDe(2, elementoAnterior_);
+                const Elemento& juncao = distanciaPontos(p2, fim) < distanciaPontos(p1, fim) ? p2 : p1;
+                marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, juncao);
+            }
         };
         const auto aceitar = [&](Elemento e) {
             if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome)) return false;

@@ -501,7 +501,8 @@ TEST_F(DefinicaoPerfilTeste, AWindowDraggedOverAnImportedPlateMakesEveryOutlineA
 
 // Closed polylines of eight sides, some rounded outwards and some inwards,
 // imported without profiles: one pick on the bottom side chains all eight
-// elements and the profile closes by itself, however flat its arcs are. The areas are worked out by hand from
+// elements and the profile closes by itself, whichever way the polyline
+// runs and however flat its arcs are. The areas are worked out by hand from
 // the drawing (the polygon of the vertices, plus or minus each bulge's
 // circular segment).
 TEST_F(DefinicaoPerfilTeste, AnImportedClosedPolylineIsChainedWholeFromOnePick) {
@@ -523,6 +524,9 @@ TEST_F(DefinicaoPerfilTeste, AnImportedClosedPolylineIsChainedWholeFromOnePick) 
     const std::vector<Placa> placas = {
         {"two outward quarter arcs, one inward",
          {{10, 0, 0}, {60, 0, quarto}, {80, 20, 0}, {80, 50, quarto}, {60, 70, 0}, {20, 70, -quarto}, {0, 50, 0}, {0, 10, 0}},
+         30, 0, 4750 + 100 * pi},
+        {"the same drawn clockwise",
+         {{0, 10, 0}, {0, 50, quarto}, {20, 70, 0}, {60, 70, -quarto}, {80, 50, 0}, {80, 20, -quarto}, {60, 0, 0}, {10, 0, 0}},
          30, 0, 4750 + 100 * pi},
         {"four flat arcs between chamfers",
          {{10, 0, plano}, {70, 0, 0}, {80, 10, plano}, {80, 50, 0}, {70, 60, plano}, {10, 60, 0}, {0, 50, plano}, {0, 10, 0}},
