@@ -23,7 +23,7 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
 }  // namespace
 
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
-                                       Elemento& p2) {
+                                       Elemento& p2, bool pelasPontas) {
     // Two unnamed working copies are not the same element because their
     // names are equally empty.
     if (!a.nome.empty() && a.nome == b.nome) return 0;
@@ -53,16 +53,26 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     int32_t mascara = 0;
     double tolerancia = t;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, false);
-    if (n <= 0) return 0;
-    if (n == 1) s2 = s1;
-    p1 = s1;
-    p2 = s2;
-
     Elemento inicioA, fimA, inicioB, fimB;
     obterPontoDoElemento(1, a, inicioA);
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
     obterPontoDoElemento(2, b, fimB);
+    if (n <= 0) {
+        if (!pelasPontas) return 0;
+        if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) {
+            p1 = p2 = calcularPontoMedio(fimA, inicioB);
+            return 1;
+        }
+        if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {
+            p1 = p2 = calcularPontoMedio(fimA, fimB);
+            return -1;
+        }
+        return 0;
+    }
+    if (n == 1) s2 = s1;
+    p1 = s1;
+    p2 = s2;
     const double d1 = calcularDistanciaEntrePontos(s1, fimA);
     const double d2 = calcularDistanciaEntrePontos(s2, fimA);
     if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) return d2 < d1 ? 2 : 1;
