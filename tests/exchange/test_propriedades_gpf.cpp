@@ -90,13 +90,6 @@ int pecasNomeadas(const std::string& caixa) {
     return ::testing::AssertionSuccess();
 }
 
-void verificar(const Resultado& r, const gerador::Desenho& d) {
-    std::string formas;
-    for (const std::string& n : d.nomes) formas += n + "; ";
-    EXPECT_TRUE(mesmasAreas(r.areas, d.areas)) << formas;
-    EXPECT_EQ(pecasNomeadas(r.caixa), d.pecasAbertas) << formas << "\n" << r.caixa;
-}
-
 // DXF entities of the table cases below.
 std::string linha(double x1, double y1, double x2, double y2) {
     return "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" + numero(y2) + "\n";
@@ -203,6 +196,22 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         for (const CodigoMensagem& razao : caso.razoes)
             EXPECT_NE(r.caixa.find(obterMensagemGeral(razao)), std::string::npos) << r.caixa;
     }
+}
+
+// A drawing whose import made no profile: cutting ALL says that there is no
+// profile, not that an element is missing.
+TEST_F(PropriedadesGPF, CuttingAllAfterAnImportThatMadeNoProfileSaysThereIsNone) {
+    const Resultado r = importar(desenho(linha(0, 0, 10, 0) + linha(10, 0, 10, 10)));
+    ASSERT_TRUE(r.areas.empty());
+    ASSERT_EQ(executarLinha("BLANK, W1000, H500, DP5", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("TOOL, D3, LASER", ModoLinha::executar), 0);
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    EXPECT_NE(executarLinha("CUT1 = ALL, OFF1.5, RGT", ModoLinha::executar), 0);
+    std::string caixas;
+    for (const auto& registro : plataforma::roteiro::registros())
+        if (registro.tipo == "caixa") caixas += registro.texto + "\n";
+    EXPECT_EQ(caixas.find(obterMensagemCorte(CodigoMensagem{9})), 0u) << caixas;
 }
 
 }  // namespace
