@@ -14,28 +14,16 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
+#include "bench/entidades_dxf_bench.h"
 #include "model/documento.h"
 #include "platform/roteiro.h"
 #include "windows/editor/execucao_programa.h"
 
 namespace {
 
-void par(std::string& t, int codigo, const std::string& valor) { t += std::to_string(codigo) + "\r\n" + valor + "\r\n"; }
-
-std::string numero(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.10f", v);
-    return b;
-}
-
-void linha(std::string& t, double x1, double y1, double x2, double y2) {
-    par(t, 0, "LINE");
-    par(t, 8, "0");
-    par(t, 10, numero(x1));
-    par(t, 20, numero(y1));
-    par(t, 11, numero(x2));
-    par(t, 21, numero(y2));
-}
+using dxf_bench::linha;
+using dxf_bench::numero;
+using dxf_bench::par;
 
 // n strokes on a grid 0.3 apart: open strokes of 12 pieces turning a little
 // at each, and loops of 16 pieces round a circle of radius 0.02; the piece

@@ -1,6 +1,7 @@
 // The join code of two consecutive elements of a profile.
 #include "kernel/profiles/juncao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/nucleo/nucleo.h"
@@ -20,6 +21,43 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
     return calcularDistanciaEntrePontos(fimA, inicioB) <= t && avanco > 0;
 }
 
+// Where b, which starts within t of a's end, joins a: the crossing of their
+// carriers when it lies near both ends (then it lies on both, and the two
+// meet exactly), else halfway between the two ends. Near: within t, or for
+// two lines within half the shorter one, so that neither is turned round
+// when the other is trimmed to it.
+Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
+    Elemento fimA, inicioB, s1, s2;
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    int32_t mascara = 0;
+    double tolerancia = t;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, true, false, true);
+    double perto = t;
+    if (a.tipo == tipoReta && b.tipo == tipoReta) {
+        Elemento inicioA, fimB;
+        obterPontoDoElemento(1, a, inicioA);
+        obterPontoDoElemento(2, b, fimB);
+        perto = std::max(t, std::min(calcularDistanciaEntrePontos(inicioA, fimA), calcularDistanciaEntrePontos(inicioB, fimB)) / 2);
+    }
+    for (int32_t k = 0; k < n && k < 2; ++k) {
+        const Elemento& s = k == 0 ? s1 : s2;
+        if (calcularDistanciaEntrePontos(s, fimA) <= perto && calcularDistanciaEntrePontos(s, inicioB) <= perto) return s;
+    }
+    return calcularPontoMedio(fimA, inicioB);
+}
+
+// Whether b starts where a ends (within t) and does not lie back over a:
+// its middle is off a.
+bool pecaSeguinte(double t, const Elemento& a, const Elemento& b) {
+    Elemento fimA, inicioB, meioB;
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    obterPontoDoElemento(3, b, meioB);
+    double distancia = 0;
+    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && !testarPontoNoElemento(t, meioB, a, distancia);
+}
+
 }  // namespace
 
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
@@ -28,6 +66,14 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     // names are equally empty.
     if (!a.nome.empty() && a.nome == b.nome) return 0;
     if (!testarElementosDiferentes(a, b, true, t)) {
+        // Two pieces on one carrier within t that follow each other (b
+        // starts where a ends and goes on beyond it): their carriers cross
+        // anywhere or nowhere, so the import and the profile statement join
+        // them where they meet.
+        if (pelasPontas && pecaSeguinte(t, a, b)) {
+            p1 = p2 = juncaoDasPontas(t, a, b);
+            return 1;
+        }
         if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) return 5;
         // The carrier test weighs direction cosines against a length: the
         // sides of an outline of many short sides (a curve flattened by a
@@ -61,7 +107,7 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     if (n <= 0) {
         if (!pelasPontas) return 0;
         if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) {
-            p1 = p2 = calcularPontoMedio(fimA, inicioB);
+            p1 = p2 = juncaoDasPontas(t, a, b);
             return 1;
         }
         if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {

@@ -865,6 +865,12 @@ private:
                 } else if (ehSegmento(entradas_[entradas_.size() - 2])) {
                     return fecharNoPrimeiro();
                 }
+                // Two arcs of one circle cross anywhere or nowhere: a batch
+                // closes where the element before ends at the chain's start.
+                if (lote() && distanciaPontos(pontoDe(2, antes), pontoInicialCadeia_) <= toleranciaLigacao_) {
+                    marcaSegundaSolucao_.clear();
+                    return fecharNoPrimeiro();
+                }
             }
         } else if (continuacaoAutomatica()) {
             Elemento pe;

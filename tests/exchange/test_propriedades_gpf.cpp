@@ -90,6 +90,13 @@ int pecasNomeadas(const std::string& caixa) {
     return ::testing::AssertionSuccess();
 }
 
+void verificar(const Resultado& r, const gerador::Desenho& d) {
+    std::string formas;
+    for (const std::string& n : d.nomes) formas += n + "; ";
+    EXPECT_TRUE(mesmasAreas(r.areas, d.areas)) << formas;
+    EXPECT_EQ(pecasNomeadas(r.caixa), d.pecasAbertas) << formas << "\n" << r.caixa;
+}
+
 // DXF entities of the table cases below.
 std::string linha(double x1, double y1, double x2, double y2) {
     return "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" + numero(y2) + "\n";
@@ -121,7 +128,7 @@ std::vector<gerador::Vertice> circuloOndulado(int n) {
     return v;
 }
 
-double areaDe(const std::vector<gerador::Vertice>& v) { return std::fabs(gerador::areaContorno({v, false})); }
+double areaDe(const std::vector<gerador::Vertice>& v) { return std::fabs(gerador::areaContorno({v})); }
 
 // The same n-gon as LINEs, the last one ending `folga` off the first's start.
 std::string ladosComFolga(int n, double folga) {
@@ -198,6 +205,34 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
     }
 }
 
+// Drawings the generator below found wrong, kept as they were drawn (the
+// generator's seeds draw other drawings once it has more forms): each gives
+// one profile of its true area for each of its outlines.
+TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
+    const struct {
+        const char* arquivo;
+        const char* porque;
+        std::vector<double> areas;
+    } casos[] = {
+        {"gerado_1.dxf", "an arc joined to a line taken reversed was marked for its far crossing",
+         {2302352.2710378836}},
+        {"gerado_3.dxf", "a line and an arc, the line's ends 0.005 off: the chain came back to its first element short of its start",
+         {0.39219134763917463, 0.084235754982287914}},
+        {"gerado_6.dxf", "a circle as an open POLYLINE of two half arcs, its last vertex 0.005 off the first: two arcs of one circle did not close",
+         {469455940.14388645, 37044050.707189433, 26521294.852328006, 2138875.6401736997, 2096846.4576918324}},
+        {"gerado_15.dxf", "a star of LINEs whose ends are 0.005 apart, crossing near its sharp tips, was taken for crossing itself",
+         {428596.54653219139, 60157.998996453403, 2803.8762000120264, 2887.6560054433644}},
+        {"gerado_37.dxf", "a star of long LINEs: the clean-up trimmed a side back to where it crosses its neighbour, past the joint",
+         {952345658.95606112, 85681739.945737779, 7953213.4392282888}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
+        const Resultado r = importar(lerArquivo(std::string(ORVANE_TEST_DATA) + "/gpf/" + caso.arquivo));
+        EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
+        EXPECT_EQ(r.caixa, "");
+    }
+}
+
 // A drawing whose import made no profile: cutting ALL says that there is no
 // profile, not that an element is missing.
 TEST_F(PropriedadesGPF, CuttingAllAfterAnImportThatMadeNoProfileSaysThereIsNone) {
@@ -212,6 +247,27 @@ TEST_F(PropriedadesGPF, CuttingAllAfterAnImportThatMadeNoProfileSaysThereIsNone)
     for (const auto& registro : plataforma::roteiro::registros())
         if (registro.tipo == "caixa") caixas += registro.texto + "\n";
     EXPECT_EQ(caixas.find(obterMensagemCorte(CodigoMensagem{9})), 0u) << caixas;
+}
+
+// Drawings at random: a plate at a scale from 0.001 to 10,000 placed up to
+// 1e5 from the origin, with holes and islands, its outlines written in
+// every form with joins up to half the tolerance apart, and now and then an
+// outline that cannot close beside it. A few drawings take outlines of up
+// to 20,000 pieces; the seeds that once failed stay in the table.
+TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
+    struct Lote {
+        uint64_t primeira, quantas;
+        int pecasMaximas;
+    };
+    const Lote lotes[] = {{1, 60, 200}, {1001, 2, 20000}};
+    for (const Lote& lote : lotes)
+        for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
+            SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));
+            gerador::Limites limites;
+            limites.pecasMaximas = lote.pecasMaximas;
+            const gerador::Desenho d = gerador::gerarDesenho(semente, limites);
+            verificar(importar(d.dxf), d);
+        }
 }
 
 }  // namespace

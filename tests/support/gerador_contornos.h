@@ -51,11 +51,9 @@ struct Vertice {
 };
 
 // A closed outline: its vertices in order, the last piece going back to the
-// first vertex. `circulo` marks a whole circle (two half arcs), which the
-// CIRCLE form writes as one entity.
+// first vertex.
 struct Contorno {
     std::vector<Vertice> v;
-    bool circulo = false;
 };
 
 // The circle a piece's arc lies on: its centre, its radius and the angles
@@ -176,10 +174,7 @@ inline Contorno duasPecas(Aleatorio& g, int) {
         case 0: c.v = {{p.x, p.y, 1}, q}; break;
         case 1: c.v = {{p.x, p.y, g.uniforme(1.05, 3)}, q}; break;
         case 2: c.v = {{p.x, p.y, g.uniforme(0.05, 1)}, {q.x, q.y, g.uniforme(0.05, 1)}}; break;
-        default:
-            c.v = {{p.x, p.y, 1}, {q.x, q.y, 1}};
-            c.circulo = true;
-            break;
+        default: c.v = {{p.x, p.y, 1}, {q.x, q.y, 1}}; break;
     }
     return c;
 }
@@ -270,7 +265,7 @@ using Escrever = bool (*)(Aleatorio&, const Pedido&, Escrito&);
 // A shape of the vertex kinds above, turned, maybe reversed, started at any
 // vertex, scaled into the request's circle with its pieces long enough.
 // False when even few pieces come out too short.
-inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida, bool comCirculo) {
+inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida) {
     using Forma = Contorno (*)(Aleatorio&, int);
     const Forma formas[] = {poligonoComBojos, duasPecas, circuloOndulado, estrela, retanguloArredondado};
     const int qual = g.inteiro(0, 4);
@@ -278,7 +273,6 @@ inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida,
     int n = static_cast<int>(std::lround(g.logUniforme(3, std::max(3, pedido.pecasMaximas))));
     for (int tentativa = 0; tentativa < 12; ++tentativa, n = std::max(3, n / 2)) {
         Contorno c = formas[qual](g, n);
-        if (c.circulo && !comCirculo) c.circulo = false;
         if (static_cast<int>(c.v.size()) > pedido.pecasMaximas) continue;
         if (g.sorte(0.5)) c = invertido(c);
         const size_t inicio = static_cast<size_t>(g.inteiro(0, static_cast<int>(c.v.size()) - 1));
@@ -316,7 +310,7 @@ inline std::string anguloAoAcaso(Aleatorio& g, double radianos) {
 // any direction, an arc's along its circle).
 inline bool escreverLinhasEArcos(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     Contorno c;
-    if (!contornoAoAcaso(g, pedido, c, false)) return false;
+    if (!contornoAoAcaso(g, pedido, c)) return false;
     preencher(c, pedido, e);
     const size_t n = c.v.size();
     std::vector<size_t> ordem;
@@ -380,7 +374,7 @@ inline std::vector<Vertice> verticesDaPolilinha(Aleatorio& g, const Pedido& pedi
 
 inline bool escreverPolilinhaLeve(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     Contorno c;
-    if (!contornoAoAcaso(g, pedido, c, false)) return false;
+    if (!contornoAoAcaso(g, pedido, c)) return false;
     preencher(c, pedido, e);
     bool fechada = false;
     const std::vector<Vertice> v = verticesDaPolilinha(g, pedido, c, fechada);
@@ -398,7 +392,7 @@ inline bool escreverPolilinhaLeve(Aleatorio& g, const Pedido& pedido, Escrito& e
 
 inline bool escreverPolilinha(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     Contorno c;
-    if (!contornoAoAcaso(g, pedido, c, false)) return false;
+    if (!contornoAoAcaso(g, pedido, c)) return false;
     preencher(c, pedido, e);
     bool fechada = false;
     const std::vector<Vertice> v = verticesDaPolilinha(g, pedido, c, fechada);
