@@ -257,7 +257,12 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
     }
     // Plain intersection, also of an inserted fillet or chamfer with b.
     Elemento s1, s2;
-    int32_t codigo = calcularIntersecaoConcordancia(tol, a, b, s1, s2, true);
+    // Two arcs of one circle within the statement's tolerance keep their own
+    // joining (the second continues the first); other pieces that meet end
+    // to end join there when their carriers cross nowhere near.
+    const bool mesmoCirculo =
+        a.tipo == tipoCirculo && b.tipo == tipoCirculo && !testarElementosDiferentes(a, b, true, toleranciaMesmoElemento);
+    int32_t codigo = calcularIntersecaoConcordancia(tol, a, b, s1, s2, !mesmoCirculo);
     if (codigo == 5) codigo = 0;
     if (codigo != 0) {
         // The point the join code names; with SI the other one.
