@@ -12,29 +12,15 @@
 #include <string>
 
 #include "bench/ambiente_bench.h"
+#include "bench/entidades_dxf_bench.h"
 #include "model/documento.h"
 #include "windows/editor/execucao_programa.h"
 
 namespace {
 
-void par(std::string& t, int codigo, const std::string& valor) {
-    t += std::to_string(codigo) + "\r\n" + valor + "\r\n";
-}
-
-std::string numero(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.6f", v);
-    return b;
-}
-
-void linha(std::string& t, double x1, double y1, double x2, double y2) {
-    par(t, 0, "LINE");
-    par(t, 8, "0");
-    par(t, 10, numero(x1));
-    par(t, 20, numero(y1));
-    par(t, 11, numero(x2));
-    par(t, 21, numero(y2));
-}
+using dxf_bench::linha;
+using dxf_bench::numero;
+using dxf_bench::par;
 
 void arco(std::string& t, double x, double y, double r, double a1, double a2) {
     par(t, 0, r > 0 && a2 > a1 + 359 ? "CIRCLE" : "ARC");

@@ -64,6 +64,7 @@ CASOS = [
     ("ISO translation", "bench_dxf", "BM_TraduzirISO", "100000", "1000000", False),
     ("ISO import", "bench_dxf", "BM_ImportarISO", "100000", "1000000", True),
     ("ISO read-back", "bench_leitor_iso", "BM_LeituraISO", "100000", "1000000", False),
+    ("GPF: a drawing of segments shorter than the joining tolerance", "bench_gpf_segmentos_curtos", "BM_GPFSegmentosCurtos", "400", "4000", False),
     ("SVG picture: circles and arcs kept whole", "bench_imagem_svg", "BM_ImagemSvgArcos", "1000/0", "10000/0", False),
     ("SVG picture: a tilted view's arcs of ellipses", "bench_imagem_svg", "BM_ImagemSvgArcos", "1000/40", "10000/40", False),
     ("Printed page to PDF: circles and arcs as curves", "bench_imagem_svg", "BM_PaginaImpressaArcos", "1000", "10000", False),

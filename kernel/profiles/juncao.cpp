@@ -44,14 +44,59 @@ VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
     return VizinhoArco::mesmoCirculo;
 }
 
+// Where b, which starts within t of a's end, joins a: the crossing of their
+// carriers when it lies near both ends (then it lies on both, and the two
+// meet exactly), else halfway between the two ends. Near: within t, or for
+// two lines within half the shorter one, so that neither is turned round
+// when the other is trimmed to it.
+Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
+    Elemento fimA, inicioB, s1, s2;
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    int32_t mascara = 0;
+    double tolerancia = t;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, true, false, true);
+    double perto = t;
+    if (a.tipo == tipoReta && b.tipo == tipoReta) {
+        Elemento inicioA, fimB;
+        obterPontoDoElemento(1, a, inicioA);
+        obterPontoDoElemento(2, b, fimB);
+        perto = std::max(t, std::min(calcularDistanciaEntrePontos(inicioA, fimA), calcularDistanciaEntrePontos(inicioB, fimB)) / 2);
+    }
+    for (int32_t k = 0; k < n && k < 2; ++k) {
+        const Elemento& s = k == 0 ? s1 : s2;
+        if (calcularDistanciaEntrePontos(s, fimA) <= perto && calcularDistanciaEntrePontos(s, inicioB) <= perto) return s;
+    }
+    return calcularPontoMedio(fimA, inicioB);
+}
+
+// Whether b starts where a ends (within t) and does not lie back over a:
+// its middle is off a.
+bool pecaSeguinte(double t, const Elemento& a, const Elemento& b) {
+    Elemento fimA, inicioB, meioB;
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    obterPontoDoElemento(3, b, meioB);
+    double distancia = 0;
+    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && !testarPontoNoElemento(t, meioB, a, distancia);
+}
+
 }  // namespace
 
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
-                                       Elemento& p2) {
+                                       Elemento& p2, bool pelasPontas) {
     // Two unnamed working copies are not the same element because their
     // names are equally empty.
     if (!a.nome.empty() && a.nome == b.nome) return 0;
     if (!testarElementosDiferentes(a, b, true, t)) {
+        // Two pieces on one carrier within t that follow each other (b
+        // starts where a ends and goes on beyond it): their carriers cross
+        // anywhere or nowhere, so the import and the profile statement join
+        // them where they meet.
+        if (pelasPontas && pecaSeguinte(t, a, b)) {
+            p1 = p2 = juncaoDasPontas(t, a, b);
+            return 1;
+        }
         if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) {
             const VizinhoArco v = vizinhoArco(t, a, b);
             if (v == VizinhoArco::mesmoCirculo) return 5;
@@ -81,16 +126,26 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     int32_t mascara = 0;
     double tolerancia = t;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, false);
-    if (n <= 0) return 0;
-    if (n == 1) s2 = s1;
-    p1 = s1;
-    p2 = s2;
-
     Elemento inicioA, fimA, inicioB, fimB;
     obterPontoDoElemento(1, a, inicioA);
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
     obterPontoDoElemento(2, b, fimB);
+    if (n <= 0) {
+        if (!pelasPontas) return 0;
+        if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) {
+            p1 = p2 = juncaoDasPontas(t, a, b);
+            return 1;
+        }
+        if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {
+            p1 = p2 = calcularPontoMedio(fimA, fimB);
+            return -1;
+        }
+        return 0;
+    }
+    if (n == 1) s2 = s1;
+    p1 = s1;
+    p2 = s2;
     const double d1 = calcularDistanciaEntrePontos(s1, fimA);
     const double d2 = calcularDistanciaEntrePontos(s2, fimA);
     if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) return d2 < d1 ? 2 : 1;

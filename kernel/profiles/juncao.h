@@ -14,5 +14,11 @@
 //   5  two arcs of one circle running the same way.
 // `p1` and `p2` receive the intersection points (both the same when there is
 // one); they are left as they were for the codes that have none.
+// `pelasPontas`: where the carriers meet nowhere the computation can tell
+// (two sides of a curve flattened so finely that they run parallel to within
+// its precision, a tangent missed by rounding), b that starts (1) or ends
+// (-1) within t of a's end still follows it, at the point halfway between
+// the two ends. The drawing import and the profile statement ask for it; a
+// pick does not, so that such a gap still asks for a connecting segment.
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
-                                       Elemento& p2);
+                                       Elemento& p2, bool pelasPontas = false);

@@ -793,6 +793,18 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         bool ajustou = false;
         for (int32_t qual : {1, 2}) {
             const Elemento extremo = pontoDoElemento(qual, e);
+            // An end that meets an end of another element within the
+            // joining tolerance is a joint, not an overshoot: two sides that
+            // meet at a small angle with their ends a little apart cross far
+            // from the joint, and trimming one of them back to that crossing
+            // would open a gap wider than the tolerance the chaining joins.
+            const auto junta = [&](int32_t j) {
+                const Elemento& x = lista[static_cast<size_t>(j)];
+                if (j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return false;
+                return distancia(extremo, pontoDoElemento(1, x)) <= toleranciaSistema ||
+                       distancia(extremo, pontoDoElemento(2, x)) <= toleranciaSistema;
+            };
+            if (std::any_of(vizinhos.begin(), vizinhos.end(), junta)) continue;
             size_t melhor = 0;
             for (size_t k = 1; k < candidatos.size(); ++k)
                 if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;

@@ -257,7 +257,12 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
     }
     // Plain intersection, also of an inserted fillet or chamfer with b.
     Elemento s1, s2;
-    int32_t codigo = calcularIntersecaoConcordancia(tol, a, b, s1, s2);
+    // Two arcs of one circle within the statement's tolerance keep their own
+    // joining (the second continues the first); other pieces that meet end
+    // to end join there when their carriers cross nowhere near.
+    const bool mesmoCirculo =
+        a.tipo == tipoCirculo && b.tipo == tipoCirculo && !testarElementosDiferentes(a, b, true, toleranciaMesmoElemento);
+    int32_t codigo = calcularIntersecaoConcordancia(tol, a, b, s1, s2, !mesmoCirculo);
     if (codigo == 5) codigo = 0;
     if (codigo != 0) {
         // The point the join code names; with SI the other one.
@@ -403,7 +408,15 @@ void ListaElementos::fechar() {
         Elemento s1, s2;
         int32_t mascara = 0;
         double t = toleranciaSistema;
-        if (raio_ != 0 || ligar_ || calcularIntersecaoDeElementos(a, b, s1, s2, mascara, t, true) > 0) {
+        // The last element meets the first at a crossing of their carriers,
+        // or where it ends within the tolerance of the first one's start
+        // when their carriers meet nowhere the computation can tell (the
+        // join code takes that point).
+        Elemento fimA, inicioB;
+        obterPontoDoElemento(2, a, fimA);
+        obterPontoDoElemento(1, b, inicioB);
+        if (raio_ != 0 || ligar_ || calcularIntersecaoDeElementos(a, b, s1, s2, mascara, t, true) > 0 ||
+            (b.tipo != tipoPonto && calcularDistanciaEntrePontos(fimA, inicioB) <= toleranciaSistema)) {
             const int32_t ultimoArgumento = linha_.tokensEmUso;
             juntar(a, b, ultimoArgumento);
             acrescentar(a, ultimoArgumento);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kernel/geometry/diario_alteracoes.h"
@@ -51,6 +52,8 @@ constexpr CodigoMensagem mensagemContornosDeixados{2209, 1};
 constexpr CodigoMensagem mensagemPontasSoltas{2209, 2};
 constexpr CodigoMensagem mensagemSobreSiMesmo{2209, 3};
 constexpr CodigoMensagem mensagemBifurca{2209, 4};
+constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
+constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 
 // Whether two consecutive entries' elements stand for the same piece of
 // the statement (so that the second adds nothing).
@@ -283,6 +286,28 @@ private:
     size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
 };
 
+// Where the elements of a drawing cross before its clean-up trims them at
+// the crossings (a hole's centre mark becomes its diameters, a star drawn
+// as one outline becomes pieces): the elements that an element of another
+// outline crosses, and those of the outlines that cross themselves. An
+// outline here is what meets end to end as drawn. The box says so of each
+// outline left out, and an outline that crosses itself makes no profile of
+// the pieces the trim leaves of it.
+struct Cruzamentos {
+    std::unordered_set<std::string> porOutros, proprios;
+    // Each crossing of elements of two outlines: the two elements by table
+    // (0 lines, 1 circles) and number, and the point.
+    struct Par {
+        int32_t tabelaA, a, tabelaB, b;
+        double x, y;
+    };
+    std::vector<Par> pares;
+    // After the clean-up, the crossings it left inside an element (a centre
+    // mark trimmed to a diameter ends on the circle, which still runs
+    // through): each element's name to those of the others there.
+    std::unordered_multimap<std::string, std::string> restantes;
+};
+
 class Definicao {
 public:
     Definicao(ModoDefinicaoPerfil modo, const std::string& lista, JanelaDefinicaoPerfil& janela)
@@ -293,7 +318,6 @@ public:
     }
 
     int32_t executar() {
-        programa_ = janela_.programa();
         if (lote()) janela_.habilitarBotao(barraCaptura, "r98", true);
         janela_.definirBotao(barraCaptura, "r30", true);
         for (;;) {
@@ -318,33 +342,12 @@ private:
     GradeElementos grade_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
-    // The program the command started on: once the window holds another,
-    // nothing of this one's chain is stored, shown or touched there.
-    uint64_t programa_ = 0;
-    bool programaTrocado() const { return janela_.programa() != programa_; }
-    // The chain left unstored: its preview leaves the profile table, the
-    // tree and the sketch.
-    Seguir abandonar() {
-        limparPerfilN();
-        removerNoArvore(entradas_[0].texto);
-        linhaPerfil_.clear();
-        esvaziarRealce();
-        resultado_ = 1;
-        restaurarBotoes();
-        restaurarPaleta();
-        return Seguir::fimComando;
-    }
-    Seguir abandonarPorTroca() {
-        esvaziarRealce();
-        resultado_ = 1;
-        restaurarBotoes();
-        restaurarPaleta();
-        return Seguir::fimComando;
-    }
     // The elements of a selection left in chains that do not close.
     std::vector<std::string> deixados_;
 
     std::vector<EntradaDefinicaoPerfil> entradas_;
+    // How many entries hold each element name (the options none).
+    std::unordered_map<std::string, int32_t> naCadeia_;
     int32_t n_ = 0;
     std::string marcaFechado_, marcaSegundaSolucao_, linhaPerfil_;
     Elemento elementoCorrente_, elementoAnterior_, pontoInicialCadeia_;
@@ -398,6 +401,7 @@ private:
 
     void criarLista() {
         entradas_.assign(1, EntradaDefinicaoPerfil{Elemento{}, palavraChave(kw::ELEM_PF) + std::to_string(n_)});
+        naCadeia_.clear();
     }
 
     void comporLinha() {
@@ -462,23 +466,57 @@ private:
         // profile, and is named with the reason.
         if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
         const Perfil& p = perfilN();
+        std::vector<std::string> nomes;
+        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        const auto algum = [&nomes](const std::unordered_set<std::string>* conjunto) {
+            return conjunto && std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return conjunto->count(n) > 0; });
+        };
+        // A chain the chaining closed carries the closing word; the profile
+        // table's own test of a closed outline takes ends 0.1 apart as
+        // meeting, which a chain of pieces shorter than that passes open.
+        const std::vector<std::string> itens = nomesDaLinha(linhaPerfil_);
+        // One element closes by itself: a circle, or an arc whose ends meet.
+        const bool circulo = contagem() == 1 && entradas_[1].elemento.tipo == tipoCirculo &&
+                             distanciaPontos(pontoDe(1, entradas_[1].elemento), pontoDe(2, entradas_[1].elemento)) <=
+                                 toleranciaLigacao_;
+        const bool fechada = circulo || (!itens.empty() && itens.front() == palavraFechamento());
+        std::unordered_set<std::string> naLinha(nomes.begin(), nomes.end());
+        const auto cruzadaPorOutra = [&] {
+            if (!cruzados_) return false;
+            for (const std::string& n : nomes) {
+                const auto [de, ate] = cruzados_->restantes.equal_range(n);
+                for (auto it = de; it != ate; ++it)
+                    if (naLinha.count(it->second)) return true;
+            }
+            return false;
+        };
         CodigoMensagem porque = 0;
-        if (calcularAreaPerfil(p) == 0) {
+        if (algum(cruzados_ ? &cruzados_->proprios : nullptr)) {
+            porque = mensagemCruzaSe;
+        } else if (cruzadaPorOutra()) {
+            // A profile that turns where another outline's line crossed an
+            // element and was trimmed to end on it (a hole and its centre
+            // mark make a half disc) is no outline that was drawn.
+            porque = mensagemLinhasCruzam;
+        } else if (!fechada) {
+            porque = bifurcou_ ? mensagemBifurca : mensagemPontasSoltas;
+        } else if (calcularAreaPerfil(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
             porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2
                          ? mensagemSobreSiMesmo
                          : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
         } else if (testarPerfilCruzaASiMesmo(p)) {
-            porque = mensagemSobreSiMesmo;
+            porque = mensagemCruzaSe;
         }
         if (porque == 0) return;
-        std::vector<std::string> nomes;
-        for (const std::string& n : nomesDaLinha(linhaPerfil_))
-            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        std::string razao = obterMensagemGeral(porque);
+        if (porque != mensagemLinhasCruzam && algum(cruzados_ ? &cruzados_->porOutros : nullptr))
+            razao += "; " + obterMensagemGeral(mensagemLinhasCruzam);
         if (deixadosImportacao_)
             deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
-                                 obterMensagemGeral(porque));
+                                           razao);
         perfilN().elementosAtivos = 0;
         perfilN().elementos.assign(1, Elemento{});
         removerNoArvore(nome);
@@ -497,8 +535,31 @@ private:
     }
 
     // ------------------------------------------------------------ steps
+    // Every entry joins and leaves the list through these two, so that the
+    // chain knows at once which elements it holds.
+    void juntarEntrada(EntradaDefinicaoPerfil entrada) {
+        ++naCadeia_[entrada.elemento.nome.str()];
+        entradas_.push_back(std::move(entrada));
+    }
+    void retirarEntrada() {
+        const auto achado = naCadeia_.find(entradas_.back().elemento.nome.str());
+        if (achado != naCadeia_.end() && --achado->second == 0) naCadeia_.erase(achado);
+        entradas_.pop_back();
+    }
+    // Whether the automatic continuation may take `nome` no more: an
+    // element the chain holds already, but its first, which closes it.
+    // Pieces shorter than the joining tolerance have both ends within it of
+    // the chain's end, so that without this the chain would go back and
+    // forth between the last two without end; with it, every step takes an
+    // element not taken before, and a chain ends within as many steps as
+    // there are elements.
+    bool jaNaCadeia(const TextoCompacto& nome) const {
+        if (contagem() < 1 || nome == entradas_[1].elemento.nome) return false;
+        return naCadeia_.count(nome.str()) > 0;
+    }
+
     void acrescentarEntrada() {
-        entradas_.push_back({elementoCorrente_, marcaSegundaSolucao_ + "," + marcaSentido_ + elementoCorrente_.nome});
+        juntarEntrada({elementoCorrente_, marcaSegundaSolucao_ + "," + marcaSentido_ + elementoCorrente_.nome});
         if (!janela()) return;
         Perfil realce;
         realce.elementos = {elementoCorrente_, Elemento{}};
@@ -511,8 +572,8 @@ private:
     void desfazerPasso() {
         marcaSegundaSolucao_.clear();
         pedidoSegmento_.clear();
-        if (contagem() >= 1) entradas_.pop_back();
-        if (contagem() >= 1 && ehSegmento(entradas_.back())) entradas_.pop_back();
+        if (contagem() >= 1) retirarEntrada();
+        if (contagem() >= 1 && ehSegmento(entradas_.back())) retirarEntrada();
         if (contagem() >= 1) {
             elementoCorrente_ = entradas_.back().elemento;
             executarPrevia();
@@ -577,7 +638,7 @@ private:
         e.nome = nome;
         elementoCorrente_ = e;
         marcaSentido_.clear();
-        entradas_.push_back({e, "," + nome});
+        juntarEntrada({e, "," + nome});
         pontoInicialCadeia_ = pontoDe(1, e);
     }
 
@@ -629,9 +690,7 @@ private:
     bool pedir() { return janela_.pedir(mascaraDefinicao); }
 
     bool primeiroElemento() {
-        // The confirm button with no chain begun ends the command, whatever
-        // lies under the cursor: it is no pick of an element.
-        if (!pedir() || janela_.confirmadoPeloOk()) {
+        if (!pedir()) {
             resultado_ = 1;
             restaurarBotoes();
             restaurarPaleta();
@@ -651,7 +710,7 @@ private:
             }
             pontoInicialCadeia_ = pontoDe(1, elementoCorrente_);
         }
-        entradas_.push_back({elementoCorrente_, "," + marcaSentido_ + elementoCorrente_.nome});
+        juntarEntrada({elementoCorrente_, "," + marcaSentido_ + elementoCorrente_.nome});
         elementoAnterior_ = elementoCorrente_;
         referenciaSelecionada.clear();
         return true;
@@ -726,19 +785,6 @@ private:
                 janela_.marcarInicio(pontoInicialCadeia_.x, pontoInicialCadeia_.y);
                 janela_.refrescarImagem();
                 const bool escolheu = pedir();
-                if (programaTrocado()) {
-                    atualizarProgresso(0, 0, false);
-                    return abandonarPorTroca();
-                }
-                // The confirm button ends the profile as it stands (the
-                // menu's End), instead of picking what lies under the cursor.
-                if (janela_.confirmadoPeloOk()) {
-                    referenciaSelecionada.clear();
-                    comporLinha();
-                    concluirPerfil();
-                    atualizarProgresso(0, 0, false);
-                    return Seguir::proximoPerfil;
-                }
                 contagemLigacoes_ = 1;
                 abrirMenu = !escolheu;
                 if (escolheu) {
@@ -799,20 +845,31 @@ private:
                 Elemento s1, s2;
                 const int32_t k = intersecoes(antes, primeira.elemento, 0.01, s1, s2);
                 if (k > 0) {
-                    const Elemento& clique = cursorElementos[1];
+                    // A batch has no pick: the chain closes where it started,
+                    // at the crossing nearest its start (a pick left from an
+                    // earlier command would choose the crossing nearer it,
+                    // which for a half disc is the wrong end of its diameter).
+                    const Elemento& clique = lote() ? pontoInicialCadeia_ : cursorElementos[1];
                     const Elemento escolhido =
                         k > 1 && distanciaPontos(s2, clique) < distanciaPontos(s1, clique) ? s2 : s1;
                     marcaSegundaSolucao_ = marcaParaJuncao(antes, primeira.elemento, escolhido);
                     const Elemento fimPrimeira = pontoDe(2, primeira.elemento);
+                    // A pick beyond the junction closes the chain there; a
+                    // batch's junction lies at the chain's start, where its
+                    // ends meet within the tolerance on either side.
                     if (obterSinalDoSentido(primeira.elemento, escolhido, fimPrimeira) != "-" &&
-                        obterSinalDoSentido(primeira.elemento, escolhido, clique) != "-") {
-                        fecharNoPrimeiro();
-                        return Seguir::proximoPerfil;
+                        (lote() || obterSinalDoSentido(primeira.elemento, escolhido, clique) != "-")) {
+                        return fecharNoPrimeiro();
                     }
                     marcaSegundaSolucao_.clear();
                 } else if (ehSegmento(entradas_[entradas_.size() - 2])) {
-                    fecharNoPrimeiro();
-                    return Seguir::proximoPerfil;
+                    return fecharNoPrimeiro();
+                }
+                // Two arcs of one circle cross anywhere or nowhere: a batch
+                // closes where the element before ends at the chain's start.
+                if (lote() && distanciaPontos(pontoDe(2, antes), pontoInicialCadeia_) <= toleranciaLigacao_) {
+                    marcaSegundaSolucao_.clear();
+                    return fecharNoPrimeiro();
                 }
             }
         } else if (continuacaoAutomatica()) {
@@ -820,7 +877,7 @@ private:
             projetarPontoNoElemento(pontoInicialCadeia_, elementoCorrente_, pe);
             if (distanciaPontos(pe, pontoInicialCadeia_) <= 0.001 &&
                 obterSinalDoSentido(elementoCorrente_, pontoDe(1, elementoCorrente_), pontoInicialCadeia_) != "-") {
-                entradas_.push_back({primeira.elemento, "," + primeira.elemento.nome});
+                juntarEntrada({primeira.elemento, "," + primeira.elemento.nome});
                 concluirPerfil();
                 if (lote()) pendentes_.retirarUsados(linhaPerfil_);
                 return Seguir::proximoPerfil;
@@ -830,15 +887,22 @@ private:
     }
 
     // The first element picked again beyond its junction: the repeated entry
-    // goes and the statement closes at that junction.
-    void fecharNoPrimeiro() {
+    // goes and the statement closes at that junction. A batch goes on with
+    // the names still pending, as after a chain stored through its next
+    // chain's start: going to the profile start would end the drawing
+    // import there and leave every outline after this one without a
+    // profile and without a word.
+    Seguir fecharNoPrimeiro() {
         entradas_[0].texto += "," + palavraFechamento();
-        entradas_.pop_back();
+        retirarEntrada();
         entradas_.back().texto += marcaSegundaSolucao_;
         marcaSegundaSolucao_.clear();
         concluirPerfil();
-        // A batch chain closed here leaves the pending names as a stored one does.
-        if (lote()) pendentes_.retirarUsados(linhaPerfil_);
+        if (!lote()) return Seguir::proximoPerfil;
+        pendentes_.retirarUsados(linhaPerfil_);
+        reiniciarCadeia();
+        iniciarCadeia();
+        return pendentes_.vazia() ? Seguir::proximoPerfil : Seguir::passo;
     }
 
     bool naListaPendente(const std::string& nome) const { return !lote() || pendentes_.contem(nome); }
@@ -862,8 +926,10 @@ private:
     double melhorFolga_ = 0;
 
 public:
-    // Where a batch of an imported drawing names the chains it leaves out.
+    // Where a batch of an imported drawing names the chains it leaves out,
+    // and the elements that lines crossed before the clean-up.
     std::vector<std::string>* deixadosImportacao_ = nullptr;
+    const Cruzamentos* cruzados_ = nullptr;
 
 private:
     bool bifurcou_ = false;  // the chain being stored stopped where it forked
@@ -879,7 +945,7 @@ private:
             if (candidato.tipo == tipoPonto) return;
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
-            int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2);
+            int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2, lote());
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
             if (c == 1 || c == 2 || c == -1 || c == -2) {
                 const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
@@ -907,19 +973,22 @@ private:
                 marcaSentido_.clear();
                 if (lote()) retirarDaLista(candidato.nome);
             }
-            if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) && c >= -2 && c <= 2 && c != 0 &&
-                distanciaPontos(p1, p2) > toleranciaLigacao_) {
-                // The junction is the crossing at the chain's end. The join
-                // code does not say which one for every pair (a line taken
-                // reversed numbers its points the other way), so it is
-                // found by distance.
-                const Elemento fim = pontoDe(2, elementoAnterior_);
-                const Elemento& juncao = distanciaPontos(p2, fim) < distanciaPontos(p1, fim) ? p2 : p1;
-                marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, juncao);
+            // The mark names the crossing nearest the chain's end, the one the
+            // join code found; which of the two outputs holds it depends on
+            // the kinds and the direction, so it is found by distance. A
+            // candidate taken over from an earlier one drops that one's mark.
+            if (c == 1 || c == 2 || c == -1 || c == -2) {
+                marcaSegundaSolucao_.clear();
+                if ((elementoAnterior_.tipo == tipoCirculo || candidato.tipo == tipoCirculo) &&
+                    distanciaPontos(p1, p2) > toleranciaLigacao_) {
+                    const Elemento fim = pontoDe(2, elementoAnterior_);
+                    const Elemento& juncao = distanciaPontos(p2, fim) < distanciaPontos(p1, fim) ? p2 : p1;
+                    marcaSegundaSolucao_ = marcaParaJuncao(elementoAnterior_, elementoCorrente_, juncao);
+                }
             }
         };
         const auto aceitar = [&](Elemento e) {
-            if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome)) return false;
+            if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome) || jaNaCadeia(e.nome)) return false;
             return calcularComprimentoDoElemento(e) > toleranciaGeometrica;
         };
         const auto candidato = [&](const Elemento& e, int32_t tipo) {
@@ -972,15 +1041,10 @@ private:
             const bool r27 = janela_.botao(barraCaptura, "r27");
             janela_.definirBotao(barraCaptura, "r27", false);
             const int32_t escolha = janela_.menu();
-            if (programaTrocado()) return abandonarPorTroca();
             bool voltar = false;
             bool manter27Solto = false;
             switch (escolha) {
-                case 0:
-                    // The menu left with Esc or the right button, nothing
-                    // chosen: the command is cancelled as Abandon does, so
-                    // that Esc always leaves it.
-                    return abandonar();
+                case 0: voltar = true; break;
                 case 1:
                     comporLinha();
                     concluirPerfil();
@@ -993,7 +1057,11 @@ private:
                     concluirPerfil();
                     restaurarPaleta();
                     return Seguir::fimComando;
-                case 3: return abandonar();
+                case 3:
+                    resultado_ = 1;
+                    restaurarBotoes();
+                    restaurarPaleta();
+                    return Seguir::fimComando;
                 case 4:
                 case 5: {
                     const EntradaDefinicaoPerfil& ultima = entradas_.back();
@@ -1060,7 +1128,7 @@ private:
         elementoCorrente_.nome = nome;
         bool removida = false;
         if (contagem() > 1 && entradas_.back().elemento.nome == nome) {
-            entradas_.pop_back();
+            retirarEntrada();
             removida = true;
         }
         Elemento s1, s2;
@@ -1121,12 +1189,12 @@ private:
                 const double sentido = obterSentidoElementosNoPonto(juncao, elementoAnterior_, elementoCorrente_);
                 ajustarSinalReferencia(valor, sentido > 0 ? 1 : -1);
             }
-            entradas_.push_back({Elemento{}, ", " + palavraOpcao_ + valor});
+            juntarEntrada({Elemento{}, ", " + palavraOpcao_ + valor});
             valorOpcao_.clear();
             palavraOpcao_.clear();
         }
         if (!pedidoSegmento_.empty()) {
-            entradas_.push_back({Elemento{}, ", " + palavraChave(kw::S)});
+            juntarEntrada({Elemento{}, ", " + palavraChave(kw::S)});
             pedidoSegmento_.clear();
         }
         acrescentarEntrada();
@@ -1197,16 +1265,168 @@ void apararGeometriaVisivel(ModoLinha modo) {
     else executarLinha(linha, modo);
 }
 
+namespace {
+
+// The outlines as drawn: the selectable lines and circles joined where an
+// end of one lies within the joining tolerance of an end of another, by
+// their ends filed in cells of that size. Each element gets its outline's
+// representative.
+class OutlinesDesenhados {
+public:
+    explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos) : pai_(elementos.size()) {
+        for (size_t i = 0; i < pai_.size(); ++i) pai_[i] = i;
+        const double celula = std::max(toleranciaSistema, 1e-9);
+        std::unordered_map<uint64_t, std::vector<std::pair<size_t, Elemento>>> celulas;
+        const auto chave = [](int64_t cx, int64_t cy) {
+            return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy);
+        };
+        for (size_t i = 0; i < elementos.size(); ++i) {
+            const Elemento& e = *elementos[i];
+            if (e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9) continue;
+            for (int32_t qual : {1, 2}) {
+                const Elemento p = pontoDe(qual, e);
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e15 || std::fabs(p.y) > 1e15) continue;
+                const auto cx = static_cast<int64_t>(std::floor(p.x / celula));
+                const auto cy = static_cast<int64_t>(std::floor(p.y / celula));
+                for (int64_t dx = -1; dx <= 1; ++dx)
+                    for (int64_t dy = -1; dy <= 1; ++dy) {
+                        const auto achado = celulas.find(chave(cx + dx, cy + dy));
+                        if (achado == celulas.end()) continue;
+                        for (const auto& [j, q] : achado->second)
+                            if (distanciaPontos(p, q) <= toleranciaSistema) unir(i, j);
+                    }
+                celulas[chave(cx, cy)].push_back({i, p});
+            }
+        }
+    }
+    size_t representante(size_t i) {
+        while (pai_[i] != i) i = pai_[i] = pai_[pai_[i]];
+        return i;
+    }
+
+private:
+    void unir(size_t a, size_t b) { pai_[representante(a)] = representante(b); }
+    std::vector<size_t> pai_;
+};
+
+Cruzamentos elementosCruzados() {
+    Cruzamentos resultado;
+    const Documento& d = documentoAtual;
+    // The selectable elements, in the grid's order (lines, then circles).
+    std::vector<const Elemento*> elementos;
+    std::unordered_map<const Elemento*, size_t> posicao;
+    for (const auto* tabela : {&d.tabelaLinhas, &d.tabelaCirculos}) {
+        const int32_t ultimo = tabela == &d.tabelaLinhas ? d.numLinhas : d.numCirculos;
+        for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < tabela->size(); ++i) {
+            const Elemento& e = (*tabela)[static_cast<size_t>(i)];
+            if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
+            posicao[&e] = elementos.size();
+            elementos.push_back(&e);
+        }
+    }
+    if (elementos.empty()) return resultado;
+    OutlinesDesenhados outlines(elementos);
+    GradeElementos grade;
+    grade.construir(0);
+    std::vector<GradeElementos::Item> perto;
+    const auto completo = [](const Elemento& e) {
+        return e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
+    };
+    const auto longeDasPontas = [&](const Elemento& p, const Elemento& e) {
+        return completo(e) || (distanciaPontos(p, pontoDe(1, e)) > toleranciaSistema &&
+                               distanciaPontos(p, pontoDe(2, e)) > toleranciaSistema);
+    };
+    const auto emendados = [](const Elemento& a, const Elemento& b) {
+        for (int32_t i : {1, 2})
+            for (int32_t j : {1, 2})
+                if (distanciaPontos(pontoDe(i, a), pontoDe(j, b)) <= toleranciaSistema) return true;
+        return false;
+    };
+    std::unordered_set<size_t> outlinesQueSeCruzam;
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const Elemento& e = *elementos[i];
+        if (!grade.vizinhos(e, perto)) continue;
+        for (const GradeElementos::Item& item : perto) {
+            const TabelaElementos& tabela = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+            const auto achado = posicao.find(&tabela[static_cast<size_t>(item.indice)]);
+            // Each pair once.
+            if (achado == posicao.end() || achado->second <= i) continue;
+            const Elemento& outro = *elementos[achado->second];
+            Elemento s1, s2;
+            int32_t mascara = 0;
+            double tol = toleranciaSistema;
+            const int32_t k = calcularIntersecaoDeElementos(e, outro, s1, s2, mascara, tol, false, false, true);
+            const auto cruza = [&](const Elemento& p, int32_t emA, int32_t emB) {
+                return (mascara & emA) && (mascara & emB) && longeDasPontas(p, e) && longeDasPontas(p, outro);
+            };
+            if (!((k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && cruza(s2, mascaraS2EmA, mascaraS2EmB))))
+                continue;
+            const size_t a = outlines.representante(i), b = outlines.representante(achado->second);
+            // Two pieces that meet end to end may cross near their joint
+            // when the drawing's joins are off by less than the joining
+            // tolerance and they meet at a sharp angle: that is the joint.
+            if (a == b && emendados(e, outro)) continue;
+            if (a == b) {
+                outlinesQueSeCruzam.insert(a);
+                continue;
+            }
+            resultado.porOutros.insert(e.nome.str());
+            resultado.porOutros.insert(outro.nome.str());
+            const Elemento& p = k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB) ? s1 : s2;
+            resultado.pares.push_back({e.tipo == tipoReta ? 0 : 1, e.numero, outro.tipo == tipoReta ? 0 : 1, outro.numero,
+                                       p.x, p.y});
+        }
+    }
+    for (size_t i = 0; i < elementos.size(); ++i)
+        if (outlinesQueSeCruzam.count(outlines.representante(i))) resultado.proprios.insert(elementos[i]->nome.str());
+    return resultado;
+}
+
+}  // namespace
+
+// The crossings the clean-up left inside an element (see Cruzamentos).
+void anotarCruzamentosRestantes(Cruzamentos& c) {
+    const Documento& d = documentoAtual;
+    const auto elemento = [&d](int32_t tabela, int32_t numero) -> const Elemento* {
+        const TabelaElementos& t = tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+        if (numero <= 0 || static_cast<size_t>(numero) >= t.size()) return nullptr;
+        const Elemento& e = t[static_cast<size_t>(numero)];
+        return e.numero > 0 ? &e : nullptr;
+    };
+    const auto dentro = [](const Elemento& e, const Elemento& p) {
+        double distancia = 0;
+        if (!testarPontoNoElemento(toleranciaSistema, p, e, distancia) || std::fabs(distancia) > toleranciaSistema)
+            return false;
+        if (e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9) return true;
+        return distanciaPontos(p, pontoDe(1, e)) > toleranciaSistema && distanciaPontos(p, pontoDe(2, e)) > toleranciaSistema;
+    };
+    for (const Cruzamentos::Par& par : c.pares) {
+        const Elemento* a = elemento(par.tabelaA, par.a);
+        const Elemento* b = elemento(par.tabelaB, par.b);
+        if (!a || !b) continue;
+        Elemento p;
+        p.tipo = tipoPonto;
+        p.x = par.x;
+        p.y = par.y;
+        if (!dentro(*a, p) && !dentro(*b, p)) continue;
+        c.restantes.emplace(a->nome.str(), b->nome.str());
+        c.restantes.emplace(b->nome.str(), a->nome.str());
+    }
+}
+
 int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     // The chaining takes what the tree shows: the import's elements, still
     // waiting in the journal, get their nodes first.
     publicarAlteracoes();
+    Cruzamentos cruzados = elementosCruzados();
     apararGeometriaVisivel(ModoLinha::executar);
+    anotarCruzamentosRestantes(cruzados);
     const std::string lista = listarElementosSelecionaveis();
     if (lista.empty()) return 0;
     std::vector<std::string> deixados;
     Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
     definicao.deixadosImportacao_ = &deixados;
+    definicao.cruzados_ = &cruzados;
     definicao.executar();
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines

@@ -45,7 +45,7 @@
 namespace {
 
 constexpr double ausente = 999999;
-
+constexpr CodigoMensagem mensagemSemPerfil{9};  // "Not defined profile."
 
 size_t em(int32_t i) { return static_cast<size_t>(i); }
 
@@ -823,6 +823,14 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     if (retirar(argumentos, obterPalavraTecnologia(kwt::TODOS))) {
         acrescentarTodos(argumentos, excluidos, avisos.naoCortados);
         mudou = true;
+        // ALL that finds nothing to cut (a drawing whose import made no
+        // profile) says that there is no profile, not that an element is
+        // missing.
+        if (argumentosPerfil(argumentos).empty() && procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_P)) == 0 &&
+            procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_CONJ)) == 0) {
+            mostrarErroTecnologia(mensagemSemPerfil, linha.texto, "");
+            return 1;
+        }
     }
 
     // A pocket clears the whole inside of its outline: a profile of the same

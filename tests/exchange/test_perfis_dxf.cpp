@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/area_perfil.h"
 #include "support/area_poligono.h"
 #include "kernel/nucleo/nucleo.h"
 #include "language/interpretador.h"
@@ -155,7 +156,7 @@ TEST_F(PerfisDeDesenho, ChainsLeftOutAreNamedWithTheReason) {
         t += "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" +
              numero(y2) + "\n";
     };
-    // A bow tie (it runs over itself, area 0), a square, two lines that do
+    // A bow tie (it crosses itself), a square, two lines that do
     // not close, and a triangle with a spur at one corner (it forks there).
     linha(0, 0, 20, 20), linha(20, 20, 20, 0), linha(20, 0, 0, 20), linha(0, 20, 0, 0);
     linha(50, 0, 60, 0), linha(60, 0, 60, 10), linha(60, 10, 50, 10), linha(50, 10, 50, 0);
@@ -172,29 +173,13 @@ TEST_F(PerfisDeDesenho, ChainsLeftOutAreNamedWithTheReason) {
     ASSERT_EQ(caixas.size(), 1u);
     const std::string& texto = caixas[0];
     EXPECT_EQ(texto.find(obterMensagemGeral(CodigoMensagem{2209, 1})), 0u) << texto;
-    EXPECT_NE(texto.find("L1, 4: " + obterMensagemGeral(CodigoMensagem{2209, 3})), std::string::npos) << texto;
+    EXPECT_NE(texto.find("L1, 4: " + obterMensagemGeral(CodigoMensagem{2209, 5})), std::string::npos) << texto;
     EXPECT_NE(texto.find("L9, 2: " + obterMensagemGeral(CodigoMensagem{2209, 2})), std::string::npos) << texto;
     EXPECT_NE(texto.find(obterMensagemGeral(CodigoMensagem{2209, 4})), std::string::npos) << texto;
     EXPECT_EQ(texto.find("L5"), std::string::npos) << texto;
 }
 
-// The area a profile encloses, worked out here from its elements: the
-// shoelace over the element ends plus, for each arc, the circular segment
-// between its chord and the arc, signed by the arc's turn.
-double areaDosElementos(const Perfil& p) {
-    double a = 0;
-    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
-        const Elemento& e = p.elementos[static_cast<size_t>(i)];
-        const Elemento s = ponto(1, e), f = ponto(2, e);
-        a += (s.x * f.y - f.x * s.y) / 2;
-        if (e.tipo == tipoCirculo) {
-            double varredura = std::fabs(e.fim - e.inicio);
-            if (varredura < 1e-12) varredura = 2 * M_PI;
-            a += (e.raio > 0 ? 1 : -1) * e.raio * e.raio / 2 * (varredura - std::sin(varredura));
-        }
-    }
-    return a;
-}
+using apoio::areaDosElementos;
 
 // Closed outlines inside blocks: a plate of 30 by 20 with a hole of radius 4,
 // inserted as it is, at scale 2, turned by 30 degrees and as an array of 3

@@ -1,0 +1,273 @@
+// Profiles made of imported drawings (DXF statement with GPF), checked over
+// drawings drawn at random from seeds (support/gerador_contornos.h) and over
+// the drawings those and the users found wrong, kept as table cases: every
+// closed outline becomes exactly one profile of its true area within 0.1 %,
+// every outline that cannot close is named in the import's box, and the
+// chaining ends on any input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "language/interpretador.h"
+#include "model/documento.h"
+#include "platform/roteiro.h"
+#include "support/ambiente_teste.h"
+#include "support/area_perfil.h"
+#include "support/gerador_contornos.h"
+#include "support/sistema_teste.h"
+#include "texts/erros.h"
+#include "texts/listas.h"
+
+namespace {
+
+using gerador::numero;
+
+// What an import left: the areas of its profiles (by the independent
+// formula) and the text of its box, if any.
+struct Resultado {
+    std::vector<double> areas;
+    std::string caixa;
+};
+
+class PropriedadesGPF : public ::testing::Test {
+protected:
+    SistemaTeste sistema{2};
+    PastaTemporaria pasta;
+
+    Resultado importar(const std::string& dxf) {
+        documentoAtual = Documento{};
+        plataforma::roteiro::limpar();
+        plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+        const std::string caminho = pasta / "desenho.dxf";
+        std::ofstream(caminho, std::ios::binary) << dxf;
+        Resultado r;
+        const CodigoMensagem codigo = executarLinha("DXF, \"" + caminho + "\", NDT, GPF", ModoLinha::executar);
+        EXPECT_EQ(codigo, 0) << ultimoErro.textoErro1;
+        for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n) {
+            const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+            if (p.elementosAtivos > 0) r.areas.push_back(std::fabs(apoio::areaDosElementos(p)));
+        }
+        for (const auto& registro : plataforma::roteiro::registros())
+            if (registro.tipo == "caixa") r.caixa += registro.texto + "\n";
+        return r;
+    }
+};
+
+// The pieces the box names, summed over its lines ("L5, 3: why").
+int pecasNomeadas(const std::string& caixa) {
+    int soma = 0;
+    size_t p = 0;
+    while ((p = caixa.find(", ", p)) != std::string::npos) {
+        const size_t dois = caixa.find(": ", p);
+        const size_t fim = caixa.find('\n', p);
+        if (dois != std::string::npos && dois < fim) {
+            const std::string n = caixa.substr(p + 2, dois - p - 2);
+            if (!n.empty() && std::all_of(n.begin(), n.end(), ::isdigit)) soma += std::stoi(n);
+        }
+        p = fim == std::string::npos ? caixa.size() : fim;
+    }
+    return soma;
+}
+
+// Whether the profiles' areas are the expected ones, one for one, each
+// within 0.1 %; the failure said.
+::testing::AssertionResult mesmasAreas(std::vector<double> feitas, std::vector<double> esperadas) {
+    std::sort(feitas.begin(), feitas.end());
+    std::sort(esperadas.begin(), esperadas.end());
+    std::string texto;
+    for (double a : feitas) texto += " " + numero(a);
+    texto += " against";
+    for (double a : esperadas) texto += " " + numero(a);
+    if (feitas.size() != esperadas.size())
+        return ::testing::AssertionFailure() << feitas.size() << " profiles for " << esperadas.size() << " outlines:" << texto;
+    for (size_t i = 0; i < feitas.size(); ++i)
+        if (!(std::fabs(feitas[i] - esperadas[i]) <= esperadas[i] * 0.001))
+            return ::testing::AssertionFailure() << "area " << i << " wrong:" << texto;
+    return ::testing::AssertionSuccess();
+}
+
+void verificar(const Resultado& r, const gerador::Desenho& d) {
+    std::string formas;
+    for (const std::string& n : d.nomes) formas += n + "; ";
+    EXPECT_TRUE(mesmasAreas(r.areas, d.areas)) << formas;
+    EXPECT_EQ(pecasNomeadas(r.caixa), d.pecasAbertas) << formas << "\n" << r.caixa;
+}
+
+// DXF entities of the table cases below.
+std::string linha(double x1, double y1, double x2, double y2) {
+    return "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" + numero(y2) + "\n";
+}
+std::string arco(double x, double y, double r, double a1, double a2) {
+    return "0\nARC\n8\n0\n10\n" + numero(x) + "\n20\n" + numero(y) + "\n40\n" + numero(r) + "\n50\n" + numero(a1) +
+           "\n51\n" + numero(a2) + "\n";
+}
+std::string circulo(double x, double y, double r) {
+    return "0\nCIRCLE\n8\n0\n10\n" + numero(x) + "\n20\n" + numero(y) + "\n40\n" + numero(r) + "\n";
+}
+std::string polilinhaLeve(const std::vector<gerador::Vertice>& v) {
+    std::string t = "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(v.size()) + "\n70\n1\n";
+    for (const gerador::Vertice& p : v) {
+        t += "10\n" + numero(p.x) + "\n20\n" + numero(p.y) + "\n";
+        if (p.bojo != 0) t += "42\n" + numero(p.bojo) + "\n";
+    }
+    return t;
+}
+std::string desenho(const std::string& entidades) { return "0\nSECTION\n2\nENTITIES\n" + entidades + "0\nENDSEC\n0\nEOF\n"; }
+
+// A circle of n sides whose radius waves: 50 (1 + 0.1 sin 7a).
+std::vector<gerador::Vertice> circuloOndulado(int n) {
+    std::vector<gerador::Vertice> v;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n, r = 50 * (1 + 0.1 * std::sin(7 * a));
+        v.push_back({r * std::cos(a), r * std::sin(a), 0});
+    }
+    return v;
+}
+
+double areaDe(const std::vector<gerador::Vertice>& v) { return std::fabs(gerador::areaContorno({v})); }
+
+// The same n-gon as LINEs, the last one ending `folga` off the first's start.
+std::string ladosComFolga(int n, double folga) {
+    const std::vector<gerador::Vertice> v = circuloOndulado(n);
+    std::string t;
+    for (int i = 0; i < n; ++i) {
+        const gerador::Vertice& p = v[static_cast<size_t>(i)];
+        const gerador::Vertice& q = v[static_cast<size_t>((i + 1) % n)];
+        t += linha(p.x, p.y, q.x + (i + 1 == n ? folga : 0), q.y);
+    }
+    return t;
+}
+
+// Drawings that were found wrong, by users and by the generator below: each
+// gives its profiles of these areas and names this many pieces left out,
+// with the reason where it matters.
+TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
+    const double meioDisco = M_PI * 50;
+    struct Caso {
+        const char* nome;
+        std::string entidades;
+        std::vector<double> areas;
+        int pecasNomeadas;
+        std::vector<CodigoMensagem> razoes;
+    };
+    const Caso casos[] = {
+        // Half discs away from the origin: the chain closed at the crossing
+        // of its last and first element nearest a pick left from before,
+        // the far end of the diameter, and the outline was lost.
+        {"ARC 270 to 90 and its diameter", arco(70, 25, 10, 270, 90) + linha(70, 35, 70, 15), {meioDisco}, 0, {}},
+        {"ARC 180 to 360 and its diameter", arco(-130, 40, 10, 180, 360) + linha(-120, 40, -140, 40), {meioDisco}, 0, {}},
+        {"ARC -90 to 90 and its diameter", arco(500, -300, 10, -90, 90) + linha(500, -290, 500, -310), {meioDisco}, 0, {}},
+        {"LWPOLYLINE of two vertices, bulge 1 on the first", polilinhaLeve({{70, 15, 1}, {70, 35, 0}}), {meioDisco}, 0, {}},
+        // The diameter's ends 0.004 and 0.003 off the arc's: the chain comes
+        // back to its first element just before or after its start.
+        {"half disc whose diameter misses the arc's ends", arco(70, 25, 10, 270, 90) + linha(70.002, 35.003, 69.998, 14.997),
+         {meioDisco}, 0, {}},
+        // A chain closed on its first element ended the import: the hole
+        // after it got no profile and no word.
+        {"plate, round hole and half disc",
+         polilinhaLeve({{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}}) + circulo(30, 25, 10) +
+             polilinhaLeve({{70, 15, 1}, {70, 35, 0}}),
+         {5000, M_PI * 100, meioDisco}, 0, {}},
+        // Pieces shorter than the joining tolerance: the chain went back and
+        // forth between the last two without end; now it ends, open.
+        {"five LINEs shorter than the joining tolerance",
+         linha(152.1297422222, 37.3886325, 152.1253155556, 37.3782652778) +
+             linha(152.1253155556, 37.3782652778, 152.1216766667, 37.3690930556) +
+             linha(152.1216766667, 37.3690930556, 152.1187811111, 37.3612430556) +
+             linha(152.1187811111, 37.3612430556, 152.1165855556, 37.3548416667) +
+             linha(152.1165855556, 37.3548416667, 152.1150458333, 37.3500158333),
+         {}, 5, {CodigoMensagem{2209, 2}}},
+        // The trim makes the centre mark two diameters: no half disc of the
+        // hole is cut, and the box says why.
+        {"hole with its centre mark", circulo(0, 0, 10) + linha(-12, 0, 12, 0) + linha(0, -12, 0, 12), {}, 3,
+         {CodigoMensagem{2209, 6}}},
+        {"star drawn as one closed LWPOLYLINE",
+         polilinhaLeve({{0, 10, 0}, {5.88, -8.09, 0}, {-9.51, 3.09, 0}, {9.51, 3.09, 0}, {-5.88, -8.09, 0}}), {}, 5,
+         {CodigoMensagem{2209, 5}}},
+        {"bow tie drawn as one closed LWPOLYLINE", polilinhaLeve({{0, 0, 0}, {30, 10, 0}, {30, 0, 0}, {0, 10, 0}}), {}, 4,
+         {CodigoMensagem{2209, 5}}},
+        // Neighbouring sides so nearly parallel that their carriers met
+        // nowhere: the outline was split, "its ends do not meet".
+        {"wavy circle of 5,000 vertices", polilinhaLeve(circuloOndulado(5000)), {areaDe(circuloOndulado(5000))}, 0, {}},
+        {"297 LINEs whose ends meet within 1e-13", ladosComFolga(297, 1e-13), {areaDe(circuloOndulado(297))}, 0, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Resultado r = importar(desenho(caso.entidades));
+        EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
+        EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasNomeadas) << r.caixa;
+        for (const CodigoMensagem& razao : caso.razoes)
+            EXPECT_NE(r.caixa.find(obterMensagemGeral(razao)), std::string::npos) << r.caixa;
+    }
+}
+
+// Drawings the generator below found wrong, kept as they were drawn (the
+// generator's seeds draw other drawings once it has more forms): each gives
+// one profile of its true area for each of its outlines.
+TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
+    const struct {
+        const char* arquivo;
+        const char* porque;
+        std::vector<double> areas;
+    } casos[] = {
+        {"gerado_1.dxf", "an arc joined to a line taken reversed was marked for its far crossing",
+         {2302352.2710378836}},
+        {"gerado_3.dxf", "a line and an arc, the line's ends 0.005 off: the chain came back to its first element short of its start",
+         {0.39219134763917463, 0.084235754982287914}},
+        {"gerado_6.dxf", "a circle as an open POLYLINE of two half arcs, its last vertex 0.005 off the first: two arcs of one circle did not close",
+         {469455940.14388645, 37044050.707189433, 26521294.852328006, 2138875.6401736997, 2096846.4576918324}},
+        {"gerado_15.dxf", "a star of LINEs whose ends are 0.005 apart, crossing near its sharp tips, was taken for crossing itself",
+         {428596.54653219139, 60157.998996453403, 2803.8762000120264, 2887.6560054433644}},
+        {"gerado_37.dxf", "a star of long LINEs: the clean-up trimmed a side back to where it crosses its neighbour, past the joint",
+         {952345658.95606112, 85681739.945737779, 7953213.4392282888}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
+        const Resultado r = importar(lerArquivo(std::string(ORVANE_TEST_DATA) + "/gpf/" + caso.arquivo));
+        EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
+        EXPECT_EQ(r.caixa, "");
+    }
+}
+
+// A drawing whose import made no profile: cutting ALL says that there is no
+// profile, not that an element is missing.
+TEST_F(PropriedadesGPF, CuttingAllAfterAnImportThatMadeNoProfileSaysThereIsNone) {
+    const Resultado r = importar(desenho(linha(0, 0, 10, 0) + linha(10, 0, 10, 10)));
+    ASSERT_TRUE(r.areas.empty());
+    ASSERT_EQ(executarLinha("BLANK, W1000, H500, DP5", ModoLinha::executar), 0);
+    ASSERT_EQ(executarLinha("TOOL, D3, LASER", ModoLinha::executar), 0);
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    EXPECT_NE(executarLinha("CUT1 = ALL, OFF1.5, RGT", ModoLinha::executar), 0);
+    std::string caixas;
+    for (const auto& registro : plataforma::roteiro::registros())
+        if (registro.tipo == "caixa") caixas += registro.texto + "\n";
+    EXPECT_EQ(caixas.find(obterMensagemCorte(CodigoMensagem{9})), 0u) << caixas;
+}
+
+// Drawings at random: a plate at a scale from 0.001 to 10,000 placed up to
+// 1e5 from the origin, with holes and islands, its outlines written in
+// every form with joins up to half the tolerance apart, and now and then an
+// outline that cannot close beside it. A few drawings take outlines of up
+// to 20,000 pieces; the seeds that once failed stay in the table.
+TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
+    struct Lote {
+        uint64_t primeira, quantas;
+        int pecasMaximas;
+    };
+    const Lote lotes[] = {{1, 60, 200}, {1001, 2, 20000}};
+    for (const Lote& lote : lotes)
+        for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
+            SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));
+            gerador::Limites limites;
+            limites.pecasMaximas = lote.pecasMaximas;
+            const gerador::Desenho d = gerador::gerarDesenho(semente, limites);
+            verificar(importar(d.dxf), d);
+        }
+}
+
+}  // namespace
