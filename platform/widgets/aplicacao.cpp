@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
@@ -88,6 +89,16 @@ std::chrono::nanoseconds agoraGrosso() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 }  // namespace
+
+bool fecharMenuAberto() {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu) return false;
+    QKeyEvent pressionar(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &pressionar);
+    QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &soltar);
+    return true;
+}
 
 void processarEventos() {
     ultimoBombeamento = agoraGrosso();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "platform/widgets/aplicacao.h"
 #include "model/documento.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
@@ -87,6 +88,30 @@ protected:
     std::string pastaTroca() const { return instalacao_->instalacao() + "/Koskar"; }
 };
 
+// The automatic nesting is offered disabled while its program is missing;
+// once it is installed, the next click on a title of the menu bar offers it,
+// and removing the program later does not take it back.
+TEST_F(NestingExterno, AMenuTitleOpenedOffersTheAutomaticNestingOnceItsProgramIsThere) {
+    JanelaPrincipal& j = iniciar("");
+    const int item = j.itemMenuDaLinha("DXF2", 5);
+    ASSERT_NE(item, 0);
+    const int titulo = j.janela.paiMenu(item);
+    ASSERT_NE(titulo, 0);
+    auto clicarTitulo = [&] {
+        ASSERT_TRUE(j.janela.simularCliqueNaBarraDeMenus(titulo));
+        EXPECT_TRUE(plataforma::fecharMenuAberto());
+    };
+    EXPECT_FALSE(j.janela.menuHabilitadoNaTela(item));
+    clicarTitulo();
+    EXPECT_FALSE(j.janela.menuHabilitadoNaTela(item));
+    instalarPrograma("-");
+    clicarTitulo();
+    EXPECT_TRUE(j.janela.menuHabilitadoNaTela(item));
+    fs::remove(instalacao_->edicao() + "/Koskar.exe");
+    clicarTitulo();
+    EXPECT_TRUE(j.janela.menuHabilitadoNaTela(item));
+}
+
 // Each stand-in program and what the import leaves in the program: the
 // placements inside the sheet, numbered on; one outside the sheet dropped
 // without a word; no result file, nothing stored; a line of too few fields
@@ -110,7 +135,7 @@ TEST_F(NestingExterno, TheResultOfEachStandInBecomesTheStoredLines) {
         {"sem resultado", "-", false, "299", {}, {}},
         {"campos a menos", "1\n500, 400, {0}\n700.5, 400, 0, {0}\n", true, "598",
          {separador, "PRT1, PF1, PF2", "'1 nested parts.", "APL1, (700.5,400), A0, PF1, PF2", mostrar, separador},
-         {"Result lines of the nesting program left out (how many, first line):\n1\n\n2: 500, 400, PRT1"}},
+         {": Result lines of the nesting program left out (how many, first line):\n1\n\n2: 500, 400, PRT1"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -202,8 +227,8 @@ TEST_F(NestingExterno, ACommandThatCannotExportSaysWhyAndStoresNothing) {
         {"perfil aberto", std::string(programaPecas) + "L1 = X-100, Y-300, X-50, Y-300\r\nPF5, L1\r\n", true, true,
          {"PF5: Open part profile.\n\n\n"}},
         {"sem chapa", semChapa, false, false,
-         {"Automatic nesting needs a sheet: the sheet statement has not run.\n\n\n"}},
-        {"sem perfil", "BLANK, W3000, H1500, DP5\r\n", false, false, {"Profile not existent.\n\n\n"}},
+         {": Automatic nesting needs a sheet: the sheet statement has not run.\n\n\n"}},
+        {"sem perfil", "BLANK, W3000, H1500, DP5\r\n", false, false, {": Profile not existent.\n\n\n"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
