@@ -38,10 +38,9 @@ void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::s
                   const std::string& textoC, bool mostrar) {
     if (mostrar && liberarCaixaDeErro()) {
         std::string cabeca;
-        // The head line is the caller's prefix (the statement's name, as a
-        // rule nothing), ": " and the message: the same shape whether a
-        // prefix is given or not.
-        if (numero > 0) cabeca = textoC + ": " + obterMensagemGeral(numero);
+        // The statement's name heads the message when it has one; a bare
+        // separator would only make the box look truncated.
+        if (numero > 0) cabeca = textoC.empty() ? obterMensagemGeral(numero) : textoC + ": " + obterMensagemGeral(numero);
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
     }

@@ -27,8 +27,8 @@ TEST_F(Erros, BoxTextAndRecord) {
     reportarErro(113, "P1=X,Y", "X", "", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     const auto& caixa = roteiro::registros()[0];
-    // No statement name: the head line is the separator and the message.
-    EXPECT_EQ(caixa.texto, ": Parameter error.\nP1=X,Y\n\nX");
+    // No statement name: the message alone heads the box, with no bare separator.
+    EXPECT_EQ(caixa.texto, "Parameter error.\nP1=X,Y\n\nX");
     EXPECT_EQ(caixa.titulo, "Orvane");
     EXPECT_EQ(caixa.icone, static_cast<int>(Icone::aviso));
     EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::ok));
