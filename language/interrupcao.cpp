@@ -43,8 +43,16 @@ bool perguntarInterrupcao() {
 }
 
 void verificarInterrupcao() {
-    if ((linhaCorrente.executandoPrograma || interpretador.executandoLinha) && perguntarInterrupcao())
+    if (!linhaCorrente.executandoPrograma && !interpretador.executandoLinha) return;
+    if (estadoParada.adiada) {
+        estadoParada.adiada = false;
         throw ErroInterrupcao();
+    }
+    if (perguntarInterrupcao()) throw ErroInterrupcao();
+}
+
+void verificarInterrupcaoAdiada() {
+    if (linhaCorrente.executandoPrograma && perguntarInterrupcao()) estadoParada.adiada = true;
 }
 
 namespace {

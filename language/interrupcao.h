@@ -22,6 +22,9 @@ public:
 struct EstadoParada {
     bool abortado = false;
     bool jaPerguntou = false;
+    // A stop confirmed where it could not be raised (the busy timer's poll,
+    // inside the window system's event handling): the run's next poll raises it.
+    bool adiada = false;
 };
 extern EstadoParada estadoParada;
 
@@ -40,8 +43,12 @@ bool testarTeclaInterrupcao();
 // (`abortado` is then set and the progress display reset).
 bool perguntarInterrupcao();
 // During a run or a statement, raises ErroInterrupcao when the stop is
-// confirmed; otherwise returns.
+// confirmed (now, or by the busy timer since the last poll); otherwise returns.
 void verificarInterrupcao();
+// The busy timer's poll of the stop key during a run: asks as
+// verificarInterrupcao does, but leaves a confirmed stop to the run's next
+// poll, since no error may cross the window system's event handling.
+void verificarInterrupcaoAdiada();
 
 // Shows `atual` of `total` on the progress display (a total below 1 hides it
 // and releases the lock), polls the stop key and returns the stop state's

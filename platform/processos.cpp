@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTimer>
 #include <QString>
@@ -112,12 +113,51 @@ bool abrirDocumentoNoDesktop(const std::string& caminho, std::string& motivo) {
 bool processoConhecido(int32_t identificador) { return iniciados().count(identificador) != 0; }
 
 namespace {
+// While it waits with Esc: the user's input is taken out of the way (it would
+// start commands over the wait) but for the Esc key, which ends the wait.
+class FiltroEsc : public QObject {
+public:
+    FiltroEsc(QEventLoop& laco, bool& interrompido) : laco_(laco), interrompido_(interrompido) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+                    interrompido_ = true;
+                    laco_.quit();
+                }
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return QObject::eventFilter(objeto, evento);
+        }
+    }
+
+private:
+    QEventLoop& laco_;
+    bool& interrompido_;
+};
+
 // Waits for the process to end, at most `limiteMs` (no limit when negative),
 // in a nested event loop that leaves out the user's input: the windows keep
 // painting (a redraw asked for before the wait, an uncovered window) while
 // nothing the user does runs before the process has ended. Input events stay
 // queued for the loop that runs after the wait. False at the limit.
-bool esperarSemEntrada(QProcess& processo, int32_t limiteMs) {
+// With `interrompido`, Esc ends the wait too (and sets it): the user's other
+// input is dropped meanwhile.
+bool esperarSemEntrada(QProcess& processo, int32_t limiteMs, bool* interrompido) {
     if (QCoreApplication::instance() == nullptr) return processo.waitForFinished(limiteMs < 0 ? -1 : limiteMs);
     QEventLoop laco;
     bool terminou = false;
@@ -136,14 +176,24 @@ bool esperarSemEntrada(QProcess& processo, int32_t limiteMs) {
     if (limiteMs >= 0) limite.start(limiteMs);
     // The process may have ended before the connections were made.
     if (processo.state() == QProcess::NotRunning) return true;
-    laco.exec(QEventLoop::ExcludeUserInputEvents);
+    if (interrompido) {
+        FiltroEsc filtro(laco, *interrompido);
+        QCoreApplication::instance()->installEventFilter(&filtro);
+        laco.exec();
+        QCoreApplication::instance()->removeEventFilter(&filtro);
+        // A process that ended as Esc came has ended: that is no stop.
+        if (terminou || processo.state() == QProcess::NotRunning) *interrompido = false;
+    } else {
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     return terminou || processo.state() == QProcess::NotRunning;
 }
 
 // Takes the process out of the table (recording the scripted step) and waits
 // for it: without limit when `limiteMs` is negative.
-int32_t aguardar(int32_t identificador, int32_t limiteMs, bool& esgotado) {
+int32_t aguardar(int32_t identificador, int32_t limiteMs, bool& esgotado, bool* interrompido) {
     esgotado = false;
+    if (interrompido) *interrompido = false;
     auto& tabela = iniciados();
     const auto encontrado = tabela.find(identificador);
     if (encontrado == tabela.end()) return -1;
@@ -155,9 +205,9 @@ int32_t aguardar(int32_t identificador, int32_t limiteMs, bool& esgotado) {
         roteiro::consumir("processo", {"processo", iniciado.programa, texto, 0, 0});
     }
     QProcess& processo = *iniciado.processo;
-    if (processo.state() != QProcess::NotRunning && !esperarSemEntrada(processo, limiteMs) &&
+    if (processo.state() != QProcess::NotRunning && !esperarSemEntrada(processo, limiteMs, interrompido) &&
         processo.state() != QProcess::NotRunning) {
-        esgotado = true;
+        esgotado = !(interrompido && *interrompido);
         processo.kill();
         processo.waitForFinished(-1);
         return -1;
@@ -171,11 +221,15 @@ int32_t aguardarFimProcesso(int32_t identificador) {
     // No time-out: the external program's window is the one the user works
     // with until it ends.
     bool esgotado = false;
-    return aguardar(identificador, -1, esgotado);
+    return aguardar(identificador, -1, esgotado, nullptr);
 }
 
 int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado) {
-    return aguardar(identificador, std::max(limiteMs, 0), esgotado);
+    return aguardar(identificador, std::max(limiteMs, 0), esgotado, nullptr);
+}
+
+int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado, bool& interrompido) {
+    return aguardar(identificador, std::max(limiteMs, 0), esgotado, &interrompido);
 }
 
 }  // namespace plataforma

@@ -40,6 +40,12 @@ int32_t aguardarFimProcesso(int32_t identificador);
 // and the result is -1.
 int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado);
 
+// As the one above, but Esc pressed on any of the program's windows ends the
+// wait too: the process is killed, waited for and forgotten, `interrompido`
+// is set and the result is -1. The user's other input is dropped meanwhile
+// (not left queued), since it was given to a wait that only Esc can end.
+int32_t aguardarFimProcesso(int32_t identificador, int32_t limiteMs, bool& esgotado, bool& interrompido);
+
 // Opens the document at `caminho` with the program the desktop associates
 // with its kind (the user's word processor for a text), through the desktop's
 // opener: the path is handed over as a file address, never to a shell. Not

@@ -76,9 +76,11 @@ void iniciarJanelas(const std::string& linhaComando, plataforma::JanelaAbertura*
         instalarModeloPlano();
     }
     principal.entregarInicio();
-    // The splash lives only as long as the start-up.
+    // The splash lives only as long as the start-up, and the pointer is the
+    // main window's from here on.
     principal.esconderAbertura = nullptr;
     tiqueCarregamento = nullptr;
+    if (abertura) abertura->entregarPonteiro();
 }
 
 int iniciarOrvane(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
@@ -101,6 +102,16 @@ std::chrono::nanoseconds agoraGrosso() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 }  // namespace
+
+bool fecharMenuAberto() {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu) return false;
+    QKeyEvent pressionar(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &pressionar);
+    QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &soltar);
+    return true;
+}
 
 void processarEventos() {
     ultimoBombeamento = agoraGrosso();

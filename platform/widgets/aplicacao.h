@@ -24,6 +24,10 @@ void processarEventos();
 // within a frame while a step costs no more than a clock reading.
 void processarEventosAoIntervalo();
 
+// Esc pressed on the pop-up menu that is open (a menu bar's title opened),
+// as the user closes it; false when none is open.
+bool fecharMenuAberto();
+
 // A modal wait: pumps events (sleeping while there are none) until
 // `terminou` answers true or the application is closing down. Under the test
 // script it takes the next step of kind `tipo` instead, runs its action (which

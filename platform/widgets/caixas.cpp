@@ -56,22 +56,27 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
 int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens) {
     if (roteiro::ativo()) {
         std::string texto;
-        for (const auto& [numero, legenda] : itens) texto += legenda + "\n";
+        for (const auto& [numero, legenda] : itens) texto += (numero < 0 ? "(" + legenda + ")" : legenda) + "\n";
         const roteiro::Registro registro{"menu", titulo, texto, 0, 0};
         const int escolha = roteiro::consumir("menu", registro).resposta;
-        // Only a number the menu offered counts as a choice.
+        // Only a command the menu offered counts as a choice.
         for (const auto& item : itens)
-            if (item.first == escolha) return escolha;
+            if (item.first > 0 && item.first == escolha) return escolha;
         return 0;
     }
     QMenu menu;
     if (!titulo.empty()) menu.addSection(QString::fromStdString(titulo));
     for (const auto& [numero, legenda] : itens) {
+        if (numero == 0 && legenda == "-") {
+            menu.addSeparator();
+            continue;
+        }
         QAction* acao = menu.addAction(QString::fromStdString(legenda));
         acao->setData(numero);
+        acao->setEnabled(numero > 0);
     }
     QAction* escolhida = menu.exec(QCursor::pos());
-    return escolhida && escolhida->data().isValid() ? escolhida->data().toInt() : 0;
+    return escolhida && escolhida->data().isValid() && escolhida->data().toInt() > 0 ? escolhida->data().toInt() : 0;
 }
 
 int escolherDaLista(const std::string& titulo, const std::vector<std::string>& linhas,

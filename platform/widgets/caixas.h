@@ -19,13 +19,16 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
 
 void emitirBip();
 
-// One command of a pop-up menu: its number (above 0) and caption.
+// One row of a pop-up menu: its number and caption. A number above 0 is a
+// command; below 0 the row is shown disabled; 0 with the caption "-" is a
+// separator.
 using ItemMenuFlutuante = std::pair<int, std::string>;
 // Shows a pop-up menu at the mouse pointer, headed by `titulo`, and waits for
 // a choice: the chosen item's number, 0 when the menu is closed without one.
 // Under the test script the menu is not shown: it records itself (type
-// "menu", its captions one a line as the text) and takes the next "menu"
-// step, whose answer is the number chosen.
+// "menu", its rows one a line as the text: a command's caption, a disabled
+// row's caption in parentheses, a separator "-") and takes the next "menu"
+// step, whose answer is the number chosen (only a command's counts).
 int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens);
 
 // A small modal list of rows near the pointer, for a choice among a few

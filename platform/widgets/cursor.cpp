@@ -3,10 +3,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
 
 namespace plataforma {
 namespace {
 Cursor atual = Cursor::padrao;
+int quadro = 0;  // the busy picture shown, 0 none
 
 Qt::CursorShape forma(Cursor c) {
     switch (c) {
@@ -26,6 +30,9 @@ Qt::CursorShape forma(Cursor c) {
 
 void definirCursor(Cursor cursor) {
     atual = cursor;
+    // A busy picture stays while the pointer stays busy.
+    if (cursor == Cursor::ocupado && quadro > 0) return;
+    quadro = 0;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     // Every statement of a run sets the pointer again: when the shape shown
     // is already that one, replacing it would only send the same request to
@@ -37,6 +44,29 @@ void definirCursor(Cursor cursor) {
 }
 
 Cursor cursorAtual() { return atual; }
+
+void definirQuadroCursorOcupado(int novo) {
+    if (novo < 1 || novo > 12) return;
+    atual = Cursor::ocupado;
+    quadro = novo;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    // A dial with its hand at the twelfth of a turn the picture stands for.
+    QPixmap figura(32, 32);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+    const double angulo = novo * 3.14159265358979 / 6;
+    p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 16), QPointF(16 + 10 * std::sin(angulo), 16 - 10 * std::cos(angulo)));
+    p.end();
+    QApplication::restoreOverrideCursor();
+    QApplication::setOverrideCursor(QCursor(figura, 16, 16));
+}
+
+int quadroCursorOcupado() { return quadro; }
 
 PontoTela posicaoPonteiroTela() {
     const QPoint p = QCursor::pos();

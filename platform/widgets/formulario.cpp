@@ -599,6 +599,8 @@ void Grupo::definirVisivel(bool visivel) {
     if (dados_->widget) dados_->widget->setVisible(visivel);
 }
 void* Grupo::widget() { return dados_->widget.data(); }
+int Grupo::larguraSugerida() const { return dados_->widget ? dados_->widget->sizeHint().width() : 0; }
+int Grupo::alturaSugerida() const { return dados_->widget ? dados_->widget->sizeHint().height() : 0; }
 
 // ---------------------------------------------------------------- check box
 

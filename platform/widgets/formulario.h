@@ -233,6 +233,9 @@ public:
     bool visivel() const;
     void definirVisivel(bool visivel);
     void* widget();
+    // The size its controls ask for (pixels).
+    int larguraSugerida() const;
+    int alturaSugerida() const;
 
 private:
     struct Dados;

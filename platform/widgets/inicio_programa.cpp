@@ -1,8 +1,10 @@
 // Qt implementation of the start-up services: event loop, single instance,
 // user's language and data folder, splash window.
 #include "platform/widgets/inicio_programa.h"
+#include "platform/widgets/figura_programa.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -97,10 +99,21 @@ protected:
 
 struct JanelaAbertura::Dados {
     QPointer<WidgetAbertura> widget;
+    bool ponteiro = false;  // the pointer shows the program's picture
+    qint64 figuraPonteiro = 0;  // that picture's key, to know it again
+    int xPonteiro = 0;      // the pixel of the splash the pointer was last put on
 };
 
+namespace {
+// Where the pointer stands on the splash: on the progress line's head.
+constexpr int yPonteiro = 136;
+}  // namespace
+
 JanelaAbertura::JanelaAbertura() : dados_(std::make_unique<Dados>()) { dados_->widget = new WidgetAbertura; }
-JanelaAbertura::~JanelaAbertura() { delete dados_->widget.data(); }
+JanelaAbertura::~JanelaAbertura() {
+    entregarPonteiro();
+    delete dados_->widget.data();
+}
 void JanelaAbertura::definirTextos(const std::string& titulo, const std::string& data,
                                    const std::string& endereco) {
     if (!dados_->widget) return;
@@ -110,15 +123,34 @@ void JanelaAbertura::definirTextos(const std::string& titulo, const std::string&
     dados_->widget->update();
 }
 void JanelaAbertura::mostrar() {
-    if (!dados_->widget) return;
-    if (QScreen* tela = QGuiApplication::primaryScreen())
-        dados_->widget->move(tela->geometry().center() - dados_->widget->rect().center());
-    dados_->widget->show();
-    dados_->widget->repaint();
+    WidgetAbertura* w = dados_->widget;
+    if (!w) return;
+    if (QScreen* tela = QGuiApplication::primaryScreen()) w->move(tela->geometry().center() - w->rect().center());
+    w->show();
+    w->repaint();
+    // The start-up has the pointer: it shows the program's picture and
+    // stands on the head of the progress line, which it leads across.
+    if (!dados_->ponteiro) {
+        const QPixmap figura = figuraDoPrograma(32);
+        dados_->figuraPonteiro = figura.cacheKey();
+        QApplication::setOverrideCursor(QCursor(figura, 16, 16));
+        dados_->ponteiro = true;
+    }
+    dados_->xPonteiro = static_cast<int>(w->progresso);
+    QCursor::setPos(w->mapToGlobal(QPoint(dados_->xPonteiro, yPonteiro)));
 }
 void JanelaAbertura::esconder() {
     if (dados_->widget) dados_->widget->hide();
 }
+void JanelaAbertura::entregarPonteiro() {
+    if (!dados_->ponteiro) return;
+    dados_->ponteiro = false;
+    // Only the splash's own picture goes: a pointer the main window has set
+    // since (its pencil) replaced it already.
+    const QCursor* mostrado = QApplication::overrideCursor();
+    if (mostrado && mostrado->pixmap().cacheKey() == dados_->figuraPonteiro) QApplication::restoreOverrideCursor();
+}
+bool JanelaAbertura::temPonteiro() const { return dados_->ponteiro; }
 bool JanelaAbertura::visivel() const { return dados_->widget && dados_->widget->isVisible(); }
 void JanelaAbertura::tique() {
     WidgetAbertura* w = dados_->widget;
@@ -127,6 +159,11 @@ void JanelaAbertura::tique() {
     w->progresso += 0.1;
     if (w->progresso > w->width() - 40) w->progresso = 62;
     if (w->isVisible() && static_cast<int>(w->progresso * 10) % 20 == 0) w->repaint();
+    // The pointer leads the line, a pixel at a time, while the splash has it.
+    if (dados_->ponteiro && w->isVisible() && static_cast<int>(w->progresso) != dados_->xPonteiro) {
+        dados_->xPonteiro = static_cast<int>(w->progresso);
+        QCursor::setPos(w->mapToGlobal(QPoint(dados_->xPonteiro, yPonteiro)));
+    }
 }
 
 }  // namespace plataforma

@@ -33,11 +33,19 @@ public:
     JanelaAbertura();
     ~JanelaAbertura();
     void definirTextos(const std::string& titulo, const std::string& data, const std::string& endereco);
+    // Shown, centred on the screen. The start-up then has the mouse pointer:
+    // it shows the program's picture and stands on the head of the progress
+    // line, which each tick moves on.
     void mostrar();
     void esconder();
     bool visivel() const;
     // One step of the progress line (wraps at the right edge).
     void tique();
+    // The start-up hands the pointer over to the main window: the picture
+    // goes (unless the window has set its own pointer over it already) and
+    // the ticks move it no more.
+    void entregarPonteiro();
+    bool temPonteiro() const;
 
 private:
     struct Dados;

@@ -1,5 +1,6 @@
 // Qt implementation of the main window, its menus, tool bars and status bar.
 #include "platform/widgets/janela.h"
+#include "platform/widgets/figura_programa.h"
 #include "platform/widgets/eventos_qt.h"
 #include "platform/widgets/menus_qt.h"
 #include "platform/widgets/progresso.h"
@@ -251,6 +252,11 @@ void BarraFerramentas::definirHabilitado(int botao, bool habilitado) {
         b->habilitado = habilitado;
         if (b->acao) b->acao->setEnabled(habilitado);
     }
+}
+bool BarraFerramentas::habilitadoNaTela(int botao) const {
+    const BotaoBarra* b = dados_->botao(botao);
+    if (!b) return false;
+    return b->acao ? b->acao->isEnabled() : b->habilitado;
 }
 bool BarraFerramentas::botaoVisivel(int botao) const {
     const BotaoBarra* b = dados_->botao(botao);
@@ -740,22 +746,8 @@ void JanelaPrincipal::definirIcone(const std::string& arquivo) {
         dados_->janela->setWindowIcon(QIcon(QString::fromStdString(arquivo)));
         return;
     }
-    // The program's own icon, drawn as its SVG file draws it (a steel sheet
-    // with a cut circle and the torch's path), so that no image plug-in is
-    // needed at run time.
-    QPixmap figura(64, 64);
-    figura.fill(Qt::transparent);
-    QPainter p(&figura);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 52, 70), 2));
-    p.setBrush(QColor(150, 162, 178));
-    p.drawRoundedRect(6, 10, 52, 44, 4, 4);
-    p.setPen(QPen(QColor(255, 200, 0), 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(26, 32), 11, 11);
-    p.setPen(QPen(QColor(220, 40, 30), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(42, 20), QPointF(52, 44));
-    p.end();
+    // The program's own icon, drawn as its SVG file draws it.
+    const QPixmap figura = figuraDoPrograma(64);
     dados_->janela->setWindowIcon(QIcon(figura));
     // Every other window of the program shows it too.
     QApplication::setWindowIcon(QIcon(figura));
@@ -863,8 +855,18 @@ bool JanelaPrincipal::menuHabilitado(int item) const {
 void JanelaPrincipal::definirMenuHabilitado(int item, bool habilitado) {
     if (ItemMenu* i = dados_->menus.item(item)) {
         i->habilitado = habilitado;
-        if (i->acao) i->acao->setEnabled(habilitado);
+        habilitarAcaoMenu(*i);
     }
+}
+bool JanelaPrincipal::menuVisivelNaTela(int item) const {
+    const ItemMenu* i = dados_->menus.item(item);
+    if (!i) return false;
+    return i->acao ? i->acao->isVisible() : i->visivel;
+}
+bool JanelaPrincipal::menuHabilitadoNaTela(int item) const {
+    const ItemMenu* i = dados_->menus.item(item);
+    if (!i) return false;
+    return i->acao ? i->acao->isEnabled() : i->habilitado;
 }
 bool JanelaPrincipal::menuMarcado(int item) const {
     return dados_->menus.marcado(item);

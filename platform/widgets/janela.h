@@ -60,6 +60,8 @@ public:
     void definirValor(int botao, bool pressionado);
     bool habilitado(int botao) const;
     void definirHabilitado(int botao, bool habilitado);
+    // The button's enabled state as the user sees it on the screen.
+    bool habilitadoNaTela(int botao) const;
     bool botaoVisivel(int botao) const;
     void definirBotaoVisivel(int botao, bool visivel);
     int topoBotao(int botao) const;  // pixels inside the bar
@@ -180,6 +182,10 @@ public:
     void definirMenuVisivel(int item, bool visivel);
     bool menuHabilitado(int item) const;
     void definirMenuHabilitado(int item, bool habilitado);
+    // What the user sees of the item on the screen: its toolkit action shown
+    // and enabled (the record's state where the window has no menu bar).
+    bool menuVisivelNaTela(int item) const;
+    bool menuHabilitadoNaTela(int item) const;
     bool menuMarcado(int item) const;
     void definirMenuMarcado(int item, bool marcado);
     // An item chosen (a command item, not a sub-menu title).

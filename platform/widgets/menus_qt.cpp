@@ -3,6 +3,11 @@
 
 namespace plataforma {
 
+void habilitarAcaoMenu(ItemMenu& item) {
+    if (item.menu) item.menu->setEnabled(item.habilitado);
+    if (item.acao) item.acao->setEnabled(item.habilitado);
+}
+
 int MenusQt::adicionar(int pai, const std::string& legenda, const std::string& tag, QMenuBar* barra, QWidget* dono,
                        const std::function<void(int)>& aoAbrir, const std::function<void(int)>& aoEscolher) {
     if (pai != 0 && !item(pai)) return 0;
@@ -35,7 +40,7 @@ int MenusQt::adicionar(int pai, const std::string& legenda, const std::string& t
         itemPai.menu = sub;
         itemPai.acao = sub->menuAction();
         itemPai.acao->setVisible(itemPai.visivel);
-        itemPai.acao->setEnabled(itemPai.habilitado);
+        habilitarAcaoMenu(itemPai);
     }
     ItemMenu& alvo = itens[static_cast<size_t>(id)];
     if (legenda == "-") {

@@ -21,6 +21,12 @@ struct ItemMenu {
     QMenu* menu = nullptr;    // created when the item gets children
 };
 
+// Puts the item's enabled state on its toolkit objects. A sub-menu head is
+// disabled on its menu too: the toolkit enables a menu's title action again
+// whenever the menu's owner window is enabled again (after a modal window),
+// unless the menu itself was disabled.
+void habilitarAcaoMenu(ItemMenu& item);
+
 struct MenusQt {
     std::vector<ItemMenu> itens{1};  // 0 is the menu bar
     ItemMenu* item(int id) { return id >= 1 && id < static_cast<int>(itens.size()) ? &itens[id] : nullptr; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/arquivos.h"
+#include "platform/interacao.h"
 #include "platform/processos.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -36,7 +37,7 @@ std::optional<Marca> marcaDoArquivo(const std::string& caminho) {
 
 }  // namespace
 
-bool converterDWG(std::string& arquivo, int32_t limiteMs) {
+bool converterDWG(std::string& arquivo, int32_t limiteMs, const std::function<void(bool esperando)>& avisarEspera) {
     if (!arquivo.empty() && arquivo.front() == '"') arquivo.erase(0, 1);
     if (const size_t aspa = arquivo.find('"'); aspa != std::string::npos && aspa + 1 == arquivo.size())
         arquivo.pop_back();
@@ -55,14 +56,32 @@ bool converterDWG(std::string& arquivo, int32_t limiteMs) {
     const auto antes = marcaDoArquivo(plataforma::caminhoNativo(saida));
     int32_t processo = 0;
     std::string motivo;
-    // The path reaches the converter as one argument, blanks and all.
-    if (!plataforma::iniciarProcesso(programaConversorDWG, {plataforma::caminhoNativo(arquivo), "DXF"}, processo,
-                                     motivo)) {
+    // The wait is shown from before the start to its end, however it ends.
+    struct Espera {
+        const std::function<void(bool)>& avisar;
+        explicit Espera(const std::function<void(bool)>& a) : avisar(a) {
+            plataforma::interacao().definirCursor(plataforma::Cursor::ocupado);
+            if (avisar) avisar(true);
+        }
+        ~Espera() {
+            if (avisar) avisar(false);
+            plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
+        }
+    };
+    bool iniciado = false, esgotado = false, interrompido = false;
+    {
+        const Espera espera(avisarEspera);
+        // The path reaches the converter as one argument, blanks and all.
+        iniciado = plataforma::iniciarProcesso(programaConversorDWG, {plataforma::caminhoNativo(arquivo), "DXF"},
+                                               processo, motivo);
+        if (iniciado) plataforma::aguardarFimProcesso(processo, limiteMs, esgotado, interrompido);
+    }
+    if (!iniciado) {
         reportarErro(mensagemConversorAusente, programaConversorDWG, motivo, "", true);
         return false;
     }
-    bool esgotado = false;
-    plataforma::aguardarFimProcesso(processo, limiteMs, esgotado);
+    // Esc: the user knows why the import stops.
+    if (interrompido) return false;
     if (esgotado) {
         reportarErro(mensagemTempoEsgotado, arquivo, "", "", true);
         return false;

@@ -18,6 +18,7 @@
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/janela_ajuda.h"
 #include "windows/app/calculator/janela_calculadora.h"
+#include "windows/app/dialogs/janela_painel.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/view/ferramentas_vista.h"
@@ -309,6 +310,30 @@ TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
     EXPECT_EQ(p.abaAtual(), antes);
     EXPECT_TRUE(p.abaHabilitada(PainelParametros::abaParametros));
     EXPECT_EQ(modoCalculadora(), "");
+}
+
+// Opened on its own, from the Geometry menu or the Modify Geometry menu, the
+// calculator's page takes the room of its line and keys in the window, also
+// the first time, when its tab is the current one already.
+TEST_F(CalculadoraTeste, OpenedOnItsOwnTheCalculatorHasRoomForItsLineAndKeys) {
+    for (const auto& [secao, linha] : {std::pair<const char*, int32_t>{"G1", 8}, {"EDTGEO", 12}}) {
+        SCOPED_TRACE(secao);
+        JanelaPainel& painel = JanelaPainel::instancia();
+        int largura = 0, altura = 0, larguraPagina = 1, alturaPagina = 1;
+        roteiro::acrescentar({"calculadora", 0, "", [&] {
+                                  largura = painel.janela.larguraSugerida();
+                                  altura = painel.janela.alturaSugerida();
+                                  larguraPagina = painel.paginaCalculadora.larguraSugerida();
+                                  alturaPagina = painel.paginaCalculadora.alturaSugerida();
+                              }});
+        const int item = janela_->itemMenuDaLinha(secao, linha);
+        ASSERT_NE(item, 0);
+        janela_->janela.escolherMenu(item);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_GT(larguraPagina, 100);
+        EXPECT_GE(largura, larguraPagina);
+        EXPECT_GT(altura, alturaPagina);
+    }
 }
 
 // The command language's value prompt and the simulation's corrector ask

@@ -110,9 +110,60 @@ std::set<std::string> lerLista() {
     return lista;
 }
 
+// File > Open cancelled: a modal window shown and closed over the main
+// window, which the open disables while it runs.
+void abrirECancelar(JanelaPrincipal& j) {
+    cancelarTudo(j);
+    const int i = j.tb(11).indice("r2");
+    ASSERT_NE(i, 0);
+    j.tb(11).clicar(i);
+    roteiro::limpar();
+    responderComoUsuario();
+}
+
+// Each menu item and bar button as the user sees it on the screen against
+// what the command tables made of it: shown and enabled where its record
+// and every head above it are.
+void compararComATela(JanelaPrincipal& j, const std::string& momento) {
+    std::vector<int> pendentes = j.janela.itensMenu(0);
+    while (!pendentes.empty()) {
+        const int item = pendentes.back();
+        pendentes.pop_back();
+        for (int filho : j.janela.itensMenu(item)) pendentes.push_back(filho);
+        if (j.janela.legendaMenu(item) == "-") continue;
+        EXPECT_EQ(j.janela.menuVisivelNaTela(item), j.janela.menuVisivel(item))
+            << momento << ": menu item " << j.janela.legendaMenu(item);
+        // A hidden item counts as disabled on the screen.
+        if (j.janela.menuVisivel(item))
+            EXPECT_EQ(j.janela.menuHabilitadoNaTela(item), j.janela.menuHabilitado(item))
+                << momento << ": menu item " << j.janela.legendaMenu(item);
+    }
+    for (int32_t grupo : indicesBarras) {
+        plataforma::BarraFerramentas& barra = j.tb(grupo);
+        for (int botao = 1; botao <= barra.contar(); ++botao)
+            if (barra.botaoVisivel(botao))
+                EXPECT_EQ(barra.habilitadoNaTela(botao), barra.habilitado(botao))
+                    << momento << ": bar " << grupo << " " << barra.chave(botao);
+    }
+}
+
+TEST_F(JanelaTeste, MenusAndBarsShowTheStateTheTablesGiveThemAfterAModalWindow) {
+    JanelaPrincipal& j = iniciar("");
+    compararComATela(j, "after start-up");
+    abrirECancelar(j);
+    compararComATela(j, "after a modal window");
+    // The 3D export is offered disabled, and stays so.
+    const int exportar3D = j.itemMenuDaLinha("DXF2", 4);
+    ASSERT_NE(exportar3D, 0);
+    EXPECT_FALSE(j.janela.menuHabilitadoNaTela(exportar3D));
+}
+
 TEST_F(JanelaTeste, TheKeysThatAnswerNotEnabledAreTheListedOnes) {
     JanelaPrincipal& j = iniciar("");
     habilitarComandosSaidaNC(true);
+    // The census walks the window as a user finds it after some work: a
+    // modal window has been shown and closed.
+    abrirECancelar(j);
     std::set<std::string> achadas;
     for (int32_t grupo : indicesBarras) {
         if (grupo == 0) continue;  // the group bar only opens the other bars
@@ -138,10 +189,11 @@ TEST_F(JanelaTeste, TheKeysThatAnswerNotEnabledAreTheListedOnes) {
         }
         if (j.janela.paiMenu(item) == 0) continue;
         // A hidden menu (the ISO files menu), or an item under a disabled
-        // head (the 3D export's), is out of the user's reach.
+        // head (the 3D export's), is out of the user's reach: as the screen
+        // shows them, not as the records say.
         bool alcancavel = true;
         for (int k = item; k != 0 && alcancavel; k = j.janela.paiMenu(k))
-            alcancavel = j.janela.menuVisivel(k) && j.janela.menuHabilitado(k);
+            alcancavel = j.janela.menuVisivelNaTela(k) && j.janela.menuHabilitadoNaTela(k);
         if (!alcancavel) continue;
         std::string caminho = j.janela.legendaMenu(item);
         for (int pai = j.janela.paiMenu(item); pai != 0; pai = j.janela.paiMenu(pai))

@@ -225,7 +225,8 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
     }
 }
 
-// The key "P" offers the point tools in a menu; the chosen one runs.
+// The key "P" offers the point tools in a menu, with the rows' separator
+// before the profiles; the chosen one runs.
 TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
     JanelaPrincipal& j = abrir();
     roteiro::acrescentar({"menu", 1, "", nullptr});
@@ -236,7 +237,7 @@ TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
     std::string menu;
     for (const auto& r : roteiro::registros())
         if (r.tipo == "menu") menu = r.texto;
-    EXPECT_EQ(menu, "&Point\n&Intersection\n&XY\nP&rojection\nPr&ofile\n&Stored profile\n");
+    EXPECT_EQ(menu, "&Point\n&Intersection\n&XY\nP&rojection\n-\nPr&ofile\n&Stored profile\n");
 }
 
 // A click on empty space places a point there; a pair without crossing is

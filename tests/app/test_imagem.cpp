@@ -3,6 +3,7 @@
 // picture (read by an independent reader), and a choice cancelled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -79,10 +80,16 @@ int32_t inteiroLE(const std::string& bytes, size_t posicao) {
 
 }  // namespace
 
-// The bitmap has the pixel size of the marked window; the sketch keeps its view.
+// The bitmap has the pixel size of the marked window; the sketch is then
+// fitted to the box of its last extents pass, whatever it showed before.
 TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    // The whole drawing (its box found), then zoomed in on a corner, as a
+    // user marks a small window.
+    j.janela.superficie().simularTecla('V', 0, "v");
+    for (int i = 0; i < 5; ++i) j.janela.superficie().simularTecla('Z', 0, "z");
     const Vista antes = vistas[0];
+    ASSERT_GT(antes.xMax, antes.xMin);
     const std::string bmp = pasta_ / "janela.bmp";
     exportar(j, 2, bmp);
     EXPECT_TRUE(roteiro::vazio());
@@ -96,7 +103,13 @@ TEST_F(ImagemTeste, BitmapFileHasTheMarkedWindowsSize) {
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_NEAR(inteiroLE(bytes, 18), 240, 1);
     EXPECT_NEAR(std::abs(inteiroLE(bytes, 22)), 160, 1);
-    EXPECT_EQ(vistas[0], antes);
+    // The box centred, in the surface's proportions, with a fifth more height.
+    const double w = j.j0(0)->largura(), h = j.j0(0)->altura();
+    const double dx = antes.xMax - antes.xMin, dy = antes.yMax - antes.yMin;
+    EXPECT_NEAR(vistas[0].centroX, (antes.xMin + antes.xMax) / 2, 1e-3);
+    EXPECT_NEAR(vistas[0].centroY, (antes.yMin + antes.yMax) / 2, 1e-3);
+    EXPECT_NEAR(vistas[0].altura, 1.2 * std::max(dy, dx * h / w), 1e-3);
+    EXPECT_NE(vistas[0].altura, antes.altura);
     EXPECT_EQ(vistaAtual, 0);
 }
 

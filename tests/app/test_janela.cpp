@@ -37,6 +37,7 @@
 #include "platform/arquivos.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/cursor.h"
+#include "platform/widgets/formulario.h"
 #include "platform/widgets/janela_ajuda.h"
 #include "platform/widgets/inicio_programa.h"
 #include "vocabulary/celulas_palavras.h"
@@ -964,6 +965,29 @@ TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
     EXPECT_FALSE(janelaPrincipal().esconderAbertura) << "the splash outlives the start-up";
 }
 
+// The splash has the pointer while the program starts: it stands on the
+// splash and each tenth tick of the loading moves it a pixel on; once the
+// main window is there the pointer is the window's (the pencil) and the
+// ticks leave it alone.
+TEST_F(JanelaTeste, TheSplashLeadsThePointerUntilTheMainWindowTakesIt) {
+    plataforma::JanelaAbertura splash;
+    splash.mostrar();
+    EXPECT_TRUE(splash.temPonteiro());
+    const plataforma::PontoTela antes = plataforma::posicaoPonteiroTela();
+    for (int i = 0; i < 25; ++i) splash.tique();
+    const plataforma::PontoTela depois = plataforma::posicaoPonteiroTela();
+    EXPECT_EQ(depois.x, antes.x + 2);
+    EXPECT_EQ(depois.y, antes.y);
+    roteiro::limpar();
+    responderComoUsuario();
+    iniciarJanelas("", &splash);
+    EXPECT_FALSE(splash.temPonteiro());
+    EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
+    const plataforma::PontoTela entregue = plataforma::posicaoPonteiroTela();
+    for (int i = 0; i < 25; ++i) splash.tique();
+    EXPECT_EQ(plataforma::posicaoPonteiroTela().x, entregue.x);
+}
+
 // What the user sees of paths is native: the caption, the untitled name, the
 // recent files (also an entry stored in the Windows style) and the folders
 // of the settings file hold no backslash; names may hold several dots.
@@ -1095,6 +1119,80 @@ TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
     ASSERT_EQ(documentoAtual.programa.ultimaLinha, 1);
     EXPECT_EQ(documentoAtual.programa.linhas[1].texto, "DXF, \"" + (pasta_ / "peca.DXF") + "\", " + palavraChave(kw::NCT));
     EXPECT_EQ(documentoAtual.numLinhas, 1);
+}
+
+// During a run the pointer shows the busy pictures one after the other, one
+// a second, and the stop key held meanwhile stops the run after the question.
+TEST_F(JanelaTeste, ARunShowsTheBusyPicturesInTurnAndStopsOnF10) {
+    JanelaPrincipal& j = iniciar("");
+    const std::string programa = escreverPrograma("longo.kvc", "[S]=0\r\nFOR, I1, TO20000000, STEP1\r\n[S]=(S+1)\r\nNEXT\r\n");
+    std::vector<int> quadros;
+    bool ocupado = true;
+    plataforma::Temporizador relogio;
+    relogio.aoDisparar = [&] {
+        const int q = plataforma::quadroCursorOcupado();
+        if (q == 0 || (!quadros.empty() && quadros.back() == q)) return;
+        quadros.push_back(q);
+        ocupado = ocupado && plataforma::cursorAtual() == plataforma::Cursor::ocupado;
+        // Two pictures seen: the user holds the stop key.
+        if (quadros.size() == 2) plataforma::definirTecla(plataforma::teclaF10, true);
+    };
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
+    roteiro::responderCaixa(plataforma::respostaSim);
+    relogio.ligar(50);
+    const auto inicio = std::chrono::steady_clock::now();
+    j.arquivoClick("r2");
+    relogio.desligar();
+    plataforma::definirTecla(plataforma::teclaF10, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
+    ASSERT_EQ(quadros.size(), 2u);
+    EXPECT_EQ(quadros[1], quadros[0] % 12 + 1);
+    EXPECT_TRUE(ocupado);
+    ASSERT_FALSE(caixasMostradas().empty());
+    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(1501)), std::string::npos) << caixasMostradas()[0];
+    EXPECT_EQ(plataforma::quadroCursorOcupado(), 0);
+    EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
+}
+
+// While the converter works the pointer is busy and the status bar says
+// that Esc ends the wait; Esc on the window ends it at once, with nothing
+// stored and no box, and the bar and the pointer come back.
+TEST_F(JanelaTeste, EscEndsTheWaitForTheDwgConverter) {
+    JanelaPrincipal& j = iniciar("");
+    const std::string conversor = pasta_ / "conversor.sh";
+    escreverArquivo(conversor, "#!/bin/sh\nexec sleep 30\n");
+    fs::permissions(conversor, fs::perms::owner_all);
+    const std::string antes = programaConversorDWG;
+    programaConversorDWG = conversor;
+    const std::string dwg = pasta_ / "peca.dwg";
+    escreverArquivo(dwg, "DWG");
+    const int32_t linhas = documentoAtual.programa.ultimaLinha;
+    std::string painel;
+    plataforma::Cursor cursor = plataforma::Cursor::padrao;
+    plataforma::Temporizador relogio;
+    relogio.aoDisparar = [&] {
+        relogio.desligar();
+        painel = j.janela.textoStatus(4);
+        cursor = plataforma::cursorAtual();
+        j.janela.superficie().simularTecla(27, 0);
+    };
+    roteiro::limpar();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dwg, nullptr});
+    roteiro::acrescentar({"parametros", 1, "", nullptr});
+    roteiro::acrescentar({"processo", 0, "", [&] { relogio.ligar(300); }});
+    const auto inicio = std::chrono::steady_clock::now();
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    programaConversorDWG = antes;
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+    EXPECT_EQ(painel, obterMensagemGeral(151));
+    EXPECT_EQ(cursor, plataforma::Cursor::ocupado);
+    EXPECT_EQ(j.janela.textoStatus(4), "");
+    EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
+    EXPECT_TRUE(roteiro::vazio());
 }
 
 // The export writes the drawing to the chosen file; No to the overwrite

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "platform/widgets/aplicacao.h"
 #include "model/documento.h"
 #include "windows/app/dialogs/painel_parametros.h"
 #include "statements/nesting/aplicacao.h"
@@ -86,6 +87,30 @@ protected:
     std::string pastaPrograma(const std::string& nome) const { return pasta_ / nome; }
     std::string pastaTroca() const { return instalacao_->instalacao() + "/Koskar"; }
 };
+
+// The automatic nesting is offered disabled while its program is missing;
+// once it is installed, the next click on a title of the menu bar offers it,
+// and removing the program later does not take it back.
+TEST_F(NestingExterno, AMenuTitleOpenedOffersTheAutomaticNestingOnceItsProgramIsThere) {
+    JanelaPrincipal& j = iniciar("");
+    const int item = j.itemMenuDaLinha("DXF2", 5);
+    ASSERT_NE(item, 0);
+    const int titulo = j.janela.paiMenu(item);
+    ASSERT_NE(titulo, 0);
+    auto clicarTitulo = [&] {
+        ASSERT_TRUE(j.janela.simularCliqueNaBarraDeMenus(titulo));
+        EXPECT_TRUE(plataforma::fecharMenuAberto());
+    };
+    EXPECT_FALSE(j.janela.menuHabilitadoNaTela(item));
+    clicarTitulo();
+    EXPECT_FALSE(j.janela.menuHabilitadoNaTela(item));
+    instalarPrograma("-");
+    clicarTitulo();
+    EXPECT_TRUE(j.janela.menuHabilitadoNaTela(item));
+    fs::remove(instalacao_->edicao() + "/Koskar.exe");
+    clicarTitulo();
+    EXPECT_TRUE(j.janela.menuHabilitadoNaTela(item));
+}
 
 // Each stand-in program and what the import leaves in the program: the
 // placements inside the sheet, numbered on; one outside the sheet dropped

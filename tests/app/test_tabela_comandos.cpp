@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "windows/app/main/tabela_comandos.h"
+#include "platform/roteiro.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
 
@@ -262,6 +263,37 @@ TEST_F(TabelaComandosTeste, EmptyRowListsLeaveAnEmptyTable) {
     EXPECT_EQ(tabelaComandos.numSecoes(), 0);
     EXPECT_EQ(tabelaComandos.secoes.size(), 1u);
     EXPECT_EQ(localizarTabelaParametros("TOP"), 0);
+}
+
+// A section shown as a pop-up menu keeps its separators and shows its rows
+// numbered below zero, and the rows the mask names, disabled: they are seen
+// and cannot be chosen. The "ESC" row is the menu's own closing.
+TEST_F(TabelaComandosTeste, PopUpMenusShowSeparatorsAndDisabledRows) {
+    namespace roteiro = plataforma::roteiro;
+    linhasGerais = {"POP,00,Choose", "POP,00,ESC", "POP,01,One", "POP,-02,Two", "POP,00,-", "POP,03,Three"};
+    lerSecoesGerais();
+    struct Caso {
+        const char* mascara;
+        int escolha;      // the menu's number the user takes (a row's position)
+        int32_t linha;    // the row's number handed back
+        const char* menu; // the rows as the menu shows them
+    };
+    const Caso casos[] = {
+        {"", 2, 1, "One\n(Two)\n-\nThree\n"},
+        {"", 3, 0, "One\n(Two)\n-\nThree\n"},
+        {"", 5, 3, "One\n(Two)\n-\nThree\n"},
+        {"//", 2, 0, "(One)\n(Two)\n-\nThree\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " " + std::to_string(c.escolha));
+        roteiro::limpar();
+        roteiro::acrescentar({"menu", c.escolha, "", nullptr});
+        EXPECT_EQ(escolherLinhaDaSecao(secao("POP"), c.mascara, true), c.linha);
+        ASSERT_EQ(roteiro::registros().size(), 1u);
+        EXPECT_EQ(roteiro::registros()[0].titulo, "Choose");
+        EXPECT_EQ(roteiro::registros()[0].texto, c.menu);
+    }
+    roteiro::limpar();
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 // user sees are written to ORVANE_CAPTURA_DIR when it is set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,80 @@ TEST_F(UsoJanelaTeste, TheHelpMenuShowsTheManual) {
     plataforma::processarEventos();
     EXPECT_TRUE(manual.visivel());
     EXPECT_TRUE(caixasMostradas().empty());
+}
+
+namespace {
+// A caption as the manual writes it: no accelerator mark, no accent on the
+// "i" of "Vídeo", no blanks around.
+std::string comoNoManual(std::string texto) {
+    texto.erase(std::remove(texto.begin(), texto.end(), '&'), texto.end());
+    std::replace(texto.begin(), texto.end(), '\n', ' ');
+    for (size_t p; (p = texto.find("\xc3\xad")) != std::string::npos;) texto.replace(p, 2, "i");
+    const size_t a = texto.find_first_not_of(' '), b = texto.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : texto.substr(a, b - a + 1);
+}
+}  // namespace
+
+// The manual names the menus the window shows and the folders the program
+// writes to: the titles of the menu bar, each menu path it writes as
+// "A &rarr; B" in emphasis, and the folder of the ISO program.
+TEST_F(UsoJanelaTeste, TheManualNamesTheMenusAndFoldersTheProgramHas) {
+    JanelaPrincipal& j = iniciar("");
+    const std::string html = lerArquivo(std::string(ORVANE_FONTES) + "/recursos/ajuda/manual.html");
+    ASSERT_FALSE(html.empty());
+    std::set<std::string> titulos;
+    for (int t : j.janela.itensMenu(0))
+        if (j.janela.menuVisivelNaTela(t)) titulos.insert(comoNoManual(j.janela.legendaMenu(t)));
+    // "Menu bar at the top: A, B, ... and Z."
+    const std::string chave = "<b>Menu bar</b> at the top:";
+    const size_t inicio = html.find(chave);
+    ASSERT_NE(inicio, std::string::npos);
+    std::string lista = html.substr(inicio + chave.size(), html.find('.', inicio) - inicio - chave.size());
+    for (char& c : lista) if (c == '\n') c = ' ';
+    if (const size_t e = lista.rfind(" and "); e != std::string::npos) lista.replace(e, 5, ", ");
+    std::set<std::string> nomeados;
+    for (size_t a = 0; a <= lista.size();) {
+        const size_t b = std::min(lista.find(',', a), lista.size());
+        nomeados.insert(comoNoManual(lista.substr(a, b - a)));
+        a = b + 1;
+    }
+    EXPECT_EQ(nomeados, titulos);
+    // Each emphasised path "A &rarr; B &rarr; C" names menu items, each under
+    // the one before.
+    std::function<bool(const std::vector<int>&, const std::vector<std::string>&, size_t)> caminho =
+        [&](const std::vector<int>& itens, const std::vector<std::string>& partes, size_t k) {
+            for (int item : itens)
+                if (comoNoManual(j.janela.legendaMenu(item)) == partes[k] &&
+                    (k + 1 == partes.size() || caminho(j.janela.itensMenu(item), partes, k + 1)))
+                    return true;
+            return false;
+        };
+    std::vector<int> todos, pendentes = j.janela.itensMenu(0);
+    while (!pendentes.empty()) {
+        const int item = pendentes.back();
+        pendentes.pop_back();
+        todos.push_back(item);
+        for (int f : j.janela.itensMenu(item)) pendentes.push_back(f);
+    }
+    int caminhos = 0;
+    for (size_t p = 0; (p = html.find("<em>", p)) != std::string::npos; ++p) {
+        const std::string em = html.substr(p + 4, html.find("</em>", p) - p - 4);
+        if (em.find(" &rarr; ") == std::string::npos) continue;
+        std::vector<std::string> partes;
+        for (size_t a = 0; a <= em.size();) {
+            const size_t b = std::min(em.find("&rarr;", a), em.size());
+            partes.push_back(comoNoManual(em.substr(a, b - a)));
+            a = b + 6;
+        }
+        ++caminhos;
+        EXPECT_TRUE(caminho(todos, partes, 0)) << em;
+    }
+    EXPECT_GT(caminhos, 0);
+    // END writes the ISO program beside the work files, in the edition's CLF folder.
+    const std::string clf = "Sarpel/CLF";
+    ASSERT_EQ(diretoriosSistema[3].substr(diretoriosSistema[3].size() - clf.size()), clf);
+    EXPECT_NE(html.find("~/.local/share/orvane/" + clf + "</code>"), std::string::npos);
+    EXPECT_EQ(html.find("~/.local/share/orvane/ISO"), std::string::npos);
 }
 
 // A shop's own copy in the installation's HELP folder is shown before the

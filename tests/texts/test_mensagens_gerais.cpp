@@ -137,6 +137,35 @@ TEST_F(MensagensGerais, EnglishEntriesCallersRelyOn) {
     EXPECT_EQ(obterMensagemGeral(764).rfind("e.mail: ", 0), 0u);
 }
 
+// The Portuguese texts of the nesting, bank and file messages, word for word
+// as the program has always shown them.
+TEST_F(MensagensGerais, PortugueseTextsStandAsTheProgramShowsThem) {
+    carregar(indiceIdioma[pt]);
+    const std::pair<CodigoMensagem, const char*> casos[] = {
+        {1, "Elemento inexistente."},
+        {610, "Banco de perfis não encontrado."},
+        {611, "Perfil não encontrado no banco."},
+        {704, "Existe um arquivo"},
+        {705, "deseja escrever por cima ?"},
+        {744, "Arquivo inexistente."},
+        {818, "Banco de perfis catalogados."},
+        {821, "Criar banco de perfis."},
+        {827, "Alterar nome do perfil no banco."},
+        {833, "Faltam os parâmetros da chapa."},
+        {941, "Mover aplicação de nesting."},
+        {942, "Inserir aplicação de nesting."},
+        {943, "Cancelar aplicação de nesting."},
+        {944, "Repetir aplicação de nesting."},
+        {1202, "Arquivo existente, Escrevo por cima ?"},
+        {1900, "Peça aplicada."},
+        {2204, "Total de peças colocado."},
+        {2205, "Aplicação excede total programado."},
+        {2206, "Perfil de peça aberto."},
+        {2301, "Chapa (m²)"},
+    };
+    for (const auto& [numero, texto] : casos) EXPECT_EQ(obterMensagemGeral(numero), texto) << numero;
+}
+
 TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
     const std::vector<std::string> mensagensEditorAntes = mensagensEditor;
     struct Caso { CodigoMensagem numero; std::string textos[4]; };
@@ -152,7 +181,7 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         {945, {"Restaurar controles.", "Ripristina controlli.", "Restaurar controles.", "Restaurar controles."}},
         {1201, {"Todos|*.*|texto|*.TXT|DXF|*.DXF", "Tutti|*.*|testo|*.TXT|DXF|*.DXF",
                 "All|*.*|text|*.TXT|DXF|*.DXF", "Todos|*.*|texto|*.TXT|DXF|*.DXF"}},
-        {2199, {"Confirma a sobra.", "", "Confirm left-over.", "Confirme el retal."}},
+        {2199, {"Confirmar retalho.", "", "Confirm left-over.", "Confirme el retal."}},
     };
     for (Lingua l : {pt, it, en, es}) {
         carregar(indiceIdioma[l]);

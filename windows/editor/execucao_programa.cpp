@@ -24,6 +24,7 @@
 #include "platform/widgets/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/widgets/cursor.h"
+#include "platform/widgets/formulario.h"
 #include "platform/widgets/teclado.h"
 #include "model/documento.h"
 #include "model/vistas.h"
@@ -66,6 +67,10 @@ void mostrarArvore(bool visivel) {
     if (arvoreDocumento) arvoreDocumento->definirVisivel(visivel);
 }
 
+// The busy picture shown last (1 to 12; 0 before the first): it runs on
+// from one run to the next.
+int quadroOcupado = 0;
+
 }  // namespace
 
 CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
@@ -87,8 +92,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
     for (;;) {
         linhaCorrente.executandoPrograma = true;
         limparTeclasPendentes();
-        estadoParada.abortado = false;
-        estadoParada.jaPerguntou = false;
+        estadoParada = EstadoParada{};
         layersDoPasso = documentoAtual.layersVisiveis;
         if (guardarVista) guardarOuRestaurarVista(false);
         if (servicosExecucao::limparSessao) servicosExecucao::limparSessao();
@@ -108,7 +112,21 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
 
-        const CodigoMensagem resultadoPasso = executarLinhasPrograma(modo, aguardarPasso);
+        CodigoMensagem resultadoPasso = 0;
+        {
+            // Once a second the pointer shows its next busy picture and the
+            // stop key is polled, also while one long statement runs.
+            plataforma::Temporizador relogio;
+            relogio.aoDisparar = [] {
+                quadroOcupado = quadroOcupado % 12 + 1;
+                plataforma::definirQuadroCursorOcupado(quadroOcupado);
+                verificarInterrupcaoAdiada();
+            };
+            relogio.ligar(1000);
+            resultadoPasso = executarLinhasPrograma(modo, aguardarPasso);
+        }
+        // A stop confirmed as the last line ended stops nothing after the run.
+        estadoParada.adiada = false;
         if (resultadoPasso != 0) resultado = resultadoPasso;
 
         plataforma::definirCursor(plataforma::Cursor::lapis);

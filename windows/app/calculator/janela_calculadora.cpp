@@ -60,9 +60,11 @@ struct JanelaCalculadora::Dados {
         abas.definirHabilitada(JanelaPainel::abaAninhada, false);
         const std::string l = legenda.texto();
         abas.definirLegenda(JanelaPainel::abaCalculadora, l.empty() ? legendaPagina : l);
-        // The parameter pages, out of sight, take no room.
+        // The parameter pages, out of sight, take no room; the keys, in
+        // sight, take theirs, also where their tab was the current one already.
         abas.definirSemEspacoForaDeVista(JanelaPainel::abaParametros, true);
         abas.definirSemEspacoForaDeVista(JanelaPainel::abaAninhada, true);
+        painel.acomodarPaginas();
     }
     void fecharPagina() {
         plataforma::ConjuntoAbas& abas = painel.abas;
@@ -70,6 +72,7 @@ struct JanelaCalculadora::Dados {
         abas.definirSemEspacoForaDeVista(JanelaPainel::abaAninhada, false);
         for (int i = 0; i < 4; ++i) abas.definirHabilitada(i, true);
         abas.definirAtual(antes.atual);
+        painel.acomodarPaginas();
         for (int i = 0; i < 4; ++i) {
             abas.definirHabilitada(i, antes.habilitada[i]);
             abas.definirLegenda(i, antes.legenda[i]);

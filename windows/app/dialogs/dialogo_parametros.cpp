@@ -1477,19 +1477,10 @@ int32_t mostrarMenuParametro(EstadoJanela& janela, std::string& chave, std::stri
     const int32_t secao = chave.empty() ? 0 : localizarTabelaParametros(chave);
     int32_t escolhido = 0;
     if (chave.empty() || secao != 0) {
-        const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
-        std::vector<plataforma::ItemMenuFlutuante> itens;
-        for (int32_t i = 1; i <= s.numItens() && static_cast<size_t>(i) < s.itens.size(); ++i) {
-            const ItemSecao& item = s.itens[static_cast<size_t>(i)];
-            const bool mascarada = item.indice > 0 && static_cast<size_t>(item.indice) <= mascara.size() &&
-                                   mascara[static_cast<size_t>(item.indice) - 1] == '/';
-            if (item.indice >= 0 && !mascarada) itens.emplace_back(i, item.rotulo);
-        }
-        const int posicao = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
+        escolhido = escolherLinhaDaSecao(tabelaComandos.secoes[static_cast<size_t>(secao)], mascara, true);
         // The pointer goes back to where it was last put or seen on the sketch.
         const plataforma::PontoTela& cursor = janela.interacao.pontoCursorTela;
         if (cursor.x != 0 || cursor.y != 0) plataforma::definirPosicaoPonteiroTela(cursor);
-        if (posicao > 0 && posicao <= s.numItens()) escolhido = s.itens[static_cast<size_t>(posicao)].indice;
     }
     tabelaComandos.indiceTabelaComandos = anterior;
     if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);

@@ -7,6 +7,10 @@
 
 #include "windows/app/dialogs/dialogos_valores.h"
 
+void JanelaPainel::acomodarPaginas() {
+    for (int aba : {abaCalculadora, abaVariaveis}) abas.definirSemEspacoForaDeVista(aba, abas.atual() != aba);
+}
+
 JanelaPainel& JanelaPainel::instancia() {
     // Kept until exit, as every window: its widgets cannot outlive the application.
     static JanelaPainel* unica = new JanelaPainel;
@@ -22,9 +26,9 @@ JanelaPainel::JanelaPainel() {
     // The calculator's keys and its variables are wider than the rows: while
     // their tabs are out of sight they ask for no room, so that a panel shown
     // after the calculator was used is as wide as its rows.
-    for (int aba : {abaCalculadora, abaVariaveis}) abas.definirSemEspacoForaDeVista(aba, true);
+    acomodarPaginas();
     abas.aoMudar = [this](int nova, int anterior) {
-        for (int aba : {abaCalculadora, abaVariaveis}) abas.definirSemEspacoForaDeVista(aba, nova != aba);
+        acomodarPaginas();
         // Back from the keys, the panel takes the width of what it shows.
         if ((anterior == abaCalculadora || anterior == abaVariaveis) && nova != anterior)
             janela.ajustarTamanho();

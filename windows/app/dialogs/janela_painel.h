@@ -52,6 +52,10 @@ public:
     // are the platform's modal waits, each on a condition of its own, so
     // that the calculator's over the rows ends without ending theirs.
     void mostrarSeOculta();
+    // The calculator's and the variables' pages take room only while shown.
+    // The tab change tells it, and whoever shows a page that may be the
+    // current one already (no change then comes) tells it too.
+    void acomodarPaginas();
 
 private:
     JanelaPainel();

@@ -12,6 +12,7 @@
 #include "platform/widgets/teclado.h"
 #include "statements/technology/executor_tecnologia.h"
 #include "texts/erros.h"
+#include "texts/nesting_externo.h"
 #include "texts/texto.h"
 #include "windows/app/banks/apagar_apos_separador.h"
 #include "windows/app/banks/encaixe_interativo.h"
@@ -85,6 +86,14 @@ void JanelaPrincipal::esconderBarraAtual() {
     if (atual > 0 && atual != 20 && atual != 8 && atual != 0 && janela.existeBarra(atual))
         tb(atual).definirVisivel(false);
     esconderPaleta();
+}
+
+void JanelaPrincipal::abrirMenuTopo() {
+    esconderBarraAtual();
+    // The nesting program may have been installed since the menus were
+    // built: its command is offered from then on (never taken back here).
+    if (existeProgramaNesting())
+        if (const int item = itemMenuDaLinha("DXF2", 5)) janela.definirMenuHabilitado(item, true);
 }
 
 void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {

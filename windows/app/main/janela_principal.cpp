@@ -119,7 +119,7 @@ JanelaPrincipal::JanelaPrincipal(EstadoJanela& estadoDaJanela) : estadoProprio(e
     prepararBarrasFerramentas();
 
     janela.aoEscolherMenu = [this](int item) { menuEscolhido(item); };
-    janela.aoAbrirMenu = [this](int) { esconderBarraAtual(); };
+    janela.aoAbrirMenu = [this](int) { abrirMenuTopo(); };
     janela.aoPedirFechar = [this] { fimClick(); };
     janela.aoRedimensionar = [this] { formResize(); };
     plataforma::SuperficieImagem& area = janela.superficie();

@@ -222,6 +222,9 @@ public:
     void restaurarPaleta();
     // Hides the palette; the group bar's "r10" follows.
     void esconderPaleta();
+    // A title of the menu bar opened: the open bar and the palette close,
+    // and the automatic nesting is offered once its program is there.
+    void abrirMenuTopo();
     // A key pressed on the open palette: Ctrl+Z undo, Ctrl+R redo, F1 the
     // manual.
     void teclaPaleta(int codigo, int shift);
@@ -311,6 +314,9 @@ private:
     void itemDaTabela(const struct SecaoComandos& secao, int32_t posicao, bool corte);
     int32_t tituloMenu(const std::string& secao);
     int32_t paiDoMenu(const std::string& secao);
+    // The sub-menu heads of the window's own design under the menu of
+    // `secaoPai` that its rows do not give.
+    void acrescentarCabecasDaJanela(const std::string& secaoPai);
     int32_t grupoDaSecao(const std::string& secao, int32_t numero) const;
 
     std::map<std::string, int32_t> titulos_;            // top-level titles by TOP row number

@@ -15,6 +15,7 @@
 #include "statements/exchange/exportacao.h"
 #include "statements/settings/tabela_maquinas.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/mensagens_editor.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
@@ -194,7 +195,11 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
     if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"') nome = nome.substr(1, nome.size() - 2);
     if (maiusculas(nome).find(".DWG") != std::string::npos) {
         // The converter reports its own failure; its answer comes quoted.
-        if (!converterDWG(nome)) return;
+        // While the converter works, the status bar says that Esc ends it.
+        const auto avisar = [this](bool esperando) {
+            janela.definirTextoStatus(4, esperando ? obterMensagemGeral(151) : std::string());
+        };
+        if (!converterDWG(nome, limiteConversaoDWGms, avisar)) return;
     } else {
         nome = "\"" + nome + "\"";
     }

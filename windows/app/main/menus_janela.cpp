@@ -76,6 +76,7 @@ void JanelaPrincipal::ligarTabelaComandos() {
             const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(s)];
             for (int32_t p = 1; p <= secao.numItens() && p < static_cast<int32_t>(secao.itens.size()); ++p)
                 itemDaTabela(secao, p, false);
+            acrescentarCabecasDaJanela(secao.chave);
         }
         // The 3D export has no geometry file format to write here: its item
         // stays, with its menu beneath, but disabled.
@@ -135,6 +136,23 @@ void JanelaPrincipal::ligarTabelaComandos() {
         mostrarComandosSaidaNCNoMenu(estadoCorte.comandosSaidaNCHabilitados, estadoCorte.comandoPosProcessadorHabilitado);
         mostrarComandoOrigemCorteNoMenu(estadoCorte.comandoOrigemCorteHabilitado);
     };
+}
+
+void JanelaPrincipal::acrescentarCabecasDaJanela(const std::string& secaoPai) {
+    for (const SecaoMenu& m : secoesMenus) {
+        if (secaoPai != m.paiSecao || itemMenuDaLinha(m.paiSecao, m.linhaPai) != 0) continue;
+        // A head the rows do not give (the nesting menu under the Geometry
+        // menu's row 9) is the window's own: it takes its menu's title row
+        // as its caption, after the rows of its parent.
+        const int32_t filha = localizarTabelaParametros(m.secao);
+        const int32_t pai = paiDoMenu(m.paiSecao);
+        if (filha == 0 || pai == 0) continue;
+        const SecaoComandos& secao = tabelaComandos.secoes[static_cast<size_t>(filha)];
+        if (secao.itens.empty()) continue;
+        const int id = janela.adicionarMenu(pai, aparar(secao.itens[0].rotulo), "");
+        if (id == 0) continue;
+        itensPorLinha_[m.paiSecao][m.linhaPai] = id;
+    }
 }
 
 int32_t JanelaPrincipal::paiDoMenu(const std::string& secao) {

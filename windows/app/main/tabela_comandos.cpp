@@ -169,14 +169,29 @@ int32_t localizarTabelaParametros(const std::string& chave) {
     return 0;
 }
 
+int32_t escolherLinhaDaSecao(const SecaoComandos& secao, const std::string& mascara, bool porPosicao) {
+    // A disabled row offers its menu number negated.
+    std::vector<plataforma::ItemMenuFlutuante> itens;
+    for (int32_t p = 1; p <= secao.numItens() && p < static_cast<int32_t>(secao.itens.size()); ++p) {
+        const ItemSecao& item = secao.itens[static_cast<size_t>(p)];
+        if (aparar(item.rotulo) == "-") {
+            itens.emplace_back(0, "-");
+            continue;
+        }
+        if (item.indice == 0) continue;
+        const bool mascarada = item.indice > 0 && static_cast<size_t>(item.indice) <= mascara.size() &&
+                               mascara[static_cast<size_t>(item.indice) - 1] == '/';
+        const int32_t numero = porPosicao ? p : std::abs(item.indice);
+        itens.emplace_back(item.indice < 0 || mascarada ? -numero : numero, item.rotulo);
+    }
+    const int escolha = plataforma::mostrarMenuFlutuante(secao.itens.empty() ? "" : secao.itens[0].rotulo, itens);
+    if (!porPosicao) return escolha;
+    if (escolha < 1 || escolha > secao.numItens() || escolha >= static_cast<int>(secao.itens.size())) return 0;
+    return secao.itens[static_cast<size_t>(escolha)].indice;
+}
+
 int32_t mostrarMenuParametro(const std::string& secao) {
     const int32_t s = localizarTabelaParametros(secao);
     if (s == 0) return 0;
-    const SecaoComandos& rows = tabelaComandos.secoes[static_cast<size_t>(s)];
-    std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t p = 1; p <= rows.numItens() && p < static_cast<int32_t>(rows.itens.size()); ++p) {
-        const ItemSecao& item = rows.itens[static_cast<size_t>(p)];
-        if (item.indice > 0) itens.emplace_back(item.indice, item.rotulo);
-    }
-    return plataforma::mostrarMenuFlutuante(rows.itens.empty() ? "" : rows.itens[0].rotulo, itens);
+    return escolherLinhaDaSecao(tabelaComandos.secoes[static_cast<size_t>(s)], "", false);
 }

@@ -86,3 +86,11 @@ int32_t localizarTabelaParametros(const std::string& chave);
 // The row section `secao` as a pop-up menu: the chosen row's number, 0 when
 // closed without a choice or when the rows are not there.
 int32_t mostrarMenuParametro(const std::string& secao);
+// The rows of `secao` as a pop-up menu headed by its title row: a row
+// captioned "-" is a separator, a row numbered below zero or whose number n
+// has "/" at position n of `mascara` is shown disabled, a row numbered 0 (the
+// "ESC" row) is left to the menu's own closing. The chosen row's number, 0
+// when the menu is closed without a choice. The menu's own numbers (what the
+// test script answers) are the rows' positions when `porPosicao`, else their
+// numbers.
+int32_t escolherLinhaDaSecao(const SecaoComandos& secao, const std::string& mascara, bool porPosicao);

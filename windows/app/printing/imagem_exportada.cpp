@@ -38,12 +38,8 @@ int32_t escolherDestino(std::string& legenda) {
     const int32_t secao = localizarTabelaParametros("IMAGEM");
     if (!secao) return 0;
     const SecaoComandos& s = tabelaComandos.secoes[static_cast<size_t>(secao)];
-    std::vector<plataforma::ItemMenuFlutuante> itens;
-    for (int32_t i = 1; i <= s.numItens() && i < static_cast<int32_t>(s.itens.size()); ++i)
-        itens.emplace_back(s.itens[static_cast<size_t>(i)].indice, s.itens[static_cast<size_t>(i)].rotulo);
-    const int escolha = plataforma::mostrarMenuFlutuante(s.itens.empty() ? "" : s.itens[0].rotulo, itens);
-    for (const auto& [numero, rotulo] : itens)
-        if (numero == escolha) legenda = rotulo;
+    const int32_t escolha = escolherLinhaDaSecao(s, "", false);
+    if (const int32_t p = posicaoDoNumero(s, escolha); escolha > 0 && p > 0) legenda = s.itens[static_cast<size_t>(p)].rotulo;
     return escolha;
 }
 
@@ -155,6 +151,11 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
             }
         }
     }
+    // The sketch then shows the box its last extents pass found, not the
+    // window it showed before (a drawing with no extent keeps its view).
+    const Vista& esboco = vistas[0];
+    if (desenhado && (esboco.xMax > esboco.xMin || esboco.yMax > esboco.yMin))
+        ampliarJanela(esboco.xMin, esboco.yMin, esboco.xMax, esboco.yMax);
     redesenhar();
     return desenhado;
 }
