@@ -8,7 +8,7 @@ a drawing, the kerf it is cut with, the closed outlines it holds, what the cut
 gives today and whether that waits on a mend elsewhere:
 
     NAME.dxf  KERF  OUTLINES  CONTOURS-TODAY  ok
-    NAME.dxf  KERF  OUTLINES  CONTOURS-TODAY  waits:WHAT
+    NAME.dxf  KERF  OUTLINES  CONTOURS-TODAY  waits:WHAT (or why not ok)
 
 The drawing is read by ezdxf, an independent reader: its LINEs, ARCs,
 CIRCLEs, LWPOLYLINEs and POLYLINEs exactly (arcs as bulges), its ELLIPSEs and
@@ -26,9 +26,10 @@ against those outlines by medir_percurso's own formulas:
     material, holes before the parts that hold them, every contour closed,
     and every outline gone round;
   - a case that waits on another mend (outlines left out by the chaining or
-    read off the curve today) must still end and cut CONTOURS-TODAY contours:
-    a change of that number (the mend arriving) fails it, so that the table
-    is brought up to date and the case measured whole from then on.
+    read off the curve today), or whose outlines cannot all be cut as drawn
+    (outlines that cross each other), must still end and cut CONTOURS-TODAY
+    contours: a change of that number fails it, so that the table is brought
+    up to date and the case measured whole when it can be.
 
 Exit status 0 when every case holds; each case's outcome is printed.
 """
