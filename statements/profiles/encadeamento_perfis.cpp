@@ -318,6 +318,7 @@ public:
     }
 
     int32_t executar() {
+        programa_ = janela_.programa();
         if (lote()) janela_.habilitarBotao(barraCaptura, "r98", true);
         janela_.definirBotao(barraCaptura, "r30", true);
         for (;;) {
@@ -342,6 +343,29 @@ private:
     GradeElementos grade_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
+    // The program the command started on: once the window holds another,
+    // nothing of this one's chain is stored, shown or touched there.
+    uint64_t programa_ = 0;
+    bool programaTrocado() const { return janela_.programa() != programa_; }
+    // The chain left unstored: its preview leaves the profile table, the
+    // tree and the sketch.
+    Seguir abandonar() {
+        limparPerfilN();
+        removerNoArvore(entradas_[0].texto);
+        linhaPerfil_.clear();
+        esvaziarRealce();
+        resultado_ = 1;
+        restaurarBotoes();
+        restaurarPaleta();
+        return Seguir::fimComando;
+    }
+    Seguir abandonarPorTroca() {
+        esvaziarRealce();
+        resultado_ = 1;
+        restaurarBotoes();
+        restaurarPaleta();
+        return Seguir::fimComando;
+    }
     // The elements of a selection left in chains that do not close.
     std::vector<std::string> deixados_;
 
@@ -690,7 +714,9 @@ private:
     bool pedir() { return janela_.pedir(mascaraDefinicao); }
 
     bool primeiroElemento() {
-        if (!pedir()) {
+        // The confirm button with no chain begun ends the command, whatever
+        // lies under the cursor: it is no pick of an element.
+        if (!pedir() || janela_.confirmadoPeloOk()) {
             resultado_ = 1;
             restaurarBotoes();
             restaurarPaleta();
@@ -785,6 +811,19 @@ private:
                 janela_.marcarInicio(pontoInicialCadeia_.x, pontoInicialCadeia_.y);
                 janela_.refrescarImagem();
                 const bool escolheu = pedir();
+                if (programaTrocado()) {
+                    atualizarProgresso(0, 0, false);
+                    return abandonarPorTroca();
+                }
+                // The confirm button ends the profile as it stands (the
+                // menu's End), instead of picking what lies under the cursor.
+                if (janela_.confirmadoPeloOk()) {
+                    referenciaSelecionada.clear();
+                    comporLinha();
+                    concluirPerfil();
+                    atualizarProgresso(0, 0, false);
+                    return Seguir::proximoPerfil;
+                }
                 contagemLigacoes_ = 1;
                 abrirMenu = !escolheu;
                 if (escolheu) {
@@ -1041,10 +1080,15 @@ private:
             const bool r27 = janela_.botao(barraCaptura, "r27");
             janela_.definirBotao(barraCaptura, "r27", false);
             const int32_t escolha = janela_.menu();
+            if (programaTrocado()) return abandonarPorTroca();
             bool voltar = false;
             bool manter27Solto = false;
             switch (escolha) {
-                case 0: voltar = true; break;
+                case 0:
+                    // The menu left with Esc or the right button, nothing
+                    // chosen: the command is cancelled as Abandon does, so
+                    // that Esc always leaves it.
+                    return abandonar();
                 case 1:
                     comporLinha();
                     concluirPerfil();
@@ -1057,11 +1101,7 @@ private:
                     concluirPerfil();
                     restaurarPaleta();
                     return Seguir::fimComando;
-                case 3:
-                    resultado_ = 1;
-                    restaurarBotoes();
-                    restaurarPaleta();
-                    return Seguir::fimComando;
+                case 3: return abandonar();
                 case 4:
                 case 5: {
                     const EntradaDefinicaoPerfil& ultima = entradas_.back();
