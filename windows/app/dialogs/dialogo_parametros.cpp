@@ -1453,6 +1453,10 @@ bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vec
     preencherGradeParametros(chave, 0, mascara);
     itemAjudaDialogo = lerInteiroInicial(buscarLinhaPalavraChave(chave));
     painel.definirOkHabilitado(!painelSomenteInformacao);
+    // The marker-placement mode rebuilds the command tables while the panel
+    // waits, so the section is counted before and not read through `tabela`
+    // after it.
+    const size_t itensSecao = static_cast<size_t>(tabela.numItens());
     showParametros(modulo);
 
     painel.limparMarcadores();
@@ -1463,7 +1467,7 @@ bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vec
     if (confirmado) {
         for (size_t k = 0; k < respostas.size(); ++k) respostas[k] = aparar(valoresParametros[k]);
     } else {
-        for (size_t k = 1; k <= static_cast<size_t>(tabela.numItens()) && k < respostas.size(); ++k) respostas[k].clear();
+        for (size_t k = 1; k <= itensSecao && k < respostas.size(); ++k) respostas[k].clear();
         if (respostas.size() > 1) respostas[1] = std::string(1, '\x1b');
     }
     if (comJanela && janelaPrincipalExiste()) janelaPrincipal().habilitarControlesCroqui(true);
