@@ -1,8 +1,10 @@
 // Formula functions, element references, list length and calculator input.
 #include "language/funcoes_formula.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "model/angulos.h"
 #include "kernel/geometry/elementos.h"
@@ -15,6 +17,7 @@
 #include "language/linha.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/utilitarios_linha.h"
+#include "kernel/profiles/contencao.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/conjuntos.h"
@@ -237,6 +240,54 @@ bool pecaLivre(int32_t numero) {
 }
 
 }  // namespace
+
+void incluirPerfisInternos(std::string& lista) {
+    recomporLinha(lista, true);
+    std::vector<std::string> partes;
+    std::string separadores;
+    const int32_t ultima = separarPartesLinha(lista, partes, separadores);
+    const std::string& pf = palavraChave(kw::ELEM_PF);
+    if (pf.empty()) return;
+    const Documento& d = documentoAtual;
+    const auto folha = [](const Perfil& p) { return maiusculas(aparar(p.nome)) == "BLANK"; };
+    // 1 named by the list, 2 added to it.
+    constexpr char listado = 1, acrescentado = 2;
+    std::vector<char> nomeado(static_cast<size_t>(std::max<int32_t>(d.maiorNumeroPerfil, 0)) + 1, 0);
+    std::vector<int32_t> contornos;
+    for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
+        const std::string& parte = partes[static_cast<size_t>(i)];
+        const double v = lerValorAposNome(parte);
+        if (!std::isfinite(v) || v < 1 || v >= valorAusente || lerNomeAntesOperador(parte) != pf) continue;
+        const int32_t n = static_cast<int32_t>(arredondarParaPar(v));
+        if (!existePerfil(n) || static_cast<size_t>(n) >= nomeado.size() || nomeado[static_cast<size_t>(n)]) continue;
+        nomeado[static_cast<size_t>(n)] = listado;
+        contornos.push_back(n);
+    }
+    std::string acrescimo;
+    for (int32_t n : contornos) {
+        Perfil externo = d.tabelaPerfis[static_cast<size_t>(n)];
+        if (folha(externo) || calcularAreaPerfil(externo) == 0) continue;
+        calcularCaixaPerfil(externo);
+        const int32_t peca = obterPecaDoPerfil(pf + std::to_string(n));
+        for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k) {
+            if (nomeado[static_cast<size_t>(k)] || !existePerfil(k)) continue;
+            const Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(k)];
+            // The stored boxes keep the search to the profiles that may lie
+            // inside; the containment itself is measured on the outlines.
+            if (guardado.xMin < externo.xMin - 0.01 || guardado.xMax > externo.xMax + 0.01 ||
+                guardado.yMin < externo.yMin - 0.01 || guardado.yMax > externo.yMax + 0.01 || folha(guardado))
+                continue;
+            const int32_t dono = obterPecaDoPerfil(pf + std::to_string(k));
+            if (dono != 0 && dono != peca) continue;
+            Perfil interno = guardado;
+            if (calcularAreaPerfil(interno) == 0 || !testarPerfilDentroDePerfil(interno, externo, false, true)) continue;
+            nomeado[static_cast<size_t>(k)] = acrescentado;
+        }
+    }
+    for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k)
+        if (nomeado[static_cast<size_t>(k)] == acrescentado) acrescimo += ", " + pf + std::to_string(k);
+    if (!acrescimo.empty()) lista = aparar(lista).empty() ? acrescimo.substr(2) : lista + acrescimo;
+}
 
 std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos) {
     // Points and sets would go with the classification, which takes only the

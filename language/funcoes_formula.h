@@ -40,6 +40,14 @@ int32_t obterPecaDoPerfil(const std::string& referencia);
 // (each with its holes) joined by ", ". Points and sets of the list
 // (`comPontosEConjuntos`) take no part in the classification.
 std::string montarPecaDePerfis(std::string& lista, int32_t comPontosEConjuntos);
+// Adds to a list of profiles (ranges unfolded in place) every stored closed
+// profile that lies inside a closed profile the list names and that the list
+// does not name yet: the holes of a picked outline, and the islands inside
+// them, at any depth, so that a part made from its outline is cut whole. A
+// profile that belongs to another part than the outline holding it stays
+// out, and sheet outlines ("BLANK") neither take nor are taken. The added
+// names follow the list, in profile order.
+void incluirPerfisInternos(std::string& lista);
 
 // Asks for a number through the calculator; 999999 when nothing was entered
 // or the line entered does not evaluate. `digitado`, when given, receives

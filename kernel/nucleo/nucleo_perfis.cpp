@@ -463,17 +463,25 @@ Perfil copiarGeometriaPerfil(const Perfil& perfil) {
 namespace {
 
 // One element's step of the area walk: an arc sampled every 1/32 of its
-// sweep, then the element's end. The arc's angles are normalised on the
-// element given, which is the walk's own copy.
-void somarElementoArea(SomaArea& soma, Elemento& e, const Tolerancias& tolerancias) {
+// sweep, or with `exata` its chord and the circular segment beyond it, then
+// the element's end. The arc's angles are normalised on the element given,
+// which is the walk's own copy.
+void somarElementoArea(SomaArea& soma, Elemento& e, const Tolerancias& tolerancias, bool exata) {
     if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.001) {
         normalizarAngulosArco(e, tolerancias);
         if (std::fabs(e.fim - e.inicio) * std::fabs(e.raio) > 0.001) {
-            const double s = (e.fim - e.inicio) / 32;
             const double r = std::fabs(e.raio);
-            for (int k = 0; k <= 32; ++k) {
-                const double a = e.inicio + k * s;
-                soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
+            if (exata) {
+                const double varrido = e.fim - e.inicio;
+                soma.ir(e.x + r * std::cos(e.inicio), e.y + r * std::sin(e.inicio));
+                soma.ir(e.x + r * std::cos(e.fim), e.y + r * std::sin(e.fim));
+                soma.area += r * r / 2 * (varrido - std::sin(varrido));
+            } else {
+                const double s = (e.fim - e.inicio) / 32;
+                for (int k = 0; k <= 32; ++k) {
+                    const double a = e.inicio + k * s;
+                    soma.ir(e.x + r * std::cos(a), e.y + r * std::sin(a));
+                }
             }
         }
     }
@@ -501,7 +509,9 @@ bool perfilListadoEmOrdem(const Perfil& perfil) {
     return listadoEmOrdem(perfil.elementos, n, distanciaEncadeamento, inicio, fim);
 }
 
-double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
+namespace {
+
+double areaDoContorno(const Perfil& perfil, const Tolerancias& tolerancias, bool exata) {
     // An outline listed in its order is closed, and chaining links each
     // element to the next and turns none round: the walk is the list's
     // order, read in place; only an arc is copied, for its angles.
@@ -513,7 +523,7 @@ double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) 
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (e.tipo == tipoCirculo) {
                 Elemento arco = copiarGeometriaElemento(e);
-                somarElementoArea(soma, arco, tolerancias);
+                somarElementoArea(soma, arco, tolerancias, exata);
             } else {
                 double fx, fy;
                 obterCoordenadasDoElemento(2, e, fx, fy);
@@ -533,7 +543,7 @@ double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) 
     // the links say.
     for (int32_t passos = 0; passos < n; ++passos) {
         Elemento& e = copia.elementos[static_cast<size_t>(i)];
-        somarElementoArea(soma, e, tolerancias);
+        somarElementoArea(soma, e, tolerancias, exata);
         e.marcaTrabalho = '1';
         const int32_t seguinte = e.marca;
         if (seguinte < 0 || seguinte >= n) break;
@@ -550,6 +560,16 @@ double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) 
         }
     }
     return areaSomada(soma);
+}
+
+}  // namespace
+
+double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
+    return areaDoContorno(perfil, tolerancias, false);
+}
+
+double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
+    return areaDoContorno(perfil, tolerancias, true);
 }
 
 double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& tolerancias) {

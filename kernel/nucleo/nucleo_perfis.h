@@ -54,6 +54,10 @@ bool testarPerfilFechado(Perfil& perfil, const Tolerancias& tolerancias TOLERANC
 // profile is left as it was: an outline listed in its order is read in
 // place, any other is chained and walked on a copy.
 double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// The same walk with each arc measured whole (its chord and the circular
+// segment beyond it) where the area above samples it by 32 chords: for what
+// the user reads as an area, such as the nesting summary.
+double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // An element's kind, geometry, box, links and marks, without its texts
 // (name, construction code) and heights: what the measures read, written
 // over `c`'s without the block a long name takes.

@@ -10,6 +10,8 @@
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/profiles/contencao.h"
 #include "model/documento.h"
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
@@ -22,29 +24,45 @@ namespace {
 
 constexpr int32_t primeiroRotulo = 2301;
 
-// One placed part's area: its largest loop less the loops inside that
-// loop's box, more the loops beside it, whichever way each runs (a hole
-// drawn the same way round as its outline is still a hole). `areas` is the
-// caller's scratch list, kept between parts.
+// One placed part's area: each loop counts by its depth among the part's
+// other loops, whichever way it runs (a hole drawn the same way round as its
+// outline is still a hole): material (no loop or two round it) adds, a hole
+// (one loop round it) takes away, an island in a hole adds again. `areas` is
+// the caller's scratch list, kept between parts.
 double areaDaPeca(const GeometriaPeca& g, std::vector<double>& areas) {
     const int32_t n = std::min<int32_t>(g.numPerfis, static_cast<int32_t>(g.perfis.size()) - 1);
     if (n < 1) return 0;
     areas.assign(static_cast<size_t>(n) + 1, 0);
-    int32_t maior = 1;
+    for (int32_t k = 1; k <= n; ++k) areas[static_cast<size_t>(k)] = std::fabs(calcularAreaExataPerfil(g.perfis[static_cast<size_t>(k)]));
+    double area = 0;
     for (int32_t k = 1; k <= n; ++k) {
-        areas[static_cast<size_t>(k)] = std::fabs(calcularAreaPerfil(g.perfis[static_cast<size_t>(k)]));
-        if (areas[static_cast<size_t>(k)] > areas[static_cast<size_t>(maior)]) maior = k;
-    }
-    const Perfil& contorno = g.perfis[static_cast<size_t>(maior)];
-    double area = areas[static_cast<size_t>(maior)];
-    for (int32_t k = 1; k <= n; ++k) {
-        if (k == maior) continue;
         const Perfil& p = g.perfis[static_cast<size_t>(k)];
-        const bool dentro = p.xMin >= contorno.xMin && p.xMax <= contorno.xMax && p.yMin >= contorno.yMin &&
-                            p.yMax <= contorno.yMax;
-        area += dentro ? -areas[static_cast<size_t>(k)] : areas[static_cast<size_t>(k)];
+        if (areas[static_cast<size_t>(k)] == 0) continue;
+        Elemento ponto;
+        obterPontoDoElemento(1, p.elementos[0], ponto);
+        int32_t nivel = 0;
+        for (int32_t j = 1; j <= n; ++j) {
+            const Perfil& q = g.perfis[static_cast<size_t>(j)];
+            // A loop holds another only when it is the larger and its box
+            // holds the other's box; the point test decides the rest.
+            if (j == k || areas[static_cast<size_t>(j)] <= areas[static_cast<size_t>(k)]) continue;
+            if (p.xMin < q.xMin || p.xMax > q.xMax || p.yMin < q.yMin || p.yMax > q.yMax) continue;
+            if (testarPontoDentroDoPerfil(ponto, q)) ++nivel;
+        }
+        area += nivel % 2 == 0 ? areas[static_cast<size_t>(k)] : -areas[static_cast<size_t>(k)];
     }
     return area;
+}
+
+// The sheet's own outline (a rectangle, or the profile or remnant it was
+// taken from), not the border round it that keeps the parts off its edge:
+// that border lies beyond the material.
+double areaDaChapa() {
+    const EstadoCorte& c = estadoCorte;
+    if (c.chapaDefinida < 1) return 0;
+    if (c.contornosChapaEmUso >= 2 && c.contornosChapa.size() > 1 && c.contornosChapa[1].elementosAtivos > 0)
+        return std::fabs(calcularAreaExataPerfil(c.contornosChapa[1]));
+    return calcularAreaExataPerfil(c.perfilChapa);
 }
 
 double comprimentoDosPercursos() {
@@ -84,7 +102,7 @@ InformacaoEncaixe calcularInformacaoEncaixe() {
     InformacaoEncaixe info;
     for (size_t i = 0; i < info.linhas.size(); ++i)
         info.linhas[i][0] = obterMensagemGeral(primeiroRotulo + static_cast<int32_t>(i));
-    const double areaChapa = estadoCorte.chapaDefinida >= 1 ? calcularAreaPerfil(estadoCorte.perfilChapa) : 0;
+    const double areaChapa = areaDaChapa();
     if (!(areaChapa > 0)) return info;
     info.comChapa = true;
     const Documento& d = documentoAtual;

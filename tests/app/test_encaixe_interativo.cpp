@@ -492,6 +492,121 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
         EXPECT_GE(folga, 3.6 - 1e-9) << k;
     }
     EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.maiorNumeroPerfil - antes);
+    // Whether the plate left room for every copy or not, a shortfall is said.
+    const bool falta = documentoAtual.tabelaPecas.at(1).colocadas < 48;
+    const auto& r = roteiro::registros();
+    const auto avisos = std::count_if(r.begin(), r.end(), [](const roteiro::Registro& x) {
+        return x.tipo == "caixa" && x.texto.find(obterMensagemGeral(CodigoMensagem{2204, 6})) == 0;
+    });
+    EXPECT_EQ(avisos, falta ? 1 : 0);
+}
+
+// A plate 40 x 20 at (50, 40) with a hole of diameter 8 at (60, 50), no part
+// made yet, on the same sheet.
+class EncaixeComFuroTeste : public EncaixeTeste {
+protected:
+    const char* programa() const override {
+        return "P1 = X50, Y40\r\nPF1, PFRET, B40, H20, P1\r\nP2 = X60, Y50\r\nPF2, CIR, D8, P2\r\n"
+               "BLANK, W300, H200, DP5, M5, DBP4\r\n";
+    }
+};
+
+// Fill sheet with only the plate's outline picked: the part takes the hole
+// inside it, so every copy is cut with its hole, 10 left of the copy's
+// centre as on the plate. The sheet has no room for every copy the grid
+// asked (the plate itself stands on it): the shortfall is said with the
+// part, the copies asked and the copies placed. The main window's summary
+// gives the sheet's own 300 x 200 and the copies' area less their holes,
+// worked out here from the copies counted on the sheet.
+TEST_F(EncaixeComFuroTeste, FillSheetTakesTheHolesSaysTheShortfallAndSumsTheAreas) {
+    passoEscolherPF1();
+    roteiro::responderCaixa(plataforma::respostaOk);
+    std::vector<std::string> resumo;
+    roteiro::acrescentar({"visualizador", 0, "", [this, &resumo] {
+                              plataforma::Grade& g = janela_->janela.grade();
+                              for (int i = 1; i <= 3; ++i) resumo.push_back(g.texto(i, 0) + "|" + g.texto(i, 1));
+                              visualizadorBanco().janela().clicarBotao("esc");
+                          }});
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
+    clicar(14, "r17");
+    EXPECT_TRUE(roteiro::vazio());
+
+    const Programa& p = documentoAtual.programa;
+    ASSERT_GE(p.ultimaLinha, 1);
+    EXPECT_EQ(p.linhas[static_cast<size_t>(p.ultimaLinha - 1)].texto.rfind("PRT1, PF1, PF2, NP", 0), 0u)
+        << p.linhas[static_cast<size_t>(p.ultimaLinha - 1)].texto;
+    const std::string rapl = ultimaLinha();
+    EXPECT_EQ(rapl.rfind("RAPL1, ", 0), 0u) << rapl;
+    EXPECT_EQ(rapl.substr(rapl.size() - 10), ", PF1, PF2") << rapl;
+
+    // Every copy: an outline 40 x 20 and a hole 8 across centred 10 left of
+    // the outline's centre, in one placement record.
+    const int32_t novos = documentoAtual.maiorNumeroPerfil - antes;
+    ASSERT_GT(novos, 0);
+    ASSERT_EQ(novos % 2, 0);
+    const int32_t copias = novos / 2;
+    ASSERT_EQ(documentoAtual.numEncaixes(), copias);
+    for (int32_t k = 1; k <= copias; ++k) {
+        const GeometriaPeca& g = documentoAtual.pecasEncaixadas.at(static_cast<size_t>(k));
+        ASSERT_EQ(g.numPerfis, 2) << k;
+        const Caixa contorno = caixaDe(g.perfis.at(1));
+        const Perfil& furo = g.perfis.at(2);
+        EXPECT_NEAR(contorno.xMax - contorno.xMin, 40, 1e-9) << k;
+        EXPECT_NEAR(contorno.yMax - contorno.yMin, 20, 1e-9) << k;
+        ASSERT_EQ(furo.elementosAtivos >= 1, true) << k;
+        double raio = 0, cx = 0, cy = 0;
+        for (int32_t i = 0; i < furo.elementosAtivos; ++i) {
+            const Elemento& e = furo.elementos.at(static_cast<size_t>(i));
+            if (e.tipo == tipoCirculo) raio = std::fabs(e.raio), cx = e.x, cy = e.y;
+        }
+        EXPECT_NEAR(raio, 4, 1e-6) << k;
+        EXPECT_NEAR(cx, (contorno.xMin + contorno.xMax) / 2 - 10, 1e-6) << k;
+        EXPECT_NEAR(cy, (contorno.yMin + contorno.yMax) / 2, 1e-6) << k;
+    }
+
+    // The shortfall, in its own box.
+    const Peca& peca = documentoAtual.tabelaPecas.at(1);
+    EXPECT_EQ(peca.colocadas, copias);
+    ASSERT_LT(copias, peca.quantidade);
+    std::vector<std::string> caixas;
+    for (const roteiro::Registro& r : roteiro::registros())
+        if (r.tipo == "caixa") caixas.push_back(r.texto);
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204, 6})), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find("PRT1, " + std::to_string(peca.quantidade) + ", " + std::to_string(copias)),
+              std::string::npos)
+        << caixas[0];
+
+    // The summary: 0.06 m² of sheet; each copy 800 mm² less a hole of 16π.
+    ASSERT_EQ(resumo.size(), 3u);
+    const double pecas = copias * (800 - 16 * std::acos(-1.0)) / 1e6;
+    const auto valor = [](const std::string& linha) { return std::atof(linha.substr(linha.find('|') + 1).c_str()); };
+    EXPECT_EQ(resumo[0], "Blank(m²)|0.06");
+    EXPECT_EQ(resumo[1].substr(0, resumo[1].find('|')), "Parts(m²)");
+    EXPECT_NEAR(valor(resumo[1]), pecas, 0.00006) << resumo[1];
+    EXPECT_EQ(resumo[2].substr(0, resumo[2].find('|')), "Gross(%)");
+    EXPECT_NEAR(valor(resumo[2]), pecas / 0.06 * 100, 0.06) << resumo[2];
+}
+
+// A nesting bank entry taken to the sketch leaves the sheet's summary under
+// its labels in the main window's grid: the entry's quantity (50) is not
+// written where the sheet's area stands.
+TEST_F(EncaixeTeste, ABankEntryBeingPlacedLeavesTheSheetSummaryUnderItsLabels) {
+    std::string durante;
+    JanelaPrincipal& j = *janela_;
+    roteiro::acrescentar({"visualizador", 0, "", [] {
+                              visualizadorBanco().janela().clicarCelula(0);
+                              visualizadorBanco().janela().clicarBotao("ok");
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", [&j, &durante] {
+                              plataforma::Grade& g = j.janela.grade();
+                              durante = g.texto(1, 0) + "|" + g.texto(1, 1) + "|" + g.texto(2, 0) + "|" + g.texto(2, 1);
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    passoTeclas({27});
+    clicar(14, "r4");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(durante, "Blank(m²)|0.06|Parts(m²)|0");
 }
 
 // The sketch as the user sees it (its shown image) about the middle of each
@@ -539,7 +654,8 @@ int32_t corNoEsboco(const Caixa& c) {
 // where its stored profile lies (read from the sketch's pixels) and shown in
 // the document tree while the window shows. The fill's grid lies on the sheet before its nesting
 // bank shows, and the bank's own nesting keys are free to start another
-// nesting (ended at once here, with no busy message).
+// nesting (ended at once here, with no busy message; the fill's one box
+// says the copies the sheet had no room for).
 TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
     struct Caso {
         const char* nome;
@@ -613,7 +729,16 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
         const auto mensagens = caixas();
         clicar(14, caso.chave);
         EXPECT_TRUE(roteiro::vazio());
-        EXPECT_EQ(caixas(), mensagens);
+        // The fill's grid has no room for every copy on this sheet: the one
+        // box is its shortfall.
+        const bool encher = std::string(caso.chave) == "r17";
+        EXPECT_EQ(caixas(), mensagens + (encher ? 1 : 0));
+        if (encher) {
+            const auto& r = roteiro::registros();
+            const auto ultima = std::find_if(r.rbegin(), r.rend(), [](const roteiro::Registro& x) { return x.tipo == "caixa"; });
+            ASSERT_TRUE(ultima != r.rend());
+            EXPECT_EQ(ultima->texto.find(obterMensagemGeral(CodigoMensagem{2204, 6})), 0u) << ultima->texto;
+        }
         ASSERT_FALSE(novos.empty());
         // Nothing placed once the window closed that was not there while it showed.
         EXPECT_EQ(vivos().size(), antes.size() + novos.size());

@@ -38,16 +38,17 @@ TEST_F(InformacaoEncaixeJanela, TheNestingBarsInfoShowsTheSummaryAndCopiesItInto
     ASSERT_GT(i, 0);
     j.tbButtonClick(14, i);
     ASSERT_EQ(linhas.size(), 8u);
-    // The sheet record's 20600 mm² is 0.0206 m²; 3 x 200 mm² is 0.0006 m²,
-    // to the square centimetre; 600 / 20600 is 2.9 %.
-    EXPECT_EQ(linhas[0], "Blank(m²)|0.0206");
+    // The sheet's own 200 x 100 is 0.02 m² (its border of 1 round it lies
+    // beyond the material); 3 x 200 mm² is 0.0006 m², to the square
+    // centimetre; 600 / 20000 is 3 %.
+    EXPECT_EQ(linhas[0], "Blank(m²)|0.02");
     EXPECT_EQ(linhas[1], "Parts(m²)|0.0006");
-    EXPECT_EQ(linhas[2], "Gross(%)|2.9");
+    EXPECT_EQ(linhas[2], "Gross(%)|3");
     EXPECT_EQ(linhas[3].substr(0, linhas[3].find('|')), "Cut(m)");
     plataforma::Grade& grade = j.janela.grade();
     EXPECT_EQ(grade.texto(1, 0), "Blank(m²)");
-    EXPECT_EQ(grade.texto(1, 1), "0.0206");
-    EXPECT_EQ(grade.texto(3, 1), "2.9");
+    EXPECT_EQ(grade.texto(1, 1), "0.02");
+    EXPECT_EQ(grade.texto(3, 1), "3");
     EXPECT_EQ(grade.texto(5, 0), "Time (hh:mm)");
     EXPECT_TRUE(caixasMostradas().empty());
 }

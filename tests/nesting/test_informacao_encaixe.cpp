@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/geometry/formatacao.h"
 #include "profiles/apoio_perfis.h"
 #include "statements/nesting/informacao_encaixe.h"
 #include "statements/output/leitor_iso.h"
@@ -28,6 +29,8 @@ protected:
     static void limpar() {
         estadoCorte.chapaDefinida = 0;
         estadoCorte.perfilChapa = Perfil{};
+        estadoCorte.contornosChapa.assign(1, Perfil{});
+        estadoCorte.contornosChapaEmUso = 0;
         estadoSaidaNC.percursos.assign(1, PercursoFerramenta{});
         estadoCorte.avancoFerramenta = 0;
         estadoSaidaNC.tempoDeCorte = 0;
@@ -49,9 +52,13 @@ protected:
         g.numPerfis = static_cast<int32_t>(perfis.size());
         d.pecasEncaixadas.push_back(g);
     }
+    // A w x h sheet as the sheet statement leaves it: its own outline
+    // (clockwise) inside a border of 5 that keeps the parts off its edge.
     static void chapa(double w, double h) {
         estadoCorte.chapaDefinida = 1;
-        estadoCorte.perfilChapa = retangulo(0, 0, w, h);
+        estadoCorte.perfilChapa = retangulo(-5, -5, w + 10, h + 10);
+        estadoCorte.contornosChapa = {estadoCorte.perfilChapa, retangulo(0, 0, w, h, true)};
+        estadoCorte.contornosChapaEmUso = 2;
     }
     static std::vector<std::string> valores(const InformacaoEncaixe& info) {
         std::vector<std::string> v;
@@ -100,6 +107,30 @@ TEST_F(InformacaoEncaixeTeste, AreasUseLengthTimeAndWeightsOfTheSheet) {
     tabelaCorte.espessuraAtual = -1;
     completarPesosEncaixe(info);
     EXPECT_EQ(info.linhas[5][1], "");
+}
+
+// The parts' area counts each loop by its depth: a 1000 x 1000 plate with a
+// 500 x 500 hole that holds a 100 x 100 island (0.76 m²), whatever way its
+// loops run, beside a plain 200 x 100 part; the sheet's area is that of its
+// own outline, 2000 x 1000, not of the border round it. A sheet known only
+// by its border is measured by that.
+TEST_F(InformacaoEncaixeTeste, IslandsAddHolesTakeAwayAndTheSheetIsItsOwnOutline) {
+    chapa(2000, 1000);
+    for (bool horario : {false, true}) {
+        documentoAtual.pecasEncaixadas.resize(1);
+        colocar({retangulo(0, 0, 1000, 1000, horario), retangulo(250, 250, 500, 500, horario),
+                 retangulo(450, 450, 100, 100, !horario)});
+        colocar({retangulo(1200, 0, 200, 100, horario)});
+        const double pecas = 1000.0 * 1000 - 500.0 * 500 + 100.0 * 100 + 200.0 * 100;
+        const InformacaoEncaixe info = calcularInformacaoEncaixe();
+        EXPECT_EQ(info.linhas[0][1], "2") << horario;
+        EXPECT_EQ(info.linhas[1][1], formatarNumero(pecas / 1e6, "...4..")) << horario;
+        EXPECT_EQ(info.linhas[1][1], "0.78") << horario;
+        EXPECT_EQ(info.linhas[2][1], "39") << horario;
+    }
+    estadoCorte.contornosChapa.assign(1, Perfil{});
+    estadoCorte.contornosChapaEmUso = 0;
+    EXPECT_EQ(calcularInformacaoEncaixe().linhas[0][1], "2.0301");
 }
 
 // Without a sheet, or a feed of 0: labels only, or no time.

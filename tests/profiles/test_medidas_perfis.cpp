@@ -164,6 +164,29 @@ TEST_F(AmbientePerfis, SignedAreaIsPositiveCounterClockwise) {
     EXPECT_NEAR(circulo32, 78.04, 0.01);
 }
 
+// The whole-arc area against plain formulas: a disc πr², a half disc, a
+// slot (a 20 x 10 rectangle with half discs of radius 5 at its ends), a
+// 10 x 10 square less a quarter disc of radius 5 at one corner (an inward
+// arc), either way round, and what has no arc as the sampled area gives it.
+TEST_F(AmbientePerfis, ExactAreaMeasuresEachArcWhole) {
+    const double pi = std::acos(-1.0);
+    struct Caso { const char* nome; Perfil p; double area; };
+    const Caso casos[] = {
+        {"circle ccw", perfilDe({arco(0, 0, 5, 0, 360)}), 25 * pi},
+        {"circle cw", perfilDe({arco(0, 0, -5, 0, -360)}), -25 * pi},
+        {"half moon", meiaLua(), 12.5 * pi},
+        {"slot", perfilDe({reta(0, 0, 20, 0), arco(20, 5, 5, -90, 90), reta(20, 10, 0, 10), arco(0, 5, 5, 90, 270)}),
+         200 + 25 * pi},
+        {"rounded corner",
+         perfilDe({reta(0, 0, 10, 0), reta(10, 0, 10, 5), arco(10, 10, -5, 270, 180), reta(5, 10, 0, 10),
+                   reta(0, 10, 0, 0)}),
+         100 - 25 * pi / 4},
+        {"square", quadrado(0, 0, 10, true), -100},
+        {"open", perfilDe({reta(0, 0, 10, 0), arco(10, 5, 5, -90, 90)}), 0},
+    };
+    for (const Caso& c : casos) EXPECT_NEAR(calcularAreaExataPerfil(c.p), c.area, 1e-9) << c.nome;
+}
+
 TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
     auto perfil = [](double folga) {
         return perfilDe({reta(0, 10, 0, 0), reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, folga, 10)});

@@ -154,6 +154,51 @@ TEST_F(Pecas, NumberedTexts) {
 
 }  // namespace
 
+// A picked outline takes the profiles inside it: PF1 (100 x 100) holds the
+// hole PF2 and, in it, the island PF4; PF5, inside PF1 too, belongs to
+// another part and stays out, as does the loose PF3 outside; the open PF6
+// inside is no hole. A sheet outline takes nothing and is never taken.
+TEST_F(Pecas, APickedOutlineTakesTheProfilesInsideIt) {
+    Perfil ilha = quadrado(20, 20, 5), outra = quadrado(60, 60, 10);
+    ASSERT_EQ(guardarPerfil(4, ilha, ""), 4);
+    ASSERT_EQ(guardarPerfil(5, outra, ""), 5);
+    ASSERT_EQ(executar("PRT9, PF5"), 0);
+    Perfil aberto = quadrado(70, 10, 10);
+    aberto.elementosAtivos -= 1;
+    aberto.elementos.pop_back();
+    ASSERT_EQ(guardarPerfil(6, aberto, ""), 6);
+    const struct {
+        const char* lista;
+        const char* esperada;
+    } casos[] = {
+        {"PF1", "PF1, PF2, PF4"},
+        {"PF2", "PF2, PF4"},
+        {"PF4, PF1", "PF4, PF1, PF2"},
+        {"PF3", "PF3"},
+        {"PF1, TO, PF2", "PF1, PF2, PF4"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        std::string lista = c.lista;
+        incluirPerfisInternos(lista);
+        EXPECT_EQ(lista, c.esperada) << c.lista;
+    }
+    // The part the outline already belongs to keeps its own profiles in.
+    ASSERT_EQ(executar("PRT2, PF1, PF2"), 0);
+    std::string lista = "PF1";
+    incluirPerfisInternos(lista);
+    EXPECT_EQ(lista, "PF1, PF2, PF4");
+    documentoAtual.tabelaPerfis[1].nome = "BLANK";
+    lista = "PF1";
+    incluirPerfisInternos(lista);
+    EXPECT_EQ(lista, "PF1");
+    documentoAtual.tabelaPerfis[1].nome.clear();
+    documentoAtual.tabelaPerfis[2].nome = "BLANK";
+    lista = "PF1";
+    incluirPerfisInternos(lista);
+    EXPECT_EQ(lista, "PF1, PF4");
+}
+
 // Parts from a list of profiles: PF1 (holding the hole PF2) and PF3 are the
 // outer contours; PF4 already belongs to part 2, so it gets no statement.
 // The statements wait in the deferred queue and make the parts when it is

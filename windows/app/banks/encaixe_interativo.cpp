@@ -65,6 +65,7 @@ namespace {
 
 constexpr CodigoMensagem mensagemNestingAtivo{947};
 constexpr CodigoMensagem mensagemTotalColocado{2204};
+constexpr CodigoMensagem mensagemCopiasEmFalta{2204, 6};
 constexpr CodigoMensagem mensagemExcedeTotal{2205};
 constexpr CodigoMensagem mensagemMesmoPasso{2207};
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
@@ -767,6 +768,8 @@ void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo) {
             capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
         }
         if (aparar(lista).empty()) break;
+        // A part moves, is copied and deleted with the holes inside its outline.
+        incluirPerfisInternos(lista);
         const std::string parte = montarPecaDePerfis(lista, 0);
         descarregarFilaLinhas();
         const double margem = margemEncaixeInterativo(true);
@@ -872,6 +875,8 @@ void iniciarEncaixe(EstadoJanela& estado) {
         terminarEncaixe();
         return;
     }
+    // The part takes the holes inside its outline: its copies are cut whole.
+    incluirPerfisInternos(lista);
     std::string parte = montarPecaDePerfis(lista, 0);
     descarregarFilaLinhas();
     const double m = margemEncaixeInterativo(false);
@@ -941,6 +946,9 @@ void iniciarEncaixe(EstadoJanela& estado) {
     // The grids go on the sheet before the nesting bank shows: the sketch
     // behind it shows them, its counts take them in, and the nesting is over
     // so that the bank's own nesting keys may start another one.
+    // A part the sheet has no room for in full is named with the copies
+    // asked and placed: the fill never falls short without a word.
+    std::string faltas;
     for (const Grupo& g : grupos) {
         const Documento& d = documentoAtual;
         if (g.peca < 1 || g.peca >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
@@ -951,8 +959,13 @@ void iniciarEncaixe(EstadoJanela& estado) {
         double x = 0, y = 0;
         if (avaliarFuncaoGeometrica(p, true, ponto, false) == 0) x = ponto.x, y = ponto.y;
         executarColocacaoPeca(x, y);
+        const Peca& peca = documentoAtual.tabelaPecas[static_cast<size_t>(g.peca)];
+        if (peca.colocadas < peca.quantidade)
+            faltas += (faltas.empty() ? "" : "\n") + palavraChave(kw::GRUPO_PC) + std::to_string(g.peca) + ", " +
+                      std::to_string(peca.quantidade) + ", " + std::to_string(peca.colocadas);
     }
     terminarEncaixe();
+    if (!faltas.empty()) reportarErro(mensagemCopiasEmFalta, faltas, "", "", true);
     visualizadorBanco().showNesting();
 }
 
@@ -993,11 +1006,10 @@ int32_t selecionarPecaNesting(EstadoJanela& estado, int32_t indice, const BancoP
     e.textoAplicacao.clear();
     e.perfilAplicado.nome = texto;
     atualizarPecaEncaixe();
-    if (JanelaPrincipal* j = principal()) {
-        plataforma::Grade& grade = j->janela.grade();
-        grade.definirTexto(1, 1, std::to_string(entrada.marca));
-        grade.definirTexto(2, 1, std::to_string(entrada.linhaOrigem));
-    }
+    // The main window's grid shows the sheet's summary under its labels; the
+    // entry's quantity and origin line written into its value cells read as
+    // the sheet's area ("Blank(m²) 12") and the parts' area.
+    preencherInfoEncaixe();
     comecarArrasto(estado.interacao);
     for (;;) {
         double x = 0, y = 0;
