@@ -2,7 +2,8 @@
 // one placing statement at the n points of a set (each destination tested
 // against the parts placed before it), n apply statements and a repeat grid
 // of n copies, each at n and 10n, and the test of a profile carried on the
-// cursor against n stored ones: all should grow linearly.
+// cursor against n stored ones, and the holes a list of n picked outlines
+// takes with it: all should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "bench/ambiente_bench.h"
 #include "kernel/profiles/perfis.h"
+#include "language/funcoes_formula.h"
 #include "model/angulos.h"
 #include "model/documento.h"
 #include "statements/nesting/colisoes.h"
@@ -50,6 +52,34 @@ void BM_PerfisCatalogados(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_PerfisCatalogados)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// n plates of 20 x 10, each with a hole, picked by their outlines alone: the
+// list takes the n holes, each found among the profiles near its plate.
+void BM_PerfisDentroDosContornos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string programa, lista;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t x = 30 * (k % 100), y = 20 * (k / 100);
+        programa += "PF" + std::to_string(2 * k + 1) + ", PFRET, B20, H10, (" + std::to_string(x) + "," +
+                    std::to_string(y) + ")\r\nPF" + std::to_string(2 * k + 2) + ", CIR, D4, (" + std::to_string(x + 10) +
+                    "," + std::to_string(y + 5) + ")\r\n";
+        lista += (k ? ", PF" : "PF") + std::to_string(2 * k + 1);
+    }
+    ambiente_bench::Instalacao instalacao("internos", programa);
+    if (executarPrograma(-1, false) != 0 || documentoAtual.maiorNumeroPerfil != 2 * n) {
+        estado.SkipWithError("the program failed");
+        return;
+    }
+    size_t tamanho = 0;
+    for (auto _ : estado) {
+        std::string l = lista;
+        incluirPerfisInternos(l);
+        tamanho = l.size();
+    }
+    if (tamanho <= lista.size()) estado.SkipWithError("no hole was taken");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_PerfisDentroDosContornos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One NESTAPL at the n points of a set: each copy is tested for collisions
 // with the sheet and every part placed before it.

@@ -18,6 +18,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/utilitarios_linha.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/geometry/conjuntos.h"
@@ -263,27 +264,36 @@ void incluirPerfisInternos(std::string& lista) {
         nomeado[static_cast<size_t>(n)] = listado;
         contornos.push_back(n);
     }
-    std::string acrescimo;
+    if (contornos.empty()) return;
+    // The stored boxes, filed once, keep the search to the profiles that may
+    // lie inside each outline; the containment itself is measured on the
+    // outlines. A profile not stored, or a sheet outline, has no box here.
+    std::vector<CaixaIndice> caixas(nomeado.size(), CaixaIndice{1, 1, 0, 0});
+    for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k) {
+        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+        if (existePerfil(k) && !folha(p)) caixas[static_cast<size_t>(k)] = {p.xMin, p.yMin, p.xMax, p.yMax};
+    }
+    IndiceCaixas indice(caixas);
     for (int32_t n : contornos) {
         Perfil externo = d.tabelaPerfis[static_cast<size_t>(n)];
         if (folha(externo) || calcularAreaPerfil(externo) == 0) continue;
         calcularCaixaPerfil(externo);
         const int32_t peca = obterPecaDoPerfil(pf + std::to_string(n));
-        for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k) {
-            if (nomeado[static_cast<size_t>(k)] || !existePerfil(k)) continue;
-            const Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(k)];
-            // The stored boxes keep the search to the profiles that may lie
-            // inside; the containment itself is measured on the outlines.
-            if (guardado.xMin < externo.xMin - 0.01 || guardado.xMax > externo.xMax + 0.01 ||
-                guardado.yMin < externo.yMin - 0.01 || guardado.yMax > externo.yMax + 0.01 || folha(guardado))
-                continue;
+        constexpr double folga = 0.01;
+        const CaixaIndice caixa{externo.xMin - folga, externo.yMin - folga, externo.xMax + folga, externo.yMax + folga};
+        indice.consultar(caixa, [&](int32_t k) {
+            const CaixaIndice& c = caixas[static_cast<size_t>(k)];
+            if (nomeado[static_cast<size_t>(k)] || c.xMin < caixa.xMin || c.xMax > caixa.xMax || c.yMin < caixa.yMin ||
+                c.yMax > caixa.yMax)
+                return;
             const int32_t dono = obterPecaDoPerfil(pf + std::to_string(k));
-            if (dono != 0 && dono != peca) continue;
-            Perfil interno = guardado;
-            if (calcularAreaPerfil(interno) == 0 || !testarPerfilDentroDePerfil(interno, externo, false, true)) continue;
+            if (dono != 0 && dono != peca) return;
+            Perfil interno = d.tabelaPerfis[static_cast<size_t>(k)];
+            if (calcularAreaPerfil(interno) == 0 || !testarPerfilDentroDePerfil(interno, externo, false, true)) return;
             nomeado[static_cast<size_t>(k)] = acrescentado;
-        }
+        });
     }
+    std::string acrescimo;
     for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k)
         if (nomeado[static_cast<size_t>(k)] == acrescentado) acrescimo += ", " + pf + std::to_string(k);
     if (!acrescimo.empty()) lista = aparar(lista).empty() ? acrescimo.substr(2) : lista + acrescimo;
