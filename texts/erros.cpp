@@ -37,10 +37,11 @@ bool liberarCaixaDeErro() {
 void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar) {
     if (mostrar && liberarCaixaDeErro()) {
-        std::string cabeca;
-        // The statement's name heads the message when it has one; a bare
-        // separator would only make the box look truncated.
-        if (numero > 0) cabeca = textoC.empty() ? obterMensagemGeral(numero) : textoC + ": " + obterMensagemGeral(numero);
+        // The head line is the prefix (as a rule empty, some statements give
+        // their keyword), ": " and the message, so a box whose prefix is
+        // empty still begins with the separator; with no message number the
+        // head line is empty and the box begins with a blank line.
+        const std::string cabeca = numero > 0 ? textoC + ": " + obterMensagemGeral(numero) : std::string();
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
     }

@@ -41,8 +41,10 @@ extern EstadoErroTecnologia estadoErroTecnologia;
 // The fixed title of every box of the system.
 inline constexpr const char* tituloSistema = "Orvane";
 
-// Shows (when `mostrar`) an exclamation box with the text of general message
-// `numero` and the two texts, and always records the error.
+// Shows (when `mostrar`) an exclamation box and always records the error. The
+// box reads: a head line, `textoC` + ": " + the text of general message
+// `numero` (empty when `numero` is not above 0), then `textoA`, a blank line
+// and `textoB`.
 void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::string& textoB,
                   const std::string& textoC, bool mostrar);
 

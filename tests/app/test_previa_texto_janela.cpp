@@ -6,36 +6,19 @@
 // font file, in the lines' colour, until the drawing is made again.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include "app/janela_teste.h"
+#include "app/teclado_teste.h"
 #include "kernel/geometry/fontes_texto.h"
 #include "model/documento.h"
 #include "model/parametros_sistema.h"
 #include "support/leitor_ttf.h"
 
 namespace {
-
-// One key pressed and let go on `w`, carrying the character `c`.
-void teclar(QWidget& w, int tecla, const QString& texto) {
-    QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-    QApplication::sendEvent(&w, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-    QApplication::sendEvent(&w, &solta);
-}
-
-// `texto` typed into `w` one printable ASCII character at a time, then Enter.
-void digitarLinha(QWidget& w, const std::string& texto) {
-    for (const char c : texto)
-        teclar(w, std::toupper(static_cast<unsigned char>(c)), QString(QChar::fromLatin1(c)));
-    teclar(w, Qt::Key_Return, QStringLiteral("\r"));
-}
 
 class PreviaTextoJanela : public JanelaTeste {
 protected:

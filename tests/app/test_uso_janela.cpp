@@ -1,7 +1,7 @@
 // The desktop program as a user drives it: the group bar's hover and click,
 // windows that open where everything in them can be reached and read, one
-// box per failing statement, the hatch display, and the manual from the Help
-// menu. Every case goes through the window's own events; pictures of what the
+// box per failing statement and what it reads, the hatch display, and the
+// manual from the Help menu. Every case goes through the window's own events; pictures of what the
 // user sees are written to ORVANE_CAPTURA_DIR when it is set.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "app/janela_teste.h"
+#include "app/teclado_teste.h"
+#include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_editor.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
@@ -335,6 +337,46 @@ TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
         EXPECT_EQ(caixasMostradas().size(), 1u) << linha << ": " << todas;
     }
     EXPECT_EQ(lerArquivo(programa), "P1, X0, Y0\r\n");
+}
+
+// A statement typed key by key into the statement box that fails shows its
+// box: the head line ": " and the message (no statement name is given), the
+// statement, a blank line and the offending word. A run of a program that
+// stops at the same statement opens the editor with the statement's word
+// selected, found from the texts the error recorded.
+TEST_F(UsoJanelaTeste, TheErrorBoxHeadsItsMessageAndTheEditorSelectsTheFailingWord) {
+    const std::string inicio = "P1, X0, Y0\r\nP2, X100, Y0\r\nL1, P1, P2\r\n";
+    const std::string programa = escreverPrograma("falha.kvc", inicio);
+    JanelaPrincipal& j = iniciar(programa);
+    j.tb(21).clicar(j.tb(21).indice("r22"));
+    plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+    ASSERT_TRUE(caixa.visivel());
+    roteiro::limpar();
+    responderComoUsuario();
+    digitarLinha(*static_cast<QWidget*>(caixa.widget()), "ADJUST, PF7");
+    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{": Profile not existent.\nADJUST, PF7\n\nPF7"});
+    EXPECT_EQ(ultimoErro.textoErro1, "ADJUST, PF7");
+    EXPECT_EQ(ultimoErro.textoErro2, "PF7");
+    EXPECT_EQ(lerArquivo(programa), inicio);
+
+    // The same statement in the program, run from the editor's file.
+    const std::string falha = inicio + "ADJUST, PF7\r\nP3, X5, Y5\r\n";
+    std::string selecao, texto;
+    int32_t inicioSelecao = -1;
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, escreverPrograma("falha2.kvc", falha), nullptr});
+    roteiro::acrescentar({"editor", passoEditorFechar, "", [&] {
+                              const plataforma::TextoRico& rtb = editorPrograma().rtb;
+                              selecao = rtb.selText();
+                              inicioSelecao = rtb.selStart();
+                              texto = rtb.texto();
+                          }});
+    j.arquivoClick("r2");  // File > Open runs the program from its start
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{": Profile not existent.\nADJUST, PF7\n\nPF7"});
+    EXPECT_EQ(selecao, "PF7");
+    EXPECT_EQ(inicioSelecao, static_cast<int32_t>(texto.find("ADJUST, PF7") + 8)) << texto;
 }
 
 // A hatching made with the profile-operations command shows at once: the

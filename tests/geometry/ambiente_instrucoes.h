@@ -115,9 +115,7 @@ protected:
         return t;
     }
 
-    // The general message heads of the boxes shown since the last call, as
-    // message numbers found by their texts (0 for a box whose text is not
-    // the head of a message).
+    // The head lines of the boxes shown since the last call.
     std::vector<std::string> caixas() {
         std::vector<std::string> cabecas;
         const auto& registros = plataforma::roteiro::registros();
@@ -128,7 +126,9 @@ protected:
         caixasLidas = registros.size();
         return cabecas;
     }
-    static std::string cabeca(float numero) { return obterMensagemGeral(codigoDeTeste(numero)); }
+    // The head line of an error box of general message `numero` with no
+    // prefix: the separator, then the message.
+    static std::string cabeca(float numero) { return ": " + obterMensagemGeral(codigoDeTeste(numero)); }
 
     // Runs each failing statement on a copy of `inicio`: it must give its
     // result, show one box (its first error's), record its last error, and

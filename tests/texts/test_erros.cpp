@@ -27,8 +27,8 @@ TEST_F(Erros, BoxTextAndRecord) {
     reportarErro(113, "P1=X,Y", "X", "", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     const auto& caixa = roteiro::registros()[0];
-    // No statement name: the message alone heads the box, with no bare separator.
-    EXPECT_EQ(caixa.texto, "Parameter error.\nP1=X,Y\n\nX");
+    // No statement name: the head line is the separator and the message.
+    EXPECT_EQ(caixa.texto, ": Parameter error.\nP1=X,Y\n\nX");
     EXPECT_EQ(caixa.titulo, "Orvane");
     EXPECT_EQ(caixa.icone, static_cast<int>(Icone::aviso));
     EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::ok));
@@ -63,4 +63,48 @@ TEST_F(Erros, RecordWithoutBoxKeepsTheSubCode) {
         EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1);
     }
     EXPECT_TRUE(roteiro::registros().empty());
+}
+
+// Each way a box is asked for: its exact text (or no box) and the record it
+// leaves, the same whether the box is shown or not.
+TEST_F(Erros, BoxTextAndRecordOfEachCase) {
+    struct Caso {
+        const char* nome;
+        CodigoMensagem numero;
+        const char* textoC;
+        bool mostrar;
+        const char* caixa;  // nullptr: no box
+        int32_t registrado;
+    };
+    const Caso casos[] = {
+        {"no prefix", 113, "", true, ": Parameter error.\nP1=X,Y\n\nX", 113},
+        {"no message number", 0, "", true, "\nP1=X,Y\n\nX", 0},
+        {"no message number with a prefix", 0, "PF", true, "\nP1=X,Y\n\nX", 0},
+        {"number without a text", 777, "", true, ": \nP1=X,Y\n\nX", 777},
+        {"prefix", 113, "PF", true, "PF: Parameter error.\nP1=X,Y\n\nX", 113},
+        {"sub-code", {120, 3}, "", true, ": Parameter must be integer >= 0.\nP1=X,Y\n\nX", 120},
+        {"no box", 113, "", false, nullptr, 113},
+        {"no box, no message number", 0, "PF", false, nullptr, 0},
+    };
+    for (const Caso& c : casos) {
+        roteiro::limpar();
+        roteiro::responderCaixa(respostaOk);
+        limparErro("linha anterior");
+        reportarErro(c.numero, "P1=X,Y", "X", c.textoC, c.mostrar);
+        if (c.caixa) {
+            ASSERT_EQ(roteiro::registros().size(), 1u) << c.nome;
+            EXPECT_EQ(roteiro::registros()[0].texto, c.caixa) << c.nome;
+            EXPECT_EQ(roteiro::registros()[0].titulo, "Orvane") << c.nome;
+            EXPECT_EQ(roteiro::registros()[0].icone, static_cast<int>(Icone::aviso)) << c.nome;
+        } else {
+            EXPECT_TRUE(roteiro::registros().empty()) << c.nome;
+        }
+        // The record keeps the code as reported, sub-code and all; its whole
+        // number is the message's (120 of 120.3).
+        EXPECT_EQ(ultimoErro.numeroErro, c.numero) << c.nome;
+        EXPECT_EQ(ultimoErro.numeroErro.numero(), c.registrado) << c.nome;
+        EXPECT_EQ(ultimoErro.textoErro1, "P1=X,Y") << c.nome;
+        EXPECT_EQ(ultimoErro.textoErro2, "X") << c.nome;
+        EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 1) << c.nome;
+    }
 }
