@@ -36,6 +36,7 @@
 
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/dialogo_interno.h"
+#include "platform/widgets/eventos_qt.h"
 #include "platform/widgets/teclas_qt.h"
 
 namespace plataforma {
@@ -258,6 +259,16 @@ void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
     y = r.y();
     largura = r.width();
     altura = r.height();
+}
+void Formulario::posicaoComMoldura(int& x, int& y, int& largura, int& altura) const {
+    const QRect r = dados_->janela ? dados_->janela->frameGeometry() : QRect();
+    x = r.x();
+    y = r.y();
+    largura = r.width();
+    altura = r.height();
+}
+void Formulario::moldura(int& esquerda, int& topo, int& direita, int& baixo) const {
+    margensMoldura(dados_->janela, esquerda, topo, direita, baixo);
 }
 
 void Formulario::mostrar(bool ativar) {

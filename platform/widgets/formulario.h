@@ -72,6 +72,11 @@ public:
     void definirTamanhoFixo(int largura, int altura);
     void fixarNoTamanhoSugerido();
     void posicao(int& x, int& y, int& largura, int& altura) const;
+    // The rectangle the form takes on the screen with the frame the window
+    // system puts round it, and that frame's width on each side (0 before
+    // the first showing, or where it draws none).
+    void posicaoComMoldura(int& x, int& y, int& largura, int& altura) const;
+    void moldura(int& esquerda, int& topo, int& direita, int& baixo) const;
     // The form moved (and narrowed or lowered where it must) so that it lies
     // whole inside the room the screen under it leaves to windows: a form
     // placed from another window's size never runs off the screen's edge.
