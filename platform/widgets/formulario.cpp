@@ -1169,4 +1169,31 @@ PontoTela pontoNaTela(void* controle, int x, int y) {
     return {p.x(), p.y()};
 }
 
+namespace {
+RetanguloTela naTela(const QWidget* w, const QRect& r) {
+    const QPoint p = w->mapToGlobal(r.topLeft());
+    return {p.x(), p.y(), r.width(), r.height()};
+}
+}  // namespace
+
+RetanguloTela retanguloNaTela(void* controle) {
+    if (!controle) return {};
+    const QWidget* w = comoWidget(controle);
+    return naTela(w, w->rect());
+}
+RetanguloTela parteVisivelNaTela(void* controle) {
+    if (!controle) return {};
+    const QWidget* w = comoWidget(controle);
+    if (!w->isVisible()) return {};
+    // The control's rectangle in its own pixels, cut by each holder's.
+    QRect parte = w->rect();
+    for (const QWidget* h = w; h && !h->isWindow(); h = h->parentWidget()) {
+        const QWidget* pai = h->parentWidget();
+        if (!pai) break;
+        parte &= QRect(w->mapFrom(pai, QPoint(0, 0)), pai->size());
+    }
+    if (parte.isEmpty()) return {};
+    return naTela(w, parte);
+}
+
 }  // namespace plataforma

@@ -467,5 +467,15 @@ private:
 
 // The screen point of the pixel (x, y) of a control (any control's widget).
 PontoTela pontoNaTela(void* controle, int x, int y);
+// A rectangle on the screen (pixels).
+struct RetanguloTela {
+    int x = 0, y = 0, largura = 0, altura = 0;
+    bool operator==(const RetanguloTela&) const = default;
+};
+// The control's rectangle on the screen, and the part of it that its window
+// shows: clipped by every control that holds it, empty while it or one of
+// them is hidden (what the user sees of it, whatever size it asked for).
+RetanguloTela retanguloNaTela(void* controle);
+RetanguloTela parteVisivelNaTela(void* controle);
 
 }  // namespace plataforma
