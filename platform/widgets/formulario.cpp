@@ -253,19 +253,19 @@ void Formulario::manterNaTela() {
     if (x != moldura.x() || y != moldura.y()) j->move(x, y);
 }
 void Formulario::fixarNoTamanhoSugerido() { dados_->coluna->setSizeConstraint(QLayout::SetFixedSize); }
-void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
-    const QRect r = dados_->janela ? dados_->janela->geometry() : QRect();
+namespace {
+void lerRetangulo(const QRect& r, int& x, int& y, int& largura, int& altura) {
     x = r.x();
     y = r.y();
     largura = r.width();
     altura = r.height();
 }
+}  // namespace
+void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
+    lerRetangulo(dados_->janela ? dados_->janela->geometry() : QRect(), x, y, largura, altura);
+}
 void Formulario::posicaoComMoldura(int& x, int& y, int& largura, int& altura) const {
-    const QRect r = dados_->janela ? dados_->janela->frameGeometry() : QRect();
-    x = r.x();
-    y = r.y();
-    largura = r.width();
-    altura = r.height();
+    lerRetangulo(dados_->janela ? dados_->janela->frameGeometry() : QRect(), x, y, largura, altura);
 }
 void Formulario::moldura(int& esquerda, int& topo, int& direita, int& baixo) const {
     margensMoldura(dados_->janela, esquerda, topo, direita, baixo);
