@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,13 +26,6 @@
 #include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "drawing/transformacoes.h"
-
-namespace plataforma {
-// A rectangle as a failure shows it.
-void PrintTo(const RetanguloTela& r, std::ostream* saida) {
-    *saida << r.x << "," << r.y << " " << r.largura << "x" << r.altura;
-}
-}  // namespace plataforma
 
 namespace {
 
