@@ -1,5 +1,7 @@
-// Mouse events sent through the toolkit's road.
+// Mouse events sent through the toolkit's road, and a window's frame.
 #include "platform/widgets/eventos_qt.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -25,6 +27,16 @@ void enviarMouse(QWidget* w, SuperficieImagem::EventoMouse evento, int botao, in
     }
     QMouseEvent e(tipo, local, w->mapToGlobal(local), qual, seguros, modificadores(shift));
     QCoreApplication::sendEvent(w, &e);
+}
+
+void margensMoldura(const QWidget* w, int& esquerda, int& topo, int& direita, int& baixo) {
+    esquerda = topo = direita = baixo = 0;
+    if (!w) return;
+    const QRect g = w->geometry(), f = w->frameGeometry();
+    esquerda = std::max(0, g.left() - f.left());
+    topo = std::max(0, g.top() - f.top());
+    direita = std::max(0, f.right() - g.right());
+    baixo = std::max(0, f.bottom() - g.bottom());
 }
 
 }  // namespace plataforma

@@ -36,6 +36,7 @@
 
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/dialogo_interno.h"
+#include "platform/widgets/eventos_qt.h"
 #include "platform/widgets/teclas_qt.h"
 
 namespace plataforma {
@@ -252,12 +253,22 @@ void Formulario::manterNaTela() {
     if (x != moldura.x() || y != moldura.y()) j->move(x, y);
 }
 void Formulario::fixarNoTamanhoSugerido() { dados_->coluna->setSizeConstraint(QLayout::SetFixedSize); }
-void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
-    const QRect r = dados_->janela ? dados_->janela->geometry() : QRect();
+namespace {
+void lerRetangulo(const QRect& r, int& x, int& y, int& largura, int& altura) {
     x = r.x();
     y = r.y();
     largura = r.width();
     altura = r.height();
+}
+}  // namespace
+void Formulario::posicao(int& x, int& y, int& largura, int& altura) const {
+    lerRetangulo(dados_->janela ? dados_->janela->geometry() : QRect(), x, y, largura, altura);
+}
+void Formulario::posicaoComMoldura(int& x, int& y, int& largura, int& altura) const {
+    lerRetangulo(dados_->janela ? dados_->janela->frameGeometry() : QRect(), x, y, largura, altura);
+}
+void Formulario::moldura(int& esquerda, int& topo, int& direita, int& baixo) const {
+    margensMoldura(dados_->janela, esquerda, topo, direita, baixo);
 }
 
 void Formulario::mostrar(bool ativar) {
@@ -1156,6 +1167,33 @@ PontoTela pontoNaTela(void* controle, int x, int y) {
     if (!controle) return {};
     const QPoint p = comoWidget(controle)->mapToGlobal(QPoint(x, y));
     return {p.x(), p.y()};
+}
+
+namespace {
+RetanguloTela naTela(const QWidget* w, const QRect& r) {
+    const QPoint p = w->mapToGlobal(r.topLeft());
+    return {p.x(), p.y(), r.width(), r.height()};
+}
+}  // namespace
+
+RetanguloTela retanguloNaTela(void* controle) {
+    if (!controle) return {};
+    const QWidget* w = comoWidget(controle);
+    return naTela(w, w->rect());
+}
+RetanguloTela parteVisivelNaTela(void* controle) {
+    if (!controle) return {};
+    const QWidget* w = comoWidget(controle);
+    if (!w->isVisible()) return {};
+    // The control's rectangle in its own pixels, cut by each holder's.
+    QRect parte = w->rect();
+    for (const QWidget* h = w; h && !h->isWindow(); h = h->parentWidget()) {
+        const QWidget* pai = h->parentWidget();
+        if (!pai) break;
+        parte &= QRect(w->mapFrom(pai, QPoint(0, 0)), pai->size());
+    }
+    if (parte.isEmpty()) return {};
+    return naTela(w, parte);
 }
 
 }  // namespace plataforma

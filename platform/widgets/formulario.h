@@ -72,6 +72,11 @@ public:
     void definirTamanhoFixo(int largura, int altura);
     void fixarNoTamanhoSugerido();
     void posicao(int& x, int& y, int& largura, int& altura) const;
+    // The rectangle the form takes on the screen with the frame the window
+    // system puts round it, and that frame's width on each side (0 before
+    // the first showing, or where it draws none).
+    void posicaoComMoldura(int& x, int& y, int& largura, int& altura) const;
+    void moldura(int& esquerda, int& topo, int& direita, int& baixo) const;
     // The form moved (and narrowed or lowered where it must) so that it lies
     // whole inside the room the screen under it leaves to windows: a form
     // placed from another window's size never runs off the screen's edge.
@@ -462,5 +467,15 @@ private:
 
 // The screen point of the pixel (x, y) of a control (any control's widget).
 PontoTela pontoNaTela(void* controle, int x, int y);
+// A rectangle on the screen (pixels).
+struct RetanguloTela {
+    int x = 0, y = 0, largura = 0, altura = 0;
+    bool operator==(const RetanguloTela&) const = default;
+};
+// The control's rectangle on the screen, and the part of it that its window
+// shows: clipped by every control that holds it, empty while it or one of
+// them is hidden (what the user sees of it, whatever size it asked for).
+RetanguloTela retanguloNaTela(void* controle);
+RetanguloTela parteVisivelNaTela(void* controle);
 
 }  // namespace plataforma

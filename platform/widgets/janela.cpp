@@ -641,6 +641,7 @@ struct JanelaPrincipal::Dados {
     std::unique_ptr<CaixaLinha> caixa = std::make_unique<CaixaLinha>();
     std::unique_ptr<VistaOpenGL> vistaOpenGL = std::make_unique<VistaOpenGL>();
     QLabel* rotuloOpenGL = nullptr;
+    QWidget* rodapeOpenGL = nullptr;  // the room kept below the 3D view
     std::unique_ptr<VistaArvore> arvore;
     std::unique_ptr<Grade> grade = std::make_unique<Grade>(7, 3);
     std::unique_ptr<BarraRolagem> rolagem = std::make_unique<BarraRolagem>();
@@ -674,6 +675,9 @@ JanelaPrincipal::JanelaPrincipal(Arvore& modeloArvore) : dados_(std::make_unique
     dados_->rotuloOpenGL->hide();
     coluna->addWidget(dados_->rotuloOpenGL);
     coluna->addWidget(static_cast<QWidget*>(dados_->vistaOpenGL->widget()), 1);
+    dados_->rodapeOpenGL = new QWidget;
+    dados_->rodapeOpenGL->hide();
+    coluna->addWidget(dados_->rodapeOpenGL);
     coluna->addWidget(static_cast<QWidget*>(dados_->caixa->widget()));
     linha->addWidget(area, 1);
 
@@ -772,6 +776,12 @@ int JanelaPrincipal::estado() const {
     if (!dados_->janela) return 0;
     if (dados_->janela->isMinimized()) return 1;
     return dados_->janela->isMaximized() ? 2 : 0;
+}
+void JanelaPrincipal::redimensionar(int largura, int altura) {
+    if (!dados_->janela) return;
+    dados_->janela->showNormal();
+    dados_->janela->resize(largura, altura);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 int JanelaPrincipal::larguraInterna() const { return dados_->janela ? dados_->janela->width() : 0; }
 int JanelaPrincipal::alturaInterna() const { return dados_->janela ? dados_->janela->height() : 0; }
@@ -982,7 +992,30 @@ void JanelaPrincipal::mostrarVistaOpenGL(bool mostrar, const std::string& legend
     dados_->rotuloOpenGL->setText(QString::fromStdString(legenda));
     dados_->rotuloOpenGL->setVisible(mostrar);
     dados_->vistaOpenGL->definirVisivel(mostrar);
+    dados_->rodapeOpenGL->setVisible(mostrar && dados_->rodapeOpenGL->maximumHeight() > 0);
     if (mostrar) dados_->vistaOpenGL->darFoco();
+    // The layouts hear of the change through posted requests: taken now, so
+    // that the view's size is the one it is shown at.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+void JanelaPrincipal::reservarRodapeVistaOpenGL(int altura) {
+    QWidget* r = dados_->rodapeOpenGL;
+    r->setFixedHeight(std::max(0, altura));
+    r->setVisible(altura > 0 && dados_->vistaOpenGL->visivel());
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+void JanelaPrincipal::rodapeVistaOpenGLNaTela(int& x, int& y, int& largura, int& altura) const {
+    const QWidget* r = dados_->rodapeOpenGL;
+    const QPoint p = r->mapToGlobal(QPoint(0, 0));
+    x = p.x();
+    y = p.y();
+    largura = r->width();
+    altura = r->isVisible() ? r->height() : 0;
+}
+void JanelaPrincipal::moldura(int& esquerda, int& topo, int& direita, int& baixo) const {
+    const QWidget* j = dados_->janela;
+    if (j && j->isVisible()) margensMoldura(j, esquerda, topo, direita, baixo);
+    else esquerda = topo = direita = baixo = 0;
 }
 CaixaLinha& JanelaPrincipal::caixaTeclado() { return *dados_->caixa; }
 VistaArvore& JanelaPrincipal::arvore() { return *dados_->arvore; }

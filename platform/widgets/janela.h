@@ -157,6 +157,8 @@ public:
     // 0 normal, 1 minimised, 2 maximised.
     void definirEstado(int estado);
     int estado() const;
+    // The window brought to normal state at that size (pixels, without its frame).
+    void redimensionar(int largura, int altura);
     int larguraInterna() const;  // the client area, pixels
     int alturaInterna() const;
 
@@ -229,6 +231,15 @@ public:
     // place under a caption line.
     VistaOpenGL& vistaOpenGL();
     void mostrarVistaOpenGL(bool mostrar, const std::string& legenda = "");
+    // Room kept clear below the 3D view while it is shown (pixels, 0 none):
+    // a window laid there covers none of the view. The window's layout is
+    // brought up to date at once, so the view's size reads true.
+    void reservarRodapeVistaOpenGL(int altura);
+    // That room on the screen (pixels; its height 0 while none is kept).
+    void rodapeVistaOpenGLNaTela(int& x, int& y, int& largura, int& altura) const;
+    // The widths the window system's frame adds round the client area, each
+    // side (all 0 before the window is shown, or where it draws none).
+    void moldura(int& esquerda, int& topo, int& direita, int& baixo) const;
     CaixaLinha& caixaTeclado();      // the statement box below it
     VistaArvore& arvore();           // the document tree, right-hand panel
     Grade& grade();                  // the information grid under the tree

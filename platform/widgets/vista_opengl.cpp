@@ -265,6 +265,11 @@ void VistaOpenGL::definirVisivel(bool visivel) {
 }
 int VistaOpenGL::largura() const { return dados_->lugar ? dados_->lugar->width() : 0; }
 int VistaOpenGL::altura() const { return dados_->lugar ? dados_->lugar->height() : 0; }
+void VistaOpenGL::origemNaTela(int& x, int& y) const {
+    const QPoint p = dados_->lugar ? dados_->lugar->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    x = p.x();
+    y = p.y();
+}
 void VistaOpenGL::redimensionar(int largura, int altura) {
     if (dados_->lugar) dados_->lugar->resize(largura, altura);
 }

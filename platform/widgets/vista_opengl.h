@@ -27,6 +27,8 @@ public:
     void definirVisivel(bool visivel);
     int largura() const;  // pixels
     int altura() const;
+    // The area's top left corner on the screen (pixels).
+    void origemNaTela(int& x, int& y) const;
     // The size of a view that stands alone as its own window (benchmarks).
     void redimensionar(int largura, int altura);
     void darFoco();

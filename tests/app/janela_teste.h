@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "language/servicos_janelas.h"
 #include "platform/arquivos.h"
 #include "platform/widgets/caixas.h"
+#include "platform/widgets/formulario.h"
 #include "platform/roteiro.h"
 #include "platform/widgets/teclado.h"
 #include "support/ambiente_teste.h"
@@ -31,6 +33,13 @@
 #include "wiring/inicializacao.h"
 
 #include "apoio_janela.h"
+
+namespace plataforma {
+// A rectangle of the screen as a failure shows it.
+inline void PrintTo(const RetanguloTela& r, std::ostream* saida) {
+    *saida << r.x << "," << r.y << " " << r.largura << "x" << r.altura;
+}
+}  // namespace plataforma
 
 // A small program: two points, a line, a circle and a lone point.
 inline const char* const programaExemplo =

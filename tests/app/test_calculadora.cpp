@@ -16,6 +16,7 @@
 #include "language/funcoes_formula.h"
 #include "model/vistas.h"
 #include "platform/widgets/aplicacao.h"
+#include "platform/widgets/formulario.h"
 #include "platform/widgets/janela_ajuda.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "windows/app/dialogs/janela_painel.h"
@@ -314,17 +315,28 @@ TEST_F(CalculadoraTeste, TheGeometryMenuOpensThePanelsCalculatorPage) {
 
 // Opened on its own, from the Geometry menu or the Modify Geometry menu, the
 // calculator's page takes the room of its line and keys in the window, also
-// the first time, when its tab is the current one already.
+// the first time, when its tab is the current one already: shown as the user
+// sees it, the line and the key pad stand whole in the window, each of a
+// real size.
 TEST_F(CalculadoraTeste, OpenedOnItsOwnTheCalculatorHasRoomForItsLineAndKeys) {
     for (const auto& [secao, linha] : {std::pair<const char*, int32_t>{"G1", 8}, {"EDTGEO", 12}}) {
         SCOPED_TRACE(secao);
         JanelaPainel& painel = JanelaPainel::instancia();
         int largura = 0, altura = 0, larguraPagina = 1, alturaPagina = 1;
+        plataforma::RetanguloTela linhaInteira, linhaVista, teclasInteiras, teclasVistas;
         roteiro::acrescentar({"calculadora", 0, "", [&] {
                                   largura = painel.janela.larguraSugerida();
                                   altura = painel.janela.alturaSugerida();
                                   larguraPagina = painel.paginaCalculadora.larguraSugerida();
                                   alturaPagina = painel.paginaCalculadora.alturaSugerida();
+                                  // Shown as the modal wait shows it.
+                                  painel.mostrarSeOculta();
+                                  plataforma::processarEventos();
+                                  linhaInteira = plataforma::retanguloNaTela(jc().controleLinha());
+                                  linhaVista = plataforma::parteVisivelNaTela(jc().controleLinha());
+                                  teclasInteiras = plataforma::retanguloNaTela(jc().controleTeclado());
+                                  teclasVistas = plataforma::parteVisivelNaTela(jc().controleTeclado());
+                                  painel.janela.esconder();
                               }});
         const int item = janela_->itemMenuDaLinha(secao, linha);
         ASSERT_NE(item, 0);
@@ -333,6 +345,12 @@ TEST_F(CalculadoraTeste, OpenedOnItsOwnTheCalculatorHasRoomForItsLineAndKeys) {
         EXPECT_GT(larguraPagina, 100);
         EXPECT_GE(largura, larguraPagina);
         EXPECT_GT(altura, alturaPagina);
+        EXPECT_GT(linhaVista.largura, 100);
+        EXPECT_GT(linhaVista.altura, 10);
+        EXPECT_EQ(linhaVista, linhaInteira);
+        EXPECT_GT(teclasVistas.largura, 300);
+        EXPECT_GT(teclasVistas.altura, 100);
+        EXPECT_EQ(teclasVistas, teclasInteiras);
     }
 }
 

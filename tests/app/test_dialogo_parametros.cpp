@@ -1108,7 +1108,8 @@ TEST_F(DialogoParametrosTeste, EnterAfterATypedValueGoesToTheNextRowAndABarePoin
 }
 
 // The panel's first showing of a session is laid out as every later one:
-// the rows' grid holds every row (not a strip of a few pixels) and the
+// the rows' grid holds every row (not a strip of a few pixels), the rows'
+// page, both columns of it, stands whole in the shown window, and the
 // window has the size a second showing of the same rows gets.
 TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
     std::vector<ItemSecao> itens{{0, "Title", "", 0, 0, ""}};
@@ -1125,6 +1126,11 @@ TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
                                   int x = 0, y = 0, l = 0, a = 0;
                                   janela.janela.posicao(x, y, l, a);
                                   tamanhos.emplace_back(l, a);
+                                  void* pagina = janela.paginaParametros.widget();
+                                  const plataforma::RetanguloTela vista = plataforma::parteVisivelNaTela(pagina);
+                                  EXPECT_EQ(vista, plataforma::retanguloNaTela(pagina));
+                                  EXPECT_GE(vista.largura, 400);
+                                  EXPECT_GE(vista.altura, 8 * 16);
                                   // No tab shows without a caption.
                                   for (int aba = 0; aba < 4; ++aba)
                                       if (painelParametros().abaMostrada(aba))

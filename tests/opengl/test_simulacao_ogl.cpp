@@ -283,6 +283,46 @@ TEST_F(Simulacao3D, TheControlWindowsStayOnTheScreenAndTheSceneIsFitted) {
     EXPECT_GT(std::max((xMax - xMin) / im.largura, (yMax - yMin) / im.altura), 0.5);
 }
 
+// "4 Views" leaves every view in sight: the control window's rectangle on
+// the screen, its frame included, meets none of the four viewports' (each
+// read from the 3D view's place and size as the picture lays them out),
+// whatever the main window's size; the views keep room to show something.
+TEST_F(Simulacao3D, TheControlWindowCoversNoneOfTheFourViews) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("duas.kvc", programaDuasPecas));
+    struct Retangulo {
+        int x, y, largura, altura;
+    };
+    const auto cruzam = [](const Retangulo& a, const Retangulo& b) {
+        return a.x < b.x + b.largura && b.x < a.x + a.largura && a.y < b.y + b.altura && b.y < a.y + a.altura;
+    };
+    for (const auto& [largura, altura] : {std::pair{0, 0}, {1280, 800}, {1024, 700}, {900, 600}}) {
+        SCOPED_TRACE(std::to_string(largura) + " x " + std::to_string(altura));
+        if (largura > 0) j.janela.redimensionar(largura, altura);
+        abrirPelaSimulacao2D(j);
+        ASSERT_NE(estadoSimulacao3D().simulacaoOGLAtiva, 0);
+        ASSERT_TRUE(aguardar([] { return janelaSimulacaoOGL().visivel(); }));
+        ASSERT_TRUE(botaoSimOGLPressionado("r92"));
+        plataforma::processarEventos();
+        Retangulo janela{};
+        janelaSimulacaoOGL().posicaoComMoldura(janela.x, janela.y, janela.largura, janela.altura);
+        ASSERT_GT(janela.altura, 100);
+        plataforma::VistaOpenGL& ogl = j.janela.vistaOpenGL();
+        int ox = 0, oy = 0;
+        ogl.origemNaTela(ox, oy);
+        for (const ViewportCena& v : viewportsCena(ogl.largura(), ogl.altura(), true, vistas[0])) {
+            // OpenGL counts a viewport's rows from the bottom.
+            const Retangulo vista{ox + v.x, oy + ogl.altura() - v.y - v.altura, v.largura, v.altura};
+            EXPECT_FALSE(cruzam(janela, vista))
+                << "window " << janela.x << "," << janela.y << " " << janela.largura << "x" << janela.altura
+                << " over the view " << vista.x << "," << vista.y << " " << vista.largura << "x" << vista.altura;
+            EXPECT_GT(v.altura, 100);
+        }
+        salvar("ogl_quatro_vistas_" + std::to_string(largura));
+        clicar("r1");
+        EXPECT_FALSE(janelaSimulacaoOGL().visivel());
+    }
+}
+
 // The mouse on the 3D view: with the rotate tool a drag of one radius of the
 // view circle turns by one radian, its side of the middle giving the sense;
 // with the zoom tool a drag down lowers the height by the drag in world

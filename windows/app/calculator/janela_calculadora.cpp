@@ -213,6 +213,8 @@ void JanelaCalculadora::mostrarModal() {
 }
 
 void JanelaCalculadora::fechar() { dados_->aberta = false; }
+void* JanelaCalculadora::controleLinha() { return dados_->linha.widget(); }
+void* JanelaCalculadora::controleTeclado() { return dados_->teclado.widget(); }
 
 void JanelaCalculadora::ocultar() {
     if (!plataforma::roteiro::ativo()) dados_->painel.janela.esconder();

@@ -80,6 +80,10 @@ public:
     bool aberta() const;
 
     bool salvarPng(const std::string& caminho);
+    // The line's and the key pad's controls, for drivers that look at what
+    // the window shows of them.
+    void* controleLinha();
+    void* controleTeclado();
 
 private:
     struct Dados;

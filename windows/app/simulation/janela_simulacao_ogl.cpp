@@ -68,7 +68,7 @@ JanelaSimulacaoOGL::JanelaSimulacaoOGL(plataforma::TextoRico& documento) : caixa
     caixa_.aoDuploClique = [this] {
         if (aoDuploCliqueCaixa) aoDuploCliqueCaixa();
     };
-    janela_.redimensionar(900, 260);
+    janela_.redimensionar(900, alturaPropria);
 }
 
 JanelaSimulacaoOGL::~JanelaSimulacaoOGL() { temporizador_.desligar(); }
@@ -78,13 +78,11 @@ plataforma::BarraFerramentas& JanelaSimulacaoOGL::barra() { return barra_; }
 void JanelaSimulacaoOGL::definirTitulo(const std::string& titulo) { janela_.definirTitulo(titulo); }
 std::string JanelaSimulacaoOGL::titulo() const { return janela_.titulo(); }
 
-void JanelaSimulacaoOGL::mostrar(int x, int y, int largura) {
+void JanelaSimulacaoOGL::mostrar(int x, int y, int largura, int altura) {
     // The buttons shared out afresh over the two rows.
     barra_.definirLinhas(1);
     barra_.definirLinhas(2);
     barra_.definirVisivel(true);
-    int px = 0, py = 0, l = 0, altura = 0;
-    janela_.posicao(px, py, l, altura);
     janela_.mover(x, y);
     janela_.redimensionar(std::max(largura, janela_.larguraMinima()), altura);
     janela_.manterNaTela();
@@ -98,6 +96,12 @@ void JanelaSimulacaoOGL::esconder() {
 bool JanelaSimulacaoOGL::visivel() const { return janela_.visivel(); }
 void JanelaSimulacaoOGL::posicao(int& x, int& y, int& largura, int& altura) const {
     janela_.posicao(x, y, largura, altura);
+}
+void JanelaSimulacaoOGL::posicaoComMoldura(int& x, int& y, int& largura, int& altura) const {
+    janela_.posicaoComMoldura(x, y, largura, altura);
+}
+void JanelaSimulacaoOGL::moldura(int& esquerda, int& topo, int& direita, int& baixo) const {
+    janela_.moldura(esquerda, topo, direita, baixo);
 }
 
 void JanelaSimulacaoOGL::carregarDocumento() { caixa_.carregarDocumento(); }

@@ -28,11 +28,19 @@ public:
 
     void definirTitulo(const std::string& titulo);
     std::string titulo() const;
-    // Shown without a modal wait at (x, y) with the width given, pixels.
-    void mostrar(int x, int y, int largura);
+    // The height its controls are laid out for, pixels.
+    static constexpr int alturaPropria = 260;
+    // Shown without a modal wait, its frame's corner at (x, y) and its
+    // client area of the size given (pixels, screen; never narrower than its
+    // controls allow).
+    void mostrar(int x, int y, int largura, int altura);
     void esconder();
     bool visivel() const;
     void posicao(int& x, int& y, int& largura, int& altura) const;
+    // With the window system's frame, and that frame's widths (0 before the
+    // first showing).
+    void posicaoComMoldura(int& x, int& y, int& largura, int& altura) const;
+    void moldura(int& esquerda, int& topo, int& direita, int& baixo) const;
     // The close box (never closes by itself).
     std::function<void()> aoPedirFechar;
 

@@ -496,8 +496,16 @@ void abrirSimulacaoOGL(bool quatroVistas) {
     f.caixa.bloqueada = true;
     j.definirBloqueada(true);
     lerSwitches();
-    int x = 0, y = 0;
-    principal.janela.superficie().origemNaTela(x, y);
+    // The window lies in room kept clear at the foot of the drawing area,
+    // under the 3D view, so that it covers none of the views whatever the
+    // screen's size. Its frame is the window system's; before its first
+    // showing the main window's stands for it (the system frames both alike).
+    int me = 0, mt = 0, md = 0, mb = 0;
+    j.moldura(me, mt, md, mb);
+    if (me + mt + md + mb == 0) principal.janela.moldura(me, mt, md, mb);
+    constexpr int folga = 2;
+    const int rodape = JanelaSimulacaoOGL::alturaPropria + mt + mb + 2 * folga;
+    principal.janela.reservarRodapeVistaOpenGL(std::min(rodape, principal.janela.superficie().altura() / 2));
     // The first 3D view of a session is fitted to the model; later ones come
     // back as the user left them.
     const bool primeiraVista = principal.vistaOGL.altura == 0;
@@ -506,13 +514,9 @@ void abrirSimulacaoOGL(bool quatroVistas) {
     if (primeiraVista && enquadrarModeloCena3D(vistaEmUso(), modeloCena3D, aspectoControle3D)) prepararVista();
     mostrarLeituras(-1);
     j.definirProgresso(-1);
-    // Across the foot of the drawing area, as wide as the area less a
-    // margin each side: the upper views stay in sight, and the window never
-    // reaches past the area (it is kept on the screen besides).
-    const plataforma::SuperficieImagem& area = principal.janela.superficie();
-    int jx = 0, jy = 0, jl = 0, ja = 0;
-    j.posicao(jx, jy, jl, ja);
-    j.mostrar(x + 60, y + std::max(0, area.altura() - ja - 60), std::max(area.largura() - 120, 400));
+    int rx = 0, ry = 0, rl = 0, ra = 0;
+    principal.janela.rodapeVistaOpenGLNaTela(rx, ry, rl, ra);
+    j.mostrar(rx + folga, ry + folga, std::max(rl - 2 * folga - me - md, 1), std::max(ra - 2 * folga - mt - mb, 1));
     j.ligarTemporizador(intervaloPasso());
     desenharCenaOGL();
 }
@@ -536,6 +540,7 @@ void fecharSimulacaoOGL() {
     linhaCenaOGL = -1;
     JanelaPrincipal& principal = janelaPrincipal();
     principal.prepararJanelaOGL(0);
+    principal.janela.reservarRodapeVistaOpenGL(0);
     principal.habilitarControlesCroqui(true);
     principal.habilitarBarraVista(true);
     principal.redesenharEsboco();
