@@ -29,9 +29,14 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
 // lying over it. Arcs of one circle, or overlapping, are one circle's.
 enum class VizinhoArco { mesmoCirculo, seguinte, anterior };
 
-VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
+// Whether a and b are arcs of one circle within the geometric tolerance.
+bool umCirculo(const Elemento& a, const Elemento& b) {
     const double mesmo = std::max(std::fabs(toleranciaGeometrica), 1e-9);
-    if (!testarElementosDiferentes(a, b, true, mesmo)) return VizinhoArco::mesmoCirculo;
+    return a.tipo == tipoCirculo && b.tipo == tipoCirculo && !testarElementosDiferentes(a, b, true, mesmo);
+}
+
+VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
+    if (umCirculo(a, b)) return VizinhoArco::mesmoCirculo;
     Elemento inicioA, fimA, inicioB, fimB;
     obterPontoDoElemento(1, a, inicioA);
     obterPontoDoElemento(2, a, fimA);
@@ -176,4 +181,8 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && calcularDistanciaEntrePontos(s2, inicioA) > t)
         codigo = 4;
     return codigo;
+}
+
+int32_t calcularJuncaoPerfil(double t, const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2) {
+    return calcularIntersecaoConcordancia(t, a, b, p1, p2, !umCirculo(a, b));
 }

@@ -26,3 +26,8 @@
 // so that such a gap still asks for a connecting segment.
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
                                        Elemento& p2, bool pelasPontas = false);
+// The join code of b after a as the profile statement takes it: with
+// `pelasPontas`, save for two arcs of one circle (within the geometric
+// tolerance), which keep their own joining (5: the second continues the
+// first). Whoever marks a junction for that statement asks the same.
+int32_t calcularJuncaoPerfil(double t, const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2);

@@ -60,6 +60,15 @@ constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 bool mesmoElemento(const Elemento& a, const Elemento& b) {
     constexpr double t = 0.0001;
     if (a.tipo != b.tipo) return false;
+    // Two elements of the drawing on one carrier, the second going on from
+    // the first (the two halves of a circle, a side split in two) are two
+    // pieces of the outline, not one piece entered twice.
+    if ((a.tipo == tipoReta || a.tipo == tipoCirculo) && !a.nome.empty() && !b.nome.empty() && a.nome != b.nome) {
+        Elemento meioA, meioB;
+        obterPontoDoElemento(3, a, meioA);
+        obterPontoDoElemento(3, b, meioB);
+        if (calcularDistanciaEntrePontos(meioA, meioB) > toleranciaSistema) return false;
+    }
     switch (a.tipo) {
         case tipoVazio: return true;
         case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
@@ -103,7 +112,7 @@ int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Ele
 // written keeps the mark right whichever way either element runs.
 std::string marcaParaJuncao(const Elemento& a, const Elemento& b, const Elemento& juncao) {
     Elemento s1, s2;
-    int32_t codigo = calcularIntersecaoConcordancia(toleranciaSistema, a, b, s1, s2);
+    int32_t codigo = calcularJuncaoPerfil(toleranciaSistema, a, b, s1, s2);
     if (codigo == 5) codigo = 0;
     bool segundo = false;
     if (codigo != 0) {
@@ -483,9 +492,10 @@ private:
             }
         }
         if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
-        // A batch run leaves no closed profile turning clockwise.
+        // A batch run leaves no closed profile turning clockwise, however
+        // small.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
-        if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
+        if (calcularAreaPerfilEmEscala(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
         // An imported drawing's chain that is no sound outline leaves no
         // profile, and is named with the reason.
         if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
@@ -525,7 +535,7 @@ private:
             porque = mensagemLinhasCruzam;
         } else if (!fechada) {
             porque = bifurcou_ ? mensagemBifurca : mensagemPontasSoltas;
-        } else if (calcularAreaPerfil(p) == 0) {
+        } else if (calcularAreaPerfilEmEscala(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
             porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2
