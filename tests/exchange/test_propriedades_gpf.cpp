@@ -234,12 +234,14 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
 
 // Drawings the generator below found wrong, kept as they were drawn (the
 // generator's seeds draw other drawings once it has more forms): each gives
-// one profile of its true area for each of its outlines.
+// one profile of its true area for each of its closed outlines, and names
+// the pieces of those that cannot close.
 TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
     const struct {
         const char* arquivo;
         const char* porque;
         std::vector<double> areas;
+        int pecasAbertas = 0;  // of the outlines that cannot close, named in the box
     } casos[] = {
         {"gerado_1.dxf", "an arc joined to a line taken reversed was marked for its far crossing",
          {2302352.2710378836}},
@@ -262,12 +264,16 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
          {10038.926697029745}},
         {"gerado_1606.dxf", "a lens of two arcs 0.075 long, of area 0.0007: taken for an outline whose ends do not meet",
          {0.00070049806134876995, 0.0021831564689125645, 0.041533499762054338}},
+        {"gerado_935.dxf", "an outline that cannot close, trimmed by the clean-up into a sliver of an arc 0.00008 long: the "
+                           "sliver, its ends within the tolerance, was taken for a circle and made a profile of no area",
+         {0.18482991470496313, 0.25586812563377342, 1.9992334247949164}, 7},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
         const Resultado r = importar(lerArquivo(std::string(ORVANE_TEST_DATA) + "/gpf/" + caso.arquivo));
         EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
-        EXPECT_EQ(r.caixa, "");
+        EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasAbertas) << r.caixa;
+        if (caso.pecasAbertas == 0) EXPECT_EQ(r.caixa, "");
     }
 }
 
