@@ -61,8 +61,10 @@ bool pertoDasPontas(double t, const Elemento& a, const Elemento& b, const Elemen
     Elemento fimA, inicioB;
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
+    const double d1 = calcularDistanciaEntrePontos(s, fimA), d2 = calcularDistanciaEntrePontos(s, inicioB);
+    if (d1 <= t && d2 <= t) return true;  // most joins: no length to measure
     const double perto = std::max(t, std::min(medirComprimentoDoElemento(a), medirComprimentoDoElemento(b)) / 2);
-    return calcularDistanciaEntrePontos(s, fimA) <= perto && calcularDistanciaEntrePontos(s, inicioB) <= perto;
+    return d1 <= perto && d2 <= perto;
 }
 
 // Where b, which starts within t of a's end, joins a: the crossing of their
