@@ -33,11 +33,18 @@ Elemento pontoResultado(double x, double y) {
 // The running sum of the area steps ((cur.y + q.y) / 2) * (cur.x - q.x).
 struct SomaArea {
     double x = 0, y = 0, area = 0;
+    // The widest the walk went across in x or y.
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
     void ir(double qx, double qy) {
         area += (y + qy) / 2 * (x - qx);
         x = qx;
         y = qy;
+        xMin = std::min(xMin, qx);
+        xMax = std::max(xMax, qx);
+        yMin = std::min(yMin, qy);
+        yMax = std::max(yMax, qy);
     }
+    double largura() const { return xMax < xMin ? 0 : std::max(xMax - xMin, yMax - yMin); }
 };
 
 // Walks the outline as the centroids sample it: element 0's start, the arcs
@@ -490,8 +497,9 @@ void somarElementoArea(SomaArea& soma, Elemento& e, const Tolerancias& toleranci
     soma.ir(fx, fy);
 }
 
-double areaSomada(const SomaArea& soma) {
-    if (!std::isfinite(soma.area) || std::fabs(soma.area) < 0.001) return 0;
+// The area walked, 0 below `menor` in magnitude.
+double areaSomada(const SomaArea& soma, double menor) {
+    if (!std::isfinite(soma.area) || std::fabs(soma.area) < menor) return 0;
     return soma.area;
 }
 
@@ -511,7 +519,9 @@ bool perfilListadoEmOrdem(const Perfil& perfil) {
 
 namespace {
 
-double areaDoContorno(const Perfil& perfil, const Tolerancias& tolerancias, bool exata) {
+// The walk of the profile's area, not yet weighed against a least; with
+// `exata` each arc is measured whole.
+SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, bool exata) {
     // An outline listed in its order is closed, and chaining links each
     // element to the next and turns none round: the walk is the list's
     // order, read in place; only an arc is copied, for its angles.
@@ -530,11 +540,11 @@ double areaDoContorno(const Perfil& perfil, const Tolerancias& tolerancias, bool
                 soma.ir(fx, fy);
             }
         }
-        return areaSomada(soma);
+        return soma;
     }
     Perfil copia = copiarGeometriaPerfil(perfil);
     const int32_t n = copia.elementosAtivos;
-    if (!testarPerfilFechado(copia, tolerancias)) return 0;
+    if (!testarPerfilFechado(copia, tolerancias)) return SomaArea{};
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
     SomaArea soma;
     obterCoordenadasDoElemento(1, copia.elementos[0], soma.x, soma.y);
@@ -559,17 +569,22 @@ double areaDoContorno(const Perfil& perfil, const Tolerancias& tolerancias, bool
             i = seguinte;
         }
     }
-    return areaSomada(soma);
+    return soma;
 }
 
 }  // namespace
 
 double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
-    return areaDoContorno(perfil, tolerancias, false);
+    return areaSomada(somarAreaPerfil(perfil, tolerancias, false), 0.001);
 }
 
 double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& tolerancias) {
-    return areaDoContorno(perfil, tolerancias, true);
+    return areaSomada(somarAreaPerfil(perfil, tolerancias, true), 0.001);
+}
+
+double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& tolerancias) {
+    const SomaArea soma = somarAreaPerfil(perfil, tolerancias, false);
+    return areaSomada(soma, 1e-9 * soma.largura() * soma.largura());
 }
 
 double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& tolerancias) {
@@ -603,8 +618,7 @@ double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& toleranc
         obterCoordenadasDoElemento(2, e, fx, fy);
         soma.ir(fx, fy);
     }
-    if (!std::isfinite(soma.area) || std::fabs(soma.area) < 0.001) return 0;
-    return soma.area;
+    return areaSomada(soma, 0.001);
 }
 
 Elemento calcularCentroDoPerfil(Perfil& perfil, const Tolerancias& tolerancias) {

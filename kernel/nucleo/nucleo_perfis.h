@@ -58,6 +58,12 @@ double calcularAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias T
 // segment beyond it) where the area above samples it by 32 chords: for what
 // the user reads as an area, such as the nesting summary.
 double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// The same area at the outline's own scale: 0 when open or below a
+// billionth of the square of its width, as a chain that runs out and back
+// over itself gives, so that a closed outline smaller than 0.001 (a dot
+// of a drawing, a hole of an island at a scale of a thousandth) keeps its
+// area and its sense.
+double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // An element's kind, geometry, box, links and marks, without its texts
 // (name, construction code) and heights: what the measures read, written
 // over `c`'s without the block a long name takes.

@@ -29,9 +29,14 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
 // lying over it. Arcs of one circle, or overlapping, are one circle's.
 enum class VizinhoArco { mesmoCirculo, seguinte, anterior };
 
-VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
+// Whether a and b are arcs of one circle within the geometric tolerance.
+bool umCirculo(const Elemento& a, const Elemento& b) {
     const double mesmo = std::max(std::fabs(toleranciaGeometrica), 1e-9);
-    if (!testarElementosDiferentes(a, b, true, mesmo)) return VizinhoArco::mesmoCirculo;
+    return a.tipo == tipoCirculo && b.tipo == tipoCirculo && !testarElementosDiferentes(a, b, true, mesmo);
+}
+
+VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
+    if (umCirculo(a, b)) return VizinhoArco::mesmoCirculo;
     Elemento inicioA, fimA, inicioB, fimB;
     obterPontoDoElemento(1, a, inicioA);
     obterPontoDoElemento(2, a, fimA);
@@ -44,11 +49,27 @@ VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
     return VizinhoArco::mesmoCirculo;
 }
 
+// Whether a crossing s of a and b, which meet end to end within t, lies near
+// enough both ends to trim them there: within t, or within half the shorter
+// element, so that neither is turned round when the other is trimmed to it
+// (each end moves by no more than half its own element, whatever its other
+// end does). Nearly collinear neighbours whose ends are a little apart cross
+// far away: the sides of a curve flattened into thousands, whose joins are
+// perturbed by rounding, cross up to their gap over their angle from the
+// joint, behind one of them or beyond the other.
+bool pertoDasPontas(double t, const Elemento& a, const Elemento& b, const Elemento& s) {
+    Elemento fimA, inicioB;
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    const double d1 = calcularDistanciaEntrePontos(s, fimA), d2 = calcularDistanciaEntrePontos(s, inicioB);
+    if (d1 <= t && d2 <= t) return true;  // most joins: no length to measure
+    const double perto = std::max(t, std::min(medirComprimentoDoElemento(a), medirComprimentoDoElemento(b)) / 2);
+    return d1 <= perto && d2 <= perto;
+}
+
 // Where b, which starts within t of a's end, joins a: the crossing of their
 // carriers when it lies near both ends (then it lies on both, and the two
-// meet exactly), else halfway between the two ends. Near: within t, or for
-// two lines within half the shorter one, so that neither is turned round
-// when the other is trimmed to it.
+// meet exactly), else halfway between the two ends.
 Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
     Elemento fimA, inicioB, s1, s2;
     obterPontoDoElemento(2, a, fimA);
@@ -56,16 +77,9 @@ Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
     int32_t mascara = 0;
     double tolerancia = t;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, true, false, true);
-    double perto = t;
-    if (a.tipo == tipoReta && b.tipo == tipoReta) {
-        Elemento inicioA, fimB;
-        obterPontoDoElemento(1, a, inicioA);
-        obterPontoDoElemento(2, b, fimB);
-        perto = std::max(t, std::min(calcularDistanciaEntrePontos(inicioA, fimA), calcularDistanciaEntrePontos(inicioB, fimB)) / 2);
-    }
     for (int32_t k = 0; k < n && k < 2; ++k) {
         const Elemento& s = k == 0 ? s1 : s2;
-        if (calcularDistanciaEntrePontos(s, fimA) <= perto && calcularDistanciaEntrePontos(s, inicioB) <= perto) return s;
+        if (pertoDasPontas(t, a, b, s)) return s;
     }
     return calcularPontoMedio(fimA, inicioB);
 }
@@ -148,7 +162,16 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     p2 = s2;
     const double d1 = calcularDistanciaEntrePontos(s1, fimA);
     const double d2 = calcularDistanciaEntrePontos(s2, fimA);
-    if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) return d2 < d1 ? 2 : 1;
+    if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) {
+        // The import and the profile statement join a crossing far from the
+        // ends where the ends meet: trimmed there, one element would turn
+        // round or lose most of itself.
+        if (pelasPontas && !pertoDasPontas(t, a, b, d2 < d1 ? s2 : s1)) {
+            p1 = p2 = juncaoDasPontas(t, a, b);
+            return 1;
+        }
+        return d2 < d1 ? 2 : 1;
+    }
     if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {
         const bool primeiroMaisLonge = d1 > d2;
         if (b.tipo == tipoReta) return primeiroMaisLonge ? -1 : -2;
@@ -160,4 +183,8 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && calcularDistanciaEntrePontos(s2, inicioA) > t)
         codigo = 4;
     return codigo;
+}
+
+int32_t calcularJuncaoPerfil(double t, const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2) {
+    return calcularIntersecaoConcordancia(t, a, b, p1, p2, !umCirculo(a, b));
 }

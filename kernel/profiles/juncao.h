@@ -18,7 +18,16 @@
 // (two sides of a curve flattened so finely that they run parallel to within
 // its precision, a tangent missed by rounding), b that starts (1) or ends
 // (-1) within t of a's end still follows it, at the point halfway between
-// the two ends. The drawing import and the profile statement ask for it; a
-// pick does not, so that such a gap still asks for a connecting segment.
+// the two ends. Where b starts within t of a's end and their carriers do
+// cross, but farther from the ends than half the shorter element (nearly
+// collinear neighbours whose ends are a little apart), trimming both there
+// would turn one round: b follows a (1) where their ends meet, as above.
+// The drawing import and the profile statement ask for it; a pick does not,
+// so that such a gap still asks for a connecting segment.
 int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemento& b, Elemento& p1,
                                        Elemento& p2, bool pelasPontas = false);
+// The join code of b after a as the profile statement takes it: with
+// `pelasPontas`, save for two arcs of one circle (within the geometric
+// tolerance), which keep their own joining (5: the second continues the
+// first). Whoever marks a junction for that statement asks the same.
+int32_t calcularJuncaoPerfil(double t, const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2);

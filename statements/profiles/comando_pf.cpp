@@ -49,6 +49,28 @@ constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
 constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double toleranciaMesmoElemento = 0.001;
 
+// b, which goes on from a on the same carrier, and a as one element from a's
+// start to b's end. For arcs the end angle is taken at the turn of the two
+// together (an overlap counted once): their angles may lie a whole turn
+// apart as written, and the two halves of a circle whose ends miss by a
+// rounding would otherwise become a sliver instead of the circle. Two arcs
+// that make a whole turn become the whole circle, as a circle is kept.
+void unirNoMesmoSuporte(const Elemento& a, Elemento& b) {
+    if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) {
+        b.inicio = a.inicio;
+        return;
+    }
+    const double volta = doisPiSistema;
+    const double alvo = a.fim + (b.fim - b.inicio);
+    const double fim = b.fim + std::round((alvo - b.fim) / volta) * volta;
+    b.inicio = a.inicio;
+    b.fim = std::clamp(fim, a.inicio - volta, a.inicio + volta);
+    if (std::fabs(std::fabs(b.fim - b.inicio) - volta) < std::max(std::fabs(toleranciaGeometrica), 1e-9)) {
+        b.inicio = 0;
+        b.fim = b.raio < 0 ? -volta : volta;
+    }
+}
+
 void redesenharEsboco() {
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
 }
@@ -257,12 +279,10 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
     }
     // Plain intersection, also of an inserted fillet or chamfer with b.
     Elemento s1, s2;
-    // Two arcs of one circle within the statement's tolerance keep their own
-    // joining (the second continues the first); other pieces that meet end
-    // to end join there when their carriers cross nowhere near.
-    const bool mesmoCirculo =
-        a.tipo == tipoCirculo && b.tipo == tipoCirculo && !testarElementosDiferentes(a, b, true, toleranciaMesmoElemento);
-    int32_t codigo = calcularIntersecaoConcordancia(tol, a, b, s1, s2, !mesmoCirculo);
+    // Two arcs of one circle keep their own joining (the second continues
+    // the first); other pieces that meet end to end join there when their
+    // carriers cross nowhere near.
+    int32_t codigo = calcularJuncaoPerfil(tol, a, b, s1, s2);
     if (codigo == 5) codigo = 0;
     if (codigo != 0) {
         // The point the join code names; with SI the other one.
@@ -283,7 +303,7 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
         } else if (b.tipo == tipoPonto) {
             // A point off the element: the path jumps to it.
         } else if (!testarElementosDiferentes(a, b, true, toleranciaMesmoElemento)) {
-            b.inicio = a.inicio;
+            unirNoMesmoSuporte(a, b);
             a.tipo = tipoVazio;
         } else {
             falhar(mensagemTangenciaImpossivel, linha_.texto.substr(0, 60), textoPar());
@@ -423,7 +443,7 @@ void ListaElementos::fechar() {
             nomear(b, 0);
             lista_.front() = b;
         } else if (!testarElementosDiferentes(a, b, true, toleranciaMesmoElemento)) {
-            lista_.front().inicio = a.inicio;
+            unirNoMesmoSuporte(a, lista_.front());
         } else {
             falhar(mensagemTangenciaImpossivel, a.nome + " " + b.nome, linha_.texto);
         }

@@ -60,6 +60,15 @@ constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 bool mesmoElemento(const Elemento& a, const Elemento& b) {
     constexpr double t = 0.0001;
     if (a.tipo != b.tipo) return false;
+    // Two elements of the drawing on one carrier, the second going on from
+    // the first (the two halves of a circle, a side split in two) are two
+    // pieces of the outline, not one piece entered twice.
+    if ((a.tipo == tipoReta || a.tipo == tipoCirculo) && !a.nome.empty() && !b.nome.empty() && a.nome != b.nome) {
+        Elemento meioA, meioB;
+        obterPontoDoElemento(3, a, meioA);
+        obterPontoDoElemento(3, b, meioB);
+        if (calcularDistanciaEntrePontos(meioA, meioB) > toleranciaSistema) return false;
+    }
     switch (a.tipo) {
         case tipoVazio: return true;
         case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
@@ -103,7 +112,7 @@ int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Ele
 // written keeps the mark right whichever way either element runs.
 std::string marcaParaJuncao(const Elemento& a, const Elemento& b, const Elemento& juncao) {
     Elemento s1, s2;
-    int32_t codigo = calcularIntersecaoConcordancia(toleranciaSistema, a, b, s1, s2);
+    int32_t codigo = calcularJuncaoPerfil(toleranciaSistema, a, b, s1, s2);
     if (codigo == 5) codigo = 0;
     bool segundo = false;
     if (codigo != 0) {
@@ -483,9 +492,10 @@ private:
             }
         }
         if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
-        // A batch run leaves no closed profile turning clockwise.
+        // A batch run leaves no closed profile turning clockwise, however
+        // small.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
-        if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
+        if (calcularAreaPerfilEmEscala(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
         // An imported drawing's chain that is no sound outline leaves no
         // profile, and is named with the reason.
         if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
@@ -500,10 +510,13 @@ private:
         // table's own test of a closed outline takes ends 0.1 apart as
         // meeting, which a chain of pieces shorter than that passes open.
         const std::vector<std::string> itens = nomesDaLinha(linhaPerfil_);
-        // One element closes by itself: a circle, or an arc whose ends meet.
-        const bool circulo = contagem() == 1 && entradas_[1].elemento.tipo == tipoCirculo &&
-                             distanciaPontos(pontoDe(1, entradas_[1].elemento), pontoDe(2, entradas_[1].elemento)) <=
-                                 toleranciaLigacao_;
+        // One element closes by itself: a circle, or an arc whose ends meet
+        // because it turns nearly a whole round; a sliver of an arc, whose
+        // ends meet because it is shorter than the tolerance, closes nothing.
+        const Elemento& unico = entradas_[std::min<size_t>(1, entradas_.size() - 1)].elemento;
+        const bool circulo = contagem() == 1 && unico.tipo == tipoCirculo &&
+                             distanciaPontos(pontoDe(1, unico), pontoDe(2, unico)) <= toleranciaLigacao_ &&
+                             medirComprimentoDoElemento(unico) > piSistema * std::fabs(unico.raio);
         const bool fechada = circulo || (!itens.empty() && itens.front() == palavraFechamento());
         std::unordered_set<std::string> naLinha(nomes.begin(), nomes.end());
         const auto cruzadaPorOutra = [&] {
@@ -525,7 +538,7 @@ private:
             porque = mensagemLinhasCruzam;
         } else if (!fechada) {
             porque = bifurcou_ ? mensagemBifurca : mensagemPontasSoltas;
-        } else if (calcularAreaPerfil(p) == 0) {
+        } else if (calcularAreaPerfilEmEscala(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
             porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2

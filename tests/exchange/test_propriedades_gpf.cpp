@@ -142,6 +142,27 @@ std::string ladosComFolga(int n, double folga) {
     return t;
 }
 
+// A regular n-gon of LINEs round (cx, cy), each end moved by up to
+// `perturbacao` in a direction drawn from a fixed seed: the sides of a
+// curve flattened so finely that neighbours are nearly collinear, whose
+// joins are off by rounding.
+std::string ladosPerturbados(int n, double raio, double cx, double cy, double perturbacao) {
+    gerador::Aleatorio g(75);
+    std::string t;
+    std::vector<std::pair<double, double>> inicios, fins;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n, x = cx + raio * std::cos(a), y = cy + raio * std::sin(a);
+        inicios.push_back(gerador::perturbado(g, x, y, perturbacao));
+        fins.push_back(gerador::perturbado(g, x, y, perturbacao));
+    }
+    for (size_t i = 0; i < inicios.size(); ++i) {
+        const auto& [x2, y2] = fins[(i + 1) % fins.size()];
+        t += linha(inicios[i].first, inicios[i].second, x2, y2);
+    }
+    return t;
+}
+double areaPoligono(int n, double raio) { return n / 2.0 * raio * raio * std::sin(2 * M_PI / n); }
+
 // Drawings that were found wrong, by users and by the generator below: each
 // gives its profiles of these areas and names this many pieces left out,
 // with the reason where it matters.
@@ -194,6 +215,12 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         // nowhere: the outline was split, "its ends do not meet".
         {"wavy circle of 5,000 vertices", polilinhaLeve(circuloOndulado(5000)), {areaDe(circuloOndulado(5000))}, 0, {}},
         {"297 LINEs whose ends meet within 1e-13", ladosComFolga(297, 1e-13), {areaDe(circuloOndulado(297))}, 0, {}},
+        // Nearly collinear neighbours whose ends are up to 0.0025 off: their
+        // carriers cross about a metre away, behind one side or past the
+        // next, and a side joined there ran backwards ("Element direction
+        // inverse of profile direction"): the outline got no profile.
+        {"circle of 5,000 LINEs far out, ends 0.0025 off", ladosPerturbados(5000, 500, 20000, -3000, 0.0025),
+         {areaPoligono(5000, 500)}, 0, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -207,12 +234,14 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
 
 // Drawings the generator below found wrong, kept as they were drawn (the
 // generator's seeds draw other drawings once it has more forms): each gives
-// one profile of its true area for each of its outlines.
+// one profile of its true area for each of its closed outlines, and names
+// the pieces of those that cannot close.
 TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
     const struct {
         const char* arquivo;
         const char* porque;
         std::vector<double> areas;
+        int pecasAbertas = 0;  // of the outlines that cannot close, named in the box
     } casos[] = {
         {"gerado_1.dxf", "an arc joined to a line taken reversed was marked for its far crossing",
          {2302352.2710378836}},
@@ -224,12 +253,27 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
          {428596.54653219139, 60157.998996453403, 2803.8762000120264, 2887.6560054433644}},
         {"gerado_37.dxf", "a star of long LINEs: the clean-up trimmed a side back to where it crosses its neighbour, past the joint",
          {952345658.95606112, 85681739.945737779, 7953213.4392282888}},
+        {"gerado_238.dxf", "a circle as an open POLYLINE of two half arcs whose circles differ by 0.0004: the statement trimmed both "
+                           "at a crossing of the two circles half a turn away",
+         {554882360.01258767}},
+        {"gerado_457.dxf", "a circle of two half arcs whose angles as written lie a turn apart: joined into a sliver; and the "
+                           "second half was taken for the first entered again, left out of the statement and named",
+         {1.3047639278045842, 3.5024446878999838, 25.969550811851949, 122.59741092045152}},
+        {"gerado_776.dxf", "a circle as an open LWPOLYLINE of two half arcs, its last vertex 0.0001 off the first: the second "
+                           "half was left out of the statement and named as an outline of its own",
+         {10038.926697029745}},
+        {"gerado_1606.dxf", "a lens of two arcs 0.075 long, of area 0.0007: taken for an outline whose ends do not meet",
+         {0.00070049806134876995, 0.0021831564689125645, 0.041533499762054338}},
+        {"gerado_935.dxf", "an outline that cannot close, trimmed by the clean-up into a sliver of an arc 0.00008 long: the "
+                           "sliver, its ends within the tolerance, was taken for a circle and made a profile of no area",
+         {0.18482991470496313, 0.25586812563377342, 1.9992334247949164}, 7},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
         const Resultado r = importar(lerArquivo(std::string(ORVANE_TEST_DATA) + "/gpf/" + caso.arquivo));
         EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
-        EXPECT_EQ(r.caixa, "");
+        EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasAbertas) << r.caixa;
+        if (caso.pecasAbertas == 0) EXPECT_EQ(r.caixa, "");
     }
 }
 
@@ -259,7 +303,7 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
         uint64_t primeira, quantas;
         int pecasMaximas;
     };
-    const Lote lotes[] = {{1, 60, 200}, {1001, 2, 20000}};
+    const Lote lotes[] = {{1, 60, 200}, {1001, 3, 20000}};
     for (const Lote& lote : lotes)
         for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
             SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));

@@ -17,6 +17,7 @@
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/poligonos.h"
 #include "support/codigos_teste.h"
+#include "support/gerador_contornos.h"
 
 using plataforma::roteiro::responderCaixa;
 
@@ -281,6 +282,61 @@ TEST_F(ComandoPF, SlotEndsThroughThreePointsCloseWhenTheyRunWithTheProfile) {
             EXPECT_NEAR(xa, xb, 1e-9) << i;
             EXPECT_NEAR(ya, yb, 1e-9) << i;
         }
+    }
+}
+
+// Neighbours so nearly collinear that their carriers cross far from where
+// they meet, their ends a little apart as rounding leaves the sides of a
+// finely flattened curve, and far enough from the origin that their carriers
+// are not taken for one: the statement joins them where their ends meet,
+// each keeps its direction and its length, and nothing is refused as
+// running backwards. Trimmed at the crossing, the first line ran back past
+// its start (message 49), or the second lost most of itself.
+TEST_F(ComandoPF, NearlyCollinearNeighboursJoinWhereTheirEndsMeet) {
+    // The lines turn by 0.00025 where they meet at x = 400, 0.002 apart: the
+    // carriers cross 8 away. An arc of radius 1000 nearly tangent to the
+    // line it follows, its start 0.002 below the line's end: its circle
+    // crosses the line's carrier 1.5 behind the joint and 2.5 ahead.
+    const double r = 1000, cx = 400.5, cy = r - 0.002;
+    const auto pontoArco = [&](double x) {
+        return "X" + gerador::numero(x) + ", Y" + gerador::numero(cy - std::sqrt(r * r - (x - cx) * (x - cx)));
+    };
+    for (const std::string& linha : std::vector<std::string>{
+             "P31 = X399, Y0", "P32 = X400, Y0", "P33 = X400.004, Y0.002", "P34 = X402.004, Y0.0025",
+             "P35 = X402.004, Y0.0015", "P36 = X398, Y0", "L31 = P31, P32", "L32 = P33, P34", "L33 = P33, P35",
+             "L34 = P36, P32", "P37 = " + pontoArco(400.003), "P38 = " + pontoArco(402), "P39 = " + pontoArco(404),
+             "A31 = P37, P38, P39"})
+        ASSERT_EQ(executar(linha), 0) << linha;
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    const struct {
+        const char* instrucao;
+        std::vector<double> comprimentos;  // of the elements as drawn
+    } casos[] = {
+        {"PF13, L31, L32", {1, 2}},      // the carriers cross behind L31's start
+        {"PF13, L34, L33", {2, 2}},      // beyond L33's end
+        {"PF13, L31, C31", {1, 3.997}},  // the circle crosses the line's carrier behind it
+        {"PF13, L-32, L-31", {2, 1}},    // the same joins run the other way
+        {"PF13, C-31, L-31", {3.997, 1}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.instrucao);
+        limparErro("");
+        EXPECT_EQ(executar(caso.instrucao), 0) << ultimoErro.textoErro1;
+        if (!existePerfil(13) || perfil(13).elementosAtivos != 2) {
+            ADD_FAILURE() << "no profile of two elements";
+            continue;
+        }
+        const Perfil& p = perfil(13);
+        for (size_t i = 0; i < 2; ++i) {
+            Elemento e = p.elementos[i];
+            if (e.tipo == tipoReta) EXPECT_LT(e.inicio, e.fim) << i;
+            EXPECT_NEAR(calcularComprimentoDoElemento(e), caso.comprimentos[i], 0.01) << i;
+        }
+        double xa, ya, xb, yb;
+        obterCoordenadasDoElemento(2, p.elementos[0], xa, ya);
+        obterCoordenadasDoElemento(1, p.elementos[1], xb, yb);
+        EXPECT_LE(std::hypot(xb - xa, yb - ya), 0.01);
+        EXPECT_NEAR(xa, 400, 0.01);
     }
 }
 

@@ -187,6 +187,29 @@ TEST_F(AmbientePerfis, ExactAreaMeasuresEachArcWhole) {
     for (const Caso& c : casos) EXPECT_NEAR(calcularAreaExataPerfil(c.p), c.area, 1e-9) << c.nome;
 }
 
+// The area at the outline's own scale: a closed outline under 0.001 keeps
+// its area and its sense wherever it lies, and a chain that runs out and
+// back over itself still has none.
+TEST_F(AmbientePerfis, AreaAtTheOutlinesScaleKeepsTinyOutlines) {
+    Perfil longe = quadrado(1e5, -3e4, 0.01);
+    const struct { const char* nome; Perfil p; double area; } casos[] = {
+        {"tiny square ccw", quadrado(0, 0, 0.01), 1e-4},
+        {"tiny square cw", quadrado(0, 0, 0.01, true), -1e-4},
+        {"tiny square far out", longe, 1e-4},
+        {"square", quadrado(0, 0, 10), 100},
+        {"out and back", perfilDe({reta(0, 0, 0.05, 0), reta(0.05, 0, 0, 0)}), 0},
+        {"out and back far out", perfilDe({reta(1e5, 3, 1e5 + 0.05, 3.01), reta(1e5 + 0.05, 3.01, 1e5, 3)}), 0},
+        {"open", perfilDe({reta(0, 0, 0.01, 0), reta(0.01, 0, 0.01, 0.01)}), 0},
+        {"empty", Perfil{}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_NEAR(calcularAreaPerfilEmEscala(c.p), c.area, std::fabs(c.area) * 1e-9);
+        // Under 0.001 the plain area is none.
+        if (std::fabs(c.area) < 0.001) EXPECT_EQ(calcularAreaPerfil(c.p), 0);
+    }
+}
+
 TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
     auto perfil = [](double folga) {
         return perfilDe({reta(0, 10, 0, 0), reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, folga, 10)});
