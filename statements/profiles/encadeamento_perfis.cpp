@@ -39,6 +39,7 @@
 #include "platform/interacao.h"
 #include "statements/display/arvore_documento.h"
 #include "statements/display/visibilidade.h"
+#include "texts/caixa_erro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -435,6 +436,11 @@ private:
 
     CodigoMensagem executarTexto(const std::string& texto, ModoLinha modo) {
         if (texto.empty()) return 0;
+        // The import says every chain it leaves out in its one box, those
+        // its own statements refuse among them (gravarPerfilDefinido): no
+        // box of theirs comes between.
+        std::optional<SuspensaoCaixasDeErro> semCaixas;
+        if (modo_ == ModoDefinicaoPerfil::listaImportada) semCaixas.emplace();
         // The drawing import runs inside its DXF statement: its lines are
         // composed by that statement and leave it as it was.
         if (interpretador.executandoLinha) return executarLinhaComposta(texto, modo);
@@ -482,17 +488,31 @@ private:
                 return;
             }
         }
-        if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
+        const bool importada = modo_ == ModoDefinicaoPerfil::listaImportada;
+        // An imported drawing's chain that its statements refuse is one more
+        // outline left out, named with their message (and the items it
+        // names); the import goes on with the others.
+        const auto recusada = [&] {
+            std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
+            if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
+            deixarCadeiaImportada(razao);
+        };
+        if (executarTexto(linhaPerfil_, gravar_) != 0) {
+            if (importada) recusada();
+            return;
+        }
+        if (!lote()) return;
         // A batch run leaves no closed profile turning clockwise.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
-        if (calcularAreaPerfil(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
+        if (calcularAreaPerfil(perfilN()) < 0 && executarTexto(nome + " = -" + nome, gravar_) != 0 && importada) {
+            recusada();
+            return;
+        }
         // An imported drawing's chain that is no sound outline leaves no
         // profile, and is named with the reason.
-        if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
+        if (!importada) return;
         const Perfil& p = perfilN();
-        std::vector<std::string> nomes;
-        for (const std::string& n : nomesDaLinha(linhaPerfil_))
-            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        const std::vector<std::string> nomes = elementosDaLinha();
         const auto algum = [&nomes](const std::unordered_set<std::string>* conjunto) {
             return conjunto && std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return conjunto->count(n) > 0; });
         };
@@ -538,11 +558,26 @@ private:
         std::string razao = obterMensagemGeral(porque);
         if (porque != mensagemLinhasCruzam && algum(cruzados_ ? &cruzados_->porOutros : nullptr))
             razao += "; " + obterMensagemGeral(mensagemLinhasCruzam);
+        deixarCadeiaImportada(razao);
+    }
+
+    // The element names of the chain's statement, its options left aside.
+    std::vector<std::string> elementosDaLinha() const {
+        std::vector<std::string> nomes;
+        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);
+        return nomes;
+    }
+
+    // The imported chain left without a profile, named in the import's box
+    // by its first element and element count with `razao`.
+    void deixarCadeiaImportada(const std::string& razao) {
+        const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
+        const std::vector<std::string> nomes = elementosDaLinha();
         if (deixadosImportacao_)
             deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
                                            razao);
-        perfilN().elementosAtivos = 0;
-        perfilN().elementos.assign(1, Elemento{});
+        limparPerfilN();
         removerNoArvore(nome);
     }
 
@@ -1467,7 +1502,13 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
     definicao.deixadosImportacao_ = &deixados;
     definicao.cruzados_ = &cruzados;
+    // The chains its statements refused are said in the box below: the
+    // import itself did not fail, and leaves no error behind.
+    const RegistroErro erroAntes = ultimoErro;
+    const int32_t erroTecnologiaAntes = estadoErroTecnologia.erroTecnologia;
     definicao.executar();
+    ultimoErro = erroAntes;
+    estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines
     // (centre lines, frames) would otherwise fill the screen.

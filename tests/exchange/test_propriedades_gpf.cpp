@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "language/despacho.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/roteiro.h"
@@ -21,6 +22,7 @@
 #include "support/sistema_teste.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "vocabulary/celulas_palavras.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ using gerador::numero;
 struct Resultado {
     std::vector<double> areas;
     std::string caixa;
+    int caixas = 0;
 };
 
 class PropriedadesGPF : public ::testing::Test {
@@ -52,7 +55,7 @@ protected:
             if (p.elementosAtivos > 0) r.areas.push_back(std::fabs(apoio::areaDosElementos(p)));
         }
         for (const auto& registro : plataforma::roteiro::registros())
-            if (registro.tipo == "caixa") r.caixa += registro.texto + "\n";
+            if (registro.tipo == "caixa") r.caixa += registro.texto + "\n", ++r.caixas;
         return r;
     }
 };
@@ -203,6 +206,46 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         for (const CodigoMensagem& razao : caso.razoes)
             EXPECT_NE(r.caixa.find(obterMensagemGeral(razao)), std::string::npos) << r.caixa;
     }
+}
+
+// A chain the PF statement refuses is one more outline left out: named in
+// the import's one box with the statement's message, no box of its own, no
+// profile of it, and the outline beside it still made. Two lines that meet
+// end to end nearly in line, as the chaining joined them, are refused today;
+// the triangle is refused by a PF statement made to refuse any chain that
+// names its first line, so that the case holds whatever PF comes to accept.
+TEST_F(PropriedadesGPF, ChainsThePFStatementRefusesAreNamedInTheImportsBox) {
+    const std::string quadrado = linha(0, 0, 10, 0) + linha(10, 0, 10, 10) + linha(10, 10, 0, 10) + linha(0, 10, 0, 0);
+    {
+        SCOPED_TRACE("two lines nearly in line");
+        const Resultado r = importar(desenho(quadrado + linha(445.60733080598231, -888.89686158618747, 463.64121338167223, -888.57358722715514) +
+                                             linha(481.97337155397622, -888.24458824210308, 463.6416877474968, -888.57113140255558)));
+        EXPECT_TRUE(mesmasAreas(r.areas, {100}));
+        EXPECT_EQ(r.caixas, 1) << r.caixa;
+        EXPECT_EQ(r.caixa.find(obterMensagemGeral(CodigoMensagem{2209, 1})), 0u) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r.caixa), 2) << r.caixa;
+    }
+    SCOPED_TRACE("a triangle the PF statement refuses");
+    const ManipuladorInstrucao pf = manipuladorRegistrado(kw::ELEM_PF);
+    struct Devolver {
+        ManipuladorInstrucao pf;
+        ~Devolver() { registrarInstrucao(kw::ELEM_PF, pf); }
+    } devolver{pf};
+    const CodigoMensagem recusa{49};
+    registrarInstrucao(kw::ELEM_PF, [pf, recusa](LinhaPrograma& l, ModoLinha modo) {
+        for (int32_t k = 1; k <= l.tokensEmUso; ++k)
+            if (l.token(k).texto == "L5" || l.token(k).texto == "-L5") {
+                reportarErro(recusa, l.texto.str(), "L5", "L5", true);
+                return recusa;
+            }
+        return pf(l, modo);
+    });
+    const Resultado r = importar(desenho(quadrado + linha(20, 0, 30, 0) + linha(30, 0, 25, 8) + linha(25, 8, 20, 0)));
+    EXPECT_TRUE(mesmasAreas(r.areas, {100}));
+    EXPECT_EQ(r.caixas, 1) << r.caixa;
+    EXPECT_NE(r.caixa.find("\nL5, 3: " + obterMensagemGeral(recusa) + " (L5)"), std::string::npos) << r.caixa;
+    EXPECT_EQ(ultimoErro.numeroErro, CodigoMensagem{0});
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
 }
 
 // Drawings the generator below found wrong, kept as they were drawn (the
