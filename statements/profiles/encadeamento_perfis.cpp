@@ -56,31 +56,6 @@ constexpr CodigoMensagem mensagemBifurca{2209, 4};
 constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
 constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 
-// Whether two consecutive entries' elements stand for the same piece of
-// the statement (so that the second adds nothing).
-bool mesmoElemento(const Elemento& a, const Elemento& b) {
-    constexpr double t = 0.0001;
-    if (a.tipo != b.tipo) return false;
-    switch (a.tipo) {
-        case tipoVazio: return true;
-        case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
-        case tipoCirculo:
-            return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(a.x - b.x) <= t &&
-                   std::fabs(a.y - b.y) <= t;
-        default: break;
-    }
-    if (a.raio != 0 || b.raio != 0) {
-        // The signed distance and the direction together: a line and its
-        // reversed copy have both negated, so they are the same line.
-        const double sa = a.raio < 0 ? -1 : 1, sb = b.raio < 0 ? -1 : 1;
-        return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(sa * a.y - sb * b.y) <= t &&
-               std::fabs(sa * a.x - sb * b.x) <= t;
-    }
-    return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
-}
-
-bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
-
 double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Elemento pontoDe(int32_t qual, const Elemento& e) {
@@ -89,6 +64,45 @@ Elemento pontoDe(int32_t qual, const Elemento& e) {
     p.tipo = tipoPonto;
     return p;
 }
+
+// Whether two consecutive entries' elements stand for the same piece of
+// the statement (so that the second adds nothing): a line or arc on the
+// other's carrier that lies over it end to end, either way. The carrier
+// alone is not enough: the neighbouring pieces of a flattened curve agree
+// that closely about its flattest and its sharpest points, and each is a
+// piece of its own (counted once, the second was left out of the profile
+// and named as an outline of its own).
+bool mesmoElemento(const Elemento& a, const Elemento& b) {
+    constexpr double t = 0.0001;
+    if (a.tipo != b.tipo) return false;
+    bool mesmoPortador = false;
+    switch (a.tipo) {
+        case tipoVazio: return true;
+        case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+        case tipoCirculo:
+            mesmoPortador = std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(a.x - b.x) <= t &&
+                            std::fabs(a.y - b.y) <= t;
+            break;
+        default:
+            if (a.raio != 0 || b.raio != 0) {
+                // The signed distance and the direction together: a line and
+                // its reversed copy have both negated, so they are the same line.
+                const double sa = a.raio < 0 ? -1 : 1, sb = b.raio < 0 ? -1 : 1;
+                mesmoPortador = std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t &&
+                                std::fabs(sa * a.y - sb * b.y) <= t && std::fabs(sa * a.x - sb * b.x) <= t;
+            } else {
+                mesmoPortador = std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+            }
+            break;
+    }
+    if (!mesmoPortador) return false;
+    const double juntas = toleranciaSistema;
+    const Elemento a1 = pontoDe(1, a), a2 = pontoDe(2, a), b1 = pontoDe(1, b), b2 = pontoDe(2, b);
+    return (distanciaPontos(a1, b1) <= juntas && distanciaPontos(a2, b2) <= juntas) ||
+           (distanciaPontos(a1, b2) <= juntas && distanciaPontos(a2, b1) <= juntas);
+}
+
+bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
 
 // The intersections of a and b; the count (0 to 2).
 int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Elemento& s1, Elemento& s2) {

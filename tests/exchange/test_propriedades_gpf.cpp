@@ -77,18 +77,22 @@ int pecasNomeadas(const std::string& caixa) {
 }
 
 // Whether the profiles' areas are the expected ones, one for one, each
-// within 0.1 %; the failure said.
-::testing::AssertionResult mesmasAreas(std::vector<double> feitas, std::vector<double> esperadas) {
+// within 0.1 % or within its allowance from `folgas` (one for each expected
+// area, when given), whichever is wider; the failure said.
+::testing::AssertionResult mesmasAreas(std::vector<double> feitas, const std::vector<double>& esperadas,
+                                       const std::vector<double>& folgas = {}) {
+    std::vector<std::pair<double, double>> esperado;
+    for (size_t i = 0; i < esperadas.size(); ++i) esperado.push_back({esperadas[i], i < folgas.size() ? folgas[i] : 0});
     std::sort(feitas.begin(), feitas.end());
-    std::sort(esperadas.begin(), esperadas.end());
+    std::sort(esperado.begin(), esperado.end());
     std::string texto;
     for (double a : feitas) texto += " " + numero(a);
     texto += " against";
-    for (double a : esperadas) texto += " " + numero(a);
-    if (feitas.size() != esperadas.size())
-        return ::testing::AssertionFailure() << feitas.size() << " profiles for " << esperadas.size() << " outlines:" << texto;
+    for (const auto& [a, folga] : esperado) texto += " " + numero(a);
+    if (feitas.size() != esperado.size())
+        return ::testing::AssertionFailure() << feitas.size() << " profiles for " << esperado.size() << " outlines:" << texto;
     for (size_t i = 0; i < feitas.size(); ++i)
-        if (!(std::fabs(feitas[i] - esperadas[i]) <= esperadas[i] * 0.001))
+        if (!(std::fabs(feitas[i] - esperado[i].first) <= std::max(esperado[i].first * 0.001, esperado[i].second)))
             return ::testing::AssertionFailure() << "area " << i << " wrong:" << texto;
     return ::testing::AssertionSuccess();
 }
@@ -96,7 +100,7 @@ int pecasNomeadas(const std::string& caixa) {
 void verificar(const Resultado& r, const gerador::Desenho& d) {
     std::string formas;
     for (const std::string& n : d.nomes) formas += n + "; ";
-    EXPECT_TRUE(mesmasAreas(r.areas, d.areas)) << formas;
+    EXPECT_TRUE(mesmasAreas(r.areas, d.areas, d.folgas)) << formas;
     EXPECT_EQ(pecasNomeadas(r.caixa), d.pecasAbertas) << formas << "\n" << r.caixa;
 }
 
@@ -250,12 +254,14 @@ TEST_F(PropriedadesGPF, ChainsThePFStatementRefusesAreNamedInTheImportsBox) {
 
 // Drawings the generator below found wrong, kept as they were drawn (the
 // generator's seeds draw other drawings once it has more forms): each gives
-// one profile of its true area for each of its outlines.
+// one profile of its true area for each of its closed outlines, and names
+// only the pieces of the one drawn open.
 TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
     const struct {
         const char* arquivo;
         const char* porque;
         std::vector<double> areas;
+        int pecasAbertas = 0;  // of the outline drawn open beside them, named in the box
     } casos[] = {
         {"gerado_1.dxf", "an arc joined to a line taken reversed was marked for its far crossing",
          {2302352.2710378836}},
@@ -267,12 +273,22 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
          {428596.54653219139, 60157.998996453403, 2803.8762000120264, 2887.6560054433644}},
         {"gerado_37.dxf", "a star of long LINEs: the clean-up trimmed a side back to where it crosses its neighbour, past the joint",
          {952345658.95606112, 85681739.945737779, 7953213.4392282888}},
+        {"gerado_curvas_7.dxf", "a small ELLIPSE: the arcs about a vertex agree within the geometric tolerance, and the "
+                                "chain took the one before its first arc for the next, closing on a whole circle",
+         {468.01856638567602, 3.2753006995311091, 0.2797991951446146, 0.13121689954535956}},
+        {"gerado_curvas_256.dxf", "an ELLIPSE whose neighbouring arcs agree that closely: the statement counted such an "
+                                  "arc once with the one before it, and the arc was named left out",
+         {2033.1212640815122, 57.33606669485328, 21.191565368905664, 2.9052077665069231}, 7},
+        {"gerado_curvas_22.dxf", "a SPLINE far from the origin read partly as lines nearly in line: the statement counted "
+                                 "such a line once with the one before it, and the line was named left out",
+         {471633414.26154375, 11989178.529582467, 72062.50656752623, 16555747.100476589}, 124},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
         const Resultado r = importar(lerArquivo(std::string(ORVANE_TEST_DATA) + "/gpf/" + caso.arquivo));
         EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
-        EXPECT_EQ(r.caixa, "");
+        if (caso.pecasAbertas == 0) EXPECT_EQ(r.caixa, "");
+        EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasAbertas) << r.caixa;
     }
 }
 
@@ -314,3 +330,4 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
 }
 
 }  // namespace
+
