@@ -269,10 +269,48 @@ private:
     std::vector<PontoCurva> amostras_;
 };
 
+// Each piece whose chord is shorter than `menorPeca` made one with the
+// shorter of its neighbours, where one arc (or the chord) through their
+// outer ends and the curve's point halfway stays within `tolerancia` of the
+// curve at sixteen points along them; the outer ends stay where they were.
+void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas, double menorPeca, double tolerancia) {
+    const auto corda = [](const PecaCurva& p) { return std::hypot(p.b.x - p.a.x, p.b.y - p.a.y); };
+    std::vector<PontoCurva> amostras;
+    size_t i = 0;
+    while (i < pecas.size()) {
+        if (pecas.size() < 2 || !(corda(pecas[i]) < menorPeca)) {
+            ++i;
+            continue;
+        }
+        size_t j = i == 0 ? 1 : i - 1;
+        if (i > 0 && i + 1 < pecas.size() && corda(pecas[i + 1]) < corda(pecas[i - 1])) j = i + 1;
+        const size_t p = std::min(i, j), q = std::max(i, j);
+        PecaCurva juntas{Elemento{}, pecas[p].de, pecas[q].ate, pecas[p].a, pecas[q].b};
+        const PontoCurva m = P(juntas.de + (juntas.ate - juntas.de) / 2);
+        amostras.clear();
+        for (int k = 1; k < 16; ++k) amostras.push_back(P(juntas.de + (juntas.ate - juntas.de) * k / 16));
+        Elemento c;
+        double desvioCorda = 0;
+        for (const PontoCurva& a : amostras) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(a, juntas.a, juntas.b));
+        if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && desvioDoCirculo(amostras, c) <= tolerancia) {
+            juntas.elemento = c;
+        } else if (desvioCorda <= tolerancia && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
+            juntas.elemento = reta(juntas.a, juntas.b);
+        } else {
+            ++i;
+            continue;
+        }
+        pecas[p] = juntas;
+        pecas.erase(pecas.begin() + static_cast<std::ptrdiff_t>(q));
+        i = p;
+    }
+}
+
 }  // namespace
 
 bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
-                            bool fechada, double tolerancia, const std::function<bool(const Elemento&)>& guardar) {
+                            bool fechada, double tolerancia, double menorPeca,
+                            const std::function<bool(const Elemento&)>& guardar) {
     if (quebras.size() < 2) return true;
     Aproximacao aproximacao(P, std::max(std::fabs(tolerancia), 1e-12) / 2);
     const int32_t partes = std::max(1, divisoes);
@@ -291,6 +329,7 @@ bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>
             a = b;
         }
     }
+    if (menorPeca > 0) juntarPecasCurtas(P, pecas, menorPeca, std::max(std::fabs(tolerancia), 1e-12));
     for (const PecaCurva& p : pecas)
         if (!guardar(p.elemento)) return false;
     return true;

@@ -534,10 +534,14 @@ private:
         // table's own test of a closed outline takes ends 0.1 apart as
         // meeting, which a chain of pieces shorter than that passes open.
         const std::vector<std::string> itens = nomesDaLinha(linhaPerfil_);
-        // One element closes by itself: a circle, or an arc whose ends meet.
-        const bool circulo = contagem() == 1 && entradas_[1].elemento.tipo == tipoCirculo &&
-                             distanciaPontos(pontoDe(1, entradas_[1].elemento), pontoDe(2, entradas_[1].elemento)) <=
-                                 toleranciaLigacao_;
+        // One element closes by itself: a circle, or an arc whose ends meet
+        // after going nearly round; an arc shorter than the joining
+        // tolerance (a piece a flattened curve left over) has its ends as
+        // close, and is no outline to cut.
+        const Elemento& unico = entradas_[std::min<size_t>(1, entradas_.size() - 1)].elemento;
+        const bool circulo = contagem() == 1 && unico.tipo == tipoCirculo &&
+                             std::fabs(unico.fim - unico.inicio) > piSistema &&
+                             distanciaPontos(pontoDe(1, unico), pontoDe(2, unico)) <= toleranciaLigacao_;
         const bool fechada = circulo || (!itens.empty() && itens.front() == palavraFechamento());
         std::unordered_set<std::string> naLinha(nomes.begin(), nomes.end());
         const auto cruzadaPorOutra = [&] {

@@ -282,6 +282,21 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_22.dxf", "a SPLINE far from the origin read partly as lines nearly in line: the statement counted "
                                  "such a line once with the one before it, and the line was named left out",
          {471633414.26154375, 11989178.529582467, 72062.50656752623, 16555747.100476589}, 124},
+        {"gerado_curvas_324.dxf", "a circle of two half arcs of radius 123,000, one end 0.002 off: the statement joined "
+                                  "the arcs where their circles cross, a quarter turn away, and made no area",
+         {447790971294.41541, 47632641388.810608, 3545681.4572239015}},
+        {"gerado_curvas_199.dxf", "a small flat elliptic arc and its chord: pieces of the arc shorter than the joining "
+                                  "tolerance made the chain fork",
+         {0.13372112387132537}},
+        {"gerado_curvas_575.dxf", "a small ELLIPSE whose last piece was shorter than the joining tolerance: the chain "
+                                  "closed before it, and that arc alone became a profile",
+         {4.0773507647607135, 0.30461807172089517, 0.019885847259288169, 0.015902191103214971}},
+        // The flattened curve's sharpest point keeps a piece shorter than
+        // the joining tolerance: the outline is closed without it (its area
+        // within the measure), and the piece is named, not cut as a part.
+        {"gerado_curvas_147.dxf", "a very flat small ELLIPSE: an arc of its sharp end shorter than the joining "
+                                  "tolerance was left over and cut as a circle",
+         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}, 1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
