@@ -333,7 +333,7 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
         uint64_t primeira, quantas;
         int pecasMaximas;
     };
-    const Lote lotes[] = {{1, 60, 200}, {1001, 2, 20000}};
+    const Lote lotes[] = {{1, 140, 200}, {1001, 2, 20000}};
     for (const Lote& lote : lotes)
         for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
             SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));
