@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -269,41 +271,44 @@ private:
     std::vector<PontoCurva> amostras_;
 };
 
-// Each piece whose chord is shorter than `menorPeca` made one with the
-// shorter of its neighbours, where one arc (or the chord) through their
-// outer ends and the curve's point halfway stays within `tolerancia` of the
-// curve at sixteen points along them; the outer ends stay where they were.
-void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas, double menorPeca, double tolerancia) {
-    const auto corda = [](const PecaCurva& p) { return std::hypot(p.b.x - p.a.x, p.b.y - p.a.y); };
+// Pieces p and q that follow each other made one in p, where one arc (or
+// the chord) through their outer ends and the curve's point halfway stays
+// within `tolerancia` of the curve at sixteen points along them; the outer
+// ends stay where they were. False, p unchanged, where none does.
+bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, double tolerancia) {
+    PecaCurva juntas{Elemento{}, p.de, q.ate, p.a, q.b};
+    const PontoCurva m = P(juntas.de + (juntas.ate - juntas.de) / 2);
     std::vector<PontoCurva> amostras;
-    size_t i = 0;
-    while (i < pecas.size()) {
-        if (pecas.size() < 2 || !(corda(pecas[i]) < menorPeca)) {
-            ++i;
-            continue;
-        }
-        size_t j = i == 0 ? 1 : i - 1;
-        if (i > 0 && i + 1 < pecas.size() && corda(pecas[i + 1]) < corda(pecas[i - 1])) j = i + 1;
-        const size_t p = std::min(i, j), q = std::max(i, j);
-        PecaCurva juntas{Elemento{}, pecas[p].de, pecas[q].ate, pecas[p].a, pecas[q].b};
-        const PontoCurva m = P(juntas.de + (juntas.ate - juntas.de) / 2);
-        amostras.clear();
-        for (int k = 1; k < 16; ++k) amostras.push_back(P(juntas.de + (juntas.ate - juntas.de) * k / 16));
-        Elemento c;
-        double desvioCorda = 0;
-        for (const PontoCurva& a : amostras) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(a, juntas.a, juntas.b));
-        if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && desvioDoCirculo(amostras, c) <= tolerancia) {
-            juntas.elemento = c;
-        } else if (desvioCorda <= tolerancia && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
-            juntas.elemento = reta(juntas.a, juntas.b);
-        } else {
-            ++i;
-            continue;
-        }
-        pecas[p] = juntas;
-        pecas.erase(pecas.begin() + static_cast<std::ptrdiff_t>(q));
-        i = p;
+    for (int k = 1; k < 16; ++k) amostras.push_back(P(juntas.de + (juntas.ate - juntas.de) * k / 16));
+    double desvioCorda = 0;
+    for (const PontoCurva& s : amostras) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(s, juntas.a, juntas.b));
+    Elemento c;
+    if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && desvioDoCirculo(amostras, c) <= tolerancia) {
+        juntas.elemento = c;
+    } else if (desvioCorda <= tolerancia && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
+        juntas.elemento = reta(juntas.a, juntas.b);
+    } else {
+        return false;
     }
+    p = juntas;
+    return true;
+}
+
+// Each piece whose chord is shorter than `menorPeca` made one with the
+// piece before it, or else with the one after it, where juntarPecas can;
+// one pass, each piece tried once.
+void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas, double menorPeca, double tolerancia) {
+    const auto curta = [menorPeca](const PecaCurva& p) { return std::hypot(p.b.x - p.a.x, p.b.y - p.a.y) < menorPeca; };
+    std::vector<PecaCurva> saida;
+    saida.reserve(pecas.size());
+    for (size_t i = 0; i < pecas.size(); ++i) {
+        PecaCurva atual = pecas[i];
+        const bool anteriorCurta = !saida.empty() && curta(saida.back());
+        if ((curta(atual) || anteriorCurta) && !saida.empty() && juntarPecas(P, saida.back(), atual, tolerancia)) continue;
+        if (curta(atual) && i + 1 < pecas.size() && juntarPecas(P, atual, pecas[i + 1], tolerancia)) ++i;
+        saida.push_back(atual);
+    }
+    pecas = std::move(saida);
 }
 
 }  // namespace
