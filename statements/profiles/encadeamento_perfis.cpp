@@ -844,7 +844,7 @@ private:
                     gravarPerfilDefinido();
                     bifurcou_ = false;
                     esvaziarRealce();
-                    pendentes_.retirarUsados(linhaPerfil_);
+                    retirarDaCadeia();
                     reiniciarCadeia();
                     iniciarCadeia();
                     continue;
@@ -971,7 +971,7 @@ private:
                 obterSinalDoSentido(elementoCorrente_, pontoDe(1, elementoCorrente_), pontoInicialCadeia_) != "-") {
                 juntarEntrada({primeira.elemento, "," + primeira.elemento.nome});
                 concluirPerfil();
-                if (lote()) pendentes_.retirarUsados(linhaPerfil_);
+                if (lote()) retirarDaCadeia();
                 return Seguir::proximoPerfil;
             }
         }
@@ -991,10 +991,27 @@ private:
         marcaSegundaSolucao_.clear();
         concluirPerfil();
         if (!lote()) return Seguir::proximoPerfil;
-        pendentes_.retirarUsados(linhaPerfil_);
+        retirarDaCadeia();
         reiniciarCadeia();
         iniciarCadeia();
         return pendentes_.vazia() ? Seguir::proximoPerfil : Seguir::passo;
+    }
+
+    // The names of a batch's chain leave the list once it is through. A
+    // stored chain takes with it the elements its statement counts once with
+    // the one before them (they lie over a piece of the profile: the second
+    // half of a circle drawn as two arcs, which the statement makes whole),
+    // which would otherwise start a chain of their own and be named left out.
+    void retirarDaCadeia() {
+        pendentes_.retirarUsados(linhaPerfil_);
+        if (perfilN().elementosAtivos <= 0) return;
+        const std::vector<std::string> naLinha = nomesDaLinha(linhaPerfil_);
+        for (size_t i = 1; i < entradas_.size(); ++i) {
+            const std::string nome = entradas_[i].elemento.nome.str();
+            if (entradas_[i].elemento.tipo != tipoVazio && !nome.empty() &&
+                std::find(naLinha.begin(), naLinha.end(), nome) == naLinha.end())
+                pendentes_.retirar(nome);
+        }
     }
 
     bool naListaPendente(const std::string& nome) const { return !lote() || pendentes_.contem(nome); }

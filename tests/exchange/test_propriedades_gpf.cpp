@@ -291,6 +291,9 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_575.dxf", "a small ELLIPSE whose last piece was shorter than the joining tolerance: the chain "
                                   "closed before it, and that arc alone became a profile",
          {4.0773507647607135, 0.30461807172089517, 0.019885847259288169, 0.015902191103214971}},
+        {"gerado_curvas_159.dxf", "a circle as a POLYLINE of two half arcs whose ends meet both ways round: the "
+                                  "statement made the circle whole of the first, and the second was named left out",
+         {9511.1639260817956, 541.34429336684423, 86.615086938703115, 47.780461077948544}, 6},
         // The flattened curve's sharpest point keeps a piece shorter than
         // the joining tolerance: the outline is closed without it (its area
         // within the measure), and the piece is named, not cut as a part.
