@@ -1005,12 +1005,11 @@ private:
     void retirarDaCadeia() {
         pendentes_.retirarUsados(linhaPerfil_);
         if (perfilN().elementosAtivos <= 0) return;
-        const std::vector<std::string> naLinha = nomesDaLinha(linhaPerfil_);
-        for (size_t i = 1; i < entradas_.size(); ++i) {
-            const std::string nome = entradas_[i].elemento.nome.str();
-            if (entradas_[i].elemento.tipo != tipoVazio && !nome.empty() &&
-                std::find(naLinha.begin(), naLinha.end(), nome) == naLinha.end())
-                pendentes_.retirar(nome);
+        // Those comporLinhaPerfil leaves out of the statement.
+        for (size_t i = 2; i < entradas_.size(); ++i) {
+            const Elemento& e = entradas_[i].elemento;
+            if (e.tipo != tipoVazio && !e.nome.empty() && mesmoElemento(e, entradas_[i - 1].elemento))
+                pendentes_.retirar(e.nome.str());
         }
     }
 
